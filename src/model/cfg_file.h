@@ -1,0 +1,111 @@
+// The settings file "kuldo.cfg": 128-byte records, 1..28 the profile drawing
+// items (Cfg), 40..60 the six table views (ColViews, record 40 the listing
+// options). Little-endian; integers 16-bit, singles 32-bit floats; fixed texts
+// padded with blanks. This module holds the record codec, the defaults, the
+// record reads and writes that the profile window, the output configuration
+// and the listing share, and loadcfg.
+#pragma once
+
+#include "model/fixed_text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace model {
+
+struct State;
+
+// One profile drawing item.
+struct CfgItem {
+    FixedText<18> Name;
+    FixedText<7> TextH;   // text height, as text
+    FixedText<7> Style;   // text style (line type for line items)
+    std::string HPos;     // horizontal placement code, variable length
+    FixedText<7> RowY;    // row position, as text
+    float Color = 0;      // colour index
+    float VSpace = 0;
+    float DivLen = 0;
+    float VSpace2 = 0;
+    float HSpace = 0;
+    float Rotate = 0;     // degrees
+    std::int16_t Spare = 0;
+    float RowH = 0;
+    std::int16_t Shown = 0; // -1 shown in the data table, 0 hidden
+};
+
+// One position of the table views: the column code each view shows there.
+struct ColView {
+    std::int16_t T1 = 0;
+    std::int16_t T2 = 0;
+    std::int16_t T3 = 0;
+    float T4 = 0;
+    std::int16_t T5 = 0;
+    std::int16_t Custom = 0;
+};
+
+constexpr int kCfgItems = 28;    // records 1..28
+constexpr int kColViews = 21;    // records 40..60
+constexpr int kFirstViewRecord = 40;
+constexpr std::size_t kRecordSize = 128;
+constexpr std::size_t kMaxHPos = 55; // longest placement text a record holds
+
+struct CfgData {
+    std::array<CfgItem, kCfgItems> Cfg{};        // Cfg[k] is record k + 1
+    std::array<ColView, kColViews> ColViews{};   // ColViews[k] is record 40 + k
+};
+
+using CfgRecord = std::array<std::uint8_t, kRecordSize>;
+
+// Record codec. A placement text longer than 55 characters is cut at 55.
+CfgRecord encodeCfgItem(const CfgItem& item);
+// Reads an item record; nullopt when its placement length cannot fit.
+std::optional<CfgItem> decodeCfgItem(const CfgRecord& rec);
+CfgRecord encodeColView(const ColView& view);
+ColView decodeColView(const CfgRecord& rec);
+
+// The defaults a new settings file is created with (records 1..26 and 28 as
+// written, record 27 empty, the default view codes).
+CfgData defaultCfg();
+
+// The whole content of a new settings file (records 1..60, 7680 bytes).
+std::string newCfgFileBytes();
+
+// Where the settings file lives: kuldo.cfg in the program's folder, or in the
+// user's configuration folder (XDG_CONFIG_HOME/kuldo) when the program's
+// folder cannot be written and holds no settings file.
+std::string defaultCfgFile();
+
+// Result of a file operation on the settings file: empty error on success.
+struct CfgIo {
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Reads record n (1-based) of the file; a record past the end of the file
+// reads as zeros.
+CfgIo readCfgRecord(const std::string& path, int n, CfgRecord& rec);
+// Writes record n, leaving the other records as they are (the file is made
+// when missing).
+CfgIo writeCfgRecord(const std::string& path, int n, const CfgRecord& rec);
+// The view records 40..60 of a file.
+CfgIo readColViews(const std::string& path, std::array<ColView, kColViews>& views);
+CfgIo writeColViews(const std::string& path, const std::array<ColView, kColViews>& views);
+
+// What loadcfg did.
+enum class CfgLoad {
+    Read,    // the existing file was read
+    Created, // the file was missing and has been created with the defaults
+    Damaged, // the file is unreadable, truncated or foreign: defaults in use
+    Failed,  // the file could not be created: defaults in use
+};
+
+// Reads records 1..27 of the settings file into st.cfg.Cfg, or creates the
+// file with the defaults (SheetOpt becomes 1). CfgFile is set to the default
+// place when empty. A damaged file is left as it is, reported in the log and
+// in a message, and the defaults are used; a read or write failure is logged
+// with its reason.
+CfgLoad loadcfg(State& st);
+
+} // namespace model

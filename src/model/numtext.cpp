@@ -1,0 +1,265 @@
+#include "model/numtext.h"
+
+#include "model/fixed_text.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace model {
+
+namespace {
+
+// pi as the program has always taken it: angles written to drawings and
+// compared with stored values depend on this exact constant.
+constexpr double kPi = 3.14159;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Integral double as plain decimal digits (no exponent).
+std::string integerDigits(double v)
+{
+    std::array<char, 400> buf{};
+    const int n = std::snprintf(buf.data(), buf.size(), "%.0f", v);
+    return std::string(buf.data(), n > 0 ? static_cast<std::size_t>(n) : 0U);
+}
+
+} // namespace
+
+std::string trimBlanks(std::string_view s)
+{
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && s[b] == ' ')
+        ++b;
+    while (e > b && s[e - 1] == ' ')
+        --e;
+    return std::string(s.substr(b, e - b));
+}
+
+double roundHalfEven(double x) { return std::nearbyint(x); }
+
+double roundTo(double x, int decimals)
+{
+    const double s = std::pow(10.0, decimals);
+    return std::nearbyint(x * s) / s;
+}
+
+std::int32_t toInt(double x)
+{
+    const double r = std::nearbyint(x);
+    if (!(r >= std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (r > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(r);
+}
+
+std::string FormatNum(double x, int d)
+{
+    if (d < 0)
+        d = 0;
+    const double s = std::pow(10.0, d);
+    const double y = std::nearbyint(x * s) / s;
+    const double i = std::trunc(y);
+    const double k = std::nearbyint(std::fabs(y - i) * s);
+    std::string text = integerDigits(i);
+    if (text == "-0")
+        text = "0";
+    if (d > 0) {
+        std::string frac = integerDigits(k);
+        if (frac.size() < static_cast<std::size_t>(d))
+            frac.insert(0, static_cast<std::size_t>(d) - frac.size(), '0');
+        text += "." + frac;
+    }
+    if (x < 0 && k > 0 && text.front() != '-')
+        text.insert(0, "-");
+    return text;
+}
+
+std::string FormatNum(std::string_view text, int d)
+{
+    if (trimBlanks(text).empty())
+        return FormatNum(0.0, d);
+    double v = 0.0;
+    if (!parseNumber(text, v))
+        return {};
+    return FormatNum(v, d);
+}
+
+std::string numText(double x)
+{
+    if (x == 0.0)
+        return "0";
+    std::array<char, 64> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x,
+                                   std::chars_format::general, 15);
+    std::string s(buf.data(), res.ptr);
+    const auto e = s.find('e');
+    if (e == std::string::npos)
+        return s;
+    // 1e+20 -> 1E+20, 1.5e-05 -> 1.5E-05 (two exponent digits at least)
+    std::string mant = s.substr(0, e);
+    std::string exp = s.substr(e + 1);
+    const char sign = exp.front() == '-' ? '-' : '+';
+    if (exp.front() == '-' || exp.front() == '+')
+        exp.erase(0, 1);
+    if (exp.size() < 2)
+        exp.insert(0, "0");
+    return mant + "E" + sign + exp;
+}
+
+double leadingNumber(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!isBlank(c))
+            s.push_back(c);
+    std::size_t p = 0;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-'))
+        ++p;
+    std::size_t digits = 0;
+    while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) {
+        ++p;
+        ++digits;
+    }
+    if (p < s.size() && s[p] == '.') {
+        ++p;
+        while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) {
+            ++p;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    std::size_t end = p;
+    if (p < s.size() && (s[p] == 'e' || s[p] == 'E' || s[p] == 'd' || s[p] == 'D')) {
+        std::size_t q = p + 1;
+        if (q < s.size() && (s[q] == '+' || s[q] == '-'))
+            ++q;
+        const std::size_t expStart = q;
+        while (q < s.size() && std::isdigit(static_cast<unsigned char>(s[q])))
+            ++q;
+        if (q > expStart) {
+            s[p] = 'e';
+            end = q;
+        }
+    }
+    std::string num = s.substr(0, end);
+    if (!num.empty() && num.front() == '+')
+        num.erase(0, 1);
+    double v = 0.0;
+    std::from_chars(num.data(), num.data() + num.size(), v);
+    return v;
+}
+
+bool parseNumber(std::string_view text, double& value)
+{
+    const std::string t = trimBlanks(text);
+    if (t.empty())
+        return false;
+    std::string_view v = t;
+    if (v.front() == '+')
+        v.remove_prefix(1);
+    if (v.empty() || v.front() == '+')
+        return false;
+    double out = 0.0;
+    const auto res = std::from_chars(v.data(), v.data() + v.size(), out);
+    if (res.ec != std::errc() || res.ptr != v.data() + v.size() || !std::isfinite(out))
+        return false;
+    value = out;
+    return true;
+}
+
+std::string StaText(double metres)
+{
+    std::string t = FormatNum(metres / 1000.0, 3);
+    const auto dot = t.find('.');
+    if (dot != std::string::npos)
+        t[dot] = '+';
+    return t;
+}
+
+std::int32_t AciColor(int n)
+{
+    auto rgb = [](int r, int g, int b) { return r + 256 * g + 65536 * b; };
+    if (n < 1 || n > 257)
+        return 0;
+    if (n >= 255)
+        return rgb(255, 255, 255);
+    static constexpr std::array<std::array<int, 3>, 9> basic{{{255, 0, 0},
+                                                              {255, 255, 0},
+                                                              {0, 255, 0},
+                                                              {0, 255, 255},
+                                                              {0, 0, 255},
+                                                              {255, 0, 255},
+                                                              {255, 255, 255},
+                                                              {128, 128, 128},
+                                                              {192, 192, 192}}};
+    if (n <= 9) {
+        const auto& c = basic[static_cast<std::size_t>(n - 1)];
+        return rgb(c[0], c[1], c[2]);
+    }
+    if (n >= 250) {
+        static constexpr std::array<int, 5> greys{51, 91, 132, 173, 214};
+        const int g = greys[static_cast<std::size_t>(n - 250)];
+        return rgb(g, g, g);
+    }
+    if (n == 18)
+        return rgb(77, 0, 0);
+    static constexpr std::array<double, 5> values{255, 204, 153, 127, 76};
+    const double hue = (n / 10 - 1) * 15.0;
+    const double v = values[static_cast<std::size_t>((n % 10) / 2)];
+    const double m = (n % 2 == 0) ? 0.0 : v / 2.0;
+    const double h = hue / 60.0;
+    const int sector = static_cast<int>(h);
+    const double f = h - sector;
+    const double rising = m + (v - m) * f;
+    const double falling = v - (v - m) * f;
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    switch (sector) {
+    case 0: r = v; g = rising; b = m; break;
+    case 1: r = falling; g = v; b = m; break;
+    case 2: r = m; g = v; b = rising; break;
+    case 3: r = m; g = falling; b = v; break;
+    case 4: r = rising; g = m; b = v; break;
+    default: r = v; g = m; b = falling; break;
+    }
+    return rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+}
+
+LineAngle LineAng(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    LineAngle a;
+    if (dx == 0.0) {
+        a.slope = 0.0;
+        a.rad = kPi / 2.0;
+        a.deg = 90.0;
+        if (dy < 0.0) {
+            a.rad = 3.0 * kPi / 2.0;
+            a.deg = 270.0;
+        }
+        return a;
+    }
+    a.slope = dy / dx;
+    a.rad = std::atan(a.slope) + (dx < 0.0 ? kPi : 0.0);
+    a.deg = a.rad * 180.0 / kPi;
+    return a;
+}
+
+double dist(const cad::Point& p1, const cad::Point& p2)
+{
+    const double dx = p1.x - p2.x;
+    const double dy = p1.y - p2.y;
+    return std::pow(dx * dx + dy * dy, 0.5);
+}
+
+} // namespace model

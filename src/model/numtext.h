@@ -1,0 +1,63 @@
+// Number and text routines shared by every module: rounding half to even,
+// number-to-text forms with "." as decimal point whatever the locale, the
+// leading-number reader, chainage texts, colour index to RGB, line angle and
+// plan distance. Stateless; nothing here reports to the user.
+#pragma once
+
+#include "platform/cad/point.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// Nearest integer value, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double roundHalfEven(double x);
+// x rounded to `decimals` decimals, halves to even: (0.125, 2) -> 0.12.
+double roundTo(double x, int decimals);
+// roundHalfEven converted to a 32-bit integer (saturating at the range ends).
+std::int32_t toInt(double x);
+
+// Text of x with exactly d decimals, rounded half to even; "-" only when the
+// rounded value is below zero; "." as decimal point. (2.5, 0) -> "2",
+// (-0.25, 2) -> "-0.25", (-0.004, 2) -> "0.00".
+std::string FormatNum(double x, int d);
+// The same for a value given as text: text that is no number gives "", an
+// empty text counts as 0.
+std::string FormatNum(std::string_view text, int d);
+
+// General number text: up to 15 significant digits, "." as decimal point,
+// exponent form "1E+20" / "1.5E-05" for very large and small values, no
+// trailing zeros: 0.5 -> "0.5", 12 -> "12", -3.25 -> "-3.25".
+std::string numText(double x);
+
+// The number at the start of a text: blanks, tabs and line feeds anywhere are
+// ignored, reading stops at the first character that cannot continue the
+// number, no number gives 0. "12 m" -> 12, "1 200" -> 1200, "abc" -> 0,
+// "-1.5e2x" -> -150.
+double leadingNumber(std::string_view text);
+// Whether the whole text (blanks around it allowed) is one number; the value
+// goes to `value`.
+bool parseNumber(std::string_view text, double& value);
+
+// Chainage text k+mmm from metres: 1234.5678 -> "1+235", -250 -> "-0+250".
+std::string StaText(double metres);
+
+// Colour index of the drawing to RGB packed as red + 256 green + 65536 blue;
+// indexes outside 1..257 give 0 (black).
+std::int32_t AciColor(int index);
+
+struct LineAngle {
+    double slope = 0.0; // dy / dx, 0 for a vertical line
+    double rad = 0.0;   // direction angle in radians (pi taken as 3.14159)
+    double deg = 0.0;   // the same in degrees
+};
+// Slope and direction angle of the line from (x1, y1) to (x2, y2); a line
+// pointing right and down gets a negative angle, a vertical one 90 or 270.
+LineAngle LineAng(double x1, double y1, double x2, double y2);
+
+// Plan distance of two points; z is ignored.
+double dist(const cad::Point& p1, const cad::Point& p2);
+
+} // namespace model

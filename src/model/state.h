@@ -1,0 +1,40 @@
+// The program state: the line tables, the project settings and run-time
+// state, the settings-file arrays, and the references to the panel, the
+// dialogs, the keyboard and the drawing. The application creates one and
+// passes it by reference to every command and window; tests create a fresh
+// one. Not copyable: the references point into it.
+#pragma once
+
+#include "model/cfg_file.h"
+#include "model/panel.h"
+#include "model/settings.h"
+#include "model/tables.h"
+#include "platform/keys/keyboard.h"
+#include "platform/ui/dialogs.h"
+
+namespace model {
+
+struct State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    Tables tables;
+    Settings settings;
+    RunState run;
+    CfgData cfg;
+
+    // Panel, dialogs and keyboard: the window binds its own; until then (and
+    // in tests that do not replace them) the plain stand-ins answer.
+    Panel* panel = &m_plainPanel;
+    ui::Dialogs* dialogs = &m_silentDialogs;
+    keys::Keyboard* keyboard = &m_noKeyboard;
+    keys::KeyStateArray KeyState{};
+
+private:
+    PlainPanel m_plainPanel;
+    ui::SilentDialogs m_silentDialogs;
+    keys::NoKeyboard m_noKeyboard;
+};
+
+} // namespace model

@@ -1,0 +1,147 @@
+#include "model/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct FormatCase {
+    double x;
+    int d;
+    const char* text;
+};
+
+TEST(FormatNum, roundsHalfToEvenAndWritesFixedDecimals)
+{
+    const FormatCase cases[] = {
+        {3.14159, 2, "3.14"}, {2, 2, "2.00"},     {2.5, 0, "2"},      {3.5, 0, "4"},
+        {0.5, 0, "0"},        {-0.25, 2, "-0.25"}, {-1.25, 2, "-1.25"}, {-0.004, 2, "0.00"},
+        {0.05, 3, "0.050"},   {0.125, 2, "0.12"},  {0.375, 2, "0.38"},  {0.5, 3, "0.500"},
+        {-2.5, 0, "-2"},      {1234567.891, 1, "1234567.9"}, {5e9, 0, "5000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model::FormatNum(c.x, c.d), c.text) << c.x << " with " << c.d;
+}
+
+TEST(FormatNum, acceptsTextHoldingANumberOnly)
+{
+    EXPECT_EQ(model::FormatNum(std::string("12.5"), 1), "12.5");
+    EXPECT_EQ(model::FormatNum(std::string(" 7 "), 2), "7.00");
+    EXPECT_EQ(model::FormatNum(std::string("abc"), 2), "");
+    EXPECT_EQ(model::FormatNum(std::string("12 m"), 2), "");
+    EXPECT_EQ(model::FormatNum(std::string(""), 1), "0.0");
+}
+
+TEST(StaText, writesKilometresPlusThreeDigitMetres)
+{
+    EXPECT_EQ(model::StaText(1234.5678), "1+235");
+    EXPECT_EQ(model::StaText(0), "0+000");
+    EXPECT_EQ(model::StaText(12345.6), "12+346");
+    EXPECT_EQ(model::StaText(-250), "-0+250");
+    EXPECT_EQ(model::StaText(999.9996), "1+000");
+    EXPECT_EQ(model::StaText(1000), "1+000");
+    EXPECT_EQ(model::StaText(25), "0+025");
+}
+
+int packed(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+TEST(AciColor, followsTheColourIndexTable)
+{
+    EXPECT_EQ(model::AciColor(0), 0);
+    EXPECT_EQ(model::AciColor(258), 0);
+    EXPECT_EQ(model::AciColor(-3), 0);
+    EXPECT_EQ(model::AciColor(1), 255);
+    for (int white : {7, 255, 256, 257})
+        EXPECT_EQ(model::AciColor(white), packed(255, 255, 255)) << white;
+    EXPECT_EQ(model::AciColor(8), packed(128, 128, 128));
+    EXPECT_EQ(model::AciColor(11), packed(255, 127, 127));
+    EXPECT_EQ(model::AciColor(18), packed(77, 0, 0));
+    EXPECT_EQ(model::AciColor(20), packed(255, 63, 0));
+    EXPECT_EQ(model::AciColor(21), packed(255, 159, 127));
+    EXPECT_EQ(model::AciColor(23), packed(204, 127, 102));
+    EXPECT_EQ(model::AciColor(30), packed(255, 127, 0));
+    EXPECT_EQ(model::AciColor(140), packed(0, 191, 255));
+    EXPECT_EQ(model::AciColor(250), packed(51, 51, 51));
+    EXPECT_EQ(model::AciColor(254), packed(214, 214, 214));
+}
+
+TEST(AciColor, agreesWithTheStandardIndexColoursOnTheFullHues)
+{
+    // Fully saturated, full-brightness entries of the standard index table:
+    // hue every 15 degrees from red (10) to the last hue (240).
+    EXPECT_EQ(model::AciColor(40), packed(255, 191, 0));
+    EXPECT_EQ(model::AciColor(50), packed(255, 255, 0));
+    EXPECT_EQ(model::AciColor(90), packed(0, 255, 0));
+    EXPECT_EQ(model::AciColor(130), packed(0, 255, 255));
+    EXPECT_EQ(model::AciColor(170), packed(0, 0, 255));
+    EXPECT_EQ(model::AciColor(210), packed(255, 0, 255));
+    EXPECT_EQ(model::AciColor(240), packed(255, 0, 63));
+}
+
+TEST(LineAng, givesSlopeAndDirectionWithPiAs314159)
+{
+    struct Case {
+        double x2, y2, slope, deg;
+    };
+    const Case cases[] = {
+        {0, -5, 0, 270}, {0, 5, 0, 90}, {-5, 0, 0, 180}, {5, -5, -1, -45.00004}, {-5, -5, 1, 225.00004},
+        {0, 0, 0, 90},
+    };
+    for (const auto& c : cases) {
+        const auto a = model::LineAng(0, 0, c.x2, c.y2);
+        EXPECT_DOUBLE_EQ(a.slope, c.slope);
+        EXPECT_NEAR(a.deg, c.deg, 1e-5) << c.x2 << "," << c.y2;
+    }
+    EXPECT_DOUBLE_EQ(model::LineAng(0, 0, -5, 0).rad, 3.14159);
+    EXPECT_DOUBLE_EQ(model::LineAng(0, 0, 0, 5).rad, 1.570795);
+    EXPECT_DOUBLE_EQ(model::LineAng(0, 0, 0, -5).rad, 4.712385);
+}
+
+TEST(Dist, measuresInPlanOnly)
+{
+    EXPECT_DOUBLE_EQ(model::dist({0, 0, 0}, {3, 4, 100}), 5.0);
+    EXPECT_DOUBLE_EQ(model::dist({3500000.25, 500000.5, 0}, {3500000.35, 500000.5, 0}),
+                     3500000.35 - 3500000.25);
+}
+
+TEST(LeadingNumber, readsTheNumberAtTheStartIgnoringBlanks)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"12 m", 12},   {"1 200", 1200}, {"abc", 0},     {"", 0},          {"  -3.5x", -3.5},
+        {"0.5", 0.5},   {"1e3", 1000},   {"2E-2kg", 0.02}, {"12e", 12},    {".25", 0.25},
+        {"+7", 7},      {"- 4", -4},     {"3.", 3},      {"1D2", 100},     {"Pack=5", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(model::leadingNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumText, writesUpTo15SignificantDigitsWithAPoint)
+{
+    EXPECT_EQ(model::numText(0.5), "0.5");
+    EXPECT_EQ(model::numText(12), "12");
+    EXPECT_EQ(model::numText(-3.25), "-3.25");
+    EXPECT_EQ(model::numText(0), "0");
+    EXPECT_EQ(model::numText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(model::numText(1e20), "1E+20");
+    EXPECT_EQ(model::numText(1.5e-5), "1.5E-05");
+    EXPECT_EQ(model::numText(3500123.456), "3500123.456");
+    EXPECT_EQ(model::numText(static_cast<double>(0.2F)), "0.200000002980232");
+}
+
+TEST(Rounding, convertsToIntegersHalfToEven)
+{
+    EXPECT_EQ(model::toInt(2.5), 2);
+    EXPECT_EQ(model::toInt(3.5), 4);
+    EXPECT_EQ(model::toInt(-2.5), -2);
+    EXPECT_EQ(model::toInt(1e12), 2147483647);
+    EXPECT_DOUBLE_EQ(model::roundTo(12.345, 2), 12.34); // 12.345 is stored below the half
+    EXPECT_DOUBLE_EQ(model::roundTo(0.125, 2), 0.12);
+}
+
+} // namespace

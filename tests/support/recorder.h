@@ -1,0 +1,77 @@
+// Test stand-ins for the panel and the dialogs: they keep every text set or
+// shown, in order, and answer questions from a script.
+#pragma once
+
+#include "model/panel.h"
+#include "platform/keys/keyboard.h"
+#include "platform/ui/dialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class RecorderPanel : public model::PlainPanel {
+public:
+    void setStatusPane(const std::string& text) override
+    {
+        statusHistory.push_back(text);
+        PlainPanel::setStatusPane(text);
+    }
+    void setPBar(int percent) override
+    {
+        progressHistory.push_back(percent);
+        PlainPanel::setPBar(percent);
+    }
+    // The log entries in order (the log text split at CR LF, without the
+    // empty first line).
+    std::vector<std::string> logLines() const;
+
+    std::vector<std::string> statusHistory;
+    std::vector<int> progressHistory;
+};
+
+class ScriptedDialogs : public ui::Dialogs {
+public:
+    void message(const std::string& text, const std::string& title) override
+    {
+        messages.push_back(text);
+        titles.push_back(title);
+    }
+    bool yesNo(const std::string& text, const std::string& title) override
+    {
+        questions.push_back(text);
+        titles.push_back(title);
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::vector<std::string> titles;
+    std::deque<bool> answers; // Yes = true; No when the script runs out
+};
+
+// A keyboard whose Esc key goes down at the n-th read (1-based) and stays down;
+// never when escAtRead is 0.
+class ScriptedKeyboard : public keys::Keyboard {
+public:
+    void start() override { ++starts; }
+    keys::KeyStateArray read() override
+    {
+        ++reads;
+        keys::KeyStateArray k{};
+        if (escAtRead > 0 && reads >= escAtRead)
+            k[1] = 0x80;
+        return k;
+    }
+    int escAtRead = 0;
+    int reads = 0;
+    int starts = 0;
+};
+
+} // namespace testsupport
