@@ -1,0 +1,96 @@
+#include "platform/cad/geometry/box.h"
+#include "platform/cad/geometry/spatial_index.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+namespace {
+
+using namespace cad::geom;
+using Ids = std::vector<SpatialIndex::Id>;
+
+TEST(SpatialIndex, answersTouchingBoxesInAscendingIdOrder)
+{
+    SpatialIndex index;
+    index.insert(30, Box{0, 0, 1, 1});
+    index.insert(10, Box{2, 2, 3, 3});
+    index.insert(20, Box{1, 1, 2, 2});
+    index.insert(40, Box{});
+    EXPECT_EQ(index.query(Box{1, 1, 1, 1}), (Ids{20, 30})) << "corners touching a point window";
+    EXPECT_EQ(index.query(Box{-10, -10, 10, 10}), (Ids{10, 20, 30}));
+    EXPECT_EQ(index.query(Box{5, 5, 6, 6}), Ids{});
+    EXPECT_EQ(index.query(Box{}), Ids{});
+    EXPECT_EQ(index.ids(), (Ids{10, 20, 30, 40})) << "an entity without a box is still listed";
+    EXPECT_EQ(index.size(), 4u);
+    const Box all = index.bounds();
+    EXPECT_EQ(all.minX, 0);
+    EXPECT_EQ(all.maxY, 3);
+}
+
+TEST(SpatialIndex, followsMovesAndRemovals)
+{
+    SpatialIndex index;
+    index.insert(1, Box{0, 0, 1, 1});
+    index.insert(2, Box{5, 5, 6, 6});
+    index.insert(1, Box{5, 5, 7, 7});
+    EXPECT_EQ(index.query(Box{0, 0, 1, 1}), Ids{});
+    EXPECT_EQ(index.query(Box{6.5, 6.5, 6.5, 6.5}), Ids{1});
+    index.remove(2);
+    index.remove(99);
+    EXPECT_FALSE(index.contains(2));
+    EXPECT_EQ(index.query(Box{0, 0, 10, 10}), Ids{1});
+    EXPECT_EQ(index.boxOf(1).maxX, 7);
+    EXPECT_TRUE(isEmpty(index.boxOf(2)));
+    index.clear();
+    EXPECT_EQ(index.size(), 0u);
+    EXPECT_EQ(index.query(Box{0, 0, 10, 10}), Ids{});
+}
+
+// Many inserts, moves and removals (so the tree is rebuilt several times
+// and also queried with a pending list), compared with a plain scan.
+TEST(SpatialIndex, agreesWithAPlainScanThroughRebuilds)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> coord(500000.0, 501000.0);
+    std::uniform_real_distribution<double> size(0.0, 20.0);
+    const auto randomBox = [&] {
+        const double x = coord(rng);
+        const double y = coord(rng) + 3500000.0;
+        return Box{x, y, x + size(rng), y + size(rng)};
+    };
+    SpatialIndex index;
+    std::map<SpatialIndex::Id, Box> truth;
+    const auto check = [&](int step) {
+        for (int q = 0; q < 5; ++q) {
+            Box window = randomBox();
+            window.maxX += 30;
+            Ids expected;
+            for (const auto& [id, b] : truth)
+                if (overlaps(b, window))
+                    expected.push_back(id);
+            ASSERT_EQ(index.query(window), expected) << "after step " << step;
+        }
+        ASSERT_EQ(index.size(), truth.size());
+    };
+    for (int step = 1; step <= 20000; ++step) {
+        const SpatialIndex::Id id = rng() % 12000;
+        if (rng() % 5 == 0) {
+            index.remove(id);
+            truth.erase(id);
+        } else {
+            const Box b = randomBox();
+            index.insert(id, b);
+            truth[id] = b;
+        }
+        if (step % 97 == 0)
+            check(step);
+    }
+    Ids all;
+    for (const auto& entry : truth)
+        all.push_back(entry.first);
+    EXPECT_EQ(index.ids(), all);
+}
+
+} // namespace
