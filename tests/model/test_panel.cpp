@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,53 @@ TEST(LogMsg, keepsTheLogNear1500Characters)
         const std::string entry(c.entry, 'e');
         EXPECT_EQ(model::appendLog(c.log, entry), c.kept + "\r\n" + entry);
     }
+}
+
+TEST(PlainPanel, listsRunTheirChoiceHandlingWhenTheChosenEntryChanges)
+{
+    model::PlainPanel panel;
+    std::vector<std::string> raised;
+    panel.setChoiceHook([&](const std::string& list) { raised.push_back(list); });
+    panel.setEntries("Combo1", {"Low+", "Low", "Medume"});
+    EXPECT_EQ(panel.chosen("Combo1"), -1);
+    panel.choose("Combo1", -1);
+    panel.choose("Combo1", 2);
+    panel.choose("Combo1", 2);
+    EXPECT_EQ(panel.text("Combo1"), "Medume");
+    EXPECT_EQ(raised, std::vector<std::string>{"Combo1"});
+    EXPECT_THROW(panel.choose("Combo1", 3), std::out_of_range);
+    EXPECT_THROW(panel.choose("Combo1", -2), std::out_of_range);
+    EXPECT_THROW(panel.choose("Combo4", 0), std::out_of_range); // an empty list
+    EXPECT_EQ(panel.chosen("Combo1"), 2);
+    panel.setEntries("Combo1", {"A"});
+    EXPECT_EQ(panel.chosen("Combo1"), -1);
+    EXPECT_EQ(panel.text("Combo1"), "");
+}
+
+TEST(PlainPanel, keepsTheStateOfEachControl)
+{
+    model::PlainPanel panel;
+    EXPECT_TRUE(panel.enabled("Command12"));
+    EXPECT_TRUE(panel.visible("Text2"));
+    EXPECT_FALSE(panel.checked("Check3"));
+    panel.setEnabled("Command12", false);
+    panel.setVisible("Text2", false);
+    panel.setChecked("Check3", true);
+    panel.setValBox("35");
+    panel.setLayCombo("SEWER-2");
+    panel.setFocus("Command10");
+    panel.setFrameVisible(20, true);
+    panel.setFrameVisible(21, true);
+    panel.setPBar(140);
+    EXPECT_FALSE(panel.enabled("Command12"));
+    EXPECT_FALSE(panel.visible("Text2"));
+    EXPECT_TRUE(panel.checked("Check3"));
+    EXPECT_EQ(panel.ValBox(), "35");
+    EXPECT_EQ(panel.LayCombo(), "SEWER-2");
+    EXPECT_EQ(panel.focused(), "Command10");
+    EXPECT_TRUE(panel.frameVisible(20));
+    EXPECT_FALSE(panel.frameVisible(21));
+    EXPECT_EQ(panel.PBar(), 100);
 }
 
 } // namespace

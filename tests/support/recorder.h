@@ -24,12 +24,16 @@ public:
         progressHistory.push_back(percent);
         PlainPanel::setPBar(percent);
     }
+    void stepChanged() override { ++stepChanges; }
+    void requestHeight(float twips) override { heightRequests.push_back(twips); }
     // The log entries in order (the log text split at CR LF, without the
     // empty first line).
     std::vector<std::string> logLines() const;
 
     std::vector<std::string> statusHistory;
     std::vector<int> progressHistory;
+    int stepChanges = 0;
+    std::vector<float> heightRequests;
 };
 
 class ScriptedDialogs : public ui::Dialogs {

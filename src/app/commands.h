@@ -1,0 +1,58 @@
+// The command dispatch: what runs when a control of the panel is used. A
+// handler is registered under the control's name ("Command12") or, for
+// events other than a click or a list choice, under the event's name
+// ("Combo6_Change", "Combo5_GotFocus"). standardCommands() registers every
+// command the program has; a control without a handler only moves the guide.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace model {
+struct State;
+class Panel;
+} // namespace model
+
+namespace app {
+
+using Handler = std::function<void(model::State&)>;
+
+class Commands {
+  public:
+    void add(const std::string& name, Handler handler);
+    bool has(const std::string& name) const;
+
+    // A user's click, choice or other event on the panel. Ignored (false)
+    // while another command runs. Otherwise a workflow control first moves
+    // the guide to its step, then the handler runs. An error that reaches
+    // here ends the command with a message box showing its description.
+    bool click(model::State& st, const std::string& name);
+
+    // An event set off by the running command itself (a list's choice made
+    // by program): its handler runs at once, nested in that command; errors
+    // go to that command.
+    void raise(model::State& st, const std::string& name) const;
+
+    bool busy() const { return m_busy; }
+
+  private:
+    std::map<std::string, Handler> m_handlers;
+    bool m_busy = false;
+};
+
+// Every command of the program, registered under its control's name.
+Commands standardCommands();
+
+// The panel's initialisation when it is created: binds the panel as the
+// program's panel, fills the option lists, chooses their first entries where
+// the panel starts with a choice, sets each control's enabled state and text,
+// sets the settings-file path, and binds the lists' choice handling to the
+// commands. Nothing is read or written and nothing is logged.
+void initPanel(model::State& st, model::Panel& panel, Commands& commands);
+
+// "Text Window": hides the message log when it is visible and asks for a
+// panel height of 2200 twips, else shows it and asks for 4500.
+void Command29_Click(model::State& st);
+
+} // namespace app

@@ -1,0 +1,73 @@
+#include "app/gui/kuldofrm.h"
+
+#include "app/gui/outline_shape.h"
+#include "app/gui/splash_art.h"
+#include "app/gui/zuzudez1.h"
+#include "app/panel_layout.h"
+#include "model/state.h"
+
+#include <QPalette>
+
+#include <cmath>
+
+namespace app::gui {
+
+SplashPicture::SplashPicture(QWidget* parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    setPixmap(splashArt());
+}
+
+void SplashPicture::mousePressEvent(QMouseEvent*)
+{
+    emit dismissed();
+}
+
+void SplashPicture::keyPressEvent(QKeyEvent*)
+{
+    emit dismissed();
+}
+
+kuldofrm::kuldofrm(model::State& st, Commands& commands, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("kuldofrm"));
+    setWindowTitle(QStringLiteral("KULDO"));
+
+    Shape1 =
+        new OutlineShape(QStringLiteral("Shape1"), palette().color(QPalette::Highlight), 1, this);
+    ZUZUDEZ11 = new ZUZUDEZ1(st, commands, this);
+    ZUZUDEZ11->setObjectName(QStringLiteral("ZUZUDEZ11"));
+    ZUZUDEZ11->hide();
+    Picture1 = new SplashPicture(this);
+    connect(Picture1, &SplashPicture::dismissed, this, &kuldofrm::dismissSplash);
+
+    const auto place = [this](QWidget* w, const TwipRect& r) {
+        w->setGeometry(ZUZUDEZ11->pxRect(r));
+    };
+    place(Shape1, kOutlineRect);
+    place(ZUZUDEZ11, kPanelRect);
+    place(Picture1, kSplashRect);
+    resize(ZUZUDEZ11->pxX(kMainClientWidth), ZUZUDEZ11->pxY(kMainClientHeight));
+    Picture1->setFocus();
+
+    st.run.GuideStep = 0;
+}
+
+void kuldofrm::dismissSplash()
+{
+    Picture1->hide();
+    ZUZUDEZ11->show();
+}
+
+void kuldofrm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int h =
+        static_cast<int>(std::nearbyint(pxToTwips(frameGeometry().height(), logicalDpiY())));
+    ZUZUDEZ11->resize(ZUZUDEZ11->width(), ZUZUDEZ11->pxY(panelHeightFor(h)));
+}
+
+} // namespace app::gui

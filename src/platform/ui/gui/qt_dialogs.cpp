@@ -1,0 +1,32 @@
+#include "platform/ui/gui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+int ask(const std::string& text, const std::string& title, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton preset)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), buttons, QApplication::activeWindow());
+    box.setDefaultButton(preset);
+    return box.exec();
+}
+
+} // namespace
+
+void QtDialogs::message(const std::string& text, const std::string& title)
+{
+    ask(text, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtDialogs::yesNo(const std::string& text, const std::string& title)
+{
+    return ask(text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+} // namespace ui

@@ -1,0 +1,230 @@
+#include "app/commands.h"
+#include "app/guide.h"
+#include "app/gui/kuldofrm.h"
+#include "app/gui/outline_shape.h"
+#include "app/gui/zuzudez1.h"
+#include "app/panel_layout.h"
+#include "model/progress.h"
+#include "model/state.h"
+#include "support/recorder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using app::gui::kuldofrm;
+using app::gui::ZUZUDEZ1;
+
+struct MainWindowTest : ::testing::Test {
+    model::State st;
+    testsupport::ScriptedDialogs dialogs;
+    app::Commands commands = app::standardCommands();
+    std::unique_ptr<kuldofrm> window;
+    ZUZUDEZ1* panel = nullptr;
+
+    void SetUp() override
+    {
+        st.dialogs = &dialogs;
+        window = std::make_unique<kuldofrm>(st, commands);
+        panel = window->ZUZUDEZ11;
+        window->show();
+        QApplication::processEvents();
+    }
+    void clickSplash()
+    {
+        const QPointF at(10, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, window->Picture1->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->Picture1, &press);
+    }
+    // Resizes the window so that its outer height is `twips`; returns the
+    // panel's height in pixels.
+    int panelHeightForWindow(int twips)
+    {
+        const int frame = window->frameGeometry().height() - window->height();
+        window->resize(window->width(), panel->pxY(twips) - frame);
+        QApplication::processEvents();
+        EXPECT_EQ(window->frameGeometry().height(), panel->pxY(twips));
+        QApplication::processEvents();
+        return panel->height();
+    }
+};
+
+TEST_F(MainWindowTest, startsWithTheSplashOverTheHiddenPanel)
+{
+    EXPECT_EQ(window->windowTitle(), "KULDO");
+    EXPECT_EQ(window->objectName(), "kuldofrm");
+    EXPECT_TRUE(window->Picture1->isVisible());
+    EXPECT_FALSE(window->Picture1->pixmap().isNull());
+    EXPECT_EQ(window->Picture1->pixmap().size(), QSize(893, 288));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->objectName(), "ZUZUDEZ11");
+    EXPECT_EQ(st.panel, static_cast<model::Panel*>(panel));
+    EXPECT_EQ(st.run.GuideStep, 0);
+    EXPECT_EQ(panel->StatusPane(), "KULDO");
+    EXPECT_TRUE(panel->Text2->toPlainText().isEmpty());
+}
+
+TEST_F(MainWindowTest, aClickOnTheSplashShowsThePanelWithItsNineButtonsEnabled)
+{
+    clickSplash();
+    EXPECT_FALSE(window->Picture1->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    std::set<QString> enabled;
+    const auto buttons = panel->findChildren<QPushButton*>();
+    EXPECT_EQ(buttons.size(), 49);
+    for (const QPushButton* b : buttons)
+        if (b->isEnabled())
+            enabled.insert(b->objectName());
+    EXPECT_EQ(enabled, (std::set<QString>{"Command10", "Command46", "Command9", "Command42",
+                                          "Command38", "Command29", "Command26", "Command39",
+                                          "Command43"}));
+    EXPECT_FALSE(panel->Combo2->isEnabled());
+    EXPECT_FALSE(panel->Combo6->isEnabled());
+    clickSplash(); // the hidden splash takes no second click
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(MainWindowTest, aKeyPressedOnTheSplashShowsThePanel)
+{
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(window->Picture1, &key);
+    EXPECT_FALSE(window->Picture1->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(MainWindowTest, textWindowTogglesTheLogAndRequestsPanelHeights)
+{
+    clickSplash();
+    std::vector<float> requests;
+    QObject::connect(panel, &ZUZUDEZ1::heightRequested,
+                     [&requests](float twips) { requests.push_back(twips); });
+    const int height = panel->height();
+    panel->Command29->click();
+    EXPECT_FALSE(panel->Text2->isVisible());
+    panel->Command29->click();
+    EXPECT_TRUE(panel->Text2->isVisible());
+    EXPECT_EQ(requests, (std::vector<float>{2200, 4500}));
+    EXPECT_EQ(panel->height(), height);
+}
+
+TEST_F(MainWindowTest, theWindowHeightSetsThePanelHeight)
+{
+    clickSplash();
+    EXPECT_EQ(panelHeightForWindow(2505), panel->pxY(1505)); // 167 px
+    EXPECT_EQ(panelHeightForWindow(1995), panel->pxY(2000)); // 133 px, not above 2000
+    EXPECT_EQ(panelHeightForWindow(1500), panel->pxY(2000));
+    EXPECT_EQ(panel->width(), panel->pxX(12495));
+    EXPECT_EQ(panel->x(), panel->pxX(240));
+}
+
+TEST_F(MainWindowTest, theHiddenPanelFollowsTheWindowHeightToo)
+{
+    EXPECT_EQ(panelHeightForWindow(6000), panel->pxY(5000));
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(MainWindowTest, thePanelHeightSetsTheLogHeightAndMovesTheProgressBar)
+{
+    clickSplash();
+    struct Case {
+        int panel, log;
+    };
+    for (const Case c : {Case{3000, 1000}, Case{3495, 495}, Case{4500, 1500}}) {
+        panel->resize(panel->width(), panel->pxY(c.panel));
+        QApplication::processEvents();
+        EXPECT_EQ(panel->Text2->height(), panel->pxY(c.log)) << c.panel;
+        EXPECT_EQ(panel->Text2->y(), panel->pxY(2520));
+        EXPECT_EQ(panel->ProgressBar1->pos(), QPoint(panel->pxX(2600), panel->pxY(c.panel - 400)));
+        EXPECT_EQ(panel->StatusBar1->geometry().bottom(), panel->height() - 1);
+    }
+}
+
+TEST_F(MainWindowTest, everyControlIsReachedByItsNameWithItsCaptionAndPlace)
+{
+    for (const app::PanelControl& c : app::panelControls()) {
+        const QString name = QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size()));
+        auto* w = panel->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->geometry(), panel->pxRect(c.rect)) << c.name;
+        if (c.kind == app::ControlKind::Button || c.kind == app::ControlKind::CheckBox ||
+            c.kind == app::ControlKind::Label) {
+            EXPECT_EQ(panel->text(std::string(c.name)), c.caption) << c.name;
+        }
+    }
+    EXPECT_EQ(panel->Command33->text(), "Get  Mh");
+    EXPECT_EQ(panel->Command40->text(), " C INV");
+    EXPECT_EQ(panel->Command31->toolTip(), "Error Display(Line/Circle)");
+    EXPECT_FALSE(panel->Combo1->isEditable());
+    EXPECT_TRUE(panel->Combo6->isEditable());
+    EXPECT_EQ(panel->findChildren<QWidget*>("Shape_2").size(), 21);
+    for (const char* name : {"Text2", "ProgressBar1", "StatusBar1"})
+        EXPECT_NE(panel->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(panel->pxX(15), 1); // offscreen screens run at 96 dpi
+}
+
+TEST_F(MainWindowTest, aWorkflowButtonShowsTheFrameAroundIt)
+{
+    clickSplash();
+    int changes = 0;
+    QObject::connect(panel, &ZUZUDEZ1::guideStepChanged, [&changes] { ++changes; });
+    panel->Command10->click();
+    EXPECT_EQ(st.run.GuideStep, 1);
+    EXPECT_TRUE(panel->Shape_2[0]->isVisible());
+    EXPECT_EQ(panel->Shape_2[0]->geometry(), panel->pxRect(app::guideFrameRect(0)));
+    panel->Check3->click();
+    EXPECT_FALSE(panel->Shape_2[0]->isVisible());
+    EXPECT_TRUE(panel->Shape_2[20]->isVisible());
+    EXPECT_TRUE(panel->checked("Check3"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(MainWindowTest, aClickDuringARunningCommandIsIgnored)
+{
+    clickSplash();
+    commands.add("Command10", [this](model::State&) { panel->Command29->click(); });
+    panel->Command10->click();
+    EXPECT_TRUE(panel->Text2->isVisible());
+    EXPECT_FALSE(commands.busy());
+}
+
+TEST_F(MainWindowTest, commandsDriveTheDisplaysByName)
+{
+    clickSplash();
+    model::LogMsg(*panel, "Start...");
+    model::LogMsg(*panel, "Get data...");
+    EXPECT_EQ(panel->LogBox(), "\r\nStart...\r\nGet data...");
+    EXPECT_EQ(panel->Text2->toPlainText(), "\nStart...\nGet data...");
+    model::progressStart(*panel, " Scan Package");
+    model::progressShow(*panel, 56);
+    EXPECT_EQ(panel->ProgressBar1->value(), 56);
+    EXPECT_EQ(panel->StatusPanels[2]->text(), "56");
+    EXPECT_EQ(panel->StatusPanels[0]->text(), " Scan Package");
+
+    panel->setEnabled("Command12", true);
+    EXPECT_TRUE(panel->Command12->isEnabled());
+    EXPECT_TRUE(panel->enabled("Command12"));
+    panel->setEntries("Combo4", {"SEWER", "sewer-2"});
+    EXPECT_EQ(panel->LayCombo(), "");
+    panel->choose("Combo4", 1);
+    EXPECT_EQ(panel->LayCombo(), "sewer-2");
+    panel->setText("Combo5", "plan.dxf");
+    EXPECT_EQ(panel->Combo5->currentText(), "plan.dxf");
+    EXPECT_THROW(panel->choose("Combo4", 2), std::out_of_range);
+    EXPECT_THROW(panel->setEnabled("Command7", true), std::invalid_argument);
+    panel->setFocus("Command10");
+    EXPECT_EQ(panel->focused(), "Command10");
+}
+
+} // namespace
