@@ -49,7 +49,7 @@ Commands standardCommands();
 // the panel starts with a choice, sets each control's enabled state and text,
 // sets the settings-file path, and binds the lists' choice handling to the
 // commands. Nothing is read or written and nothing is logged.
-void initPanel(model::State& st, model::Panel& panel, Commands& commands);
+void initPanel(model::State& st, model::Panel& panel, const Commands& commands);
 
 // "Text Window": hides the message log when it is visible and asks for a
 // panel height of 2200 twips, else shows it and asks for 4500.

@@ -21,7 +21,7 @@ constexpr float kLogShownHeight = 4500;
 
 } // namespace
 
-void initPanel(model::State& st, model::Panel& panel, Commands& commands)
+void initPanel(model::State& st, model::Panel& panel, const Commands& commands)
 {
     st.panel = &panel;
 

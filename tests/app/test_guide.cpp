@@ -55,8 +55,8 @@ TEST_F(GuideTest, eachWorkflowControlMovesTheFrameToItsStep)
 TEST_F(GuideTest, otherControlsLeaveTheGuideAlone)
 {
     commands.click(st, "Command12");
-    for (const char* other : {"Command9", "Command29", "Command24", "Command22", "Check1",
-                              "Combo1", "Command28"}) {
+    for (const char* other :
+         {"Command9", "Command29", "Command24", "Command22", "Check1", "Combo1", "Command28"}) {
         SCOPED_TRACE(other);
         EXPECT_EQ(app::guideStepOf(other), 0);
         commands.click(st, other);

@@ -38,13 +38,11 @@ struct StageTest : ::testing::Test {
 TEST_F(StageTest, theNewPanelEnablesNineButtonsAndDisablesThePackageAndSystemLists)
 {
     EXPECT_EQ(enabledButtons(),
-              (std::set<std::string>{"Command10", "Command46", "Command9", "Command42",
-                                     "Command38", "Command29", "Command26", "Command39",
-                                     "Command43"}));
-    EXPECT_EQ(std::count_if(app::panelControls().begin(), app::panelControls().end(),
-                            [](const app::PanelControl& c) {
-                                return c.kind == app::ControlKind::Button;
-                            }),
+              (std::set<std::string>{"Command10", "Command46", "Command9", "Command42", "Command38",
+                                     "Command29", "Command26", "Command39", "Command43"}));
+    EXPECT_EQ(std::count_if(
+                  app::panelControls().begin(), app::panelControls().end(),
+                  [](const app::PanelControl& c) { return c.kind == app::ControlKind::Button; }),
               49);
     EXPECT_FALSE(panel.enabled("Combo2"));
     EXPECT_FALSE(panel.enabled("Combo6"));
@@ -127,9 +125,8 @@ TEST_F(StageTest, editAfterSolveDisablesViewAndOutputButKeepsTheOtherResultComma
 
 TEST_F(StageTest, aNetworkEditThatFailsKeepsTheButtonsDisabledAndTheFocus)
 {
-    commands.add("Command4", app::networkEdit([](model::State&) {
-                     throw std::runtime_error("Gelv failed");
-                 }));
+    commands.add("Command4",
+                 app::networkEdit([](model::State&) { throw std::runtime_error("Gelv failed"); }));
     app::applyStage(panel, Stage::Solve);
     panel.setEnabled("Command12", true);
     panel.setFocus("Command4");

@@ -80,11 +80,10 @@ TEST(ProgressPercent, truncatesTowardZeroAndStaysWithinTheBar)
         long long count, total;
         int percent;
     };
-    for (const Case c : {Case{1, 3, 33}, Case{2, 3, 66}, Case{3, 3, 100}, Case{29, 100, 29},
-                         Case{199, 200, 99}, Case{5, 4, 100}, Case{1, 0, 0}, Case{0, 7, 0},
-                         Case{3000000000LL, 4000000000LL, 75}}) {
-        EXPECT_EQ(model::progressPercent(c.count, c.total), c.percent)
-            << c.count << "/" << c.total;
+    for (const Case c :
+         {Case{1, 3, 33}, Case{2, 3, 66}, Case{3, 3, 100}, Case{29, 100, 29}, Case{199, 200, 99},
+          Case{5, 4, 100}, Case{1, 0, 0}, Case{0, 7, 0}, Case{3000000000LL, 4000000000LL, 75}}) {
+        EXPECT_EQ(model::progressPercent(c.count, c.total), c.percent) << c.count << "/" << c.total;
     }
 }
 

@@ -58,8 +58,11 @@ kuldofrm::kuldofrm(model::State& st, Commands& commands, QWidget* parent) : QWid
 
 void kuldofrm::dismissSplash()
 {
-    Picture1->hide();
+    // The focus goes to "Start" before the splash gives it up, so that it
+    // does not wander into a list and set off that list's focus handling.
     ZUZUDEZ11->show();
+    ZUZUDEZ11->setFocus("Command10");
+    Picture1->hide();
 }
 
 void kuldofrm::resizeEvent(QResizeEvent* event)

@@ -81,10 +81,10 @@ void drawProfile(QPainter& p)
     for (std::size_t i = 1; i < ground.size(); ++i)
         p.drawLine(ground[i - 1], ground[i]);
     p.setPen(QPen(QColor(120, 200, 255), 3));
-    p.drawLine(520, top + 40, 880, top + 74);
+    p.drawLine(500, top + 40, 840, top + 74);
     p.setPen(QPen(Qt::white, 1));
     for (const QPoint& g : ground) {
-        const int invert = top + 40 + (g.x() - 520) * 34 / 360;
+        const int invert = top + 40 + (g.x() - 500) * 34 / 340;
         p.drawLine(g.x(), g.y(), g.x(), invert);
     }
 }
@@ -107,21 +107,21 @@ QPixmap splashArt()
     QFont title(QStringLiteral("Sans Serif"));
     title.setPixelSize(84);
     title.setBold(true);
-    title.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRect(520, 20, 360, 100), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KULDO"));
+    p.drawText(QRect(500, 20, 340, 100), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KULDO"));
 
     QFont sub(QStringLiteral("Sans Serif"));
     sub.setPixelSize(20);
     p.setFont(sub);
     p.setPen(QColor(200, 225, 245));
-    p.drawText(QRect(522, 118, 360, 30), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(502, 118, 340, 30), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Gravity sewer network design"));
     sub.setPixelSize(13);
     p.setFont(sub);
     p.setPen(QColor(255, 210, 90));
-    p.drawText(QRect(522, 152, 360, 24), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(502, 152, 340, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Click or press a key to begin"));
     return pix;
 }

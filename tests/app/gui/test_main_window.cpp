@@ -1,8 +1,8 @@
 #include "app/commands.h"
-#include "app/guide.h"
 #include "app/gui/kuldofrm.h"
 #include "app/gui/outline_shape.h"
 #include "app/gui/zuzudez1.h"
+#include "app/guide.h"
 #include "app/panel_layout.h"
 #include "model/progress.h"
 #include "model/state.h"
@@ -87,11 +87,12 @@ TEST_F(MainWindowTest, aClickOnTheSplashShowsThePanelWithItsNineButtonsEnabled)
     for (const QPushButton* b : buttons)
         if (b->isEnabled())
             enabled.insert(b->objectName());
-    EXPECT_EQ(enabled, (std::set<QString>{"Command10", "Command46", "Command9", "Command42",
-                                          "Command38", "Command29", "Command26", "Command39",
-                                          "Command43"}));
+    EXPECT_EQ(enabled,
+              (std::set<QString>{"Command10", "Command46", "Command9", "Command42", "Command38",
+                                 "Command29", "Command26", "Command39", "Command43"}));
     EXPECT_FALSE(panel->Combo2->isEnabled());
     EXPECT_FALSE(panel->Combo6->isEnabled());
+    EXPECT_EQ(panel->focused(), "Command10");
     clickSplash(); // the hidden splash takes no second click
     EXPECT_TRUE(panel->isVisible());
 }
