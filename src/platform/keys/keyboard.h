@@ -11,7 +11,7 @@ namespace keys {
 using KeyStateArray = std::array<std::uint8_t, 256>;
 
 class Keyboard {
-  public:
+public:
     virtual ~Keyboard() = default;
     // Prepares the device for the running command.
     virtual void start() = 0;
@@ -21,7 +21,7 @@ class Keyboard {
 
 // A keyboard on which nothing is ever pressed (no display).
 class NoKeyboard : public Keyboard {
-  public:
+public:
     void start() override {}
     KeyStateArray read() override { return {}; }
 };
