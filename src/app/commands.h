@@ -19,7 +19,7 @@ namespace app {
 using Handler = std::function<void(model::State&)>;
 
 class Commands {
-  public:
+public:
     void add(const std::string& name, Handler handler);
     bool has(const std::string& name) const;
 
@@ -36,7 +36,7 @@ class Commands {
 
     bool busy() const { return m_busy; }
 
-  private:
+private:
     std::map<std::string, Handler> m_handlers;
     bool m_busy = false;
 };

@@ -12,7 +12,7 @@
 namespace model {
 
 class Panel {
-  public:
+public:
     virtual ~Panel() = default;
 
     // Progress bar, 0..100; values outside are brought into that range.
@@ -73,14 +73,14 @@ class Panel {
     using ChoiceHook = std::function<void(const std::string& list)>;
     void setChoiceHook(ChoiceHook hook) { m_choiceHook = std::move(hook); }
 
-  protected:
+protected:
     void raiseChoice(const std::string& list) const
     {
         if (m_choiceHook)
             m_choiceHook(list);
     }
 
-  private:
+private:
     ChoiceHook m_choiceHook;
 };
 
@@ -90,7 +90,7 @@ inline constexpr int kGuideFrames = 21; // Shape_2(0..20)
 // program without its window, and the base of the test recorder. Controls
 // it has not heard of are enabled, visible, unchecked and empty.
 class PlainPanel : public Panel {
-  public:
+public:
     void setPBar(int percent) override;
     int PBar() const override { return m_pbar; }
     void setPLabel(const std::string& text) override { m_plabel = text; }
@@ -122,7 +122,7 @@ class PlainPanel : public Panel {
     void setValBox(const std::string& text) { setText("Text1", text); }
     void setLayCombo(const std::string& text) { setText("Combo4", text); }
 
-  private:
+private:
     struct Control {
         std::string name;
         bool enabled = true;

@@ -24,20 +24,20 @@ class ZUZUDEZ1;
 // dismisses it.
 class SplashPicture : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit SplashPicture(QWidget* parent);
 
-  signals:
+signals:
     void dismissed();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 
 class kuldofrm : public QWidget {
     Q_OBJECT
-  public:
+public:
     // Creates the window with its panel (which becomes st.panel); GuideStep
     // is set to 0.
     kuldofrm(model::State& st, Commands& commands, QWidget* parent = nullptr);
@@ -46,10 +46,10 @@ class kuldofrm : public QWidget {
     ZUZUDEZ1* ZUZUDEZ11 = nullptr;
     SplashPicture* Picture1 = nullptr;
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void dismissSplash();
 };
 

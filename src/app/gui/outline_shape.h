@@ -9,13 +9,13 @@ namespace app::gui {
 
 class OutlineShape : public QWidget {
     Q_OBJECT
-  public:
+public:
     OutlineShape(const QString& name, QColor color, int borderPx, QWidget* parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QColor m_color;
     int m_border = 1;
 };

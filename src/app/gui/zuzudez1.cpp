@@ -51,10 +51,10 @@ QString shownLog(const std::string& log)
 // A command button whose caption wraps onto further lines at blanks when it
 // is wider than the button ("Import  Syncron").
 class CaptionButton : public QPushButton {
-  public:
+public:
     CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter p(this);

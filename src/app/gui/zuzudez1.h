@@ -36,7 +36,7 @@ class OutlineShape;
 
 class ZUZUDEZ1 : public QWidget, public model::Panel {
     Q_OBJECT
-  public:
+public:
     // Builds the panel and runs its initialisation, which makes it the
     // program's panel (st.panel).
     ZUZUDEZ1(model::State& st, Commands& commands, QWidget* parent = nullptr);
@@ -108,17 +108,17 @@ class ZUZUDEZ1 : public QWidget, public model::Panel {
     std::array<QLabel*, 3> StatusPanels{}; // panels 1..3 of StatusBar1
     std::array<OutlineShape*, model::kGuideFrames> Shape_2{};
 
-  signals:
+signals:
     // The highlighted guide step changed.
     void guideStepChanged();
     // The panel height in twips wanted after "Text Window".
     void heightRequested(float twips);
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void build();
     void bindMembers();
     void onEvent(const std::string& name);

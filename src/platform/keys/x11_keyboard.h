@@ -10,7 +10,7 @@ struct _XDisplay;
 namespace keys {
 
 class X11Keyboard : public Keyboard {
-  public:
+public:
     X11Keyboard() = default;
     X11Keyboard(const X11Keyboard&) = delete;
     X11Keyboard& operator=(const X11Keyboard&) = delete;
@@ -21,7 +21,7 @@ class X11Keyboard : public Keyboard {
     // stay 0.
     KeyStateArray read() override;
 
-  private:
+private:
     // The display, opened on the first call; nullptr when it cannot be.
     _XDisplay* display();
 

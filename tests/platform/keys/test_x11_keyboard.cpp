@@ -16,7 +16,7 @@ namespace {
 
 // Sets DISPLAY for the life of the object and puts the former value back.
 class DisplayVariable {
-  public:
+public:
     explicit DisplayVariable(const char* value)
     {
         if (const char* old = std::getenv("DISPLAY")) {
@@ -33,7 +33,7 @@ class DisplayVariable {
             unsetenv("DISPLAY");
     }
 
-  private:
+private:
     bool m_had = false;
     std::string m_old;
 };

@@ -7,7 +7,7 @@
 namespace ui {
 
 class QtDialogs : public Dialogs {
-  public:
+public:
     void message(const std::string& text, const std::string& title = kTitle) override;
     bool yesNo(const std::string& text, const std::string& title = kTitle) override;
 };
