@@ -1,7 +1,7 @@
 #include "app/commands.h"
 #include "app/guide.h"
 #include "app/panel_layout.h"
-#include "app/stages.h"
+#include "model/stages.h"
 #include "model/state.h"
 #include "support/recorder.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using app::Stage;
+using model::Stage;
 
 struct StageTest : ::testing::Test {
     model::State st;
@@ -79,10 +79,10 @@ TEST_F(StageTest, theNewPanelHoldsItsListsAndTextsAndHasRunNoHandler)
 
 TEST_F(StageTest, startEnablesThePreparationCommandsAndLocksThePackageFilter)
 {
-    app::applyStage(panel, Stage::PackageScan);
+    model::applyStage(panel, Stage::PackageScan);
     panel.choose("Combo2", -1);
     choices.clear();
-    app::applyStage(panel, Stage::Start);
+    model::applyStage(panel, Stage::Start);
     EXPECT_EQ(enabledButtons().size(), 9u + 24u);
     EXPECT_TRUE(panel.enabled("Command23")); // Latname
     EXPECT_TRUE(panel.enabled("Command44")); // By Len
@@ -96,10 +96,10 @@ TEST_F(StageTest, startEnablesThePreparationCommandsAndLocksThePackageFilter)
 
 TEST_F(StageTest, getDataWithOnePackageDisablesSolveAndTextWindow)
 {
-    app::applyStage(panel, Stage::GetDataAll);
+    model::applyStage(panel, Stage::GetDataAll);
     EXPECT_TRUE(panel.enabled("Command12"));
     EXPECT_TRUE(panel.enabled("Command29"));
-    app::applyStage(panel, Stage::GetDataPackage);
+    model::applyStage(panel, Stage::GetDataPackage);
     EXPECT_FALSE(panel.enabled("Command12"));
     EXPECT_FALSE(panel.enabled("Command29"));
     for (const char* c : {"Command14", "Command24", "Command22"})
@@ -108,10 +108,10 @@ TEST_F(StageTest, getDataWithOnePackageDisablesSolveAndTextWindow)
 
 TEST_F(StageTest, editAfterSolveDisablesViewAndOutputButKeepsTheOtherResultCommands)
 {
-    commands.add("Command1", app::networkEdit([](model::State&) {}));
-    app::applyStage(panel, Stage::Start);
-    app::applyStage(panel, Stage::GetDataAll);
-    app::applyStage(panel, Stage::Solve);
+    commands.add("Command1", model::networkEdit([](model::State&) {}));
+    model::applyStage(panel, Stage::Start);
+    model::applyStage(panel, Stage::GetDataAll);
+    model::applyStage(panel, Stage::Solve);
     panel.setFocus("Command1");
     commands.click(st, "Command1");
     for (const char* c : {"Command12", "Command13", "Command14", "Command17"})
@@ -126,8 +126,8 @@ TEST_F(StageTest, editAfterSolveDisablesViewAndOutputButKeepsTheOtherResultComma
 TEST_F(StageTest, aNetworkEditThatFailsKeepsTheButtonsDisabledAndTheFocus)
 {
     commands.add("Command4",
-                 app::networkEdit([](model::State&) { throw std::runtime_error("Gelv failed"); }));
-    app::applyStage(panel, Stage::Solve);
+                 model::networkEdit([](model::State&) { throw std::runtime_error("Gelv failed"); }));
+    model::applyStage(panel, Stage::Solve);
     panel.setEnabled("Command12", true);
     panel.setFocus("Command4");
     commands.click(st, "Command4");
@@ -138,7 +138,7 @@ TEST_F(StageTest, aNetworkEditThatFailsKeepsTheButtonsDisabledAndTheFocus)
 
 TEST_F(StageTest, qsolveEnablesFewerResultCommandsThanSolve)
 {
-    app::applyStage(panel, Stage::Qsolve);
+    model::applyStage(panel, Stage::Qsolve);
     EXPECT_TRUE(panel.enabled("Command40"));
     for (const char* c : {"Command21", "Command48", "Command45"})
         EXPECT_FALSE(panel.enabled(c)) << c;
@@ -146,11 +146,11 @@ TEST_F(StageTest, qsolveEnablesFewerResultCommandsThanSolve)
 
 TEST_F(StageTest, getExcelLeavesSetLateralDisabledAndChoosesAll)
 {
-    app::applyStage(panel, Stage::Start);
-    app::applyStage(panel, Stage::PackageScan);
+    model::applyStage(panel, Stage::Start);
+    model::applyStage(panel, Stage::PackageScan);
     panel.setEntries("Combo2", {"All", "P1"});
     panel.choose("Combo2", 1);
-    app::applyStage(panel, Stage::GetExcel);
+    model::applyStage(panel, Stage::GetExcel);
     EXPECT_FALSE(panel.enabled("Command3"));
     EXPECT_FALSE(panel.enabled("Command1"));
     EXPECT_TRUE(panel.enabled("Command12"));
@@ -163,7 +163,7 @@ TEST_F(StageTest, getExcelLeavesSetLateralDisabledAndChoosesAll)
 TEST_F(StageTest, importSyncronWithImportShowsTheViewFrameUntilTheNextStep)
 {
     commands.add("Command46",
-                 [](model::State& s) { app::applyStage(*s.panel, Stage::ImportSyncronImport); });
+                 [](model::State& s) { model::applyStage(*s.panel, Stage::ImportSyncronImport); });
     commands.click(st, "Command46");
     EXPECT_TRUE(panel.frameVisible(17));
     EXPECT_TRUE(panel.frameVisible(14));
@@ -178,7 +178,7 @@ TEST_F(StageTest, importSyncronWithImportShowsTheViewFrameUntilTheNextStep)
 TEST_F(StageTest, importSyncronWithAnotherChoiceDisablesSolve)
 {
     panel.setEnabled("Command12", true);
-    app::applyStage(panel, Stage::ImportSyncronOther);
+    model::applyStage(panel, Stage::ImportSyncronOther);
     EXPECT_FALSE(panel.enabled("Command12"));
     EXPECT_FALSE(panel.frameVisible(14));
     for (const char* c : {"Command14", "Command45", "Command47", "Command13"})
@@ -190,8 +190,8 @@ TEST_F(StageTest, everyControlNamedInAStageIsOnThePanel)
     for (Stage s : {Stage::Start, Stage::PackageScan, Stage::GetDataAll, Stage::GetDataPackage,
                     Stage::GetDataReturned, Stage::Solve, Stage::Qsolve, Stage::NetworkEdit,
                     Stage::ImportSyncronImport, Stage::ImportSyncronOther, Stage::GetExcel})
-        for (const app::StageChange& c : app::stageChanges(s)) {
-            if (c.act != app::StageChange::Act::ShowFrame) {
+        for (const model::StageChange& c : model::stageChanges(s)) {
+            if (c.act != model::StageChange::Act::ShowFrame) {
                 EXPECT_NE(app::panelControl(c.control), nullptr) << c.control;
             }
         }

@@ -9,11 +9,9 @@
 #include <string_view>
 
 namespace model {
+
 struct State;
 class Panel;
-} // namespace model
-
-namespace app {
 
 enum class Stage {
     Start,               // "Start", after the connection, settings file and layer list
@@ -41,11 +39,11 @@ std::span<const StageChange> stageChanges(Stage stage);
 
 // Applies a stage's changes to the panel. Choosing the first entry of a list
 // runs the list's choice handling when the choice changes.
-void applyStage(model::Panel& panel, Stage stage);
+void applyStage(Panel& panel, Stage stage);
 
 // The network-edit sequence around a service: the NetworkEdit stage, the
 // service, then the keyboard focus to "Start". A service that throws leaves
 // the buttons disabled and the focus where it was.
-std::function<void(model::State&)> networkEdit(std::function<void(model::State&)> service);
+std::function<void(State&)> networkEdit(std::function<void(State&)> service);
 
-} // namespace app
+} // namespace model

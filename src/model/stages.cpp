@@ -1,9 +1,9 @@
-#include "app/stages.h"
+#include "model/stages.h"
 
 #include "model/panel.h"
 #include "model/state.h"
 
-namespace app {
+namespace model {
 
 namespace {
 
@@ -163,7 +163,7 @@ std::span<const StageChange> stageChanges(Stage stage)
     return {};
 }
 
-void applyStage(model::Panel& panel, Stage stage)
+void applyStage(Panel& panel, Stage stage)
 {
     for (const StageChange& c : stageChanges(stage)) {
         const std::string name(c.control);
@@ -184,13 +184,13 @@ void applyStage(model::Panel& panel, Stage stage)
     }
 }
 
-std::function<void(model::State&)> networkEdit(std::function<void(model::State&)> service)
+std::function<void(State&)> networkEdit(std::function<void(State&)> service)
 {
-    return [service = std::move(service)](model::State& st) {
+    return [service = std::move(service)](State& st) {
         applyStage(*st.panel, Stage::NetworkEdit);
         service(st);
         st.panel->setFocus("Command10");
     };
 }
 
-} // namespace app
+} // namespace model
