@@ -1,9 +1,8 @@
 // Line design (designline): chooses one line's diameter from the diameter
 // table for its design flow Qd, raising its slope to the row's minimum slope,
 // then computes its infiltration, recomputes its flows (calcflow) and its
-// velocities (linepar). An existing line ("E") keeps diameter and slope.
-// The result says how the design ended; it shows, logs and draws nothing:
-// reportLine (below) and the design run do that.
+// velocities (linepar). An existing line ("E") keeps diameter and slope. The
+// result says how the design ended; reportLine and the design run show it.
 #pragma once
 
 #include "model/state.h"

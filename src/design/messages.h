@@ -1,4 +1,6 @@
-// Texts the design engine shows and logs, word for word as users know them.
+// Texts the design engine shows and logs, word for word as users know them:
+// the line design's log lines and message boxes, the error report of a failed
+// line computation and the cost limit.
 #pragma once
 
 #include <cstdint>
