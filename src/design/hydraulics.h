@@ -1,0 +1,80 @@
+// Constants and line-status helpers shared by the hydraulic design engine:
+// the engine's value of pi, the Manning constant 4^(5/3), the status flag
+// letters and the numbers written into a status text (own Manning n, forced
+// diameter, infiltration addends), and the Manning n a line is computed with.
+#pragma once
+
+#include "model/tables.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace design {
+
+// pi as the engine has always taken it; designed diameters and slopes stored
+// in drawings depend on this exact value.
+inline constexpr double kPi = 3.14159;
+// 2 pi and 8 pi as written in the partial-flow curves (not computed from kPi).
+inline constexpr double kTwoPi = 6.28318;
+inline constexpr double kEightPi = 25.13272;
+// Manning n used where a line has none.
+inline constexpr float kDefaultN = 0.013F;
+
+// 4^(5/3) of the full-pipe Manning formula.
+inline const double kFourPow53 = std::pow(4.0, 5.0 / 3.0);
+// Exponent 8/3 of the diameter in the Manning formula.
+inline constexpr double kEightThirds = 8.0 / 3.0;
+
+// Full-pipe Manning capacity of a circular pipe in l/s: diameter in mm,
+// slope in m/m, unrounded.
+inline double fullCapacity(double diaMm, double slope, double n)
+{
+    return kPi / (kFourPow53 * n) * std::pow(diaMm / 1000.0, kEightThirds) * std::sqrt(slope)
+           * 1000.0;
+}
+
+// The status text in upper case.
+std::string upperStatus(std::string_view status);
+
+// 1-based position of the first `letter` (an upper-case letter) in the
+// status, any case; 0 when it holds none.
+std::size_t findLetter(std::string_view status, char letter);
+inline bool hasLetter(std::string_view status, char letter)
+{
+    return findLetter(status, letter) > 0;
+}
+
+// The number that starts at 1-based position `pos` of the status, read from
+// at most `count` characters: blanks skipped, reading stops at the first
+// character that cannot continue a number, nothing readable gives 0.
+double statusNumber(std::string_view status, std::size_t pos, std::size_t count);
+
+// The number written right after the first "N" of the status (at most 7
+// characters); read from the first character when there is no "N".
+float ownN(std::string_view status);
+
+// Whether n lies within lo..hi, both included, compared in single precision.
+inline bool nWithin(float n, float lo, float hi) { return n >= lo && n <= hi; }
+
+// The Manning n of a line as the capacity routines take it: the number after
+// "N" in its status when that lies within 0.01..0.04, else the n of the
+// diameter-table row `row` (row 0 is the sentinel row).
+float manningN(const model::Tables& t, std::string_view status, std::int32_t row);
+
+// Whether `line` is a row of Lines, Links and Calc other than the blank row 0.
+bool validLine(const model::Tables& t, std::int32_t line);
+// A link value as an index: the link when it names a line, else 0 ("none").
+std::int32_t linkOrNone(const model::Tables& t, std::int32_t link);
+
+// The number of diameter-table rows in use, limited to the table's size.
+std::int32_t rowsInUse(const model::Tables& t);
+
+// Whether the settings text `nVariable` switches on the depth factor of n.
+bool nVariableOn(const std::string& nVariable);
+
+// Depth factor of Manning n at filling ratio y (0.830 empty, 1.000 full).
+double depthFactor(double y);
+
+} // namespace design

@@ -1,0 +1,294 @@
+#include "design/line_design.h"
+
+#include "design/capacity.h"
+#include "design/flows.h"
+#include "design/hydraulics.h"
+#include "design/line_params.h"
+#include "design/messages.h"
+#include "model/panel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+constexpr double kLeastSlope = 0.0007;
+constexpr double kSecondsPerDay = 86400.0;
+
+void fail(LineReport& r, std::int32_t number, std::string text)
+{
+    r.end = LineEnd::Failed;
+    r.errorNumber = number;
+    r.text = std::move(text);
+}
+
+// The largest diameter of the lines ending at the upstream node: the main
+// upstream line whatever its flags, and the two lines recorded with it unless
+// they are existing.
+float upstreamDia(const model::Tables& t, std::int32_t up)
+{
+    float dmax = t.Lines[static_cast<std::size_t>(up)].Dia;
+    if (up == 0)
+        return dmax;
+    const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
+    for (const std::int32_t link : {u.Join2, u.Join3}) {
+        const std::int32_t j = linkOrNone(t, link);
+        const model::SewerLine& lj = t.Lines[static_cast<std::size_t>(j)];
+        if (j > 0 && lj.Dia > dmax && !hasLetter(lj.Status.str(), 'E'))
+            dmax = lj.Dia;
+    }
+    return dmax;
+}
+
+// The status of a line whose given diameter failed its check: the "D" flag
+// goes and every other letter stays. A leading "D" becomes "I", which marks
+// the infiltration addends that follow it in the same way.
+std::string dropGivenDia(std::string status)
+{
+    for (std::size_t i = 0; i < status.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(status[i])) == 'D')
+            status[i] = i == 0 ? 'I' : ' ';
+    return status;
+}
+
+// Diameter search over the table rows with the slope raised to each row's
+// minimum; false when the line goes no further (part D does not run).
+bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
+{
+    model::Tables& t = s.tables;
+    model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
+    const double sys = s.settings.SysType;
+    const std::int32_t up = linkOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    const std::int32_t nDia = rowsInUse(t);
+    const float lastDia = t.DiaTab[static_cast<std::size_t>(nDia)].Dia;
+    auto row = [&t](std::int32_t k) -> const model::DiaRow& {
+        return t.DiaTab[static_cast<std::size_t>(k)];
+    };
+
+    if (static_cast<double>(ln.Slope) < kLeastSlope)
+        ln.Slope = static_cast<float>(kLeastSlope);
+    const float s0 = ln.Slope;
+    if (ln.Dia > lastDia) {
+        r.end = LineEnd::Abandoned;
+        r.text = diaAboveTableText(ln.Dia, lastDia);
+        return false;
+    }
+    std::optional<double> r0;
+    if (ln.Dia > 0.0F)
+        r0 = qfull(s, c.Qd, line);
+
+    double dsel = 0.0;
+    std::optional<double> x;
+    std::int32_t k = 1;
+    while (k <= nDia) {
+        const float dmax = upstreamDia(t, up);
+        while (row(k).Dia < dmax) {
+            if (++k > nDia) {
+                fail(r, kErrNoRow, kUpstreamDiaText);
+                return false;
+            }
+        }
+        const double dcand = row(k).Dia;
+        dsel = dcand;
+
+        if (hasLetter(ln.Status.str(), 'D')) {
+            if (ln.Dia > 0.0F && r0.value_or(0.0) < 1.0) {
+                const float h = hdq(r0.value_or(0.0));
+                const float hdMax = row(finddia(t, ln.Dia)).HdMax;
+                if ((sys == 2.0 && h < 1.0F) || (sys < 2.0 && h < hdMax))
+                    break; // the given diameter stands, at the slope it came with
+            }
+            ln.Status = dropGivenDia(ln.Status.str());
+        }
+        const std::string status = ln.Status.str();
+
+        const float n = manningN(t, status, k);
+        s.run.nMann = n;
+        double smin = 0.0005;
+        if (sys == 0.0) {
+            smin = row(k).Mins;
+        } else if (sys == 1.0) {
+            if (c.Qd == 0.0F) {
+                ln.Dia = row(1).Dia;
+                return false;
+            }
+            smin = 0.00564 * std::pow(static_cast<double>(c.Qd), -0.47);
+            if (!std::isfinite(smin)) {
+                fail(r, kErrInvalidArgument, "minimum slope of a negative design flow");
+                return false;
+            }
+        }
+        ln.Slope = static_cast<float>(std::max(static_cast<double>(s0), smin));
+
+        // Estimate with 4^(5/3) beside pi in the denominator, as the design has
+        // always taken it: it only passes over rows that are far too small.
+        const double d0 = std::floor(
+            1000.0 * std::pow(c.Qd * static_cast<double>(n)
+                                  / (1000.0 * kPi * kFourPow53 * std::sqrt(ln.Slope)),
+                              3.0 / 8.0));
+        if (std::isnan(d0)) {
+            fail(r, kErrInvalidArgument, "diameter estimate of a negative design flow");
+            return false;
+        }
+        if (d0 > lastDia) {
+            r.end = LineEnd::Abandoned;
+            r.text = estimateAboveTableText(line, d0, lastDia);
+            return false;
+        }
+        if (d0 > dcand) {
+            ++k;
+            continue;
+        }
+
+        if (n == 0.0F) {
+            fail(r, kErrDivisionByZero, "Manning n of 0 in the diameter table");
+            return false;
+        }
+        const double qf = fullCapacity(dcand, ln.Slope, n);
+        if (qf == 0.0) {
+            if (c.Qd == 0.0F)
+                fail(r, kErrOverflow, "capacity 0 of a table row");
+            else
+                fail(r, kErrDivisionByZero, "capacity 0 of a table row");
+            return false;
+        }
+        x = c.Qd / qf;
+
+        if (hasLetter(status, 'F')) {
+            dsel = 1000.0 * statusNumber(status, 2, 3);
+            break; // the line keeps its own diameter
+        }
+        if (*x < 1.0) {
+            ln.Dia = static_cast<float>(dcand);
+            const float h = hdq(*x);
+            if ((sys == 2.0 && h <= 1.0F) || (sys < 2.0 && h < row(k).HdMax))
+                break;
+        }
+        ln.Dia = static_cast<float>(dcand);
+        ++k;
+    }
+
+    if (dsel == 0.0) {
+        r.end = LineEnd::NoDiameter;
+        r.text = hdErrorText(line);
+        return false;
+    }
+    if (x.value_or(0.0) > 1.0) {
+        r.overload = overloadText(*x, line);
+        if (s.run.ExcelNet == 0)
+            r.marker = ErrorMarker{line, kOverloadMarker, r.overload};
+    }
+    return true;
+}
+
+// Infiltration by length (methods 1 and 2) with the status addends, passed on
+// from every line ending at the upstream node.
+void lengthInfiltration(model::State& s, std::int32_t line, std::int32_t up)
+{
+    model::Tables& t = s.tables;
+    const model::Settings& st = s.settings;
+    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
+    const std::string& status = ln.Status.str();
+
+    double a = 0.0;
+    double p = 0.0;
+    const char first = status.empty() ? ' ' : upperStatus(status.substr(0, 1)).front();
+    if (findLetter(status, 'S') >= 2 || first == 'I' || first == 'D') {
+        a = statusNumber(status, 2, 3);
+        const std::size_t slash = status.find('/');
+        const double b = slash == std::string::npos ? statusNumber(status, 1, 2)
+                                                    : statusNumber(status, slash + 2, 2);
+        p = a * b / 100.0;
+    }
+    const double w = ln.InvDown < st.GWL ? st.InfiltEnd : st.InfiltFirst;
+    double perLine = 0.0;
+    if (st.InfiltOption == 1)
+        perLine = ln.Length * w / kSecondsPerDay;
+    else if (st.InfiltOption == 2)
+        perLine = (static_cast<double>(ln.Dia) * ln.Length / 10.0) * w / kSecondsPerDay;
+    if (st.InfiltOption == 1 || st.InfiltOption == 2) {
+        c.Qinf2 = static_cast<float>(a + perLine);
+        if (c.Pop1Tot > 0.0F)
+            c.Qinf1 = static_cast<float>(p + perLine);
+    }
+    if (up == 0)
+        return;
+    auto addFrom = [&t, &c](std::int32_t j) {
+        const model::LineCalc& cj = t.Calc[static_cast<std::size_t>(j)];
+        c.Qinf2 = static_cast<float>(static_cast<double>(c.Qinf2) + cj.Qinf2);
+        c.Qinf1 = static_cast<float>(static_cast<double>(c.Qinf1) + cj.Qinf1);
+    };
+    addFrom(up);
+    const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
+    for (const std::int32_t link : {u.Join2, u.Join3})
+        if (const std::int32_t j = linkOrNone(t, link); j > 0)
+            addFrom(j);
+}
+
+} // namespace
+
+LineReport designline(model::State& s, std::int32_t line)
+{
+    LineReport r;
+    r.line = line;
+    model::Tables& t = s.tables;
+    if (!validLine(t, line))
+        return r;
+    model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
+
+    if (!hasLetter(ln.Status.str(), 'E') && !sizeLine(s, line, r))
+        return r;
+
+    const model::Settings& st = s.settings;
+    const std::int32_t up = linkOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    if (!hasLetter(t.Lines[static_cast<std::size_t>(up)].Status.str(), 'F') && st.InfiltOption < 3)
+        lengthInfiltration(s, line, up);
+    if (st.InfiltOption == 4) {
+        c.Qinf1 = static_cast<float>(c.Pop1Tot * st.InfiltFirst / kSecondsPerDay);
+        calcflow(s, line);
+        c.Qinf2 = static_cast<float>(c.Pop2Tot * st.InfiltEnd / kSecondsPerDay);
+        calcflow(s, line);
+    }
+    calcflow(s, line);
+
+    // A line running full gets no velocities.
+    if (qfull(s, c.Qd, line).value_or(0.0) >= 1.0)
+        return r;
+    if (ln.Slope > 0.0F)
+        storeLinePar(linepar(s, c.Qd, line, ln.Slope, ln.Dia), c.Qd, c.Vd);
+    if (ln.Slope > 0.0F)
+        storeLinePar(linepar(s, c.Qavg2, line, ln.Slope, ln.Dia), c.Qavg2, c.Vavg2);
+    if (c.Qmax1 > 0.0F && ln.Slope > 0.0F)
+        storeLinePar(linepar(s, c.Qmax1, line, ln.Slope, ln.Dia), c.Qmax1, c.Vmax1);
+    return r;
+}
+
+void reportLine(model::State& s, const LineReport& r)
+{
+    switch (r.end) {
+    case LineEnd::Abandoned:
+        model::LogMsg(*s.panel, r.text);
+        break;
+    case LineEnd::NoDiameter:
+        s.dialogs->message(r.text);
+        s.panel->setStatusPane("Error");
+        break;
+    case LineEnd::Failed:
+        s.dialogs->message(calcErrorText(r.errorNumber, r.line));
+        model::LogMsg(*s.panel, calcErrorLog(r.errorNumber, r.line, r.text));
+        s.panel->setStatusPane("Error");
+        break;
+    case LineEnd::Done:
+        break;
+    }
+    if (!r.overload.empty())
+        s.dialogs->message(r.overload);
+}
+
+} // namespace design

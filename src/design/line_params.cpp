@@ -1,0 +1,74 @@
+#include "design/line_params.h"
+
+#include "design/capacity.h"
+#include "design/hydraulics.h"
+#include "model/numtext.h"
+
+#include <cmath>
+
+namespace design {
+
+LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, double dia)
+{
+    LinePar r;
+    r.flow = flow;
+    r.dia = dia;
+    model::Tables& t = s.tables;
+    if (!validLine(t, line))
+        return r;
+    model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
+    const std::string& status = ln.Status.str();
+
+    float n = ownN(status);
+    double workSlope = slope;
+    if (hasLetter(status, 'E')) {
+        r.dia = ln.Dia;
+        workSlope = ln.Slope2;
+        if (!nWithin(n, 0.01F, 0.03F))
+            n = kDefaultN;
+    } else if (hasLetter(status, 'F')) {
+        r.flow = c.Qd;
+        if (!nWithin(n, 0.01F, 0.03F))
+            n = kDefaultN;
+        s.run.nMann = n;
+        r.dia = ln.Dia;
+        if (ln.Dia > 0.0F) {
+            // Full-flow friction slope taken to four decimals, plus 0.0001.
+            const double qf1 = 1000.0 * kPi / (kFourPow53 * n)
+                               * std::pow(r.dia / 1000.0, kEightThirds);
+            const double ratio = c.Qd / qf1;
+            ln.Slope = static_cast<float>(model::roundHalfEven(10000.0 * ratio * ratio) / 10000.0
+                                          + 0.0001);
+            c.Vd = static_cast<float>(c.Qd / (kPi * std::pow(r.dia / 2000.0, 2)) / 1000.0);
+        }
+        return r;
+    } else if (!nWithin(n, 0.01F, 0.04F)) {
+        n = t.DiaTab[static_cast<std::size_t>(finddia(t, dia))].n;
+    }
+    s.run.nMann = n;
+
+    if (!(workSlope > 0.0))
+        return r;
+    if (n == 0.0F) {
+        n = kDefaultN;
+        s.run.nMann = n;
+    }
+    const double qf = fullCapacity(r.dia, workSlope, n);
+    // A flow at or above the capacity surcharges the line: no partial-flow value.
+    if (!(r.flow > 0.0) || r.flow >= qf)
+        return r;
+    const double x = r.flow / qf;
+    const double vf = qf / (kPi * std::pow(r.dia / 1000.0, 2) / 4.0) / 1000.0;
+    const float y = hdq(x);
+    r.filling = y;
+    double ratio = vvf(y);
+    if (nVariableOn(s.settings.nVariable))
+        ratio *= depthFactor(y);
+    if (hasLetter(status, 'F'))
+        ratio = 1.0;
+    r.velocity = vf * ratio;
+    return r;
+}
+
+} // namespace design

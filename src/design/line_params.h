@@ -1,0 +1,42 @@
+// Hydraulic parameters of one line at one flow (linepar): the Manning n the
+// line uses, its full-pipe capacity and velocity, and from them the filling
+// ratio h/D and the velocity at the flow through the partial-flow curves.
+// Existing lines ("E") are evaluated with their own Dia and Slope2; full lines
+// ("F", not "E") get the full-flow friction slope and full-pipe velocity.
+#pragma once
+
+#include "model/state.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace design {
+
+struct LinePar {
+    double flow = 0.0; // the flow evaluated, l/s; a full line's Qd
+    double dia = 0.0;  // the diameter evaluated, mm; an existing or full line's own Dia
+    // Filling ratio h/D and velocity (m/s) at the flow; empty when the line
+    // was not evaluated at it (slope not positive, flow 0 or negative, flow at
+    // or above the full-pipe capacity, or a full line).
+    std::optional<float> filling;
+    std::optional<double> velocity;
+};
+
+// Evaluates `line` at `flow` (l/s) with the caller's slope (m/m) and diameter
+// (mm). Writes run.nMann (the n used) on every call; for a full line ("F"
+// without "E") it also writes the line's Slope (the full-flow slope to four
+// decimals plus 0.0001) and Calc Vd (the full-pipe velocity at Qd), unless
+// its diameter is 0. Reports nothing.
+LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, double dia);
+
+// Writes a linepar result into the caller's flow and velocity slots the way a
+// call through table fields does: the flow always, the velocity only when
+// evaluated.
+inline void storeLinePar(const LinePar& r, float& flow, float& velocity)
+{
+    flow = static_cast<float>(r.flow);
+    if (r.velocity)
+        velocity = static_cast<float>(*r.velocity);
+}
+
+} // namespace design

@@ -1,0 +1,52 @@
+#include "design/messages.h"
+
+#include "model/numtext.h"
+
+#include <array>
+#include <charconv>
+
+namespace design {
+
+std::string floatText(float v)
+{
+    std::array<char, 32> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    double d = 0.0;
+    std::from_chars(buf.data(), res.ptr, d);
+    return model::numText(d);
+}
+
+std::string diaAboveTableText(float dia, float lastDia)
+{
+    return "Dia= " + floatText(dia) + " > Defined Dia= " + floatText(lastDia);
+}
+
+std::string estimateAboveTableText(std::int32_t line, double estimate, float lastDia)
+{
+    return "Calculated Dia= " + model::numText(estimate) + " > Defined Dia= " + floatText(lastDia)
+           + "        Line#" + std::to_string(line);
+}
+
+std::string hdErrorText(std::int32_t line)
+{
+    return "error  in line" + std::to_string(line) + "  H/D calculation error ";
+}
+
+std::string overloadText(double ratio, std::int32_t line)
+{
+    return "Q/Qf = " + model::numText(ratio) + "        Line#" + std::to_string(line);
+}
+
+std::string calcErrorText(std::int32_t number, std::int32_t line)
+{
+    return "error no:" + std::to_string(number) + " in line # " + std::to_string(line)
+           + "  check runoff data  press any key ";
+}
+
+std::string calcErrorLog(std::int32_t number, std::int32_t line, const std::string& description)
+{
+    return "error no:" + std::to_string(number) + " in line # " + std::to_string(line) + ": "
+           + description;
+}
+
+} // namespace design

@@ -1,0 +1,136 @@
+#include "design/min_slope.h"
+
+#include "design/capacity.h"
+#include "design/hydraulics.h"
+#include "model/numtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+SlopeFit ownValues(const model::SewerLine& ln)
+{
+    SlopeFit f;
+    f.dia = ln.Dia;
+    f.slope = ln.Slope;
+    return f;
+}
+
+// Largest diameter of the lines at the start node of the line below `up`.
+float largestUpstream(const model::State& s, std::int32_t up)
+{
+    const model::Tables& t = s.tables;
+    float u = std::max(0.0F, t.Lines[static_cast<std::size_t>(up)].Dia);
+    const model::LineLink& l = t.Links[static_cast<std::size_t>(up)];
+    for (const std::int32_t link : {l.Join2, l.Join3})
+        u = std::max(u, t.Lines[static_cast<std::size_t>(linkOrNone(t, link))].Dia);
+    if (s.run.ExcelNet == 0) {
+        for (const std::int32_t j : {l.OutUp, l.OutUp2, l.OutUp3})
+            if (j > 0 && static_cast<std::size_t>(j) < t.OuterLines.size())
+                u = std::max(u, t.OuterLines[static_cast<std::size_t>(j)].Dia);
+    }
+    return u;
+}
+
+// The candidate row `cand` taken for `line` with Manning n `n`.
+SlopeFit fitRow(const model::State& s, std::int32_t line, std::int32_t cand, float n)
+{
+    const model::Tables& t = s.tables;
+    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const double d = t.DiaTab[static_cast<std::size_t>(cand)].Dia;
+    const float x = t.DiaTab[static_cast<std::size_t>(finddia(t, d))].HdMax;
+    if (x < 0.5F)
+        return ownValues(ln);
+    SlopeFit f;
+    f.dia = d;
+    f.stepped = true;
+    f.slope = ln.Slope;
+    const double qd = t.Calc[static_cast<std::size_t>(line)].Qd;
+    if (!(qd > 0.0)) {
+        f.slope.reset();
+        return f;
+    }
+    const std::optional<double> fitted = fittedSlope(qd, d, x, n);
+    if (!fitted) {
+        SlopeFit own = ownValues(ln);
+        own.failed = true;
+        return own;
+    }
+    f.slope = fitted;
+    return f;
+}
+
+} // namespace
+
+double minslope(const model::State& s, std::int32_t line)
+{
+    const model::Tables& t = s.tables;
+    if (!validLine(t, line))
+        return 0.0;
+    const double sys = s.settings.SysType;
+    if (sys == 0.0) {
+        const float dia = t.Lines[static_cast<std::size_t>(line)].Dia;
+        return t.DiaTab[static_cast<std::size_t>(finddia(t, dia))].Mins;
+    }
+    if (sys == 1.0) {
+        const double qd = t.Calc[static_cast<std::size_t>(line)].Qd;
+        return qd > 0.0 ? 0.00564 * std::pow(qd, -0.47) : 0.0;
+    }
+    return 0.0005;
+}
+
+std::optional<double> fittedSlope(double qd, double diaMm, double hdMax, double n)
+{
+    if (!(qd > 0.0) || n == 0.0)
+        return std::nullopt;
+    const double x = hdMax;
+    // Wetted central angle at filling ratio x, fitted.
+    const double theta = std::sqrt((0.0077222766 + 15.773371 * x - 13.845662 * x * x)
+                                   / (1.0 - 1.2602747 * x + 0.31362942 * x * x));
+    const double area = theta / 2.0 / kPi - std::sin(theta) / 2.0 / kPi;
+    const double radius = 1.0 - std::sin(theta) / theta;
+    const double q = std::pow(radius, 2.0 / 3.0) * area;
+    const double needed = qd / q;
+    const double k = kPi / (kFourPow53 * n);
+    const double ratio = needed / (k * std::pow(diaMm / 1000.0, kEightThirds) * 1000.0);
+    const double slope = ratio * ratio;
+    if (!std::isfinite(slope))
+        return std::nullopt;
+    // To four decimals, then the margin of 0.0015 always added.
+    return model::roundHalfEven(slope * 10000.0) / 10000.0 + 0.0015;
+}
+
+SlopeFit MinSlopeFit(model::State& s, std::int32_t line)
+{
+    const model::Tables& t = s.tables;
+    if (!validLine(t, line))
+        return {};
+    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const std::int32_t k = finddia(t, ln.Dia);
+    const float n = manningN(t, ln.Status.str(), k);
+    s.run.nMann = n;
+    const std::int32_t up = linkOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    const float largest = largestUpstream(s, up);
+    if (k <= 1 || ln.Dia == largest)
+        return ownValues(ln);
+    return fitRow(s, line, k - 1, n);
+}
+
+SlopeFit MinSlopeFit2(model::State& s, std::int32_t line)
+{
+    const model::Tables& t = s.tables;
+    if (!validLine(t, line))
+        return {};
+    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const std::int32_t k = finddia(t, ln.Dia);
+    if (k == 0 || k >= rowsInUse(t))
+        return ownValues(ln);
+    const float n = manningN(t, ln.Status.str(), k);
+    s.run.nMann = n;
+    return fitRow(s, line, k + 1, n);
+}
+
+} // namespace design

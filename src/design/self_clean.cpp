@@ -1,0 +1,142 @@
+#include "design/self_clean.h"
+
+#include "design/capacity.h"
+#include "design/hydraulics.h"
+#include "model/numtext.h"
+
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+constexpr double kThetaTolerance = 0.001;
+
+// Filling ratio h/D of wetted angle theta.
+double fillingOf(double theta) { return (1.0 - std::cos(theta / 2.0)) / 2.0; }
+
+double solveSlope(const model::SewerLine& ln)
+{
+    return hasLetter(ln.Status.str(), 'E') ? ln.Slope2 : ln.Slope;
+}
+
+} // namespace
+
+WettedAngle solveWettedAngle(double q, double r, double n, double slope, int maxSteps)
+{
+    WettedAngle w;
+    w.theta = kPi;
+    const double rootS = std::sqrt(slope);
+    for (int step = 0; step < maxSteps; ++step) {
+        const double th = w.theta;
+        const double a = r * r * (th - std::sin(th)) / 2.0;
+        const double da = r * r * (1.0 - std::cos(th)) / 2.0;
+        const double rh = r * (th - std::sin(th)) / 2.0 / th;
+        const double drh = r * (std::sin(th) - th * std::cos(th)) / 2.0 / (th * th);
+        const double f = a * std::pow(rh, 2.0 / 3.0) * rootS - q * n;
+        const double df = rootS * (da * std::pow(rh, 2.0 / 3.0)
+                                   + 2.0 / 3.0 * std::pow(rh, -1.0 / 3.0) * drh * a);
+        const double next = th - f / df;
+        w.theta = next;
+        if (!std::isfinite(next))
+            return w;
+        if (std::fabs(next - th) < kThetaTolerance) {
+            w.converged = true;
+            return w;
+        }
+    }
+    return w;
+}
+
+SelfCleanResult SelfClean(model::State& s, std::int32_t line)
+{
+    SelfCleanResult res;
+    const model::Tables& t = s.tables;
+    if (!validLine(t, line))
+        return res;
+    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const double qmax1 = t.Calc[static_cast<std::size_t>(line)].Qmax1;
+    if (!(qmax1 > 0.0))
+        return res;
+    const std::int32_t k = finddia(t, ln.Dia);
+    const float n = manningN(t, ln.Status.str(), k);
+    s.run.nMann = n;
+    const double mins = t.DiaTab[static_cast<std::size_t>(k)].Mins;
+    if (k == 0 || !(mins > 0.0) || n == 0.0F)
+        return res;
+
+    // Capacity at the minimum slope, rounded down to 0.01 l/s.
+    const double cap = std::floor(fullCapacity(ln.Dia, mins, n) * 100.0) / 100.0;
+    if (!(cap > 0.0))
+        return res;
+    if (qmax1 / cap > 1.0) {
+        res.slope = mins;
+        res.overloaded = true;
+        return res;
+    }
+    if (ln.Slope2 == 0.0F)
+        return res;
+    const double slope = solveSlope(ln);
+    if (!(slope > 0.0))
+        return res;
+    double q = qmax1 / 1000.0;
+    const double r = ln.Dia / 2.0 / 1000.0;
+    WettedAngle w = solveWettedAngle(q, r, n, slope, kSelfCleanSteps);
+    if (w.converged && nVariableOn(s.settings.nVariable)) {
+        q *= depthFactor(fillingOf(w.theta));
+        w = solveWettedAngle(q, r, n, slope, kSelfCleanSteps);
+    }
+    if (!w.converged || !(w.theta > 0.0)) {
+        res.overloaded = true;
+        return res;
+    }
+    res.slope = mins / (1.0 - std::sin(w.theta) / w.theta);
+    return res;
+}
+
+PartialFlow pflowat(model::State& s, double flow, std::int32_t line)
+{
+    PartialFlow res;
+    const model::Tables& t = s.tables;
+    if (!validLine(t, line))
+        return res;
+    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const bool varying = nVariableOn(s.settings.nVariable);
+    double factor = 1.0;
+    double theta = 0.0;
+    for (int pass = 0; pass < (varying ? 2 : 1); ++pass) {
+        const double x = qfull(s, flow, line).value_or(0.0);
+        const float n = manningN(t, ln.Status.str(), finddia(t, ln.Dia));
+        s.run.nMann = n;
+        double q = 0.0;
+        if (x > 1.0 && x < 1.1) {
+            q = flow / x / 1000.0; // cut to the full capacity
+        } else if (x < 1.0) {
+            q = flow / 1000.0;
+        } else {
+            res.theta = kThetaSurcharged;
+            return res;
+        }
+        if (x > 0.995 && x <= 1.0) {
+            res.theta = kThetaNearlyFull;
+            return res;
+        }
+        if (ln.Slope == 0.0F || q == 0.0)
+            return res;
+        const double slope = solveSlope(ln);
+        if (!(slope > 0.0))
+            return res;
+        theta = solveWettedAngle(q, ln.Dia / 2000.0, n, slope, kPflowSteps).theta;
+        if (!std::isfinite(theta))
+            return res;
+        if (varying && pass == 0) {
+            factor = model::roundTo(depthFactor(fillingOf(theta)), 3);
+            flow = q / factor * 1000.0;
+        }
+    }
+    res.theta = theta;
+    res.factor = factor;
+    return res;
+}
+
+} // namespace design

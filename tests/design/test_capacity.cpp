@@ -1,0 +1,110 @@
+#include "design/capacity.h"
+#include "design_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using designtest::Fixture;
+
+struct QfullCase {
+    float dia;
+    float slope;
+    const char* status;
+    double q;
+    double ratio; // Q / Qf with Qf rounded down to 0.01 l/s
+    float n;      // the n used
+};
+
+TEST(qfull, dividesByTheManningCapacityRoundedDownToHundredths)
+{
+    // 300 mm, n 0.013: Qf = 52.965 -> 52.96 l/s at 0.003 and 68.377 -> 68.37 at
+    // 0.005 (Manning, full circular pipe); an own n after "N" wins when in range.
+    const QfullCase cases[] = {
+        {300, 0.003F, "", 26.48, 0.5, 0.013F},
+        {300, 0.005F, "", 68.37, 1.0, 0.013F},
+        {300, 0.003F, "", 52.96 * 1.5, 1.5, 0.013F},
+        {300, 0.003F, "N0.016", 10, 10 / 43.03, 0.016F},
+        {300, 0.003F, "n.02", 10, 10 / 34.42, 0.02F},
+        {300, 0.003F, "N0.05", 26.48, 0.5, 0.013F},
+        {300, 0.003F, "N", 26.48, 0.5, 0.013F},
+        {310, 0.003F, "", 10, 10 / 50.09, 0.015F}, // D 310 with the n of the 400 row
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.table({{200}, {300}, {400, 0.002F, 0.015F}});
+        f.line(1).Dia = c.dia;
+        f.line(1).Slope = c.slope;
+        f.line(1).Status = c.status;
+        const auto r = design::qfull(f.s, c.q, 1);
+        ASSERT_TRUE(r.has_value()) << c.status;
+        EXPECT_NEAR(*r, c.ratio, 1e-12) << c.dia << " " << c.status;
+        EXPECT_FLOAT_EQ(f.s.run.nMann, c.n) << c.status;
+    }
+}
+
+TEST(qfull, givesItsSpecialResultsForZeroFlowFlatLinesAndDiametersOffTheTable)
+{
+    Fixture f;
+    f.table({{200}, {300}});
+    f.s.tables.DiaTab[0].n = 0.011F;
+    f.s.run.nMann = 0.5F;
+    f.line(1).Dia = 500;
+    f.line(1).Slope = 0.0F;
+
+    EXPECT_EQ(design::qfull(f.s, 0, 1), 0.0);      // even with slope 0 and dia off the table
+    EXPECT_EQ(design::qfull(f.s, 12, 1), 0.001);   // slope not positive
+    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.5F);          // untouched by both
+    f.line(1).Slope = 0.003F;
+    EXPECT_FALSE(design::qfull(f.s, 12, 1).has_value()); // above every row: empty
+    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.011F);        // the sentinel row's n
+}
+
+// A table row whose n is 0 has no capacity: the result is empty, not a division by zero.
+TEST(qfull, treatsARowWithManningNZeroAsNoCapacity)
+{
+    Fixture f;
+    f.table({{300, 0.003F, 0.0F}});
+    f.line(1).Dia = 300;
+    f.line(1).Slope = 0.003F;
+    EXPECT_FALSE(design::qfull(f.s, 10, 1).has_value());
+}
+
+TEST(hdq, followsTheFittedCurveNotTheCircle)
+{
+    EXPECT_FLOAT_EQ(design::hdq(0.0), 0.00325F);
+    EXPECT_NEAR(design::hdq(0.1), 0.2100, 5e-5);
+    EXPECT_NEAR(design::hdq(0.5), 0.49995, 5e-5);
+    EXPECT_NEAR(design::hdq(0.9), 0.7899, 5e-5);
+    EXPECT_NEAR(design::hdq(1.0 - 1e-12), 0.9967, 1e-4);
+    EXPECT_NEAR(design::asin(0.5), 0.5235988, 1e-6);
+}
+
+TEST(vvf, followsTheFittedCurve)
+{
+    EXPECT_FLOAT_EQ(design::vvf(0.0), -0.1372F);
+    EXPECT_NEAR(design::vvf(0.5), 1.0014, 5e-5);
+    EXPECT_NEAR(design::vvf(0.713), 1.0721, 5e-5);
+    EXPECT_NEAR(design::vvf(1.0), 0.9985, 5e-5);
+    EXPECT_NEAR(design::vvf(0.698), 1.0724, 5e-5);
+    EXPECT_GT(design::vvf(0.698), design::vvf(0.65));
+    EXPECT_GT(design::vvf(0.698), design::vvf(0.75));
+}
+
+TEST(finddia, findsTheFirstRowNotBelowTheDiameterInTableOrder)
+{
+    Fixture f;
+    f.table({{200}, {250}, {300}});
+    const std::pair<double, int> cases[] = {{250, 2}, {260, 3}, {300, 3}, {350, 0}, {0, 1}};
+    for (const auto& [d, row] : cases)
+        EXPECT_EQ(design::finddia(f.s.tables, d), row) << d;
+
+    f.table({{300}, {200}});
+    EXPECT_EQ(design::finddia(f.s.tables, 150), 1);
+    f.s.tables.nDia = 0;
+    EXPECT_EQ(design::finddia(f.s.tables, 150), 0);
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+#include "design/line_flow.h"
+#include "design/min_slope.h"
+#include "design_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using designtest::Fixture;
+using design::LineEnd;
+
+// Storm data: 1000 / (CT + 10)^0.8 below 60 min, 2000 / (CT + 20) from 60 on;
+// runoff coefficient 0.5, inlet time 10 min. Line 2 of 300 m below line 1,
+// line 3 entering the same node as line 1; 10 ha of area 2 on line 2.
+struct StormFixture : Fixture {
+    StormFixture()
+    {
+        table({{200, 0.005F}, {300, 0.003F}, {400, 0.002F}, {600, 0.001F}, {1000, 0.0008F}});
+        model::Settings& st = s.settings;
+        st.A1Coef = 1000;
+        st.B1Coef = 0.8;
+        st.C1Coef = 10;
+        st.InterConTime = 60;
+        st.A2Coef = 2000;
+        st.B2Coef = 1;
+        st.C2Coef = 20;
+        st.MinConTime = 5;
+        st.CValu = 0.5;
+        st.InletTime = 10;
+        st.AreaCoef = 1;
+        st.LoadFactor = 1;
+        st.LimitMaxPf = 5;
+        s.run.CalcMode = "D";
+        link(2).Up = 1;
+        link(1).Join2 = 3;
+        line(2).Length = 300;
+        line(2).Slope = 0.005F;
+        calc(2).Area2Tot = 10;
+    }
+    double stormFlow(double ct)
+    {
+        return 2.78 * 0.5 * design::intensity(s.settings, ct) * 10;
+    }
+};
+
+TEST(QCalc, withoutStormDataDesignsTheLineOnce)
+{
+    StormFixture f;
+    f.s.settings.B1Coef = 0;
+    f.line(2).CT = 7;
+    f.calc(2).Qsw = 3;
+    f.calc(2).QaddTot = 5;
+    EXPECT_EQ(design::QCalc(f.s, 2).end, LineEnd::Done);
+    EXPECT_FLOAT_EQ(f.line(2).CT, 7);
+    EXPECT_FLOAT_EQ(f.calc(2).Qsw, 3);
+    EXPECT_FLOAT_EQ(f.calc(2).Qd, 8); // from the flows of the line design
+    EXPECT_FLOAT_EQ(f.line(2).Dia, 200);
+}
+
+TEST(QCalc, intensityCurveChangesRangeAtTheIntermediateTime)
+{
+    model::Settings st = StormFixture().s.settings;
+    EXPECT_NEAR(design::intensity(st, 20), 1000 / std::pow(30.0, 0.8), 1e-12);
+    EXPECT_NEAR(design::intensity(st, 60), 2000 / 80.0, 1e-12);
+}
+
+TEST(QCalc, simulationKeepsTheGivenConcentrationTimeAndSumsTheStormDesignFlow)
+{
+    StormFixture f;
+    f.s.run.CalcMode = "S";
+    f.line(2).CT = 15;
+    f.calc(2).QaddTot = 2;
+    f.calc(2).Qinf2 = 0.5F;
+    f.calc(2).Pop2Tot = 1000;
+    f.calc(2).Qavg2 = 1;
+    f.s.settings.Connect2 = 100;
+    f.s.settings.PeakFactor2 = 2; // the given factor replaces the computed one
+    EXPECT_EQ(design::QCalc(f.s, 2).end, LineEnd::Done);
+    EXPECT_FLOAT_EQ(f.line(2).CT, 15);
+    const double qsw = f.stormFlow(15);
+    EXPECT_NEAR(f.calc(2).Qsw, qsw, 1e-4);
+    EXPECT_NEAR(f.calc(2).Qd, qsw + 2 * 1 + 0.5 + 2, 1e-4);
+    EXPECT_DOUBLE_EQ(f.s.settings.PeakFactor1, 1); // 0 repaired
+}
+
+TEST(QCalc, startsFromTheTimeAtTheUpstreamNode)
+{
+    struct Case {
+        const char* status;
+        float upCt;
+        float upArea;
+        float joinCt;
+        double ct;
+    };
+    // A line of length 0 adds no travel time: its CT is the upstream time.
+    const Case cases[] = {
+        {"", 30, 4, 0, 30},  {"", 30, 0, 0, 10},  {"T12", 30, 4, 0, 12},
+        {"T", 30, 4, 0, 5},  {"T12", 30, 4, 20, 20}, {"", 30, 4, 40, 40},
+    };
+    for (const auto& c : cases) {
+        StormFixture f;
+        f.line(2).Length = 0;
+        f.line(2).Status = c.status;
+        f.line(1).CT = c.upCt;
+        f.calc(1).Area2Tot = c.upArea;
+        f.line(3).CT = c.joinCt;
+        design::QCalc(f.s, 2);
+        EXPECT_FLOAT_EQ(f.line(2).CT, static_cast<float>(c.ct)) << c.status << " " << c.upCt;
+    }
+}
+
+TEST(QCalc, stormFlowIsAtLeastThatOfTheLinesEnteringTheNode)
+{
+    StormFixture f;
+    f.line(2).Length = 0;
+    f.line(2).CT = 20;
+    f.s.run.CalcMode = "S";
+    f.calc(3).Qsw = 5000;
+    design::QCalc(f.s, 2);
+    EXPECT_FLOAT_EQ(f.calc(2).Qsw, 5000);
+}
+
+TEST(QCalc, repairsTheIntermediateTimeInTheSettings)
+{
+    StormFixture f;
+    f.s.settings.InterConTime = 5;
+    design::QCalc(f.s, 2);
+    EXPECT_DOUBLE_EQ(f.s.settings.InterConTime, 180);
+}
+
+TEST(QCalc, doesNothingWithStormDataAfterAnError)
+{
+    StormFixture f;
+    f.panel.setStatusPane("Error");
+    f.line(2).Dia = 0;
+    design::QCalc(f.s, 2);
+    EXPECT_FLOAT_EQ(f.line(2).Dia, 0);
+    EXPECT_FLOAT_EQ(f.line(2).CT, 0);
+}
+
+TEST(QCalc, lowersTheSlopeOfAFastLineOnlyWhereAllowed)
+{
+    struct Case {
+        const char* status;
+        const char* mode;
+        bool lowered;
+    };
+    const Case cases[] = {{"", "D", true}, {"S", "D", false}, {"", "S", false}};
+    for (const auto& c : cases) {
+        StormFixture f;
+        for (auto& row : f.s.tables.DiaTab)
+            row.Maxvel = 0.1F;
+        f.s.run.CalcMode = c.mode;
+        f.line(2).Status = c.status;
+        f.line(2).Slope = 0.02F;
+        f.calc(2).Qd = 900; // the flows as the design run leaves them
+        design::QCalc(f.s, 2);
+        const double steps = (0.02 - f.line(2).Slope) / 0.001;
+        if (c.lowered) {
+            // 0.001 per pass, every pass too fast, down to the minimum slope
+            EXPECT_GE(steps, 1.0);
+            EXPECT_NEAR(steps, std::nearbyint(steps), 1e-3);
+            EXPECT_GE(f.line(2).Slope, static_cast<float>(design::minslope(f.s, 2)));
+        } else {
+            EXPECT_FLOAT_EQ(f.line(2).Slope, 0.02F) << c.status << " " << c.mode;
+        }
+    }
+}
+
+// The velocity limit lowers a slope only down to the line's minimum slope; an
+// existing line at its minimum used to be left 0.001 below it.
+TEST(QCalc, slopeLoweringStopsAtTheMinimumSlope)
+{
+    StormFixture f;
+    f.s.tables.DiaTab[1].Maxvel = 0.1F;
+    f.line(2).Status = "E";
+    f.line(2).Dia = 200;
+    f.line(2).Slope = 0.005F;
+    f.line(2).Slope2 = 0.02F;
+    f.calc(2).Area2Tot = 0.2F;
+    design::QCalc(f.s, 2);
+    EXPECT_GT(f.calc(2).Vd, 0.55F); // fast enough to be lowered after the first pass
+    EXPECT_FLOAT_EQ(f.line(2).Slope, 0.005F);
+}
+
+// A failing step shows one message, stops the line and leaves "Error"; the
+// design flow is not written from stale values.
+TEST(QCalc, failedStepIsReportedOnceAndStopsTheLine)
+{
+    StormFixture f;
+    f.s.settings.C1Coef = -50; // (CT - 50)^0.8 of a negative number
+    f.calc(2).Qd = 9;
+    const design::LineReport r = design::QCalc(f.s, 2);
+    EXPECT_EQ(r.end, LineEnd::Failed);
+    EXPECT_EQ(f.dialogs.messages,
+              std::vector<std::string>{"error no:5 in line # 2  check runoff data  press any key "});
+    EXPECT_EQ(f.panel.StatusPane(), "Error");
+    EXPECT_EQ(f.panel.logLines().size(), 1U);
+    EXPECT_FLOAT_EQ(f.calc(2).Qd, 9);
+    EXPECT_FLOAT_EQ(f.line(2).Dia, 0); // not designed
+}
+
+// No connection with a population gives the peaked flow 0 instead of a
+// division by zero.
+TEST(QCalc, noConnectionGivesNoPeakedFlowAndNoError)
+{
+    StormFixture f;
+    f.s.run.CalcMode = "S";
+    f.line(2).CT = 15;
+    f.s.settings.Connect2 = 0;
+    f.calc(2).Pop2Tot = 1000;
+    f.calc(2).Qavg2 = 3;
+    EXPECT_EQ(design::QCalc(f.s, 2).end, LineEnd::Done);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_NEAR(f.calc(2).Qd, f.stormFlow(15), 1e-4);
+}
+
+} // namespace
