@@ -1,6 +1,7 @@
 #include "model/numtext.h"
 
 #include "model/fixed_text.h"
+#include "platform/cad/xdata.h"
 
 #include <array>
 #include <cctype>
@@ -90,27 +91,7 @@ std::string FormatNum(std::string_view text, int d)
     return FormatNum(v, d);
 }
 
-std::string numText(double x)
-{
-    if (x == 0.0)
-        return "0";
-    std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x,
-                                   std::chars_format::general, 15);
-    std::string s(buf.data(), res.ptr);
-    const auto e = s.find('e');
-    if (e == std::string::npos)
-        return s;
-    // 1e+20 -> 1E+20, 1.5e-05 -> 1.5E-05 (two exponent digits at least)
-    std::string mant = s.substr(0, e);
-    std::string exp = s.substr(e + 1);
-    const char sign = exp.front() == '-' ? '-' : '+';
-    if (exp.front() == '-' || exp.front() == '+')
-        exp.erase(0, 1);
-    if (exp.size() < 2)
-        exp.insert(0, "0");
-    return mant + "E" + sign + exp;
-}
+std::string numText(double x) { return cad::numberAsText(x); }
 
 double leadingNumber(std::string_view text)
 {

@@ -9,10 +9,24 @@
 #include "model/panel.h"
 #include "model/settings.h"
 #include "model/tables.h"
+#include "platform/cad/application.h"
 #include "platform/keys/keyboard.h"
 #include "platform/ui/dialogs.h"
 
 namespace model {
+
+// The references through which every command reaches the drawing: the
+// running drawing host (set by the window that runs it; empty: no host),
+// and what the connection took from it: the application, its active
+// document, that document's model space and paper space. Empty until the
+// connection sets them.
+struct CadRefs {
+    cad::Application* host = nullptr;
+    cad::Application* acad = nullptr;
+    cad::Document* doc = nullptr;
+    cad::Block MdlSpace;
+    cad::Block PSpace;
+};
 
 struct State {
     State() = default;
@@ -23,6 +37,7 @@ struct State {
     Settings settings;
     RunState run;
     CfgData cfg;
+    CadRefs cad;
 
     // Panel, dialogs and keyboard: the window binds its own; until then (and
     // in tests that do not replace them) the plain stand-ins answer.

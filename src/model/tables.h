@@ -10,16 +10,13 @@
 #pragma once
 
 #include "model/fixed_text.h"
+#include "platform/cad/entity.h"
 #include "platform/cad/point.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace cad {
-class Entity;
-}
 
 namespace model {
 
@@ -138,7 +135,7 @@ constexpr int kInfRanges = 20;   // area ranges of the infiltration table
 struct Tables {
     std::vector<SewerLine> Lines{1};      // rows 1..nL
     std::vector<SewerLine> OuterLines{1}; // rows 1..nOuter
-    std::vector<cad::Entity*> Ent{nullptr}; // drawing entity of each line
+    std::vector<cad::Entity> Ent{1};       // drawing entity of each line
     std::vector<LineLink> Links{1};       // same numbering as Lines
     std::vector<LineCalc> Calc{1};        // same numbering as Lines
     std::array<DiaRow, kMaxDia + 1> DiaTab{}; // row 0: sentinel with Dia 0

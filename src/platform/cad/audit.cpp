@@ -1,0 +1,103 @@
+#include "platform/cad/audit.h"
+
+#include "platform/cad/record_access.h"
+#include "platform/cad/xdata_tags.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace cad {
+
+namespace {
+
+struct Collector {
+    std::vector<Finding> out;
+    std::size_t dropped = 0;
+    void add(Severity s, std::string where, std::string text)
+    {
+        if (out.size() >= kMaxFindings) {
+            ++dropped;
+            return;
+        }
+        out.push_back(Finding{s, std::move(where), std::move(text)});
+    }
+};
+
+
+} // namespace
+
+std::vector<Finding> audit(Database& db, bool repair)
+{
+    Collector c;
+    // Handles must be unique.
+    if (db.hasHandles()) {
+        std::vector<std::uint64_t> hs;
+        hs.reserve(db.recs.size());
+        for (RecId id = 1; id < db.recs.size(); ++id)
+            if (!db.recs[id].erased && db.recs[id].handle != 0)
+                hs.push_back(db.recs[id].handle);
+        std::sort(hs.begin(), hs.end());
+        for (std::size_t i = 1; i < hs.size(); ++i)
+            if (hs[i] == hs[i - 1])
+                c.add(Severity::Error, "handle " + dxf::formatHandle(hs[i]), "handle used twice");
+    }
+    // Layers named by entities.
+    std::vector<char> layerUsed(db.layerNames.size(), 0);
+    std::unordered_set<std::string> apps;
+    std::unordered_set<std::string> insertNames;
+    for (RecId id = 1; id < db.recs.size(); ++id) {
+        const Rec& r = db.recs[id];
+        if (r.erased)
+            continue;
+        if (r.role == Role::Entity && r.layer < layerUsed.size())
+            layerUsed[r.layer] = 1;
+        if (r.kind == dxf::Kind::Insert && r.role == Role::Entity)
+            if (const auto n = rec::raw(db, id, 2))
+                insertNames.insert(upper(*n));
+        const auto t = db.tags(id);
+        for (std::size_t i = dataEnd(t); i < t.size(); ++i)
+            if (t[i].code == 1001)
+                apps.insert(upper(db.codec->decode(t[i].value)));
+    }
+    for (std::size_t l = 1; l < layerUsed.size(); ++l) {
+        if (layerUsed[l] == 0 || db.tableEntry("LAYER", db.layerNames[l]) != 0)
+            continue;
+        if (repair && db.table("LAYER") != nullptr) {
+            rec::TagBuilder b{db, {}, db.version() > 1009};
+            Table* t = db.table("LAYER");
+            b.lit(0, "LAYER");
+            if (b.r2000)
+                b.handle(330, db.recs[t->head].handle).marker("AcDbSymbolTableRecord")
+                    .marker("AcDbLayerTableRecord");
+            b.str(2, db.layerNames[l]).integer(70, 0).integer(62, 7).lit(6, "Continuous");
+            t->entries.push_back(db.add(std::move(b.tags), Role::TableEntry, dxf::Kind::Other,
+                                        db.hasHandles()));
+            c.add(Severity::Fixed, "layer " + db.layerNames[l], "layer used but not defined: added");
+        } else {
+            c.add(Severity::Note, "layer " + db.layerNames[l], "layer used but not defined");
+        }
+    }
+    for (const auto& app : apps) {
+        if (db.tableEntry("APPID", app) != 0)
+            continue;
+        if (repair && db.table("APPID") != nullptr) {
+            registerApp(db, app);
+            c.add(Severity::Fixed, "application " + app, "application not registered: added");
+        } else {
+            c.add(Severity::Note, "application " + app, "application not registered");
+        }
+    }
+    std::unordered_set<std::string> defined;
+    for (const auto& def : db.blocks)
+        if (!def.erased && def.begin != 0)
+            if (const auto n = rec::raw(db, def.begin, 2))
+                defined.insert(upper(*n));
+    for (const auto& n : insertNames)
+        if (defined.count(n) == 0)
+            c.add(Severity::Error, "block " + n, "block referenced but not defined");
+    if (c.dropped > 0)
+        c.out.push_back(Finding{Severity::Note, "", std::to_string(c.dropped) + " more findings"});
+    return c.out;
+}
+
+} // namespace cad

@@ -1,0 +1,358 @@
+#include "platform/cad/block.h"
+
+#include "platform/cad/database.h"
+#include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/record_access.h"
+
+#include <cmath>
+
+namespace cad {
+
+using dxf::Kind;
+
+namespace {
+
+constexpr double kDegPerRad = 57.29577951308232;
+
+Database& dbOf(cad::Document* doc)
+{
+    if (doc == nullptr)
+        throw Error(kObjectNotSet, "Object variable or With block variable not set");
+    if (doc->closed())
+        throw Error(kDisconnected, "The drawing of this object was closed");
+    return doc->db();
+}
+
+std::string blockName(Database& db, std::uint32_t b)
+{
+    const BlockDef& def = db.blocks[b];
+    if (def.begin == 0)
+        return b == db.modelBlock ? "*Model_Space" : "*Paper_Space";
+    return rec::text(db, def.begin, 2);
+}
+
+void checkPoint(const Point& p)
+{
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        throw Error(kInvalidArgument, "Invalid point");
+}
+
+} // namespace
+
+cad::Document& Block::Document() const
+{
+    dbOf(m_doc);
+    return *m_doc;
+}
+
+std::uint32_t Block::index() const
+{
+    if (!m_activePaper)
+        return m_index;
+    return dbOf(m_doc).paperBlock;
+}
+
+std::string Block::Name() const
+{
+    Database& db = dbOf(m_doc);
+    return blockName(db, index());
+}
+
+Point Block::Origin() const
+{
+    Database& db = dbOf(m_doc);
+    const BlockDef& def = db.blocks[index()];
+    return def.begin == 0 ? Point{} : rec::point(db, def.begin, 10);
+}
+
+bool Block::IsLayout() const
+{
+    Database& db = dbOf(m_doc);
+    const auto b = index();
+    if (b == db.modelBlock || b == db.paperBlock)
+        return true;
+    const std::string n = upper(blockName(db, b));
+    return n.rfind("*PAPER_SPACE", 0) == 0 || n.rfind("*MODEL_SPACE", 0) == 0;
+}
+
+std::int32_t Block::Count() const
+{
+    Database& db = dbOf(m_doc);
+    const BlockDef& def = db.blocks[index()];
+    return static_cast<std::int32_t>(def.entities.size() - def.erasedCount);
+}
+
+std::vector<Entity> Block::entities() const
+{
+    Database& db = dbOf(m_doc);
+    const BlockDef& def = db.blocks[index()];
+    std::vector<Entity> out;
+    out.reserve(def.entities.size() - def.erasedCount);
+    for (RecId id : def.entities)
+        if (!db.recs[id].erased)
+            out.emplace_back(m_doc, id);
+    return out;
+}
+
+void Block::Delete()
+{
+    Database& db = dbOf(m_doc);
+    const auto b = index();
+    const std::string name = blockName(db, b);
+    if (IsLayout())
+        throw Error(kBlockReferenced, "The block " + name + " is a space and cannot be deleted");
+    for (RecId id = 1; id < db.recs.size(); ++id) {
+        const Rec& r = db.recs[id];
+        if (r.kind != Kind::Insert || r.erased || r.role != Role::Entity ||
+            db.blocks[r.block].erased)
+            continue;
+        const auto n = rec::raw(db, id, 2);
+        if (n && sameName(db.codec->decode(*n), name))
+            throw Error(kBlockReferenced, "The block " + name + " is referenced and cannot be deleted");
+    }
+    BlockDef& def = db.blocks[b];
+    def.erased = true;
+    for (RecId r : {def.begin, def.end, def.record})
+        if (r != 0)
+            db.recs[r].erased = true;
+    for (RecId id : def.entities)
+        if (!db.recs[id].erased)
+            Entity(m_doc, id).Erase();
+    db.modified = true;
+}
+
+Entity Block::AddLine(const Point& start, const Point& end)
+{
+    Database& db = dbOf(m_doc);
+    checkPoint(start);
+    checkPoint(end);
+    const auto b = index();
+    auto t = beginEntity(db, b, "LINE");
+    t.marker("AcDbLine").point(10, start).point(11, end);
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Line));
+}
+
+Entity Block::AddCircle(const Point& center, double radius)
+{
+    Database& db = dbOf(m_doc);
+    checkPoint(center);
+    if (!(radius > 0))
+        throw Error(kInvalidArgument, "Invalid radius");
+    const auto b = index();
+    auto t = beginEntity(db, b, "CIRCLE");
+    t.marker("AcDbCircle").point(10, center).real(40, radius);
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Circle));
+}
+
+Entity Block::AddArc(const Point& center, double radius, double startAngle, double endAngle)
+{
+    Database& db = dbOf(m_doc);
+    checkPoint(center);
+    if (!(radius > 0))
+        throw Error(kInvalidArgument, "Invalid radius");
+    const auto b = index();
+    auto t = beginEntity(db, b, "ARC");
+    t.marker("AcDbCircle").point(10, center).real(40, radius);
+    t.marker("AcDbArc").real(50, startAngle * kDegPerRad).real(51, endAngle * kDegPerRad);
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Arc));
+}
+
+Entity Block::AddText(const std::string& text, const Point& insertion, double height)
+{
+    Database& db = dbOf(m_doc);
+    checkPoint(insertion);
+    if (!(height > 0))
+        throw Error(kInvalidArgument, "Invalid text height");
+    const auto b = index();
+    auto t = beginEntity(db, b, "TEXT");
+    t.marker("AcDbText").point(10, insertion).real(40, height).str(1, text);
+    if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
+        t.lit(7, v->tags[0].value);
+    t.marker("AcDbText");
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Text));
+}
+
+Entity Block::AddPoint(const Point& p)
+{
+    Database& db = dbOf(m_doc);
+    checkPoint(p);
+    const auto b = index();
+    auto t = beginEntity(db, b, "POINT");
+    t.marker("AcDbPoint").point(10, p);
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Point));
+}
+
+Entity Block::AddSolid(const Point& p1, const Point& p2, const Point& p3, const Point& p4)
+{
+    Database& db = dbOf(m_doc);
+    for (const auto* p : {&p1, &p2, &p3, &p4})
+        checkPoint(*p);
+    const auto b = index();
+    auto t = beginEntity(db, b, "SOLID");
+    t.marker("AcDbTrace").point(10, p1).point(11, p2).point(12, p3).point(13, p4);
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Solid));
+}
+
+Entity Block::AddAttribute(double height, std::int32_t mode, const std::string& prompt,
+                           const Point& insertion, const std::string& tag, const std::string& value)
+{
+    Database& db = dbOf(m_doc);
+    checkPoint(insertion);
+    if (!(height > 0))
+        throw Error(kInvalidArgument, "Invalid attribute height");
+    if (tag.empty() || tag.find(' ') != std::string::npos)
+        throw Error(kInvalidArgument, "Invalid attribute tag \"" + tag + "\"");
+    if (mode < 0 || mode > 15)
+        throw Error(kInvalidArgument, "Invalid attribute mode");
+    const auto b = index();
+    auto t = beginEntity(db, b, "ATTDEF");
+    t.marker("AcDbText").point(10, insertion).real(40, height).str(1, value);
+    if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
+        t.lit(7, v->tags[0].value);
+    t.marker("AcDbAttributeDefinition").str(3, prompt).str(2, upper(tag)).integer(70, mode);
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Attdef));
+}
+
+Entity Block::InsertBlock(const Point& insertion, const std::string& name, double xScale,
+                          double yScale, double zScale, double rotation)
+{
+    Database& db = dbOf(m_doc);
+    checkPoint(insertion);
+    if (xScale == 0 || yScale == 0 || zScale == 0)
+        throw Error(kInvalidArgument, "Invalid scale factor");
+    const Blocks blocks(m_doc);
+    if (!blocks.exists(name))
+        throw Error(kKeyNotFound, "Key not found: block " + name);
+    const Block def = blocks.Item(name);
+    const std::string defName = def.Name();
+    const Point base = def.Origin();
+    std::vector<Entity> attdefs;
+    for (const Entity& e : def.entities())
+        if (db.recs[e.id()].kind == Kind::Attdef && (e.Mode() & 2) == 0)
+            attdefs.push_back(e);
+    const auto b = index();
+    auto t = beginEntity(db, b, "INSERT");
+    t.marker("AcDbBlockReference");
+    if (!attdefs.empty())
+        t.lit(66, "1");
+    t.str(2, defName).point(10, insertion);
+    if (xScale != 1 || yScale != 1 || zScale != 1)
+        t.real(41, xScale).real(42, yScale).real(43, zScale);
+    if (rotation != 0)
+        t.real(50, rotation * kDegPerRad);
+    const RecId ins = finishEntity(db, b, std::move(t), Kind::Insert);
+    if (attdefs.empty())
+        return Entity(m_doc, ins);
+    const double c = std::cos(rotation);
+    const double s = std::sin(rotation);
+    auto place = [&](const Point& p) {
+        const double x = (p.x - base.x) * xScale;
+        const double y = (p.y - base.y) * yScale;
+        return Point{insertion.x + x * c - y * s, insertion.y + x * s + y * c,
+                     insertion.z + (p.z - base.z) * zScale};
+    };
+    const std::uint64_t insHandle = db.recs[ins].handle;
+    RecId first = 0;
+    for (const Entity& d : attdefs) {
+        auto a = beginEntity(db, b, "ATTRIB", insHandle);
+        // The attribute keeps its definition's layer and colour.
+        for (auto& tg : a.tags)
+            if (tg.code == 8)
+                tg.value = db.store(db.codec->encode(d.Layer()));
+        if (const auto col = rec::raw(db, d.id(), 62))
+            a.lit(62, *col);
+        a.marker("AcDbText").point(10, place(d.InsertionPoint()))
+            .real(40, d.Height() * std::fabs(yScale)).str(1, d.TextString());
+        const double rot = d.Rotation() + rotation;
+        if (rot != 0)
+            a.real(50, rot * kDegPerRad);
+        a.str(7, d.StyleName());
+        const std::int32_t align = d.Alignment();
+        if (align != 0) {
+            const std::int32_t h = align >= 6 ? (align - 6) % 3 : align;
+            a.integer(72, h).point(11, place(d.TextAlignmentPoint()));
+        }
+        a.marker("AcDbAttribute").str(2, d.TagString()).integer(70, d.Mode() & ~8);
+        if (align >= 6)
+            a.integer(74, 3 - (align - 6) / 3);
+        const RecId id = finishEntity(db, b, std::move(a), Kind::Attrib, ins);
+        if (first == 0)
+            first = id;
+    }
+    auto se = beginEntity(db, b, "SEQEND", insHandle);
+    finishEntity(db, b, std::move(se), Kind::SeqEnd, ins);
+    db.recs[ins].firstChild = first;
+    db.recs[ins].childCount = static_cast<std::uint32_t>(attdefs.size() + 1);
+    return Entity(m_doc, ins);
+}
+
+Entity Block::AddLightWeightPolyline(const std::vector<double>& xy)
+{
+    Database& db = dbOf(m_doc);
+    if (xy.size() < 4 || xy.size() % 2 != 0)
+        throw Error(kInvalidArgument, "A polyline needs x, y of two vertices at least");
+    ensureR2000(db);
+    const auto b = index();
+    auto t = beginEntity(db, b, "LWPOLYLINE");
+    t.marker("AcDbPolyline").integer(90, static_cast<std::int64_t>(xy.size() / 2)).integer(70, 0);
+    for (std::size_t i = 0; i < xy.size(); i += 2)
+        t.point2(10, xy[i], xy[i + 1]);
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::LwPolyline));
+}
+
+Entity Block::AddPolyline(const std::vector<double>& xyz)
+{
+    Database& db = dbOf(m_doc);
+    if (xyz.size() < 6 || xyz.size() % 3 != 0)
+        throw Error(kInvalidArgument, "A polyline needs x, y, z of two vertices at least");
+    const auto b = index();
+    auto t = beginEntity(db, b, "POLYLINE");
+    t.marker("AcDb2dPolyline").lit(66, "1").point(10, Point{0.0, 0.0, xyz[2]}).integer(70, 0);
+    const RecId pl = finishEntity(db, b, std::move(t), Kind::Polyline);
+    const std::uint64_t h = db.recs[pl].handle;
+    RecId first = 0;
+    for (std::size_t i = 0; i < xyz.size(); i += 3) {
+        auto v = beginEntity(db, b, "VERTEX", h);
+        v.marker("AcDbVertex").marker("AcDb2dVertex").point(10, Point{xyz[i], xyz[i + 1], xyz[i + 2]})
+            .integer(70, 0);
+        const RecId id = finishEntity(db, b, std::move(v), Kind::Vertex, pl);
+        if (first == 0)
+            first = id;
+    }
+    auto se = beginEntity(db, b, "SEQEND", h);
+    finishEntity(db, b, std::move(se), Kind::SeqEnd, pl);
+    db.recs[pl].firstChild = first;
+    db.recs[pl].childCount = static_cast<std::uint32_t>(xyz.size() / 3 + 1);
+    return Entity(m_doc, pl);
+}
+
+Entity Block::AddPViewport(const Point& center, double width, double height)
+{
+    Database& db = dbOf(m_doc);
+    checkPoint(center);
+    if (!(width > 0) || !(height > 0))
+        throw Error(kInvalidArgument, "Invalid viewport size");
+    ensureR2000(db);
+    const auto b = index();
+    const std::string n = upper(blockName(db, b));
+    if (n.rfind("*PAPER_SPACE", 0) != 0)
+        throw Error(kInvalidArgument, "Viewports are added to paper space only");
+    std::int64_t id = 1;
+    for (RecId e : db.blocks[b].entities)
+        if (!db.recs[e].erased && db.recs[e].kind == Kind::Viewport)
+            id = std::max(id, rec::integer(db, e, 69, 1));
+    auto t = beginEntity(db, b, "VIEWPORT");
+    t.marker("AcDbViewport").point(10, center).real(40, width).real(41, height)
+        .integer(68, 1).integer(69, id + 1)
+        .point2(12, 0.0, 0.0).point2(13, 0.0, 0.0).point2(14, 10.0, 10.0).point2(15, 10.0, 10.0)
+        .point(16, Point{0.0, 0.0, 1.0}).point(17, Point{}).real(42, 50.0).real(43, 0.0)
+        .real(44, 0.0).real(45, height).real(50, 0.0).real(51, 0.0).integer(72, 1000)
+        .integer(90, 32864).lit(1, "").integer(281, 0).integer(71, 1).integer(74, 0)
+        .point(110, Point{}).point(111, Point{1.0, 0.0, 0.0}).point(112, Point{0.0, 1.0, 0.0})
+        .integer(79, 0).real(146, 0.0);
+    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Viewport));
+}
+
+} // namespace cad

@@ -1,0 +1,86 @@
+// Model space, a layout's paper space and every block definition share one
+// container API: enumerate its entities and add new ones (AddLine, AddCircle,
+// AddArc, AddText, AddPoint, AddSolid, AddAttribute, InsertBlock,
+// AddLightWeightPolyline, AddPolyline, AddPViewport). `Blocks` is the
+// drawing's collection of definitions. Points are in drawing units, angles in
+// radians. Failures throw cad::Error.
+#pragma once
+
+#include "platform/cad/entity.h"
+#include "platform/cad/point.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cad {
+
+class Document;
+
+class Block {
+public:
+    Block() = default;
+    // A fixed container, or the paper space of whichever layout is active
+    // when it is used (`activePaper`: what Document::PaperSpace gives).
+    Block(cad::Document* doc, std::uint32_t index, bool activePaper = false)
+        : m_doc(doc), m_index(index), m_activePaper(activePaper)
+    {
+    }
+
+    bool isNull() const { return m_doc == nullptr; }
+    cad::Document& Document() const;
+    std::uint32_t index() const; // resolved container index
+    std::string Name() const;
+    Point Origin() const;
+    bool IsLayout() const;  // model space or a paper space
+    std::int32_t Count() const;
+    std::vector<Entity> entities() const; // in drawing order, erased ones left out
+    void Delete();          // kBlockReferenced while referenced or a space
+
+    Entity AddLine(const Point& start, const Point& end);
+    Entity AddCircle(const Point& center, double radius);
+    Entity AddArc(const Point& center, double radius, double startAngle, double endAngle);
+    Entity AddText(const std::string& text, const Point& insertion, double height);
+    Entity AddPoint(const Point& p);
+    Entity AddSolid(const Point& p1, const Point& p2, const Point& p3, const Point& p4);
+    // mode: 1 invisible, 2 constant, 4 verify, 8 preset; the tag is stored upper-cased.
+    Entity AddAttribute(double height, std::int32_t mode, const std::string& prompt,
+                        const Point& insertion, const std::string& tag, const std::string& value);
+    // A block reference with the attributes of the definition's attribute
+    // definitions at their default values; kKeyNotFound when the block is missing.
+    Entity InsertBlock(const Point& insertion, const std::string& name, double xScale,
+                       double yScale, double zScale, double rotation);
+    // x, y per vertex.
+    Entity AddLightWeightPolyline(const std::vector<double>& xy);
+    // x, y, z per vertex (an old-style 2D polyline).
+    Entity AddPolyline(const std::vector<double>& xyz);
+    // Paper space only.
+    Entity AddPViewport(const Point& center, double width, double height);
+
+    friend bool operator==(const Block& a, const Block& b)
+    {
+        return a.m_doc == b.m_doc && a.index() == b.index();
+    }
+
+private:
+    cad::Document* m_doc = nullptr;
+    std::uint32_t m_index = 0;
+    bool m_activePaper = false;
+};
+
+class Blocks {
+public:
+    explicit Blocks(Document* doc) : m_doc(doc) {}
+    // The definition (any letter case); kBlockMissing when there is none.
+    Block Item(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    // A new definition keeping the name's case; an existing one is returned.
+    Block Add(const Point& origin, const std::string& name);
+    std::int32_t Count() const;
+    std::vector<Block> items() const; // in drawing order, spaces included
+
+private:
+    Document* m_doc;
+};
+
+} // namespace cad

@@ -1,0 +1,304 @@
+#include "platform/cad/database.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace cad {
+
+Database::Database() : codec(std::make_unique<dxf::TextCodec>(false, "ANSI_1252")) {}
+
+std::span<const dxf::Tag> Database::tags(RecId id) const
+{
+    const Rec& r = recs[id];
+    if (r.owned)
+        return r.own;
+    return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
+}
+
+std::vector<dxf::Tag>& Database::edit(RecId id)
+{
+    Rec& r = recs[id];
+    if (!r.owned) {
+        const auto t = tags(id);
+        r.own.assign(t.begin(), t.end());
+        r.owned = true;
+    }
+    modified = true;
+    r.serial = ++serial;
+    if (r.role == Role::Entity)
+        notify(id, Change::Modified);
+    return r.own;
+}
+
+RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool withHandle)
+{
+    Rec r;
+    r.own = std::move(t);
+    r.owned = true;
+    r.role = role;
+    r.kind = kind;
+    r.serial = ++serial;
+    if (withHandle) {
+        r.handle = newHandle();
+        const auto h = store(dxf::formatHandle(r.handle));
+        // The handle goes right after the type tag (code 105 in DIMSTYLE).
+        r.own.insert(r.own.begin() + 1, dxf::Tag{h, 5});
+    }
+    const auto id = static_cast<RecId>(recs.size());
+    if (r.handle != 0)
+        byHandle[r.handle] = id;
+    recs.push_back(std::move(r));
+    modified = true;
+    return id;
+}
+
+int Database::version() const
+{
+    for (const auto& v : header)
+        if (v.name == "$ACADVER" && !v.tags.empty()) {
+            const auto s = v.tags.front().value;
+            if (s.size() >= 6 && (s[0] == 'A' || s[0] == 'a')) {
+                if (const auto n = dxf::toInt(s.substr(2, 4)))
+                    return static_cast<int>(*n);
+            }
+        }
+    return 1009;
+}
+
+bool Database::hasHandles() const
+{
+    if (version() > 1009)
+        return true;
+    for (const auto& v : header)
+        if (v.name == "$HANDLING" && !v.tags.empty())
+            return dxf::toInt(v.tags.front().value).value_or(0) != 0;
+    return false;
+}
+
+HeaderVar* Database::headerVar(std::string_view name)
+{
+    for (auto& v : header)
+        if (v.name == name)
+            return &v;
+    return nullptr;
+}
+
+void Database::setHeader(std::string_view name, int code, std::string_view raw)
+{
+    modified = true;
+    if (HeaderVar* v = headerVar(name)) {
+        v->tags.assign(1, dxf::Tag{raw, code});
+        return;
+    }
+    HeaderVar v;
+    v.name = std::string(name);
+    v.tags.push_back(dxf::Tag{raw, code});
+    // Kept after $ACADVER, where readers expect the early variables.
+    auto at = header.begin();
+    if (!header.empty())
+        ++at;
+    header.insert(at, std::move(v));
+}
+
+Table* Database::table(std::string_view name)
+{
+    for (auto& t : tables)
+        if (sameName(t.name, name))
+            return &t;
+    return nullptr;
+}
+
+RecId Database::tableEntry(std::string_view tableName, std::string_view name) const
+{
+    for (const auto& t : tables) {
+        if (!sameName(t.name, tableName))
+            continue;
+        for (RecId e : t.entries) {
+            if (recs[e].erased)
+                continue;
+            const auto tg = tags(e);
+            const auto i = findCode(tg, 2);
+            if (i != kNoTag && sameName(tg[i].value, name))
+                return e;
+        }
+    }
+    return 0;
+}
+
+std::uint32_t Database::internLayer(std::string_view name)
+{
+    std::string key = upper(name);
+    const auto it = layerIds.find(key);
+    if (it != layerIds.end())
+        return it->second;
+    const auto id = static_cast<std::uint32_t>(layerNames.size());
+    layerNames.emplace_back(name);
+    layerIds.emplace(std::move(key), id);
+    return id;
+}
+
+RecId Database::byHandleOf(std::uint64_t handle) const
+{
+    const auto it = byHandle.find(handle);
+    return it == byHandle.end() ? 0 : it->second;
+}
+
+void Database::notify(RecId id, Change change)
+{
+    for (auto* o : observers)
+        o->entityChanged(id, change);
+}
+
+std::size_t dataEnd(std::span<const dxf::Tag> tags)
+{
+    for (std::size_t i = 1; i < tags.size(); ++i)
+        if (tags[i].code == 1001 || tags[i].code == 101)
+            return i;
+    return tags.size();
+}
+
+std::size_t findCode(std::span<const dxf::Tag> tags, int code, std::string_view marker,
+                     int occurrence)
+{
+    const std::size_t end = dataEnd(tags);
+    std::size_t i = 1;
+    if (!marker.empty()) {
+        int seen = 0;
+        bool found = false;
+        for (; i < end; ++i)
+            if (tags[i].code == 100 && tags[i].value == marker && ++seen == occurrence) {
+                found = true;
+                ++i;
+                break;
+            }
+        if (!found) {
+            // Files without subclass markers (R12) hold every code once.
+            bool anyMarker = false;
+            for (std::size_t k = 1; k < end; ++k)
+                if (tags[k].code == 100)
+                    anyMarker = true;
+            if (anyMarker)
+                return kNoTag;
+            i = 1;
+            marker = {};
+        }
+    }
+    for (; i < end; ++i) {
+        if (!marker.empty() && tags[i].code == 100)
+            return kNoTag;
+        if (tags[i].code == code)
+            return i;
+    }
+    return kNoTag;
+}
+
+namespace {
+
+// Position of `code` in an ordered code list, -1 when not in it.
+int orderOf(std::span<const int> codes, int code)
+{
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == code)
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+std::size_t insertPosition(std::span<const dxf::Tag> tags, dxf::Kind kind, int code, bool entity)
+{
+    const std::size_t end = dataEnd(tags);
+    if (!entity)
+        return end;
+    const auto& spec = dxf::specOf(kind);
+    bool markers = false;
+    for (std::size_t k = 1; k < end; ++k)
+        if (tags[k].code == 100)
+            markers = true;
+    // The subclass that holds the code and the code's rank in it.
+    std::span<const int> codes = dxf::entityCodes();
+    std::string_view marker = "AcDbEntity";
+    int occurrence = 1;
+    if (orderOf(codes, code) < 0) {
+        for (const auto& sub : spec.subclasses) {
+            int same = 0;
+            for (const auto& s2 : spec.subclasses) {
+                if (&s2 == &sub)
+                    break;
+                if (s2.marker == sub.marker)
+                    ++same;
+            }
+            if (orderOf(sub.codes, code) >= 0) {
+                codes = sub.codes;
+                marker = sub.marker;
+                occurrence = same + 1;
+                break;
+            }
+        }
+    }
+    const int rank = orderOf(codes, code);
+    std::size_t from = 1;
+    std::size_t to = end;
+    if (markers) {
+        int seen = 0;
+        from = kNoTag;
+        for (std::size_t k = 1; k < end; ++k)
+            if (tags[k].code == 100 && tags[k].value == marker && ++seen == occurrence) {
+                from = k + 1;
+                break;
+            }
+        if (from == kNoTag)
+            return end;
+        to = from;
+        while (to < end && tags[to].code != 100)
+            ++to;
+    } else {
+        // R12 layout: the entity codes, then each subclass's codes in turn.
+        while (from < end && (tags[from].code == 5 || tags[from].code == 0))
+            ++from;
+    }
+    auto globalRank = [&](int c) {
+        if (markers)
+            return orderOf(codes, c);
+        int base = 0;
+        if (const int r = orderOf(dxf::entityCodes(), c); r >= 0)
+            return r;
+        base += static_cast<int>(dxf::entityCodes().size());
+        for (const auto& sub : spec.subclasses) {
+            if (const int r = orderOf(sub.codes, c); r >= 0)
+                return base + r;
+            base += static_cast<int>(sub.codes.size());
+        }
+        return -1;
+    };
+    const int want = globalRank(code);
+    if (want < 0 || rank < 0)
+        return to;
+    for (std::size_t k = from; k < to; ++k) {
+        const int r = globalRank(tags[k].code);
+        if (r > want)
+            return k;
+    }
+    return to;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string upper(std::string_view s)
+{
+    std::string u(s);
+    for (char& c : u)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+} // namespace cad

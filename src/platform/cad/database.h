@@ -1,0 +1,160 @@
+// The drawing database under the automation API: every record of a DXF file
+// (table entries, block begins and ends, entities, objects) with its tags as
+// read, the header variables, the tables, the block definitions with their
+// entities in order, the objects, the handle index and the change serials.
+// A record that was never changed is written back tag for tag as read; a
+// changed one keeps every tag it does not change. Used by the DXF reader and
+// writer and by the API classes; callers outside platform/cad use the API.
+#pragma once
+
+#include "platform/cad/dxf/codepage.h"
+#include "platform/cad/dxf/schema.h"
+#include "platform/cad/dxf/tags.h"
+#include "platform/cad/point.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace cad {
+
+using RecId = std::uint32_t; // 0: none
+
+enum class Role : std::uint8_t { Entity, TableHead, TableEntry, BlockBegin, BlockEnd, Object, Class };
+
+struct Rec {
+    std::uint32_t first = 0; // tags in Database::fileTags while not owned
+    std::uint32_t count = 0;
+    std::vector<dxf::Tag> own; // tags once the record was changed or made
+    std::uint64_t handle = 0;
+    RecId parent = 0;          // vertex, attribute, SEQEND: its polyline or insert
+    RecId firstChild = 0;      // polyline, insert: its vertices or attributes, SEQEND last
+    std::uint32_t childCount = 0;
+    std::uint32_t block = 0;   // entities: index of their container in Database::blocks
+    std::uint32_t layer = 0;   // entities: interned layer name
+    std::uint32_t serial = 0;  // change serial of the last change
+    dxf::Kind kind = dxf::Kind::Other;
+    Role role = Role::Entity;
+    bool owned = false;
+    bool erased = false;
+};
+
+// A block definition, model space or a layout's paper space.
+struct BlockDef {
+    RecId begin = 0;  // BLOCK record (0 for the implicit spaces of R12 files)
+    RecId end = 0;    // ENDBLK record
+    RecId record = 0; // BLOCK_RECORD entry (R2000 and later)
+    std::vector<RecId> entities; // top-level entities in drawing order
+    std::uint32_t erasedCount = 0;
+    bool erased = false;
+};
+
+struct Table {
+    std::string name; // "LAYER"
+    RecId head = 0;   // TABLE record
+    std::vector<RecId> entries;
+};
+
+struct HeaderVar {
+    std::string name; // "$ACADVER"
+    std::vector<dxf::Tag> tags;
+};
+
+struct Section {
+    std::string name;
+    std::vector<dxf::Tag> raw; // sections the host does not model
+};
+
+enum class Change : std::uint8_t { Added, Modified, Erased };
+
+// Told of every entity added, changed or erased (a spatial index, a view).
+class EntityObserver {
+public:
+    virtual ~EntityObserver() = default;
+    virtual void entityChanged(RecId id, Change change) = 0;
+};
+
+struct Database {
+    Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // --- storage
+    std::string text;                // the file as read
+    std::vector<dxf::Tag> fileTags;  // its tags
+    dxf::TextPool pool;              // texts of values the program wrote
+    std::unique_ptr<dxf::TextCodec> codec;
+    std::vector<Rec> recs{1};        // rec 0 unused
+
+    // --- structure
+    std::vector<Section> sections;   // in file order
+    std::vector<HeaderVar> header;
+    std::vector<RecId> classes;
+    std::vector<Table> tables;
+    std::vector<BlockDef> blocks;
+    std::vector<RecId> objects;
+    std::uint32_t modelBlock = 0;
+    std::uint32_t paperBlock = 0;    // the active layout's paper space
+    std::unordered_map<std::uint64_t, RecId> byHandle;
+    std::uint64_t nextHandle = 1;
+    std::string lineEnd = "\n";
+
+    // --- layers named by entities, case-insensitive
+    std::vector<std::string> layerNames{""};
+    std::unordered_map<std::string, std::uint32_t> layerIds;
+
+    std::uint32_t serial = 1;
+    std::vector<EntityObserver*> observers;
+    bool modified = false;
+
+    // Tags of a record.
+    std::span<const dxf::Tag> tags(RecId id) const;
+    // Tags of a record for changing: the record becomes owned and changed.
+    std::vector<dxf::Tag>& edit(RecId id);
+    // Makes a new record from tags (views must point into the pool or be
+    // literals); gives it the next handle when `withHandle`.
+    RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle);
+    std::string_view store(std::string text) { return pool.store(std::move(text)); }
+
+    // Version number from $ACADVER: 1009 for "AC1009" (R12), 1015 for R2000 ...
+    int version() const;
+    bool utf8() const { return version() >= 1021; }
+    bool hasHandles() const;
+
+    HeaderVar* headerVar(std::string_view name);
+    void setHeader(std::string_view name, int code, std::string_view raw);
+
+    Table* table(std::string_view name);
+    // Entry of a table by name, case-insensitive.
+    RecId tableEntry(std::string_view table, std::string_view name) const;
+
+    std::uint32_t internLayer(std::string_view name);
+    std::uint64_t newHandle() { return nextHandle++; }
+    RecId byHandleOf(std::uint64_t handle) const;
+
+    void notify(RecId id, Change change);
+};
+
+// --- tag helpers: a record's data region ends at its extended data (1001)
+// or its embedded object (101).
+std::size_t dataEnd(std::span<const dxf::Tag> tags);
+// Index of the first tag with `code` in the data region, in the n-th
+// subclass with `marker` when one is given; npos when absent.
+std::size_t findCode(std::span<const dxf::Tag> tags, int code, std::string_view marker = {},
+                     int occurrence = 1);
+constexpr std::size_t kNoTag = static_cast<std::size_t>(-1);
+
+// Index where a record of `kind` that lacks `code` gets it: after the codes
+// that come before it in the record's layout.
+std::size_t insertPosition(std::span<const dxf::Tag> tags, dxf::Kind kind, int code, bool entity);
+
+// Case-insensitive comparison of ASCII names.
+bool sameName(std::string_view a, std::string_view b);
+std::string upper(std::string_view s);
+
+} // namespace cad

@@ -1,0 +1,201 @@
+#include "platform/cad/document.h"
+
+#include "platform/cad/application.h"
+#include "platform/cad/audit.h"
+#include "platform/cad/database.h"
+#include "platform/cad/dxf/reader.h"
+#include "platform/cad/dxf/template.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/record_access.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace cad {
+
+namespace {
+
+std::string readWhole(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw Error(kFileFailed, "Cannot open " + file.string());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+Document::Document(Application* app, const std::string& name)
+    : m_app(app), m_name(name), m_db(dxf::readDxf(dxf::newDrawingText()))
+{
+}
+
+Document::Document(Application* app, const std::filesystem::path& file)
+    : m_app(app), m_name(file.filename().string()), m_path(std::filesystem::absolute(file))
+{
+    try {
+        m_db = dxf::readDxf(readWhole(file));
+    } catch (const dxf::ParseError& e) {
+        throw Error(kFileFailed, file.filename().string() + ": not a readable DXF file (line " +
+                                     std::to_string(e.line()) + ": " + e.what() + ")");
+    }
+    m_findings = audit(*m_db, false);
+}
+
+Document::~Document() = default;
+
+Database& Document::db() const
+{
+    if (m_db == nullptr)
+        throw Error(kDisconnected, "The drawing " + m_name + " was closed");
+    return *m_db;
+}
+
+void Document::closeData() { m_db.reset(); }
+
+std::string Document::Name() const { return m_name; }
+std::string Document::FullName() const { return m_path.empty() ? std::string() : m_path.string(); }
+
+Application& Document::application() const { return use(m_app); }
+
+void Document::Activate() { use(m_app).setActiveDocument(*this); }
+
+Block Document::ModelSpace() { return Block(this, db().modelBlock); }
+Block Document::PaperSpace()
+{
+    db();
+    return Block(this, 0, true);
+}
+
+std::int32_t Document::ActiveSpace() const
+{
+    const auto* tm = db().headerVar("$TILEMODE");
+    if (tm == nullptr || tm->tags.empty())
+        return 1;
+    return dxf::toInt(tm->tags[0].value).value_or(1) != 0 ? 1 : 0;
+}
+
+void Document::setActiveSpace(std::int32_t space)
+{
+    if (space != 0 && space != 1)
+        throw Error(kInvalidArgument, "Invalid space " + std::to_string(space));
+    db().setHeader("$TILEMODE", 70, space == 1 ? "1" : "0");
+}
+
+bool Document::MSpace() const { return m_mspace; }
+void Document::setMSpace(bool on)
+{
+    db();
+    m_mspace = on;
+}
+
+Layer Document::ActiveLayer()
+{
+    Database& data = db();
+    std::string name = "0";
+    if (const auto* v = data.headerVar("$CLAYER"); v != nullptr && !v->tags.empty())
+        name = data.codec->decode(v->tags[0].value);
+    return Layers().Add(name);
+}
+
+void Document::setActiveLayer(const Layer& layer)
+{
+    Database& data = db();
+    data.setHeader("$CLAYER", 8, data.store(data.codec->encode(layer.Name())));
+}
+
+TextStyle Document::ActiveTextStyle()
+{
+    Database& data = db();
+    std::string name = "Standard";
+    if (const auto* v = data.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
+        name = data.codec->decode(v->tags[0].value);
+    return TextStyles().Add(name);
+}
+
+void Document::setActiveTextStyle(const TextStyle& style)
+{
+    Database& data = db();
+    data.setHeader("$TEXTSTYLE", 7, data.store(data.codec->encode(style.Name())));
+}
+
+bool Document::Saved() const { return !db().modified; }
+
+std::string Document::dxfVersion() const
+{
+    const auto* v = db().headerVar("$ACADVER");
+    return v == nullptr || v->tags.empty() ? std::string("AC1009") : std::string(v->tags[0].value);
+}
+
+void Document::Save()
+{
+    if (m_path.empty())
+        throw Error(kFileFailed, "The drawing " + m_name + " has no file yet; use SaveAs");
+    SaveAs(m_path);
+}
+
+void Document::SaveAs(const std::filesystem::path& file)
+{
+    Database& data = db();
+    m_findings = audit(data, true);
+    if (data.hasHandles()) {
+        const auto* hs = data.headerVar("$HANDSEED");
+        const auto seed = hs == nullptr || hs->tags.empty() ? 0 : dxf::toHandle(hs->tags[0].value).value_or(0);
+        if (seed < data.nextHandle)
+            data.setHeader("$HANDSEED", 5, data.store(dxf::formatHandle(data.nextHandle)));
+    }
+    const std::string text = dxf::writeDxf(data);
+    const auto target = std::filesystem::absolute(file);
+    auto tmp = target;
+    tmp += ".kuldo-save.tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw Error(kFileFailed, "Cannot write " + tmp.string());
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignore;
+            std::filesystem::remove(tmp, ignore);
+            throw Error(kFileFailed, "Writing " + target.string() + " failed (disk full?)");
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, target, ec);
+    if (ec) {
+        std::error_code ignore;
+        std::filesystem::remove(tmp, ignore);
+        throw Error(kFileFailed, "Cannot replace " + target.string() + ": " + ec.message());
+    }
+    m_path = target;
+    m_name = target.filename().string();
+    data.modified = false;
+}
+
+std::vector<Entity> Document::allEntities()
+{
+    Database& data = db();
+    std::vector<RecId> ids = data.blocks[data.modelBlock].entities;
+    const auto& p = data.blocks[data.paperBlock].entities;
+    ids.insert(ids.end(), p.begin(), p.end());
+    std::sort(ids.begin(), ids.end());
+    std::vector<Entity> out;
+    out.reserve(ids.size());
+    for (RecId id : ids)
+        if (!data.recs[id].erased)
+            out.emplace_back(this, id);
+    return out;
+}
+
+void Document::addObserver(EntityObserver& observer) { db().observers.push_back(&observer); }
+
+void Document::removeObserver(EntityObserver& observer)
+{
+    auto& o = db().observers;
+    o.erase(std::remove(o.begin(), o.end(), &observer), o.end());
+}
+
+} // namespace cad

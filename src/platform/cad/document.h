@@ -1,0 +1,233 @@
+// One open drawing of the drawing host: its name and file, model space, the
+// paper space of the active layout, the active space, layer, text style and
+// layout, and the collections Layers, TextStyles, Blocks, Layouts and
+// Dictionaries, shaped like the automation interface. Opens and saves DXF
+// (platform/cad/dxf); saving goes through a temporary file and a rename.
+#pragma once
+
+#include "platform/cad/block.h"
+#include "platform/cad/entity.h"
+#include "platform/cad/xdata.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cad {
+
+struct Database;
+class Application;
+class EntityObserver;
+
+class Layer {
+public:
+    Layer(Document* doc, std::uint32_t rec) : m_doc(doc), m_rec(rec) {}
+    std::string Name() const;
+    std::int32_t Color() const; // 1..255
+    void setColor(std::int32_t color);
+    bool LayerOn() const;
+    void setLayerOn(bool on);
+    bool Freeze() const;
+    bool Lock() const;
+    std::uint32_t rec() const { return m_rec; }
+
+private:
+    Document* m_doc;
+    std::uint32_t m_rec;
+};
+
+class Layers {
+public:
+    explicit Layers(Document* doc) : m_doc(doc) {}
+    Layer Add(const std::string& name); // an existing layer (any case) is returned
+    Layer Item(const std::string& name) const; // kKeyNotFound when missing
+    bool exists(const std::string& name) const;
+    std::int32_t Count() const;
+    std::vector<Layer> items() const; // in drawing order
+
+private:
+    Document* m_doc;
+};
+
+class TextStyle {
+public:
+    TextStyle(Document* doc, std::uint32_t rec) : m_doc(doc), m_rec(rec) {}
+    std::string Name() const;
+    std::string fontFile() const;
+    // kKeyNotFound for a font the host does not know (see knownFont).
+    void setFontFile(const std::string& font);
+    double Height() const;
+    std::uint32_t rec() const { return m_rec; }
+
+private:
+    Document* m_doc;
+    std::uint32_t m_rec;
+};
+
+class TextStyles {
+public:
+    explicit TextStyles(Document* doc) : m_doc(doc) {}
+    TextStyle Add(const std::string& name); // an existing style is returned
+    TextStyle Item(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    std::int32_t Count() const;
+    std::vector<TextStyle> items() const;
+
+private:
+    Document* m_doc;
+};
+
+// Whether the host knows a font file ("romans", "ROMANS.SHX", "arial.ttf").
+bool knownFont(const std::string& font);
+
+class XRecord {
+public:
+    XRecord(Document* doc, std::uint32_t rec) : m_doc(doc), m_rec(rec) {}
+    XData GetXRecordData() const;
+    void SetXRecordData(const XData& items);
+    std::string Name() const; // its key in the owning dictionary
+
+private:
+    Document* m_doc;
+    std::uint32_t m_rec;
+};
+
+class Dictionary {
+public:
+    Dictionary(Document* doc, std::uint32_t rec) : m_doc(doc), m_rec(rec) {}
+    std::string Name() const;
+    // The XRecord under `key` (any case); kKeyNotFound when missing or when
+    // the entry is no XRecord.
+    XRecord GetObject(const std::string& key) const;
+    bool has(const std::string& key) const;
+    XRecord AddXRecord(const std::string& key); // an existing record is returned
+    void Remove(const std::string& key);
+    std::int32_t Count() const;
+    std::vector<std::string> keys() const;
+
+private:
+    Document* m_doc;
+    std::uint32_t m_rec;
+};
+
+class Dictionaries {
+public:
+    explicit Dictionaries(Document* doc) : m_doc(doc) {}
+    Dictionary Item(const std::string& name) const; // kKeyNotFound when missing
+    bool exists(const std::string& name) const;
+    Dictionary Add(const std::string& name);        // an existing one is returned
+    std::int32_t Count() const;
+    std::vector<std::string> names() const;
+
+private:
+    Document* m_doc;
+};
+
+class Layout {
+public:
+    Layout(Document* doc, std::uint32_t rec) : m_doc(doc), m_rec(rec) {}
+    std::string Name() const;
+    Block block() const; // its space
+    bool isModel() const;
+    std::int32_t TabOrder() const;
+    std::uint32_t rec() const { return m_rec; }
+    friend bool operator==(const Layout& a, const Layout& b)
+    {
+        return a.m_doc == b.m_doc && a.m_rec == b.m_rec;
+    }
+
+private:
+    Document* m_doc;
+    std::uint32_t m_rec;
+};
+
+class Layouts {
+public:
+    explicit Layouts(Document* doc) : m_doc(doc) {}
+    Layout Add(const std::string& name); // an existing layout is returned
+    Layout Item(const std::string& name) const;
+    std::int32_t Count() const;
+    std::vector<Layout> items() const; // in tab order
+
+private:
+    Document* m_doc;
+};
+
+enum class Severity : std::uint8_t { Error, Fixed, Note };
+
+struct Finding {
+    Severity severity = Severity::Note;
+    std::string where; // handle or record
+    std::string text;
+};
+
+class Document {
+public:
+    // A new drawing named `name` (e.g. "Drawing1.dxf"), not yet saved.
+    Document(Application* app, const std::string& name);
+    // A drawing read from a DXF file; throws cad::Error (kFileFailed) naming
+    // the file and, for a malformed file, the line where reading stopped.
+    Document(Application* app, const std::filesystem::path& file);
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    std::string Name() const;          // file name without folder
+    std::string FullName() const;      // full path, "" until saved
+    Application& application() const;
+    void Activate();                   // becomes the application's active document
+
+    Block ModelSpace();
+    Block PaperSpace(); // follows the active layout
+    std::int32_t ActiveSpace() const;  // 0 paper space, 1 model space
+    void setActiveSpace(std::int32_t space);
+    bool MSpace() const;               // model space active in a paper-space viewport
+    void setMSpace(bool on);
+    Layer ActiveLayer();
+    void setActiveLayer(const Layer& layer);
+    TextStyle ActiveTextStyle();
+    void setActiveTextStyle(const TextStyle& style);
+    Layout ActiveLayout();
+    void setActiveLayout(const Layout& layout);
+
+    cad::Layers Layers() { return cad::Layers(this); }
+    cad::TextStyles TextStyles() { return cad::TextStyles(this); }
+    cad::Blocks Blocks() { return cad::Blocks(this); }
+    cad::Layouts Layouts() { return cad::Layouts(this); }
+    cad::Dictionaries Dictionaries() { return cad::Dictionaries(this); }
+
+    // Saves to its file (a new drawing needs SaveAs); findings of the audit
+    // before saving go to `findings()`.
+    void Save();
+    void SaveAs(const std::filesystem::path& file);
+    bool Saved() const; // no change since open or the last save
+    std::string dxfVersion() const; // "AC1015"
+
+    // Checks of the structure (after loading and before saving), errors
+    // apart from what was repaired; capped in number.
+    const std::vector<Finding>& findings() const { return m_findings; }
+
+    // For views and indexes: every entity of the model and paper spaces in
+    // drawing order, and change notices.
+    std::vector<Entity> allEntities();
+    void addObserver(EntityObserver& observer);
+    void removeObserver(EntityObserver& observer);
+
+    // Whether the document was closed (handles to it then fail).
+    bool closed() const { return m_db == nullptr; }
+    void closeData();
+
+    Database& db() const;
+
+private:
+    Application* m_app;
+    std::string m_name;
+    std::filesystem::path m_path;
+    std::unique_ptr<Database> m_db;
+    std::vector<Finding> m_findings;
+    bool m_mspace = false;
+};
+
+} // namespace cad

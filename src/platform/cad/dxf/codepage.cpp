@@ -1,0 +1,238 @@
+#include "platform/cad/dxf/codepage.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+namespace cad::dxf {
+
+namespace {
+
+std::string iconvNameOf(std::string_view codePage)
+{
+    std::string up;
+    for (char c : codePage)
+        up += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto digitsAfter = [&](std::string_view prefix) -> std::string {
+        if (up.rfind(prefix, 0) != 0)
+            return {};
+        std::string d = up.substr(prefix.size());
+        for (char c : d)
+            if (!std::isdigit(static_cast<unsigned char>(c)))
+                return {};
+        return d;
+    };
+    if (const auto d = digitsAfter("ANSI_"); !d.empty()) {
+        if (d == "936")
+            return "GBK";
+        if (d == "950")
+            return "BIG5";
+        return "CP" + d;
+    }
+    if (const auto d = digitsAfter("DOS"); !d.empty())
+        return "CP" + d;
+    if (up.rfind("ISO8859-", 0) == 0)
+        return "ISO-8859-" + up.substr(8);
+    if (up == "BIG5" || up == "GB2312" || up == "JOHAB")
+        return up;
+    return "CP1252";
+}
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Length of the UTF-8 sequence starting with byte b (1 for stray bytes).
+std::size_t utf8Length(unsigned char b)
+{
+    if (b < 0xC0)
+        return 1;
+    if (b < 0xE0)
+        return 2;
+    if (b < 0xF0)
+        return 3;
+    return 4;
+}
+
+char32_t utf8Decode(std::string_view s)
+{
+    const auto b = static_cast<unsigned char>(s[0]);
+    if (s.size() == 1)
+        return b;
+    char32_t cp = b & (0xFF >> (s.size() + 1));
+    for (std::size_t i = 1; i < s.size(); ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return cp;
+}
+
+std::string convert(iconv_t cd, std::string_view in)
+{
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    std::string out(in.size() * 4 + 8, '\0');
+    std::vector<char> src(in.begin(), in.end());
+    char* ip = src.data();
+    std::size_t il = src.size();
+    char* op = out.data();
+    std::size_t ol = out.size();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1))
+        return {};
+    out.resize(out.size() - ol);
+    return out;
+}
+
+// Decodes \U+XXXX escapes and caret forms in a UTF-8 text.
+std::string unescape(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\\' && i + 6 < s.size() + 0 && (s[i + 1] == 'U' || s[i + 1] == 'u') &&
+            s[i + 2] == '+') {
+            unsigned v = 0;
+            const auto r = std::from_chars(s.data() + i + 3, s.data() + i + 7, v, 16);
+            if (r.ec == std::errc() && r.ptr == s.data() + i + 7) {
+                appendUtf8(out, v);
+                i += 6;
+                continue;
+            }
+        }
+        if (c == '^' && i + 1 < s.size()) {
+            const char n = s[i + 1];
+            if (n == ' ') {
+                out += '^';
+                ++i;
+                continue;
+            }
+            if (n >= '@' && n <= '_') {
+                out += static_cast<char>(n - 64);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+bool isPlainText(std::string_view raw)
+{
+    for (char c : raw) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || u == '^' || u == '\\')
+            return false;
+    }
+    return true;
+}
+
+TextCodec::TextCodec(bool utf8, std::string_view codePage)
+    : m_utf8(utf8), m_iconvName(iconvNameOf(codePage))
+{
+}
+
+TextCodec::~TextCodec()
+{
+    if (m_toUtf8 != reinterpret_cast<iconv_t>(-1))
+        iconv_close(m_toUtf8);
+    if (m_fromUtf8 != reinterpret_cast<iconv_t>(-1))
+        iconv_close(m_fromUtf8);
+}
+
+std::string TextCodec::decode(std::string_view raw)
+{
+    if (isPlainText(raw))
+        return std::string(raw);
+    if (m_utf8)
+        return unescape(raw);
+    std::string utf;
+    bool ascii = true;
+    for (char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            ascii = false;
+    if (ascii) {
+        utf = std::string(raw);
+    } else {
+        if (m_toUtf8 == reinterpret_cast<iconv_t>(-1))
+            m_toUtf8 = iconv_open("UTF-8", m_iconvName.c_str());
+        utf = convert(m_toUtf8, raw);
+        if (utf.empty()) {
+            // Bytes the code page does not define: taken as Latin-1.
+            for (char c : raw)
+                appendUtf8(utf, static_cast<unsigned char>(c));
+        }
+    }
+    return unescape(utf);
+}
+
+std::string TextCodec::encode(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size() + 8);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x20) {
+            out += '^';
+            out += static_cast<char>(b + 64);
+            ++i;
+            continue;
+        }
+        if (b == '^') {
+            out += "^ ";
+            ++i;
+            continue;
+        }
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        std::size_t n = utf8Length(b);
+        if (i + n > utf8.size())
+            n = utf8.size() - i;
+        const std::string_view seq = utf8.substr(i, n);
+        i += n;
+        if (m_utf8) {
+            out += seq;
+            continue;
+        }
+        if (m_fromUtf8 == reinterpret_cast<iconv_t>(-1))
+            m_fromUtf8 = iconv_open(m_iconvName.c_str(), "UTF-8");
+        const std::string bytes = convert(m_fromUtf8, seq);
+        if (!bytes.empty()) {
+            out += bytes;
+            continue;
+        }
+        const char32_t cp = utf8Decode(seq);
+        std::array<char, 8> hex{};
+        const auto r = std::to_chars(hex.data(), hex.data() + hex.size(), static_cast<unsigned>(cp), 16);
+        std::string h(hex.data(), r.ptr);
+        for (char& c : h)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        while (h.size() < 4)
+            h.insert(0, "0");
+        out += "\\U+" + h;
+    }
+    return out;
+}
+
+} // namespace cad::dxf

@@ -1,0 +1,408 @@
+#include "platform/cad/entity.h"
+
+#include "platform/cad/block.h"
+#include "platform/cad/database.h"
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/record_access.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace cad {
+
+using dxf::Kind;
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+Database& dbOf(cad::Document* doc)
+{
+    if (doc == nullptr)
+        throw Error(kObjectNotSet, "Object variable or With block variable not set");
+    if (doc->closed())
+        throw Error(kDisconnected, "The drawing of this object was closed");
+    return doc->db();
+}
+
+} // namespace
+
+// A checked view of the entity's record.
+struct EntityAccess {
+    Database& db;
+    RecId id;
+    Kind kind;
+
+    EntityAccess(cad::Document* doc, RecId rid) : db(dbOf(doc)), id(rid), kind(Kind::Other)
+    {
+        if (id == 0 || id >= db.recs.size() || db.recs[id].role != Role::Entity)
+            throw Error(kObjectNotSet, "Not an entity of this drawing");
+        if (db.recs[id].erased)
+            throw Error(kObjectErased, "Object was erased");
+        kind = db.recs[id].kind;
+    }
+    void need(std::initializer_list<Kind> kinds, const char* property) const
+    {
+        for (Kind k : kinds)
+            if (k == kind)
+                return;
+        throw Error(kNotSupported, std::string("Object doesn't support this property or method: ") +
+                                       property);
+    }
+};
+
+cad::Document& Entity::Document() const
+{
+    dbOf(m_doc);
+    return *m_doc;
+}
+
+std::string Entity::ObjectName() const
+{
+    EntityAccess a(m_doc, m_id);
+    if (a.kind == Kind::Polyline && (a.db.recs[m_id].kind == Kind::Polyline) &&
+        (rec::integer(a.db, m_id, 70, 0) & 8) != 0)
+        return "AcDb3dPolyline";
+    if (a.kind == Kind::Other)
+        return "AcDb" + std::string(a.db.tags(m_id)[0].value);
+    return std::string(dxf::specOf(a.kind).objectName);
+}
+
+std::string Entity::EntityType() const
+{
+    EntityAccess a(m_doc, m_id);
+    return std::string(a.db.tags(m_id)[0].value);
+}
+
+std::string Entity::Handle() const
+{
+    EntityAccess a(m_doc, m_id);
+    const auto h = a.db.recs[m_id].handle;
+    return h == 0 ? std::string() : dxf::formatHandle(h);
+}
+
+std::string Entity::Layer() const
+{
+    EntityAccess a(m_doc, m_id);
+    const auto r = rec::raw(a.db, m_id, 8);
+    return r ? a.db.codec->decode(*r) : std::string("0");
+}
+
+void Entity::setLayer(const std::string& name)
+{
+    EntityAccess a(m_doc, m_id);
+    if (name.empty())
+        throw Error(kInvalidArgument, "Invalid layer name");
+    m_doc->Layers().Add(name);
+    rec::setText(a.db, m_id, 8, name);
+    a.db.recs[m_id].layer = a.db.internLayer(name);
+}
+
+std::int32_t Entity::Color() const
+{
+    EntityAccess a(m_doc, m_id);
+    return static_cast<std::int32_t>(rec::integer(a.db, m_id, 62, kColorByLayer));
+}
+
+void Entity::setColor(std::int32_t color)
+{
+    EntityAccess a(m_doc, m_id);
+    if (color < 0 || color > 256)
+        throw Error(kInvalidArgument, "Invalid colour index " + std::to_string(color));
+    rec::setInt(a.db, m_id, 62, color);
+}
+
+std::string Entity::Linetype() const
+{
+    EntityAccess a(m_doc, m_id);
+    const auto r = rec::raw(a.db, m_id, 6);
+    return r ? a.db.codec->decode(*r) : std::string("ByLayer");
+}
+
+void Entity::setLinetype(const std::string& name)
+{
+    EntityAccess a(m_doc, m_id);
+    if (a.db.tableEntry("LTYPE", name) == 0)
+        throw Error(kKeyNotFound, "Key not found: linetype " + name);
+    rec::setText(a.db, m_id, 6, name);
+}
+
+bool Entity::erased() const
+{
+    Database& db = dbOf(m_doc);
+    return m_id < db.recs.size() && db.recs[m_id].erased;
+}
+
+void Entity::Erase()
+{
+    EntityAccess a(m_doc, m_id);
+    Rec& r = a.db.recs[m_id];
+    if (r.parent != 0)
+        throw Error(kNotSupported, "An attribute or vertex is erased with its owner");
+    r.erased = true;
+    r.serial = ++a.db.serial;
+    for (std::uint32_t k = 0; k < r.childCount; ++k)
+        a.db.recs[r.firstChild + k].erased = true;
+    ++a.db.blocks[r.block].erasedCount;
+    a.db.modified = true;
+    a.db.notify(m_id, Change::Erased);
+}
+
+Block Entity::OwnerBlock() const
+{
+    EntityAccess a(m_doc, m_id);
+    return Block(m_doc, a.db.recs[m_id].block);
+}
+
+std::uint32_t Entity::revision() const
+{
+    Database& db = dbOf(m_doc);
+    return db.recs[m_id].serial;
+}
+
+// --- line
+
+Point Entity::StartPoint() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Line}, "StartPoint");
+    return rec::point(a.db, m_id, 10);
+}
+
+void Entity::setStartPoint(const Point& p)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Line}, "StartPoint");
+    rec::setPoint(a.db, m_id, 10, p);
+}
+
+Point Entity::EndPoint() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Line}, "EndPoint");
+    return rec::point(a.db, m_id, 11);
+}
+
+void Entity::setEndPoint(const Point& p)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Line}, "EndPoint");
+    rec::setPoint(a.db, m_id, 11, p);
+}
+
+double Entity::Length() const
+{
+    const Point s = StartPoint();
+    const Point e = EndPoint();
+    return std::sqrt((e.x - s.x) * (e.x - s.x) + (e.y - s.y) * (e.y - s.y) +
+                     (e.z - s.z) * (e.z - s.z));
+}
+
+double Entity::Angle() const
+{
+    const Point s = StartPoint();
+    const Point e = EndPoint();
+    double a = std::atan2(e.y - s.y, e.x - s.x);
+    if (a < 0)
+        a += kTwoPi;
+    return a;
+}
+
+// --- circle, arc
+
+Point Entity::Center() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Circle, Kind::Arc, Kind::Viewport}, "Center");
+    return rec::point(a.db, m_id, 10);
+}
+
+void Entity::setCenter(const Point& p)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Circle, Kind::Arc, Kind::Viewport}, "Center");
+    rec::setPoint(a.db, m_id, 10, p);
+}
+
+double Entity::Radius() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Circle, Kind::Arc}, "Radius");
+    return rec::real(a.db, m_id, 40, 0.0);
+}
+
+void Entity::setRadius(double r)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Circle, Kind::Arc}, "Radius");
+    if (!(r > 0))
+        throw Error(kInvalidArgument, "Invalid radius");
+    rec::setReal(a.db, m_id, 40, r);
+}
+
+double Entity::StartAngle() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Arc}, "StartAngle");
+    return rec::real(a.db, m_id, 50, 0.0) * kTwoPi / 360.0;
+}
+
+double Entity::EndAngle() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Arc}, "EndAngle");
+    return rec::real(a.db, m_id, 51, 0.0) * kTwoPi / 360.0;
+}
+
+// --- block reference
+
+std::string Entity::Name() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Insert}, "Name");
+    return rec::text(a.db, m_id, 2);
+}
+
+double Entity::XScaleFactor() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Insert}, "XScaleFactor");
+    return rec::real(a.db, m_id, 41, 1.0);
+}
+
+double Entity::YScaleFactor() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Insert}, "YScaleFactor");
+    return rec::real(a.db, m_id, 42, 1.0);
+}
+
+double Entity::ZScaleFactor() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Insert}, "ZScaleFactor");
+    return rec::real(a.db, m_id, 43, 1.0);
+}
+
+bool Entity::HasAttributes() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Insert}, "HasAttributes");
+    const Rec& r = a.db.recs[m_id];
+    for (std::uint32_t k = 0; k < r.childCount; ++k)
+        if (a.db.recs[r.firstChild + k].kind == Kind::Attrib)
+            return true;
+    return false;
+}
+
+std::vector<Entity> Entity::GetAttributes() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Insert}, "GetAttributes");
+    std::vector<Entity> out;
+    const Rec& r = a.db.recs[m_id];
+    for (std::uint32_t k = 0; k < r.childCount; ++k)
+        if (a.db.recs[r.firstChild + k].kind == Kind::Attrib)
+            out.emplace_back(m_doc, r.firstChild + k);
+    return out;
+}
+
+// --- solid
+
+Point Entity::Corner(std::int32_t index) const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Solid, Kind::Trace, Kind::Face3d}, "Coordinate");
+    if (index < 0 || index > 3)
+        throw Error(kInvalidArgument, "Invalid corner index");
+    return rec::point(a.db, m_id, 10 + index);
+}
+
+// --- viewport
+
+double Entity::Width() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "Width");
+    return rec::real(a.db, m_id, 40, 0.0);
+}
+
+void Entity::setWidth(double w)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "Width");
+    rec::setReal(a.db, m_id, 40, w);
+}
+
+double Entity::TwistAngle() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "TwistAngle");
+    return rec::real(a.db, m_id, 51, 0.0) * kTwoPi / 360.0;
+}
+
+void Entity::setTwistAngle(double radians)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "TwistAngle");
+    rec::setReal(a.db, m_id, 51, radians * 360.0 / kTwoPi);
+}
+
+void Entity::Display(bool on)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "Display");
+    const auto status = rec::integer(a.db, m_id, 68, 1);
+    if (on && status <= 0)
+        rec::setInt(a.db, m_id, 68, 1);
+    else if (!on)
+        rec::setInt(a.db, m_id, 68, 0);
+    auto flags = rec::integer(a.db, m_id, 90, 0);
+    // Flag 0x20000: viewport off.
+    flags = on ? (flags & ~0x20000LL) : (flags | 0x20000LL);
+    rec::setInt(a.db, m_id, 90, flags);
+}
+
+bool Entity::ViewportOn() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "ViewportOn");
+    return rec::integer(a.db, m_id, 68, 1) > 0;
+}
+
+Point Entity::ViewCenter() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "ViewCenter");
+    const Point c = rec::point(a.db, m_id, 12);
+    const Point t = rec::point(a.db, m_id, 17);
+    return Point{c.x + t.x, c.y + t.y, t.z};
+}
+
+void Entity::setViewCenter(const Point& p)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "ViewCenter");
+    rec::setPoint(a.db, m_id, 17, Point{0.0, 0.0, 0.0});
+    rec::setReal(a.db, m_id, 12, p.x);
+    rec::setReal(a.db, m_id, 22, p.y);
+}
+
+double Entity::ViewHeight() const
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "ViewHeight");
+    return rec::real(a.db, m_id, 45, 0.0);
+}
+
+void Entity::setViewHeight(double h)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Viewport}, "ViewHeight");
+    if (!(h > 0))
+        throw Error(kInvalidArgument, "Invalid view height");
+    rec::setReal(a.db, m_id, 45, h);
+}
+
+} // namespace cad

@@ -1,0 +1,150 @@
+// An entity of a drawing as the commands see it: a small copyable handle
+// (document and record) with the automation properties of every entity kind:
+// common (Layer, Color, EntityName, Handle, Erase, extended data) and
+// per kind (StartPoint of a line, Center of a circle, TextString of a text,
+// GetAttributes of a block reference ...). A property the entity's kind does
+// not have throws cad::Error 438; an erased entity throws kObjectErased.
+#pragma once
+
+#include "platform/cad/point.h"
+#include "platform/cad/xdata.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cad {
+
+class Document;
+class Block;
+
+// Text alignments of the automation interface (Alignment property).
+enum class TextAlign : std::int32_t {
+    Left = 0, Center = 1, Right = 2, Aligned = 3, Middle = 4, Fit = 5,
+    TopLeft = 6, TopCenter = 7, TopRight = 8, MiddleLeft = 9, MiddleCenter = 10,
+    MiddleRight = 11, BottomLeft = 12, BottomCenter = 13, BottomRight = 14,
+};
+
+constexpr std::int32_t kColorByBlock = 0;
+constexpr std::int32_t kColorByLayer = 256;
+
+class Entity {
+public:
+    Entity() = default;
+    Entity(cad::Document* doc, std::uint32_t id) : m_doc(doc), m_id(id) {}
+
+    bool isNull() const { return m_doc == nullptr; }
+    std::uint32_t id() const { return m_id; }
+    cad::Document& Document() const;
+    friend bool operator==(const Entity& a, const Entity& b)
+    {
+        return a.m_doc == b.m_doc && a.m_id == b.m_id;
+    }
+
+    // --- every entity
+    std::string ObjectName() const; // "AcDbLine", "AcDbText", "AcDbBlockReference" ...
+    std::string EntityName() const { return ObjectName(); }
+    std::string EntityType() const; // DXF type: "LINE", "TEXT" ...
+    std::string Handle() const;     // hex text, "" in a drawing without handles
+    std::string Layer() const;
+    void setLayer(const std::string& name); // adds the layer when missing
+    std::int32_t Color() const;             // 256 by layer, 0 by block
+    void setColor(std::int32_t color);      // 0..256, else kInvalidArgument
+    std::string Linetype() const;
+    void setLinetype(const std::string& name);
+    bool erased() const;
+    void Erase();
+    Block OwnerBlock() const;   // the space or block definition holding it
+    std::uint32_t revision() const; // change serial of its last change
+
+    // Extended data of one application (names without regard to case), item 0
+    // being the name (code 1001); nullopt when the entity carries no such
+    // group. GetXData("") gives every group.
+    std::optional<XData> GetXData(const std::string& app) const;
+    // Replaces the group(s) of the application(s) named by the 1001 items,
+    // registering each application. A number given for a text item (1000) is
+    // stored as its text. Throws kInvalidArgument past the limits of the file
+    // format (texts of 255 characters, 16 KB per entity, balanced 1002 braces).
+    void SetXData(const XData& items);
+
+    // --- line
+    Point StartPoint() const;
+    void setStartPoint(const Point& p);
+    Point EndPoint() const;
+    void setEndPoint(const Point& p);
+    double Length() const; // line: 3D length
+    double Angle() const;  // line: plan direction in radians, 0 .. 2 pi
+
+    // --- circle, arc, viewport
+    Point Center() const;
+    void setCenter(const Point& p);
+    double Radius() const;
+    void setRadius(double r);
+    double StartAngle() const; // arc, radians
+    double EndAngle() const;
+
+    // --- text, attribute definition, attribute reference, block reference, point
+    Point InsertionPoint() const;
+    void setInsertionPoint(const Point& p);
+    std::string TextString() const; // text; attribute value; attribute definition default
+    void setTextString(const std::string& text);
+    double Height() const;          // text height; viewport height
+    void setHeight(double h);
+    double Rotation() const;        // radians
+    void setRotation(double radians);
+    std::string StyleName() const;
+    void setStyleName(const std::string& style);
+    std::int32_t Alignment() const;
+    void setAlignment(std::int32_t alignment);
+    Point TextAlignmentPoint() const;
+    void setTextAlignmentPoint(const Point& p);
+    double ScaleFactor() const;     // text width factor
+    void setScaleFactor(double f);
+
+    // --- attribute definition and reference
+    std::string TagString() const;
+    void setTagString(const std::string& tag);
+    std::string PromptString() const; // definition only
+    std::int32_t Mode() const;        // definition: 1 invisible, 2 constant, 4 verify, 8 preset
+    bool Invisible() const;
+
+    // --- block reference
+    std::string Name() const; // block name
+    double XScaleFactor() const;
+    double YScaleFactor() const;
+    double ZScaleFactor() const;
+    bool HasAttributes() const;
+    std::vector<Entity> GetAttributes() const; // attribute references in order
+
+    // --- polylines (light-weight: x, y per vertex; old-style: x, y, z)
+    std::vector<double> Coordinates() const;
+    Point Coordinate(std::int32_t index) const; // vertex from 0
+    std::int32_t VertexCount() const;
+    bool Closed() const;
+    void setClosed(bool closed);
+    void SetWidth(std::int32_t segment, double startWidth, double endWidth);
+    void GetWidth(std::int32_t segment, double& startWidth, double& endWidth) const;
+
+    // --- solid: corner 0..3
+    Point Corner(std::int32_t index) const;
+
+    // --- viewport
+    double Width() const;
+    void setWidth(double w);
+    double TwistAngle() const;
+    void setTwistAngle(double radians);
+    void Display(bool on);
+    bool ViewportOn() const;
+    Point ViewCenter() const; // the model-space point shown at the viewport centre
+    void setViewCenter(const Point& p);
+    double ViewHeight() const; // model-space height shown
+    void setViewHeight(double h);
+
+private:
+    friend class Block;
+    cad::Document* m_doc = nullptr;
+    std::uint32_t m_id = 0;
+};
+
+} // namespace cad

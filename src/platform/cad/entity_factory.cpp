@@ -1,0 +1,64 @@
+#include "platform/cad/entity_factory.h"
+
+namespace cad {
+
+namespace {
+
+bool isPaperBlock(const Database& db, std::uint32_t block)
+{
+    if (block == db.paperBlock)
+        return true;
+    const BlockDef& def = db.blocks[block];
+    if (def.begin == 0)
+        return false;
+    const auto t = db.tags(def.begin);
+    const auto i = findCode(t, 2);
+    return i != kNoTag && t[i].value.size() >= 12 && sameName(t[i].value.substr(0, 12), "*Paper_Space");
+}
+
+} // namespace
+
+rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view type,
+                            std::uint64_t ownerHandle)
+{
+    const bool r2000 = db.version() > 1009;
+    rec::TagBuilder b{db, {}, r2000};
+    b.lit(0, type);
+    if (r2000) {
+        const BlockDef& def = db.blocks[block];
+        const std::uint64_t owner =
+            ownerHandle != 0 ? ownerHandle : (def.record != 0 ? db.recs[def.record].handle : 0);
+        b.handle(330, owner);
+        b.marker("AcDbEntity");
+    }
+    if (isPaperBlock(db, block))
+        b.lit(67, "1");
+    std::string_view layer = "0";
+    if (const auto* v = db.headerVar("$CLAYER"); v != nullptr && !v->tags.empty())
+        layer = v->tags[0].value;
+    b.lit(8, layer);
+    return b;
+}
+
+RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::Kind kind,
+                   RecId parent)
+{
+    std::string_view layer = "0";
+    for (const auto& t : b.tags)
+        if (t.code == 8) {
+            layer = t.value;
+            break;
+        }
+    const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles());
+    Rec& r = db.recs[id];
+    r.block = block;
+    r.layer = db.internLayer(dxf::isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
+    r.parent = parent;
+    if (parent == 0) {
+        db.blocks[block].entities.push_back(id);
+        db.notify(id, Change::Added);
+    }
+    return id;
+}
+
+} // namespace cad

@@ -1,0 +1,23 @@
+// Making new entities: the common tags (type, handle, owner, layer) in the
+// layout of the drawing's version, then registration in their container with
+// a change notice. Shared by the container API and by block insertion.
+#pragma once
+
+#include "platform/cad/database.h"
+#include "platform/cad/record_access.h"
+
+namespace cad {
+
+// Starts the tags of a new entity of `type` in container `block`; the owner
+// is `ownerHandle` when given (attributes, vertices), else the container.
+rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view type,
+                            std::uint64_t ownerHandle = 0);
+// Adds the entity to the database (and to its container unless `parent`).
+RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::Kind kind,
+                   RecId parent = 0);
+
+// Raises an R12 drawing to R2000 (subclass markers, handles, block records,
+// the root dictionary and layouts) when it is not R2000 or later already.
+void ensureR2000(Database& db);
+
+} // namespace cad

@@ -1,0 +1,209 @@
+// Text-like properties of entities: texts, attribute definitions and
+// references, block references and points.
+#include "platform/cad/entity.h"
+
+#include "platform/cad/database.h"
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/record_access.h"
+
+#include <initializer_list>
+
+namespace cad {
+
+using dxf::Kind;
+
+namespace {
+
+constexpr double kDegPerRad = 57.29577951308232;
+
+struct Access {
+    Database& db;
+    RecId id;
+    Kind kind;
+
+    Access(cad::Document* doc, RecId rid, std::initializer_list<Kind> kinds, const char* property)
+        : db(doc == nullptr ? throw Error(kObjectNotSet, "Object variable not set")
+                            : (doc->closed() ? throw Error(kDisconnected, "The drawing was closed")
+                                             : doc->db())),
+          id(rid), kind(Kind::Other)
+    {
+        if (id == 0 || id >= db.recs.size() || db.recs[id].role != Role::Entity)
+            throw Error(kObjectNotSet, "Not an entity of this drawing");
+        if (db.recs[id].erased)
+            throw Error(kObjectErased, "Object was erased");
+        kind = db.recs[id].kind;
+        for (Kind k : kinds)
+            if (k == kind)
+                return;
+        throw Error(kNotSupported,
+                    std::string("Object doesn't support this property or method: ") + property);
+    }
+};
+
+constexpr std::initializer_list<Kind> kTexts{Kind::Text, Kind::Attrib, Kind::Attdef};
+
+// The code of the vertical alignment and where it sits.
+rec::Where verticalWhere(Kind k)
+{
+    if (k == Kind::Text)
+        return {"AcDbText", 2};
+    return {k == Kind::Attrib ? "AcDbAttribute" : "AcDbAttributeDefinition", 1};
+}
+int verticalCode(Kind k) { return k == Kind::Text ? 73 : 74; }
+
+} // namespace
+
+Point Entity::InsertionPoint() const
+{
+    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert, Kind::Point},
+             "InsertionPoint");
+    return rec::point(a.db, m_id, 10);
+}
+
+void Entity::setInsertionPoint(const Point& p)
+{
+    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert, Kind::Point},
+             "InsertionPoint");
+    rec::setPoint(a.db, m_id, 10, p);
+}
+
+std::string Entity::TextString() const
+{
+    Access a(m_doc, m_id, kTexts, "TextString");
+    return rec::text(a.db, m_id, 1);
+}
+
+void Entity::setTextString(const std::string& text)
+{
+    Access a(m_doc, m_id, kTexts, "TextString");
+    rec::setText(a.db, m_id, 1, text);
+}
+
+double Entity::Height() const
+{
+    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Viewport}, "Height");
+    return rec::real(a.db, m_id, a.kind == Kind::Viewport ? 41 : 40, 0.0);
+}
+
+void Entity::setHeight(double h)
+{
+    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Viewport}, "Height");
+    if (!(h > 0))
+        throw Error(kInvalidArgument, "Invalid height");
+    rec::setReal(a.db, m_id, a.kind == Kind::Viewport ? 41 : 40, h);
+}
+
+double Entity::Rotation() const
+{
+    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert}, "Rotation");
+    return rec::real(a.db, m_id, 50, 0.0) / kDegPerRad;
+}
+
+void Entity::setRotation(double radians)
+{
+    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert}, "Rotation");
+    rec::setReal(a.db, m_id, 50, radians * kDegPerRad);
+}
+
+std::string Entity::StyleName() const
+{
+    Access a(m_doc, m_id, kTexts, "StyleName");
+    const auto r = rec::raw(a.db, m_id, 7);
+    return r ? a.db.codec->decode(*r) : std::string("Standard");
+}
+
+void Entity::setStyleName(const std::string& style)
+{
+    Access a(m_doc, m_id, kTexts, "StyleName");
+    if (a.db.tableEntry("STYLE", style) == 0)
+        throw Error(kKeyNotFound, "Key not found: text style " + style);
+    rec::setText(a.db, m_id, 7, style);
+}
+
+std::int32_t Entity::Alignment() const
+{
+    Access a(m_doc, m_id, kTexts, "Alignment");
+    const auto h = rec::integer(a.db, m_id, 72, 0);
+    const auto v = rec::integer(a.db, m_id, verticalCode(a.kind), 0, verticalWhere(a.kind));
+    if (v == 0 || h > 2)
+        return static_cast<std::int32_t>(h);
+    // Vertical 3 top, 2 middle, 1 bottom; horizontal 0 left, 1 centre, 2 right.
+    return static_cast<std::int32_t>(6 + (3 - v) * 3 + h);
+}
+
+void Entity::setAlignment(std::int32_t alignment)
+{
+    Access a(m_doc, m_id, kTexts, "Alignment");
+    if (alignment < 0 || alignment > 14)
+        throw Error(kInvalidArgument, "Invalid alignment " + std::to_string(alignment));
+    std::int32_t h = alignment;
+    std::int32_t v = 0;
+    if (alignment >= 6) {
+        h = (alignment - 6) % 3;
+        v = 3 - (alignment - 6) / 3;
+    }
+    rec::setInt(a.db, m_id, 72, h);
+    rec::setInt(a.db, m_id, verticalCode(a.kind), v, verticalWhere(a.kind));
+    if (alignment != 0 && !rec::raw(a.db, m_id, 11))
+        rec::setPoint(a.db, m_id, 11, rec::point(a.db, m_id, 10));
+}
+
+Point Entity::TextAlignmentPoint() const
+{
+    Access a(m_doc, m_id, kTexts, "TextAlignmentPoint");
+    if (!rec::raw(a.db, m_id, 11))
+        return rec::point(a.db, m_id, 10);
+    return rec::point(a.db, m_id, 11);
+}
+
+void Entity::setTextAlignmentPoint(const Point& p)
+{
+    Access a(m_doc, m_id, kTexts, "TextAlignmentPoint");
+    rec::setPoint(a.db, m_id, 11, p);
+}
+
+double Entity::ScaleFactor() const
+{
+    Access a(m_doc, m_id, kTexts, "ScaleFactor");
+    return rec::real(a.db, m_id, 41, 1.0);
+}
+
+void Entity::setScaleFactor(double f)
+{
+    Access a(m_doc, m_id, kTexts, "ScaleFactor");
+    if (!(f > 0))
+        throw Error(kInvalidArgument, "Invalid scale factor");
+    rec::setReal(a.db, m_id, 41, f);
+}
+
+std::string Entity::TagString() const
+{
+    Access a(m_doc, m_id, {Kind::Attrib, Kind::Attdef}, "TagString");
+    return rec::text(a.db, m_id, 2);
+}
+
+void Entity::setTagString(const std::string& tag)
+{
+    Access a(m_doc, m_id, {Kind::Attrib, Kind::Attdef}, "TagString");
+    if (tag.empty() || tag.find(' ') != std::string::npos)
+        throw Error(kInvalidArgument, "Invalid attribute tag \"" + tag + "\"");
+    rec::setText(a.db, m_id, 2, a.kind == Kind::Attdef ? upper(tag) : tag);
+}
+
+std::string Entity::PromptString() const
+{
+    Access a(m_doc, m_id, {Kind::Attdef}, "PromptString");
+    return rec::text(a.db, m_id, 3);
+}
+
+std::int32_t Entity::Mode() const
+{
+    Access a(m_doc, m_id, {Kind::Attrib, Kind::Attdef}, "Mode");
+    const char* marker = a.kind == Kind::Attrib ? "AcDbAttribute" : "AcDbAttributeDefinition";
+    return static_cast<std::int32_t>(rec::integer(a.db, m_id, 70, 0, {marker, 1}));
+}
+
+bool Entity::Invisible() const { return (Mode() & 1) != 0; }
+
+} // namespace cad

@@ -1,0 +1,122 @@
+#include "platform/cad/record_access.h"
+
+namespace cad::rec {
+
+std::optional<std::string_view> raw(const Database& db, RecId id, int code, Where w)
+{
+    const auto t = db.tags(id);
+    const auto i = findCode(t, code, w.marker, w.occurrence);
+    if (i == kNoTag)
+        return std::nullopt;
+    return t[i].value;
+}
+
+double real(const Database& db, RecId id, int code, double dflt, Where w)
+{
+    const auto r = raw(db, id, code, w);
+    return r ? dxf::toDouble(*r).value_or(dflt) : dflt;
+}
+
+std::int64_t integer(const Database& db, RecId id, int code, std::int64_t dflt, Where w)
+{
+    const auto r = raw(db, id, code, w);
+    return r ? dxf::toInt(*r).value_or(dflt) : dflt;
+}
+
+Point point(const Database& db, RecId id, int code, Where w)
+{
+    return Point{real(db, id, code, 0.0, w), real(db, id, code + 10, 0.0, w),
+                 real(db, id, code + 20, 0.0, w)};
+}
+
+std::string text(Database& db, RecId id, int code, Where w)
+{
+    const auto r = raw(db, id, code, w);
+    return r ? db.codec->decode(*r) : std::string();
+}
+
+void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
+{
+    const auto cur = db.tags(id);
+    const auto i = findCode(cur, code, w.marker, w.occurrence);
+    const std::string_view stored = db.store(std::string(value));
+    auto& t = db.edit(id);
+    if (i != kNoTag) {
+        t[i].value = stored;
+        return;
+    }
+    const Rec& r = db.recs[id];
+    const auto at = insertPosition(t, r.kind, code, r.role == Role::Entity);
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), dxf::Tag{stored, code});
+}
+
+void setReal(Database& db, RecId id, int code, double v, Where w)
+{
+    setRaw(db, id, code, dxf::formatDouble(v), w);
+}
+
+void setInt(Database& db, RecId id, int code, std::int64_t v, Where w)
+{
+    setRaw(db, id, code, dxf::formatInt(v), w);
+}
+
+void setPoint(Database& db, RecId id, int code, const Point& p, Where w)
+{
+    setReal(db, id, code, p.x, w);
+    setReal(db, id, code + 10, p.y, w);
+    setReal(db, id, code + 20, p.z, w);
+}
+
+void setText(Database& db, RecId id, int code, std::string_view utf8, Where w)
+{
+    setRaw(db, id, code, db.codec->encode(utf8), w);
+}
+
+TagBuilder& TagBuilder::str(int code, std::string_view utf8)
+{
+    tags.push_back(dxf::Tag{db.store(db.codec->encode(utf8)), code});
+    return *this;
+}
+
+TagBuilder& TagBuilder::lit(int code, std::string_view literal)
+{
+    tags.push_back(dxf::Tag{literal, code});
+    return *this;
+}
+
+TagBuilder& TagBuilder::real(int code, double v)
+{
+    tags.push_back(dxf::Tag{db.store(dxf::formatDouble(v)), code});
+    return *this;
+}
+
+TagBuilder& TagBuilder::integer(int code, std::int64_t v)
+{
+    tags.push_back(dxf::Tag{db.store(dxf::formatInt(v)), code});
+    return *this;
+}
+
+TagBuilder& TagBuilder::point(int code, const Point& p)
+{
+    return real(code, p.x).real(code + 10, p.y).real(code + 20, p.z);
+}
+
+TagBuilder& TagBuilder::point2(int code, double x, double y)
+{
+    return real(code, x).real(code + 10, y);
+}
+
+TagBuilder& TagBuilder::handle(int code, std::uint64_t h)
+{
+    tags.push_back(dxf::Tag{db.store(dxf::formatHandle(h)), code});
+    return *this;
+}
+
+TagBuilder& TagBuilder::marker(std::string_view subclass)
+{
+    if (r2000)
+        tags.push_back(dxf::Tag{subclass, 100});
+    return *this;
+}
+
+} // namespace cad::rec

@@ -1,0 +1,48 @@
+// Reading and writing single values of a record's tags: the first tag of a
+// code (in a given subclass), points as three tags, texts through the
+// drawing's code page. Writing replaces the value in place or inserts the
+// tag where the record's layout puts it; every other tag stays as it was.
+#pragma once
+
+#include "platform/cad/database.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cad::rec {
+
+struct Where {
+    std::string_view marker; // subclass marker, empty: the first tag of the code
+    int occurrence = 1;
+};
+
+std::optional<std::string_view> raw(const Database& db, RecId id, int code, Where w = {});
+double real(const Database& db, RecId id, int code, double dflt, Where w = {});
+std::int64_t integer(const Database& db, RecId id, int code, std::int64_t dflt, Where w = {});
+Point point(const Database& db, RecId id, int code, Where w = {});
+std::string text(Database& db, RecId id, int code, Where w = {});
+
+void setRaw(Database& db, RecId id, int code, std::string_view raw, Where w = {});
+void setReal(Database& db, RecId id, int code, double v, Where w = {});
+void setInt(Database& db, RecId id, int code, std::int64_t v, Where w = {});
+void setPoint(Database& db, RecId id, int code, const Point& p, Where w = {});
+void setText(Database& db, RecId id, int code, std::string_view utf8, Where w = {});
+
+// Tags made by the program: values are stored in the database's pool.
+struct TagBuilder {
+    Database& db;
+    std::vector<dxf::Tag> tags;
+    bool r2000;
+
+    TagBuilder& str(int code, std::string_view utf8); // encoded for the file
+    TagBuilder& lit(int code, std::string_view literal); // ASCII literal kept as is
+    TagBuilder& real(int code, double v);
+    TagBuilder& integer(int code, std::int64_t v);
+    TagBuilder& point(int code, const Point& p);
+    TagBuilder& point2(int code, double x, double y);
+    TagBuilder& handle(int code, std::uint64_t h);
+    TagBuilder& marker(std::string_view subclass); // only in R2000 and later
+};
+
+} // namespace cad::rec

@@ -1,0 +1,314 @@
+#include "platform/cad/xdata.h"
+
+#include "platform/cad/document.h"
+#include "platform/cad/entity.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/record_access.h"
+#include "platform/cad/xdata_tags.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace cad {
+
+namespace {
+
+// Extended-data limits of the file format as CAD programs enforce them.
+constexpr std::size_t kMaxXText = 255;     // characters of one text item
+constexpr std::size_t kMaxXBytes = 16383;  // bytes of all extended data of an entity
+constexpr std::size_t kMaxXBinary = 127;   // bytes of one binary item
+
+std::size_t codePoints(const std::string& s)
+{
+    std::size_t n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+bool isXPoint(int code) { return code >= 1010 && code <= 1013; }
+
+} // namespace
+
+std::string numberAsText(double value)
+{
+    if (value == 0.0)
+        return "0";
+    std::array<char, 64> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                   std::chars_format::general, 15);
+    std::string s(buf.data(), res.ptr);
+    const auto e = s.find('e');
+    if (e == std::string::npos)
+        return s;
+    // 1e+20 -> 1E+20, 1.5e-05 -> 1.5E-05 (two exponent digits at least)
+    std::string mant = s.substr(0, e);
+    std::string exp = s.substr(e + 1);
+    const char sign = exp.front() == '-' ? '-' : '+';
+    if (exp.front() == '-' || exp.front() == '+')
+        exp.erase(0, 1);
+    if (exp.size() < 2)
+        exp.insert(0, "0");
+    return mant + "E" + sign + exp;
+}
+
+std::string XItem::text() const
+{
+    if (const auto* s = std::get_if<std::string>(&value))
+        return *s;
+    if (const auto* d = std::get_if<double>(&value))
+        return numberAsText(*d);
+    if (const auto* i = std::get_if<std::int32_t>(&value))
+        return std::to_string(*i);
+    const auto& p = std::get<Point>(value);
+    return numberAsText(p.x) + "," + numberAsText(p.y) + "," + numberAsText(p.z);
+}
+
+double XItem::number() const
+{
+    if (const auto* d = std::get_if<double>(&value))
+        return *d;
+    if (const auto* i = std::get_if<std::int32_t>(&value))
+        return *i;
+    if (const auto* p = std::get_if<Point>(&value))
+        return p->x;
+    return dxf::toDouble(std::get<std::string>(value)).value_or(0.0);
+}
+
+XItem xText(std::int32_t code, std::string text) { return XItem{code, std::move(text)}; }
+XItem xReal(std::int32_t code, double value) { return XItem{code, value}; }
+
+XData itemsFromTags(Database& db, std::span<const dxf::Tag> tags)
+{
+    XData out;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const int code = tags[i].code;
+        const bool point = code >= 1000 ? isXPoint(code) : dxf::isPointCode(code);
+        if (point) {
+            Point p;
+            p.x = dxf::toDouble(tags[i].value).value_or(0.0);
+            if (i + 1 < tags.size() && tags[i + 1].code == code + 10)
+                p.y = dxf::toDouble(tags[++i].value).value_or(0.0);
+            if (i + 1 < tags.size() && tags[i + 1].code == code + 20)
+                p.z = dxf::toDouble(tags[++i].value).value_or(0.0);
+            out.push_back(XItem{code, p});
+            continue;
+        }
+        switch (dxf::codeType(code)) {
+        case dxf::ValueType::Double:
+            out.push_back(XItem{code, dxf::toDouble(tags[i].value).value_or(0.0)});
+            break;
+        case dxf::ValueType::Int16:
+        case dxf::ValueType::Int32:
+        case dxf::ValueType::Bool:
+            out.push_back(XItem{code, static_cast<std::int32_t>(dxf::toInt(tags[i].value).value_or(0))});
+            break;
+        case dxf::ValueType::String:
+            out.push_back(XItem{code, db.codec->decode(tags[i].value)});
+            break;
+        default:
+            out.push_back(XItem{code, std::string(tags[i].value)});
+            break;
+        }
+    }
+    return out;
+}
+
+void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out)
+{
+    const int code = item.code;
+    const bool point = code >= 1000 ? isXPoint(code) : dxf::isPointCode(code);
+    auto push = [&](int c, std::string v) { out.push_back(dxf::Tag{db.store(std::move(v)), c}); };
+    auto mismatch = [&]() {
+        return Error(kTypeMismatch, "Type mismatch: the value does not fit group code " +
+                                        std::to_string(code));
+    };
+    if (point) {
+        const auto* p = std::get_if<Point>(&item.value);
+        if (p == nullptr)
+            throw mismatch();
+        push(code, dxf::formatDouble(p->x));
+        push(code + 10, dxf::formatDouble(p->y));
+        push(code + 20, dxf::formatDouble(p->z));
+        return;
+    }
+    switch (dxf::codeType(code)) {
+    case dxf::ValueType::Double: {
+        if (std::holds_alternative<Point>(item.value))
+            throw mismatch();
+        double v = 0.0;
+        if (const auto* s = std::get_if<std::string>(&item.value)) {
+            const auto d = dxf::toDouble(*s);
+            if (!d)
+                throw mismatch();
+            v = *d;
+        } else {
+            v = item.number();
+        }
+        push(code, dxf::formatDouble(v));
+        return;
+    }
+    case dxf::ValueType::Int16:
+    case dxf::ValueType::Int32:
+    case dxf::ValueType::Int64:
+    case dxf::ValueType::Bool: {
+        if (std::holds_alternative<Point>(item.value) ||
+            (std::holds_alternative<std::string>(item.value) &&
+             !dxf::toDouble(std::get<std::string>(item.value))))
+            throw mismatch();
+        push(code, dxf::formatInt(static_cast<std::int64_t>(std::nearbyint(item.number()))));
+        return;
+    }
+    case dxf::ValueType::String:
+        if (std::holds_alternative<Point>(item.value))
+            throw mismatch();
+        push(code, db.codec->encode(item.text()));
+        return;
+    default:
+        push(code, item.text());
+        return;
+    }
+}
+
+void checkXDataLimits(const XData& group)
+{
+    int depth = 0;
+    std::size_t bytes = 0;
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        const auto& it = group[k];
+        if (it.code < 1000 || it.code > 1071)
+            throw Error(kInvalidArgument, "Group code " + std::to_string(it.code) +
+                                              " cannot stand in extended data");
+        if (it.code == 1001 && k > 0)
+            throw Error(kInvalidArgument, "Application name inside a group");
+        const std::string t = it.text();
+        if ((it.code == 1000 || it.code == 1001 || it.code == 1003) && codePoints(t) > kMaxXText)
+            throw Error(kInvalidArgument, "Extended data text longer than 255 characters");
+        if (it.code == 1004 && t.size() > kMaxXBinary * 2)
+            throw Error(kInvalidArgument, "Extended data binary item longer than 127 bytes");
+        if (it.code == 1002) {
+            if (t == "{")
+                ++depth;
+            else if (t == "}" && depth > 0)
+                --depth;
+            else
+                throw Error(kInvalidArgument, "Extended data braces must be \"{\" and \"}\", balanced");
+        }
+        bytes += 2 + (isXPoint(it.code) ? 24 : t.size() + 1);
+    }
+    if (depth != 0)
+        throw Error(kInvalidArgument, "Extended data braces are not balanced");
+    if (bytes > kMaxXBytes)
+        throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
+}
+
+std::string registerApp(Database& db, const std::string& app)
+{
+    if (const RecId e = db.tableEntry("APPID", app))
+        return rec::text(db, e, 2);
+    Table* t = db.table("APPID");
+    if (t == nullptr)
+        throw Error(kInvalidArgument, "The drawing has no APPID table");
+    const bool r2000 = db.version() > 1009;
+    rec::TagBuilder b{db, {}, r2000};
+    b.lit(0, "APPID");
+    if (r2000)
+        b.handle(330, db.recs[t->head].handle)
+            .marker("AcDbSymbolTableRecord")
+            .marker("AcDbRegAppTableRecord");
+    b.str(2, app).integer(70, 0);
+    const RecId id = db.add(std::move(b.tags), Role::TableEntry, dxf::Kind::Other, db.hasHandles());
+    t->entries.push_back(id);
+    if (r2000)
+        rec::setInt(db, t->head, 70, static_cast<std::int64_t>(t->entries.size()));
+    return app;
+}
+
+std::optional<XData> Entity::GetXData(const std::string& app) const
+{
+    Database& db = Document().db();
+    if (erased())
+        throw Error(kObjectErased, "Object was erased");
+    const auto t = db.tags(m_id);
+    std::size_t i = 1;
+    while (i < t.size() && t[i].code != 1001)
+        ++i;
+    XData out;
+    while (i < t.size()) {
+        std::size_t j = i + 1;
+        while (j < t.size() && t[j].code != 1001)
+            ++j;
+        if (app.empty() || sameName(db.codec->decode(t[i].value), app)) {
+            auto items = itemsFromTags(db, t.subspan(i, j - i));
+            out.insert(out.end(), items.begin(), items.end());
+        }
+        i = j;
+    }
+    if (out.empty())
+        return std::nullopt;
+    return out;
+}
+
+void Entity::SetXData(const XData& items)
+{
+    Database& db = Document().db();
+    if (erased())
+        throw Error(kObjectErased, "Object was erased");
+    if (items.empty() || items[0].code != 1001)
+        throw Error(kInvalidArgument, "Extended data must begin with an application name (1001)");
+    // Split into groups, check each before anything changes.
+    std::vector<XData> groups;
+    for (const auto& it : items) {
+        if (it.code == 1001)
+            groups.emplace_back();
+        groups.back().push_back(it);
+    }
+    for (const auto& g : groups) {
+        if (g[0].text().empty())
+            throw Error(kInvalidArgument, "Empty application name");
+        checkXDataLimits(g);
+    }
+    std::vector<std::vector<dxf::Tag>> newTags;
+    for (const auto& g : groups) {
+        const std::string name = registerApp(db, g[0].text());
+        std::vector<dxf::Tag> tg{dxf::Tag{db.store(db.codec->encode(name)), 1001}};
+        for (std::size_t k = 1; k < g.size(); ++k)
+            appendItemTags(db, g[k], tg);
+        newTags.push_back(std::move(tg));
+    }
+    const auto cur = db.tags(m_id);
+    std::vector<dxf::Tag> t(cur.begin(), cur.end());
+    for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+        const std::string app = groups[gi][0].text();
+        std::size_t i = 1;
+        while (i < t.size() && t[i].code != 1001)
+            ++i;
+        bool replaced = false;
+        while (i < t.size()) {
+            std::size_t j = i + 1;
+            while (j < t.size() && t[j].code != 1001)
+                ++j;
+            if (sameName(db.codec->decode(t[i].value), app)) {
+                t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
+                        t.begin() + static_cast<std::ptrdiff_t>(j));
+                t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), newTags[gi].begin(),
+                         newTags[gi].end());
+                replaced = true;
+                break;
+            }
+            i = j;
+        }
+        if (!replaced)
+            t.insert(t.end(), newTags[gi].begin(), newTags[gi].end());
+    }
+    std::size_t total = 0;
+    for (std::size_t i = dataEnd(t); i < t.size(); ++i)
+        total += t[i].value.size() + 2;
+    if (total > kMaxXBytes)
+        throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
+    db.edit(m_id) = std::move(t);
+}
+
+} // namespace cad

@@ -1,0 +1,24 @@
+// Conversion between stored tags and data items (extended data and XRecord
+// data), the application-name register, and the limits of extended data.
+#pragma once
+
+#include "platform/cad/database.h"
+#include "platform/cad/xdata.h"
+
+#include <span>
+#include <vector>
+
+namespace cad {
+
+// Items of a run of tags; a point is one item (x, y, z tags joined).
+XData itemsFromTags(Database& db, std::span<const dxf::Tag> tags);
+// Appends the tags of one item; throws kTypeMismatch when the value cannot
+// stand under its code.
+void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out);
+// The registered name of an application (any case), adding it to the APPID
+// table when missing.
+std::string registerApp(Database& db, const std::string& app);
+// Throws kInvalidArgument when one application's group breaks a limit.
+void checkXDataLimits(const XData& group);
+
+} // namespace cad

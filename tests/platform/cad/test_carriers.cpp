@@ -1,0 +1,152 @@
+// The project carriers (eleven "Diameter" circles and the settings TEXT with
+// its extended-data groups) written and read through the API.
+#include "cad_test_util.h"
+
+#include "platform/cad/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cad::Point;
+using cad::XData;
+using cad::xReal;
+using cad::xText;
+
+XData diameterGroup(double d)
+{
+    return {xText(1001, "Diameter"), xReal(1040, 10 * d), xReal(1040, d <= 40 ? 0.004 : 0.002),
+            xReal(1040, 3), xReal(1040, 0.7), xReal(1040, 0.013), xReal(1040, 0),
+            xReal(1040, 0), xReal(1040, 0), xReal(1040, 2), xReal(1040, 1)};
+}
+
+XData titleGroup()
+{
+    // Items 4 to 6 are text items handed numbers.
+    return {xText(1001, "Title"), xText(1000, ""), xText(1000, ""), xText(1000, ""),
+            cad::XItem{1000, 0.0}, cad::XItem{1000, 0.0}, cad::XItem{1000, 1.0},
+            xReal(1040, 0), xReal(1040, 0), xReal(1040, 0), xReal(1040, 0.5), xReal(1040, 4),
+            xReal(1040, 1)};
+}
+
+void makeCarriers(cad::Document& doc, const Point& p0)
+{
+    doc.Layers().Add("KULDO");
+    auto ms = doc.ModelSpace();
+    for (double d : {20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 100}) {
+        auto c = ms.AddCircle(p0, d / 2);
+        c.setLayer("KULDO");
+        c.SetXData(diameterGroup(d));
+    }
+    auto t = ms.AddText("KULDO", p0, 100);
+    t.setLayer("KULDO");
+    t.setAlignment(static_cast<int>(cad::TextAlign::Middle));
+    t.setTextAlignmentPoint(p0);
+    XData criteria{xText(1001, "Criteria")};
+    for (int k = 1; k <= 12; ++k)
+        criteria.push_back(k == 11 ? xText(1000, "N") : xReal(1040, k == 3 || k == 4 ? 100 : 0));
+    t.SetXData(criteria);
+    t.SetXData(titleGroup());
+}
+
+TEST(Carriers, CirclesAndSettingsTextReadBackWithTheirGroups)
+{
+    cadtest::Host host;
+    const Point p0{1400, 550, 0};
+    makeCarriers(host.doc, p0);
+    cad::Application other;
+    auto& back = cadtest::saveAndReopen(host.doc, other);
+    const auto all = back.ModelSpace().entities();
+    ASSERT_EQ(all.size(), 12U);
+    EXPECT_EQ(all[0].EntityName(), "AcDbCircle");
+    EXPECT_EQ(all[0].Layer(), "KULDO");
+    EXPECT_EQ(all[0].Center(), p0);
+    const auto dia = all[10].GetXData("DIAMETER");
+    ASSERT_TRUE(dia.has_value());
+    ASSERT_EQ(dia->size(), 11U);
+    EXPECT_EQ((*dia)[0].code, 1001);
+    EXPECT_EQ((*dia)[0].text(), "Diameter");
+    EXPECT_EQ((*dia)[1].code, 1040);
+    EXPECT_DOUBLE_EQ((*dia)[1].number(), 1000);
+    EXPECT_DOUBLE_EQ((*dia)[2].number(), 0.002);
+    EXPECT_DOUBLE_EQ((*all[0].GetXData("Diameter"))[2].number(), 0.004);
+
+    const auto text = all[11];
+    EXPECT_EQ(text.EntityName(), "AcDbText");
+    EXPECT_EQ(text.TextString(), "KULDO");
+    EXPECT_EQ(text.Alignment(), 4);
+    EXPECT_EQ(text.TextAlignmentPoint(), p0);
+    EXPECT_DOUBLE_EQ(text.Height(), 100);
+    const auto title = text.GetXData("title");
+    ASSERT_TRUE(title.has_value());
+    ASSERT_EQ(title->size(), 13U);
+    EXPECT_EQ((*title)[4].code, 1000);
+    EXPECT_EQ((*title)[4].text(), "0");
+    EXPECT_EQ((*title)[6].text(), "1");
+    EXPECT_EQ((*title)[10].number(), 0.5);
+    const auto criteria = text.GetXData("Criteria");
+    ASSERT_TRUE(criteria.has_value());
+    EXPECT_EQ((*criteria)[11].text(), "N");
+    EXPECT_FALSE(text.GetXData("Sheetindex").has_value());
+    // Both groups in the order written.
+    const auto every = text.GetXData("");
+    ASSERT_TRUE(every.has_value());
+    EXPECT_EQ(every->size(), 26U);
+}
+
+TEST(Carriers, SetXDataReplacesOnlyThatApplicationsGroupWhateverItsCase)
+{
+    cadtest::Host host;
+    auto line = host.doc.ModelSpace().AddLine({0, 0, 0}, {10, 0, 0});
+    line.SetXData({xText(1001, "SEWER"), xText(1000, "* 7"), cad::XItem{1000, 0.0}});
+    line.SetXData({xText(1001, "MAA"), xReal(1040, 7)});
+    line.SetXData({xText(1001, "sewer"), xText(1000, "MH1"), xText(1000, "MH2")});
+    const auto sewer = line.GetXData("Sewer");
+    ASSERT_TRUE(sewer.has_value());
+    ASSERT_EQ(sewer->size(), 3U);
+    EXPECT_EQ((*sewer)[0].text(), "SEWER"); // the registered name stays
+    EXPECT_EQ((*sewer)[1].text(), "MH1");
+    EXPECT_EQ(line.GetXData("maa")->at(1).number(), 7);
+    EXPECT_EQ(line.GetXData("")->size(), 5U);
+    // Extended data from other programs: integer codes kept with their codes.
+    line.SetXData({xText(1001, "OTHER"), cad::XItem{1070, 12}, cad::XItem{1071, 70000},
+                   cad::XItem{1010, Point{1, 2, 3}}, xText(1002, "{"), xText(1000, "x"),
+                   xText(1002, "}")});
+    cad::Application other;
+    auto& back = cadtest::saveAndReopen(host.doc, other);
+    const auto o = back.ModelSpace().entities()[0].GetXData("other");
+    ASSERT_TRUE(o.has_value());
+    ASSERT_EQ(o->size(), 7U);
+    EXPECT_EQ((*o)[1].code, 1070);
+    EXPECT_EQ((*o)[1].number(), 12);
+    EXPECT_EQ((*o)[2].number(), 70000);
+    EXPECT_EQ(std::get<Point>((*o)[3].value), (Point{1, 2, 3}));
+    EXPECT_EQ((*o)[4].text(), "{");
+}
+
+TEST(Carriers, ExtendedDataPastTheFileLimitsIsRefused)
+{
+    cadtest::Host host;
+    auto line = host.doc.ModelSpace().AddLine({0, 0, 0}, {10, 0, 0});
+    const std::vector<XData> bad{
+        {xText(1001, "SEWER"), xText(1000, std::string(256, 'x'))},
+        {xText(1001, "SEWER"), xText(1002, "{")},
+        {xText(1001, "SEWER"), xText(1002, "}")},
+        {xText(1000, "no name first")},
+        {xText(1001, "SEWER"), xText(1040, "abc")},
+    };
+    for (const auto& items : bad) {
+        try {
+            line.SetXData(items);
+            ADD_FAILURE() << "accepted " << items.back().text();
+        } catch (const cad::Error& e) {
+            EXPECT_TRUE(e.number() == cad::kInvalidArgument || e.number() == cad::kTypeMismatch);
+        }
+    }
+    EXPECT_FALSE(line.GetXData("SEWER").has_value());
+    // 255 characters are fine; a number text given for a real is read as a number.
+    line.SetXData({xText(1001, "SEWER"), xText(1000, std::string(255, 'y')), xText(1040, "2.5")});
+    EXPECT_EQ(line.GetXData("SEWER")->at(2).number(), 2.5);
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// The document and application API: collections, active items, layouts,
+// dictionaries, errors and the entity store's order and change notices.
+#include "cad_test_util.h"
+
+#include "platform/cad/database.h"
+#include "platform/cad/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using cad::Point;
+
+std::int32_t errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const cad::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(Application, AttachAndActiveDocumentFailWithTheirNumbers)
+{
+    EXPECT_EQ(errorOf([] { cad::attach(nullptr); }), cad::kNoApplication);
+    cad::Application app;
+    EXPECT_EQ(&cad::attach(&app), &app);
+    EXPECT_EQ(errorOf([&] { app.ActiveDocument(); }), cad::kNoDocument);
+    auto& d1 = app.Documents().Add();
+    auto& d2 = app.Documents().Add();
+    EXPECT_EQ(&app.ActiveDocument(), &d2);
+    d1.Activate();
+    EXPECT_EQ(app.ActiveDocument().Name(), "Drawing1.dxf");
+    EXPECT_EQ(app.Documents().Count(), 2);
+    EXPECT_NE(app.Caption().find("Drawing1.dxf"), std::string::npos);
+    auto line = d1.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+    app.Documents().Close(d1);
+    EXPECT_EQ(&app.ActiveDocument(), &d2);
+    EXPECT_EQ(errorOf([&] { line.Layer(); }), cad::kDisconnected);
+    EXPECT_EQ(errorOf([] { cad::use<cad::Document>(nullptr); }), cad::kObjectNotSet);
+}
+
+TEST(Document, LayersAndStylesAreFoundWithoutRegardToCase)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto sewer = doc.Layers().Add("sewer");
+    sewer.setColor(1);
+    EXPECT_EQ(doc.Layers().Add("SEWER").rec(), sewer.rec());
+    EXPECT_EQ(doc.Layers().Item("Sewer").Color(), 1);
+    doc.Layers().Add("area").setLayerOn(false);
+    EXPECT_FALSE(doc.Layers().Item("AREA").LayerOn());
+    std::vector<std::string> names;
+    for (const auto& l : doc.Layers().items())
+        names.push_back(l.Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"0", "sewer", "area"}));
+    doc.setActiveLayer(sewer);
+    EXPECT_EQ(doc.ActiveLayer().Name(), "sewer");
+    EXPECT_EQ(doc.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0}).Layer(), "sewer");
+    EXPECT_EQ(errorOf([&] { doc.Layers().Item("nope"); }), cad::kKeyNotFound);
+
+    auto st = doc.TextStyles().Add("ROMANS");
+    st.setFontFile("ROMANS");
+    EXPECT_EQ(doc.TextStyles().Add("romans").fontFile(), "ROMANS");
+    EXPECT_EQ(errorOf([&] { st.setFontFile("DOT"); }), cad::kKeyNotFound);
+    EXPECT_EQ(st.fontFile(), "ROMANS");
+    doc.setActiveTextStyle(st);
+    EXPECT_EQ(doc.ActiveTextStyle().Name(), "ROMANS");
+    EXPECT_EQ(doc.ModelSpace().AddText("x", {0, 0, 0}, 1).StyleName(), "ROMANS");
+}
+
+TEST(Document, PropertiesOfAnotherKindFailAndBadValuesAreRefused)
+{
+    cadtest::Host host;
+    auto text = host.doc.ModelSpace().AddText("A", {1, 2, 0}, 2.5);
+    EXPECT_EQ(errorOf([&] { text.StartPoint(); }), cad::kNotSupported);
+    EXPECT_EQ(errorOf([&] { text.GetAttributes(); }), cad::kNotSupported);
+    EXPECT_EQ(errorOf([&] { text.setColor(300); }), cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([] { cad::Entity().Layer(); }), cad::kObjectNotSet);
+    text.setColor(40);
+    EXPECT_EQ(text.Color(), 40);
+    text.setRotation(1.5707963267948966);
+    EXPECT_NEAR(text.Rotation(), 1.5707963267948966, 1e-12);
+    text.Erase();
+    EXPECT_EQ(errorOf([&] { text.TextString(); }), cad::kObjectErased);
+    EXPECT_EQ(host.doc.ModelSpace().Count(), 0);
+}
+
+TEST(Document, DictionariesHoldRecordsAndMissingKeysFail)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    EXPECT_EQ(errorOf([&] { doc.Dictionaries().Item("Lastdate"); }), cad::kKeyNotFound);
+    auto d = doc.Dictionaries().Add("Lastdate");
+    EXPECT_EQ(doc.Dictionaries().Add("LASTDATE").Name(), "Lastdate");
+    EXPECT_EQ(errorOf([&] { d.GetObject("projecttag"); }), cad::kKeyNotFound);
+    auto r = d.AddXRecord("projecttag");
+    EXPECT_TRUE(r.GetXRecordData().empty());
+    r.SetXRecordData({cad::xText(2, "12/05/2024 10:3")});
+    cad::Application other;
+    auto& back = cadtest::saveAndReopen(doc, other);
+    const auto data = back.Dictionaries().Item("lastdate").GetObject("PROJECTTAG").GetXRecordData();
+    ASSERT_EQ(data.size(), 1U);
+    EXPECT_EQ(data[0].code, 2);
+    EXPECT_EQ(data[0].text(), "12/05/2024 10:3");
+}
+
+TEST(Document, NewLayoutBecomesThePaperSpaceThatPaperSpaceFollows)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto ps = doc.PaperSpace();
+    ps.AddLine({0, 0, 0}, {10, 0, 0});
+    auto profile = doc.Layouts().Add("Profile");
+    EXPECT_EQ(doc.Layouts().Add("profile"), profile);
+    EXPECT_EQ(doc.Layouts().Count(), 3);
+    doc.setActiveSpace(0);
+    doc.setActiveLayout(profile);
+    EXPECT_EQ(doc.ActiveSpace(), 0);
+    EXPECT_EQ(doc.ActiveLayout().Name(), "Profile");
+    auto vp = ps.AddPViewport({100, 100, 0}, 200, 50);
+    vp.Display(true);
+    vp.setTwistAngle(-0.5);
+    vp.setWidth(vp.Width() + 25);
+    ps.AddSolid({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0});
+    EXPECT_EQ(ps.Name(), "*Paper_Space");
+    EXPECT_EQ(profile.block().Count(), 2);
+    EXPECT_EQ(doc.Layouts().Item("Layout1").block().Count(), 1);
+    cad::Application other;
+    auto& back = cadtest::saveAndReopen(doc, other);
+    EXPECT_EQ(back.ActiveLayout().Name(), "Profile");
+    const auto ents = back.PaperSpace().entities();
+    ASSERT_EQ(ents.size(), 2U);
+    EXPECT_EQ(ents[0].EntityType(), "VIEWPORT");
+    EXPECT_DOUBLE_EQ(ents[0].Width(), 225);
+    EXPECT_NEAR(ents[0].TwistAngle(), -0.5, 1e-12);
+    EXPECT_EQ(back.Layouts().Item("Layout1").block().entities().at(0).EntityType(), "LINE");
+}
+
+TEST(Document, PolylinesKeepVerticesAndWidths)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    auto pl = ms.AddPolyline({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 0, 0});
+    for (int i = 0; i < 4; ++i)
+        pl.SetWidth(i, 1.2, 1.2);
+    auto lw = ms.AddLightWeightPolyline({0, 0, 5, 0, 5, 5});
+    lw.SetWidth(1, 0.3, 0.5);
+    lw.setClosed(true);
+    cad::Application other;
+    auto& back = cadtest::saveAndReopen(host.doc, other);
+    const auto e = back.ModelSpace().entities();
+    ASSERT_EQ(e.size(), 2U);
+    EXPECT_EQ(e[0].Coordinates(), (std::vector<double>{0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 0, 0}));
+    double s = 0;
+    double w = 0;
+    e[0].GetWidth(2, s, w);
+    EXPECT_DOUBLE_EQ(s, 1.2);
+    EXPECT_EQ(e[1].Coordinates(), (std::vector<double>{0, 0, 5, 0, 5, 5}));
+    EXPECT_EQ(e[1].Coordinate(2), (Point{5, 5, 0}));
+    e[1].GetWidth(1, s, w);
+    EXPECT_DOUBLE_EQ(w, 0.5);
+    EXPECT_TRUE(e[1].Closed());
+    EXPECT_EQ(e[1].ObjectName(), "AcDbPolyline");
+}
+
+struct Recorder : cad::EntityObserver {
+    std::vector<std::pair<cad::RecId, cad::Change>> seen;
+    void entityChanged(cad::RecId id, cad::Change c) override { seen.emplace_back(id, c); }
+};
+
+TEST(Document, DrawingOrderIsCreationOrderAndChangesAreNoticed)
+{
+    cadtest::Host host;
+    Recorder rec;
+    host.doc.addObserver(rec);
+    auto ms = host.doc.ModelSpace();
+    auto a = ms.AddLine({0, 0, 0}, {1, 0, 0});
+    auto b = ms.AddCircle({0, 0, 0}, 1);
+    auto c = ms.AddLine({5, 0, 0}, {6, 0, 0});
+    const auto before = a.revision();
+    a.setLayer("EDIT");
+    a.setStartPoint({0, 1, 0});
+    EXPECT_GT(a.revision(), before);
+    b.Erase();
+    host.doc.removeObserver(rec);
+    ASSERT_GE(rec.seen.size(), 5U);
+    EXPECT_EQ(rec.seen.front().second, cad::Change::Added);
+    EXPECT_EQ(rec.seen.back(), std::make_pair(b.id(), cad::Change::Erased));
+    cad::Application other;
+    auto& back = cadtest::saveAndReopen(host.doc, other);
+    const auto all = back.allEntities();
+    ASSERT_EQ(all.size(), 2U);
+    EXPECT_EQ(all[0].Layer(), "EDIT");
+    EXPECT_EQ(all[1].StartPoint(), (Point{5, 0, 0}));
+    (void)c;
+}
+
+} // namespace
