@@ -1,0 +1,24 @@
+#include "cad/markers.h"
+
+#include "model/state.h"
+#include "platform/cad/errors.h"
+
+namespace cad {
+
+void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::string& message)
+{
+    try {
+        if (st.cad.MdlSpace.isNull())
+            throw Error(kNoDocument, "no drawing is connected");
+        Entity line = st.cad.MdlSpace.AddLine(st.tables.P0, at);
+        line.setLayer("ERROR");
+        line.setColor(code);
+    } catch (const Error& e) {
+        model::LogMsg(*st.panel, "Error marker " + std::to_string(code) +
+                                     " not drawn: " + e.description());
+    }
+    if (!message.empty())
+        model::LogMsg(*st.panel, message);
+}
+
+} // namespace cad

@@ -1,0 +1,23 @@
+// Error markers in the drawing: a line from the project reference point P0 to
+// the place of a fault, on layer "ERROR", its colour the marker number; the
+// marker's message goes to the message log. Works through the drawing
+// references of the state (set by the connection to the drawing).
+#pragma once
+
+#include "platform/cad/point.h"
+
+#include <cstdint>
+#include <string>
+
+namespace model {
+struct State;
+}
+
+namespace cad {
+
+// Draws marker `code` at `at` and logs `message` when it is not empty. A
+// marker that cannot be drawn (no drawing connected, a drawing error) is
+// reported in the log instead; the caller goes on.
+void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::string& message);
+
+} // namespace cad
