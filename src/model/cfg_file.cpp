@@ -2,6 +2,8 @@
 
 #include "model/numtext.h"
 #include "model/state.h"
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -380,6 +382,26 @@ void report(State& st, const std::string& text)
     st.dialogs->message(text);
 }
 
+// The layers named by the colours of drawing items 2..21 and their text
+// styles, which the profile output draws with. A drawing failure stops the
+// preparation; it is logged.
+void prepareDrawing(State& st)
+{
+    if (st.cad.doc == nullptr)
+        return;
+    try {
+        for (std::size_t k = 1; k <= 20; ++k) {
+            const CfgItem& item = st.cfg.Cfg[k];
+            cad::Layer layer = st.cad.doc->Layers().Add(numText(item.Color));
+            layer.setColor(toInt(item.Color));
+            const std::string style = item.Style.trimmed();
+            st.cad.doc->TextStyles().Add(style).setFontFile(style);
+        }
+    } catch (const cad::Error& e) {
+        LogMsg(*st.panel, "Settings file: layers and text styles not made: " + e.description());
+    }
+}
+
 } // namespace
 
 CfgLoad loadcfg(State& st)
@@ -420,6 +442,7 @@ CfgLoad loadcfg(State& st)
         fs::remove(tmp, ec);
         return CfgLoad::Failed;
     }
+    prepareDrawing(st);
     return CfgLoad::Created;
 }
 

@@ -102,7 +102,9 @@ enum class CfgLoad {
 };
 
 // Reads records 1..27 of the settings file into st.cfg.Cfg, or creates the
-// file with the defaults (SheetOpt becomes 1). CfgFile is set to the default
+// file with the defaults (SheetOpt becomes 1) and adds to the connected
+// drawing the layers named by the item colours ("3", "2", "50") in those
+// colours and the items' text style "ROMANS". CfgFile is set to the default
 // place when empty. A damaged file is left as it is, reported in the log and
 // in a message, and the defaults are used; a read or write failure is logged
 // with its reason.

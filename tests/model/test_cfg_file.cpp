@@ -1,5 +1,6 @@
 #include "model/cfg_file.h"
 #include "model/state.h"
+#include "support/drawing.h"
 #include "support/fixtures.h"
 #include "support/recorder.h"
 
@@ -139,6 +140,31 @@ TEST(CfgPlace, isTheProgramFolderOrTheUserConfigurationFolder)
 {
     const std::string path = model::defaultCfgFile();
     EXPECT_EQ(std::filesystem::path(path).filename(), "kuldo.cfg");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CfgDrawing, aNewSettingsFileAddsTheItemLayersAndTextStyleOnceOnly)
+{
+    testsupport::DrawingState d;
+    d.st.run.CfgFile = (testsupport::scratchDir() / "kuldo.cfg").string();
+    ASSERT_EQ(model::loadcfg(d.st), model::CfgLoad::Created);
+    auto layers = d.doc().Layers();
+    for (const auto& [name, colour] : {std::pair{"3", 3}, {"2", 2}, {"50", 50}}) {
+        ASSERT_TRUE(layers.exists(name)) << name;
+        EXPECT_EQ(layers.Item(name).Color(), colour);
+    }
+    EXPECT_FALSE(layers.exists("8")) << "item 1 is not one of the drawn items";
+    ASSERT_TRUE(d.doc().TextStyles().exists("ROMANS"));
+    EXPECT_EQ(d.doc().TextStyles().Item("ROMANS").fontFile(), "ROMANS");
+
+    layers.Item("3").setColor(7);
+    const auto count = layers.Count();
+    ASSERT_EQ(model::loadcfg(d.st), model::CfgLoad::Read);
+    EXPECT_EQ(layers.Count(), count);
+    EXPECT_EQ(layers.Item("3").Color(), 7) << "reading an existing file leaves the drawing alone";
 }
 
 } // namespace
