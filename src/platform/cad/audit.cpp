@@ -62,20 +62,9 @@ std::vector<Finding> audit(Database& db, bool repair)
     for (std::size_t l = 1; l < layerUsed.size(); ++l) {
         if (layerUsed[l] == 0 || db.tableEntry("LAYER", db.layerNames[l]) != 0)
             continue;
-        if (repair && db.table("LAYER") != nullptr) {
-            rec::TagBuilder b{db, {}, db.version() > 1009};
-            Table* t = db.table("LAYER");
-            b.lit(0, "LAYER");
-            if (b.r2000)
-                b.handle(330, db.recs[t->head].handle).marker("AcDbSymbolTableRecord")
-                    .marker("AcDbLayerTableRecord");
-            b.str(2, db.layerNames[l]).integer(70, 0).integer(62, 7).lit(6, "Continuous");
-            t->entries.push_back(db.add(std::move(b.tags), Role::TableEntry, dxf::Kind::Other,
-                                        db.hasHandles()));
-            c.add(Severity::Fixed, "layer " + db.layerNames[l], "layer used but not defined: added");
-        } else {
-            c.add(Severity::Note, "layer " + db.layerNames[l], "layer used but not defined");
-        }
+        // Readers take such entities as they are; the layer is not added, so
+        // that a drawing saved unchanged stays as it was read.
+        c.add(Severity::Note, "layer " + db.layerNames[l], "layer used but not defined");
     }
     for (const auto& app : apps) {
         if (db.tableEntry("APPID", app) != 0)

@@ -1,7 +1,8 @@
 // Checks of a drawing's structure after loading and before saving. They
 // produce findings (errors apart from repairs), never exceptions: duplicate
-// handles, blocks referenced but not defined, layers and extended-data
-// applications used but not registered (registered as a repair).
+// handles, blocks referenced but not defined, layers used but not defined,
+// extended-data applications used but not registered (registered as a
+// repair before saving: strict readers reject unregistered applications).
 #pragma once
 
 #include "platform/cad/database.h"
@@ -13,7 +14,7 @@ namespace cad {
 
 constexpr std::size_t kMaxFindings = 100;
 
-// `repair`: register missing layers and applications (done before saving).
+// `repair`: register missing applications (done before saving).
 std::vector<Finding> audit(Database& db, bool repair);
 
 } // namespace cad

@@ -1,0 +1,43 @@
+#include "support/ezdxf_check.h"
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+// Single-quoted for the shell: paths of the tests' own scratch folders.
+std::string quoted(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+} // namespace
+
+std::string ezdxf(const std::string& command, const std::filesystem::path& a,
+                  const std::filesystem::path& b)
+{
+    std::string cmd = "/usr/bin/python3 " +
+                      quoted(std::string(KULDO_SOURCE_DIR) + "/tests/support/ezdxf_check.py") +
+                      " " + command + " " + quoted(a.string());
+    if (!b.empty())
+        cmd += " " + quoted(b.string());
+    cmd += " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr)
+        throw std::runtime_error("cannot run " + cmd);
+    std::string out;
+    std::array<char, 4096> buf{};
+    std::size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+        out.append(buf.data(), n);
+    pclose(p);
+    return out;
+}
+
+} // namespace testsupport
