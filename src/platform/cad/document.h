@@ -56,7 +56,8 @@ public:
     TextStyle(Document* doc, std::uint32_t rec) : m_doc(doc), m_rec(rec) {}
     std::string Name() const;
     std::string fontFile() const;
-    // kKeyNotFound for a font the host does not know (see knownFont).
+    // kKeyNotFound for a font the host does not know (see knownFont) and no
+    // style of the drawing uses.
     void setFontFile(const std::string& font);
     double Height() const;
     std::uint32_t rec() const { return m_rec; }

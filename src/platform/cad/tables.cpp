@@ -156,7 +156,13 @@ double TextStyle::Height() const { return rec::real(dbOf(m_doc), m_rec, 40, 0.0)
 void TextStyle::setFontFile(const std::string& font)
 {
     Database& db = dbOf(m_doc);
-    if (!knownFont(font))
+    // Fonts the drawing's styles already use are at hand as well.
+    bool inDrawing = false;
+    if (const Table* t = db.table("STYLE"))
+        for (RecId e : t->entries)
+            if (!db.recs[e].erased && !font.empty() && sameName(rec::text(db, e, 3), font))
+                inDrawing = true;
+    if (!inDrawing && !knownFont(font))
         throw Error(kKeyNotFound, "Key not found: font file " + font);
     rec::setText(db, m_rec, 3, font);
 }

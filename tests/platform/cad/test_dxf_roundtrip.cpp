@@ -48,6 +48,28 @@ TEST(DxfRoundTrip, UnchangedDrawingIsWrittenBackByteForByte)
     }
 }
 
+TEST(DxfRoundTrip, WindowsLineEndsAreKept)
+{
+    std::string text = testsupport::readFile(fixture("r2000_network.dxf"));
+    std::string crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const auto dir = testsupport::scratchDir();
+    std::ofstream(dir / "crlf.dxf", std::ios::binary) << crlf;
+    cad::Application app;
+    auto& doc = app.Documents().Open(dir / "crlf.dxf");
+    EXPECT_EQ(doc.ModelSpace().entities()[3].TextString(), "MH1");
+    doc.SaveAs(dir / "out.dxf");
+    EXPECT_TRUE(testsupport::readFile(dir / "out.dxf") == crlf);
+    doc.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+    doc.SaveAs(dir / "out.dxf");
+    const auto saved = testsupport::readFile(dir / "out.dxf");
+    std::size_t bare = 0;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        bare += saved[i] == '\n' && (i == 0 || saved[i - 1] != '\r') ? 1 : 0;
+    EXPECT_EQ(bare, 0U);
+}
+
 TEST(DxfRoundTrip, ChangedDrawingKeepsEverythingElseForAnIndependentReader)
 {
     for (const auto& name : kFixtures) {
