@@ -132,6 +132,22 @@ TEST(DxfRoundTrip, R12DrawingIsRaisedToR2000WhenItGetsADictionary)
     EXPECT_EQ(back.ModelSpace().entities()[0].Handle().empty(), false);
 }
 
+TEST(DxfRoundTrip, R12ViewportKeepsItsViewWhenRaised)
+{
+    cad::Application app;
+    auto& doc = app.Documents().Open(fixture("r12_viewport.dxf"));
+    doc.Dictionaries().Add("Lastdate");
+    const auto out = testsupport::scratchDir() / "vp.dxf";
+    doc.SaveAs(out);
+    EXPECT_EQ(testsupport::ezdxf("audit", out), "errors 0\n");
+    const auto dump = testsupport::ezdxf("dump", out);
+    EXPECT_NE(dump.find("\"view_height\": 20.0"), std::string::npos) << dump;
+    cad::Application other;
+    const auto vp = other.Documents().Open(out).PaperSpace().entities().at(0);
+    EXPECT_EQ(vp.ViewCenter(), (Point{50, 25, 0}));
+    EXPECT_DOUBLE_EQ(vp.ViewHeight(), 20);
+}
+
 TEST(DxfRoundTrip, TextsInTheCodePageAndInUtf8ReadAndWriteBack)
 {
     const auto dir = testsupport::scratchDir();

@@ -9,6 +9,7 @@
 #include "platform/cad/entity_factory.h"
 #include "platform/cad/objects.h"
 #include "platform/cad/record_access.h"
+#include "platform/cad/xdata_tags.h"
 
 #include <algorithm>
 
@@ -97,6 +98,43 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
                 t.push_back(old[i]);
     t.insert(t.end(), old.begin() + static_cast<std::ptrdiff_t>(de), old.end());
     db.edit(id) = std::move(t);
+    if (r.kind == dxf::Kind::Viewport) {
+        // R12 keeps a viewport's view in its extended data; R2000 readers
+        // want these codes in the record itself.
+        constexpr std::pair<int, const char*> kDefaults[] = {
+            {12, "0.0"}, {22, "0.0"}, {13, "0.0"}, {23, "0.0"}, {14, "10.0"}, {24, "10.0"},
+            {15, "10.0"}, {25, "10.0"}, {16, "0.0"}, {26, "0.0"}, {36, "1.0"}, {17, "0.0"},
+            {27, "0.0"}, {37, "0.0"}, {42, "50.0"}, {43, "0.0"}, {44, "0.0"}, {50, "0.0"},
+            {51, "0.0"}, {72, "1000"}, {90, "32864"}, {281, "0"}, {71, "1"}, {74, "0"}};
+        for (const auto& [code, value] : kDefaults)
+            if (!rec::raw(db, id, code))
+                rec::setRaw(db, id, code, value);
+        // The R12 view ("ACAD" group: MVIEW, {, version, target, direction,
+        // twist, view height, view centre x and y, lens, front and back clip).
+        const auto t2 = db.tags(id);
+        std::size_t x = dataEnd(t2);
+        while (x < t2.size() && !(t2[x].code == 1001 && sameName(t2[x].value, "ACAD")))
+            ++x;
+        std::size_t xe = x + 1;
+        while (xe < t2.size() && t2[xe].code != 1001)
+            ++xe;
+        const XData v = x < t2.size() ? itemsFromTags(db, t2.subspan(x + 1, xe - x - 1)) : XData{};
+        if (v.size() >= 12 && v[0].text() == "MVIEW") {
+            const Point target = std::get_if<Point>(&v[3].value) ? std::get<Point>(v[3].value) : Point{};
+            const Point dir = std::get_if<Point>(&v[4].value) ? std::get<Point>(v[4].value) : Point{0, 0, 1};
+            rec::setPoint(db, id, 17, target);
+            rec::setPoint(db, id, 16, dir);
+            rec::setReal(db, id, 51, v[5].number());
+            rec::setReal(db, id, 45, v[6].number());
+            rec::setReal(db, id, 12, v[7].number());
+            rec::setReal(db, id, 22, v[8].number());
+            rec::setReal(db, id, 42, v[9].number());
+            rec::setReal(db, id, 43, v[10].number());
+            rec::setReal(db, id, 44, v[11].number());
+        }
+        if (!rec::raw(db, id, 45))
+            rec::setReal(db, id, 45, rec::real(db, id, 41, 1.0));
+    }
 }
 
 // A symbol-table entry with handle, owner and markers; DIMSTYLE entries lose
