@@ -93,6 +93,14 @@ std::string FormatNum(std::string_view text, int d)
 
 std::string numText(double x) { return cad::numberAsText(x); }
 
+std::string printNum(double x)
+{
+    std::string t = numText(std::fabs(x));
+    if (t.size() > 1 && t[0] == '0' && t[1] == '.')
+        t.erase(0, 1);
+    return (x < 0 ? "-" : " ") + t;
+}
+
 double leadingNumber(std::string_view text)
 {
     std::string s;

@@ -32,6 +32,11 @@ std::string FormatNum(std::string_view text, int d);
 // trailing zeros: 0.5 -> "0.5", 12 -> "12", -3.25 -> "-3.25".
 std::string numText(double x);
 
+// A number in print form: a blank before a number that is not negative (a
+// minus sign otherwise), then its general form without a zero before the
+// decimal point: 0.5 -> " .5", 12 -> " 12", -1.5 -> "-1.5", -0.25 -> "-.25".
+std::string printNum(double x);
+
 // The number at the start of a text: blanks, tabs and line feeds anywhere are
 // ignored, reading stops at the first character that cannot continue the
 // number, no number gives 0. "12 m" -> 12, "1 200" -> 1200, "abc" -> 0,

@@ -134,6 +134,15 @@ TEST(NumText, writesUpTo15SignificantDigitsWithAPoint)
     EXPECT_EQ(model::numText(static_cast<double>(0.2F)), "0.200000002980232");
 }
 
+TEST(PrintNum, putsABlankOrAMinusBeforeTheNumberAndDropsTheLeadingZero)
+{
+    EXPECT_EQ(model::printNum(0.5), " .5");
+    EXPECT_EQ(model::printNum(12), " 12");
+    EXPECT_EQ(model::printNum(-1.5), "-1.5");
+    EXPECT_EQ(model::printNum(-0.25), "-.25");
+    EXPECT_EQ(model::printNum(0), " 0");
+}
+
 TEST(Rounding, convertsToIntegersHalfToEven)
 {
     EXPECT_EQ(model::toInt(2.5), 2);
