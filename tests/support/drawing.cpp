@@ -16,6 +16,7 @@ void DrawingState::bind(cad::Document& doc)
     st.panel = &panel;
     st.dialogs = &dialogs;
     st.keyboard = &keyboard;
+    host.setPickSource(&picks);
     st.cad.host = &host;
     st.cad.acad = &host;
     st.cad.doc = &doc;

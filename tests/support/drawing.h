@@ -1,10 +1,12 @@
 // A program state bound to a drawing of its own, for tests of commands that
 // work on the drawing: the host runs, the drawing is its active document and
-// the state's drawing references point at it (as after the connection).
+// the state's drawing references point at it (as after the connection);
+// point picks are answered by `picks`.
 #pragma once
 
 #include "model/state.h"
 #include "platform/cad/application.h"
+#include "support/picks.h"
 #include "support/recorder.h"
 
 #include <filesystem>
@@ -21,6 +23,7 @@ struct DrawingState {
     RecorderPanel panel;
     ScriptedDialogs dialogs;
     ScriptedKeyboard keyboard;
+    ScriptedPicks picks;
 
     cad::Document& doc() { return *st.cad.doc; }
     // Saves the drawing into the test's scratch folder and returns the path.

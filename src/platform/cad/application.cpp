@@ -32,6 +32,13 @@ void Application::setActiveDocument(Document& doc)
     if (doc.closed())
         throw Error(kDisconnected, "The drawing " + doc.Name() + " was closed");
     m_active = &doc;
+    documentsChanged();
+}
+
+void Application::documentsChanged() const
+{
+    if (m_listener != nullptr)
+        m_listener->documentsChanged();
 }
 
 std::string Application::Version() const { return kHostVersion; }
@@ -65,6 +72,7 @@ Document& Documents::Add()
     const std::string name = "Drawing" + std::to_string(++m_app->m_newCount) + ".dxf";
     m_app->m_docs.push_back(std::make_unique<Document>(m_app, name));
     m_app->m_active = m_app->m_docs.back().get();
+    m_app->documentsChanged();
     return *m_app->m_active;
 }
 
@@ -74,11 +82,13 @@ Document& Documents::Open(const std::filesystem::path& file)
     for (const auto& d : m_app->m_docs)
         if (d->FullName() == full) {
             m_app->m_active = d.get();
+            m_app->documentsChanged();
             return *d;
         }
     auto doc = std::make_unique<Document>(m_app, file);
     m_app->m_docs.push_back(std::move(doc));
     m_app->m_active = m_app->m_docs.back().get();
+    m_app->documentsChanged();
     return *m_app->m_active;
 }
 
@@ -93,6 +103,7 @@ void Documents::Close(Document& doc)
     docs.erase(it);
     if (m_app->m_active == &doc)
         m_app->m_active = docs.empty() ? nullptr : docs.back().get();
+    m_app->documentsChanged();
 }
 
 } // namespace cad

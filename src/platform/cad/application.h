@@ -16,6 +16,15 @@
 namespace cad {
 
 class Application;
+class PickSource;
+
+// Told when the drawing window has something new to show.
+class HostListener {
+public:
+    virtual ~HostListener() = default;
+    virtual void documentsChanged() = 0; // a drawing opened, closed or made active
+    virtual void viewChanged() = 0;      // a zoom changed a view
+};
 
 class Documents {
 public:
@@ -45,13 +54,31 @@ public:
     bool Visible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
 
+    // The view of the active document's active space in the drawing window
+    // (or, while MSpace is on in paper space, of its active viewport); they
+    // change nothing that selections see. ZoomScaled knows scale type 1,
+    // relative to the current view (0.5 shows twice as much); other types,
+    // and scales not above 0, fail with kInvalidArgument. Defined in view.cpp.
+    void ZoomExtents();
+    void ZoomWindow(const Point& corner1, const Point& corner2);
+    void ZoomScaled(double scale, std::int32_t scaleType);
+
+    // Who answers point picks (the drawing window, a test script); none: picks fail.
+    void setPickSource(PickSource* source) { m_picks = source; }
+    PickSource* pickSource() const { return m_picks; }
+    void setListener(HostListener* listener) { m_listener = listener; }
+    HostListener* listener() const { return m_listener; }
+
 private:
     friend class cad::Documents;
+    void documentsChanged() const;
     std::vector<std::unique_ptr<Document>> m_docs;   // open documents
     std::vector<std::unique_ptr<Document>> m_closed; // kept so stale handles fail cleanly
     Document* m_active = nullptr;
     std::int32_t m_newCount = 0;
     bool m_visible = true;
+    PickSource* m_picks = nullptr;
+    HostListener* m_listener = nullptr;
 };
 
 // The running drawing host, or error 429 when none runs (`running` empty).

@@ -56,6 +56,13 @@ public:
     Entity AddPolyline(const std::vector<double>& xyz);
     // Paper space only.
     Entity AddPViewport(const Point& center, double width, double height);
+    // Regions (REGION entities) bounded by the LINEs given, which join where
+    // their end points are exactly equal: for each connected group of lines
+    // its bounded faces, preceded by its outer outline when it has more than
+    // one face (geometry/regions.h gives the order). Fails with
+    // kInvalidArgument when the lines close no loop or a curve is no LINE.
+    // Regions live in memory only: saving leaves them out of the file.
+    std::vector<Entity> AddRegion(const std::vector<Entity>& curves);
 
     friend bool operator==(const Block& a, const Block& b)
     {

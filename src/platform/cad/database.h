@@ -42,6 +42,7 @@ struct Rec {
     Role role = Role::Entity;
     bool owned = false;
     bool erased = false;
+    bool transient = false; // kept in memory only, never written (regions made here)
 };
 
 // A block definition, model space or a layout's paper space.

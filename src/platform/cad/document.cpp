@@ -7,6 +7,7 @@
 #include "platform/cad/dxf/template.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
+#include "platform/cad/session.h"
 
 #include <algorithm>
 #include <fstream>
@@ -53,7 +54,18 @@ Database& Document::db() const
     return *m_db;
 }
 
-void Document::closeData() { m_db.reset(); }
+void Document::closeData()
+{
+    m_session.reset();
+    m_db.reset();
+}
+
+Session& Document::session()
+{
+    if (m_session == nullptr)
+        m_session = std::make_unique<Session>(db());
+    return *m_session;
+}
 
 std::string Document::Name() const { return m_name; }
 std::string Document::FullName() const { return m_path.empty() ? std::string() : m_path.string(); }

@@ -7,6 +7,8 @@
 
 #include "platform/cad/block.h"
 #include "platform/cad/entity.h"
+#include "platform/cad/selection.h"
+#include "platform/cad/utility.h"
 #include "platform/cad/xdata.h"
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 namespace cad {
 
 struct Database;
+struct Session;
 class Application;
 class EntityObserver;
 
@@ -198,6 +201,11 @@ public:
     cad::Blocks Blocks() { return cad::Blocks(this); }
     cad::Layouts Layouts() { return cad::Layouts(this); }
     cad::Dictionaries Dictionaries() { return cad::Dictionaries(this); }
+    cad::SelectionSets SelectionSets() { return cad::SelectionSets(this); }
+    cad::Utility Utility() { return cad::Utility(this); }
+    // Runs a command line: "_.PSPACE " (back to paper space from a viewport's
+    // model space) is the one the host knows; any other fails with kInvalidArgument.
+    void SendCommand(const std::string& command);
 
     // Saves to its file (a new drawing needs SaveAs); findings of the audit
     // before saving go to `findings()`.
@@ -221,6 +229,8 @@ public:
     void closeData();
 
     Database& db() const;
+    // Selection sets, region outlines, spatial index and views (session.h).
+    Session& session();
 
 private:
     Application* m_app;
@@ -229,6 +239,7 @@ private:
     std::unique_ptr<Database> m_db;
     std::vector<Finding> m_findings;
     bool m_mspace = false;
+    std::unique_ptr<Session> m_session; // destroyed before the database it observes
 };
 
 } // namespace cad

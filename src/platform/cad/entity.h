@@ -126,6 +126,21 @@ public:
     void SetWidth(std::int32_t segment, double startWidth, double endWidth);
     void GetWidth(std::int32_t segment, double& startWidth, double& endWidth) const;
 
+    // --- geometry (entity_shapes.cpp)
+    // Where a LINE meets another LINE, a LWPOLYLINE or a POLYLINE (or a
+    // polyline meets a line), neither extended (`extend` 0; others fail with
+    // kInvalidArgument): x, y, z of each point in order along the polyline
+    // (along `other` for two lines), empty when they do not meet. Other
+    // pairs fail with 438.
+    std::vector<double> IntersectWith(const Entity& other, std::int32_t extend) const;
+    // Enclosed area: a polyline as if closed (bulge arcs included), a region,
+    // a circle; in square drawing units.
+    double Area() const;
+    // A region's boundary as new LINEs in its space, on its layer and with
+    // its colour; lines that meet share their end points exactly. The region
+    // stays. Other kinds fail with 438.
+    std::vector<Entity> Explode() const;
+
     // --- solid: corner 0..3
     Point Corner(std::int32_t index) const;
 

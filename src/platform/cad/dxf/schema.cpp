@@ -48,6 +48,8 @@ constexpr std::array kFaceSub{Subclass{"AcDbFace", kFace}};
 constexpr std::array kShapeSub{Subclass{"AcDbShape", kShape}};
 constexpr std::array kDimSub{Subclass{"AcDbDimension", kDimension},
                              Subclass{"AcDbAlignedDimension", kDimDetail}};
+constexpr std::array kRegion{70};
+constexpr std::array kRegionSub{Subclass{"AcDbModelerGeometry", kRegion}};
 constexpr std::array<Subclass, 0> kNoSub{};
 
 const std::array kKinds{
@@ -70,6 +72,7 @@ const std::array kKinds{
     KindSpec{Kind::Trace, "TRACE", "AcDbTrace", kSolidSub},
     KindSpec{Kind::Shape, "SHAPE", "AcDbShape", kShapeSub},
     KindSpec{Kind::Dimension, "DIMENSION", "AcDbDimension", kDimSub},
+    KindSpec{Kind::Region, "REGION", "AcDbRegion", kRegionSub},
 };
 
 } // namespace

@@ -31,6 +31,7 @@ enum class Kind : std::uint8_t {
     Trace,
     Shape,
     Dimension,
+    Region,
 };
 
 struct Subclass {

@@ -34,7 +34,7 @@ struct Out {
 void writeEntity(Out& o, const Database& db, RecId id)
 {
     const Rec& r = db.recs[id];
-    if (r.erased)
+    if (r.erased || r.transient)
         return;
     o.tags(db.tags(id));
     for (std::uint32_t k = 0; k < r.childCount; ++k)

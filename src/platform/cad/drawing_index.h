@@ -1,0 +1,56 @@
+// Spatial index of a document's spaces (model space and every layout's paper
+// space): the pieces and box of each top-level entity, kept current through
+// the document's change notices. A notice only marks the entity; the index
+// reads it again at the next query, so a command that changes many entities
+// pays once, and a notice given just before a record changes is harmless. A
+// change inside a block definition refreshes every insert at the next query.
+#pragma once
+
+#include "platform/cad/database.h"
+#include "platform/cad/entity_geometry.h"
+#include "platform/cad/geometry/spatial_index.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace cad {
+
+class DrawingIndex final : public EntityObserver {
+public:
+    // Registers with the database for its change notices until destroyed.
+    DrawingIndex(Database& db, const RegionMap& regions);
+    ~DrawingIndex() override;
+    DrawingIndex(const DrawingIndex&) = delete;
+    DrawingIndex& operator=(const DrawingIndex&) = delete;
+
+    void entityChanged(RecId id, Change change) override;
+
+    // Whether container `block` is a space (model space or a layout's paper space).
+    bool isSpace(std::uint32_t block);
+    // Entities of every space whose boxes share a point with the window, ascending.
+    std::vector<RecId> query(const geom::Box& window);
+    // The same within one space.
+    std::vector<RecId> query(std::uint32_t space, const geom::Box& window);
+    // Box of the entities of one space (empty when none has a box).
+    geom::Box bounds(std::uint32_t space);
+    // Pieces of an entity of a space as last read (empty for any other record).
+    const std::vector<Piece>& pieces(RecId id);
+
+private:
+    void refresh();
+    void reindex(RecId id);
+
+    Database& m_db;
+    EntityGeometry m_geometry;
+    std::unordered_map<std::uint32_t, geom::SpatialIndex> m_spaces;
+    std::vector<std::vector<Piece>> m_pieces; // by record
+    std::vector<std::uint8_t> m_state;        // by record: bit 0 marked, bit 1 an insert
+    std::vector<RecId> m_marked;
+    std::vector<RecId> m_inserts;             // inserts and dimensions, to refresh with their blocks
+    std::vector<std::uint8_t> m_spaceFlags;   // by block
+    bool m_built = false;
+    bool m_blocksChanged = false;
+};
+
+} // namespace cad

@@ -1,0 +1,330 @@
+#include "platform/cad/entity_geometry.h"
+
+#include "platform/cad/geometry/box.h"
+#include "platform/cad/geometry/extents.h"
+#include "platform/cad/geometry/placement.h"
+#include "platform/cad/geometry/text_box.h"
+#include "platform/cad/record_access.h"
+
+#include <array>
+#include <bitset>
+#include <cmath>
+
+namespace cad {
+
+using dxf::Kind;
+
+namespace {
+
+constexpr double kRadPerDeg = 0.017453292519943295;
+// Inserts nested deeper than this are left out (and so are block cycles).
+constexpr int kMaxDepth = 16;
+
+// The first value of each number code below 80 in a record's data region,
+// read in one pass (every code the shapes need occurs once per record).
+class Codes {
+public:
+    explicit Codes(std::span<const dxf::Tag> tags)
+    {
+        const std::size_t end = dataEnd(tags);
+        for (std::size_t i = 1; i < end; ++i) {
+            const int c = tags[i].code;
+            if (c < 10 || c >= kCodes || m_has[static_cast<std::size_t>(c)])
+                continue;
+            if (const auto v = dxf::toDouble(tags[i].value)) {
+                m_has.set(static_cast<std::size_t>(c));
+                m_v[static_cast<std::size_t>(c)] = *v;
+            }
+        }
+    }
+    bool has(int c) const { return m_has[static_cast<std::size_t>(c)]; }
+    double get(int c, double dflt = 0.0) const
+    {
+        return has(c) ? m_v[static_cast<std::size_t>(c)] : dflt;
+    }
+    std::int32_t flags(int c) const { return static_cast<std::int32_t>(get(c)); }
+    Point point(int c) const { return Point{get(c), get(c + 10), get(c + 20)}; }
+
+private:
+    static constexpr int kCodes = 80;
+    std::array<double, kCodes> m_v{};
+    std::bitset<kCodes> m_has;
+};
+
+Piece pieceOf(const Database& db, RecId id, const Codes& c, geom::Shape shape)
+{
+    Piece p;
+    p.shape = std::move(shape);
+    p.color = static_cast<std::int32_t>(c.get(62, 256));
+    p.layer = db.recs[id].layer;
+    return p;
+}
+
+// A text, attribute or attribute definition showing `text`.
+Piece textPiece(const Database& db, RecId id, const Codes& c, std::string text)
+{
+    const Kind kind = db.recs[id].kind;
+    geom::TextShape ts;
+    ts.text = text;
+    ts.insertion = c.point(10);
+    ts.alignment = c.has(11) ? c.point(11) : ts.insertion;
+    ts.height = c.get(40);
+    ts.rotation = c.get(50) * kRadPerDeg;
+    ts.widthFactor = c.get(41, 1.0);
+    const int h = c.flags(72);
+    const int v = c.flags(kind == Kind::Text ? 73 : 74);
+    ts.horizontal = static_cast<geom::TextHAlign>(h >= 0 && h <= 5 ? h : 0);
+    ts.vertical = static_cast<geom::TextVAlign>(v >= 0 && v <= 3 ? v : 0);
+    Piece p = pieceOf(db, id, c, geom::textOutline(ts));
+    p.text = std::move(text);
+    p.align = static_cast<std::int32_t>(ts.horizontal);
+    return p;
+}
+
+} // namespace
+
+geom::Polyline polylineOf(const Database& db, RecId id)
+{
+    geom::Polyline pl;
+    const Rec& r = db.recs[id];
+    const auto t = db.tags(id);
+    if (r.kind == Kind::LwPolyline) {
+        const std::size_t end = dataEnd(t);
+        double elevation = 0.0;
+        double width = 0.0;
+        for (std::size_t i = 1; i < end; ++i) {
+            const int code = t[i].code;
+            const double v = dxf::toDouble(t[i].value).value_or(0.0);
+            if (code == 38)
+                elevation = v;
+            else if (code == 43)
+                width = v;
+            else if (code == 70)
+                pl.closed = (static_cast<int>(v) & 1) != 0;
+            else if (code == 10)
+                pl.vertices.push_back({Point{v, 0.0, elevation}, 0.0, width, width});
+            else if (pl.vertices.empty())
+                continue;
+            else if (code == 20)
+                pl.vertices.back().p.y = v;
+            else if (code == 40)
+                pl.vertices.back().startWidth = v;
+            else if (code == 41)
+                pl.vertices.back().endWidth = v;
+            else if (code == 42)
+                pl.vertices.back().bulge = v;
+        }
+        return pl;
+    }
+    const Codes c(t);
+    const int flags = c.flags(70);
+    pl.closed = (flags & 1) != 0;
+    const bool splineFit = (flags & 4) != 0;
+    for (std::uint32_t k = 0; k < r.childCount; ++k) {
+        const RecId v = r.firstChild + k;
+        if (db.recs[v].kind != Kind::Vertex || db.recs[v].erased)
+            continue;
+        const Codes vc(db.tags(v));
+        const int vf = vc.flags(70);
+        // Frame points of a spline-fit polyline and face records are not on the curve.
+        if ((splineFit && (vf & 16) != 0) || ((vf & 128) != 0 && (vf & 64) == 0))
+            continue;
+        pl.vertices.push_back(
+            {vc.point(10), vc.get(42), vc.get(40, c.get(40)), vc.get(41, c.get(41))});
+    }
+    return pl;
+}
+
+void EntityGeometry::forgetBlocks()
+{
+    m_blocks.clear();
+    m_byName.clear();
+    m_namedBlocks = 0;
+}
+
+std::vector<Piece> EntityGeometry::pieces(RecId id)
+{
+    std::vector<Piece> out;
+    add(id, 0, out);
+    return out;
+}
+
+void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
+{
+    const Rec& r = m_db.recs[id];
+    if (r.erased)
+        return;
+    const auto t = m_db.tags(id);
+    const Codes c(t);
+    switch (r.kind) {
+    case Kind::Line:
+        out.push_back(pieceOf(m_db, id, c, geom::Segment{c.point(10), c.point(11)}));
+        break;
+    case Kind::Circle:
+        out.push_back(pieceOf(m_db, id, c, geom::Circle{c.point(10), c.get(40)}));
+        break;
+    case Kind::Arc:
+        out.push_back(pieceOf(m_db, id, c,
+                              geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg,
+                                        c.get(51) * kRadPerDeg}));
+        break;
+    case Kind::Point:
+        out.push_back(pieceOf(m_db, id, c, c.point(10)));
+        break;
+    case Kind::Text:
+        out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 1)));
+        break;
+    case Kind::Attdef:
+        // A definition shows its tag where it stands, but not in the references.
+        if (depth == 0 && r.parent == 0)
+            out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 2)));
+        break;
+    case Kind::Attrib:
+        if ((c.flags(70) & 1) == 0)
+            out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 1)));
+        break;
+    case Kind::LwPolyline:
+    case Kind::Polyline:
+        out.push_back(pieceOf(m_db, id, c, polylineOf(m_db, id)));
+        break;
+    case Kind::Solid:
+    case Kind::Trace: {
+        Piece p = pieceOf(m_db, id, c,
+                          geom::Polygon{{c.point(10), c.point(11), c.point(13), c.point(12)}});
+        p.filled = true;
+        out.push_back(std::move(p));
+        break;
+    }
+    case Kind::Face3d: {
+        geom::Polyline pl;
+        pl.closed = true;
+        for (int code : {10, 11, 12, 13})
+            pl.vertices.push_back({c.point(code)});
+        out.push_back(pieceOf(m_db, id, c, std::move(pl)));
+        break;
+    }
+    case Kind::Shape: {
+        const Point p = c.point(10);
+        const double s = c.get(40);
+        out.push_back(pieceOf(
+            m_db, id, c,
+            geom::Polygon{{p, {p.x + s, p.y, p.z}, {p.x + s, p.y + s, p.z}, {p.x, p.y + s, p.z}}}));
+        break;
+    }
+    case Kind::Viewport: {
+        // Viewport 1 is the sheet itself, not a frame on it.
+        if (c.flags(69) == 1)
+            break;
+        const Point m = c.point(10);
+        const double w = c.get(40) / 2.0;
+        const double h = c.get(41) / 2.0;
+        geom::Polyline pl;
+        pl.closed = true;
+        for (const auto& [dx, dy] : std::array<std::array<double, 2>, 4>{
+                 {{-w, -h}, {w, -h}, {w, h}, {-w, h}}})
+            pl.vertices.push_back({Point{m.x + dx, m.y + dy, m.z}});
+        out.push_back(pieceOf(m_db, id, c, std::move(pl)));
+        break;
+    }
+    case Kind::Region: {
+        const auto it = m_regions.find(id);
+        if (it == m_regions.end())
+            break;
+        geom::Polyline pl;
+        pl.closed = true;
+        for (const Point& p : it->second.loop)
+            pl.vertices.push_back({p});
+        out.push_back(pieceOf(m_db, id, c, std::move(pl)));
+        break;
+    }
+    case Kind::Insert: {
+        const Piece owner = pieceOf(m_db, id, c, Point{});
+        geom::Placement pl;
+        pl.insertion = c.point(10);
+        pl.xScale = c.get(41, 1.0);
+        pl.yScale = c.get(42, 1.0);
+        pl.rotation = c.get(50) * kRadPerDeg;
+        const auto name = rec::raw(m_db, id, 2);
+        if (name && depth < kMaxDepth)
+            addBlock(m_db.codec->decode(*name), pl, owner, depth, out);
+        for (std::uint32_t k = 0; k < r.childCount; ++k)
+            if (m_db.recs[r.firstChild + k].kind == Kind::Attrib)
+                add(r.firstChild + k, depth, out);
+        break;
+    }
+    case Kind::Dimension: {
+        // The dimension's picture is a block drawn where it stands.
+        const auto name = rec::raw(m_db, id, 2);
+        if (name && depth < kMaxDepth)
+            addBlock(m_db.codec->decode(*name), geom::Placement{}, pieceOf(m_db, id, c, Point{}),
+                     depth, out);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void EntityGeometry::addBlock(std::string_view name, const geom::Placement& base,
+                              const Piece& owner, int depth, std::vector<Piece>& out)
+{
+    Point basePoint;
+    const std::vector<Piece>* contents = blockPieces(name, depth + 1, basePoint);
+    if (contents == nullptr)
+        return;
+    geom::Placement pl = base;
+    pl.basePoint = basePoint;
+    const auto it = m_db.layerIds.find("0");
+    const std::uint32_t layer0 = it == m_db.layerIds.end() ? 0 : it->second;
+    for (const Piece& p : *contents) {
+        Piece q = p;
+        q.shape = geom::placeShape(pl, p.shape);
+        if (q.color == 0)
+            q.color = owner.color;
+        if (q.layer == layer0)
+            q.layer = owner.layer;
+        out.push_back(std::move(q));
+    }
+}
+
+const std::vector<Piece>* EntityGeometry::blockPieces(std::string_view name, int depth,
+                                                      Point& basePoint)
+{
+    if (m_namedBlocks != m_db.blocks.size()) {
+        m_byName.clear();
+        for (std::uint32_t b = 0; b < m_db.blocks.size(); ++b) {
+            const BlockDef& def = m_db.blocks[b];
+            if (def.erased || def.begin == 0)
+                continue;
+            if (const auto n = rec::raw(m_db, def.begin, 2))
+                m_byName.emplace(upper(m_db.codec->decode(*n)), b);
+        }
+        m_namedBlocks = m_db.blocks.size();
+    }
+    const auto found = m_byName.find(upper(name));
+    if (found == m_byName.end())
+        return nullptr;
+    const std::uint32_t b = found->second;
+    const BlockDef& def = m_db.blocks[b];
+    basePoint = rec::point(m_db, def.begin, 10);
+    if (const auto it = m_blocks.find(b); it != m_blocks.end())
+        return &it->second;
+    // An empty entry while the contents are read stops a block that holds itself.
+    m_blocks.emplace(b, std::vector<Piece>{});
+    std::vector<Piece> contents;
+    for (RecId e : def.entities)
+        add(e, depth, contents);
+    auto& slot = m_blocks[b];
+    slot = std::move(contents);
+    return &slot;
+}
+
+geom::Box extentsOf(const std::vector<Piece>& pieces)
+{
+    geom::Box box;
+    for (const Piece& p : pieces)
+        geom::include(box, geom::extents(p.shape));
+    return box;
+}
+
+} // namespace cad

@@ -1,0 +1,64 @@
+// Plan geometry of the drawing's entities, read from their records: the
+// pieces the spatial index, the selections and the drawing window work on.
+// A text is its rectangle of the text size model (geometry/text_box.h) with
+// its string; an insert is its block's contents placed by it (nested inserts
+// to a bounded depth) and its visible attributes; a region is its outline.
+// Entity types the host does not model (MTEXT, HATCH, SPLINE ...) have none.
+#pragma once
+
+#include "platform/cad/database.h"
+#include "platform/cad/geometry/placement.h"
+#include "platform/cad/geometry/regions.h"
+#include "platform/cad/geometry/shapes.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace cad {
+
+// Outlines of the regions a document made (by record).
+using RegionMap = std::unordered_map<RecId, geom::Region>;
+
+// One drawn piece of an entity.
+struct Piece {
+    geom::Shape shape;       // a text's rectangle is a Polygon (lower left first)
+    std::string text;        // what a text or attribute shows; empty otherwise
+    std::int32_t align = 0;  // texts: horizontal justification (0 left .. 5 fit)
+    bool filled = false;     // solids and traces
+    std::int32_t color = 256; // colour index as stored (256 by layer), by-block resolved
+    std::uint32_t layer = 0; // interned layer, layer "0" in a block resolved to the insert's
+};
+
+// Reads pieces of records, keeping the pieces of block definitions (in block
+// coordinates) until told that a definition changed.
+class EntityGeometry {
+public:
+    EntityGeometry(Database& db, const RegionMap& regions) : m_db(db), m_regions(regions) {}
+
+    // Pieces of an entity in the coordinates of its container.
+    std::vector<Piece> pieces(RecId id);
+    // Forgets the cached block contents.
+    void forgetBlocks();
+
+private:
+    void add(RecId id, int depth, std::vector<Piece>& out);
+    void addBlock(std::string_view name, const geom::Placement& base, const Piece& owner,
+                  int depth, std::vector<Piece>& out);
+    const std::vector<Piece>* blockPieces(std::string_view name, int depth, Point& basePoint);
+
+    Database& m_db;
+    const RegionMap& m_regions;
+    std::unordered_map<std::uint32_t, std::vector<Piece>> m_blocks;
+    std::unordered_map<std::string, std::uint32_t> m_byName;
+    std::size_t m_namedBlocks = 0;
+};
+
+// Box of all pieces (empty when there are none).
+geom::Box extentsOf(const std::vector<Piece>& pieces);
+
+// The polyline of a LWPOLYLINE or POLYLINE record (vertices, bulges, widths).
+geom::Polyline polylineOf(const Database& db, RecId id);
+
+} // namespace cad

@@ -1,0 +1,138 @@
+// Geometry members of entities and containers: IntersectWith, Area, Explode
+// and AddRegion, over the plan geometry of geometry/.
+#include "platform/cad/block.h"
+#include "platform/cad/database.h"
+#include "platform/cad/document.h"
+#include "platform/cad/entity.h"
+#include "platform/cad/entity_factory.h"
+#include "platform/cad/entity_geometry.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/geometry/intersect.h"
+#include "platform/cad/geometry/regions.h"
+#include "platform/cad/session.h"
+
+#include <cmath>
+
+namespace cad {
+
+using dxf::Kind;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The entity's record kind, after the checks every property makes (an empty
+// handle, a closed drawing, an erased entity).
+Kind kindOf(const Entity& e)
+{
+    e.EntityType();
+    return e.Document().db().recs[e.id()].kind;
+}
+
+Error unsupported(const char* member)
+{
+    return Error(kNotSupported, std::string("Object doesn't support this property or method: ") + member);
+}
+
+bool isPolyline(Kind k) { return k == Kind::LwPolyline || k == Kind::Polyline; }
+
+std::vector<double> flat(const std::vector<Point>& pts)
+{
+    std::vector<double> out;
+    out.reserve(pts.size() * 3);
+    for (const Point& p : pts)
+        out.insert(out.end(), {p.x, p.y, p.z});
+    return out;
+}
+
+} // namespace
+
+std::vector<double> Entity::IntersectWith(const Entity& other, std::int32_t extend) const
+{
+    const Kind a = kindOf(*this);
+    const Kind b = kindOf(other);
+    if (extend != 0)
+        throw Error(kInvalidArgument, "IntersectWith extends neither curve here (option 0)");
+    if (&Document() != &other.Document())
+        throw Error(kInvalidArgument, "IntersectWith needs two entities of one drawing");
+    const Database& db = Document().db();
+    if (a == Kind::Line && b == Kind::Line)
+        return flat(geom::intersectWith(geom::Segment{StartPoint(), EndPoint()},
+                                        geom::Segment{other.StartPoint(), other.EndPoint()}));
+    if (a == Kind::Line && isPolyline(b))
+        return flat(geom::intersectWith(geom::Segment{StartPoint(), EndPoint()},
+                                        polylineOf(db, other.id())));
+    if (isPolyline(a) && b == Kind::Line)
+        return flat(geom::intersectWith(geom::Segment{other.StartPoint(), other.EndPoint()},
+                                        polylineOf(db, id())));
+    throw unsupported("IntersectWith");
+}
+
+double Entity::Area() const
+{
+    const Kind k = kindOf(*this);
+    if (isPolyline(k))
+        return geom::polylineArea(polylineOf(Document().db(), id()));
+    if (k == Kind::Circle)
+        return kPi * Radius() * Radius();
+    if (k == Kind::Region) {
+        const auto& regions = Document().session().regions;
+        const auto it = regions.find(id());
+        if (it == regions.end())
+            throw Error(kNotSupported, "The outline of a region read from a file is not known here");
+        return geom::regionArea(it->second);
+    }
+    throw unsupported("Area");
+}
+
+std::vector<Entity> Entity::Explode() const
+{
+    if (kindOf(*this) != Kind::Region)
+        throw unsupported("Explode");
+    const auto& regions = Document().session().regions;
+    const auto it = regions.find(id());
+    if (it == regions.end())
+        throw Error(kNotSupported, "The outline of a region read from a file is not known here");
+    const std::vector<geom::Segment> sides = geom::explode(it->second);
+    Block space = OwnerBlock();
+    const std::string layer = Layer();
+    const std::int32_t color = Color();
+    std::vector<Entity> out;
+    for (const geom::Segment& s : sides) {
+        Entity line = space.AddLine(s.a, s.b);
+        line.setLayer(layer);
+        if (color != kColorByLayer)
+            line.setColor(color);
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<Entity> Block::AddRegion(const std::vector<Entity>& curves)
+{
+    cad::Document& doc = Document();
+    Database& db = doc.db();
+    std::vector<geom::Segment> lines;
+    for (const Entity& c : curves) {
+        if (kindOf(c) != Kind::Line || &c.Document() != &doc)
+            throw Error(kInvalidArgument, "AddRegion takes lines of this drawing");
+        lines.push_back(geom::Segment{c.StartPoint(), c.EndPoint()});
+    }
+    const auto regions = geom::makeRegions(lines);
+    if (!regions)
+        throw Error(kInvalidArgument, "The curves close no loop: no region made");
+    const std::uint32_t b = index();
+    Session& session = doc.session();
+    std::vector<Entity> out;
+    for (const geom::Region& r : *regions) {
+        auto t = beginEntity(db, b, "REGION");
+        t.marker("AcDbModelerGeometry").integer(70, 1);
+        const RecId id = finishEntity(db, b, std::move(t), Kind::Region);
+        db.recs[id].transient = true;
+        session.regions[id] = r;
+        out.emplace_back(&doc, id);
+    }
+    return out;
+}
+
+} // namespace cad

@@ -1,0 +1,328 @@
+// Named selection sets through the document API: the collection and its
+// errors, the modes (whole drawing, crossing window, fence, window polygon),
+// filters, selection order, and the spatial index kept current on changes.
+#include "cad_test_util.h"
+
+#include "platform/cad/errors.h"
+#include "support/drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using cad::Entity;
+using cad::Filter;
+using cad::Point;
+
+std::int32_t errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const cad::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::vector<std::string> handles(const cad::SelectionSet& set)
+{
+    std::vector<std::string> out;
+    for (const Entity& e : set.items())
+        out.push_back(e.Handle());
+    return out;
+}
+
+Entity lineOn(cad::Document& doc, const std::string& layer, Point a, Point b)
+{
+    Entity e = doc.ModelSpace().AddLine(a, b);
+    e.setLayer(layer);
+    return e;
+}
+
+TEST(SelectionSets, AddFailsForATakenNameAndSetsStayUntilDeleted)
+{
+    cadtest::Host host;
+    auto sets = host.doc.SelectionSets();
+    auto temp = sets.Add("temp");
+    sets.Add("ss4");
+    EXPECT_EQ(errorOf([&] { sets.Add("TEMP"); }), cad::kSetExists);
+    EXPECT_EQ(errorOf([&] { sets.Item("nothing"); }), cad::kKeyNotFound);
+    EXPECT_EQ(sets.Count(), 2);
+    EXPECT_EQ(sets.Item(0).Name(), "temp");
+    EXPECT_EQ(sets.Item(1).Name(), "ss4");
+
+    host.doc.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0});
+    temp.Select(cad::kSelectAll);
+    // The set is found again later with its members, as the error traps do.
+    EXPECT_EQ(host.doc.SelectionSets().Item("Temp").Count(), 1);
+
+    sets.Item("TEMP").Delete();
+    EXPECT_EQ(errorOf([&] { temp.Count(); }), cad::kObjectErased);
+    EXPECT_EQ(sets.Count(), 1);
+    EXPECT_EQ(sets.Add("temp").Count(), 0);
+    EXPECT_EQ(errorOf([&] { sets.Item(5); }), cad::kInvalidArgument);
+}
+
+TEST(SelectionSets, ClearEmptiesAndEraseRemovesTheMembersFromTheDrawing)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    ms.AddLine({0, 0, 0}, {1, 0, 0});
+    ms.AddCircle({0, 0, 0}, 2);
+    auto set = host.doc.SelectionSets().Add("x");
+    set.Select(cad::kSelectAll);
+    set.Clear();
+    EXPECT_EQ(set.Count(), 0);
+    EXPECT_EQ(ms.Count(), 2);
+    set.Select(cad::kSelectAll, {{0, "circle"}});
+    set.Erase();
+    EXPECT_EQ(set.Count(), 0);
+    EXPECT_EQ(ms.Count(), 1);
+    // An erased member stays listed: using it fails as using an erased entity does.
+    set.Select(cad::kSelectAll);
+    set.Item(0).Erase();
+    EXPECT_EQ(set.Count(), 1);
+    EXPECT_EQ(errorOf([&] { set.Item(0).Layer(); }), cad::kObjectErased);
+}
+
+TEST(SelectionSets, FiltersAreAndedWithoutRegardToCase)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    lineOn(doc, "SEWER", {0, 0, 0}, {1, 0, 0});
+    lineOn(doc, "EDIT", {0, 1, 0}, {1, 1, 0});
+    auto t = doc.ModelSpace().AddText("MH1", {0, 2, 0}, 1);
+    t.setLayer("sewer");
+    doc.Blocks().Add({0, 0, 0}, "MHB").AddCircle({0, 0, 0}, 1);
+    doc.Blocks().Add({0, 0, 0}, "SWD").AddCircle({0, 0, 0}, 1);
+    auto i1 = doc.ModelSpace().InsertBlock({5, 5, 0}, "mhb", 1, 1, 1, 0);
+    doc.ModelSpace().InsertBlock({6, 5, 0}, "SWD", 1, 1, 1, 0);
+
+    struct Case {
+        Filter filter;
+        std::int32_t count;
+    };
+    const std::vector<Case> cases{
+        {{}, 5},
+        {{{0, "Line"}}, 2},
+        {{{0, "LINE"}, {8, "sewer"}}, 1},
+        {{{0, "line"}, {0, "Line"}}, 2},      // a code given twice
+        {{{8, "Sewer"}, {8, "EDIT"}}, 0},     // both must hold
+        {{{8, "no such layer"}}, 0},
+        {{{0, "INSERT"}, {2, "MHB"}}, 1},
+        {{{2, "swd"}}, 1},
+        {{{0, "TEXT"}, {8, "SEWER"}}, 1},
+    };
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        auto set = doc.SelectionSets().Add("case" + std::to_string(k));
+        set.Select(cad::kSelectAll, cases[k].filter);
+        EXPECT_EQ(set.Count(), cases[k].count) << "case " << k;
+    }
+    auto blocks = doc.SelectionSets().Add("blocks");
+    blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "MHB"}});
+    EXPECT_EQ(blocks.Item(0), i1);
+    EXPECT_EQ(errorOf([&] { blocks.Select(cad::kSelectAll, {{62, "1"}}); }), cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([&] { blocks.Select(3); }), cad::kInvalidArgument);
+}
+
+TEST(SelectionSets, RepeatedSelectsAddInCreationOrderAndNeverTwice)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto a = lineOn(doc, "EDIT", {0, 0, 0}, {1, 0, 0});
+    auto b = lineOn(doc, "SEWER", {0, 1, 0}, {1, 1, 0});
+    auto c = lineOn(doc, "EDIT", {0, 2, 0}, {1, 2, 0});
+    auto d = lineOn(doc, "SEWER", {0, 3, 0}, {1, 3, 0});
+    // A layer change keeps an entity's place in the order.
+    a.setLayer("SEWER");
+    auto set = doc.SelectionSets().Add("ss4");
+    set.Select(cad::kSelectAll, {{0, "LINE"}, {8, "SEWER"}});
+    set.Select(cad::kSelectAll, {{0, "LINE"}, {8, "EDIT"}});
+    set.Select(cad::kSelectAll, {{0, "LINE"}});
+    ASSERT_EQ(set.Count(), 4);
+    EXPECT_EQ(set.items(), (std::vector<Entity>{a, b, d, c}));
+
+    // Saved and reopened, the order of the drawing is kept.
+    cad::Application other;
+    auto& again = cadtest::saveAndReopen(doc, other);
+    auto all = again.SelectionSets().Add("all");
+    all.Select(cad::kSelectAll, {{0, "LINE"}});
+    EXPECT_EQ(handles(all), (std::vector<std::string>{a.Handle(), b.Handle(), c.Handle(),
+                                                      d.Handle()}));
+}
+
+TEST(SelectionSets, CrossingWindowTakesWhatTouchesItWithCornersInAnyOrder)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto ms = doc.ModelSpace();
+    auto l1 = ms.AddLine({0, 0, 0}, {10, 0, 0});
+    auto l2 = ms.AddLine({10, 0, 0}, {20, 5, 0});
+    auto far = ms.AddLine({100, 100, 0}, {110, 100, 0});
+    auto text = ms.AddText("ABCD", {30, 0, 0}, 2); // covers 30..38 x 0..2
+    auto circle = ms.AddCircle({50, 0, 0}, 5);
+
+    auto pick = [&](Point c1, Point c2) {
+        auto set = doc.SelectionSets().Add("w");
+        set.Select(cad::kSelectCrossing, c1, c2);
+        auto items = set.items();
+        set.Delete();
+        return items;
+    };
+    // A window at one point takes both lines meeting there.
+    EXPECT_EQ(pick({10, 0, 0}, {10, 0, 0}), (std::vector<Entity>{l1, l2}));
+    EXPECT_EQ(pick({10.5, 0.5, 0}, {9.5, -0.5, 0}), (std::vector<Entity>{l1, l2}));
+    EXPECT_EQ(pick({5, -1, 0}, {6, 1, 0}), (std::vector<Entity>{l1}));
+    // A text is its rectangle; a circle only its curve.
+    EXPECT_EQ(pick({37, 1, 0}, {37.5, 1.5, 0}), (std::vector<Entity>{text}));
+    EXPECT_TRUE(pick({49, -1, 0}, {51, 1, 0}).empty());
+    EXPECT_EQ(pick({54, -1, 0}, {56, 1, 0}), (std::vector<Entity>{circle}));
+    EXPECT_TRUE(pick({200, 200, 0}, {201, 201, 0}).empty());
+    (void)far;
+}
+
+TEST(SelectionSets, FenceTouchingAtAnEndCountsAndWindowPolygonTakesOnlyWhatIsStrictlyInside)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto ms = doc.ModelSpace();
+    auto inside = ms.AddLine({2, 2, 0}, {4, 4, 0});
+    auto onEdge = ms.AddLine({0, 5, 0}, {3, 5, 0});       // starts on the polygon's edge
+    auto insideText = ms.AddText("AB", {5, 5, 0}, 1);     // 5..7 x 5..6
+    auto edgeText = ms.AddText("AB", {8, 1, 0}, 1);       // 8..10: touches x = 10
+    auto crossing = ms.AddLine({5, -5, 0}, {5, 1, 0});
+    const std::vector<double> square{0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0};
+
+    auto zone = doc.SelectionSets().Add("reg_sset4");
+    zone.SelectByPolygon(cad::kSelectWindowPolygon, square);
+    EXPECT_EQ(zone.items(), (std::vector<Entity>{inside, insideText}));
+    zone.Clear();
+    zone.SelectByPolygon(cad::kSelectWindowPolygon, square, {{0, "TEXT"}});
+    EXPECT_EQ(zone.items(), (std::vector<Entity>{insideText}));
+
+    // A fence along (3,5)-(3,8) touches onEdge at its end only.
+    auto fence = doc.SelectionSets().Add("TEST_SS3");
+    fence.SelectByPolygon(cad::kSelectFence, {3, 5, 0, 3, 8, 0});
+    EXPECT_EQ(fence.items(), (std::vector<Entity>{onEdge}));
+    fence.SelectByPolygon(cad::kSelectFence, {0, 0, 0, 10, 0, 0}, {{0, "LINE"}});
+    EXPECT_EQ(fence.items(), (std::vector<Entity>{onEdge, crossing}));
+    EXPECT_EQ(errorOf([&] { fence.SelectByPolygon(cad::kSelectFence, {1, 2}); }),
+              cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([&] { fence.SelectByPolygon(7, square); }), cad::kInvalidArgument);
+    (void)edgeText;
+}
+
+TEST(SelectionSets, InsertsAreFoundByTheirBlockContentsAndAttributes)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto mhb = doc.Blocks().Add({0, 0, 0}, "MHB");
+    mhb.AddCircle({0, 0, 0}, 1);
+    mhb.AddAttribute(0.5, 0, "Name", {1.5, 0, 0}, "NAME", "MH");
+    auto ins = doc.ModelSpace().InsertBlock({100, 100, 0}, "MHB", 2, 2, 2, 0);
+    // The attribute "MH" stands at (103, 100), height 1 (scaled), 2 wide.
+    ins.GetAttributes()[0].setTextString("MH-7777"); // now 7 wide: to x = 110
+
+    auto set = doc.SelectionSets().Add("s");
+    set.Select(cad::kSelectCrossing, {109, 100.5, 0}, {109.5, 100.6, 0});
+    EXPECT_EQ(set.Count(), 1);
+    set.Clear();
+    set.Select(cad::kSelectCrossing, {101.9, 99.9, 0}, {102.1, 100.1, 0}); // the circle's edge
+    EXPECT_EQ(set.Count(), 1);
+    set.Clear();
+    set.Select(cad::kSelectCrossing, {99.9, 99.9, 0}, {100.1, 100.1, 0}); // its empty middle
+    EXPECT_EQ(set.Count(), 0);
+    // Wholly inside means the attribute too.
+    set.SelectByPolygon(cad::kSelectWindowPolygon, {97, 97, 0, 109, 97, 0, 109, 103, 0, 97, 103, 0});
+    EXPECT_EQ(set.Count(), 0);
+    set.SelectByPolygon(cad::kSelectWindowPolygon, {97, 97, 0, 111, 97, 0, 111, 103, 0, 97, 103, 0});
+    EXPECT_EQ(set.Count(), 1);
+
+    // A change of the block definition moves what its inserts cover.
+    mhb.AddLine({0, 0, 0}, {0, 20, 0});
+    set.Clear();
+    set.Select(cad::kSelectCrossing, {99, 139, 0}, {101, 141, 0});
+    EXPECT_EQ(set.Count(), 1);
+}
+
+TEST(SelectionSets, WindowSelectionsFollowChangesOfTheDrawing)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto ms = doc.ModelSpace();
+    auto l = ms.AddLine({0, 0, 0}, {1, 0, 0});
+    auto pl = ms.AddLightWeightPolyline({0, 10, 5, 10, 5, 15});
+    auto count = [&](Point c1, Point c2) {
+        auto set = doc.SelectionSets().Add("w");
+        set.Select(cad::kSelectCrossing, c1, c2);
+        const auto n = set.Count();
+        set.Delete();
+        return n;
+    };
+    ASSERT_EQ(count({0.5, -1, 0}, {0.6, 1, 0}), 1);
+    l.setEndPoint({0, 50, 0});
+    EXPECT_EQ(count({0.5, -1, 0}, {0.6, 1, 0}), 0);
+    EXPECT_EQ(count({-1, 40, 0}, {1, 41, 0}), 1);
+    l.Erase();
+    EXPECT_EQ(count({-1, 40, 0}, {1, 41, 0}), 0);
+    // Closing the polyline adds its span from (5,15) back to (0,10).
+    EXPECT_EQ(count({2.4, 12.4, 0}, {2.6, 12.6, 0}), 0);
+    pl.setClosed(true);
+    EXPECT_EQ(count({2.4, 12.4, 0}, {2.6, 12.6, 0}), 1);
+    auto later = ms.AddCircle({200, 200, 0}, 1);
+    auto set = doc.SelectionSets().Add("late");
+    set.Select(cad::kSelectCrossing, {199, 199, 0}, {201, 202, 0});
+    EXPECT_EQ(set.items(), (std::vector<Entity>{later}));
+}
+
+TEST(SelectionSets, WholeDrawingIncludesPaperSpaceButNotBlockDefinitions)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    doc.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0}).setLayer("SHEET-index");
+    doc.PaperSpace().AddLine({0, 0, 0}, {1, 0, 0}).setLayer("SHEET-index");
+    doc.Blocks().Add({0, 0, 0}, "B").AddLine({0, 0, 0}, {1, 0, 0}).setLayer("SHEET-index");
+    auto set = doc.SelectionSets().Add("TEMP");
+    set.Select(cad::kSelectAll, {{8, "SHEET-index"}, {8, "SHEET-INDEX"}});
+    EXPECT_EQ(set.Count(), 2);
+}
+
+TEST(SelectionSets, AFixtureDrawingOpenedInTheHostIsSelectedByItsLayersAndShapes)
+{
+    testsupport::DrawingState ds(testsupport::fixture("selection.dxf"));
+    auto& doc = ds.doc();
+    auto sets = doc.SelectionSets();
+
+    auto lines = sets.Add("ss4");
+    lines.Select(cad::kSelectAll, {{0, "LINE"}, {8, "sewer"}});
+    ASSERT_EQ(lines.Count(), 3);
+    EXPECT_EQ(lines.Item(0).StartPoint(), (Point{0, 0, 0}));
+    EXPECT_EQ(lines.Item(2).EndPoint(), (Point{30, 5, 0}));
+
+    auto edit1 = sets.Add("Edit1");
+    edit1.Select(cad::kSelectCrossing, {10, 0, 0}, {10, 0, 0}, {{0, "LINE"}, {8, "SEWER"}});
+    EXPECT_EQ(edit1.items(), (std::vector<Entity>{lines.Item(0), lines.Item(1)}));
+
+    auto blocks = sets.Add("temp");
+    blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "mhb"}});
+    ASSERT_EQ(blocks.Count(), 1);
+    EXPECT_EQ(blocks.Item(0).GetAttributes()[0].TextString(), "MH-7");
+    // The attribute's text alone is enough for a crossing window.
+    blocks.Clear();
+    blocks.Select(cad::kSelectCrossing, {22.5, 5.2, 0}, {22.6, 5.3, 0});
+    EXPECT_EQ(blocks.Count(), 1);
+
+    auto zone = sets.Add("reg_sset4");
+    const std::vector<double> package{-5, -10, 0, 40, -10, 0, 40, 20, 0, -5, 20, 0};
+    zone.SelectByPolygon(cad::kSelectWindowPolygon, package, {{0, "TEXT"}, {8, "MH-TEXT"}});
+    ASSERT_EQ(zone.Count(), 1);
+    EXPECT_EQ(zone.Item(0).TextString(), "MH1");
+
+    auto sheet = sets.Add("TEMP2");
+    sheet.Select(cad::kSelectAll, {{8, "SHEET-index"}});
+    EXPECT_EQ(sheet.Count(), 1);
+}
+
+} // namespace
