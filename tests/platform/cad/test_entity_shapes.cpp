@@ -1,0 +1,187 @@
+// Geometry members of entities through the document API: IntersectWith,
+// regions (AddRegion, area, Explode, erasing and selecting them, left out of
+// saved files), polyline areas, and the extents of inserts with attributes.
+#include "cad_test_util.h"
+
+#include "platform/cad/database.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/session.h"
+#include "platform/cad/view.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+using cad::Entity;
+using cad::Point;
+
+std::int32_t errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const cad::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Runs an ezdxf one-liner over a file and returns what it prints.
+std::string ezdxf(const std::string& script, const std::filesystem::path& file)
+{
+    const std::string cmd = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); " +
+                            script + "\" '" + file.string() + "' 2>&1";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p) != nullptr)
+            out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+std::vector<Entity> lines(cad::Block space, const std::vector<std::array<double, 4>>& xy)
+{
+    std::vector<Entity> out;
+    for (const auto& l : xy)
+        out.push_back(space.AddLine({l[0], l[1], 0}, {l[2], l[3], 0}));
+    return out;
+}
+
+TEST(IntersectWith, GivesTheFlatListOfPointsOrNothing)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    auto a = ms.AddLine({0, 0, 0}, {10, 10, 10});
+    auto b = ms.AddLine({0, 10, 0}, {10, 0, 0});
+    auto c = ms.AddLine({20, 0, 0}, {30, 0, 0});
+    EXPECT_EQ(a.IntersectWith(b, 0), (std::vector<double>{5, 5, 5})); // z along a
+    EXPECT_TRUE(a.IntersectWith(c, 0).empty());
+    // Touching at an end counts.
+    EXPECT_EQ(c.IntersectWith(ms.AddLine({20, 0, 0}, {20, 5, 0}), 0), (std::vector<double>{20, 0, 0}));
+
+    // In order along the polyline, whichever of the two is asked.
+    auto zig = ms.AddLightWeightPolyline({0, 2, 10, 2, 10, 8, 0, 8});
+    auto cut = ms.AddLine({5, 0, 0}, {5, 10, 0});
+    EXPECT_EQ(cut.IntersectWith(zig, 0), (std::vector<double>{5, 2, 0, 5, 8, 0}));
+    EXPECT_EQ(zig.IntersectWith(cut, 0), (std::vector<double>{5, 2, 0, 5, 8, 0}));
+    auto old = ms.AddPolyline({0, 5, 0, 10, 5, 0});
+    EXPECT_EQ(old.IntersectWith(cut, 0), (std::vector<double>{5, 5, 0}));
+
+    EXPECT_EQ(errorOf([&] { a.IntersectWith(b, 1); }), cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([&] { a.IntersectWith(ms.AddCircle({0, 0, 0}, 1), 0); }), cad::kNotSupported);
+    EXPECT_EQ(errorOf([&] { zig.IntersectWith(old, 0); }), cad::kNotSupported);
+}
+
+TEST(Regions, ARectangleSplitInTwoGivesItsOutlineAndBothHalves)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    const auto boundary = lines(ms, {{0, 0, 10, 0},
+                                     {10, 0, 20, 0},
+                                     {20, 0, 20, 10},
+                                     {20, 10, 10, 10},
+                                     {10, 10, 0, 10},
+                                     {0, 10, 0, 0},
+                                     {10, 0, 10, 10}});
+    auto regions = ms.AddRegion(boundary);
+    ASSERT_EQ(regions.size(), 3u);
+    EXPECT_DOUBLE_EQ(regions[0].Area(), 200.0);
+    EXPECT_DOUBLE_EQ(regions[1].Area(), 100.0);
+    EXPECT_DOUBLE_EQ(regions[2].Area(), 100.0);
+    EXPECT_EQ(regions[0].ObjectName(), "AcDbRegion");
+
+    regions[1].setLayer("T-REGION");
+    regions[1].setColor(50);
+    const auto pieces = regions[1].Explode();
+    ASSERT_EQ(pieces.size(), 4u);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].Layer(), "T-REGION");
+        EXPECT_EQ(pieces[i].Color(), 50);
+        // Pieces meet at exactly equal points.
+        EXPECT_EQ(pieces[i].EndPoint(), pieces[(i + 1) % pieces.size()].StartPoint());
+    }
+
+    auto set = host.doc.SelectionSets().Add("TEST_SSET2");
+    set.Select(cad::kSelectAll, {{0, "REGION"}});
+    EXPECT_EQ(set.Count(), 3);
+    set.Clear();
+    // The left half (the face left of the first line) has the edge x = 0.
+    set.Select(cad::kSelectCrossing, {-1, 5, 0}, {1, 6, 0}, {{8, "T-REGION"}, {0, "region"}});
+    EXPECT_EQ(set.Count(), 1);
+    set.Erase();
+    EXPECT_TRUE(regions[1].erased());
+}
+
+TEST(Regions, OneLoopGivesOneRegionAndUnjoinedLinesNone)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    const auto triangle = lines(ms, {{0, 0, 10, 0}, {10, 0, 0, 10}, {0, 10, 0, 0}});
+    const auto one = ms.AddRegion(triangle);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_DOUBLE_EQ(one[0].Area(), 50.0);
+
+    const auto open = lines(ms, {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10.001, 0, 0}});
+    EXPECT_EQ(errorOf([&] { ms.AddRegion(open); }), cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([&] { ms.AddRegion({ms.AddCircle({0, 0, 0}, 1)}); }), cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([&] { triangle[0].Explode(); }), cad::kNotSupported);
+}
+
+TEST(Regions, AreLeftOutOfTheSavedFile)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    ms.AddRegion(lines(ms, {{0, 0, 10, 0}, {10, 0, 0, 10}, {0, 10, 0, 0}}))[0].setLayer("A-REGION");
+    const auto path = testsupport::scratchDir() / "regions.dxf";
+    host.doc.SaveAs(path);
+    EXPECT_EQ(testsupport::readFile(path).find("  0\nREGION\n"), std::string::npos);
+    EXPECT_EQ(ezdxf("m=d.modelspace(); print(len(m.query('REGION')), len(m.query('LINE')))", path),
+              "0 3\n");
+}
+
+TEST(PolylineArea, IsTakenAsIfClosedWithBulgeArcs)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    // An open square of side 2: closed by its last span.
+    EXPECT_DOUBLE_EQ(ms.AddLightWeightPolyline({0, 0, 2, 0, 2, 2, 0, 2}).Area(), 4.0);
+    EXPECT_DOUBLE_EQ(ms.AddPolyline({0, 0, 0, 2, 0, 0, 2, 2, 0}).Area(), 2.0);
+    EXPECT_NEAR(ms.AddCircle({0, 0, 0}, 1).Area(), kPi, 1e-12);
+    EXPECT_EQ(errorOf([&] { ms.AddLine({0, 0, 0}, {1, 1, 0}).Area(); }), cad::kNotSupported);
+
+    // Bulges as another program wrote them: a disc of two half circles, and
+    // an open half circle closed by its chord.
+    cad::Application other;
+    auto& doc = other.Documents().Open(testsupport::fixture("selection.dxf"));
+    auto set = doc.SelectionSets().Add("TEST_SS1");
+    set.Select(cad::kSelectAll, {{0, "LWPOLYLINE"}, {8, "AREA-PLINE"}});
+    set.Select(cad::kSelectAll, {{0, "POLYLINE"}, {8, "AREA-PLINE"}});
+    ASSERT_EQ(set.Count(), 2);
+    EXPECT_NEAR(set.Item(0).Area(), kPi, 1e-12);
+    EXPECT_NEAR(set.Item(1).Area(), kPi / 2.0, 1e-12);
+}
+
+TEST(Extents, OfAnInsertHoldItsPlacedBlockAndItsAttributes)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto mhb = doc.Blocks().Add({0, 0, 0}, "MHB");
+    mhb.AddCircle({0, 0, 0}, 1);
+    mhb.AddAttribute(0.5, 0, "Name", {1.5, 0, 0}, "NAME", "MH-7"); // 4 characters
+    doc.ModelSpace().InsertBlock({100, 200, 0}, "MHB", 2, 2, 2, 0);
+    const auto b = doc.session().index.bounds(doc.db().modelBlock);
+    EXPECT_DOUBLE_EQ(b.minX, 98.0);
+    EXPECT_DOUBLE_EQ(b.minY, 198.0);
+    EXPECT_DOUBLE_EQ(b.maxX, 103.0 + 4.0); // attribute at x 103, height 1, four characters
+    EXPECT_DOUBLE_EQ(b.maxY, 202.0);
+}
+
+} // namespace
