@@ -1,14 +1,19 @@
-// KULDO: design of gravity sewer networks. Creates the program state and the
-// main window with its command panel, binds the message boxes and the Esc
-// key, and runs. Drawing files named on the command line are accepted; the
-// drawing window opens them.
+// KULDO: design of gravity sewer networks. Creates the program state, the
+// main window with its command panel and the drawing window (the running
+// drawing host, which opens the DXF files named on the command line), binds
+// the message boxes and the Esc key, and runs.
 #include "app/commands.h"
 #include "app/gui/kuldofrm.h"
 #include "model/state.h"
+#include "platform/cad/application.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/gui/drawing_window.h"
 #include "platform/keys/x11_keyboard.h"
 #include "platform/ui/gui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
@@ -18,8 +23,24 @@ int main(int argc, char** argv)
     keys::X11Keyboard keyboard;
     st.dialogs = &dialogs;
     st.keyboard = &keyboard;
+    cad::Application host;
     app::Commands commands = app::standardCommands();
     app::gui::kuldofrm window(st, commands);
+    cad::gui::DrawingWindow drawing(host, &st.cad.host, dialogs);
+    const QStringList files = QApplication::arguments().mid(1);
+    for (const QString& file : files) {
+        try {
+            host.Documents().Open(file.toStdString());
+        } catch (const cad::Error& e) {
+            dialogs.message(e.description());
+        }
+    }
     window.show();
+    drawing.open();
+    // The drawing window stands beside the main window where the screen allows.
+    const QRect main = window.frameGeometry();
+    const QRect screen = window.screen()->availableGeometry();
+    drawing.move(std::min(main.right() + 8, std::max(screen.right() - drawing.width(), screen.left())),
+                 main.top());
     return application.exec();
 }

@@ -49,7 +49,8 @@ bool parseNumber(std::string_view text, double& value);
 // Chainage text k+mmm from metres: 1234.5678 -> "1+235", -250 -> "-0+250".
 std::string StaText(double metres);
 
-// Colour index of the drawing to RGB packed as red + 256 green + 65536 blue;
+// Colour index of the drawing to RGB packed as red + 256 green + 65536 blue
+// (the drawing host's table, platform/cad/aci.h);
 // indexes outside 1..257 give 0 (black).
 std::int32_t AciColor(int index);
 

@@ -1,0 +1,189 @@
+// The drawing window on the offscreen platform: a fixture drawing opened in
+// the host and zoomed to its extents shows its lines; point picks by click,
+// by typed coordinates and Cancel; closing the window stops the host.
+#include "model/state.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/gui/drawing_canvas.h"
+#include "platform/cad/gui/drawing_window.h"
+#include "support/fixtures.h"
+#include "support/recorder.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using cad::Point;
+
+std::int32_t errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const cad::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+struct Host {
+    model::State st;
+    testsupport::ScriptedDialogs dialogs;
+    cad::Application host;
+    cad::gui::DrawingWindow window{host, &st.cad.host, dialogs};
+
+    explicit Host(const std::string& fixture)
+    {
+        host.Documents().Open(testsupport::fixture(fixture));
+        window.resize(900, 700);
+        window.open();
+        QApplication::processEvents();
+    }
+    cad::gui::DrawingCanvas& canvas() { return *window.canvas(); }
+};
+
+// Whether a pixel within one of `at` has (about) the colour.
+bool colourNear(const QImage& img, QPointF at, QColor want)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int x = static_cast<int>(std::lround(at.x())) + dx;
+            const int y = static_cast<int>(std::lround(at.y())) + dy;
+            if (!img.valid(x, y))
+                continue;
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
+                std::abs(c.blue() - want.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+void click(QWidget& w, QPointF at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+    QApplication::sendEvent(&w, &release);
+}
+
+TEST(DrawingWindow, ShowsTheLinesOfADrawingZoomedToItsExtents)
+{
+    Host h("selection.dxf");
+    EXPECT_EQ(h.st.cad.host, &h.host);
+    EXPECT_TRUE(h.window.windowTitle().contains("selection.dxf"));
+    h.host.ZoomExtents();
+    const QImage img = h.canvas().grab().toImage();
+    img.save(QString::fromStdString((testsupport::scratchDir() / "zoomed.png").string()));
+    const auto m = h.canvas().mapping();
+    const QColor red(255, 0, 0);  // layer SEWER, colour 1
+    const QColor blue(0, 0, 255); // layer Package, colour 5
+    // Along each sewer line, and along the package outline.
+    for (const auto& [a, b] : std::vector<std::pair<Point, Point>>{
+             {{0, 0, 0}, {10, 0, 0}}, {{10, 0, 0}, {20, 5, 0}}, {{20, 5, 0}, {30, 5, 0}}})
+        for (double t : {0.25, 0.5, 0.75})
+            EXPECT_TRUE(colourNear(img, m.map({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0}), red))
+                << a.x << "," << a.y << " at " << t;
+    EXPECT_TRUE(colourNear(img, m.map({17, -10, 0}), blue));
+    EXPECT_TRUE(colourNear(img, m.map({40, 5, 0}), blue));
+    // The drawing fills the view: from the package outline at x = -5 to the
+    // half disc ending at x = 202.
+    EXPECT_LT(m.map({-5, 0, 0}).x(), 0.1 * img.width());
+    EXPECT_GT(m.map({202, 0, 0}).x(), 0.9 * img.width());
+    // Empty drawing area stays background.
+    EXPECT_FALSE(colourNear(img, m.map({35, 15, 0}), red));
+}
+
+TEST(DrawingWindow, DrawsTextsAndAttributeValuesInTheirBoxes)
+{
+    Host h("selection.dxf");
+    h.host.ZoomWindow({-6, -11, 0}, {41, 21, 0});
+    const QImage img = h.canvas().grab().toImage();
+    img.save(QString::fromStdString((testsupport::scratchDir() / "texts.png").string()));
+    const auto m = h.canvas().mapping();
+    // Pixels of the text's colour inside a box, none just outside it.
+    auto inked = [&](Point lo, Point hi, QColor want) {
+        const QRectF r = QRectF(m.map(lo), m.map(hi)).normalized();
+        int n = 0;
+        for (int x = static_cast<int>(r.left()); x <= static_cast<int>(r.right()); ++x)
+            for (int y = static_cast<int>(r.top()); y <= static_cast<int>(r.bottom()); ++y)
+                n += colourNear(img, QPointF(x, y), want) ? 1 : 0;
+        return n;
+    };
+    const QColor green(0, 255, 0); // "MH1" on MH-TEXT, colour 3: 10..13 x 1..2
+    EXPECT_GT(inked({10, 1, 0}, {13, 2, 0}, green), 10);
+    EXPECT_EQ(inked({10, 2.6, 0}, {13, 4, 0}, green), 0);
+    const QColor red(255, 0, 0); // "MH-7" of the insert on SEWER: 21.5..23.5 x 5..5.5
+    EXPECT_GT(inked({21.6, 5.05, 0}, {23.4, 5.45, 0}, red), 5);
+}
+
+TEST(DrawingWindow, APickReturnsTheClickedOrTypedPointAndCancelFails)
+{
+    Host h("selection.dxf");
+    h.host.ZoomExtents();
+    auto& doc = h.host.ActiveDocument();
+    const auto m = h.canvas().mapping();
+    const QPointF at = m.map({10, 0, 0});
+    QTimer::singleShot(0, [&] { click(h.canvas(), at); });
+    const Point p = doc.Utility().GetPoint("Enter Insertion point: ");
+    const double pixel = 1.0 / m.scale();
+    EXPECT_NEAR(p.x, 10.0, pixel);
+    EXPECT_NEAR(p.y, 0.0, pixel);
+
+    QTimer::singleShot(0, [&] {
+        auto* input = h.window.findChild<QLineEdit*>("pointInput");
+        ASSERT_NE(input, nullptr);
+        EXPECT_TRUE(input->isVisible());
+        input->setText("12.5, 7");
+        emit input->returnPressed();
+    });
+    EXPECT_EQ(doc.Utility().GetPoint("Point: "), (Point{12.5, 7, 0}));
+
+    QTimer::singleShot(0, [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&h.canvas(), &esc);
+    });
+    EXPECT_EQ(errorOf([&] { doc.Utility().GetPoint("Enter Insertion point: "); }),
+              cad::kPickCancelled);
+}
+
+TEST(DrawingWindow, ListsTheOpenDrawingsAndFollowsTheActiveOne)
+{
+    Host h("selection.dxf");
+    auto& second = h.host.Documents().Add();
+    auto* list = h.window.findChild<QListWidget*>("documentList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(h.window.windowTitle().contains(QString::fromStdString(second.Name())));
+    list->setCurrentRow(0);
+    EXPECT_EQ(h.host.ActiveDocument().Name(), "selection.dxf");
+}
+
+TEST(DrawingWindow, ClosingItStopsTheHostAndOpeningItAgainRestoresIt)
+{
+    Host h("selection.dxf");
+    auto& doc = h.host.ActiveDocument();
+    doc.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+    h.dialogs.answers = {false}; // do not save the changed drawing
+    EXPECT_TRUE(h.window.close());
+    EXPECT_EQ(h.dialogs.questions, (std::vector<std::string>{"Save changes to selection.dxf?"}));
+    EXPECT_EQ(h.st.cad.host, nullptr);
+    EXPECT_EQ(errorOf([&] { cad::attach(h.st.cad.host); }), cad::kNoApplication);
+    EXPECT_EQ(errorOf([&] { doc.ModelSpace(); }), cad::kDisconnected);
+    h.window.open();
+    EXPECT_EQ(&cad::attach(h.st.cad.host), &h.host);
+    EXPECT_EQ(h.host.Documents().Count(), 0);
+}
+
+} // namespace
