@@ -1,5 +1,6 @@
 #include "cad/markers.h"
 
+#include "cad/selection_sets.h"
 #include "model/state.h"
 #include "platform/cad/errors.h"
 
@@ -19,6 +20,19 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
     }
     if (!message.empty())
         model::LogMsg(*st.panel, message);
+}
+
+void ClearErr(model::State& st)
+{
+    try {
+        SelectionSet set = freshSet(use(st.cad.doc), "ss4");
+        set.Select(kSelectAll, {{0, "LINE"}, {8, "ERROR"}});
+        set.Select(kSelectAll, {{0, "CIRCLE"}, {8, "ERROR"}});
+        if (set.Count() > 0)
+            set.Erase();
+    } catch (const Error& e) {
+        st.dialogs->message(e.description());
+    }
 }
 
 } // namespace cad

@@ -20,4 +20,9 @@ namespace cad {
 // reported in the log instead; the caller goes on.
 void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::string& message);
 
+// Erases every LINE and CIRCLE on layer "ERROR" (the markers of earlier
+// commands), through the selection set "ss4". A drawing failure is shown in
+// a message box and ends it.
+void ClearErr(model::State& st);
+
 } // namespace cad

@@ -35,3 +35,35 @@ TEST(ErrMark, withoutADrawingLogsThatTheMarkerIsMissingAndTheMessage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClearErr, erasesTheLinesAndCirclesOnLayerErrorOnly)
+{
+    testsupport::DrawingState d;
+    auto ms = d.st.cad.MdlSpace;
+    cad::ErrMark(d.st, {10, 20, 0}, 42, "");
+    ms.AddCircle({5, 5, 0}, 1).setLayer("error");
+    ms.AddLine({0, 0, 0}, {1, 1, 0}).setLayer("SEWER");
+    ms.AddText("note", {0, 0, 0}, 1).setLayer("ERROR");
+    d.doc().SelectionSets().Add("ss4"); // left by an earlier command
+
+    cad::ClearErr(d.st);
+    const auto left = ms.entities();
+    ASSERT_EQ(left.size(), 2U);
+    EXPECT_EQ(left[0].Layer(), "SEWER");
+    EXPECT_EQ(left[1].ObjectName(), "AcDbText");
+    EXPECT_TRUE(d.doc().SelectionSets().exists("ss4")) << "the set stays in the drawing";
+    EXPECT_TRUE(d.dialogs.messages.empty());
+}
+
+TEST(ClearErr, withoutADrawingShowsTheError)
+{
+    model::State st;
+    testsupport::ScriptedDialogs dialogs;
+    st.dialogs = &dialogs;
+    cad::ClearErr(st);
+    EXPECT_EQ(dialogs.messages.size(), 1U);
+}
+
+} // namespace

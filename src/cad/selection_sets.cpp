@@ -1,0 +1,29 @@
+#include "cad/selection_sets.h"
+
+#include "model/state.h"
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+
+namespace cad {
+
+SelectionSet freshSet(Document& doc, const std::string& name)
+{
+    try {
+        return doc.SelectionSets().Add(name);
+    } catch (const Error& e) {
+        if (e.number() != kSetExists)
+            throw;
+    }
+    doc.SelectionSets().Item(name).Delete();
+    return doc.SelectionSets().Add(name);
+}
+
+SelectionSet SelSewer(model::State& st)
+{
+    SelectionSet set = freshSet(use(st.cad.doc), "ss4");
+    set.Select(kSelectAll, {{0, "LINE"}, {8, st.panel->LayCombo()}});
+    set.Select(kSelectAll, {{0, "LINE"}, {8, "EDIT"}});
+    return set;
+}
+
+} // namespace cad

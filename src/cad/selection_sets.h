@@ -1,0 +1,26 @@
+// Selection sets as the commands make them: a set of a name that exists
+// already is deleted and the creation repeated (once); the sewer-line set
+// "ss4" (SelSewer).
+#pragma once
+
+#include "platform/cad/selection.h"
+
+#include <string>
+
+namespace model {
+struct State;
+}
+
+namespace cad {
+
+class Document;
+
+// A new empty set of that name; an existing set of the name is deleted
+// first. Throws cad::Error when the document fails.
+SelectionSet freshSet(Document& doc, const std::string& name);
+
+// The set "ss4" of every LINE on the sewer layer named by the panel's
+// sewer-layer list, followed by every LINE on layer "EDIT".
+SelectionSet SelSewer(model::State& st);
+
+} // namespace cad
