@@ -104,8 +104,11 @@ void DrawingCanvas::paintViewports(QPainter& painter, const Mapping& m, const Pa
             geom::include(seen, mm.unmap(s));
         painter.save();
         painter.setClipRect(frame);
-        for (const RecId e : index.query(db.modelBlock, seen))
-            paintPieces(painter, mm, index.pieces(e), palette);
+        {
+            PiecePainter pieces(painter, palette);
+            for (const RecId e : index.query(db.modelBlock, seen))
+                pieces.paint(mm, index.pieces(e));
+        }
         painter.restore();
     }
 }
@@ -125,8 +128,9 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
     auto& index = m_doc->session().index;
     if (space != m_doc->db().modelBlock)
         paintViewports(painter, m, palette);
+    PiecePainter pieces(painter, palette);
     for (const RecId id : index.query(space, visibleBox(m, size())))
-        paintPieces(painter, m, index.pieces(id), palette);
+        pieces.paint(m, index.pieces(id));
 }
 
 void DrawingCanvas::wheelEvent(QWheelEvent* event)

@@ -224,6 +224,8 @@ Palette paletteOf(Document& doc)
 {
     Database& db = doc.db();
     Palette p;
+    for (int i = 0; i <= 256; ++i)
+        p.indexes.push_back(indexColor(i));
     p.layers.assign(db.layerNames.size(), Palette::Look{indexColor(7), true});
     for (const Layer& l : doc.Layers().items()) {
         const auto it = db.layerIds.find(upper(l.Name()));
@@ -234,29 +236,54 @@ Palette paletteOf(Document& doc)
     return p;
 }
 
-void paintPieces(QPainter& painter, const Mapping& m, const std::vector<Piece>& pieces,
-                 const Palette& palette)
+PiecePainter::PiecePainter(QPainter& painter, const Palette& palette)
+    : m_painter(painter), m_palette(palette), m_color(painter.pen().color())
 {
-    if (painter.font().pixelSize() != kFontPixels) {
-        QFont f = painter.font();
-        f.setPixelSize(kFontPixels);
-        painter.setFont(f);
+    QFont f = painter.font();
+    f.setPixelSize(kFontPixels);
+    painter.setFont(f);
+}
+
+PiecePainter::~PiecePainter() { flush(); }
+
+void PiecePainter::flush()
+{
+    for (auto& [rgb, lines] : m_lines) {
+        if (lines.empty())
+            continue;
+        use(QColor::fromRgb(rgb));
+        m_painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        lines.clear();
     }
+}
+
+void PiecePainter::use(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    m_painter.setPen(QPen(color, 0));
+}
+
+void PiecePainter::paint(const Mapping& m, const std::vector<Piece>& pieces)
+{
     for (const Piece& p : pieces) {
-        QColor color = indexColor(7);
-        if (p.layer < palette.layers.size()) {
-            if (!palette.layers[p.layer].shown)
+        QColor color = m_palette.indexes[7];
+        if (p.layer < m_palette.layers.size()) {
+            if (!m_palette.layers[p.layer].shown)
                 continue;
             if (p.color == 256)
-                color = palette.layers[p.layer].color;
+                color = m_palette.layers[p.layer].color;
         }
         if (p.color >= 1 && p.color <= 255)
-            color = indexColor(p.color);
-        if (painter.pen().color() != color)
-            painter.setPen(QPen(color, 0));
+            color = m_palette.indexes[static_cast<std::size_t>(p.color)];
         if (const auto* s = std::get_if<geom::Segment>(&p.shape)) {
-            painter.drawLine(m.map(s->a), m.map(s->b));
-        } else if (const auto* pt = std::get_if<Point>(&p.shape)) {
+            m_lines[color.rgb()].emplace_back(m.map(s->a), m.map(s->b));
+            continue;
+        }
+        use(color);
+        QPainter& painter = m_painter;
+        if (const auto* pt = std::get_if<Point>(&p.shape)) {
             const QPointF q = m.map(*pt);
             painter.drawLine(q - QPointF(2, 0), q + QPointF(2, 0));
             painter.drawLine(q - QPointF(0, 2), q + QPointF(0, 2));

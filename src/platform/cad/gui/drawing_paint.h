@@ -7,10 +7,12 @@
 #include "platform/cad/entity_geometry.h"
 
 #include <QColor>
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
 #include <QSize>
 
+#include <map>
 #include <vector>
 
 namespace cad {
@@ -49,13 +51,34 @@ struct Palette {
         bool shown = true;
     };
     std::vector<Look> layers;
+    std::vector<QColor> indexes; // colour of each index 0..256
 };
 // The palette of a document's layers as they are now.
 Palette paletteOf(Document& doc);
 // The colour of a colour index (1..255).
 QColor indexColor(int index);
 
-void paintPieces(QPainter& painter, const Mapping& m, const std::vector<Piece>& pieces,
-                 const Palette& palette);
+// Paints pieces entity after entity. Straight lines are gathered by colour
+// and drawn together by flush() (and at the end): drawn that way a large
+// drawing paints several times faster, and lines lose nothing by coming
+// after the other pieces.
+class PiecePainter {
+public:
+    PiecePainter(QPainter& painter, const Palette& palette);
+    ~PiecePainter();
+    PiecePainter(const PiecePainter&) = delete;
+    PiecePainter& operator=(const PiecePainter&) = delete;
+
+    void paint(const Mapping& m, const std::vector<Piece>& pieces);
+    void flush();
+
+private:
+    void use(const QColor& color);
+
+    QPainter& m_painter;
+    const Palette& m_palette;
+    QColor m_color;
+    std::map<QRgb, std::vector<QLineF>> m_lines;
+};
 
 } // namespace cad::gui
