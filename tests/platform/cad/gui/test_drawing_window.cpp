@@ -127,6 +127,59 @@ TEST(DrawingWindow, DrawsTextsAndAttributeValuesInTheirBoxes)
     EXPECT_GT(inked({21.6, 5.05, 0}, {23.4, 5.45, 0}, red), 5);
 }
 
+TEST(DrawingWindow, ShowsPaperSpaceWithTheModelSeenThroughItsViewport)
+{
+    model::State st;
+    testsupport::ScriptedDialogs dialogs;
+    cad::Application host;
+    cad::gui::DrawingWindow window{host, &st.cad.host, dialogs};
+    auto& doc = host.Documents().Add();
+    window.resize(900, 700);
+    window.open();
+    auto line = doc.ModelSpace().AddLine({-100, 0, 0}, {300, 0, 0});
+    line.setColor(1);
+    doc.setActiveSpace(0);
+    auto vp = doc.PaperSpace().AddPViewport({100, 100, 0}, 200, 100);
+    vp.setViewCenter({50, 0, 0});
+    vp.setViewHeight(50); // two sheet units a model unit
+    host.ZoomExtents();
+    const auto m = window.canvas()->mapping();
+    const QColor red(255, 0, 0);
+    auto shot = [&] { return window.canvas()->grab().toImage(); };
+    QImage img = shot();
+    EXPECT_TRUE(colourNear(img, m.map({20, 100, 0}), red));
+    EXPECT_TRUE(colourNear(img, m.map({180, 100, 0}), red));
+    EXPECT_FALSE(colourNear(img, m.map({202, 100, 0}), red)); // clipped at the frame
+    // A view twisted a quarter turn shows the line upright.
+    vp.setTwistAngle(1.5707963267948966);
+    img = shot();
+    EXPECT_FALSE(colourNear(img, m.map({20, 100, 0}), red));
+    EXPECT_TRUE(colourNear(img, m.map({100, 70, 0}), red));
+}
+
+TEST(DrawingWindow, DrawsPolylineWidths)
+{
+    model::State st;
+    testsupport::ScriptedDialogs dialogs;
+    cad::Application host;
+    cad::gui::DrawingWindow window{host, &st.cad.host, dialogs};
+    auto& doc = host.Documents().Add();
+    window.resize(900, 700);
+    window.open();
+    auto wide = doc.ModelSpace().AddLightWeightPolyline({0, 0, 100, 0});
+    wide.setColor(3);
+    doc.ModelSpace().AddLine({0, 30, 0}, {100, -30, 0}).setColor(7);
+    host.ZoomWindow({0, -30, 0}, {100, 30, 0});
+    const auto m = window.canvas()->mapping();
+    const QColor green(0, 255, 0);
+    EXPECT_FALSE(colourNear(window.canvas()->grab().toImage(), m.map({25, 3, 0}), green));
+    wide.SetWidth(0, 8, 8);
+    const QImage img = window.canvas()->grab().toImage();
+    EXPECT_TRUE(colourNear(img, m.map({25, 3, 0}), green));
+    EXPECT_TRUE(colourNear(img, m.map({75, -3, 0}), green));
+    EXPECT_FALSE(colourNear(img, m.map({25, 6, 0}), green));
+}
+
 TEST(DrawingWindow, APickReturnsTheClickedOrTypedPointAndCancelFails)
 {
     Host h("selection.dxf");
