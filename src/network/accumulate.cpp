@@ -1,0 +1,318 @@
+#include "network/accumulate.h"
+
+#include "design/hydraulics.h"
+#include "model/numtext.h"
+#include "model/progress.h"
+#include "network/esc_poll.h"
+#include "network/makepath.h"
+#include "network/rows.h"
+#include "network/walks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace network {
+
+namespace {
+
+using model::LineCalc;
+using model::SewerLine;
+
+// One population group as the walks carry it.
+struct PopGroup {
+    std::int32_t option = 0; // 1 density, 2 population, 3 density curve, 4 total
+    float SewerLine::*area = nullptr;
+    float SewerLine::*pop = nullptr;
+    float LineCalc::*total = nullptr;
+    float carried = 0; // what the current branch adds below a junction
+
+    bool walked() const { return option == 1 || option == 2; }
+};
+
+struct Accumulation {
+    model::State& st;
+    model::Tables& t;
+    std::int32_t nL;
+    bool loopFound = false;
+
+    SewerLine& line(std::int32_t k) { return t.Lines[static_cast<std::size_t>(k)]; }
+    LineCalc& calc(std::int32_t k) { return t.Calc[static_cast<std::size_t>(k)]; }
+    model::LineLink& link(std::int32_t k) { return t.Links[static_cast<std::size_t>(k)]; }
+    std::int32_t down(std::int32_t k) { return lineOrNone(link(k).Down, nL); }
+    std::int32_t up(std::int32_t k) { return lineOrNone(link(k).Up, nL); }
+
+    void loopAt(LoopReport& report, std::int32_t k)
+    {
+        report(k);
+        loopFound = true;
+        st.panel->setStatusPane("Error");
+    }
+
+    bool resetLines();
+    bool populations();
+    void totalInputs();
+    bool areas();
+    bool curves();
+    bool addedFlows();
+    void defaults();
+};
+
+// A head line's own population: the given number, or density times area.
+void startHead(PopGroup& g, const SewerLine& l, LineCalc& c)
+{
+    if (g.option == 2)
+        c.*g.total = l.*g.pop;
+    else if (g.option == 1)
+        c.*g.total = static_cast<float>(static_cast<double>(l.*g.area) * (l.*g.pop));
+    else
+        return;
+    g.carried = c.*g.total;
+}
+
+// One step of a head's walk from line k to its downstream line d: a line not
+// yet reached gets its own value plus the total of k, and its total becomes
+// what the branch carries; a line reached before only adds what is carried.
+void stepDown(PopGroup& g, const SewerLine& ld, LineCalc& cd, const LineCalc& ck)
+{
+    if (!g.walked())
+        return;
+    float& total = cd.*g.total;
+    if (total == 0) {
+        const double own = g.option == 2
+                               ? static_cast<double>(ld.*g.pop)
+                               : model::roundHalfEven(static_cast<double>(ld.*g.area) * (ld.*g.pop));
+        total = static_cast<float>(own + ck.*g.total);
+        g.carried = total;
+    } else {
+        total += g.carried;
+    }
+}
+
+bool Accumulation::resetLines()
+{
+    const bool design = model::trimBlanks(st.run.CalcMode) == "D";
+    EscPoll esc(st, nL);
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        if (esc.pressed(i))
+            return false;
+        SewerLine& l = line(i);
+        LineCalc& c = calc(i);
+        c.Qinf1 = 0;
+        // A head line's own "F" starts nothing below it; its other letters stay.
+        if (design::hasLetter(l.Status.str(), 'F') && up(i) == 0) {
+            std::string s = l.Status.str();
+            std::erase_if(s, [](char ch) { return ch == 'F' || ch == 'f'; });
+            l.Status = s;
+        }
+        link(i).Mark = 0;
+        if (design)
+            l.CT = 0;
+        c.Pop2Tot = 0;
+        c.Pop1Tot = 0;
+        c.Area2Tot = 0;
+        c.Area1Tot = 0;
+        c.QaddTot = 0;
+    }
+    return true;
+}
+
+bool Accumulation::populations()
+{
+    const model::Settings& s = st.settings;
+    PopGroup g2{s.Pop2Option, &SewerLine::Area2, &SewerLine::Pop2, &LineCalc::Pop2Tot};
+    PopGroup g1{s.Pop1Option, &SewerLine::Area1, &SewerLine::Pop1, &LineCalc::Pop1Tot};
+    if (g1.option >= 3 && g2.option >= 3)
+        return true;
+    LoopReport report(st);
+    EscPoll esc(st, nL);
+    for (std::int32_t i = nL; i >= 1; --i) {
+        if (up(i) != 0)
+            continue;
+        if (esc.pressed(nL - i + 1))
+            return false;
+        startHead(g2, line(i), calc(i));
+        startHead(g1, line(i), calc(i));
+        WalkLimit limit(nL);
+        for (std::int32_t k = i;;) {
+            if (!limit.step()) {
+                loopAt(report, k);
+                break;
+            }
+            const std::int32_t d = down(k);
+            if (d == 0)
+                break;
+            stepDown(g2, line(d), calc(d), calc(k));
+            stepDown(g1, line(d), calc(d), calc(k));
+            k = d;
+        }
+    }
+    return true;
+}
+
+void Accumulation::totalInputs()
+{
+    const model::Settings& s = st.settings;
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        if (s.Pop1Option == 4)
+            calc(i).Pop1Tot = line(i).Pop1;
+        if (s.Pop2Option == 4)
+            calc(i).Pop2Tot = line(i).Pop2;
+    }
+}
+
+bool Accumulation::areas()
+{
+    LoopReport report(st);
+    EscPoll esc(st, nL);
+    for (std::int32_t i = nL; i >= 1; --i) {
+        if (up(i) != 0)
+            continue;
+        if (esc.pressed(nL - i + 1))
+            return false;
+        float a2 = calc(i).Area2Tot = line(i).Area2;
+        float a1 = calc(i).Area1Tot = line(i).Area1;
+        WalkLimit limit(nL);
+        for (std::int32_t k = i;;) {
+            if (!limit.step()) {
+                loopAt(report, k);
+                break;
+            }
+            const std::int32_t d = down(k);
+            if (d == 0)
+                break;
+            LineCalc& cd = calc(d);
+            if (cd.Area2Tot == 0)
+                a2 = cd.Area2Tot = static_cast<float>(static_cast<double>(line(d).Area2) + calc(k).Area2Tot);
+            else
+                cd.Area2Tot += a2;
+            if (cd.Area1Tot == 0)
+                a1 = cd.Area1Tot = static_cast<float>(static_cast<double>(line(d).Area1) + calc(k).Area1Tot);
+            else
+                cd.Area1Tot += a1;
+            k = d;
+        }
+    }
+    return true;
+}
+
+bool Accumulation::curves()
+{
+    const model::Settings& s = st.settings;
+    const DensityCurve c2 = curveOfGroup2(s);
+    if (s.Pop2Option == 3 && model::toInt(s.Pop2Area1) != 0 && usableCurve(c2)) {
+        EscPoll esc(st, nL);
+        for (std::int32_t i = 1; i <= nL; ++i) {
+            if (esc.pressed(i))
+                return false;
+            calc(i).Pop2Tot = curvePopulation(c2, calc(i).Area2Tot);
+        }
+    }
+    const DensityCurve c1 = curveOfGroup1(s);
+    if (s.Pop1Option == 3 && model::toInt(s.Pop1Area1) != 0 && usableCurve(c1)) {
+        for (std::int32_t i = 1; i <= nL; ++i)
+            calc(i).Pop1Tot = curvePopulation(c1, calc(i).Area1Tot);
+    }
+    return true;
+}
+
+bool Accumulation::addedFlows()
+{
+    LoopReport report(st);
+    EscPoll esc(st, nL);
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        if (esc.pressed(i))
+            return false;
+        SewerLine& l = line(i);
+        const std::int32_t u = up(i);
+        if (u != 0 && design::hasLetter(l.Status.str(), 'E')
+            && design::hasLetter(line(u).Status.str(), 'E'))
+            l.Slope2 = line(u).Slope2;
+        const float q = l.Qadd;
+        calc(i).QaddTot += q;
+        // Adding nothing changes no total: only lines with an added flow walk.
+        if (q == 0)
+            continue;
+        WalkLimit limit(nL);
+        for (std::int32_t k = i;;) {
+            if (!limit.step()) {
+                loopAt(report, k);
+                break;
+            }
+            k = down(k);
+            if (k == 0)
+                break;
+            calc(k).QaddTot += q;
+        }
+    }
+    return true;
+}
+
+void Accumulation::defaults()
+{
+    const auto minCover = static_cast<float>(st.settings.MinCover);
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        SewerLine& l = line(i);
+        if (l.CoverMin <= 0)
+            l.CoverMin = minCover;
+        link(i).Mark = 0;
+    }
+}
+
+} // namespace
+
+DensityCurve curveOfGroup1(const model::Settings& s)
+{
+    return {s.Pop1Area1, s.Pop1Density1, s.Pop1Area2, s.Pop1Density2};
+}
+
+DensityCurve curveOfGroup2(const model::Settings& s)
+{
+    return {s.Pop2Area1, s.Pop2Density1, s.Pop2Area2, s.Pop2Density2};
+}
+
+bool usableCurve(const DensityCurve& c)
+{
+    return c.area1 > 0 && c.area2 > 0 && c.area1 != c.area2;
+}
+
+float curvePopulation(const DensityCurve& c, double areaHa)
+{
+    double a = areaHa;
+    if (a < c.area1)
+        a = c.area1;
+    if (a > c.area2)
+        a = c.area2;
+    const double density = c.density1
+                           + (c.density2 - c.density1) * std::log10(a / c.area1)
+                                 / std::log10(c.area2 / c.area1);
+    return static_cast<float>(std::floor(density * areaHa));
+}
+
+Outcome accumulate(model::State& st)
+{
+    model::Tables& t = st.tables;
+    Accumulation acc{st, t, linesInUse(t)};
+    model::Panel& panel = *st.panel;
+    const bool done = acc.resetLines() && acc.populations();
+    if (done) {
+        acc.totalInputs();
+        if (!makepath(st)) {
+            acc.loopFound = true;
+            panel.setStatusPane("Error");
+        }
+    }
+    if (!done || !acc.areas() || !acc.curves() || !acc.addedFlows()) {
+        model::progressEnd(panel, "Ready");
+        panel.setStatusPane("Error");
+        return Outcome::Cancelled;
+    }
+    acc.defaults();
+    panel.setPBar(0);
+    if (acc.loopFound) {
+        panel.setStatusPane("Error");
+        return Outcome::Error;
+    }
+    return Outcome::Completed;
+}
+
+} // namespace network

@@ -1,0 +1,45 @@
+// Accumulation down the tree: every line's Calc totals of the areas, the two
+// populations (by each group's input mode: density, population, density
+// curve or total) and the added flow, over the line itself and every line
+// upstream; the path table on the way (makepath.h); and the per-line defaults
+// a design run starts from (head "F" flags, concentration times, second
+// slopes of existing lines, minimum cover, Mark).
+#pragma once
+
+#include "model/settings.h"
+#include "model/state.h"
+#include "network/outcome.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace network {
+
+// Accumulates lines 1..nL (Links linked, Calc sized for them). Esc cancels:
+// status panel 1 "Ready", bar 0, panel 3 empty, then "Error". A population,
+// area or added-flow walk that meets a loop is reported (walks.h) and status
+// panel 1 reads "Error"; the other walks go on, the result is Error.
+Outcome accumulate(model::State& st);
+
+// A population group's density curve: straight in the logarithm of the area
+// between (area1 ha, density1 persons/ha) and (area2, density2), constant
+// beyond them.
+struct DensityCurve {
+    double area1 = 0;
+    double density1 = 0;
+    double area2 = 0;
+    double density2 = 0;
+};
+
+DensityCurve curveOfGroup1(const model::Settings& s);
+DensityCurve curveOfGroup2(const model::Settings& s);
+
+// Whether the curve can be evaluated: both areas positive and different.
+bool usableCurve(const DensityCurve& c);
+
+// Persons on an accumulated area `areaHa` by a usable curve: the whole part of
+// density x area, the density taken at the area brought within area1..area2.
+// 50 ha on the curve (10 ha, 100/ha)-(1000 ha, 50/ha): density 82.53, 4126.
+float curvePopulation(const DensityCurve& c, double areaHa);
+
+} // namespace network

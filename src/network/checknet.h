@@ -1,0 +1,26 @@
+// The network check before a design run: the diameter table, the design
+// criteria (density curves included) and the topology (loops, rings and
+// defined diameters beyond the table) are checked, the network is linked
+// (connect.h), and then the areas, populations and added flows are
+// accumulated down the tree (accumulate.h), with the path table built on the
+// way (makepath.h). Calls design::finddia for the defined diameters.
+#pragma once
+
+#include "model/state.h"
+#include "network/outcome.h"
+
+#include <cstdint>
+
+namespace network {
+
+// With status below 1 the full check: Calc is made anew for lines 0..nL
+// (all zero), every line's InvUp is cleared unless CalcMode is "S", status
+// panel 1 and the log read "Check data", the checks run, the network is
+// linked, and status becomes 1 when all passed. With status 1 or more only
+// the accumulation runs. Result: Completed; Error after a failed check, a
+// failed linking or a loop met by the accumulation; Cancelled after Esc
+// (during the linking too). Every result but Completed leaves status panel 1
+// reading "Error".
+Outcome checknet(model::State& st, std::int32_t& status);
+
+} // namespace network

@@ -1,0 +1,44 @@
+// Texts the network operations show and log, word for word as users know
+// them (spelling included), and the colour numbers of their error markers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace network {
+
+// Error marker numbers (the marker's colour index).
+inline constexpr std::int32_t kMarkLoop = 42;     // two lines leave one point; a walk in a loop
+inline constexpr std::int32_t kMarkBranches = 44; // a fourth line into one manhole
+inline constexpr std::int32_t kMarkSameFrom = 47; // two lines with one upstream manhole name
+
+inline constexpr const char* kSewerInLoop = "Sewer in Loop  (Error #42)";
+inline constexpr const char* kManyBranchMarker = "Many Bransh (Error#44) ";
+inline constexpr const char* kCheckData = "Check data";
+inline constexpr const char* kDiaTableBox = "Error in Diameter data , check data";
+inline constexpr const char* kDiaTableLog = "Error in Diameter data";
+inline constexpr const char* kCriteriaError = "Error in criteria";
+inline constexpr const char* kSheetError = "Error in sheetting";
+inline constexpr const char* kPackageError = "Package Error";
+
+// "  Error :Lenght in line 5<4   Press any key ..."
+std::string shortLineText(std::int32_t line);
+// "Error: Line3& Line1FromMH1 ..." with the stored 20-character name.
+std::string sameFromText(std::int32_t line, std::int32_t other, const std::string& from);
+// The same in name mode, ending in "!!".
+std::string sameFromNameText(std::int32_t line, std::int32_t other, const std::string& from);
+// "Error: Line4  From = To  !!"
+std::string fromEqualsToText(std::int32_t line);
+// "Error#44,Many Bransh To MH7 ...(Maximum = 3)": the message box of a fourth
+// line ending at a point.
+std::string manyBranchBoxText(const std::string& to);
+// "Many Bransh To MH7 ...(Maximum = 3)": the same in name mode.
+std::string manyBranchNameText(const std::string& to);
+// " Error : loop In Line5"
+std::string loopInLineText(std::int32_t line);
+// " Error :Diameter data not include defined Diameter in line 5"
+std::string definedDiaText(std::int32_t line);
+// "Error: Check line5 is in a loop"
+std::string walkLoopText(std::int32_t line);
+
+} // namespace network

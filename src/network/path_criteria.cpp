@@ -1,0 +1,210 @@
+#include "network/path_criteria.h"
+
+#include "network/makepath.h"
+#include "network/path_table.h"
+#include "network/rows.h"
+#include "network/setsheet.h"
+#include "platform/cad/errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace network {
+
+namespace {
+
+enum class Better { Lower, Larger };
+
+struct OrderRule {
+    Better better = Better::Lower;
+    bool tiesToHigherRow = false;     // equal keys: the higher row first
+    std::optional<double> start;      // a row is placed only when its key beats this
+};
+
+bool beats(double a, double b, Better better)
+{
+    return better == Better::Lower ? a < b : a > b;
+}
+
+struct Placed {
+    std::int32_t row = 0;
+    double key = 0;
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+};
+
+// Writes the first and last lines of the placed rows into rows 1..n in order,
+// rows without a place left without lines.
+void writeOrder(model::Tables& t, const std::vector<Placed>& order, std::int32_t rows)
+{
+    for (std::int32_t k = 1; k <= rows; ++k) {
+        const auto n = static_cast<std::size_t>(k - 1);
+        setPathCell(t, k, kPathFirst, n < order.size() ? order[n].first : 0);
+        setPathCell(t, k, kPathLast, n < order.size() ? order[n].last : 0);
+    }
+}
+
+// The junction choice, the rebuild and the ordering of the family of
+// criteria keyed by a value of each line (key[0] is the blank line's).
+void junctionsAndOrder(model::State& st, const std::vector<double>& key, const OrderRule& rule)
+{
+    model::Tables& t = st.tables;
+    const std::int32_t nL = linesInUse(t);
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        const model::LineLink& k = t.Links[static_cast<std::size_t>(i)];
+        const std::int32_t d = lineOrNone(k.Down, nL);
+        const std::int32_t j2 = lineOrNone(k.Join2, nL);
+        const std::int32_t j3 = lineOrNone(k.Join3, nL);
+        const auto K = [&](std::int32_t line) { return key[static_cast<std::size_t>(line)]; };
+        if (d != 0) {
+            if (j2 > 0 && beats(K(j2), K(i), rule.better))
+                t.Links[static_cast<std::size_t>(d)].Up = j2;
+            if (j3 > 0 && beats(K(j3), K(j2), rule.better) && beats(K(j3), K(i), rule.better))
+                t.Links[static_cast<std::size_t>(d)].Up = j3;
+        }
+        t.Calc[static_cast<std::size_t>(i)].Chainage = 0;
+    }
+    makepath(st);
+
+    const std::int32_t rows = pathRows(t);
+    std::vector<Placed> order;
+    for (std::int32_t p = 1; p <= rows; ++p) {
+        const bool empty = emptyPath(t, p);
+        const double k = empty ? 0.0 : key[static_cast<std::size_t>(lineOrNone(pathCell(t, p, kPathLast), nL))];
+        // A key that compares with nothing (not a number) is never chosen.
+        if (std::isnan(k))
+            continue;
+        if (rule.start && !beats(k, *rule.start, rule.better)
+            && !(rule.tiesToHigherRow && k == *rule.start))
+            continue;
+        order.push_back({p, k, pathCell(t, p, kPathFirst), pathCell(t, p, kPathLast)});
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const Placed& a, const Placed& b) {
+        if (a.key != b.key)
+            return beats(a.key, b.key, rule.better);
+        return rule.tiesToHigherRow && a.row > b.row;
+    });
+    writeOrder(t, order, rows);
+    LoopReport loop(st);
+    pathChainage(st, nL, loop);
+    setsheet(st);
+}
+
+std::vector<double> lineKeys(const model::Tables& t, std::int32_t nL, float model::SewerLine::*field)
+{
+    std::vector<double> key(static_cast<std::size_t>(nL) + 1, 0.0);
+    for (std::int32_t i = 1; i <= nL; ++i)
+        key[static_cast<std::size_t>(i)] = t.Lines[static_cast<std::size_t>(i)].*field;
+    return key;
+}
+
+// Item 7 of the "MAA" data of every line's drawing entity.
+std::vector<double> lateralLevels(const model::Tables& t, std::int32_t nL)
+{
+    constexpr std::size_t kLevelItem = 7;
+    std::vector<double> key(static_cast<std::size_t>(nL) + 1, 0.0);
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        std::optional<cad::XData> maa;
+        if (n < t.Ent.size() && !t.Ent[n].isNull())
+            maa = t.Ent[n].GetXData("MAA");
+        if (!maa || maa->size() <= kLevelItem)
+            throw cad::Error(cad::kTypeMismatch, "Type mismatch");
+        key[n] = (*maa)[kLevelItem].number();
+    }
+    return key;
+}
+
+// The trimmed lateral name of a row's first line; rows sort by it, empty
+// names after all others.
+struct NamedRow {
+    std::string name;
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+};
+
+} // namespace
+
+void makepathinv(model::State& st)
+{
+    const std::int32_t nL = linesInUse(st.tables);
+    junctionsAndOrder(st, lineKeys(st.tables, nL, &model::SewerLine::InvDown),
+                      {Better::Lower, false, 9000000.0});
+}
+
+void PathByDia(model::State& st)
+{
+    const std::int32_t nL = linesInUse(st.tables);
+    junctionsAndOrder(st, lineKeys(st.tables, nL, &model::SewerLine::Dia),
+                      {Better::Larger, false, std::nullopt});
+}
+
+void PathByLatral(model::State& st)
+{
+    if (st.run.ExcelNet == -1)
+        return;
+    const std::int32_t nL = linesInUse(st.tables);
+    junctionsAndOrder(st, lateralLevels(st.tables, nL), {Better::Lower, true, 256.0});
+}
+
+void makepathname(model::State& st)
+{
+    model::Tables& t = st.tables;
+    makepath(st);
+    const std::int32_t nL = linesInUse(t);
+    const std::int32_t rows = pathRows(t);
+    std::vector<NamedRow> named;
+    for (std::int32_t p = 1; p <= rows; ++p) {
+        const std::int32_t first = lineOrNone(pathCell(t, p, kPathFirst), nL);
+        named.push_back({t.Lines[static_cast<std::size_t>(first)].Latral.trimmed(), first,
+                         pathCell(t, p, kPathLast)});
+    }
+    std::stable_sort(named.begin(), named.end(), [](const NamedRow& a, const NamedRow& b) {
+        if (a.name.empty() || b.name.empty())
+            return !a.name.empty() && b.name.empty();
+        return a.name < b.name;
+    });
+    LoopReport loop(st);
+    for (std::int32_t p = 1; p <= rows; ++p) {
+        const NamedRow& r = named[static_cast<std::size_t>(p - 1)];
+        setPathCell(t, p, kPathFirst, r.first);
+        setPathCell(t, p, kPathLast, r.last);
+        if (r.first != 0)
+            walkPath(st, p, r.first, nL, loop);
+    }
+    setsheet(st);
+}
+
+void runPathCriterion(model::State& st, int position)
+{
+    switch (position) {
+    case 0:
+        makepathname(st);
+        break;
+    case 1:
+        makepathinv(st);
+        break;
+    case 2:
+        PathByDia(st);
+        break;
+    case 3:
+        PathByLen(st);
+        break;
+    case 4:
+        PathByLatral(st);
+        break;
+    default:
+        break;
+    }
+}
+
+bool hasPackageData(const model::State& st)
+{
+    const auto& ent = st.tables.Ent;
+    return ent.size() > 1 && !ent[1].isNull() && ent[1].GetXData("PACKAGE").has_value();
+}
+
+} // namespace network

@@ -1,0 +1,53 @@
+// Path criteria of the profile editor: how the network is cut into paths and
+// in which order the paths are numbered, and so how the profiles follow each
+// other on the sheets. Each builder rewrites the first and last lines of the
+// paths, the path numbers and the chainage (makepath.h) and cuts new sheets
+// (setsheet.h). The editor redraws afterwards.
+#pragma once
+
+#include "model/state.h"
+
+#include <array>
+
+namespace network {
+
+// The editor's criterion list, in order.
+inline constexpr std::array<const char*, 6> kPathCriteria{"LatName", "Depth",  "Dia",
+                                                          "Length",  "Color",  "Package"};
+
+// "Depth": at every junction the entering line with the lowest downstream
+// invert becomes the main upstream line; the paths are rebuilt and numbered
+// by the downstream invert of their last lines, lowest first (equal inverts:
+// the lower row first; rows at 9,000,000 or more are not placed).
+void makepathinv(model::State& st);
+
+// "Dia": the same by diameter, largest first; paths whose last line has no
+// diameter come last.
+void PathByDia(model::State& st);
+
+// "Color": the same by the lateral level (item 7 of the "MAA" data of each
+// line's drawing entity), lowest first, equal levels the higher row first.
+// Does nothing for a network from a workbook (ExcelNet -1). Throws cad::Error
+// (type mismatch) when a line's entity carries no level; nothing has changed
+// then.
+void PathByLatral(model::State& st);
+
+// "LatName" and "Sheet By Lat": the paths rebuilt, sorted by the trimmed
+// lateral name of their first lines (stable, ascending by character code,
+// empty names last) and walked again in that order.
+void makepathname(model::State& st);
+
+// "Length": the longest run from a head downstream to the outlet becomes path
+// 1; each further path is the longest remaining run from a head down to the
+// network already taken (equal lengths: the later row first). Status panel 1
+// ends as 22 blanks.
+void PathByLen(model::State& st);
+
+// Runs the builder of criterion `position` 0..4 of kPathCriteria ("Package",
+// 5, is the editor's own: a redraw when line 1 carries package data).
+void runPathCriterion(model::State& st, int position);
+
+// Whether the drawing entity of line 1 carries "PACKAGE" data.
+bool hasPackageData(const model::State& st);
+
+} // namespace network

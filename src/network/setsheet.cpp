@@ -1,0 +1,187 @@
+#include "network/setsheet.h"
+
+#include "model/numtext.h"
+#include "network/messages.h"
+#include "network/path_table.h"
+#include "network/rows.h"
+#include "network/walks.h"
+
+#include <string>
+
+namespace network {
+
+namespace {
+
+enum class Close { Walk, NothingFits, LongPath };
+
+struct Cut {
+    model::State& st;
+    model::Tables& t;
+    std::int32_t nL;
+    std::int32_t nPath;
+    LoopReport loop;
+    double sheetLength = 1400; // m
+    double allowance = 50;     // m per path started on a strip
+    bool twoStrips = true;
+
+    std::int32_t position = 0; // last drawing position given
+    std::int32_t sheet = 0;    // index in Sheets of the sheet being filled
+    int slot = 1;
+    double stripLength = 0; // m
+    std::int32_t stripLines = 0;
+    std::int32_t stripPaths = 0;
+    std::int32_t sheetNo = 1;
+
+    Cut(model::State& s, std::int32_t lines)
+        : st(s), t(s.tables), nL(lines), nPath(pathRows(s.tables)), loop(s)
+    {
+    }
+
+    // The pipe length by which a path is measured: its last line's chainage.
+    double measure(std::int32_t p) const
+    {
+        return t.Calc[static_cast<std::size_t>(lineOrNone(pathCell(t, p, kPathLast), nL))].Chainage;
+    }
+    bool placed(std::int32_t p) const { return pathCell(t, p, kPathStartPos) != 0; }
+    bool fits(std::int32_t p) const
+    {
+        return p <= nPath && !emptyPath(t, p) && !placed(p)
+               && measure(p) + stripLength + stripPaths * allowance < sheetLength;
+    }
+
+    void setStart(std::int32_t pos)
+    {
+        model::SheetRec& r = t.Sheets[static_cast<std::size_t>(sheet)];
+        (slot == 1 ? r.Start1 : r.Start2) = pos;
+    }
+
+    void close(Close variant);
+    void start(std::int32_t q);
+    void visit(std::int32_t p);
+};
+
+void Cut::close(Close variant)
+{
+    stripLength = 0;
+    stripLines = 0;
+    if (variant == Close::Walk)
+        stripPaths = 1;
+    else if (variant == Close::NothingFits)
+        stripPaths = 0;
+    model::SheetRec& r = t.Sheets[static_cast<std::size_t>(sheet)];
+    (slot == 1 ? r.End1 : r.End2) = position;
+    if (slot == 2) {
+        ++sheet;
+        t.Sheets.emplace_back();
+        ++sheetNo;
+        st.run.SheetNoStr = std::to_string(sheetNo);
+        if (variant == Close::LongPath)
+            stripPaths = 1;
+    }
+    slot = slot == 2 && twoStrips ? 1 : 2;
+}
+
+void Cut::start(std::int32_t q)
+{
+    setPathCell(t, q, kPathStartPos, position + 1);
+    setPathCell(t, q, kPathStartSheet, sheet);
+    std::int32_t line = lineOrNone(pathCell(t, q, kPathLast), nL);
+    WalkLimit limit(nL);
+    while (line != 0) {
+        const model::SewerLine& l = t.Lines[static_cast<std::size_t>(line)];
+        // A line is never split: one that would overrun the sheet starts the
+        // next strip, unless it comes first on its strip.
+        if (stripLines > 0 && stripLength + l.Length > sheetLength)
+            close(Close::Walk);
+        ++stripLines;
+        ++position;
+        if (static_cast<std::size_t>(position) >= t.Links.size())
+            t.Links.resize(static_cast<std::size_t>(position) + 1);
+        t.Links[static_cast<std::size_t>(position)].Order = line;
+        if (stripLines == 1)
+            setStart(position);
+        t.Calc[static_cast<std::size_t>(line)].Sheet = static_cast<float>(sheet);
+        t.Sheets[static_cast<std::size_t>(sheet)].SheetNo = sheetNo;
+        stripLength += l.Length;
+
+        const model::LineLink& k = t.Links[static_cast<std::size_t>(line)];
+        const std::int32_t up = lineOrNone(k.Up, nL);
+        if (up == 0 || line == pathCell(t, k.PathNo, kPathFirst))
+            break;
+        if (!limit.step()) {
+            loop(line);
+            break;
+        }
+        line = up;
+    }
+}
+
+void Cut::visit(std::int32_t p)
+{
+    while (true) {
+        if (!emptyPath(t, p) && !placed(p) && measure(p) > sheetLength - 100) {
+            if (stripLength > 0)
+                close(Close::LongPath);
+            start(p);
+        }
+        for (const std::int32_t q : {p, p + 1, p + 2}) {
+            if (fits(q)) {
+                ++stripPaths;
+                start(q);
+                return;
+            }
+        }
+        if (stripLines == 0)
+            return;
+        close(Close::NothingFits);
+    }
+}
+
+double sheetLengthOf(std::int32_t option, float custom)
+{
+    switch (option) {
+    case 0:
+        return 700;
+    case 2:
+        return 280;
+    case 3:
+        return model::toInt(custom);
+    default:
+        return 1400;
+    }
+}
+
+} // namespace
+
+void setsheet(model::State& st)
+{
+    model::Tables& t = st.tables;
+    Cut cut(st, linesInUse(t));
+    const model::CfgItem& opts = st.cfg.Cfg[26];
+    const std::int32_t option = st.run.SheetOpt;
+    cut.sheetLength = sheetLengthOf(option, opts.Rotate);
+    cut.allowance = option == 2 || option == 4 ? 60 : 50;
+    st.run.MonoSheet = opts.DivLen == 0 ? 0.5 : opts.DivLen;
+    cut.twoStrips = st.run.MonoSheet == 0.5;
+    cut.slot = cut.twoStrips ? 1 : 2;
+    st.run.SheetNoStr = std::to_string(cut.sheetNo);
+    for (std::int32_t p = 1; p <= cut.nPath; ++p)
+        setPathCell(t, p, kPathStartPos, 0);
+    t.Sheets.assign(1, model::SheetRec{});
+
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::int32_t p = 1; p <= cut.nPath; ++p)
+            cut.visit(p);
+
+    for (std::int32_t p = 1; p <= cut.nPath; ++p)
+        if (!emptyPath(t, p) && !cut.placed(p))
+            st.dialogs->message(kSheetError);
+
+    // The sheets that hold lines: a last record that received none is not listed.
+    std::int32_t last = static_cast<std::int32_t>(t.Sheets.size()) - 1;
+    while (last > 0 && t.Sheets[static_cast<std::size_t>(last)].SheetNo == 0)
+        --last;
+    t.nSheet = last + 1;
+}
+
+} // namespace network

@@ -1,0 +1,45 @@
+// Bounded walks along the links. A walk down (Down) or up (Up) the network
+// visits each line at most once unless the links form a ring, so a walk that
+// takes more steps than there are lines is in a loop: it stops and the loop
+// is reported (message box, log line and error marker 42 at the line where
+// the walk stopped). The check before a design finds rings up front.
+#pragma once
+
+#include "model/state.h"
+
+#include <cstdint>
+
+namespace network {
+
+// The step counter of one walk.
+class WalkLimit {
+public:
+    explicit WalkLimit(std::int32_t nL) : m_limit(nL) {}
+    // Counts one step; false once the walk has taken more than nL steps.
+    bool step() { return ++m_steps <= m_limit; }
+
+private:
+    std::int32_t m_limit;
+    std::int32_t m_steps = 0;
+};
+
+// Reports the loops that the walks of one operation meet: the first one with
+// "Error: Check line" & k & " is in a loop" in a message box and the log, and
+// marker 42 at the start of line k; later ones of the same operation only
+// count, so that one ring does not raise a box per walk.
+class LoopReport {
+public:
+    explicit LoopReport(model::State& st) : m_st(st) {}
+    void operator()(std::int32_t line);
+    bool found() const { return m_found; }
+
+private:
+    model::State& m_st;
+    bool m_found = false;
+};
+
+// The lowest-numbered line 1..nL that lies on a ring of Down links (a line
+// whose downstream walk comes back to it); 0 when the links form no ring.
+std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL);
+
+} // namespace network
