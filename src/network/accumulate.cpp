@@ -275,17 +275,20 @@ bool usableCurve(const DensityCurve& c)
     return c.area1 > 0 && c.area2 > 0 && c.area1 != c.area2;
 }
 
-float curvePopulation(const DensityCurve& c, double areaHa)
+double curveDensity(const DensityCurve& c, double areaHa)
 {
     double a = areaHa;
     if (a < c.area1)
         a = c.area1;
     if (a > c.area2)
         a = c.area2;
-    const double density = c.density1
-                           + (c.density2 - c.density1) * std::log10(a / c.area1)
-                                 / std::log10(c.area2 / c.area1);
-    return static_cast<float>(std::floor(density * areaHa));
+    return c.density1
+           + (c.density2 - c.density1) * std::log10(a / c.area1) / std::log10(c.area2 / c.area1);
+}
+
+float curvePopulation(const DensityCurve& c, double areaHa)
+{
+    return static_cast<float>(std::floor(curveDensity(c, areaHa) * areaHa));
 }
 
 Outcome accumulate(model::State& st)

@@ -37,9 +37,12 @@ DensityCurve curveOfGroup2(const model::Settings& s);
 // Whether the curve can be evaluated: both areas positive and different.
 bool usableCurve(const DensityCurve& c);
 
-// Persons on an accumulated area `areaHa` by a usable curve: the whole part of
-// density x area, the density taken at the area brought within area1..area2.
-// 50 ha on the curve (10 ha, 100/ha)-(1000 ha, 50/ha): density 82.53, 4126.
+// Density (persons/ha) of a usable curve at `areaHa`, the area brought within
+// area1..area2 first. 50 ha on the curve (10 ha, 100/ha)-(1000 ha, 50/ha): 82.53.
+double curveDensity(const DensityCurve& c, double areaHa);
+
+// Persons on an accumulated area by a usable curve: the whole part of the
+// density times the area itself (50 ha on the curve above: 4126).
 float curvePopulation(const DensityCurve& c, double areaHa);
 
 } // namespace network

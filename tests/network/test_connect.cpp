@@ -1,0 +1,278 @@
+#include "network/connect.h"
+#include "network_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using network::Outcome;
+using networktest::Net;
+using networktest::padded;
+
+struct LinkRow {
+    std::int32_t down;
+    std::int32_t up;
+    std::int32_t join2;
+    std::int32_t join3;
+};
+
+void expectLinks(Net& n, const std::vector<LinkRow>& rows, const std::string& mode)
+{
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto i = static_cast<std::int32_t>(k + 1);
+        EXPECT_EQ(n.link(i).Down, rows[k].down) << mode << " line " << i;
+        EXPECT_EQ(n.link(i).Up, rows[k].up) << mode << " line " << i;
+        EXPECT_EQ(n.link(i).Join2, rows[k].join2) << mode << " line " << i;
+        EXPECT_EQ(n.link(i).Join3, rows[k].join3) << mode << " line " << i;
+    }
+}
+
+// Line 1 MH1-MH2 and line 3 MH4-MH2 into line 2 MH2-MH3; line 4 MH5-MH3
+// ends where line 2 ends; line 5 MH6-MH3 too (three lines at MH3).
+void smallTree(Net& n)
+{
+    n.add(0, 0, 50, 0, "MH1", "MH2");
+    n.add(50, 0, 100, 0, "MH2", "MH3");
+    n.add(50, 40, 50, 0, "MH4", "MH2");
+    n.add(100, 40, 100, 0, "MH5", "MH3");
+    n.add(140, 0, 100, 0, "MH6", "MH3");
+}
+
+const std::vector<LinkRow> kSmallTree{
+    {2, 0, 3, 0}, {0, 1, 4, 5}, {2, 0, 1, 0}, {0, 0, 2, 5}, {0, 0, 2, 4},
+};
+
+TEST(connect, linksASmallTreeByCoordinatesAndTheSameTreeByNames)
+{
+    Net byPoints;
+    smallTree(byPoints);
+    EXPECT_EQ(network::connect(byPoints.st), Outcome::Completed);
+    expectLinks(byPoints, kSmallTree, "coordinates");
+    EXPECT_EQ(byPoints.line(1).To.str(), padded("MH2"));
+    EXPECT_TRUE(byPoints.markers().empty());
+    EXPECT_TRUE(byPoints.log().empty());
+
+    Net byNames;
+    smallTree(byNames);
+    byNames.st.run.ExcelNet = -1;
+    for (std::int32_t i = 1; i <= 5; ++i) { // names alone must carry the tree
+        byNames.line(i).X1 = byNames.line(i).Y1 = byNames.line(i).X2 = byNames.line(i).Y2 = 0;
+    }
+    EXPECT_EQ(network::connect(byNames.st), Outcome::Completed);
+    expectLinks(byNames, kSmallTree, "names");
+
+    // Linking again gives the same links and names.
+    EXPECT_EQ(network::connect(byPoints.st), Outcome::Completed);
+    expectLinks(byPoints, kSmallTree, "coordinates again");
+    EXPECT_EQ(network::connect(byNames.st), Outcome::Completed);
+    expectLinks(byNames, kSmallTree, "names again");
+}
+
+TEST(connect, takesTheLowestNumberedUpstreamLineByCoordinatesAndTheSmallestLateralByNames)
+{
+    struct Case {
+        std::int32_t excelNet;
+        const char* latral2;
+        const char* latral3;
+        std::int32_t up;
+    };
+    const std::array<Case, 4> cases{{
+        {0, "B", "A", 2},
+        {-1, "B", "A", 3},
+        {-1, "A", "B", 2},
+        {-1, "A", "A", 2},
+    }};
+    for (const Case& c : cases) {
+        Net n;
+        n.add(0, 0, 50, 0, "MH2", "MH3", "T");
+        n.add(0, 40, 0, 0, "MH1", "MH2", c.latral2);
+        n.add(-40, 0, 0, 0, "MH4", "MH2", c.latral3);
+        n.st.run.ExcelNet = c.excelNet;
+        network::connect(n.st);
+        EXPECT_EQ(n.link(1).Up, c.up) << c.excelNet << c.latral2 << c.latral3;
+        EXPECT_EQ(n.link(2).Down, 1);
+        EXPECT_EQ(n.link(3).Down, 1);
+    }
+}
+
+TEST(connect, joinsEndsCloserThanOneTenthInXAndInY)
+{
+    struct Case {
+        double dx;
+        double dy;
+        bool meet;
+    };
+    const std::array<Case, 5> cases{{
+        {0.09, 0.09, true},
+        {0.11, 0.0, false},
+        {0.0, 0.11, false},
+        {0.1, 0.0, false}, // exactly 0.1 apart does not meet
+        {-0.099, 0.05, true},
+    }};
+    for (const Case& c : cases) {
+        Net n;
+        n.add(500000, 3500000, 500050, 3500000, "A", "B");
+        n.add(500050 + c.dx, 3500000 + c.dy, 500100, 3500000, "B", "C");
+        network::connect(n.st);
+        EXPECT_EQ(n.link(1).Down, c.meet ? 2 : 0) << c.dx << " " << c.dy;
+        EXPECT_EQ(n.link(2).Up, c.meet ? 1 : 0) << c.dx << " " << c.dy;
+    }
+}
+
+TEST(connect, logsLinesNoLongerThanFourAndGoesOn)
+{
+    Net n;
+    n.add(0, 0, 4, 0, "A", "B");
+    n.add(4, 0, 8.01, 0, "B", "C");
+    // An isolated line shorter than 0.1 meets itself: its own Up and Down.
+    n.add(900, 900, 900.05, 900.05, "X", "Y");
+    EXPECT_EQ(network::connect(n.st), Outcome::Completed);
+    EXPECT_EQ(n.log(), (std::vector<std::string>{"  Error :Lenght in line 1<4   Press any key ...",
+                                                 "  Error :Lenght in line 3<4   Press any key ..."}));
+    EXPECT_EQ(n.link(1).Down, 2);
+    EXPECT_EQ(n.link(3).Up, 3);
+    EXPECT_EQ(n.link(3).Down, 3);
+}
+
+TEST(connect, marksTwoLinesLeavingOnePointAndTwoLinesWithOneUpstreamName)
+{
+    Net n;
+    n.add(0, 0, 50, 0, "MH1", "MH2");
+    n.add(0, 0, 0, 50, "MH7", "MH8");
+    n.add(200, 0, 250, 0, "MH1", "MH9");
+    EXPECT_EQ(network::connect(n.st), Outcome::Completed);
+
+    const std::string from = padded("MH1");
+    // Line 1 meets line 3 (name) before line 2 (start point): the higher
+    // numbers are compared first.
+    EXPECT_EQ(n.log(), (std::vector<std::string>{
+                           "Error: Line1& Line3From" + from,
+                           "Sewer in Loop  (Error #42)",
+                           "Sewer in Loop  (Error #42)",
+                           "Error: Line3& Line1From" + from,
+                       }));
+    const auto m = n.markers();
+    ASSERT_EQ(m.size(), 6U);
+    const std::array<std::int32_t, 6> codes{47, 47, 42, 42, 47, 47};
+    const std::array<double, 6> xs{0, 200, 0, 0, 200, 0};
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        EXPECT_EQ(m[k].code, codes[k]) << k;
+        EXPECT_EQ(m[k].at.x, xs[k]) << k;
+        EXPECT_EQ(m[k].at.z, 100) << k; // the start point of the drawn line
+    }
+}
+
+TEST(connect, acceptsThreeLinesAtOneManholeAndStopsAtTheFourth)
+{
+    Net n;
+    n.add(-50, 0, 0, 0, "A", "MH0");
+    n.add(0, 50, 0, 0, "B", "MH0");
+    n.add(50, 0, 0, 0, "C", "MH0");
+    n.add(0, -50, 0, 0, "D", "MH0");
+    EXPECT_EQ(network::connect(n.st), Outcome::Error);
+    EXPECT_EQ(n.boxes(),
+              std::vector<std::string>{"Error#44,Many Bransh To " + padded("MH0") + "(Maximum = 3)"});
+    const auto m = n.markers();
+    ASSERT_EQ(m.size(), 1U);
+    EXPECT_EQ(m[0].code, 44);
+    EXPECT_EQ(m[0].at.x, 0); // the end of line 3
+    EXPECT_EQ(n.log(), std::vector<std::string>{"Many Bransh (Error#44) "});
+    EXPECT_EQ(n.d.panel.StatusPane(), "Error");
+    EXPECT_EQ(n.d.panel.PBar(), 0);
+    EXPECT_EQ(n.d.panel.PLabel(), "");
+
+    Net three;
+    three.add(-50, 0, 0, 0, "A", "MH0");
+    three.add(0, 50, 0, 0, "B", "MH0");
+    three.add(50, 0, 0, 0, "C", "MH0");
+    EXPECT_EQ(network::connect(three.st), Outcome::Completed);
+    expectLinks(three, {{0, 0, 2, 3}, {0, 0, 1, 3}, {0, 0, 1, 2}}, "three");
+}
+
+TEST(connect, linksOuterLinesAtTheStartAndTheEndOfALine)
+{
+    Net n;
+    n.add(0, 0, 50, 0, "MH1", "MH2");
+    n.add(-50, 0, 0, 0, "MH0", "MH1");
+    n.addOuter(0, 50, 0, 0, "X1", "");
+    n.addOuter(0, -50, 0, 0, "X2", "");
+    n.addOuter(50, 0, 90, 0, "X3", "X4");
+    network::connect(n.st);
+    EXPECT_EQ(n.link(1).Up, 2);
+    EXPECT_EQ(n.link(1).OutUp, 0); // an inner line enters: the outer ones go further
+    EXPECT_EQ(n.link(1).OutUp2, 1);
+    EXPECT_EQ(n.link(1).OutUp3, 2);
+    EXPECT_EQ(n.link(2).OutUp, 0);
+    EXPECT_EQ(n.link(1).OutDown, 3);
+    EXPECT_EQ(n.line(1).To.trimmed(), "X3");
+    EXPECT_EQ(n.t.OuterLines[1].To.trimmed(), "MH1");
+
+    n.st.run.ExcelNet = -1;
+    network::connect(n.st);
+    EXPECT_EQ(n.link(1).OutUp2, 0);
+    EXPECT_EQ(n.link(1).OutDown, 0);
+}
+
+TEST(connect, escDuringTheLinkingCancelsWithTheLinksMadeSoFar)
+{
+    Net n;
+    n.add(0, 0, 50, 0, "A", "B");
+    n.add(50, 0, 100, 0, "B", "C");
+    n.add(100, 0, 150, 0, "C", "D");
+    n.d.keyboard.escAtRead = 2;
+    EXPECT_EQ(network::connect(n.st), Outcome::Cancelled);
+    EXPECT_EQ(n.d.panel.StatusPane(), "Ready");
+    EXPECT_EQ(n.d.panel.PBar(), 0);
+    EXPECT_EQ(n.d.panel.PLabel(), "");
+    EXPECT_EQ(n.link(1).Down, 2);
+    EXPECT_EQ(n.link(2).Down, 0);
+    EXPECT_TRUE(n.log().empty());
+}
+
+TEST(connect, nameModeNamesOutletsAndReportsNameFaults)
+{
+    Net n;
+    n.st.run.ExcelNet = -1;
+    n.add(0, 0, 0, 0, "MH1", "MH2");
+    n.add(0, 0, 0, 0, "MH2", "");
+    n.add(0, 0, 0, 0, "MH3", "0");
+    n.add(0, 0, 0, 0, "ABCDEFGHIJKLMNOPQRST", "MH9");
+    n.add(0, 0, 0, 0, "ABCDEFGHIJKLMNOPQRST", "MH8");
+    n.add(0, 0, 0, 0, "MH5", "MH5");
+    n.line(2).GrUp = 97;
+    n.line(1).GrUp = 98;
+    EXPECT_EQ(network::connect(n.st), Outcome::Completed);
+
+    EXPECT_EQ(n.line(2).To.trimmed(), "0-2");
+    EXPECT_EQ(n.line(3).To.trimmed(), "0-3");
+    EXPECT_EQ(n.link(1).Down, 2);
+    EXPECT_EQ(n.link(2).Up, 1);
+    EXPECT_EQ(n.line(1).GrDown, 97); // ground level of the manhole below
+    EXPECT_EQ(n.line(4).From.str(), "*ABCDEFGHIJKLMNOPQRS");
+    EXPECT_EQ(n.link(6).Up, 6);
+    EXPECT_EQ(n.link(6).Down, 6);
+    const std::vector<std::string> told{
+        "Error: Line4& Line5From" + std::string("ABCDEFGHIJKLMNOPQRST") + "!!",
+        "Error: Line6  From = To  !!", // once, not once per line compared
+    };
+    EXPECT_EQ(n.boxes(), told);
+    EXPECT_EQ(n.log(), told);
+}
+
+TEST(connect, nameModeStopsAtAFourthLineIntoOneManholeWithoutAnErrorStatus)
+{
+    Net n;
+    n.st.run.ExcelNet = -1;
+    for (const char* from : {"A", "B", "C", "D"})
+        n.add(0, 0, 0, 0, from, "MH0");
+    n.d.panel.setStatusPane("Check data");
+    EXPECT_EQ(network::connect(n.st), Outcome::Error);
+    const std::vector<std::string> told{"Many Bransh To " + padded("MH0") + "(Maximum = 3)"};
+    EXPECT_EQ(n.boxes(), told);
+    EXPECT_EQ(n.log(), told);
+    EXPECT_EQ(n.d.panel.StatusPane(), "Check data");
+}
+
+} // namespace
