@@ -78,9 +78,9 @@ void stepDown(PopGroup& g, const SewerLine& ld, LineCalc& cd, const LineCalc& ck
         return;
     float& total = cd.*g.total;
     if (total == 0) {
-        const double own = g.option == 2
-                               ? static_cast<double>(ld.*g.pop)
-                               : model::roundHalfEven(static_cast<double>(ld.*g.area) * (ld.*g.pop));
+        const double own =
+            g.option == 2 ? static_cast<double>(ld.*g.pop)
+                          : model::roundHalfEven(static_cast<double>(ld.*g.area) * (ld.*g.pop));
         total = static_cast<float>(own + ck.*g.total);
         g.carried = total;
     } else {
@@ -182,11 +182,13 @@ bool Accumulation::areas()
                 break;
             LineCalc& cd = calc(d);
             if (cd.Area2Tot == 0)
-                a2 = cd.Area2Tot = static_cast<float>(static_cast<double>(line(d).Area2) + calc(k).Area2Tot);
+                a2 = cd.Area2Tot =
+                    static_cast<float>(static_cast<double>(line(d).Area2) + calc(k).Area2Tot);
             else
                 cd.Area2Tot += a2;
             if (cd.Area1Tot == 0)
-                a1 = cd.Area1Tot = static_cast<float>(static_cast<double>(line(d).Area1) + calc(k).Area1Tot);
+                a1 = cd.Area1Tot =
+                    static_cast<float>(static_cast<double>(line(d).Area1) + calc(k).Area1Tot);
             else
                 cd.Area1Tot += a1;
             k = d;
@@ -224,8 +226,8 @@ bool Accumulation::addedFlows()
             return false;
         SewerLine& l = line(i);
         const std::int32_t u = up(i);
-        if (u != 0 && design::hasLetter(l.Status.str(), 'E')
-            && design::hasLetter(line(u).Status.str(), 'E'))
+        if (u != 0 && design::hasLetter(l.Status.str(), 'E') &&
+            design::hasLetter(line(u).Status.str(), 'E'))
             l.Slope2 = line(u).Slope2;
         const float q = l.Qadd;
         calc(i).QaddTot += q;
@@ -282,8 +284,8 @@ double curveDensity(const DensityCurve& c, double areaHa)
         a = c.area1;
     if (a > c.area2)
         a = c.area2;
-    return c.density1
-           + (c.density2 - c.density1) * std::log10(a / c.area1) / std::log10(c.area2 / c.area1);
+    return c.density1 +
+           (c.density2 - c.density1) * std::log10(a / c.area1) / std::log10(c.area2 / c.area1);
 }
 
 float curvePopulation(const DensityCurve& c, double areaHa)

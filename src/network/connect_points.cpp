@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace network::detail {
@@ -22,48 +21,119 @@ namespace {
 
 using model::SewerLine;
 
-bool endMeetsStart(const SewerLine& a, const SewerLine& b)
-{
-    return pointsMeet(a.X2, a.Y2, b.X1, b.Y1);
-}
-bool startsMeet(const SewerLine& a, const SewerLine& b)
-{
-    return pointsMeet(a.X1, a.Y1, b.X1, b.Y1);
-}
-bool endsMeet(const SewerLine& a, const SewerLine& b)
-{
-    return pointsMeet(a.X2, a.Y2, b.X2, b.Y2);
-}
-
-struct Grids {
-    PointGrid starts;
-    PointGrid ends;
+// The end points of a line, kept apart from the line records so that the
+// comparisons read a small table.
+struct Ends {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
 };
 
-Grids gridsOf(const std::vector<SewerLine>& lines, std::int32_t count)
+std::vector<Ends> endsTable(const std::vector<SewerLine>& lines, std::int32_t count)
 {
-    Grids g;
-    g.starts.build(count, [&](std::int32_t k) {
-        const SewerLine& l = lines[static_cast<std::size_t>(k)];
-        return std::pair{l.X1, l.Y1};
-    });
-    g.ends.build(count, [&](std::int32_t k) {
-        const SewerLine& l = lines[static_cast<std::size_t>(k)];
-        return std::pair{l.X2, l.Y2};
+    std::vector<Ends> e(static_cast<std::size_t>(count) + 1);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const SewerLine& l = lines[static_cast<std::size_t>(i)];
+        e[static_cast<std::size_t>(i)] = {l.X1, l.Y1, l.X2, l.Y2};
+    }
+    return e;
+}
+
+bool endMeetsStart(const Ends& a, const Ends& b)
+{
+    return pointsMeet(a.x2, a.y2, b.x1, b.y1);
+}
+bool startsMeet(const Ends& a, const Ends& b)
+{
+    return pointsMeet(a.x1, a.y1, b.x1, b.y1);
+}
+bool endsMeet(const Ends& a, const Ends& b)
+{
+    return pointsMeet(a.x2, a.y2, b.x2, b.y2);
+}
+
+// The start (id 2k - 1) and the end (id 2k) of lines 1..count in one grid.
+PointGrid gridOf(const std::vector<Ends>& ends, std::int32_t count)
+{
+    PointGrid g;
+    g.build(2 * count, [&](std::int32_t id) {
+        const Ends& e = ends[static_cast<std::size_t>((id + 1) / 2)];
+        return id % 2 == 1 ? std::pair{e.x1, e.y1} : std::pair{e.x2, e.y2};
     });
     return g;
 }
 
-// Lines that share their stored upstream name with another line.
-std::unordered_map<std::string, std::vector<std::int32_t>> sharedFromNames(
-    const std::vector<SewerLine>& lines, std::int32_t nL)
+// The lines near a point, from the ids of gridOf.
+void appendLines(const PointGrid& g, double x, double y, std::vector<std::int32_t>& ids,
+                 std::vector<std::int32_t>& lines)
 {
-    std::unordered_map<std::string, std::vector<std::int32_t>> byName;
-    for (std::int32_t i = 1; i <= nL; ++i)
-        byName[lines[static_cast<std::size_t>(i)].From.str()].push_back(i);
-    std::erase_if(byName, [](const auto& entry) { return entry.second.size() < 2; });
-    return byName;
+    ids.clear();
+    g.near(x, y, ids);
+    for (const std::int32_t id : ids)
+        lines.push_back((id + 1) / 2);
 }
+
+// Groups of lines that share their stored upstream name: group[i] is the
+// index in `members` of line i's group, -1 for a name of its own.
+struct SharedNames {
+    std::vector<std::int32_t> group;
+    std::vector<std::vector<std::int32_t>> members;
+};
+
+SharedNames sharedFromNames(const std::vector<SewerLine>& lines, std::int32_t nL)
+{
+    SharedNames shared;
+    shared.group.assign(static_cast<std::size_t>(nL) + 1, -1);
+    std::vector<std::pair<std::size_t, std::int32_t>> byHash;
+    byHash.reserve(static_cast<std::size_t>(nL));
+    const std::hash<std::string> hash;
+    for (std::int32_t i = 1; i <= nL; ++i)
+        byHash.emplace_back(hash(lines[static_cast<std::size_t>(i)].From.str()), i);
+    std::sort(byHash.begin(), byHash.end());
+    for (std::size_t k = 0; k < byHash.size();) {
+        std::size_t e = k + 1;
+        while (e < byHash.size() && byHash[e].first == byHash[k].first)
+            ++e;
+        // Lines of one hash value: sorted by number, grouped by equal names.
+        for (std::size_t a = k; a < e; ++a) {
+            const std::int32_t i = byHash[a].second;
+            if (shared.group[static_cast<std::size_t>(i)] >= 0)
+                continue;
+            std::vector<std::int32_t> same{i};
+            for (std::size_t b = a + 1; b < e; ++b) {
+                const std::int32_t j = byHash[b].second;
+                if (lines[static_cast<std::size_t>(j)].From ==
+                    lines[static_cast<std::size_t>(i)].From)
+                    same.push_back(j);
+            }
+            if (same.size() < 2)
+                continue;
+            for (const std::int32_t j : same)
+                shared.group[static_cast<std::size_t>(j)] =
+                    static_cast<std::int32_t>(shared.members.size());
+            shared.members.push_back(std::move(same));
+        }
+        k = e;
+    }
+    return shared;
+}
+
+// Downstream names taken over from the lines met: To(j) := From(source[j]).
+// They are written once at the end (the upstream names never change here),
+// so that the scan does not reach into the line records of every line met.
+struct NamesMet {
+    std::vector<std::int32_t> source;
+
+    void write(std::vector<SewerLine>& lines)
+    {
+        for (std::size_t j = 1; j < source.size(); ++j) {
+            if (source[j] != 0)
+                lines[j].To = lines[static_cast<std::size_t>(source[j])].From;
+            source[j] = 0;
+        }
+    }
+};
 
 void fourthBranch(model::State& st, std::int32_t i)
 {
@@ -83,18 +153,23 @@ void linkOuterLines(model::State& st, std::int32_t nL)
     const std::int32_t nOuter = std::clamp(t.nOuter, 0, std::max(rows, 0));
     if (nOuter == 0)
         return;
-    const Grids outer = gridsOf(t.OuterLines, nOuter);
+    const std::vector<Ends> outerEnds = endsTable(t.OuterLines, nOuter);
+    const std::vector<Ends> ends = endsTable(t.Lines, nL);
+    const PointGrid outer = gridOf(outerEnds, nOuter);
+    std::vector<std::int32_t> ids;
     std::vector<std::int32_t> near;
     for (std::int32_t i = 1; i <= nL; ++i) {
         SewerLine& li = t.Lines[static_cast<std::size_t>(i)];
         model::LineLink& ki = t.Links[static_cast<std::size_t>(i)];
         near.clear();
-        outer.ends.near(li.X1, li.Y1, near);
+        appendLines(outer, li.X1, li.Y1, ids, near);
         std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
         for (const std::int32_t k : near) {
-            SewerLine& o = t.OuterLines[static_cast<std::size_t>(k)];
-            if (!endMeetsStart(o, li))
+            if (!endMeetsStart(outerEnds[static_cast<std::size_t>(k)],
+                               ends[static_cast<std::size_t>(i)]))
                 continue;
+            SewerLine& o = t.OuterLines[static_cast<std::size_t>(k)];
             if (ki.OutUp == 0 && ki.Up == 0)
                 ki.OutUp = k;
             else if (ki.OutUp2 == 0)
@@ -104,14 +179,15 @@ void linkOuterLines(model::State& st, std::int32_t nL)
             o.To = li.From;
         }
         near.clear();
-        outer.starts.near(li.X2, li.Y2, near);
+        appendLines(outer, li.X2, li.Y2, ids, near);
         std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
         for (const std::int32_t k : near) {
-            const SewerLine& o = t.OuterLines[static_cast<std::size_t>(k)];
-            if (!endMeetsStart(li, o))
+            if (!endMeetsStart(ends[static_cast<std::size_t>(i)],
+                               outerEnds[static_cast<std::size_t>(k)]))
                 continue;
             ki.OutDown = k;
-            li.To = o.From;
+            li.To = t.OuterLines[static_cast<std::size_t>(k)].From;
         }
     }
 }
@@ -123,11 +199,14 @@ Outcome connectByPoints(model::State& st, std::int32_t nL)
     model::Tables& t = st.tables;
     model::Panel& panel = *st.panel;
     std::vector<SewerLine>& lines = t.Lines;
-    const Grids grid = gridsOf(lines, nL);
-    const auto sameFrom = sharedFromNames(lines, nL);
+    const std::vector<Ends> ends = endsTable(lines, nL);
+    const PointGrid grid = gridOf(ends, nL);
+    const SharedNames sameFrom = sharedFromNames(lines, nL);
 
     model::EscPollStart(st);
     int shown = -1;
+    NamesMet names{std::vector<std::int32_t>(static_cast<std::size_t>(nL) + 1, 0)};
+    std::vector<std::int32_t> ids;
     std::vector<std::int32_t> cand;
     for (std::int32_t i = 1; i <= nL; ++i) {
         const int percent = model::toInt(100.0 * i / nL);
@@ -135,50 +214,55 @@ Outcome connectByPoints(model::State& st, std::int32_t nL)
             shown = percent;
             model::progressShow(panel, percent);
             if (model::EscPressed(st)) {
+                names.write(lines);
                 model::progressEnd(panel, "Ready");
                 return Outcome::Cancelled;
             }
         }
         SewerLine& li = lines[static_cast<std::size_t>(i)];
+        const Ends& ei = ends[static_cast<std::size_t>(i)];
+        const std::int32_t nameGroup = sameFrom.group[static_cast<std::size_t>(i)];
         model::LineLink& ki = t.Links[static_cast<std::size_t>(i)];
         if (li.Length <= 4.0F)
             model::LogMsg(panel, shortLineText(i));
 
         cand.clear();
-        grid.ends.near(li.X1, li.Y1, cand);
-        grid.starts.near(li.X2, li.Y2, cand);
-        grid.ends.near(li.X2, li.Y2, cand);
-        grid.starts.near(li.X1, li.Y1, cand);
-        if (const auto it = sameFrom.find(li.From.str()); it != sameFrom.end())
-            cand.insert(cand.end(), it->second.begin(), it->second.end());
+        appendLines(grid, ei.x1, ei.y1, ids, cand);
+        appendLines(grid, ei.x2, ei.y2, ids, cand);
+        if (nameGroup >= 0) {
+            const auto& same = sameFrom.members[static_cast<std::size_t>(nameGroup)];
+            cand.insert(cand.end(), same.begin(), same.end());
+        }
         std::sort(cand.begin(), cand.end(), std::greater<>());
         cand.erase(std::unique(cand.begin(), cand.end()), cand.end());
 
         for (const std::int32_t j : cand) {
-            SewerLine& lj = lines[static_cast<std::size_t>(j)];
-            if (endMeetsStart(lj, li)) {
+            const Ends& ej = ends[static_cast<std::size_t>(j)];
+            if (endMeetsStart(ej, ei)) {
                 ki.Up = j;
-                lj.To = li.From;
+                names.source[static_cast<std::size_t>(j)] = i;
             }
-            if (endMeetsStart(li, lj)) {
+            if (endMeetsStart(ei, ej)) {
                 ki.Down = j;
-                li.To = lj.From;
+                names.source[static_cast<std::size_t>(i)] = j;
             }
             if (j == i)
                 continue;
-            if (endsMeet(lj, li) && !addJoin(t.Links[static_cast<std::size_t>(j)], i)) {
+            if (endsMeet(ej, ei) && !addJoin(t.Links[static_cast<std::size_t>(j)], i)) {
+                names.write(lines);
                 fourthBranch(st, i);
                 return Outcome::Error;
             }
-            if (startsMeet(lj, li))
+            if (startsMeet(ej, ei))
                 cad::ErrMark(st, markerStart(st, j), kMarkLoop, kSewerInLoop);
-            if (lj.From == li.From) {
+            if (nameGroup >= 0 && sameFrom.group[static_cast<std::size_t>(j)] == nameGroup) {
                 cad::ErrMark(st, markerStart(st, i), kMarkSameFrom,
                              sameFromText(i, j, li.From.str()));
                 cad::ErrMark(st, markerStart(st, j), kMarkSameFrom, "");
             }
         }
     }
+    names.write(lines);
     linkOuterLines(st, nL);
     return Outcome::Completed;
 }

@@ -20,8 +20,8 @@ enum class Better { Lower, Larger };
 
 struct OrderRule {
     Better better = Better::Lower;
-    bool tiesToHigherRow = false;     // equal keys: the higher row first
-    std::optional<double> start;      // a row is placed only when its key beats this
+    bool tiesToHigherRow = false; // equal keys: the higher row first
+    std::optional<double> start;  // a row is placed only when its key beats this
 };
 
 bool beats(double a, double b, Better better)
@@ -73,12 +73,13 @@ void junctionsAndOrder(model::State& st, const std::vector<double>& key, const O
     std::vector<Placed> order;
     for (std::int32_t p = 1; p <= rows; ++p) {
         const bool empty = emptyPath(t, p);
-        const double k = empty ? 0.0 : key[static_cast<std::size_t>(lineOrNone(pathCell(t, p, kPathLast), nL))];
+        const double k =
+            empty ? 0.0 : key[static_cast<std::size_t>(lineOrNone(pathCell(t, p, kPathLast), nL))];
         // A key that compares with nothing (not a number) is never chosen.
         if (std::isnan(k))
             continue;
-        if (rule.start && !beats(k, *rule.start, rule.better)
-            && !(rule.tiesToHigherRow && k == *rule.start))
+        if (rule.start && !beats(k, *rule.start, rule.better) &&
+            !(rule.tiesToHigherRow && k == *rule.start))
             continue;
         order.push_back({p, k, pathCell(t, p, kPathFirst), pathCell(t, p, kPathLast)});
     }
@@ -93,7 +94,8 @@ void junctionsAndOrder(model::State& st, const std::vector<double>& key, const O
     setsheet(st);
 }
 
-std::vector<double> lineKeys(const model::Tables& t, std::int32_t nL, float model::SewerLine::*field)
+std::vector<double> lineKeys(const model::Tables& t, std::int32_t nL,
+                             float model::SewerLine::*field)
 {
     std::vector<double> key(static_cast<std::size_t>(nL) + 1, 0.0);
     for (std::int32_t i = 1; i <= nL; ++i)

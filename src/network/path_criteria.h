@@ -12,8 +12,8 @@
 namespace network {
 
 // The editor's criterion list, in order.
-inline constexpr std::array<const char*, 6> kPathCriteria{"LatName", "Depth",  "Dia",
-                                                          "Length",  "Color",  "Package"};
+inline constexpr std::array<const char*, 6> kPathCriteria{"LatName", "Depth", "Dia",
+                                                          "Length",  "Color", "Package"};
 
 // "Depth": at every junction the entering line with the lowest downstream
 // invert becomes the main upstream line; the paths are rebuilt and numbered

@@ -27,7 +27,8 @@ inline std::int32_t pathCell(const model::Tables& t, std::int32_t p, int col)
 {
     if (p < 0 || static_cast<std::size_t>(p) >= t.Path.size())
         return 0;
-    return static_cast<std::int32_t>(t.Path[static_cast<std::size_t>(p)][static_cast<std::size_t>(col)]);
+    return static_cast<std::int32_t>(
+        t.Path[static_cast<std::size_t>(p)][static_cast<std::size_t>(col)]);
 }
 
 inline void setPathCell(model::Tables& t, std::int32_t p, int col, std::int32_t value)

@@ -45,8 +45,8 @@ struct Cut {
     bool placed(std::int32_t p) const { return pathCell(t, p, kPathStartPos) != 0; }
     bool fits(std::int32_t p) const
     {
-        return p <= nPath && !emptyPath(t, p) && !placed(p)
-               && measure(p) + stripLength + stripPaths * allowance < sheetLength;
+        return p <= nPath && !emptyPath(t, p) && !placed(p) &&
+               measure(p) + stripLength + stripPaths * allowance < sheetLength;
     }
 
     void setStart(std::int32_t pos)

@@ -41,7 +41,8 @@ struct Net {
     model::LineCalc& calc(std::int32_t i) { return t.Calc[static_cast<std::size_t>(i)]; }
     std::int32_t path(std::int32_t p, int col) const
     {
-        return static_cast<std::int32_t>(t.Path[static_cast<std::size_t>(p)][static_cast<std::size_t>(col)]);
+        return static_cast<std::int32_t>(
+            t.Path[static_cast<std::size_t>(p)][static_cast<std::size_t>(col)]);
     }
 
     std::vector<Marker> markers() const;
@@ -51,7 +52,6 @@ struct Net {
 
 // A 20-character manhole name field.
 std::string padded(const std::string& name);
-
 
 inline Net::Net()
 {
@@ -68,7 +68,7 @@ inline Net::Net()
 }
 
 inline std::int32_t Net::add(double x1, double y1, double x2, double y2, const std::string& from,
-                      const std::string& to, const std::string& latral, float length)
+                             const std::string& to, const std::string& latral, float length)
 {
     const std::int32_t i = ++t.nL;
     t.Ent.push_back(st.cad.MdlSpace.AddLine({x1, y1, 100}, {x2, y2, 100}));
@@ -90,8 +90,8 @@ inline std::int32_t Net::add(double x1, double y1, double x2, double y2, const s
     return i;
 }
 
-inline std::int32_t Net::addOuter(double x1, double y1, double x2, double y2, const std::string& from,
-                           const std::string& to)
+inline std::int32_t Net::addOuter(double x1, double y1, double x2, double y2,
+                                  const std::string& from, const std::string& to)
 {
     const std::int32_t k = ++t.nOuter;
     model::SewerLine l;
@@ -120,6 +120,5 @@ inline std::string padded(const std::string& name)
     s.resize(20, ' ');
     return s;
 }
-
 
 } // namespace networktest

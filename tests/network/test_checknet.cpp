@@ -49,12 +49,38 @@ TEST(checknet, refusesABadDiameterTable)
     };
     const std::vector<Case> cases{
         {"no rows", [](Net&) {}, true},
-        {"increasing", [](Net& n) { table(n, {{200, 0.003F, 0.013F, 0.4F}, {250, 0.003F, 0.013F, 0.8F}}); }, true},
-        {"equal diameters", [](Net& n) { table(n, {{200, 0.003F, 0.013F, 0.8F}, {250, 0.003F, 0.013F, 0.8F}, {250, 0.003F, 0.013F, 0.8F}}); }, false},
-        {"HdMax 0.39", [](Net& n) { table(n, {{200, 0.003F, 0.013F, 0.39F}}); }, false},
-        {"no diameter", [](Net& n) { table(n, {{0, 0.003F, 0.013F, 0.8F}}); }, false},
-        {"no minimum slope", [](Net& n) { table(n, {{200, 0, 0.013F, 0.8F}}); }, false},
-        {"no n", [](Net& n) { table(n, {{200, 0.003F, 0, 0.8F}}); }, false},
+        {"increasing",
+         [](Net& n) {
+             table(n, {{200, 0.003F, 0.013F, 0.4F}, {250, 0.003F, 0.013F, 0.8F}});
+         },
+         true},
+        {"equal diameters",
+         [](Net& n) {
+             table(n, {{200, 0.003F, 0.013F, 0.8F},
+                       {250, 0.003F, 0.013F, 0.8F},
+                       {250, 0.003F, 0.013F, 0.8F}});
+         },
+         false},
+        {"HdMax 0.39",
+         [](Net& n) {
+             table(n, {{200, 0.003F, 0.013F, 0.39F}});
+         },
+         false},
+        {"no diameter",
+         [](Net& n) {
+             table(n, {{0, 0.003F, 0.013F, 0.8F}});
+         },
+         false},
+        {"no minimum slope",
+         [](Net& n) {
+             table(n, {{200, 0, 0.013F, 0.8F}});
+         },
+         false},
+        {"no n",
+         [](Net& n) {
+             table(n, {{200, 0.003F, 0, 0.8F}});
+         },
+         false},
         {"more than 20 rows", [](Net& n) { n.t.nDia = 21; }, false},
     };
     for (const Case& c : cases) {
@@ -64,8 +90,10 @@ TEST(checknet, refusesABadDiameterTable)
         EXPECT_EQ(check(n), c.valid ? Outcome::Completed : Outcome::Error) << c.what;
         if (c.valid)
             continue;
-        EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error in Diameter data , check data"}) << c.what;
-        EXPECT_EQ(n.log(), (std::vector<std::string>{"Check data", "Error in Diameter data"})) << c.what;
+        EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error in Diameter data , check data"})
+            << c.what;
+        EXPECT_EQ(n.log(), (std::vector<std::string>{"Check data", "Error in Diameter data"}))
+            << c.what;
         EXPECT_EQ(n.d.panel.StatusPane(), "Error") << c.what;
         EXPECT_EQ(n.link(3).Up, 0) << c.what << ": not linked";
     }
@@ -83,11 +111,40 @@ TEST(checknet, refusesBadCriteriaAfterLinkingWithoutAccumulating)
         {"Connect2 0", [](model::Settings& s) { s.Connect2 = 0; }, false},
         {"MinCover negative", [](model::Settings& s) { s.MinCover = -1; }, false},
         {"Connect1 0 alone", [](model::Settings& s) { s.Connect1 = 0; }, true},
-        {"curve from 0 ha", [](model::Settings& s) { s.Pop2Option = 3; s.Pop2Area1 = 0; s.Pop2Area2 = 1000; }, false},
-        {"curve of equal areas", [](model::Settings& s) { s.Pop1Option = 3; s.Pop1Area1 = 10; s.Pop1Area2 = 10; }, false},
-        {"curve to a negative area", [](model::Settings& s) { s.Pop2Option = 3; s.Pop2Area1 = 10; s.Pop2Area2 = -5; }, false},
-        {"bad curve not in use", [](model::Settings& s) { s.Pop2Option = 1; s.Pop2Area1 = 0; }, true},
-        {"curve from 0.4 ha", [](model::Settings& s) { s.Pop2Option = 3; s.Pop2Area1 = 0.4; s.Pop2Area2 = 1000; }, true},
+        {"curve from 0 ha",
+         [](model::Settings& s) {
+             s.Pop2Option = 3;
+             s.Pop2Area1 = 0;
+             s.Pop2Area2 = 1000;
+         },
+         false},
+        {"curve of equal areas",
+         [](model::Settings& s) {
+             s.Pop1Option = 3;
+             s.Pop1Area1 = 10;
+             s.Pop1Area2 = 10;
+         },
+         false},
+        {"curve to a negative area",
+         [](model::Settings& s) {
+             s.Pop2Option = 3;
+             s.Pop2Area1 = 10;
+             s.Pop2Area2 = -5;
+         },
+         false},
+        {"bad curve not in use",
+         [](model::Settings& s) {
+             s.Pop2Option = 1;
+             s.Pop2Area1 = 0;
+         },
+         true},
+        {"curve from 0.4 ha",
+         [](model::Settings& s) {
+             s.Pop2Option = 3;
+             s.Pop2Area1 = 0.4;
+             s.Pop2Area2 = 1000;
+         },
+         true},
     };
     for (const Case& c : cases) {
         Net n;
@@ -328,9 +385,9 @@ TEST(checknet, statusOneOnlyAccumulates)
     Net n;
     fork(n);
     check(n);
-    n.calc(1).Qd = 7;          // a later stage's value
-    n.link(1).OutDown = 7;     // not linked again
-    n.st.settings.CostK1 = 0;  // not checked again
+    n.calc(1).Qd = 7;         // a later stage's value
+    n.link(1).OutDown = 7;    // not linked again
+    n.st.settings.CostK1 = 0; // not checked again
     n.line(1).Area1 = 4;
     std::int32_t status = 1;
     EXPECT_EQ(network::checknet(n.st, status), Outcome::Completed);

@@ -129,8 +129,9 @@ TEST(connect, logsLinesNoLongerThanFourAndGoesOn)
     // An isolated line shorter than 0.1 meets itself: its own Up and Down.
     n.add(900, 900, 900.05, 900.05, "X", "Y");
     EXPECT_EQ(network::connect(n.st), Outcome::Completed);
-    EXPECT_EQ(n.log(), (std::vector<std::string>{"  Error :Lenght in line 1<4   Press any key ...",
-                                                 "  Error :Lenght in line 3<4   Press any key ..."}));
+    EXPECT_EQ(n.log(),
+              (std::vector<std::string>{"  Error :Lenght in line 1<4   Press any key ...",
+                                        "  Error :Lenght in line 3<4   Press any key ..."}));
     EXPECT_EQ(n.link(1).Down, 2);
     EXPECT_EQ(n.link(3).Up, 3);
     EXPECT_EQ(n.link(3).Down, 3);
@@ -172,8 +173,8 @@ TEST(connect, acceptsThreeLinesAtOneManholeAndStopsAtTheFourth)
     n.add(50, 0, 0, 0, "C", "MH0");
     n.add(0, -50, 0, 0, "D", "MH0");
     EXPECT_EQ(network::connect(n.st), Outcome::Error);
-    EXPECT_EQ(n.boxes(),
-              std::vector<std::string>{"Error#44,Many Bransh To " + padded("MH0") + "(Maximum = 3)"});
+    EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error#44,Many Bransh To " + padded("MH0") +
+                                                  "(Maximum = 3)"});
     const auto m = n.markers();
     ASSERT_EQ(m.size(), 1U);
     EXPECT_EQ(m[0].code, 44);

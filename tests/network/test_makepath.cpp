@@ -10,7 +10,10 @@ namespace {
 
 using networktest::Net;
 
-void link(Net& n) { ASSERT_EQ(network::connect(n.st), network::Outcome::Completed); }
+void link(Net& n)
+{
+    ASSERT_EQ(network::connect(n.st), network::Outcome::Completed);
+}
 
 TEST(makepath, oneChainIsOnePathWithItsChainageFromTheOutlet)
 {
@@ -55,7 +58,8 @@ TEST(makepath, aBranchOfAnotherNameIsAPathOfItsOwn)
         EXPECT_EQ(n.t.nPath, 2) << c.latral1;
         EXPECT_EQ(n.link(2).Up, c.upOf2) << c.latral1;
         for (std::int32_t i = 1; i <= 3; ++i)
-            EXPECT_EQ(n.link(i).PathNo, c.pathNo[static_cast<std::size_t>(i - 1)]) << c.latral1 << i;
+            EXPECT_EQ(n.link(i).PathNo, c.pathNo[static_cast<std::size_t>(i - 1)])
+                << c.latral1 << i;
         EXPECT_EQ(n.path(1, 2), c.last[0]) << c.latral1;
         EXPECT_EQ(n.path(2, 2), c.last[1]) << c.latral1;
         EXPECT_FLOAT_EQ(n.calc(c.upOf2).Chainage, n.line(c.upOf2).Length + 50) << c.latral1;

@@ -13,7 +13,10 @@ namespace {
 
 using networktest::Net;
 
-void linkAll(Net& n) { ASSERT_EQ(network::connect(n.st), network::Outcome::Completed); }
+void linkAll(Net& n)
+{
+    ASSERT_EQ(network::connect(n.st), network::Outcome::Completed);
+}
 
 std::vector<std::int32_t> firstLines(const Net& n)
 {
@@ -89,7 +92,8 @@ TEST(PathCriteria, depthAndDiaChooseTheMainUpstreamLineAndOrderThePaths)
     for (const Case& c : cases) {
         Junction n;
         for (std::int32_t i = 1; i <= 4; ++i)
-            (c.byDia ? n.line(i).Dia : n.line(i).InvDown) = c.value[static_cast<std::size_t>(i - 1)];
+            (c.byDia ? n.line(i).Dia : n.line(i).InvDown) =
+                c.value[static_cast<std::size_t>(i - 1)];
         if (c.byDia)
             network::PathByDia(n.st);
         else
@@ -107,8 +111,10 @@ TEST(PathCriteria, colorOrdersByTheLateralLevelInTheDrawing)
     for (std::int32_t i = 1; i <= 4; ++i) {
         cad::XData maa{cad::xText(1001, "MAA")};
         for (int item = 1; item <= 10; ++item)
-            maa.push_back(item == 8 || item == 10 ? cad::xText(1000, "")
-                                                  : cad::xReal(1040, item == 7 ? levels[static_cast<std::size_t>(i - 1)] : i));
+            maa.push_back(
+                item == 8 || item == 10
+                    ? cad::xText(1000, "")
+                    : cad::xReal(1040, item == 7 ? levels[static_cast<std::size_t>(i - 1)] : i));
         n.t.Ent[static_cast<std::size_t>(i)].SetXData(maa);
     }
     network::PathByLatral(n.st);

@@ -30,14 +30,19 @@ void paths(Net& n, const std::vector<std::vector<float>>& lengths)
     network::makepath(n.st);
 }
 
-std::vector<float> lines(int count, float length) { return std::vector<float>(static_cast<std::size_t>(count), length); }
+std::vector<float> lines(int count, float length)
+{
+    return std::vector<float>(static_cast<std::size_t>(count), length);
+}
 
-void expectSheets(const Net& n, const std::vector<std::vector<std::int32_t>>& want, const std::string& what)
+void expectSheets(const Net& n, const std::vector<std::vector<std::int32_t>>& want,
+                  const std::string& what)
 {
     ASSERT_EQ(n.t.Sheets.size(), want.size()) << what;
     for (std::size_t s = 0; s < want.size(); ++s) {
         const model::SheetRec& r = n.t.Sheets[s];
-        EXPECT_EQ((std::vector<std::int32_t>{r.Start1, r.End1, r.Start2, r.End2, r.SheetNo}), want[s])
+        EXPECT_EQ((std::vector<std::int32_t>{r.Start1, r.End1, r.Start2, r.End2, r.SheetNo}),
+                  want[s])
             << what << " sheet " << s;
     }
 }
@@ -85,15 +90,28 @@ TEST(setsheet, cutsStripsAtTheSheetLengthWithoutSplittingALine)
         {"280 m", 2, 0, {lines(5, 100)}, {{1, 2, 3, 4, 1}, {5, 5, 0, 0, 2}}},
         {"custom 450.5 m", 3, 450.5F, {lines(5, 100)}, {{1, 4, 5, 5, 1}, {0, 0, 0, 0, 0}}},
         {"1400 m", 1, 0, {lines(10, 100)}, {{1, 10, 0, 0, 1}}},
-        {"a line longer than the sheet alone", 0, 0, {{100, 800, 100}},
+        {"a line longer than the sheet alone",
+         0,
+         0,
+         {{100, 800, 100}},
          {{1, 1, 2, 2, 1}, {3, 3, 0, 0, 2}}},
-        {"a fit test giving exactly the sheet fails", 0, 0, {lines(6, 100), {50}},
+        {"a fit test giving exactly the sheet fails",
+         0,
+         0,
+         {lines(6, 100), {50}},
          {{1, 6, 7, 7, 1}, {0, 0, 0, 0, 0}}},
         {"a fit test below the sheet passes", 0, 0, {lines(6, 100), {49}}, {{1, 7, 0, 0, 1}}},
-        {"a long last line starts a fresh strip", 0, 0, {{100}, {650}},
+        {"a long last line starts a fresh strip",
+         0,
+         0,
+         {{100}, {650}},
          {{1, 1, 2, 2, 1}, {0, 0, 0, 0, 0}}},
         {"allowance 50 on 1400", 1, 0, {lines(13, 100), {41}}, {{1, 14, 0, 0, 1}}},
-        {"allowance 60 on 1400", 4, 0, {lines(13, 100), {41}}, {{1, 13, 14, 14, 1}, {0, 0, 0, 0, 0}}},
+        {"allowance 60 on 1400",
+         4,
+         0,
+         {lines(13, 100), {41}},
+         {{1, 13, 14, 14, 1}, {0, 0, 0, 0, 0}}},
     };
     for (const Case& c : cases) {
         Net n;

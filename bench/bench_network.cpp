@@ -1,0 +1,148 @@
+// Linking, checking, path building and sheet cutting of generated sewer trees
+// of about 10,000, 30,000 and 100,000 lines: a trunk with a lateral entering at every
+// trunk manhole and a sub-lateral entering at every lateral manhole, each
+// branch named, the lines numbered in shuffled order as a drawing gives them.
+// Times connect, checknet (which links again, accumulates and builds the
+// paths) and setsheet, as a design run calls them; the target is under 1 s
+// together at 100,000 lines, growing about linearly.
+#include "model/state.h"
+#include "network/checknet.h"
+#include "network/connect.h"
+#include "network/setsheet.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Segment {
+    double x1, y1, x2, y2;
+    std::string from, to, latral;
+};
+
+// Branches of `side` lines each: `side` trunk lines, one lateral per trunk
+// manhole, one sub-lateral per lateral manhole above the trunk.
+std::vector<Segment> herringbone(int side)
+{
+    constexpr double kStep = 30.0; // m between manholes
+    const double trunkStep = (side + 1) * kStep;
+    auto name = [](const std::string& branch, int k) { return branch + "-" + std::to_string(k); };
+    std::vector<Segment> out;
+    for (int k = 0; k < side; ++k) {
+        const double x = k * trunkStep;
+        out.push_back({x, 0, x + trunkStep, 0, name("T", k), name("T", k + 1), "T"});
+        const std::string lateral = "L" + std::to_string(k);
+        for (int m = 0; m < side; ++m) {
+            const std::string lower = m == 0 ? name("T", k) : name(lateral, m);
+            out.push_back({x, (m + 1) * kStep, x, m * kStep, name(lateral, m + 1), lower, lateral});
+            if (m == 0)
+                continue;
+            const std::string sub = "S" + std::to_string(k) + "-" + std::to_string(m);
+            for (int s = 0; s < side; ++s) {
+                const std::string below = s == 0 ? name(lateral, m) : name(sub, s);
+                out.push_back({x + (s + 1) * kStep, m * kStep, x + s * kStep, m * kStep,
+                               name(sub, s + 1), below, sub});
+            }
+        }
+    }
+    return out;
+}
+
+void fill(model::State& st, const std::vector<Segment>& segs)
+{
+    std::vector<std::size_t> order(segs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 rng(7);
+    std::shuffle(order.begin(), order.end(), rng);
+    model::Tables& t = st.tables;
+    const auto n = static_cast<std::int32_t>(segs.size());
+    model::sizeForCapture(t, n, n);
+    t.nL = n;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const Segment& s = segs[order[static_cast<std::size_t>(i - 1)]];
+        model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
+        l.From = s.from;
+        l.To = s.to;
+        l.Latral = s.latral;
+        l.Status = "";
+        l.X1 = 500000 + s.x1;
+        l.Y1 = 3500000 + s.y1;
+        l.X2 = 500000 + s.x2;
+        l.Y2 = 3500000 + s.y2;
+        l.Length = static_cast<float>(std::hypot(s.x2 - s.x1, s.y2 - s.y1));
+        l.Area1 = 0.5F;
+        l.Pop1 = 40;
+        l.Area2 = 0.25F;
+        l.Pop2 = 12;
+        l.Qadd = i % 100 == 0 ? 0.5F : 0;
+    }
+    model::Settings& set = st.settings;
+    set.CostK1 = set.CostK2 = set.CostK3 = 1;
+    set.Connect2 = 100;
+    set.MinCover = 1.2;
+    set.Pop1Option = 1;
+    set.Pop2Option = 2;
+    st.run.CalcMode = std::string(1, 'D');
+    st.run.SheetOpt = 1;
+}
+
+double millisSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+struct Times {
+    double link = 1e30;
+    double check = 1e30;
+    double sheets = 1e30;
+    double total() const { return link + check + sheets; }
+};
+
+Times run(int side, std::int32_t& lines)
+{
+    const std::vector<Segment> segs = herringbone(side);
+    lines = static_cast<std::int32_t>(segs.size());
+    Times best;
+    for (int rep = 0; rep < 3; ++rep) {
+        model::State st;
+        fill(st, segs);
+        auto t0 = Clock::now();
+        const bool linked = network::connect(st) == network::Outcome::Completed;
+        best.link = std::min(best.link, millisSince(t0));
+        t0 = Clock::now();
+        std::int32_t status = 0;
+        const bool checked = network::checknet(st, status) == network::Outcome::Completed;
+        best.check = std::min(best.check, millisSince(t0));
+        t0 = Clock::now();
+        network::setsheet(st);
+        best.sheets = std::min(best.sheets, millisSince(t0));
+        if (!linked || !checked || st.tables.nPath < 1) {
+            std::printf("the generated network did not pass the check\n");
+            return best;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+int main()
+{
+    // About 10,000, 30,000 and 100,000 lines.
+    for (const int side : {22, 31, 46}) {
+        std::int32_t n = 0;
+        const Times t = run(side, n);
+        std::printf("%7d lines: connect %6.1f ms, checknet %6.1f ms, setsheet %5.1f ms, "
+                    "together %6.1f ms (%.2f us per line)\n",
+                    n, t.link, t.check, t.sheets, t.total(), 1000.0 * t.total() / n);
+    }
+    return 0;
+}
