@@ -97,9 +97,9 @@ struct LineCalc {
     float Vavg2 = 0;    // velocity at Qavg2, m/s
     float Vd = 0;       // velocity at Qd, m/s
     float Vmax1 = 0;    // velocity at Qmax1, m/s
-    float Sheet = 0;    // sheet that shows the line
+    float Sheet = 0;    // index in Sheets (0-based) of the sheet that shows the line
     float Station = 0;  // horizontal position of the line's start in its profile
-    float Chainage = 0; // length along the path up to the line, m
+    float Chainage = 0; // from the line's upstream end to its path's downstream end, m
 };
 
 // One row of the diameter table.

@@ -18,11 +18,11 @@ namespace {
 using model::LineCalc;
 using model::SewerLine;
 
-// One population group as the walks carry it.
+// One population group (or area) as the walks carry it.
 struct PopGroup {
-    std::int32_t option = 0; // 1 density, 2 population, 3 density curve, 4 total
-    float SewerLine::*area = nullptr;
-    float SewerLine::*pop = nullptr;
+    std::int32_t option = 0;          // 1 density, 2 population, 3 density curve, 4 total
+    float SewerLine::*area = nullptr; // density input: persons = area x density
+    float SewerLine::*pop = nullptr;  // the line's own value
     float LineCalc::*total = nullptr;
     float carried = 0; // what the current branch adds below a junction
 
@@ -49,6 +49,7 @@ struct Accumulation {
     }
 
     bool resetLines();
+    bool walkHeads(PopGroup& a, PopGroup& b);
     bool populations();
     void totalInputs();
     bool areas();
@@ -116,13 +117,10 @@ bool Accumulation::resetLines()
     return true;
 }
 
-bool Accumulation::populations()
+// One walk from every head line, from the highest number down, carrying two
+// groups down the tree.
+bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
 {
-    const model::Settings& s = st.settings;
-    PopGroup g2{s.Pop2Option, &SewerLine::Area2, &SewerLine::Pop2, &LineCalc::Pop2Tot};
-    PopGroup g1{s.Pop1Option, &SewerLine::Area1, &SewerLine::Pop1, &LineCalc::Pop1Tot};
-    if (g1.option >= 3 && g2.option >= 3)
-        return true;
     LoopReport report(st);
     EscPoll esc(st, nL);
     for (std::int32_t i = nL; i >= 1; --i) {
@@ -130,8 +128,8 @@ bool Accumulation::populations()
             continue;
         if (esc.pressed(nL - i + 1))
             return false;
-        startHead(g2, line(i), calc(i));
-        startHead(g1, line(i), calc(i));
+        startHead(a, line(i), calc(i));
+        startHead(b, line(i), calc(i));
         WalkLimit limit(nL);
         for (std::int32_t k = i;;) {
             if (!limit.step()) {
@@ -141,12 +139,22 @@ bool Accumulation::populations()
             const std::int32_t d = down(k);
             if (d == 0)
                 break;
-            stepDown(g2, line(d), calc(d), calc(k));
-            stepDown(g1, line(d), calc(d), calc(k));
+            stepDown(a, line(d), calc(d), calc(k));
+            stepDown(b, line(d), calc(d), calc(k));
             k = d;
         }
     }
     return true;
+}
+
+bool Accumulation::populations()
+{
+    const model::Settings& s = st.settings;
+    PopGroup g2{s.Pop2Option, &SewerLine::Area2, &SewerLine::Pop2, &LineCalc::Pop2Tot};
+    PopGroup g1{s.Pop1Option, &SewerLine::Area1, &SewerLine::Pop1, &LineCalc::Pop1Tot};
+    if (g1.option >= 3 && g2.option >= 3)
+        return true;
+    return walkHeads(g2, g1);
 }
 
 void Accumulation::totalInputs()
@@ -160,41 +168,13 @@ void Accumulation::totalInputs()
     }
 }
 
+// The areas travel like given populations: each line's own value plus
+// everything above it.
 bool Accumulation::areas()
 {
-    LoopReport report(st);
-    EscPoll esc(st, nL);
-    for (std::int32_t i = nL; i >= 1; --i) {
-        if (up(i) != 0)
-            continue;
-        if (esc.pressed(nL - i + 1))
-            return false;
-        float a2 = calc(i).Area2Tot = line(i).Area2;
-        float a1 = calc(i).Area1Tot = line(i).Area1;
-        WalkLimit limit(nL);
-        for (std::int32_t k = i;;) {
-            if (!limit.step()) {
-                loopAt(report, k);
-                break;
-            }
-            const std::int32_t d = down(k);
-            if (d == 0)
-                break;
-            LineCalc& cd = calc(d);
-            if (cd.Area2Tot == 0)
-                a2 = cd.Area2Tot =
-                    static_cast<float>(static_cast<double>(line(d).Area2) + calc(k).Area2Tot);
-            else
-                cd.Area2Tot += a2;
-            if (cd.Area1Tot == 0)
-                a1 = cd.Area1Tot =
-                    static_cast<float>(static_cast<double>(line(d).Area1) + calc(k).Area1Tot);
-            else
-                cd.Area1Tot += a1;
-            k = d;
-        }
-    }
-    return true;
+    PopGroup a2{2, nullptr, &SewerLine::Area2, &LineCalc::Area2Tot};
+    PopGroup a1{2, nullptr, &SewerLine::Area1, &LineCalc::Area1Tot};
+    return walkHeads(a2, a1);
 }
 
 bool Accumulation::curves()

@@ -74,6 +74,16 @@ void appendLines(const PointGrid& g, double x, double y, std::vector<std::int32_
         lines.push_back((id + 1) / 2);
 }
 
+// The lines near a point, each once, lowest number first.
+void nearLines(const PointGrid& g, double x, double y, std::vector<std::int32_t>& ids,
+               std::vector<std::int32_t>& lines)
+{
+    lines.clear();
+    appendLines(g, x, y, ids, lines);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+}
+
 // Groups of lines that share their stored upstream name: group[i] is the
 // index in `members` of line i's group, -1 for a name of its own.
 struct SharedNames {
@@ -161,10 +171,7 @@ void linkOuterLines(model::State& st, std::int32_t nL)
     for (std::int32_t i = 1; i <= nL; ++i) {
         SewerLine& li = t.Lines[static_cast<std::size_t>(i)];
         model::LineLink& ki = t.Links[static_cast<std::size_t>(i)];
-        near.clear();
-        appendLines(outer, li.X1, li.Y1, ids, near);
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
+        nearLines(outer, li.X1, li.Y1, ids, near);
         for (const std::int32_t k : near) {
             if (!endMeetsStart(outerEnds[static_cast<std::size_t>(k)],
                                ends[static_cast<std::size_t>(i)]))
@@ -178,10 +185,7 @@ void linkOuterLines(model::State& st, std::int32_t nL)
                 ki.OutUp3 = k;
             o.To = li.From;
         }
-        near.clear();
-        appendLines(outer, li.X2, li.Y2, ids, near);
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
+        nearLines(outer, li.X2, li.Y2, ids, near);
         for (const std::int32_t k : near) {
             if (!endMeetsStart(ends[static_cast<std::size_t>(i)],
                                outerEnds[static_cast<std::size_t>(k)]))
