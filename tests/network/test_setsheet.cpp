@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,18 @@ TEST(setsheet, aPathThatDoesNotFitLetsALaterOneGoFirst)
     EXPECT_EQ(n.link(7).Order, 6);
     expectSheets(n, {{1, 6, 7, 7, 1}, {0, 0, 0, 0, 0}}, "passed over");
     EXPECT_EQ(n.calc(6).Sheet, 0);
+}
+
+TEST(setsheet, reportsEachPathItCouldNotPlace)
+{
+    Net n;
+    paths(n, {{100}, {100}, {100}});
+    n.calc(2).Chainage = std::numeric_limits<float>::quiet_NaN(); // fits nowhere
+    n.calc(3).Chainage = std::numeric_limits<float>::quiet_NaN();
+    network::setsheet(n.st);
+    EXPECT_EQ(n.boxes(), (std::vector<std::string>{"Error in sheetting", "Error in sheetting"}));
+    EXPECT_EQ(n.path(1, 3), 1);
+    EXPECT_EQ(n.path(2, 3), 0);
 }
 
 TEST(setsheet, withoutPathsLeavesOneEmptySheet)
