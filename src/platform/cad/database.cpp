@@ -210,7 +210,7 @@ std::size_t insertPosition(std::span<const dxf::Tag> tags, dxf::Kind kind, int c
     const std::size_t end = dataEnd(tags);
     if (!entity)
         return end;
-    const auto& spec = dxf::specOf(kind);
+    const auto& layout = dxf::layoutOf(kind);
     bool markers = false;
     for (std::size_t k = 1; k < end; ++k)
         if (tags[k].code == 100)
@@ -220,9 +220,9 @@ std::size_t insertPosition(std::span<const dxf::Tag> tags, dxf::Kind kind, int c
     std::string_view marker = "AcDbEntity";
     int occurrence = 1;
     if (orderOf(codes, code) < 0) {
-        for (const auto& sub : spec.subclasses) {
+        for (const auto& sub : layout.subclasses) {
             int same = 0;
-            for (const auto& s2 : spec.subclasses) {
+            for (const auto& s2 : layout.subclasses) {
                 if (&s2 == &sub)
                     break;
                 if (s2.marker == sub.marker)
@@ -264,7 +264,7 @@ std::size_t insertPosition(std::span<const dxf::Tag> tags, dxf::Kind kind, int c
         if (const int r = orderOf(dxf::entityCodes(), c); r >= 0)
             return r;
         base += static_cast<int>(dxf::entityCodes().size());
-        for (const auto& sub : spec.subclasses) {
+        for (const auto& sub : layout.subclasses) {
             if (const int r = orderOf(sub.codes, c); r >= 0)
                 return base + r;
             base += static_cast<int>(sub.codes.size());

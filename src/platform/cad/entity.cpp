@@ -66,7 +66,7 @@ std::string Entity::ObjectName() const
         return "AcDb3dPolyline";
     if (a.kind == Kind::Other)
         return "AcDb" + std::string(a.db.tags(m_id)[0].value);
-    return std::string(dxf::specOf(a.kind).objectName);
+    return std::string(dxf::layoutOf(a.kind).objectName);
 }
 
 std::string Entity::EntityType() const

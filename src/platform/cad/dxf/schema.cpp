@@ -53,33 +53,33 @@ constexpr std::array kRegionSub{Subclass{"AcDbModelerGeometry", kRegion}};
 constexpr std::array<Subclass, 0> kNoSub{};
 
 const std::array kKinds{
-    KindSpec{Kind::Other, "", "AcDbEntity", kNoSub},
-    KindSpec{Kind::Line, "LINE", "AcDbLine", kLineSub},
-    KindSpec{Kind::Circle, "CIRCLE", "AcDbCircle", kCircleSub},
-    KindSpec{Kind::Arc, "ARC", "AcDbArc", kArcSub},
-    KindSpec{Kind::Text, "TEXT", "AcDbText", kTextSub},
-    KindSpec{Kind::Point, "POINT", "AcDbPoint", kPointSub},
-    KindSpec{Kind::LwPolyline, "LWPOLYLINE", "AcDbPolyline", kLwSub},
-    KindSpec{Kind::Polyline, "POLYLINE", "AcDb2dPolyline", kPolySub},
-    KindSpec{Kind::Vertex, "VERTEX", "AcDb2dVertex", kVertexSub},
-    KindSpec{Kind::SeqEnd, "SEQEND", "AcDbSequenceEnd", kNoSub},
-    KindSpec{Kind::Solid, "SOLID", "AcDbTrace", kSolidSub},
-    KindSpec{Kind::Insert, "INSERT", "AcDbBlockReference", kInsertSub},
-    KindSpec{Kind::Attrib, "ATTRIB", "AcDbAttribute", kAttribSub},
-    KindSpec{Kind::Attdef, "ATTDEF", "AcDbAttributeDefinition", kAttdefSub},
-    KindSpec{Kind::Viewport, "VIEWPORT", "AcDbViewport", kViewportSub},
-    KindSpec{Kind::Face3d, "3DFACE", "AcDbFace", kFaceSub},
-    KindSpec{Kind::Trace, "TRACE", "AcDbTrace", kSolidSub},
-    KindSpec{Kind::Shape, "SHAPE", "AcDbShape", kShapeSub},
-    KindSpec{Kind::Dimension, "DIMENSION", "AcDbDimension", kDimSub},
-    KindSpec{Kind::Region, "REGION", "AcDbRegion", kRegionSub},
+    KindLayout{Kind::Other, "", "AcDbEntity", kNoSub},
+    KindLayout{Kind::Line, "LINE", "AcDbLine", kLineSub},
+    KindLayout{Kind::Circle, "CIRCLE", "AcDbCircle", kCircleSub},
+    KindLayout{Kind::Arc, "ARC", "AcDbArc", kArcSub},
+    KindLayout{Kind::Text, "TEXT", "AcDbText", kTextSub},
+    KindLayout{Kind::Point, "POINT", "AcDbPoint", kPointSub},
+    KindLayout{Kind::LwPolyline, "LWPOLYLINE", "AcDbPolyline", kLwSub},
+    KindLayout{Kind::Polyline, "POLYLINE", "AcDb2dPolyline", kPolySub},
+    KindLayout{Kind::Vertex, "VERTEX", "AcDb2dVertex", kVertexSub},
+    KindLayout{Kind::SeqEnd, "SEQEND", "AcDbSequenceEnd", kNoSub},
+    KindLayout{Kind::Solid, "SOLID", "AcDbTrace", kSolidSub},
+    KindLayout{Kind::Insert, "INSERT", "AcDbBlockReference", kInsertSub},
+    KindLayout{Kind::Attrib, "ATTRIB", "AcDbAttribute", kAttribSub},
+    KindLayout{Kind::Attdef, "ATTDEF", "AcDbAttributeDefinition", kAttdefSub},
+    KindLayout{Kind::Viewport, "VIEWPORT", "AcDbViewport", kViewportSub},
+    KindLayout{Kind::Face3d, "3DFACE", "AcDbFace", kFaceSub},
+    KindLayout{Kind::Trace, "TRACE", "AcDbTrace", kSolidSub},
+    KindLayout{Kind::Shape, "SHAPE", "AcDbShape", kShapeSub},
+    KindLayout{Kind::Dimension, "DIMENSION", "AcDbDimension", kDimSub},
+    KindLayout{Kind::Region, "REGION", "AcDbRegion", kRegionSub},
 };
 
 } // namespace
 
 std::span<const int> entityCodes() { return kEntity; }
 
-const KindSpec& kindOf(std::string_view dxfName)
+const KindLayout& kindOf(std::string_view dxfName)
 {
     for (const auto& k : kKinds)
         if (!k.dxfName.empty() && k.dxfName == dxfName)
@@ -87,7 +87,7 @@ const KindSpec& kindOf(std::string_view dxfName)
     return kKinds[0];
 }
 
-const KindSpec& specOf(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+const KindLayout& layoutOf(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
 std::string_view tableRecordMarker(std::string_view tableName)
 {

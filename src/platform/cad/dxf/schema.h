@@ -39,7 +39,7 @@ struct Subclass {
     std::span<const int> codes; // in the order written
 };
 
-struct KindSpec {
+struct KindLayout {
     Kind kind = Kind::Other;
     std::string_view dxfName;    // "LINE"
     std::string_view objectName; // "AcDbLine"
@@ -49,9 +49,9 @@ struct KindSpec {
 // Group codes of the AcDbEntity subclass shared by every entity.
 std::span<const int> entityCodes();
 
-// The spec of a DXF type name (Kind::Other for unknown names).
-const KindSpec& kindOf(std::string_view dxfName);
-const KindSpec& specOf(Kind kind);
+// The layout of a DXF type name (Kind::Other for unknown names).
+const KindLayout& kindOf(std::string_view dxfName);
+const KindLayout& layoutOf(Kind kind);
 
 // Table entries: the subclass marker of each table's records ("LAYER" ->
 // "AcDbLayerTableRecord"), empty for an unknown table.

@@ -55,7 +55,7 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
 {
     const auto old = db.tags(id);
     const Rec& r = db.recs[id];
-    const auto& spec = dxf::specOf(r.kind);
+    const auto& layout = dxf::layoutOf(r.kind);
     const std::size_t de = dataEnd(old);
     std::vector<Tag> t;
     t.reserve(old.size() + 8);
@@ -74,7 +74,7 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
         db.edit(id) = std::move(t);
         return;
     }
-    std::vector<dxf::Subclass> subs(spec.subclasses.begin(), spec.subclasses.end());
+    std::vector<dxf::Subclass> subs(layout.subclasses.begin(), layout.subclasses.end());
     const auto pm = polylineMarkers(polyFlags);
     if (r.kind == dxf::Kind::Polyline)
         subs[0].marker = pm.first;
