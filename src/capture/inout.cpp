@@ -1,0 +1,127 @@
+#include "capture/inout.h"
+
+#include "cad/markers.h"
+#include "cad/selection_sets.h"
+#include "capture/line_data.h"
+#include "capture/messages.h"
+#include "model/numtext.h"
+#include "model/panel.h"
+#include "model/state.h"
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+
+#include <cmath>
+
+namespace capture {
+
+namespace {
+
+constexpr double kStartTolerance = 0.1; // drawing units, in x and in y
+
+// "SEWER" items the blocks write.
+constexpr std::size_t kArea1 = 4;
+constexpr std::size_t kArea2 = 5;
+constexpr std::size_t kPop1 = 6;
+constexpr std::size_t kPop2 = 7;
+constexpr std::size_t kDia = 9;
+constexpr std::size_t kSlope = 10;
+constexpr std::size_t kCover = 11;
+constexpr std::size_t kStatus = 15;
+
+std::string trimTrailing(std::string s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+void setNumber(cad::XData& g, std::size_t item, double value)
+{
+    g[item].value = value;
+}
+
+double numberOf(const cad::XData& g, std::size_t item)
+{
+    return g[item].number();
+}
+
+// The block's attribute values into the line's group.
+void applyAttributes(const cad::Entity& block, cad::XData& g, double startZ)
+{
+    for (const cad::Entity& att : block.GetAttributes()) {
+        const std::string tag = upperText(trimTrailing(att.TagString()));
+        const double value = model::leadingNumber(att.TextString());
+        if (tag == "DIA") {
+            setNumber(g, kDia, value);
+            g[kStatus].value = std::string("SD");
+        } else if (tag == "SLOPE") {
+            setNumber(g, kSlope, value);
+        } else if (tag == "AREA1") {
+            setNumber(g, kArea1, value);
+        } else if (tag == "AREA2") {
+            setNumber(g, kArea2, value);
+        } else if (tag == "P1") {
+            setNumber(g, kPop1, value);
+        } else if (tag == "P2") {
+            setNumber(g, kPop2, value);
+        } else if (tag == "INV") {
+            // The minimum cover that puts the head invert (ground - cover -
+            // diameter, as the design places it) at the level INV.
+            setNumber(g, kCover, (startZ - value) - numberOf(g, kDia) / 1000);
+        }
+    }
+}
+
+void densities(const model::Settings& s, cad::XData& g)
+{
+    if (s.Pop1Option == 1 && numberOf(g, kArea1) > 0)
+        setNumber(g, kPop1, numberOf(g, kPop1) / numberOf(g, kArea1));
+    if (s.Pop2Option == 1 && numberOf(g, kArea2) > 0)
+        setNumber(g, kPop2, numberOf(g, kPop2) / numberOf(g, kArea2));
+}
+
+void applyBlock(model::State& st, const cad::Entity& block, cad::Entity line,
+                const cad::Point& start)
+{
+    auto group = line.GetXData("SEWER");
+    if (!group || !sewerComplete(*group)) {
+        cad::ErrMark(st, start, kMarkLineData, inOutNotApplied());
+        return;
+    }
+    applyAttributes(block, *group, start.z);
+    densities(st.settings, *group);
+    line.SetXData(*group);
+}
+
+bool startsAt(const cad::Point& s, const cad::Point& p)
+{
+    return std::fabs(s.x - p.x) < kStartTolerance && std::fabs(s.y - p.y) < kStartTolerance;
+}
+
+} // namespace
+
+void getinout(model::State& st)
+{
+    cad::Document& doc = cad::use(st.cad.doc);
+    const std::string layer = st.panel->LayCombo();
+    cad::SelectionSet blocks = cad::freshSet(doc, "temp");
+    blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "IN-OUT"}});
+    for (cad::Entity block : blocks.items()) {
+        const cad::Point p = block.InsertionPoint();
+        if (block.Name() != "IN-OUT")
+            continue;
+        block.setLayer(layer);
+        cad::SelectionSet lines = cad::freshSet(doc, "TEST_SS1");
+        lines.Select(cad::kSelectCrossing, p, p, {{0, "Line"}, {8, layer}});
+        for (const cad::Entity& line : lines.items()) {
+            const cad::Point s = line.StartPoint();
+            if (startsAt(s, p)) {
+                applyBlock(st, block, line, s);
+                break;
+            }
+        }
+    }
+    blocks.Clear();
+}
+
+} // namespace capture
