@@ -276,6 +276,22 @@ TEST_F(CaptureTest, noLineOnTheSewerLayerGivesEmptyTablesAndTheStage)
     EXPECT_TRUE(d.panel.enabled("Command12"));
 }
 
+TEST_F(CaptureTest, withoutASewerLayerTheBlocksCannotMoveAndTheReadingEnds)
+{
+    d.panel.setText("Combo4", "");
+    getData();
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{"Invalid layer name"});
+    EXPECT_FALSE(logged("Get sewer data 0 Line"));
+    EXPECT_FALSE(logged("Get data..."));
+    EXPECT_EQ(entityOn("0", 1, "INSERT").Layer(), "0");
+
+    entityOn("0", 1, "INSERT").Erase();
+    entityOn("0", 1, "INSERT").Erase();
+    getData();
+    EXPECT_TRUE(logged("Get sewer data 0 Line")) << "no IN-OUT block: no line is read";
+    EXPECT_EQ(d.st.tables.nL, 0);
+}
+
 TEST_F(CaptureTest, escBetweenLinesEndsTheReadingWithReady)
 {
     // Esc is read before each of the 4 circles on KULDO and the 2 texts
@@ -318,16 +334,21 @@ TEST_F(CaptureTest, theSavedDrawingDiffersOnlyByTheInOutBlocksAndTheirLine)
     EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
     const std::string diff = testsupport::ezdxf("compare", testsupport::fixture("capture.dxf"),
                                                 saved);
+    // The diameter-strategy list's choice handling stores the strategy into
+    // the texts on layer KULDO; that is its own test's business.
     std::vector<std::string> removed, added;
     std::size_t pos = 0;
     while (pos < diff.size()) {
         const std::size_t end = diff.find('\n', pos);
         const std::string line = diff.substr(pos, end - pos);
+        pos = end == std::string::npos ? diff.size() : end + 1;
+        if (line.find("\"type\": \"TEXT\"") != std::string::npos &&
+            line.find("\"layer\": \"KULDO\"") != std::string::npos)
+            continue;
         if (line.rfind("- ", 0) == 0)
             removed.push_back(line);
         else if (line.rfind("+ ", 0) == 0)
             added.push_back(line);
-        pos = end == std::string::npos ? diff.size() : end + 1;
     }
     ASSERT_EQ(removed.size(), 3U) << diff;
     ASSERT_EQ(added.size(), 3U) << diff;
