@@ -11,6 +11,8 @@
 #include "model/progress.h"
 #include "model/stages.h"
 #include "model/state.h"
+#include "network/connect.h"
+#include "network/makepath.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 
@@ -160,6 +162,12 @@ bool readLines(model::State& st)
     }
 
     panel.setPBar(0);
+    if (!scope.all) {
+        // One package is linked at once (outer lines included); "Solve" links
+        // a whole network itself. Both report their own faults.
+        network::connect(st);
+        network::makepath(st);
+    }
     model::applyStage(panel, scope.all ? model::Stage::GetDataAll : model::Stage::GetDataPackage);
     model::LogMsg(panel, kGetDataDone);
     return true;

@@ -23,8 +23,10 @@ namespace capture {
 // P0 x and y up to their end points; the others fill OuterLines 1..nOuter
 // and Ent(m + 1 ..). A line without "SEWER" data gets marker 1 "New Sewer
 // Line"; a group missing items it must hold gets marker 1 and a log line
-// and is not read. When every line was read: the "Get Data" stage of the
-// panel (all packages or one) and the log line "Get data...". Esc ends the
+// and is not read. When every line was read: with one package, the lines
+// are linked (network::connect) and their paths built (network::makepath);
+// then the "Get Data" stage of the panel (all packages or one) and the log
+// line "Get data...". Esc ends the
 // reading with "Ready". A drawing failure is shown in a message box (after
 // "Activedocument not found" when the drawing is gone) and ends it; what was
 // read stays, and the stage is not applied.

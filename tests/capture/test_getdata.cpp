@@ -82,6 +82,8 @@ TEST_F(CaptureTest, allPackagesReadEverySewerLineWithItsDataEndPointsAndEntity)
     EXPECT_EQ(t.P0.x, 500) << "the settings text";
     EXPECT_EQ(t.P0.y, 40) << "the highest line end";
 
+    EXPECT_EQ(t.nPath, 0) << "not linked when all packages are read";
+    EXPECT_EQ(t.Links[1].Down, 0);
     EXPECT_EQ(log(), (std::vector<std::string>{"Get data", "Active Document =capture.dxf",
                                                "Get diameter data", "Get Criteria ",
                                                "Get sewer data 5 Line", "Get data..."}));
@@ -143,6 +145,11 @@ TEST_F(CaptureTest, oneChosenPackageReadsItsLinesAndPutsTheOthersInOuterLines)
     EXPECT_TRUE(t.OuterLines[1].Spare10.str().empty());
     EXPECT_EQ(t.P0.x, 500);
     EXPECT_EQ(t.P0.y, 40);
+
+    EXPECT_EQ(t.Links[1].OutDown, 1) << "linked: line 1 flows into outer line 1";
+    EXPECT_EQ(t.Links[2].OutUp, 3) << "outer line 3 flows into line 2";
+    EXPECT_EQ(t.nPath, 2) << "paths built";
+    EXPECT_EQ(t.Links[2].PathNo, 2);
 
     EXPECT_FALSE(d.panel.enabled("Command12")) << "Solve";
     EXPECT_FALSE(d.panel.enabled("Command29")) << "Text Window";
