@@ -30,7 +30,7 @@ using Part = std::variant<Line, Circle, Attribute>;
 struct Definition {
     const char* name;
     std::vector<Part> parts;
-    bool sheetLayer; // entities on layer "sheet-index", colour by block
+    bool sheetLayer; // entities on layer "sheet-index", colour by block; else layer 0
 };
 
 const Definition kDefinitions[] = {
@@ -89,6 +89,10 @@ void defineBlockSet(Document& doc)
             if (d.sheetLayer) {
                 e.setLayer("sheet-index");
                 e.setColor(kColorByBlock);
+            } else {
+                // Not the active layer: on layer 0 the parts take the layer
+                // of each insert.
+                e.setLayer("0");
             }
         }
     }

@@ -10,8 +10,10 @@ class Document;
 
 // Defines the six blocks in that order, each with its entities in their
 // fixed order (attribute definitions of "IN-OUT": DIA, Slope, INV, Area1,
-// Area2, P1, P2). A definition the drawing already holds under one of the
-// names is left as it is. Throws cad::Error when the drawing fails.
+// Area2, P1, P2). The parts of "sheetBlock" lie on layer "sheet-index" with
+// colour by block, the others on layer 0. A definition the drawing already
+// holds under one of the names is left as it is. Throws cad::Error when the
+// drawing fails.
 void defineBlockSet(Document& doc);
 
 } // namespace cad
