@@ -13,8 +13,8 @@ Commands standardCommands()
     c.add("Combo1", Combo1_Click);       // Dia Select :
     c.add("Combo6", Combo6_Click);       // System :
     c.add("Combo6_Change", Combo6_Change);
-    c.add("Combo2", Combo2_Click);       // package filter
-    c.add("Combo5", Combo5_Click);       // Active Document :
+    c.add("Combo2", Combo2_Click); // package filter
+    c.add("Combo5", Combo5_Click); // Active Document :
     c.add("Combo5_GotFocus", Combo5_GotFocus);
     return c;
 }

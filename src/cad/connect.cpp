@@ -24,10 +24,9 @@ struct WorkingLayer {
 // Made (and coloured) on every connection, in this order. "KULDO" follows
 // only with new carriers, then the layer of the error markers.
 constexpr WorkingLayer kWorkingLayers[] = {
-    {"Pview", 0},      {"EDIT", 0},       {"sewer", 1},        {"area", 6},
-    {"subarea", 60},   {"area-pline", 60}, {"Den-pline", 5},    {"area-density", 3},
-    {"density", 0},    {"Latral", 5},     {"SHEET-index", 0},  {"Grid", 0},
-    {"POP-TXT", 4},    {"Elevation", 7},  {"GELV", 2},
+    {"Pview", 0},       {"EDIT", 0},      {"sewer", 1},        {"area", 6},      {"subarea", 60},
+    {"area-pline", 60}, {"Den-pline", 5}, {"area-density", 3}, {"density", 0},   {"Latral", 5},
+    {"SHEET-index", 0}, {"Grid", 0},      {"POP-TXT", 4},      {"Elevation", 7}, {"GELV", 2},
 };
 
 constexpr const char* kCarrierLayer = "KULDO";

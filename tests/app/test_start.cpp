@@ -55,8 +55,8 @@ TEST(Start, onANewDrawingPreparesItFillsTheListsAndEnablesTheNextCommands)
     EXPECT_EQ(p.panel.LayCombo(), "sewer");
     EXPECT_EQ(p.panel.entries("Combo5"), std::vector<std::string>{doc.Name()});
     EXPECT_EQ(p.panel.text("Combo5"), doc.Name());
-    for (const char* on : {"Combo6", "Command1", "Command16", "Command11", "Command15",
-                           "Command50", "Command44", "Command37"})
+    for (const char* on : {"Combo6", "Command1", "Command16", "Command11", "Command15", "Command50",
+                           "Command44", "Command37"})
         EXPECT_TRUE(p.panel.enabled(on)) << on;
     EXPECT_FALSE(p.panel.enabled("Combo2"));
     EXPECT_EQ(p.panel.text("Combo2"), "All");
@@ -72,8 +72,10 @@ TEST(Start, onANewDrawingPreparesItFillsTheListsAndEnablesTheNextCommands)
     EXPECT_EQ(p.panel.text("Combo6"), "Conventional");
     const auto title = containing(p.savedDump(doc), R"("TITLE": )");
     ASSERT_EQ(title.size(), 1U);
-    EXPECT_NE(title[0].find(R"([1000, "1"], [1040, 0.0], [1040, 0.0], [1040, 0.0], [1040, 1.0], [1040, 0.0], [1040, 1.0]]}})"),
-              std::string::npos)
+    EXPECT_NE(
+        title[0].find(
+            R"([1000, "1"], [1040, 0.0], [1040, 0.0], [1040, 0.0], [1040, 1.0], [1040, 0.0], [1040, 1.0]]}})"),
+        std::string::npos)
         << title[0];
 }
 
@@ -121,7 +123,8 @@ TEST(Start, listsEveryLayerWhoseNameBeginsWithSewer)
     for (const char* name : {"Sewer-2", "SEWE", "MAINSEWER", "SEWER_old", "sewe r"})
         doc.Layers().Add(name);
     p.click("Command10");
-    EXPECT_EQ(p.panel.entries("Combo4"), (std::vector<std::string>{"Sewer-2", "SEWER_old", "sewer"}));
+    EXPECT_EQ(p.panel.entries("Combo4"),
+              (std::vector<std::string>{"Sewer-2", "SEWER_old", "sewer"}));
     EXPECT_EQ(p.panel.LayCombo(), "Sewer-2");
 }
 
@@ -132,8 +135,8 @@ TEST(Start, takesTheStrategyAndSystemTypeOfTheFirstSettingsTextAndWritesThemToAl
         double wantDia, wantSys; // read
         const char* dia1Text;
     };
-    for (const Case c : {Case{3, 7, 3, 0, "Medume"}, Case{5, -1, 5, 0, "Large+"},
-                         Case{2, 2, 2, 2, "Low"}}) {
+    for (const Case c :
+         {Case{3, 7, 3, 0, "Medume"}, Case{5, -1, 5, 0, "Large+"}, Case{2, 2, 2, 2, "Low"}}) {
         Program p;
         cad::Document& doc = p.host.Documents().Add();
         const auto texts = settingsTexts(doc, {{c.dia, c.sys}, {1, 1}});

@@ -72,15 +72,24 @@ TEST(ConnectAcad, preparesANewDrawingWithLayersCarriersAndTheDateStamp)
 
     EXPECT_EQ(starting(dump, "{\"color\""),
               (std::vector<std::string>{
-                  R"({"color": 7, "layer": "0"})",            R"({"color": 7, "layer": "Pview"})",
-                  R"({"color": 7, "layer": "EDIT"})",         R"({"color": 1, "layer": "sewer"})",
-                  R"({"color": 6, "layer": "area"})",         R"({"color": 60, "layer": "subarea"})",
-                  R"({"color": 60, "layer": "area-pline"})",  R"({"color": 5, "layer": "Den-pline"})",
-                  R"({"color": 3, "layer": "area-density"})", R"({"color": 7, "layer": "density"})",
-                  R"({"color": 5, "layer": "Latral"})",       R"({"color": 7, "layer": "SHEET-index"})",
-                  R"({"color": 7, "layer": "Grid"})",         R"({"color": 4, "layer": "POP-TXT"})",
-                  R"({"color": 7, "layer": "Elevation"})",    R"({"color": 2, "layer": "GELV"})",
-                  R"({"color": 7, "layer": "PACKAGE"})",      R"({"color": 7, "layer": "KULDO"})",
+                  R"({"color": 7, "layer": "0"})",
+                  R"({"color": 7, "layer": "Pview"})",
+                  R"({"color": 7, "layer": "EDIT"})",
+                  R"({"color": 1, "layer": "sewer"})",
+                  R"({"color": 6, "layer": "area"})",
+                  R"({"color": 60, "layer": "subarea"})",
+                  R"({"color": 60, "layer": "area-pline"})",
+                  R"({"color": 5, "layer": "Den-pline"})",
+                  R"({"color": 3, "layer": "area-density"})",
+                  R"({"color": 7, "layer": "density"})",
+                  R"({"color": 5, "layer": "Latral"})",
+                  R"({"color": 7, "layer": "SHEET-index"})",
+                  R"({"color": 7, "layer": "Grid"})",
+                  R"({"color": 4, "layer": "POP-TXT"})",
+                  R"({"color": 7, "layer": "Elevation"})",
+                  R"({"color": 2, "layer": "GELV"})",
+                  R"({"color": 7, "layer": "PACKAGE"})",
+                  R"({"color": 7, "layer": "KULDO"})",
                   R"({"color": 7, "layer": "Error"})",
                   R"({"color": 7, "layer": "Defpoints"})", // the host's, made on saving
               }));
@@ -127,8 +136,7 @@ TEST(ConnectAcad, preparesANewDrawingWithLayersCarriersAndTheDateStamp)
     const auto log = d.panel.logLines();
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
               (std::vector<std::string>{"Connect To AutoCAD", "Connect to Acad version1.0 is ok",
-                                        "Ok", "ACAD version1.0",
-                                        "ActiveDocument=" + name,
+                                        "Ok", "ACAD version1.0", "ActiveDocument=" + name,
                                         "Curent layer set to sewer"}));
     EXPECT_EQ(log.back(), "Last Set date : " + d.st.run.LastDate);
     EXPECT_EQ(testsupport::ezdxf("audit", d.save("again.dxf")), "errors 0\n");
@@ -188,11 +196,12 @@ TEST(ConnectAcad, placesNewCarriersBeyondTheFirstHundredLines)
         many.push_back({{double(i), double(i), 0}, {0, 0, 0}});
     many.push_back({{5000, 7000, 0}, {0, 0, 0}}); // the 101st
     const std::vector<Case> cases{
-        {"worked example", {0, 0, 0}, {{{100, 50, 0}, {0, 0, 0}}, {{900, 20, 0}, {5, 5, 0}}},
+        {"worked example",
+         {0, 0, 0},
+         {{{100, 50, 0}, {0, 0, 0}}, {{900, 20, 0}, {5, 5, 0}}},
          {1400, 550, 0}},
         {"negative starts", {0, 0, 0}, {{{-100, -50, 0}, {10, 10, 0}}}, {0, 0, 0}},
-        {"from the point the run holds", {2000, 0, 0}, {{{100, 50, 0}, {0, 0, 0}}},
-         {2000, 550, 0}},
+        {"from the point the run holds", {2000, 0, 0}, {{{100, 50, 0}, {0, 0, 0}}}, {2000, 550, 0}},
         {"only the first 100 lines", {0, 0, 0}, many, {501, 501, 0}},
     };
     for (const Case& c : cases) {

@@ -19,9 +19,9 @@ TEST(LastDateStamp, keepsTheDateAndHoursAndMinutes)
         const char* text;
         const char* stamp;
     };
-    for (const Case c : {Case{"11.12.2026 05:42:07", "11.12.2026 05:42"},
-                         Case{"1/2/2026 5:42:07 PM", "1/2/2026 5:42:"}, Case{"11.12.2026", "11.12"},
-                         Case{"", ""}})
+    for (const Case c :
+         {Case{"11.12.2026 05:42:07", "11.12.2026 05:42"},
+          Case{"1/2/2026 5:42:07 PM", "1/2/2026 5:42:"}, Case{"11.12.2026", "11.12"}, Case{"", ""}})
         EXPECT_EQ(cad::lastDateStamp(c.text), c.stamp) << c.text;
     EXPECT_TRUE(std::regex_match(cad::lastDateStamp(cad::nowText()),
                                  std::regex(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d)")));
