@@ -26,4 +26,11 @@ SelectionSet SelSewer(model::State& st)
     return set;
 }
 
+SelectionSet settingsTexts(Document& doc)
+{
+    SelectionSet set = freshSet(doc, "temp");
+    set.Select(kSelectAll, {{0, "TEXT"}, {8, "KULDO"}});
+    return set;
+}
+
 } // namespace cad

@@ -1,6 +1,6 @@
 // Selection sets as the commands make them: a set of a name that exists
 // already is deleted and the creation repeated (once); the sewer-line set
-// "ss4" (SelSewer).
+// "ss4" (SelSewer); the set "temp" of the texts on the carrier layer.
 #pragma once
 
 #include "platform/cad/selection.h"
@@ -22,5 +22,9 @@ SelectionSet freshSet(Document& doc, const std::string& name);
 // The set "ss4" of every LINE on the sewer layer named by the panel's
 // sewer-layer list, followed by every LINE on layer "EDIT".
 SelectionSet SelSewer(model::State& st);
+
+// The set "temp" of every TEXT on layer "KULDO" (the settings texts and
+// whatever else lies there), in drawing order.
+SelectionSet settingsTexts(Document& doc);
 
 } // namespace cad

@@ -21,6 +21,12 @@ inline constexpr std::array<const char*, kSettingsGroups> kGroupNames{
     "Criteria", "Runoff", "Infiltration", "Population", "Title", "Sheetindex"};
 constexpr int kTitleGroup = 4;
 constexpr int kSheetindexGroup = 5;
+// The items of "Title" that the panel's lists hold: the diameter-selection
+// strategy (1..5) and the system type (0..3). The lists rewrite them in place
+// on every settings text, under the application name "title".
+constexpr int kDiaSelectItem = 10;
+constexpr int kSysTypeItem = 11;
+inline constexpr const char* kTitleApp = "title";
 
 // The six groups as a store writes them, 13 entries each. The entries after
 // a group's last item repeat what the group before it left there (the
@@ -29,7 +35,8 @@ constexpr int kSheetindexGroup = 5;
 std::array<cad::XData, kSettingsGroups> settingsGroups(model::Settings& s);
 
 // The five groups ("Criteria" to "Title") of the settings text that a
-// drawing without carriers receives.
+// drawing without carriers receives. "Title" items 4 to 6 are text items
+// holding the numbers 0, 0 and 1.
 std::array<cad::XData, 5> defaultSettingsGroups();
 
 // The "Diameter" group of a diameter-table row (items Dia, Mins, Maxvel,

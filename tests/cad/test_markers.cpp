@@ -67,3 +67,35 @@ TEST(ClearErr, withoutADrawingShowsTheError)
 }
 
 } // namespace
+
+#include "cad/connect.h"
+#include "support/ezdxf_check.h"
+
+namespace {
+
+// The markers of a connected drawing go onto its "Error" layer (one layer,
+// names compare without case) in the marker's colour, and ClearErr takes
+// them away again; both as an independent reader sees the saved drawing.
+TEST(ErrMark, markersOfAConnectedDrawingLieOnItsErrorLayerUntilCleared)
+{
+    testsupport::DrawingState d;
+    ASSERT_TRUE(cad::ConnectAcad(d.st));
+    d.st.tables.P0 = {1400, 550, 0};
+    cad::ErrMark(d.st, {10, 20, 0}, 40, "Error : Length <4");
+    EXPECT_EQ(d.panel.logLines().back(), "Error : Length <4");
+
+    const std::string marked = testsupport::ezdxf("dump", d.save("marked.dxf"));
+    EXPECT_NE(marked.find(R"({"color": 40, "end": [10.0, 20.0, 0.0], "layer": "ERROR", )"
+                          R"("space": "model", "start": [1400.0, 550.0, 0.0], "type": "LINE"})"),
+              std::string::npos)
+        << marked;
+    EXPECT_NE(marked.find(R"({"color": 7, "layer": "Error"})"), std::string::npos);
+    EXPECT_EQ(marked.find(R"("layer": "ERROR"})"), std::string::npos) << "no second layer";
+
+    cad::ClearErr(d.st);
+    const std::string cleared = testsupport::ezdxf("dump", d.save("cleared.dxf"));
+    EXPECT_EQ(cleared.find(R"("start": [1400.0, 550.0, 0.0], "type": "LINE")"), std::string::npos);
+    EXPECT_NE(cleared.find(R"({"color": 7, "layer": "Error"})"), std::string::npos);
+}
+
+} // namespace

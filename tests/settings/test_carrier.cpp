@@ -119,6 +119,10 @@ TEST(SettingsCarrier, defaultGroupsReadAsTheDefaultSettings)
     EXPECT_EQ(s.QmaxOption, 4);
     EXPECT_EQ(s.Title7, "0");
     EXPECT_EQ(s.DiaSelect, 0.5);
+    EXPECT_EQ(s.Title4, "0") << "items 4 to 6 are texts holding 0, 0 and 1";
+    EXPECT_EQ(s.Title5, "0");
+    EXPECT_EQ(s.FirstSheet, "1");
+    EXPECT_EQ(s.ProjTitle, "");
 }
 
 TEST(SettingsCarrier, anInflowOptionBelowOneClearsTheInflowValues)

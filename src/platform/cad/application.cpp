@@ -41,6 +41,12 @@ void Application::documentsChanged() const
         m_listener->documentsChanged();
 }
 
+void Application::bringToFront() const
+{
+    if (m_listener != nullptr)
+        m_listener->bringToFront();
+}
+
 std::string Application::Version() const { return kHostVersion; }
 
 std::string Application::Caption() const

@@ -24,6 +24,7 @@ public:
     virtual ~HostListener() = default;
     virtual void documentsChanged() = 0; // a drawing opened, closed or made active
     virtual void viewChanged() = 0;      // a zoom changed a view
+    virtual void bringToFront() {}       // the program asks to see the window
 };
 
 class Documents {
@@ -53,6 +54,8 @@ public:
     std::string Caption() const;
     bool Visible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
+    // Brings the window of the host (the drawing window) to the front.
+    void bringToFront() const;
 
     // The view of the active document's active space in the drawing window
     // (or, while MSpace is on in paper space, of its active viewport); they

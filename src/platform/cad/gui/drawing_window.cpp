@@ -230,6 +230,13 @@ void DrawingWindow::documentsChanged()
 
 void DrawingWindow::viewChanged() { m_canvas->update(); }
 
+void DrawingWindow::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void DrawingWindow::entityChanged(RecId, Change) { m_canvas->update(); }
 
 void DrawingWindow::newDrawing()

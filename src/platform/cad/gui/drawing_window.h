@@ -59,6 +59,7 @@ public:
 
     void documentsChanged() override;
     void viewChanged() override;
+    void bringToFront() override;
     std::optional<Point> pick(Document& doc, const std::string& prompt) override;
     void entityChanged(RecId id, Change change) override;
 

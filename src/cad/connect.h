@@ -1,0 +1,33 @@
+// The connection to the drawing: attaches the program to the running drawing
+// host (never starts one), keeps the references to it, its active drawing and
+// that drawing's spaces, and prepares the drawing for the program: working
+// layers, the project carriers (found, giving P0, or made), the block set and
+// the "Lastdate" stamp. "Start" and "Draw Plan" call it.
+#pragma once
+
+namespace model {
+struct State;
+}
+
+namespace cad {
+
+class Document;
+
+// Points the drawing references at `doc`, its model space and its paper space.
+void bindDocument(model::State& st, Document& doc);
+
+// Connects and prepares the active drawing; logs what it does. Sets
+// st.cad.acad, doc, MdlSpace and PSpace, P0 (x and y), LastDate.
+//
+// Returns false when it ended through its error trap, after the message box
+// the failure calls for: no host running ("Please Open ACAD first"), no
+// drawing open (the error's description with " Please open exist or new
+// file", then "Please Open Autocad"), any other drawing failure (its
+// description with " Please open exist or new file"). What was made before
+// the failure stays in the drawing.
+//
+// The block set is defined outside the trap: a failure while defining it
+// throws cad::Error to the caller.
+bool ConnectAcad(model::State& st);
+
+} // namespace cad
