@@ -1,0 +1,133 @@
+// The user's road on a large drawing: open a DXF of n sewer lines carrying
+// their line data, "Start", "Get Data", link and check the network, save.
+// The drawing is made through the drawing host: a trunk with a lateral of
+// ten lines at every trunk manhole, every line with its "SEWER", "MAA" and
+// "PACKAGE" groups. Prints the time of each step for 10,000 and 50,000 lines.
+#include "app/commands.h"
+#include "app/start.h"
+#include "capture/getdata.h"
+#include "model/state.h"
+#include "network/checknet.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+cad::XData sewerData(const std::string& from, const std::string& to, const std::string& latral)
+{
+    cad::XData d{cad::xText(1001, "SEWER"), cad::xText(1000, from), cad::xText(1000, to)};
+    for (double v : {0.0, 0.5, 0.0, 100.0, 0.0})
+        d.push_back(cad::xReal(1040, v));
+    d.push_back(cad::xText(1000, latral));
+    for (double v : {0.0, 0.0, 0.0, 0.0, 3.0, 0.0})
+        d.push_back(cad::xReal(1040, v));
+    d.push_back(cad::xText(1000, ""));
+    return d;
+}
+
+cad::XData maaData(int number)
+{
+    cad::XData d{cad::xText(1001, "MAA")};
+    for (double v : {double(number), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0})
+        d.push_back(cad::xReal(1040, v));
+    d.push_back(cad::xText(1000, ""));
+    d.push_back(cad::xReal(1040, number));
+    d.push_back(cad::xText(1000, "0"));
+    return d;
+}
+
+// Writes a drawing of about `lines` sewer lines; returns the number written.
+int makeDrawing(const std::filesystem::path& path, int lines)
+{
+    cad::Application host;
+    cad::Document& doc = host.Documents().Add();
+    cad::Block ms = doc.ModelSpace();
+    constexpr int kLateral = 10;
+    constexpr double kStep = 40.0;
+    const int trunk = lines / (kLateral + 1);
+    const cad::XData package = [] {
+        cad::XData d{cad::xText(1001, "PACKAGE"), cad::xText(1000, "0")};
+        for (int k = 0; k < 19; ++k)
+            d.push_back(cad::xText(1000, "0"));
+        return d;
+    }();
+    int number = 0;
+    auto add = [&](double x1, double y1, double x2, double y2, const std::string& from,
+                   const std::string& to, const std::string& latral) {
+        cad::Entity e = ms.AddLine({x1, y1, 100 - x1 * 1e-4}, {x2, y2, 100 - x2 * 1e-4});
+        e.setLayer("SEWER");
+        e.SetXData(sewerData(from, to, latral));
+        e.SetXData(maaData(++number));
+        e.SetXData(package);
+    };
+    const double x0 = 3500000.0;
+    const double y0 = 5400000.0;
+    for (int k = 0; k < trunk; ++k) {
+        const double x = x0 + k * kStep;
+        const std::string t = "T" + std::to_string(k);
+        add(x, y0, x + kStep, y0, t, "T" + std::to_string(k + 1), "Trunk");
+        const std::string lat = "L" + std::to_string(k) + "-";
+        for (int j = kLateral; j > 0; --j)
+            add(x, y0 + j * kStep, x, y0 + (j - 1) * kStep, lat + std::to_string(j),
+                j == 1 ? t : lat + std::to_string(j - 1), "Lat" + std::to_string(k));
+    }
+    doc.SaveAs(path);
+    return number;
+}
+
+void run(int lines)
+{
+    const auto path = std::filesystem::temp_directory_path() / "kuldo-bench-workflow.dxf";
+    const int n = makeDrawing(path, lines);
+
+    cad::Application host;
+    model::State st;
+    model::PlainPanel panel;
+    const app::Commands commands = app::standardCommands();
+    app::initPanel(st, panel, commands);
+    st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
+    st.cad.host = &host;
+
+    auto t = Clock::now();
+    cad::Document& doc = host.Documents().Open(path);
+    const double open = seconds(t);
+    t = Clock::now();
+    app::Command10_Click(st);
+    const double start = seconds(t);
+    t = Clock::now();
+    capture::Command16_Click(st);
+    const double getData = seconds(t);
+    t = Clock::now();
+    st.settings.MinCover = 1.2; // the default carriers hold none; the check needs one
+    std::int32_t status = 0;
+    const bool checked = network::checknet(st, status) == network::Outcome::Completed;
+    const double check = seconds(t);
+    t = Clock::now();
+    doc.SaveAs(path);
+    const double save = seconds(t);
+    std::printf("%6d lines (%d read): open %.3f s, Start %.3f s, Get Data %.3f s, "
+                "check %.3f s%s, save %.3f s\n",
+                n, st.tables.nL, open, start, getData, check, checked ? "" : " (stopped)", save);
+    std::filesystem::remove(path);
+}
+
+} // namespace
+
+int main()
+{
+    for (int lines : {10000, 50000})
+        run(lines);
+    return 0;
+}
