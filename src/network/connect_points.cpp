@@ -198,6 +198,13 @@ void linkOuterLines(model::State& st, std::int32_t nL)
 
 } // namespace
 
+// Lines sharing one start name are reported pair by pair while there are
+// this many at most (as many as may meet at a manhole). A larger group, as in
+// a drawing whose manholes have no names yet, reports each line once, with
+// one other line of the group: pairwise reports would grow with the square
+// of the line count and bury the drawing in markers.
+constexpr std::size_t kMaxPairedNames = 3;
+
 Outcome connectByPoints(model::State& st, std::int32_t nL)
 {
     model::Tables& t = st.tables;
@@ -235,7 +242,10 @@ Outcome connectByPoints(model::State& st, std::int32_t nL)
         appendLines(grid, ei.x2, ei.y2, ids, cand);
         if (nameGroup >= 0) {
             const auto& same = sameFrom.members[static_cast<std::size_t>(nameGroup)];
-            cand.insert(cand.end(), same.begin(), same.end());
+            if (same.size() <= kMaxPairedNames)
+                cand.insert(cand.end(), same.begin(), same.end());
+            else // only the partner the scan meets first: the highest-numbered other line
+                cand.push_back(same.back() != i ? same.back() : same[same.size() - 2]);
         }
         std::sort(cand.begin(), cand.end(), std::greater<>());
         cand.erase(std::unique(cand.begin(), cand.end()), cand.end());

@@ -165,6 +165,24 @@ TEST(connect, marksTwoLinesLeavingOnePointAndTwoLinesWithOneUpstreamName)
     }
 }
 
+// Regression: lines of a drawing whose manholes have no names all share the
+// blank start name. Reported pair by pair, 200 such lines gave 39,800 log
+// lines and twice as many markers (10,000 lines would never finish).
+TEST(connect, reportsEachLineOnceWhenManyLinesShareTheStartName)
+{
+    Net n;
+    constexpr int kLines = 200;
+    for (int k = 0; k < kLines; ++k)
+        n.add(100.0 * k, 0, 100.0 * k, 50, "", "");
+    EXPECT_EQ(network::connect(n.st), Outcome::Completed);
+    const auto m = n.markers();
+    ASSERT_EQ(m.size(), 2U * kLines) << "one message and two markers per line";
+    EXPECT_EQ(m[0].at.x, 0);        // line 1 ...
+    EXPECT_EQ(m[1].at.x, 19900);    // ... with line 200
+    EXPECT_EQ(m.back().at.x, 19800); // line 200 with line 199
+    EXPECT_EQ(n.log().back(), "Error: Line200& Line199From" + padded(""));
+}
+
 TEST(connect, acceptsThreeLinesAtOneManholeAndStopsAtTheFourth)
 {
     Net n;
