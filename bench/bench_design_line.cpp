@@ -18,7 +18,7 @@ void fillNetwork(model::State& s, bool storm)
 {
     model::Tables& t = s.tables;
     const std::array<float, 8> dias{200, 250, 300, 400, 500, 600, 800, 1000};
-    const std::array<float, 8> mins{0.005F, 0.004F, 0.003F, 0.002F,
+    const std::array<float, 8> mins{0.005F,  0.004F,  0.003F, 0.002F,
                                     0.0015F, 0.0012F, 0.001F, 0.0008F};
     for (std::size_t k = 0; k < dias.size(); ++k) {
         model::DiaRow& row = t.DiaTab[k + 1];

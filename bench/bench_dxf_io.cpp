@@ -106,7 +106,8 @@ int main(int argc, char** argv)
     std::printf("peak memory: %.0f MB\n", peakMb());
 
     const std::string cmd = "/usr/bin/python3 -c \"import ezdxf, time; t = time.time(); "
-                            "ezdxf.readfile('" + file.string() + "'); print(time.time() - t)\"";
+                            "ezdxf.readfile('"
+                            + file.string() + "'); print(time.time() - t)\"";
     FILE* p = popen(cmd.c_str(), "r");
     double ez = 0.0;
     if (p != nullptr && std::fscanf(p, "%lf", &ez) == 1)

@@ -84,7 +84,8 @@ int main()
     std::int64_t found = 0;
     t0 = Clock::now();
     for (int q = 0; q < kQueries; ++q)
-        found += crossing(doc, lines[(static_cast<std::size_t>(q) * 7919) % lines.size()], lineOnSewer);
+        found +=
+            crossing(doc, lines[(static_cast<std::size_t>(q) * 7919) % lines.size()], lineOnSewer);
     std::printf("crossing window around one line: %.3f ms per selection (%.2f found on average)\n",
                 millisSince(t0) / kQueries, static_cast<double>(found) / kQueries);
 

@@ -40,7 +40,8 @@ int main(int argc, char** argv)
     // The drawing window stands beside the main window where the screen allows.
     const QRect main = window.frameGeometry();
     const QRect screen = window.screen()->availableGeometry();
-    drawing.move(std::min(main.right() + 8, std::max(screen.right() - drawing.width(), screen.left())),
-                 main.top());
+    drawing.move(
+        std::min(main.right() + 8, std::max(screen.right() - drawing.width(), screen.left())),
+        main.top());
     return application.exec();
 }

@@ -12,10 +12,7 @@ void Commands::add(const std::string& name, Handler handler)
     m_handlers[name] = std::move(handler);
 }
 
-bool Commands::has(const std::string& name) const
-{
-    return m_handlers.count(name) != 0;
-}
+bool Commands::has(const std::string& name) const { return m_handlers.count(name) != 0; }
 
 bool Commands::click(model::State& st, const std::string& name)
 {

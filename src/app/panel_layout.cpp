@@ -98,10 +98,7 @@ constexpr PanelControl kControls[] = {
 
 } // namespace
 
-std::span<const PanelControl> panelControls()
-{
-    return kControls;
-}
+std::span<const PanelControl> panelControls() { return kControls; }
 
 const PanelControl* panelControl(std::string_view name)
 {
@@ -111,10 +108,7 @@ const PanelControl* panelControl(std::string_view name)
     return nullptr;
 }
 
-int panelHeightFor(int windowHeight)
-{
-    return windowHeight <= 2000 ? 2000 : windowHeight - 1000;
-}
+int panelHeightFor(int windowHeight) { return windowHeight <= 2000 ? 2000 : windowHeight - 1000; }
 
 PanelFit panelFit(int panelHeight)
 {

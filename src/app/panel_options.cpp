@@ -31,8 +31,8 @@ void writeTitleItem(model::State& st, int item, double value, bool quietWithoutD
             if (!title)
                 continue; // a text of the user's on the carrier layer
             if (title->size() <= at) {
-                dialogs.message("The settings text on layer KULDO has no \"Title\" item " +
-                                std::to_string(item));
+                dialogs.message("The settings text on layer KULDO has no \"Title\" item "
+                                + std::to_string(item));
                 return;
             }
             (*title)[at].value = value;
@@ -48,10 +48,7 @@ void writeTitleItem(model::State& st, int item, double value, bool quietWithoutD
 
 } // namespace
 
-void Check1_Click(model::State& st)
-{
-    st.run.UpDown = st.panel->checked("Check1") ? -1 : 0;
-}
+void Check1_Click(model::State& st) { st.run.UpDown = st.panel->checked("Check1") ? -1 : 0; }
 
 void Combo1_Click(model::State& st)
 {

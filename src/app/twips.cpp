@@ -9,9 +9,6 @@ int twipsToPx(double twips, double dpi)
     return static_cast<int>(std::nearbyint(twips * dpi / kTwipsPerInch));
 }
 
-double pxToTwips(int px, double dpi)
-{
-    return px * kTwipsPerInch / dpi;
-}
+double pxToTwips(int px, double dpi) { return px * kTwipsPerInch / dpi; }
 
 } // namespace app

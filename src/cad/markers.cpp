@@ -15,8 +15,8 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
         line.setLayer("ERROR");
         line.setColor(code);
     } catch (const Error& e) {
-        model::LogMsg(*st.panel, "Error marker " + std::to_string(code) +
-                                     " not drawn: " + e.description());
+        model::LogMsg(*st.panel,
+                      "Error marker " + std::to_string(code) + " not drawn: " + e.description());
     }
     if (!message.empty())
         model::LogMsg(*st.panel, message);

@@ -21,10 +21,7 @@ namespace {
 constexpr std::array<int, settings::kSettingsGroups> kReadOrder{
     0, 1, 2, 3, settings::kSheetindexGroup, settings::kTitleGroup};
 
-bool isSettingsText(const cad::Entity& text)
-{
-    return upperText(text.TextString()) == "KULDO";
-}
+bool isSettingsText(const cad::Entity& text) { return upperText(text.TextString()) == "KULDO"; }
 
 void readSettingsText(model::State& st, const cad::Entity& text)
 {

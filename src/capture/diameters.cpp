@@ -29,8 +29,7 @@ void checkDiameterGroup(const cad::Entity& circle, const cad::XData& group)
         const auto* text = std::get_if<std::string>(&group[at].value);
         double v = 0;
         if (text != nullptr && !model::parseNumber(*text, v))
-            throw cad::Error(cad::kTypeMismatch,
-                             diameterItemNoNumber(circle.Handle(), k, *text));
+            throw cad::Error(cad::kTypeMismatch, diameterItemNoNumber(circle.Handle(), k, *text));
     }
 }
 
@@ -82,10 +81,7 @@ bool readDiameters(model::State& st, bool poll)
 
 } // namespace
 
-bool getdia(model::State& st)
-{
-    return readDiameters(st, true);
-}
+bool getdia(model::State& st) { return readDiameters(st, true); }
 
 void mnugetdia(model::State& st)
 {

@@ -27,7 +27,7 @@ constexpr double kWaterSystem = 3; // SysType of a water network: steep slopes s
 
 // What the package filter asks for.
 struct Scope {
-    std::string sel; // the chosen entry
+    std::string sel;  // the chosen entry
     bool all = false; // "All" in any case
     bool takes(const std::optional<std::string>& package) const
     {
@@ -87,8 +87,8 @@ void packageLine(model::State& st, const cad::Entity& line, const cad::Point& s,
 }
 
 // A line outside the package: OuterLines(j), its entity at Ent(m + j).
-void getouter(model::State& st, const cad::Entity& line, const cad::Point& s,
-              const cad::Point& e, std::int32_t m, std::int32_t position)
+void getouter(model::State& st, const cad::Entity& line, const cad::Point& s, const cad::Point& e,
+              std::int32_t m, std::int32_t position)
 {
     model::Tables& t = st.tables;
     const std::int32_t j = t.nOuter + 1;

@@ -35,15 +35,9 @@ std::string trimTrailing(std::string s)
     return s;
 }
 
-void setNumber(cad::XData& g, std::size_t item, double value)
-{
-    g[item].value = value;
-}
+void setNumber(cad::XData& g, std::size_t item, double value) { g[item].value = value; }
 
-double numberOf(const cad::XData& g, std::size_t item)
-{
-    return g[item].number();
-}
+double numberOf(const cad::XData& g, std::size_t item) { return g[item].number(); }
 
 // The block's attribute values into the line's group.
 void applyAttributes(const cad::Entity& block, cad::XData& g, double startZ)

@@ -23,12 +23,12 @@ constexpr std::array<std::size_t, 6> kAsbuiltNumbers{7, 9, 10, 11, 12, 14};
 
 bool holdsNumber(const cad::XItem& item)
 {
-    if (std::holds_alternative<double>(item.value) ||
-        std::holds_alternative<std::int32_t>(item.value))
+    if (std::holds_alternative<double>(item.value)
+        || std::holds_alternative<std::int32_t>(item.value))
         return true;
     double v = 0;
-    return std::holds_alternative<std::string>(item.value) &&
-           model::parseNumber(std::get<std::string>(item.value), v);
+    return std::holds_alternative<std::string>(item.value)
+           && model::parseNumber(std::get<std::string>(item.value), v);
 }
 
 template <std::size_t N>
@@ -40,10 +40,7 @@ bool complete(const cad::XData& group, std::size_t last, const std::array<std::s
                        [&group](std::size_t k) { return holdsNumber(group[k]); });
 }
 
-float single(const cad::XItem& item)
-{
-    return static_cast<float>(item.number());
-}
+float single(const cad::XItem& item) { return static_cast<float>(item.number()); }
 
 } // namespace
 
@@ -54,10 +51,7 @@ std::string upperText(std::string text)
     return text;
 }
 
-bool sewerComplete(const cad::XData& group)
-{
-    return complete(group, kSewerLast, kSewerNumbers);
-}
+bool sewerComplete(const cad::XData& group) { return complete(group, kSewerLast, kSewerNumbers); }
 
 bool asbuiltComplete(const cad::XData& group)
 {
@@ -87,8 +81,8 @@ void readSewer(model::SewerLine& line, const cad::XData& g, const cad::Point& s,
         line.DiaSel = sel <= 0 || sel > kMaxDiaSel ? kDefaultDiaSel : sel;
     }
     line.InvUp = single(g[14]);
-    line.InvDown = static_cast<float>(static_cast<double>(line.InvUp) -
-                                      static_cast<double>(line.Length) * line.Slope);
+    line.InvDown = static_cast<float>(static_cast<double>(line.InvUp)
+                                      - static_cast<double>(line.Length) * line.Slope);
     line.Status = g[15].text();
 }
 

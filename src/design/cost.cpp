@@ -92,8 +92,8 @@ LineCost PipeCost(const model::State& s, std::int32_t line, CostPart part)
         if (!(lj > 0.0))
             continue;
         const double top = bd + j;
-        const double e = bands.shallow > top ? (bands.shallow + dtop) / 2.0 - top
-                                             : (dtop + top) / 2.0 - top;
+        const double e =
+            bands.shallow > top ? (bands.shallow + dtop) / 2.0 - top : (dtop + top) / 2.0 - top;
         const double f = 1.0 + e * (cf - 1.0);
         cp += pc * lj * f * std::pow(cf, kBandPower[static_cast<std::size_t>(j)]);
         dtop = top;

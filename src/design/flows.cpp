@@ -59,8 +59,8 @@ void calcflow(model::State& s, std::int32_t line)
     double qpeak2 = 0.0;
     if (c.Pop2Tot > 0.0F) {
         if (st.Connect2 > 0.0) {
-            c.Qavg2 = static_cast<float>(c.Pop2Tot * st.LPCD2 / kSecondsPerDay * st.Connect2
-                                         / 100.0);
+            c.Qavg2 =
+                static_cast<float>(c.Pop2Tot * st.LPCD2 / kSecondsPerDay * st.Connect2 / 100.0);
             qpeak2 = c.Qavg2 * peakFactor(st, c.Pop2Tot, st.Connect2, st.PeakFactor2);
         } else {
             c.Qavg2 = 0.0F;

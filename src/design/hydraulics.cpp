@@ -57,10 +57,7 @@ std::int32_t linkOrNone(const model::Tables& t, std::int32_t link)
     return validLine(t, link) ? link : 0;
 }
 
-std::int32_t rowsInUse(const model::Tables& t)
-{
-    return std::clamp(t.nDia, 0, model::kMaxDia);
-}
+std::int32_t rowsInUse(const model::Tables& t) { return std::clamp(t.nDia, 0, model::kMaxDia); }
 
 bool nVariableOn(const std::string& nVariable) { return upperStatus(nVariable) == "Y"; }
 

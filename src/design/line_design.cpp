@@ -126,10 +126,11 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
 
         // Estimate with 4^(5/3) beside pi in the denominator, as the design has
         // always taken it: it only passes over rows that are far too small.
-        const double d0 = std::floor(
-            1000.0 * std::pow(c.Qd * static_cast<double>(n)
-                                  / (1000.0 * kPi * kFourPow53 * std::sqrt(ln.Slope)),
-                              3.0 / 8.0));
+        const double d0 =
+            std::floor(1000.0
+                       * std::pow(c.Qd * static_cast<double>(n)
+                                      / (1000.0 * kPi * kFourPow53 * std::sqrt(ln.Slope)),
+                                  3.0 / 8.0));
         if (std::isnan(d0)) {
             fail(r, kErrInvalidArgument, "diameter estimate of a negative design flow");
             return false;
@@ -272,9 +273,7 @@ LineReport designline(model::State& s, std::int32_t line)
 void reportLine(model::State& s, const LineReport& r)
 {
     switch (r.end) {
-    case LineEnd::Abandoned:
-        model::LogMsg(*s.panel, r.text);
-        break;
+    case LineEnd::Abandoned: model::LogMsg(*s.panel, r.text); break;
     case LineEnd::NoDiameter:
         s.dialogs->message(r.text);
         s.panel->setStatusPane("Error");
@@ -284,8 +283,7 @@ void reportLine(model::State& s, const LineReport& r)
         model::LogMsg(*s.panel, calcErrorLog(r.errorNumber, r.line, r.text));
         s.panel->setStatusPane("Error");
         break;
-    case LineEnd::Done:
-        break;
+    case LineEnd::Done: break;
     }
     if (!r.overload.empty())
         s.dialogs->message(r.overload);

@@ -35,8 +35,8 @@ LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, d
         r.dia = ln.Dia;
         if (ln.Dia > 0.0F) {
             // Full-flow friction slope taken to four decimals, plus 0.0001.
-            const double qf1 = 1000.0 * kPi / (kFourPow53 * n)
-                               * std::pow(r.dia / 1000.0, kEightThirds);
+            const double qf1 =
+                1000.0 * kPi / (kFourPow53 * n) * std::pow(r.dia / 1000.0, kEightThirds);
             const double ratio = c.Qd / qf1;
             ln.Slope = static_cast<float>(model::roundHalfEven(10000.0 * ratio * ratio) / 10000.0
                                           + 0.0001);

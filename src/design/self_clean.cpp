@@ -34,8 +34,8 @@ WettedAngle solveWettedAngle(double q, double r, double n, double slope, int max
         const double rh = r * (th - std::sin(th)) / 2.0 / th;
         const double drh = r * (std::sin(th) - th * std::cos(th)) / 2.0 / (th * th);
         const double f = a * std::pow(rh, 2.0 / 3.0) * rootS - q * n;
-        const double df = rootS * (da * std::pow(rh, 2.0 / 3.0)
-                                   + 2.0 / 3.0 * std::pow(rh, -1.0 / 3.0) * drh * a);
+        const double df =
+            rootS * (da * std::pow(rh, 2.0 / 3.0) + 2.0 / 3.0 * std::pow(rh, -1.0 / 3.0) * drh * a);
         const double next = th - f / df;
         w.theta = next;
         if (!std::isfinite(next))

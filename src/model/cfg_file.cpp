@@ -360,8 +360,8 @@ std::string readItems(const std::string& path, std::array<CfgItem, kCfgItems>& i
         return std::string("it cannot be read: ") + std::strerror(errno);
     const std::size_t needed = static_cast<std::size_t>(kLastRecord) * kRecordSize;
     if (bytes.size() < needed)
-        return "it holds " + std::to_string(bytes.size()) + " bytes instead of " +
-               std::to_string(needed);
+        return "it holds " + std::to_string(bytes.size()) + " bytes instead of "
+               + std::to_string(needed);
     std::array<CfgItem, kCfgItems> read = items;
     for (int k = 0; k < kItemRecordsRead; ++k) {
         CfgRecord rec{};
@@ -416,8 +416,8 @@ CfgLoad loadcfg(State& st)
             return CfgLoad::Read;
         st.cfg = defaultCfg();
         st.run.SheetOpt = 1;
-        report(st, "Settings file " + path + " is not usable (" + problem +
-                       "); the default settings are used and the file is left as it is.");
+        report(st, "Settings file " + path + " is not usable (" + problem
+                       + "); the default settings are used and the file is left as it is.");
         return CfgLoad::Damaged;
     }
 

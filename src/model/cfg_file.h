@@ -20,16 +20,16 @@ struct State;
 // One profile drawing item.
 struct CfgItem {
     FixedText<18> Name;
-    FixedText<7> TextH;   // text height, as text
-    FixedText<7> Style;   // text style (line type for line items)
-    std::string HPos;     // horizontal placement code, variable length
-    FixedText<7> RowY;    // row position, as text
-    float Color = 0;      // colour index
+    FixedText<7> TextH; // text height, as text
+    FixedText<7> Style; // text style (line type for line items)
+    std::string HPos;   // horizontal placement code, variable length
+    FixedText<7> RowY;  // row position, as text
+    float Color = 0;    // colour index
     float VSpace = 0;
     float DivLen = 0;
     float VSpace2 = 0;
     float HSpace = 0;
-    float Rotate = 0;     // degrees
+    float Rotate = 0; // degrees
     std::int16_t Spare = 0;
     float RowH = 0;
     std::int16_t Shown = 0; // -1 shown in the data table, 0 hidden
@@ -45,15 +45,15 @@ struct ColView {
     std::int16_t Custom = 0;
 };
 
-constexpr int kCfgItems = 28;    // records 1..28
-constexpr int kColViews = 21;    // records 40..60
+constexpr int kCfgItems = 28; // records 1..28
+constexpr int kColViews = 21; // records 40..60
 constexpr int kFirstViewRecord = 40;
 constexpr std::size_t kRecordSize = 128;
 constexpr std::size_t kMaxHPos = 55; // longest placement text a record holds
 
 struct CfgData {
-    std::array<CfgItem, kCfgItems> Cfg{};        // Cfg[k] is record k + 1
-    std::array<ColView, kColViews> ColViews{};   // ColViews[k] is record 40 + k
+    std::array<CfgItem, kCfgItems> Cfg{};      // Cfg[k] is record k + 1
+    std::array<ColView, kColViews> ColViews{}; // ColViews[k] is record 40 + k
 };
 
 using CfgRecord = std::array<std::uint8_t, kRecordSize>;

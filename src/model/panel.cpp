@@ -98,10 +98,7 @@ bool PlainPanel::checked(const std::string& box) const
     return c != nullptr && c->checked;
 }
 
-void PlainPanel::setChecked(const std::string& box, bool on)
-{
-    at(box).checked = on;
-}
+void PlainPanel::setChecked(const std::string& box, bool on) { at(box).checked = on; }
 
 std::vector<std::string> PlainPanel::entries(const std::string& list) const
 {

@@ -9,10 +9,7 @@ namespace {
 constexpr std::size_t kEscKey = 1; // key-state entry of the Esc key
 }
 
-void EscPollStart(State& st)
-{
-    st.keyboard->start();
-}
+void EscPollStart(State& st) { st.keyboard->start(); }
 
 bool EscPressed(State& st)
 {

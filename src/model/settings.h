@@ -26,7 +26,7 @@ struct Settings {
 
     // "Runoff"
     double ReturnPeriod = 0;
-    double MinConTime = 0;   // min
+    double MinConTime = 0; // min
     double A1Coef = 0;
     double B1Coef = 0;
     double C1Coef = 0;
@@ -34,8 +34,8 @@ struct Settings {
     double A2Coef = 0;
     double B2Coef = 0;
     double C2Coef = 0;
-    double CValu = 0;        // runoff coefficient
-    double InletTime = 0;    // min
+    double CValu = 0;     // runoff coefficient
+    double InletTime = 0; // min
     double AreaCoef = 0;
 
     // "Infiltration"
@@ -70,12 +70,12 @@ struct Settings {
     std::string Title4;
     std::string Title5;
     std::string FirstSheet;
-    std::string Title7;    // item 7 as text; carries MinQD
-    double MinQD = 0;      // minimum design flow, l/s
+    std::string Title7; // item 7 as text; carries MinQD
+    double MinQD = 0;   // minimum design flow, l/s
     double PeakFactor1 = 0;
     double PeakFactor2 = 0;
-    double DiaSelect = 0;  // strategy 1..5 ("Low+" .. "Large+")
-    double SysType = 0;    // 0..3 ("Conventional", "Simplified", "SDGS", "Water")
+    double DiaSelect = 0; // strategy 1..5 ("Low+" .. "Large+")
+    double SysType = 0;   // 0..3 ("Conventional", "Simplified", "SDGS", "Water")
 
     // "Sheetindex" (drawing units)
     float SheetBaseX = 0;
@@ -96,16 +96,16 @@ struct Settings {
 };
 
 struct RunState {
-    std::string CalcMode;          // "D" design, "S" simulate
-    std::int32_t ExcelNet = 0;     // -1 once the network came from a workbook
-    std::int32_t Solved = 0;       // 2 after a completed design run
-    double PathCost = 0;           // cost of the path just designed
-    float nMann = 0;               // Manning n of the line being computed
-    std::int32_t GuideStep = 0;    // current step of the guided workflow
-    std::int32_t UpDown = 0;       // -1 when "Up to Down" is ticked
-    std::string CfgFile;           // full path of the settings file
-    std::string LastDate;          // date stamp of the drawing's "Lastdate" record
-    double DxfOrgX = 0;            // offsets added to DXF output coordinates
+    std::string CalcMode;       // "D" design, "S" simulate
+    std::int32_t ExcelNet = 0;  // -1 once the network came from a workbook
+    std::int32_t Solved = 0;    // 2 after a completed design run
+    double PathCost = 0;        // cost of the path just designed
+    float nMann = 0;            // Manning n of the line being computed
+    std::int32_t GuideStep = 0; // current step of the guided workflow
+    std::int32_t UpDown = 0;    // -1 when "Up to Down" is ticked
+    std::string CfgFile;        // full path of the settings file
+    std::string LastDate;       // date stamp of the drawing's "Lastdate" record
+    double DxfOrgX = 0;         // offsets added to DXF output coordinates
     double DxfOrgY = 0;
     std::int32_t KeyplanScale = 0; // key-plan scale divisor
     std::int32_t PlanH = 0;        // plan strip height

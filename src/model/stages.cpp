@@ -9,14 +9,8 @@ namespace {
 
 using Act = StageChange::Act;
 
-constexpr StageChange on(std::string_view c)
-{
-    return {Act::Enable, c};
-}
-constexpr StageChange off(std::string_view c)
-{
-    return {Act::Disable, c};
-}
+constexpr StageChange on(std::string_view c) { return {Act::Enable, c}; }
+constexpr StageChange off(std::string_view c) { return {Act::Disable, c}; }
 
 constexpr StageChange kStart[] = {
     on("Combo6"),
@@ -137,28 +131,17 @@ constexpr StageChange kGetExcel[] = {
 std::span<const StageChange> stageChanges(Stage stage)
 {
     switch (stage) {
-    case Stage::Start:
-        return kStart;
-    case Stage::PackageScan:
-        return kPackageScan;
-    case Stage::GetDataAll:
-        return kGetDataAll;
-    case Stage::GetDataPackage:
-        return kGetDataPackage;
-    case Stage::GetDataReturned:
-        return kGetDataReturned;
-    case Stage::Solve:
-        return kSolve;
-    case Stage::Qsolve:
-        return kQsolve;
-    case Stage::NetworkEdit:
-        return kNetworkEdit;
-    case Stage::ImportSyncronImport:
-        return kImportSyncronImport;
-    case Stage::ImportSyncronOther:
-        return kImportSyncronOther;
-    case Stage::GetExcel:
-        return kGetExcel;
+    case Stage::Start: return kStart;
+    case Stage::PackageScan: return kPackageScan;
+    case Stage::GetDataAll: return kGetDataAll;
+    case Stage::GetDataPackage: return kGetDataPackage;
+    case Stage::GetDataReturned: return kGetDataReturned;
+    case Stage::Solve: return kSolve;
+    case Stage::Qsolve: return kQsolve;
+    case Stage::NetworkEdit: return kNetworkEdit;
+    case Stage::ImportSyncronImport: return kImportSyncronImport;
+    case Stage::ImportSyncronOther: return kImportSyncronOther;
+    case Stage::GetExcel: return kGetExcel;
     }
     return {};
 }
@@ -168,18 +151,10 @@ void applyStage(Panel& panel, Stage stage)
     for (const StageChange& c : stageChanges(stage)) {
         const std::string name(c.control);
         switch (c.act) {
-        case Act::Enable:
-            panel.setEnabled(name, true);
-            break;
-        case Act::Disable:
-            panel.setEnabled(name, false);
-            break;
-        case Act::ChooseFirst:
-            panel.choose(name, 0);
-            break;
-        case Act::ShowFrame:
-            panel.setFrameVisible(c.frame, true);
-            break;
+        case Act::Enable: panel.setEnabled(name, true); break;
+        case Act::Disable: panel.setEnabled(name, false); break;
+        case Act::ChooseFirst: panel.choose(name, 0); break;
+        case Act::ShowFrame: panel.setFrameVisible(c.frame, true); break;
         }
     }
 }

@@ -23,56 +23,56 @@ namespace model {
 // One sewer line (pipe) of the network. Single-precision fields are float;
 // plan coordinates are double.
 struct SewerLine {
-    FixedText<10> Spare10; // sheet name of the line in the plan's sheet index
-    FixedText<10> MhType;  // manhole type code at the line's start ("T2" ...)
-    FixedText<40> Latral;  // lateral name
-    FixedText<7> Status;   // status flag letters (E S D F L P N T I /)
-    FixedText<20> From;    // upstream manhole name
-    FixedText<20> To;      // downstream manhole name
-    float Area2 = 0;       // own area of population group 2, ha
-    float Area1 = 0;       // own area of population group 1, ha
-    float Qadd = 0;        // additional flow entering at the line, l/s
-    float Length = 0;      // plan length, rounded to 0.01 m
-    float Dia = 0;         // diameter, mm
-    float Slope2 = 0;      // second slope, m/m
-    float Slope = 0;       // slope, m/m
-    std::int32_t Color = 0; // colour index given when the plan is redrawn
-    float Pop1 = 0;        // population group 1: density (persons/ha) or count
-    float Pop2 = 0;        // population group 2
-    float GrUp = 0;        // ground level at the upstream end
-    float GrDown = 0;      // ground level at the downstream end
-    float InvUp = 0;       // invert level at the upstream end
-    float InvDown = 0;     // invert level at the downstream end
-    float WorkLevel = 0;   // level carried down the path by the design
+    FixedText<10> Spare10;    // sheet name of the line in the plan's sheet index
+    FixedText<10> MhType;     // manhole type code at the line's start ("T2" ...)
+    FixedText<40> Latral;     // lateral name
+    FixedText<7> Status;      // status flag letters (E S D F L P N T I /)
+    FixedText<20> From;       // upstream manhole name
+    FixedText<20> To;         // downstream manhole name
+    float Area2 = 0;          // own area of population group 2, ha
+    float Area1 = 0;          // own area of population group 1, ha
+    float Qadd = 0;           // additional flow entering at the line, l/s
+    float Length = 0;         // plan length, rounded to 0.01 m
+    float Dia = 0;            // diameter, mm
+    float Slope2 = 0;         // second slope, m/m
+    float Slope = 0;          // slope, m/m
+    std::int32_t Color = 0;   // colour index given when the plan is redrawn
+    float Pop1 = 0;           // population group 1: density (persons/ha) or count
+    float Pop2 = 0;           // population group 2
+    float GrUp = 0;           // ground level at the upstream end
+    float GrDown = 0;         // ground level at the downstream end
+    float InvUp = 0;          // invert level at the upstream end
+    float InvDown = 0;        // invert level at the downstream end
+    float WorkLevel = 0;      // level carried down the path by the design
     std::int32_t Package = 0; // package number
-    float CoverMin = 0;    // minimum cover of this line
-    float CT = 0;          // concentration time, min
-    std::int32_t DiaSel = 0; // diameter-selection strategy 1..10
-    double X1 = 0;         // plan x of the start (upstream) point
-    double X2 = 0;         // plan x of the end (downstream) point
-    double Y1 = 0;         // plan y of the start point
-    double Y2 = 0;         // plan y of the end point
-    float AbDia = 0;       // as-built diameter, mm
-    float AbSlope = 0;     // as-built slope
-    float AbInvUp = 0;     // as-built upstream invert
-    float AbInvDown = 0;   // as-built downstream invert
-    float AbGrUp = 0;      // as-built ground level up
-    float AbGrDown = 0;    // as-built ground level down
-    float AbLength = 0;    // as-built length
-    FixedText<8> AbFrom;   // as-built upstream manhole
-    FixedText<8> AbTo;     // as-built downstream manhole
-    FixedText<8> AbLatral; // as-built lateral name
-    FixedText<8> AbMaterial; // as-built material
+    float CoverMin = 0;       // minimum cover of this line
+    float CT = 0;             // concentration time, min
+    std::int32_t DiaSel = 0;  // diameter-selection strategy 1..10
+    double X1 = 0;            // plan x of the start (upstream) point
+    double X2 = 0;            // plan x of the end (downstream) point
+    double Y1 = 0;            // plan y of the start point
+    double Y2 = 0;            // plan y of the end point
+    float AbDia = 0;          // as-built diameter, mm
+    float AbSlope = 0;        // as-built slope
+    float AbInvUp = 0;        // as-built upstream invert
+    float AbInvDown = 0;      // as-built downstream invert
+    float AbGrUp = 0;         // as-built ground level up
+    float AbGrDown = 0;       // as-built ground level down
+    float AbLength = 0;       // as-built length
+    FixedText<8> AbFrom;      // as-built upstream manhole
+    FixedText<8> AbTo;        // as-built downstream manhole
+    FixedText<8> AbLatral;    // as-built lateral name
+    FixedText<8> AbMaterial;  // as-built material
 };
 
 // The network links of one line. Link fields hold a row of Lines (or of
 // OuterLines for the Out* fields), 0 for none.
 struct LineLink {
-    std::int32_t Down = 0;  // line receiving this one at its downstream node
-    std::int32_t Join2 = 0; // second line ending at the same downstream node
-    std::int32_t Join3 = 0; // third line ending at that node
-    float Mark = 0;         // work value, meaning set by its user
-    std::int32_t Up = 0;    // main upstream line
+    std::int32_t Down = 0;   // line receiving this one at its downstream node
+    std::int32_t Join2 = 0;  // second line ending at the same downstream node
+    std::int32_t Join3 = 0;  // third line ending at that node
+    float Mark = 0;          // work value, meaning set by its user
+    std::int32_t Up = 0;     // main upstream line
     std::int32_t PathNo = 0; // path (lateral) number, a row of Path
     std::int32_t OutUp = 0;  // outer line entering at this line's start node
     std::int32_t OutUp2 = 0;
@@ -104,16 +104,16 @@ struct LineCalc {
 
 // One row of the diameter table.
 struct DiaRow {
-    float Dia = 0;        // mm
-    float Mins = 0;       // minimum slope, m/m
-    float Maxvel = 0;     // maximum velocity, m/s
-    float n = 0;          // Manning n
-    float HdMax = 0;      // maximum filling ratio h/D
-    float BaseDepth = 0;  // base trench depth of the depth bands, m
+    float Dia = 0;       // mm
+    float Mins = 0;      // minimum slope, m/m
+    float Maxvel = 0;    // maximum velocity, m/s
+    float n = 0;         // Manning n
+    float HdMax = 0;     // maximum filling ratio h/D
+    float BaseDepth = 0; // base trench depth of the depth bands, m
     float CostFactor = 0;
-    float PipeCons = 0;   // pipe construction cost per metre
-    float Pipeprice = 0;  // pipe price per metre
-    float MhCons = 0;     // manhole construction cost
+    float PipeCons = 0;            // pipe construction cost per metre
+    float Pipeprice = 0;           // pipe price per metre
+    float MhCons = 0;              // manhole construction cost
     std::array<float, 18> LenDp{}; // pipe length per trench-depth band 0..17, m
 };
 
@@ -129,22 +129,22 @@ struct SheetRec {
 // One row of the path table; columns 0 and 7 stay empty.
 using PathRow = std::array<double, 8>;
 
-constexpr int kMaxDia = 20;      // rows of the diameter table
-constexpr int kInfRanges = 20;   // area ranges of the infiltration table
+constexpr int kMaxDia = 20;    // rows of the diameter table
+constexpr int kInfRanges = 20; // area ranges of the infiltration table
 
 struct Tables {
-    std::vector<SewerLine> Lines{1};      // rows 1..nL
-    std::vector<SewerLine> OuterLines{1}; // rows 1..nOuter
-    std::vector<cad::Entity> Ent{1};       // drawing entity of each line
-    std::vector<LineLink> Links{1};       // same numbering as Lines
-    std::vector<LineCalc> Calc{1};        // same numbering as Lines
+    std::vector<SewerLine> Lines{1};          // rows 1..nL
+    std::vector<SewerLine> OuterLines{1};     // rows 1..nOuter
+    std::vector<cad::Entity> Ent{1};          // drawing entity of each line
+    std::vector<LineLink> Links{1};           // same numbering as Lines
+    std::vector<LineCalc> Calc{1};            // same numbering as Lines
     std::array<DiaRow, kMaxDia + 1> DiaTab{}; // row 0: sentinel with Dia 0
-    std::vector<PathRow> Path{PathRow{}}; // rows 1..nPath
-    std::vector<SheetRec> Sheets{1};      // rows 1..nSheet
-    std::vector<std::string> LatNames{1}; // work list of lateral names
-    std::array<float, kInfRanges> InfB{}; // infiltration = InfB * area + InfC
+    std::vector<PathRow> Path{PathRow{}};     // rows 1..nPath
+    std::vector<SheetRec> Sheets{1};          // rows 1..nSheet
+    std::vector<std::string> LatNames{1};     // work list of lateral names
+    std::array<float, kInfRanges> InfB{};     // infiltration = InfB * area + InfC
     std::array<float, kInfRanges> InfC{};
-    cad::Point P0;                         // project reference point
+    cad::Point P0; // project reference point
 
     std::int32_t nL = 0;
     std::int32_t nOuter = 0;

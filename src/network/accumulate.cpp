@@ -206,8 +206,8 @@ bool Accumulation::addedFlows()
             return false;
         SewerLine& l = line(i);
         const std::int32_t u = up(i);
-        if (u != 0 && design::hasLetter(l.Status.str(), 'E') &&
-            design::hasLetter(line(u).Status.str(), 'E'))
+        if (u != 0 && design::hasLetter(l.Status.str(), 'E')
+            && design::hasLetter(line(u).Status.str(), 'E'))
             l.Slope2 = line(u).Slope2;
         const float q = l.Qadd;
         calc(i).QaddTot += q;
@@ -252,10 +252,7 @@ DensityCurve curveOfGroup2(const model::Settings& s)
     return {s.Pop2Area1, s.Pop2Density1, s.Pop2Area2, s.Pop2Density2};
 }
 
-bool usableCurve(const DensityCurve& c)
-{
-    return c.area1 > 0 && c.area2 > 0 && c.area1 != c.area2;
-}
+bool usableCurve(const DensityCurve& c) { return c.area1 > 0 && c.area2 > 0 && c.area1 != c.area2; }
 
 double curveDensity(const DensityCurve& c, double areaHa)
 {
@@ -264,8 +261,8 @@ double curveDensity(const DensityCurve& c, double areaHa)
         a = c.area1;
     if (a > c.area2)
         a = c.area2;
-    return c.density1 +
-           (c.density2 - c.density1) * std::log10(a / c.area1) / std::log10(c.area2 / c.area1);
+    return c.density1
+           + (c.density2 - c.density1) * std::log10(a / c.area1) / std::log10(c.area2 / c.area1);
 }
 
 float curvePopulation(const DensityCurve& c, double areaHa)

@@ -20,8 +20,8 @@ bool diameterTableValid(const model::Tables& t)
         return false;
     for (std::int32_t k = 1; k <= t.nDia; ++k) {
         const model::DiaRow& r = t.DiaTab[static_cast<std::size_t>(k)];
-        if (r.Dia == 0 || r.Mins == 0 || r.n == 0 || r.HdMax < 0.4F ||
-            !(r.Dia > t.DiaTab[static_cast<std::size_t>(k - 1)].Dia))
+        if (r.Dia == 0 || r.Mins == 0 || r.n == 0 || r.HdMax < 0.4F
+            || !(r.Dia > t.DiaTab[static_cast<std::size_t>(k - 1)].Dia))
             return false;
     }
     return true;
@@ -35,8 +35,9 @@ bool curveValid(std::int32_t option, const DensityCurve& c)
 
 bool criteriaValid(const model::Settings& s)
 {
-    return s.CostK1 != 0 && s.CostK2 != 0 && s.CostK3 != 0 && s.Connect2 > 0 && s.MinCover > 0 &&
-           curveValid(s.Pop1Option, curveOfGroup1(s)) && curveValid(s.Pop2Option, curveOfGroup2(s));
+    return s.CostK1 != 0 && s.CostK2 != 0 && s.CostK3 != 0 && s.Connect2 > 0 && s.MinCover > 0
+           && curveValid(s.Pop1Option, curveOfGroup1(s))
+           && curveValid(s.Pop2Option, curveOfGroup2(s));
 }
 
 Outcome fail(model::Panel& panel, Outcome outcome)

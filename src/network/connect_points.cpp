@@ -40,18 +40,9 @@ std::vector<Ends> endsTable(const std::vector<SewerLine>& lines, std::int32_t co
     return e;
 }
 
-bool endMeetsStart(const Ends& a, const Ends& b)
-{
-    return pointsMeet(a.x2, a.y2, b.x1, b.y1);
-}
-bool startsMeet(const Ends& a, const Ends& b)
-{
-    return pointsMeet(a.x1, a.y1, b.x1, b.y1);
-}
-bool endsMeet(const Ends& a, const Ends& b)
-{
-    return pointsMeet(a.x2, a.y2, b.x2, b.y2);
-}
+bool endMeetsStart(const Ends& a, const Ends& b) { return pointsMeet(a.x2, a.y2, b.x1, b.y1); }
+bool startsMeet(const Ends& a, const Ends& b) { return pointsMeet(a.x1, a.y1, b.x1, b.y1); }
+bool endsMeet(const Ends& a, const Ends& b) { return pointsMeet(a.x2, a.y2, b.x2, b.y2); }
 
 // The start (id 2k - 1) and the end (id 2k) of lines 1..count in one grid.
 PointGrid gridOf(const std::vector<Ends>& ends, std::int32_t count)
@@ -113,8 +104,8 @@ SharedNames sharedFromNames(const std::vector<SewerLine>& lines, std::int32_t nL
             std::vector<std::int32_t> same{i};
             for (std::size_t b = a + 1; b < e; ++b) {
                 const std::int32_t j = byHash[b].second;
-                if (lines[static_cast<std::size_t>(j)].From ==
-                    lines[static_cast<std::size_t>(i)].From)
+                if (lines[static_cast<std::size_t>(j)].From
+                    == lines[static_cast<std::size_t>(i)].From)
                     same.push_back(j);
             }
             if (same.size() < 2)

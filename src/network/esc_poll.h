@@ -11,13 +11,13 @@
 namespace network {
 
 class EscPoll {
-  public:
+public:
     EscPoll(model::State& st, std::int32_t total) : m_st(st), m_total(total) {}
     // Polls when `done` (1..total) reaches a new whole percent of the loop;
     // true when Esc is down then.
     bool pressed(std::int32_t done);
 
-  private:
+private:
     model::State& m_st;
     std::int32_t m_total;
     long long m_last = -1;

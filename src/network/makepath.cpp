@@ -44,8 +44,9 @@ void walkPath(model::State& st, std::int32_t p, std::int32_t from, std::int32_t 
         kj.PathNo = p;
         const std::int32_t d = lineOrNone(kj.Down, nL);
         // The blank row 0 bears no name: the walk ends at an outlet line.
-        const bool sameName = d != 0 && t.Lines[static_cast<std::size_t>(j)].Latral ==
-                                            t.Lines[static_cast<std::size_t>(d)].Latral;
+        const bool sameName = d != 0
+                              && t.Lines[static_cast<std::size_t>(j)].Latral
+                                     == t.Lines[static_cast<std::size_t>(d)].Latral;
         if (!sameName) {
             setPathCell(t, p, kPathLast, j);
             return;
@@ -88,8 +89,8 @@ void pathChainage(model::State& st, std::int32_t nL, LoopReport& loop)
             }
             const std::int32_t d = lineOrNone(t.Links[static_cast<std::size_t>(j)].Down, nL);
             t.Calc[static_cast<std::size_t>(j)].Chainage =
-                t.Lines[static_cast<std::size_t>(j)].Length +
-                t.Calc[static_cast<std::size_t>(d)].Chainage;
+                t.Lines[static_cast<std::size_t>(j)].Length
+                + t.Calc[static_cast<std::size_t>(d)].Chainage;
         }
     }
 }

@@ -24,10 +24,7 @@ struct OrderRule {
     std::optional<double> start;  // a row is placed only when its key beats this
 };
 
-bool beats(double a, double b, Better better)
-{
-    return better == Better::Lower ? a < b : a > b;
-}
+bool beats(double a, double b, Better better) { return better == Better::Lower ? a < b : a > b; }
 
 struct Placed {
     std::int32_t row = 0;
@@ -78,8 +75,8 @@ void junctionsAndOrder(model::State& st, const std::vector<double>& key, const O
         // A key that compares with nothing (not a number) is never chosen.
         if (std::isnan(k))
             continue;
-        if (rule.start && !beats(k, *rule.start, rule.better) &&
-            !(rule.tiesToHigherRow && k == *rule.start))
+        if (rule.start && !beats(k, *rule.start, rule.better)
+            && !(rule.tiesToHigherRow && k == *rule.start))
             continue;
         order.push_back({p, k, pathCell(t, p, kPathFirst), pathCell(t, p, kPathLast)});
     }
@@ -183,23 +180,12 @@ void makepathname(model::State& st)
 void runPathCriterion(model::State& st, int position)
 {
     switch (position) {
-    case 0:
-        makepathname(st);
-        break;
-    case 1:
-        makepathinv(st);
-        break;
-    case 2:
-        PathByDia(st);
-        break;
-    case 3:
-        PathByLen(st);
-        break;
-    case 4:
-        PathByLatral(st);
-        break;
-    default:
-        break;
+    case 0: makepathname(st); break;
+    case 1: makepathinv(st); break;
+    case 2: PathByDia(st); break;
+    case 3: PathByLen(st); break;
+    case 4: PathByLatral(st); break;
+    default: break;
     }
 }
 

@@ -18,10 +18,7 @@ constexpr double kReach = 0.1 + 1e-6;
 // Beyond this a cell number would not fit; such points are kept aside.
 constexpr double kFar = 1e15;
 
-bool indexable(double v)
-{
-    return std::isfinite(v) && std::abs(v) <= kFar;
-}
+bool indexable(double v) { return std::isfinite(v) && std::abs(v) <= kFar; }
 
 std::int64_t cellOf(double v)
 {

@@ -17,12 +17,12 @@ namespace network {
 
 inline bool pointsMeet(double xa, double ya, double xb, double yb)
 {
-    return static_cast<float>(std::abs(xa - xb)) < 0.1F &&
-           static_cast<float>(std::abs(ya - yb)) < 0.1F;
+    return static_cast<float>(std::abs(xa - xb)) < 0.1F
+           && static_cast<float>(std::abs(ya - yb)) < 0.1F;
 }
 
 class PointGrid {
-  public:
+public:
     // Indexes the points with ids 1..count; pointOf(id) gives {x, y}. Points
     // that are not finite meet nothing and are left out.
     void build(std::int32_t count,
@@ -32,7 +32,7 @@ class PointGrid {
     // entered in its cell and the points too far out for a cell.
     void near(double x, double y, std::vector<std::int32_t>& ids) const;
 
-  private:
+private:
     struct Slot {
         std::int64_t cx = 0;
         std::int64_t cy = 0;

@@ -45,8 +45,8 @@ struct Cut {
     bool placed(std::int32_t p) const { return pathCell(t, p, kPathStartPos) != 0; }
     bool fits(std::int32_t p) const
     {
-        return p <= nPath && !emptyPath(t, p) && !placed(p) &&
-               measure(p) + stripLength + stripPaths * allowance < sheetLength;
+        return p <= nPath && !emptyPath(t, p) && !placed(p)
+               && measure(p) + stripLength + stripPaths * allowance < sheetLength;
     }
 
     void setStart(std::int32_t pos)
@@ -140,14 +140,10 @@ void Cut::visit(std::int32_t p)
 double sheetLengthOf(std::int32_t option, float custom)
 {
     switch (option) {
-    case 0:
-        return 700;
-    case 2:
-        return 280;
-    case 3:
-        return model::toInt(custom);
-    default:
-        return 1400;
+    case 0: return 700;
+    case 2: return 280;
+    case 3: return model::toInt(custom);
+    default: return 1400;
     }
 }
 

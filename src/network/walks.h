@@ -13,12 +13,12 @@ namespace network {
 
 // The step counter of one walk.
 class WalkLimit {
-  public:
+public:
     explicit WalkLimit(std::int32_t nL) : m_limit(nL) {}
     // Counts one step; false once the walk has taken more than nL steps.
     bool step() { return ++m_steps <= m_limit; }
 
-  private:
+private:
     std::int32_t m_limit;
     std::int32_t m_steps = 0;
 };
@@ -28,12 +28,12 @@ class WalkLimit {
 // marker 42 at the start of line k; later ones of the same operation only
 // count, so that one ring does not raise a box per walk.
 class LoopReport {
-  public:
+public:
     explicit LoopReport(model::State& st) : m_st(st) {}
     void operator()(std::int32_t line);
     bool found() const { return m_found; }
 
-  private:
+private:
     model::State& m_st;
     bool m_found = false;
 };

@@ -18,17 +18,17 @@ constexpr std::int32_t kReal = 1040;
 struct Item {
     enum class Kind { Real, Int, Single, Text, MinQD };
     Kind kind = Kind::Real;
-    double model::Settings::* real = nullptr;
-    std::int32_t model::Settings::* integer = nullptr;
-    float model::Settings::* single = nullptr;
-    std::string model::Settings::* text = nullptr;
+    double model::Settings::*real = nullptr;
+    std::int32_t model::Settings::*integer = nullptr;
+    float model::Settings::*single = nullptr;
+    std::string model::Settings::*text = nullptr;
 };
 
 using S = model::Settings;
-constexpr Item R(double S::* p) { return {Item::Kind::Real, p, nullptr, nullptr, nullptr}; }
-constexpr Item I(std::int32_t S::* p) { return {Item::Kind::Int, nullptr, p, nullptr, nullptr}; }
-constexpr Item F(float S::* p) { return {Item::Kind::Single, nullptr, nullptr, p, nullptr}; }
-constexpr Item T(std::string S::* p) { return {Item::Kind::Text, nullptr, nullptr, nullptr, p}; }
+constexpr Item R(double S::*p) { return {Item::Kind::Real, p, nullptr, nullptr, nullptr}; }
+constexpr Item I(std::int32_t S::*p) { return {Item::Kind::Int, nullptr, p, nullptr, nullptr}; }
+constexpr Item F(float S::*p) { return {Item::Kind::Single, nullptr, nullptr, p, nullptr}; }
+constexpr Item T(std::string S::*p) { return {Item::Kind::Text, nullptr, nullptr, nullptr, p}; }
 
 // The items of each group, item 1 first.
 const std::vector<Item>& groupItems(int group)
@@ -40,9 +40,9 @@ const std::vector<Item>& groupItems(int group)
         {R(&S::ReturnPeriod), R(&S::MinConTime), R(&S::A1Coef), R(&S::B1Coef), R(&S::C1Coef),
          R(&S::InterConTime), R(&S::A2Coef), R(&S::B2Coef), R(&S::C2Coef), R(&S::CValu),
          R(&S::InletTime), R(&S::AreaCoef)},
-        {I(&S::InfiltOption), R(&S::InfiltEnd), R(&S::InfiltFirst), R(&S::InfArea1),
-         R(&S::Infilt1), R(&S::InfArea2), R(&S::Infilt2), R(&S::InflowFirst), R(&S::InflowEnd),
-         R(&S::InflowOption), I(&S::QmaxOption)},
+        {I(&S::InfiltOption), R(&S::InfiltEnd), R(&S::InfiltFirst), R(&S::InfArea1), R(&S::Infilt1),
+         R(&S::InfArea2), R(&S::Infilt2), R(&S::InflowFirst), R(&S::InflowEnd), R(&S::InflowOption),
+         I(&S::QmaxOption)},
         {I(&S::Pop2Option), R(&S::Pop2Area1), R(&S::Pop2Density1), R(&S::Pop2Area2),
          R(&S::Pop2Density2), I(&S::Pop1Option), R(&S::Pop1Area1), R(&S::Pop1Density1),
          R(&S::Pop1Area2), R(&S::Pop1Density2)},
@@ -105,14 +105,14 @@ std::array<cad::XData, 5> defaultSettingsGroups()
     using V = std::variant<double, const char*>;
     // item 1 .. 12 of "Criteria", "Runoff", "Infiltration", "Population", "Title"
     static const std::array<std::array<V, 12>, 5> values{{
-        {V{0.0}, V{0.0}, V{100.0}, V{100.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{1.0}, V{0.0},
-         V{"N"}, V{5.0}},
-        {V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{180.0}, V{0.0}, V{0.0}, V{0.0}, V{0.5},
-         V{4.0}, V{1.0}},
-        {V{1.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.5},
-         V{4.0}, V{1.0}},
-        {V{1.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{1.0}, V{0.0}, V{0.0}, V{0.0}, V{0.5},
-         V{4.0}, V{1.0}},
+        {V{0.0}, V{0.0}, V{100.0}, V{100.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{1.0}, V{0.0}, V{"N"},
+         V{5.0}},
+        {V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{180.0}, V{0.0}, V{0.0}, V{0.0}, V{0.5}, V{4.0},
+         V{1.0}},
+        {V{1.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{0.5}, V{4.0},
+         V{1.0}},
+        {V{1.0}, V{0.0}, V{0.0}, V{0.0}, V{0.0}, V{1.0}, V{0.0}, V{0.0}, V{0.0}, V{0.5}, V{4.0},
+         V{1.0}},
         {V{""}, V{""}, V{""}, V{"0"}, V{"0"}, V{"1"}, V{0.0}, V{0.0}, V{0.0}, V{0.5}, V{4.0},
          V{1.0}},
     }};
@@ -169,8 +169,7 @@ model::DiaRow readDiameterGroup(const cad::XData& group)
     return row;
 }
 
-void readSettingsGroup(model::Settings& s, int group, const cad::XData& items,
-                       CarrierReader reader)
+void readSettingsGroup(model::Settings& s, int group, const cad::XData& items, CarrierReader reader)
 {
     const auto& layout = groupItems(group);
     for (std::size_t k = 0; k < layout.size() && k + 1 < items.size(); ++k) {

@@ -125,8 +125,8 @@ TEST_F(StageTest, editAfterSolveDisablesViewAndOutputButKeepsTheOtherResultComma
 
 TEST_F(StageTest, aNetworkEditThatFailsKeepsTheButtonsDisabledAndTheFocus)
 {
-    commands.add("Command4",
-                 model::networkEdit([](model::State&) { throw std::runtime_error("Gelv failed"); }));
+    commands.add("Command4", model::networkEdit(
+                                 [](model::State&) { throw std::runtime_error("Gelv failed"); }));
     model::applyStage(panel, Stage::Solve);
     panel.setEnabled("Command12", true);
     panel.setFocus("Command4");

@@ -100,9 +100,9 @@ TEST(ConnectAcad, preparesANewDrawingWithLayersCarriersAndTheDateStamp)
     for (int dia : {20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 100}) {
         const double mins = dia <= 40 ? 0.004 : 0.002;
         EXPECT_EQ(circles[static_cast<std::size_t>(k++)],
-                  R"({"center": [0.0, 0.0, 0.0], "layer": "KULDO", "radius": )" + num(dia / 2.0) +
-                      R"(, "space": "model", "type": "CIRCLE", "xdata": {"DIAMETER": [)" +
-                      reals({10.0 * dia, mins, 3, 0.7, 0.013, 0, 0, 0, 2, 1}) + "]}}")
+                  R"({"center": [0.0, 0.0, 0.0], "layer": "KULDO", "radius": )" + num(dia / 2.0)
+                      + R"(, "space": "model", "type": "CIRCLE", "xdata": {"DIAMETER": [)"
+                      + reals({10.0 * dia, mins, 3, 0.7, 0.013, 0, 0, 0, 2, 1}) + "]}}")
             << dia;
     }
 
@@ -115,14 +115,14 @@ TEST(ConnectAcad, preparesANewDrawingWithLayersCarriersAndTheDateStamp)
     EXPECT_NE(text.find(R"("layer": "KULDO")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("text": "KULDO")"), std::string::npos) << text;
     const std::string xdata =
-        R"("xdata": {"CRITERIA": [)" + reals({0, 0, 100, 100, 0, 0, 0, 0, 1, 0}) +
-        R"(, [1000, "N"], [1040, 5.0]], "INFILTRATION": [)" +
-        reals({1, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 4, 1}) + R"(], "POPULATION": [)" +
-        reals({1, 0, 0, 0, 0, 1, 0, 0, 0, 0.5, 4, 1}) + R"(], "RUNOFF": [)" +
-        reals({0, 0, 0, 0, 0, 180, 0, 0, 0, 0.5, 4, 1}) +
-        R"(], "TITLE": [[1000, ""], [1000, ""], [1000, ""], [1000, "0"], [1000, "0"], )"
-        R"([1000, "1"], )" +
-        reals({0, 0, 0, 0.5, 4, 1}) + "]}";
+        R"("xdata": {"CRITERIA": [)" + reals({0, 0, 100, 100, 0, 0, 0, 0, 1, 0})
+        + R"(, [1000, "N"], [1040, 5.0]], "INFILTRATION": [)"
+        + reals({1, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 4, 1}) + R"(], "POPULATION": [)"
+        + reals({1, 0, 0, 0, 0, 1, 0, 0, 0, 0.5, 4, 1}) + R"(], "RUNOFF": [)"
+        + reals({0, 0, 0, 0, 0, 180, 0, 0, 0, 0.5, 4, 1})
+        + R"(], "TITLE": [[1000, ""], [1000, ""], [1000, ""], [1000, "0"], [1000, "0"], )"
+          R"([1000, "1"], )"
+        + reals({0, 0, 0, 0.5, 4, 1}) + "]}";
     EXPECT_NE(text.find(xdata), std::string::npos) << text << "\nwanted " << xdata;
 
     const auto stamp = starting(dump, R"({"data")");

@@ -9,10 +9,7 @@ namespace {
 
 using capturetest::CaptureTest;
 
-cad::Entity settingsText(capturetest::Capture& c)
-{
-    return c.entityOn("KULDO", 2, "TEXT");
-}
+cad::Entity settingsText(capturetest::Capture& c) { return c.entityOn("KULDO", 2, "TEXT"); }
 
 TEST_F(CaptureTest, theSettingsTextGivesTheProjectSettingsAndTheDiameterStrategy)
 {

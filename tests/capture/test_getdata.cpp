@@ -170,8 +170,8 @@ TEST_F(CaptureTest, theStagesFollowThePackageFilterAndAllInAnyCaseReadsEveryPack
     EXPECT_EQ(d.st.tables.nL, 5);
     EXPECT_EQ(d.st.run.GuideStep, 10);
     EXPECT_TRUE(d.panel.frameVisible(9));
-    for (const char* button : {"Command12", "Command29", "Command14", "Command24", "Command22",
-                               "Command49"})
+    for (const char* button :
+         {"Command12", "Command29", "Command14", "Command24", "Command22", "Command49"})
         EXPECT_TRUE(d.panel.enabled(button)) << button;
 }
 
@@ -339,8 +339,8 @@ TEST_F(CaptureTest, theSavedDrawingDiffersOnlyByTheInOutBlocksAndTheirLine)
     getData();
     const auto saved = d.save();
     EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
-    const std::string diff = testsupport::ezdxf("compare", testsupport::fixture("capture.dxf"),
-                                                saved);
+    const std::string diff =
+        testsupport::ezdxf("compare", testsupport::fixture("capture.dxf"), saved);
     // The diameter-strategy list's choice handling stores the strategy into
     // the texts on layer KULDO; that is its own test's business.
     std::vector<std::string> removed, added;
@@ -349,8 +349,8 @@ TEST_F(CaptureTest, theSavedDrawingDiffersOnlyByTheInOutBlocksAndTheirLine)
         const std::size_t end = diff.find('\n', pos);
         const std::string line = diff.substr(pos, end - pos);
         pos = end == std::string::npos ? diff.size() : end + 1;
-        if (line.find("\"type\": \"TEXT\"") != std::string::npos &&
-            line.find("\"layer\": \"KULDO\"") != std::string::npos)
+        if (line.find("\"type\": \"TEXT\"") != std::string::npos
+            && line.find("\"layer\": \"KULDO\"") != std::string::npos)
             continue;
         if (line.rfind("- ", 0) == 0)
             removed.push_back(line);

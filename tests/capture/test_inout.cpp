@@ -10,10 +10,7 @@ namespace {
 using capturetest::Capture;
 using capturetest::CaptureTest;
 
-double item(const cad::Entity& e, std::size_t k)
-{
-    return e.GetXData("SEWER").value()[k].number();
-}
+double item(const cad::Entity& e, std::size_t k) { return e.GetXData("SEWER").value()[k].number(); }
 
 // The attribute of the block at (100, 0) with tag `tag`.
 cad::Entity attribute(Capture& c, const std::string& tag)
@@ -71,9 +68,9 @@ TEST(GetDataInOut, populationsBecomeDensitiesWhereTheOptionIsOneAndTheAreaAboveZ
         const char* p1Tag; // "P1", or another tag the reading ignores
         double pop1;       // item 6 afterwards; the line holds 100 before
     };
-    for (const Case& c : {Case{1, "2", "P1", 250}, Case{1, "0", "P1", 500},
-                          Case{2, "2", "P1", 500}, Case{1, "2", "X1", 50},
-                          Case{1, "2 ha", "P1", 250}, Case{1, "ha", "P1", 500}}) {
+    for (const Case& c :
+         {Case{1, "2", "P1", 250}, Case{1, "0", "P1", 500}, Case{2, "2", "P1", 500},
+          Case{1, "2", "X1", 50}, Case{1, "2 ha", "P1", 250}, Case{1, "ha", "P1", 500}}) {
         Capture cap;
         Capture::setItem(cap.entityOn("KULDO", 2, "TEXT"), "Population", 6,
                          cad::xReal(1040, c.pop1Option));

@@ -12,7 +12,7 @@
 namespace designtest {
 
 struct Row {
-    float dia;         // mm
+    float dia; // mm
     float mins = 0.003F;
     float n = 0.013F;
     float hdMax = 0.8F;

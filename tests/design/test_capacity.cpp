@@ -54,12 +54,12 @@ TEST(qfull, givesItsSpecialResultsForZeroFlowFlatLinesAndDiametersOffTheTable)
     f.line(1).Dia = 500;
     f.line(1).Slope = 0.0F;
 
-    EXPECT_EQ(design::qfull(f.s, 0, 1), 0.0);      // even with slope 0 and dia off the table
-    EXPECT_EQ(design::qfull(f.s, 12, 1), 0.001);   // slope not positive
-    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.5F);          // untouched by both
+    EXPECT_EQ(design::qfull(f.s, 0, 1), 0.0);    // even with slope 0 and dia off the table
+    EXPECT_EQ(design::qfull(f.s, 12, 1), 0.001); // slope not positive
+    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.5F);        // untouched by both
     f.line(1).Slope = 0.003F;
     EXPECT_FALSE(design::qfull(f.s, 12, 1).has_value()); // above every row: empty
-    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.011F);        // the sentinel row's n
+    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.011F);              // the sentinel row's n
 }
 
 // A table row whose n is 0 has no capacity: the result is empty, not a division by zero.

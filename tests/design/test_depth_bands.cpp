@@ -13,7 +13,7 @@ using Bands = std::array<double, 8>;
 struct BandCase {
     const char* what;
     float length;
-    float depthUp;   // below a ground level of 10 m
+    float depthUp; // below a ground level of 10 m
     float depthDown;
     Bands bands;
 };

@@ -13,16 +13,22 @@
 
 namespace {
 
-using designtest::Fixture;
 using design::LineEnd;
+using designtest::Fixture;
 
 // Diameter table 200 .. 1000 mm, minimum slopes falling with the diameter;
 // line 1 a 50 m line at slope 0.0004 without flags; lines 2 and 3 spare.
 struct DesignFixture : Fixture {
     DesignFixture()
     {
-        table({{200, 0.005F}, {250, 0.004F}, {300, 0.003F}, {400, 0.002F}, {500, 0.0015F},
-               {600, 0.0012F}, {800, 0.001F}, {1000, 0.0008F}});
+        table({{200, 0.005F},
+               {250, 0.004F},
+               {300, 0.003F},
+               {400, 0.002F},
+               {500, 0.0015F},
+               {600, 0.0012F},
+               {800, 0.001F},
+               {1000, 0.0008F}});
         for (std::int32_t i = 1; i <= 3; ++i) {
             line(i).Length = 50;
             line(i).Slope = 0.0004F;
@@ -83,8 +89,8 @@ TEST(designline, neverGoesBelowTheLargestNewLineEnteringItsStartNode)
         f.calc(2).QaddTot = 1;
         f.calc(2).Qd = 1;
         EXPECT_EQ(design::designline(f.s, 2).end, LineEnd::Done);
-        EXPECT_FLOAT_EQ(f.line(2).Dia, c.dia) << c.upDia << c.upStatus << " " << c.joinDia
-                                              << c.joinStatus;
+        EXPECT_FLOAT_EQ(f.line(2).Dia, c.dia)
+            << c.upDia << c.upStatus << " " << c.joinDia << c.joinStatus;
     }
 }
 
@@ -187,7 +193,9 @@ TEST(designline, failedGivenDiameterLosesOnlyTheDFlag)
         const char* after;
     };
     const Case cases[] = {
-        {"DN0.015", 0, "IN0.015"}, {"D5/40", 0, "I5/40"}, {"SD", 0, "S"},
+        {"DN0.015", 0, "IN0.015"},
+        {"D5/40", 0, "I5/40"},
+        {"SD", 0, "S"},
         {"DN0.015", 3, "IN0.015"},
     };
     for (const auto& c : cases) {
@@ -306,7 +314,8 @@ TEST(designline, existingLineKeepsDiameterAndSlopeButGetsFlowsAndVelocities)
     EXPECT_FLOAT_EQ(f.line(1).Slope, 0.0004F);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 5);
     // evaluated at Slope2, as an ordinary 300 mm line at 0.003
-    EXPECT_FLOAT_EQ(f.calc(1).Vd, static_cast<float>(*design::linepar(f.s, 5, 2, 0.003F, 300).velocity));
+    EXPECT_FLOAT_EQ(f.calc(1).Vd,
+                    static_cast<float>(*design::linepar(f.s, 5, 2, 0.003F, 300).velocity));
 
     f.calc(1).QaddTot = 26.48F; // Q/Qf at the line's own slope above 1: no velocities
     f.calc(1).Vd = 0;

@@ -8,8 +8,8 @@
 
 namespace {
 
-using designtest::Fixture;
 using design::LineEnd;
+using designtest::Fixture;
 
 // Storm data: 1000 / (CT + 10)^0.8 below 60 min, 2000 / (CT + 20) from 60 on;
 // runoff coefficient 0.5, inlet time 10 min. Line 2 of 300 m below line 1,
@@ -39,10 +39,7 @@ struct StormFixture : Fixture {
         line(2).Slope = 0.005F;
         calc(2).Area2Tot = 10;
     }
-    double stormFlow(double ct)
-    {
-        return 2.78 * 0.5 * design::intensity(s.settings, ct) * 10;
-    }
+    double stormFlow(double ct) { return 2.78 * 0.5 * design::intensity(s.settings, ct) * 10; }
 };
 
 TEST(QCalc, withoutStormDataDesignsTheLineOnce)
@@ -96,8 +93,8 @@ TEST(QCalc, startsFromTheTimeAtTheUpstreamNode)
     };
     // A line of length 0 adds no travel time: its CT is the upstream time.
     const Case cases[] = {
-        {"", 30, 4, 0, 30},  {"", 30, 0, 0, 10},  {"T12", 30, 4, 0, 12},
-        {"T", 30, 4, 0, 5},  {"T12", 30, 4, 20, 20}, {"", 30, 4, 40, 40},
+        {"", 30, 4, 0, 30}, {"", 30, 0, 0, 10},     {"T12", 30, 4, 0, 12},
+        {"T", 30, 4, 0, 5}, {"T12", 30, 4, 20, 20}, {"", 30, 4, 40, 40},
     };
     for (const auto& c : cases) {
         StormFixture f;
@@ -194,8 +191,8 @@ TEST(QCalc, failedStepIsReportedOnceAndStopsTheLine)
     f.calc(2).Qd = 9;
     const design::LineReport r = design::QCalc(f.s, 2);
     EXPECT_EQ(r.end, LineEnd::Failed);
-    EXPECT_EQ(f.dialogs.messages,
-              std::vector<std::string>{"error no:5 in line # 2  check runoff data  press any key "});
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{
+                                      "error no:5 in line # 2  check runoff data  press any key "});
     EXPECT_EQ(f.panel.StatusPane(), "Error");
     EXPECT_EQ(f.panel.logLines().size(), 1U);
     EXPECT_FLOAT_EQ(f.calc(2).Qd, 9);

@@ -119,7 +119,9 @@ TEST(linepar, takesTheManningNByKindOfLine)
 TEST(linepar, leavesVelocityAndFillingWithoutAPartlyFullFlow)
 {
     const double qf = design::fullCapacity(300, 0.003F, 0.013F);
-    const std::pair<double, double> cases[] = {{10, 0.0}, {10, -0.001}, {0, 0.003},
+    const std::pair<double, double> cases[] = {{10, 0.0},
+                                               {10, -0.001},
+                                               {0, 0.003},
                                                {qf * 1.01, 0.003},
                                                // exactly full: surcharged, not a division by zero
                                                {qf, 0.003}};

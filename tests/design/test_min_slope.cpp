@@ -17,8 +17,9 @@ TEST(minslope, followsTheSystemType)
         double slope;
     };
     const Case cases[] = {
-        {0, 10, 0.002}, {1, 10, 0.00564 * std::pow(10.0, -0.47)}, {1, 1, 0.00564},
-        {1, 0, 0.0},    {2, 10, 0.0005},                          {3, 10, 0.0005},
+        {0, 10, 0.002},  {1, 10, 0.00564 * std::pow(10.0, -0.47)},
+        {1, 1, 0.00564}, {1, 0, 0.0},
+        {2, 10, 0.0005}, {3, 10, 0.0005},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -35,7 +36,8 @@ TEST(minslope, followsTheSystemType)
 struct FitFixture : Fixture {
     FitFixture(float hd200, float hd250)
     {
-        table({{200, 0.004F, 0.013F, hd200}, {250, 0.003F, 0.013F, hd250},
+        table({{200, 0.004F, 0.013F, hd200},
+               {250, 0.003F, 0.013F, hd250},
                {300, 0.003F, 0.013F, 0.8F}});
         link(2).Up = 1;
         link(1).Join2 = 3;
@@ -64,8 +66,8 @@ TEST(MinSlopeFit, givesTheSlopeTheNeighbouringDiameterNeedsAtItsMaximumFilling)
         FitFixture f(c.hd200, c.hd250);
         f.line(2).Dia = c.dia;
         f.calc(2).Qd = c.qd;
-        const design::SlopeFit r = c.larger ? design::MinSlopeFit2(f.s, 2)
-                                            : design::MinSlopeFit(f.s, 2);
+        const design::SlopeFit r =
+            c.larger ? design::MinSlopeFit2(f.s, 2) : design::MinSlopeFit(f.s, 2);
         EXPECT_TRUE(r.stepped);
         EXPECT_DOUBLE_EQ(r.dia, c.fitDia);
         ASSERT_TRUE(r.slope.has_value());

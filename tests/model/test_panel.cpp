@@ -37,9 +37,9 @@ TEST(LogMsg, keepsTheLogNear1500Characters)
     const std::string l300 = logWithBreaks(300, {10});
     const Case cases[] = {
         {std::string(1400, 'x'), 50, std::string(1400, 'x')}, // 1450: nothing cut
-        {l1450, 60, l1450.substr(171)},                        // cut after the CR LF at 170
-        {std::string(), 1500, std::string()},                  // exactly 1500: nothing cut
-        {l300, 1300, l300.substr(1)},                          // no CR LF far enough: one char
+        {l1450, 60, l1450.substr(171)},                       // cut after the CR LF at 170
+        {std::string(), 1500, std::string()},                 // exactly 1500: nothing cut
+        {l300, 1300, l300.substr(1)},                         // no CR LF far enough: one char
     };
     for (const auto& c : cases) {
         const std::string entry(c.entry, 'e');

@@ -177,8 +177,8 @@ TEST(connect, reportsEachLineOnceWhenManyLinesShareTheStartName)
     EXPECT_EQ(network::connect(n.st), Outcome::Completed);
     const auto m = n.markers();
     ASSERT_EQ(m.size(), 2U * kLines) << "one message and two markers per line";
-    EXPECT_EQ(m[0].at.x, 0);        // line 1 ...
-    EXPECT_EQ(m[1].at.x, 19900);    // ... with line 200
+    EXPECT_EQ(m[0].at.x, 0);         // line 1 ...
+    EXPECT_EQ(m[1].at.x, 19900);     // ... with line 200
     EXPECT_EQ(m.back().at.x, 19800); // line 200 with line 199
     EXPECT_EQ(n.log().back(), "Error: Line200& Line199From" + padded(""));
 }
@@ -191,8 +191,8 @@ TEST(connect, acceptsThreeLinesAtOneManholeAndStopsAtTheFourth)
     n.add(50, 0, 0, 0, "C", "MH0");
     n.add(0, -50, 0, 0, "D", "MH0");
     EXPECT_EQ(network::connect(n.st), Outcome::Error);
-    EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error#44,Many Bransh To " + padded("MH0") +
-                                                  "(Maximum = 3)"});
+    EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error#44,Many Bransh To " + padded("MH0")
+                                                  + "(Maximum = 3)"});
     const auto m = n.markers();
     ASSERT_EQ(m.size(), 1U);
     EXPECT_EQ(m[0].code, 44);

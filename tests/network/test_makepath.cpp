@@ -10,10 +10,7 @@ namespace {
 
 using networktest::Net;
 
-void link(Net& n)
-{
-    ASSERT_EQ(network::connect(n.st), network::Outcome::Completed);
-}
+void link(Net& n) { ASSERT_EQ(network::connect(n.st), network::Outcome::Completed); }
 
 TEST(makepath, oneChainIsOnePathWithItsChainageFromTheOutlet)
 {

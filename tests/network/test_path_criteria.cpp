@@ -13,10 +13,7 @@ namespace {
 
 using networktest::Net;
 
-void linkAll(Net& n)
-{
-    ASSERT_EQ(network::connect(n.st), network::Outcome::Completed);
-}
+void linkAll(Net& n) { ASSERT_EQ(network::connect(n.st), network::Outcome::Completed); }
 
 std::vector<std::int32_t> firstLines(const Net& n)
 {

@@ -6,10 +6,7 @@ namespace testsupport {
 
 DrawingState::DrawingState() { bind(host.Documents().Add()); }
 
-DrawingState::DrawingState(const std::filesystem::path& file)
-{
-    bind(host.Documents().Open(file));
-}
+DrawingState::DrawingState(const std::filesystem::path& file) { bind(host.Documents().Open(file)); }
 
 void DrawingState::bind(cad::Document& doc)
 {

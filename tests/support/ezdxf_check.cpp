@@ -22,9 +22,9 @@ std::string quoted(const std::string& s)
 std::string ezdxf(const std::string& command, const std::filesystem::path& a,
                   const std::filesystem::path& b)
 {
-    std::string cmd = "/usr/bin/python3 " +
-                      quoted(std::string(KULDO_SOURCE_DIR) + "/tests/support/ezdxf_check.py") +
-                      " " + command + " " + quoted(a.string());
+    std::string cmd = "/usr/bin/python3 "
+                      + quoted(std::string(KULDO_SOURCE_DIR) + "/tests/support/ezdxf_check.py")
+                      + " " + command + " " + quoted(a.string());
     if (!b.empty())
         cmd += " " + quoted(b.string());
     cmd += " 2>&1";

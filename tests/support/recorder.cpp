@@ -9,8 +9,8 @@ std::vector<std::string> RecorderPanel::logLines() const
     std::size_t pos = 0;
     while (pos <= log.size()) {
         const std::size_t next = log.find("\r\n", pos);
-        const std::string line = log.substr(pos, next == std::string::npos ? std::string::npos
-                                                                           : next - pos);
+        const std::string line =
+            log.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
         if (pos > 0 || !line.empty())
             lines.push_back(line);
         if (next == std::string::npos)

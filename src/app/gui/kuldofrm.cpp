@@ -21,15 +21,9 @@ SplashPicture::SplashPicture(QWidget* parent) : QLabel(parent)
     setPixmap(splashArt());
 }
 
-void SplashPicture::mousePressEvent(QMouseEvent*)
-{
-    emit dismissed();
-}
+void SplashPicture::mousePressEvent(QMouseEvent*) { emit dismissed(); }
 
-void SplashPicture::keyPressEvent(QKeyEvent*)
-{
-    emit dismissed();
-}
+void SplashPicture::keyPressEvent(QKeyEvent*) { emit dismissed(); }
 
 kuldofrm::kuldofrm(model::State& st, Commands& commands, QWidget* parent) : QWidget(parent)
 {

@@ -35,10 +35,7 @@ QString qs(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::string ss(const QString& s)
-{
-    return s.toStdString();
-}
+std::string ss(const QString& s) { return s.toStdString(); }
 
 // The log's CR LF line ends as the text box shows them.
 QString shownLog(const std::string& log)
@@ -87,15 +84,9 @@ ZUZUDEZ1::ZUZUDEZ1(model::State& st, Commands& commands, QWidget* parent)
     initPanel(st, *this, commands);
 }
 
-int ZUZUDEZ1::pxX(double twips) const
-{
-    return twipsToPx(twips, logicalDpiX());
-}
+int ZUZUDEZ1::pxX(double twips) const { return twipsToPx(twips, logicalDpiX()); }
 
-int ZUZUDEZ1::pxY(double twips) const
-{
-    return twipsToPx(twips, logicalDpiY());
-}
+int ZUZUDEZ1::pxY(double twips) const { return twipsToPx(twips, logicalDpiY()); }
 
 QRect ZUZUDEZ1::pxRect(const TwipRect& r) const
 {
@@ -168,12 +159,8 @@ void ZUZUDEZ1::build()
             w = b;
             break;
         }
-        case ControlKind::TextBox:
-            w = new QLineEdit(this);
-            break;
-        case ControlKind::Label:
-            w = new QLabel(qs(c.caption), this);
-            break;
+        case ControlKind::TextBox: w = new QLineEdit(this); break;
+        case ControlKind::Label: w = new QLabel(qs(c.caption), this); break;
         }
         w->setObjectName(qs(c.name));
         w->setGeometry(pxRect(c.rect));
@@ -250,10 +237,7 @@ void ZUZUDEZ1::bindMembers()
     Text3 = qobject_cast<QLineEdit*>(control("Text3"));
 }
 
-void ZUZUDEZ1::onEvent(const std::string& name)
-{
-    m_commands.click(m_state, name);
-}
+void ZUZUDEZ1::onEvent(const std::string& name) { m_commands.click(m_state, name); }
 
 QWidget* ZUZUDEZ1::control(const std::string& name) const
 {
@@ -285,10 +269,7 @@ void ZUZUDEZ1::setPBar(int percent)
     ProgressBar1->repaint();
 }
 
-int ZUZUDEZ1::PBar() const
-{
-    return ProgressBar1->value();
-}
+int ZUZUDEZ1::PBar() const { return ProgressBar1->value(); }
 
 void ZUZUDEZ1::setPLabel(const std::string& text)
 {
@@ -296,10 +277,7 @@ void ZUZUDEZ1::setPLabel(const std::string& text)
     StatusPanels[2]->repaint();
 }
 
-std::string ZUZUDEZ1::PLabel() const
-{
-    return ss(StatusPanels[2]->text());
-}
+std::string ZUZUDEZ1::PLabel() const { return ss(StatusPanels[2]->text()); }
 
 void ZUZUDEZ1::setStatusPane(const std::string& text)
 {
@@ -307,10 +285,7 @@ void ZUZUDEZ1::setStatusPane(const std::string& text)
     StatusPanels[0]->repaint();
 }
 
-std::string ZUZUDEZ1::StatusPane() const
-{
-    return ss(StatusPanels[0]->text());
-}
+std::string ZUZUDEZ1::StatusPane() const { return ss(StatusPanels[0]->text()); }
 
 void ZUZUDEZ1::setLogBox(const std::string& text)
 {
@@ -396,15 +371,9 @@ void ZUZUDEZ1::setText(const std::string& control, const std::string& text)
     w->repaint();
 }
 
-bool ZUZUDEZ1::checked(const std::string& box) const
-{
-    return this->box(box)->isChecked();
-}
+bool ZUZUDEZ1::checked(const std::string& box) const { return this->box(box)->isChecked(); }
 
-void ZUZUDEZ1::setChecked(const std::string& box, bool on)
-{
-    this->box(box)->setChecked(on);
-}
+void ZUZUDEZ1::setChecked(const std::string& box, bool on) { this->box(box)->setChecked(on); }
 
 std::vector<std::string> ZUZUDEZ1::entries(const std::string& list) const
 {
@@ -427,10 +396,7 @@ void ZUZUDEZ1::setEntries(const std::string& list, const std::vector<std::string
         b->setEditText(QString());
 }
 
-int ZUZUDEZ1::chosen(const std::string& list) const
-{
-    return this->list(list)->currentIndex();
-}
+int ZUZUDEZ1::chosen(const std::string& list) const { return this->list(list)->currentIndex(); }
 
 void ZUZUDEZ1::choose(const std::string& list, int index)
 {
@@ -454,8 +420,8 @@ void ZUZUDEZ1::setFrameVisible(int frame, bool visible)
 
 bool ZUZUDEZ1::frameVisible(int frame) const
 {
-    return frame >= 0 && frame < model::kGuideFrames &&
-           !Shape_2[static_cast<std::size_t>(frame)]->isHidden();
+    return frame >= 0 && frame < model::kGuideFrames
+           && !Shape_2[static_cast<std::size_t>(frame)]->isHidden();
 }
 
 void ZUZUDEZ1::resizeEvent(QResizeEvent* event)

@@ -44,12 +44,36 @@ std::int32_t aciColor(int n)
     double g = 0;
     double b = 0;
     switch (sector) {
-    case 0: r = v; g = rising; b = m; break;
-    case 1: r = falling; g = v; b = m; break;
-    case 2: r = m; g = v; b = rising; break;
-    case 3: r = m; g = falling; b = v; break;
-    case 4: r = rising; g = m; b = v; break;
-    default: r = v; g = m; b = falling; break;
+    case 0:
+        r = v;
+        g = rising;
+        b = m;
+        break;
+    case 1:
+        r = falling;
+        g = v;
+        b = m;
+        break;
+    case 2:
+        r = m;
+        g = v;
+        b = rising;
+        break;
+    case 3:
+        r = m;
+        g = falling;
+        b = v;
+        break;
+    case 4:
+        r = rising;
+        g = m;
+        b = v;
+        break;
+    default:
+        r = v;
+        g = m;
+        b = falling;
+        break;
     }
     return rgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
 }

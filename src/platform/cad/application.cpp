@@ -101,7 +101,8 @@ Document& Documents::Open(const std::filesystem::path& file)
 void Documents::Close(Document& doc)
 {
     auto& docs = m_app->m_docs;
-    const auto it = std::find_if(docs.begin(), docs.end(), [&](const auto& d) { return d.get() == &doc; });
+    const auto it =
+        std::find_if(docs.begin(), docs.end(), [&](const auto& d) { return d.get() == &doc; });
     if (it == docs.end())
         return;
     doc.closeData();

@@ -23,7 +23,6 @@ struct Collector {
     }
 };
 
-
 } // namespace
 
 std::vector<Finding> audit(Database& db, bool repair)

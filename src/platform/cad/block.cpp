@@ -105,12 +105,13 @@ void Block::Delete()
         throw Error(kBlockReferenced, "The block " + name + " is a space and cannot be deleted");
     for (RecId id = 1; id < db.recs.size(); ++id) {
         const Rec& r = db.recs[id];
-        if (r.kind != Kind::Insert || r.erased || r.role != Role::Entity ||
-            db.blocks[r.block].erased)
+        if (r.kind != Kind::Insert || r.erased || r.role != Role::Entity
+            || db.blocks[r.block].erased)
             continue;
         const auto n = rec::raw(db, id, 2);
         if (n && sameName(db.codec->decode(*n), name))
-            throw Error(kBlockReferenced, "The block " + name + " is referenced and cannot be deleted");
+            throw Error(kBlockReferenced,
+                        "The block " + name + " is referenced and cannot be deleted");
     }
     BlockDef& def = db.blocks[b];
     def.erased = true;
@@ -263,8 +264,10 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
                 tg.value = db.store(db.codec->encode(d.Layer()));
         if (const auto col = rec::raw(db, d.id(), 62))
             a.lit(62, *col);
-        a.marker("AcDbText").point(10, place(d.InsertionPoint()))
-            .real(40, d.Height() * std::fabs(yScale)).str(1, d.TextString());
+        a.marker("AcDbText")
+            .point(10, place(d.InsertionPoint()))
+            .real(40, d.Height() * std::fabs(yScale))
+            .str(1, d.TextString());
         const double rot = d.Rotation() + rotation;
         if (rot != 0)
             a.real(50, rot * kDegPerRad);
@@ -315,7 +318,9 @@ Entity Block::AddPolyline(const std::vector<double>& xyz)
     RecId first = 0;
     for (std::size_t i = 0; i < xyz.size(); i += 3) {
         auto v = beginEntity(db, b, "VERTEX", h);
-        v.marker("AcDbVertex").marker("AcDb2dVertex").point(10, Point{xyz[i], xyz[i + 1], xyz[i + 2]})
+        v.marker("AcDbVertex")
+            .marker("AcDb2dVertex")
+            .point(10, Point{xyz[i], xyz[i + 1], xyz[i + 2]})
             .integer(70, 0);
         const RecId id = finishEntity(db, b, std::move(v), Kind::Vertex, pl);
         if (first == 0)
@@ -344,14 +349,35 @@ Entity Block::AddPViewport(const Point& center, double width, double height)
         if (!db.recs[e].erased && db.recs[e].kind == Kind::Viewport)
             id = std::max(id, rec::integer(db, e, 69, 1));
     auto t = beginEntity(db, b, "VIEWPORT");
-    t.marker("AcDbViewport").point(10, center).real(40, width).real(41, height)
-        .integer(68, 1).integer(69, id + 1)
-        .point2(12, 0.0, 0.0).point2(13, 0.0, 0.0).point2(14, 10.0, 10.0).point2(15, 10.0, 10.0)
-        .point(16, Point{0.0, 0.0, 1.0}).point(17, Point{}).real(42, 50.0).real(43, 0.0)
-        .real(44, 0.0).real(45, height).real(50, 0.0).real(51, 0.0).integer(72, 1000)
-        .integer(90, 32864).lit(1, "").integer(281, 0).integer(71, 1).integer(74, 0)
-        .point(110, Point{}).point(111, Point{1.0, 0.0, 0.0}).point(112, Point{0.0, 1.0, 0.0})
-        .integer(79, 0).real(146, 0.0);
+    t.marker("AcDbViewport")
+        .point(10, center)
+        .real(40, width)
+        .real(41, height)
+        .integer(68, 1)
+        .integer(69, id + 1)
+        .point2(12, 0.0, 0.0)
+        .point2(13, 0.0, 0.0)
+        .point2(14, 10.0, 10.0)
+        .point2(15, 10.0, 10.0)
+        .point(16, Point{0.0, 0.0, 1.0})
+        .point(17, Point{})
+        .real(42, 50.0)
+        .real(43, 0.0)
+        .real(44, 0.0)
+        .real(45, height)
+        .real(50, 0.0)
+        .real(51, 0.0)
+        .integer(72, 1000)
+        .integer(90, 32864)
+        .lit(1, "")
+        .integer(281, 0)
+        .integer(71, 1)
+        .integer(74, 0)
+        .point(110, Point{})
+        .point(111, Point{1.0, 0.0, 0.0})
+        .point(112, Point{0.0, 1.0, 0.0})
+        .integer(79, 0)
+        .real(146, 0.0);
     return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Viewport));
 }
 

@@ -32,10 +32,10 @@ public:
     std::uint32_t index() const; // resolved container index
     std::string Name() const;
     Point Origin() const;
-    bool IsLayout() const;  // model space or a paper space
+    bool IsLayout() const; // model space or a paper space
     std::int32_t Count() const;
     std::vector<Entity> entities() const; // in drawing order, erased ones left out
-    void Delete();          // kBlockReferenced while referenced or a space
+    void Delete();                        // kBlockReferenced while referenced or a space
 
     Entity AddLine(const Point& start, const Point& end);
     Entity AddCircle(const Point& center, double radius);

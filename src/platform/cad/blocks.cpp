@@ -27,8 +27,8 @@ std::int64_t findBlock(Database& db, const std::string& name)
         if (def.erased)
             continue;
         if (def.begin == 0) {
-            if ((b == db.modelBlock && sameName(name, "*Model_Space")) ||
-                (b == db.paperBlock && sameName(name, "*Paper_Space")))
+            if ((b == db.modelBlock && sameName(name, "*Model_Space"))
+                || (b == db.paperBlock && sameName(name, "*Paper_Space")))
                 return b;
             continue;
         }
@@ -56,7 +56,8 @@ Block Blocks::Add(const Point& origin, const std::string& name)
 {
     Database& db = dbOf(m_doc);
     // A leading "*" marks the host's own blocks (paper spaces).
-    if (name.empty() || name.find_first_of("<>/\\\":;?*|,=`", name[0] == '*' ? 1 : 0) != std::string::npos)
+    if (name.empty()
+        || name.find_first_of("<>/\\\":;?*|,=`", name[0] == '*' ? 1 : 0) != std::string::npos)
         throw Error(kInvalidArgument, "Invalid block name \"" + name + "\"");
     if (const auto b = findBlock(db, name); b >= 0)
         return Block(m_doc, static_cast<std::uint32_t>(b));
@@ -67,8 +68,11 @@ Block Blocks::Add(const Point& origin, const std::string& name)
         if (t == nullptr)
             throw Error(kInvalidArgument, "The drawing has no block table");
         rec::TagBuilder r{db, {}, true};
-        r.lit(0, "BLOCK_RECORD").handle(330, db.recs[t->head].handle)
-            .marker("AcDbSymbolTableRecord").marker("AcDbBlockTableRecord").str(2, name);
+        r.lit(0, "BLOCK_RECORD")
+            .handle(330, db.recs[t->head].handle)
+            .marker("AcDbSymbolTableRecord")
+            .marker("AcDbBlockTableRecord")
+            .str(2, name);
         def.record = db.add(std::move(r.tags), Role::TableEntry, dxf::Kind::Other, true);
         t->entries.push_back(def.record);
         rec::setInt(db, t->head, 70, static_cast<std::int64_t>(t->entries.size()));
@@ -78,7 +82,12 @@ Block Blocks::Add(const Point& origin, const std::string& name)
     bb.lit(0, "BLOCK");
     if (r2000)
         bb.handle(330, owner).marker("AcDbEntity");
-    bb.lit(8, "0").marker("AcDbBlockBegin").str(2, name).integer(70, 0).point(10, origin).str(3, name);
+    bb.lit(8, "0")
+        .marker("AcDbBlockBegin")
+        .str(2, name)
+        .integer(70, 0)
+        .point(10, origin)
+        .str(3, name);
     if (r2000)
         bb.lit(1, "");
     def.begin = db.add(std::move(bb.tags), Role::BlockBegin, dxf::Kind::Other, db.hasHandles());

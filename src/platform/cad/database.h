@@ -25,19 +25,27 @@ namespace cad {
 
 using RecId = std::uint32_t; // 0: none
 
-enum class Role : std::uint8_t { Entity, TableHead, TableEntry, BlockBegin, BlockEnd, Object, Class };
+enum class Role : std::uint8_t {
+    Entity,
+    TableHead,
+    TableEntry,
+    BlockBegin,
+    BlockEnd,
+    Object,
+    Class
+};
 
 struct Rec {
     std::uint32_t first = 0; // tags in Database::fileTags while not owned
     std::uint32_t count = 0;
     std::vector<dxf::Tag> own; // tags once the record was changed or made
     std::uint64_t handle = 0;
-    RecId parent = 0;          // vertex, attribute, SEQEND: its polyline or insert
-    RecId firstChild = 0;      // polyline, insert: its vertices or attributes, SEQEND last
+    RecId parent = 0;     // vertex, attribute, SEQEND: its polyline or insert
+    RecId firstChild = 0; // polyline, insert: its vertices or attributes, SEQEND last
     std::uint32_t childCount = 0;
-    std::uint32_t block = 0;   // entities: index of their container in Database::blocks
-    std::uint32_t layer = 0;   // entities: interned layer name
-    std::uint32_t serial = 0;  // change serial of the last change
+    std::uint32_t block = 0;  // entities: index of their container in Database::blocks
+    std::uint32_t layer = 0;  // entities: interned layer name
+    std::uint32_t serial = 0; // change serial of the last change
     dxf::Kind kind = dxf::Kind::Other;
     Role role = Role::Entity;
     bool owned = false;
@@ -47,9 +55,9 @@ struct Rec {
 
 // A block definition, model space or a layout's paper space.
 struct BlockDef {
-    RecId begin = 0;  // BLOCK record (0 for the implicit spaces of R12 files)
-    RecId end = 0;    // ENDBLK record
-    RecId record = 0; // BLOCK_RECORD entry (R2000 and later)
+    RecId begin = 0;             // BLOCK record (0 for the implicit spaces of R12 files)
+    RecId end = 0;               // ENDBLK record
+    RecId record = 0;            // BLOCK_RECORD entry (R2000 and later)
     std::vector<RecId> entities; // top-level entities in drawing order
     std::uint32_t erasedCount = 0;
     bool erased = false;
@@ -86,21 +94,21 @@ struct Database {
     Database& operator=(const Database&) = delete;
 
     // --- storage
-    std::string text;                // the file as read
-    std::vector<dxf::Tag> fileTags;  // its tags
-    dxf::TextPool pool;              // texts of values the program wrote
+    std::string text;               // the file as read
+    std::vector<dxf::Tag> fileTags; // its tags
+    dxf::TextPool pool;             // texts of values the program wrote
     std::unique_ptr<dxf::TextCodec> codec;
-    std::vector<Rec> recs{1};        // rec 0 unused
+    std::vector<Rec> recs{1}; // rec 0 unused
 
     // --- structure
-    std::vector<Section> sections;   // in file order
+    std::vector<Section> sections; // in file order
     std::vector<HeaderVar> header;
     std::vector<RecId> classes;
     std::vector<Table> tables;
     std::vector<BlockDef> blocks;
     std::vector<RecId> objects;
     std::uint32_t modelBlock = 0;
-    std::uint32_t paperBlock = 0;    // the active layout's paper space
+    std::uint32_t paperBlock = 0; // the active layout's paper space
     std::unordered_map<std::uint64_t, RecId> byHandle;
     std::uint64_t nextHandle = 1;
     std::string lineEnd = "\n";

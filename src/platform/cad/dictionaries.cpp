@@ -55,12 +55,12 @@ void XRecord::SetXRecordData(const XData& items)
     Database& db = dbOf(m_doc);
     std::vector<dxf::Tag> data;
     for (const auto& it : items) {
-        if (it.code < 1 || it.code == 5 || it.code == 100 || it.code == 105 || it.code == 102 ||
-            it.code >= 1000)
-            throw Error(kInvalidArgument, "Group code " + std::to_string(it.code) +
-                                              " cannot stand in record data");
-        if (std::holds_alternative<std::string>(it.value) &&
-            std::get<std::string>(it.value).size() > 2049)
+        if (it.code < 1 || it.code == 5 || it.code == 100 || it.code == 105 || it.code == 102
+            || it.code >= 1000)
+            throw Error(kInvalidArgument,
+                        "Group code " + std::to_string(it.code) + " cannot stand in record data");
+        if (std::holds_alternative<std::string>(it.value)
+            && std::get<std::string>(it.value).size() > 2049)
             throw Error(kInvalidArgument, "Record data text longer than 2049 characters");
         appendItemTags(db, it, data);
     }
@@ -70,7 +70,8 @@ void XRecord::SetXRecordData(const XData& items)
     while (to < cur.size() && cur[to].code != 1001)
         ++to;
     auto& t = db.edit(m_rec);
-    t.erase(t.begin() + static_cast<std::ptrdiff_t>(from), t.begin() + static_cast<std::ptrdiff_t>(to));
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(from),
+            t.begin() + static_cast<std::ptrdiff_t>(to));
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(from), data.begin(), data.end());
 }
 

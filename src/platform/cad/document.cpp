@@ -39,8 +39,8 @@ Document::Document(Application* app, const std::filesystem::path& file)
     try {
         m_db = dxf::readDxf(readWhole(file));
     } catch (const dxf::ParseError& e) {
-        throw Error(kFileFailed, file.filename().string() + ": not a readable DXF file (line " +
-                                     std::to_string(e.line()) + ": " + e.what() + ")");
+        throw Error(kFileFailed, file.filename().string() + ": not a readable DXF file (line "
+                                     + std::to_string(e.line()) + ": " + e.what() + ")");
     }
     m_findings = audit(*m_db, false);
 }
@@ -154,7 +154,8 @@ void Document::SaveAs(const std::filesystem::path& file)
     m_findings = audit(data, true);
     if (data.hasHandles()) {
         const auto* hs = data.headerVar("$HANDSEED");
-        const auto seed = hs == nullptr || hs->tags.empty() ? 0 : dxf::toHandle(hs->tags[0].value).value_or(0);
+        const auto seed =
+            hs == nullptr || hs->tags.empty() ? 0 : dxf::toHandle(hs->tags[0].value).value_or(0);
         if (seed < data.nextHandle)
             data.setHeader("$HANDSEED", 5, data.store(dxf::formatHandle(data.nextHandle)));
     }

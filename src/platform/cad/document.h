@@ -44,7 +44,7 @@ private:
 class Layers {
 public:
     explicit Layers(Document* doc) : m_doc(doc) {}
-    Layer Add(const std::string& name); // an existing layer (any case) is returned
+    Layer Add(const std::string& name);        // an existing layer (any case) is returned
     Layer Item(const std::string& name) const; // kKeyNotFound when missing
     bool exists(const std::string& name) const;
     std::int32_t Count() const;
@@ -121,7 +121,7 @@ public:
     explicit Dictionaries(Document* doc) : m_doc(doc) {}
     Dictionary Item(const std::string& name) const; // kKeyNotFound when missing
     bool exists(const std::string& name) const;
-    Dictionary Add(const std::string& name);        // an existing one is returned
+    Dictionary Add(const std::string& name); // an existing one is returned
     std::int32_t Count() const;
     std::vector<std::string> names() const;
 
@@ -178,16 +178,16 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    std::string Name() const;          // file name without folder
-    std::string FullName() const;      // full path, "" until saved
+    std::string Name() const;     // file name without folder
+    std::string FullName() const; // full path, "" until saved
     Application& application() const;
-    void Activate();                   // becomes the application's active document
+    void Activate(); // becomes the application's active document
 
     Block ModelSpace();
-    Block PaperSpace(); // follows the active layout
-    std::int32_t ActiveSpace() const;  // 0 paper space, 1 model space
+    Block PaperSpace();               // follows the active layout
+    std::int32_t ActiveSpace() const; // 0 paper space, 1 model space
     void setActiveSpace(std::int32_t space);
-    bool MSpace() const;               // model space active in a paper-space viewport
+    bool MSpace() const; // model space active in a paper-space viewport
     void setMSpace(bool on);
     Layer ActiveLayer();
     void setActiveLayer(const Layer& layer);
@@ -211,7 +211,7 @@ public:
     // before saving go to `findings()`.
     void Save();
     void SaveAs(const std::filesystem::path& file);
-    bool Saved() const; // no change since open or the last save
+    bool Saved() const;             // no change since open or the last save
     std::string dxfVersion() const; // "AC1015"
 
     // Checks of the structure (after loading and before saving), errors

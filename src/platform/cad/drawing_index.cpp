@@ -82,8 +82,8 @@ void DrawingIndex::reindex(RecId id)
     }
     m_pieces[id] = m_geometry.pieces(id);
     index.insert(id, extentsOf(m_pieces[id]));
-    if ((r.kind == dxf::Kind::Insert || r.kind == dxf::Kind::Dimension) &&
-        (m_state[id] & kListed) == 0) {
+    if ((r.kind == dxf::Kind::Insert || r.kind == dxf::Kind::Dimension)
+        && (m_state[id] & kListed) == 0) {
         m_state[id] |= kListed;
         m_inserts.push_back(id);
     }

@@ -47,8 +47,8 @@ private:
     std::vector<std::vector<Piece>> m_pieces; // by record
     std::vector<std::uint8_t> m_state;        // by record: bit 0 marked, bit 1 an insert
     std::vector<RecId> m_marked;
-    std::vector<RecId> m_inserts;             // inserts and dimensions, to refresh with their blocks
-    std::vector<std::uint8_t> m_spaceFlags;   // by block
+    std::vector<RecId> m_inserts;           // inserts and dimensions, to refresh with their blocks
+    std::vector<std::uint8_t> m_spaceFlags; // by block
     bool m_built = false;
     bool m_blocksChanged = false;
 };

@@ -47,8 +47,8 @@ struct EntityAccess {
         for (Kind k : kinds)
             if (k == kind)
                 return;
-        throw Error(kNotSupported, std::string("Object doesn't support this property or method: ") +
-                                       property);
+        throw Error(kNotSupported,
+                    std::string("Object doesn't support this property or method: ") + property);
     }
 };
 
@@ -61,8 +61,8 @@ cad::Document& Entity::Document() const
 std::string Entity::ObjectName() const
 {
     EntityAccess a(m_doc, m_id);
-    if (a.kind == Kind::Polyline && (a.db.recs[m_id].kind == Kind::Polyline) &&
-        (rec::integer(a.db, m_id, 70, 0) & 8) != 0)
+    if (a.kind == Kind::Polyline && (a.db.recs[m_id].kind == Kind::Polyline)
+        && (rec::integer(a.db, m_id, 70, 0) & 8) != 0)
         return "AcDb3dPolyline";
     if (a.kind == Kind::Other)
         return "AcDb" + std::string(a.db.tags(m_id)[0].value);
@@ -195,8 +195,8 @@ double Entity::Length() const
 {
     const Point s = StartPoint();
     const Point e = EndPoint();
-    return std::sqrt((e.x - s.x) * (e.x - s.x) + (e.y - s.y) * (e.y - s.y) +
-                     (e.z - s.z) * (e.z - s.z));
+    return std::sqrt((e.x - s.x) * (e.x - s.x) + (e.y - s.y) * (e.y - s.y)
+                     + (e.z - s.z) * (e.z - s.z));
 }
 
 double Entity::Angle() const

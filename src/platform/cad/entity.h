@@ -21,9 +21,21 @@ class Block;
 
 // Text alignments of the automation interface (Alignment property).
 enum class TextAlign : std::int32_t {
-    Left = 0, Center = 1, Right = 2, Aligned = 3, Middle = 4, Fit = 5,
-    TopLeft = 6, TopCenter = 7, TopRight = 8, MiddleLeft = 9, MiddleCenter = 10,
-    MiddleRight = 11, BottomLeft = 12, BottomCenter = 13, BottomRight = 14,
+    Left = 0,
+    Center = 1,
+    Right = 2,
+    Aligned = 3,
+    Middle = 4,
+    Fit = 5,
+    TopLeft = 6,
+    TopCenter = 7,
+    TopRight = 8,
+    MiddleLeft = 9,
+    MiddleCenter = 10,
+    MiddleRight = 11,
+    BottomLeft = 12,
+    BottomCenter = 13,
+    BottomRight = 14,
 };
 
 constexpr std::int32_t kColorByBlock = 0;
@@ -55,7 +67,7 @@ public:
     void setLinetype(const std::string& name);
     bool erased() const;
     void Erase();
-    Block OwnerBlock() const;   // the space or block definition holding it
+    Block OwnerBlock() const;       // the space or block definition holding it
     std::uint32_t revision() const; // change serial of its last change
 
     // Extended data of one application (names without regard to case), item 0
@@ -89,9 +101,9 @@ public:
     void setInsertionPoint(const Point& p);
     std::string TextString() const; // text; attribute value; attribute definition default
     void setTextString(const std::string& text);
-    double Height() const;          // text height; viewport height
+    double Height() const; // text height; viewport height
     void setHeight(double h);
-    double Rotation() const;        // radians
+    double Rotation() const; // radians
     void setRotation(double radians);
     std::string StyleName() const;
     void setStyleName(const std::string& style);
@@ -99,7 +111,7 @@ public:
     void setAlignment(std::int32_t alignment);
     Point TextAlignmentPoint() const;
     void setTextAlignmentPoint(const Point& p);
-    double ScaleFactor() const;     // text width factor
+    double ScaleFactor() const; // text width factor
     void setScaleFactor(double f);
 
     // --- attribute definition and reference

@@ -13,7 +13,8 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
         return false;
     const auto t = db.tags(def.begin);
     const auto i = findCode(t, 2);
-    return i != kNoTag && t[i].value.size() >= 12 && sameName(t[i].value.substr(0, 12), "*Paper_Space");
+    return i != kNoTag && t[i].value.size() >= 12
+           && sameName(t[i].value.substr(0, 12), "*Paper_Space");
 }
 
 } // namespace
@@ -52,7 +53,8 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
     const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles());
     Rec& r = db.recs[id];
     r.block = block;
-    r.layer = db.internLayer(dxf::isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
+    r.layer =
+        db.internLayer(dxf::isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
     r.parent = parent;
     if (parent == 0) {
         db.blocks[block].entities.push_back(id);

@@ -164,16 +164,12 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
         out.push_back(pieceOf(m_db, id, c, geom::Circle{c.point(10), c.get(40)}));
         break;
     case Kind::Arc:
-        out.push_back(pieceOf(m_db, id, c,
-                              geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg,
-                                        c.get(51) * kRadPerDeg}));
+        out.push_back(pieceOf(
+            m_db, id, c,
+            geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg, c.get(51) * kRadPerDeg}));
         break;
-    case Kind::Point:
-        out.push_back(pieceOf(m_db, id, c, c.point(10)));
-        break;
-    case Kind::Text:
-        out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 1)));
-        break;
+    case Kind::Point: out.push_back(pieceOf(m_db, id, c, c.point(10))); break;
+    case Kind::Text: out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 1))); break;
     case Kind::Attdef:
         // A definition shows its tag where it stands, but not in the references.
         if (depth == 0 && r.parent == 0)
@@ -184,9 +180,7 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
             out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 1)));
         break;
     case Kind::LwPolyline:
-    case Kind::Polyline:
-        out.push_back(pieceOf(m_db, id, c, polylineOf(m_db, id)));
-        break;
+    case Kind::Polyline: out.push_back(pieceOf(m_db, id, c, polylineOf(m_db, id))); break;
     case Kind::Solid:
     case Kind::Trace: {
         Piece p = pieceOf(m_db, id, c,
@@ -220,8 +214,8 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
         const double h = c.get(41) / 2.0;
         geom::Polyline pl;
         pl.closed = true;
-        for (const auto& [dx, dy] : std::array<std::array<double, 2>, 4>{
-                 {{-w, -h}, {w, -h}, {w, h}, {-w, h}}})
+        for (const auto& [dx, dy] :
+             std::array<std::array<double, 2>, 4>{{{-w, -h}, {w, -h}, {w, h}, {-w, h}}})
             pl.vertices.push_back({Point{m.x + dx, m.y + dy, m.z}});
         out.push_back(pieceOf(m_db, id, c, std::move(pl)));
         break;
@@ -260,8 +254,7 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
                      depth, out);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -23,12 +23,12 @@ using RegionMap = std::unordered_map<RecId, geom::Region>;
 
 // One drawn piece of an entity.
 struct Piece {
-    geom::Shape shape;       // a text's rectangle is a Polygon (lower left first)
-    std::string text;        // what a text or attribute shows; empty otherwise
-    std::int32_t align = 0;  // texts: horizontal justification (0 left .. 5 fit)
-    bool filled = false;     // solids and traces
+    geom::Shape shape;        // a text's rectangle is a Polygon (lower left first)
+    std::string text;         // what a text or attribute shows; empty otherwise
+    std::int32_t align = 0;   // texts: horizontal justification (0 left .. 5 fit)
+    bool filled = false;      // solids and traces
     std::int32_t color = 256; // colour index as stored (256 by layer), by-block resolved
-    std::uint32_t layer = 0; // interned layer, layer "0" in a block resolved to the insert's
+    std::uint32_t layer = 0;  // interned layer, layer "0" in a block resolved to the insert's
 };
 
 // Reads pieces of records, keeping the pieces of block definitions (in block
@@ -44,8 +44,8 @@ public:
 
 private:
     void add(RecId id, int depth, std::vector<Piece>& out);
-    void addBlock(std::string_view name, const geom::Placement& base, const Piece& owner,
-                  int depth, std::vector<Piece>& out);
+    void addBlock(std::string_view name, const geom::Placement& base, const Piece& owner, int depth,
+                  std::vector<Piece>& out);
     const std::vector<Piece>* blockPieces(std::string_view name, int depth, Point& basePoint);
 
     Database& m_db;

@@ -178,7 +178,8 @@ void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
     if (w40 != kNoTag)
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(w40));
     if (w41 != kNoTag)
-        t.erase(t.begin() + static_cast<std::ptrdiff_t>(w41 - (w40 != kNoTag && w40 < w41 ? 1 : 0)));
+        t.erase(t.begin()
+                + static_cast<std::ptrdiff_t>(w41 - (w40 != kNoTag && w40 < w41 ? 1 : 0)));
     if (i < t.size() && t[i].code == 91)
         ++i;
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), {dxf::Tag{sw, 40}, dxf::Tag{ew, 41}});

@@ -31,7 +31,8 @@ Kind kindOf(const Entity& e)
 
 Error unsupported(const char* member)
 {
-    return Error(kNotSupported, std::string("Object doesn't support this property or method: ") + member);
+    return Error(kNotSupported,
+                 std::string("Object doesn't support this property or method: ") + member);
 }
 
 bool isPolyline(Kind k) { return k == Kind::LwPolyline || k == Kind::Polyline; }
@@ -79,7 +80,8 @@ double Entity::Area() const
         const auto& regions = Document().session().regions;
         const auto it = regions.find(id());
         if (it == regions.end())
-            throw Error(kNotSupported, "The outline of a region read from a file is not known here");
+            throw Error(kNotSupported,
+                        "The outline of a region read from a file is not known here");
         return geom::regionArea(it->second);
     }
     throw unsupported("Area");

@@ -90,7 +90,10 @@ Layout Layouts::Item(const std::string& name) const
     throw Error(kKeyNotFound, "Key not found: layout " + name);
 }
 
-std::int32_t Layouts::Count() const { return static_cast<std::int32_t>(layoutRecs(dbOf(m_doc)).size()); }
+std::int32_t Layouts::Count() const
+{
+    return static_cast<std::int32_t>(layoutRecs(dbOf(m_doc)).size());
+}
 
 std::vector<Layout> Layouts::items() const
 {
@@ -132,12 +135,31 @@ Layout Layouts::Add(const std::string& name)
     b.marker("AcDbPlotSettings").lit(1, "").lit(2, "none_device").lit(4, "").lit(6, "");
     for (int c : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141})
         b.real(c, 0.0);
-    b.real(142, 1.0).real(143, 1.0).integer(70, 688).integer(72, 0).integer(73, 0)
-        .integer(74, 5).lit(7, "").integer(75, 16).real(147, 1.0).real(148, 0.0).real(149, 0.0);
-    b.marker("AcDbLayout").str(1, name).integer(70, 1).integer(71, order + 1)
-        .point2(10, 0.0, 0.0).point2(11, 420.0, 297.0).point(12, Point{}).point(14, Point{})
-        .point(15, Point{}).real(146, 0.0).point(13, Point{}).point(16, Point{1.0, 0.0, 0.0})
-        .point(17, Point{0.0, 1.0, 0.0}).integer(76, 0)
+    b.real(142, 1.0)
+        .real(143, 1.0)
+        .integer(70, 688)
+        .integer(72, 0)
+        .integer(73, 0)
+        .integer(74, 5)
+        .lit(7, "")
+        .integer(75, 16)
+        .real(147, 1.0)
+        .real(148, 0.0)
+        .real(149, 0.0);
+    b.marker("AcDbLayout")
+        .str(1, name)
+        .integer(70, 1)
+        .integer(71, order + 1)
+        .point2(10, 0.0, 0.0)
+        .point2(11, 420.0, 297.0)
+        .point(12, Point{})
+        .point(14, Point{})
+        .point(15, Point{})
+        .real(146, 0.0)
+        .point(13, Point{})
+        .point(16, Point{1.0, 0.0, 0.0})
+        .point(17, Point{0.0, 1.0, 0.0})
+        .integer(76, 0)
         .handle(330, db.recs[def.record].handle);
     const RecId lay = addOwnedObject(db, layoutDictionary(db), name, "LAYOUT", std::move(b.tags));
     rec::setRaw(db, def.record, 340, dxf::formatHandle(db.recs[lay].handle));
@@ -148,7 +170,8 @@ Layout Document::ActiveLayout()
 {
     Database& data = db();
     const auto tm = data.headerVar("$TILEMODE");
-    const bool model = tm == nullptr || tm->tags.empty() || dxf::toInt(tm->tags[0].value).value_or(1) != 0;
+    const bool model =
+        tm == nullptr || tm->tags.empty() || dxf::toInt(tm->tags[0].value).value_or(1) != 0;
     if (Layouts().Count() == 0)
         ensureR2000(data);
     for (const Layout& l : Layouts().items()) {

@@ -35,7 +35,7 @@ struct TagBuilder {
     std::vector<dxf::Tag> tags;
     bool r2000;
 
-    TagBuilder& str(int code, std::string_view utf8); // encoded for the file
+    TagBuilder& str(int code, std::string_view utf8);    // encoded for the file
     TagBuilder& lit(int code, std::string_view literal); // ASCII literal kept as is
     TagBuilder& real(int code, double v);
     TagBuilder& integer(int code, std::int64_t v);

@@ -28,9 +28,7 @@ public:
                 m_types.push_back({k, k == Kind::Other ? value : std::string()});
                 break;
             }
-            case 2:
-                m_names.push_back(value);
-                break;
+            case 2: m_names.push_back(value); break;
             case 8: {
                 const auto it = db.layerIds.find(value);
                 // A layer no entity names matches nothing.
@@ -39,8 +37,8 @@ public:
             }
             default:
                 throw Error(kInvalidArgument,
-                            "Selection filter group code " + std::to_string(f.code) +
-                                " is not supported (0 entity type, 2 block name, 8 layer)");
+                            "Selection filter group code " + std::to_string(f.code)
+                                + " is not supported (0 entity type, 2 block name, 8 layer)");
             }
         }
     }
@@ -166,20 +164,19 @@ void SelectionSet::Select(std::int32_t mode, const Point& c1, const Point& c2, c
         std::vector<RecId> ids;
         for (RecId id = 1; id < db.recs.size(); ++id) {
             const Rec& r = db.recs[id];
-            if (r.role == Role::Entity && r.parent == 0 && !r.erased && s.index.isSpace(r.block) &&
-                m.matches(id))
+            if (r.role == Role::Entity && r.parent == 0 && !r.erased && s.index.isSpace(r.block)
+                && m.matches(id))
                 ids.push_back(id);
         }
         append(ids);
         return;
     }
     if (mode != kSelectCrossing)
-        throw Error(kInvalidArgument, "Selection mode " + std::to_string(mode) +
-                                          " is not supported here (1 crossing, 5 all)");
+        throw Error(kInvalidArgument, "Selection mode " + std::to_string(mode)
+                                          + " is not supported here (1 crossing, 5 all)");
     append(selectIn(s, m, geom::boxOf(c1, c2), [&](const std::vector<Piece>& pieces) {
-        return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
-            return geom::crossesWindow(p.shape, c1, c2);
-        });
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [&](const Piece& p) { return geom::crossesWindow(p.shape, c1, c2); });
     }));
 }
 
@@ -200,15 +197,14 @@ void SelectionSet::SelectByPolygon(std::int32_t mode, const std::vector<double>&
         geom::include(window, p);
     if (mode == kSelectFence) {
         append(selectIn(s, m, window, [&](const std::vector<Piece>& pieces) {
-            return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
-                return geom::touchesFence(p.shape, pts);
-            });
+            return std::any_of(pieces.begin(), pieces.end(),
+                               [&](const Piece& p) { return geom::touchesFence(p.shape, pts); });
         }));
         return;
     }
     if (mode != kSelectWindowPolygon)
-        throw Error(kInvalidArgument, "Selection mode " + std::to_string(mode) +
-                                          " is not supported here (2 fence, 6 window polygon)");
+        throw Error(kInvalidArgument, "Selection mode " + std::to_string(mode)
+                                          + " is not supported here (2 fence, 6 window polygon)");
     append(selectIn(s, m, window, [&](const std::vector<Piece>& pieces) {
         return !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
             return geom::insidePolygon(p.shape, pts);

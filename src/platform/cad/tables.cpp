@@ -50,13 +50,63 @@ RecId addEntry(Database& db, const char* tableName, const char* type, const char
 }
 
 const std::array kKnownFonts{
-    "txt", "simplex", "romans", "romand", "romanc", "romant", "complex", "italic", "italicc",
-    "italict", "scripts", "scriptc", "greeks", "greekc", "gothice", "gothicg", "gothici",
-    "monotxt", "isocp", "isocp2", "isocp3", "isoct", "isoct2", "isoct3", "isocpeur", "isocteur",
-    "cyrillic", "cyriltlc", "syastro", "symap", "symath", "symeteo", "symusic", "gdt", "bigfont",
-    "chineset", "extfont", "extfont2", "arial", "arialbd", "ariali", "arialn", "times", "timesbd",
-    "cour", "courbd", "tahoma", "verdana", "calibri", "consola", "segoeui", "dejavusans",
-    "dejavusansmono", "dejavuserif", "liberationsans", "liberationserif", "liberationmono",
+    "txt",
+    "simplex",
+    "romans",
+    "romand",
+    "romanc",
+    "romant",
+    "complex",
+    "italic",
+    "italicc",
+    "italict",
+    "scripts",
+    "scriptc",
+    "greeks",
+    "greekc",
+    "gothice",
+    "gothicg",
+    "gothici",
+    "monotxt",
+    "isocp",
+    "isocp2",
+    "isocp3",
+    "isoct",
+    "isoct2",
+    "isoct3",
+    "isocpeur",
+    "isocteur",
+    "cyrillic",
+    "cyriltlc",
+    "syastro",
+    "symap",
+    "symath",
+    "symeteo",
+    "symusic",
+    "gdt",
+    "bigfont",
+    "chineset",
+    "extfont",
+    "extfont2",
+    "arial",
+    "arialbd",
+    "ariali",
+    "arialn",
+    "times",
+    "timesbd",
+    "cour",
+    "courbd",
+    "tahoma",
+    "verdana",
+    "calibri",
+    "consola",
+    "segoeui",
+    "dejavusans",
+    "dejavusansmono",
+    "dejavuserif",
+    "liberationsans",
+    "liberationserif",
+    "liberationmono",
 };
 
 } // namespace
@@ -113,10 +163,9 @@ Layer Layers::Add(const std::string& name)
     checkName(name, "layer");
     if (const RecId e = db.tableEntry("LAYER", name))
         return Layer(m_doc, e);
-    const RecId id = addEntry(db, "LAYER", "LAYER", "AcDbLayerTableRecord", name,
-                              [](rec::TagBuilder& b) {
-                                  b.integer(70, 0).integer(62, 7).lit(6, "Continuous");
-                              });
+    const RecId id =
+        addEntry(db, "LAYER", "LAYER", "AcDbLayerTableRecord", name,
+                 [](rec::TagBuilder& b) { b.integer(70, 0).integer(62, 7).lit(6, "Continuous"); });
     return Layer(m_doc, id);
 }
 
@@ -173,11 +222,17 @@ TextStyle TextStyles::Add(const std::string& name)
     checkName(name, "text style");
     if (const RecId e = db.tableEntry("STYLE", name))
         return TextStyle(m_doc, e);
-    const RecId id = addEntry(db, "STYLE", "STYLE", "AcDbTextStyleTableRecord", name,
-                              [](rec::TagBuilder& b) {
-                                  b.integer(70, 0).real(40, 0.0).real(41, 1.0).real(50, 0.0)
-                                      .integer(71, 0).real(42, 2.5).lit(3, "txt").lit(4, "");
-                              });
+    const RecId id =
+        addEntry(db, "STYLE", "STYLE", "AcDbTextStyleTableRecord", name, [](rec::TagBuilder& b) {
+            b.integer(70, 0)
+                .real(40, 0.0)
+                .real(41, 1.0)
+                .real(50, 0.0)
+                .integer(71, 0)
+                .real(42, 2.5)
+                .lit(3, "txt")
+                .lit(4, "");
+        });
     return TextStyle(m_doc, id);
 }
 

@@ -53,7 +53,8 @@ void Document::SendCommand(const std::string& command)
 {
     db();
     if (commandWord(command) != "PSPACE")
-        throw Error(kInvalidArgument, "The drawing host does not run the command \"" + command + "\"");
+        throw Error(kInvalidArgument,
+                    "The drawing host does not run the command \"" + command + "\"");
     setMSpace(false);
     if (HostListener* l = application().listener())
         l->viewChanged();

@@ -90,8 +90,8 @@ geom::Box viewOf(Document& doc, std::uint32_t space)
 
 void setView(Document& doc, std::uint32_t space, const geom::Box& box)
 {
-    if (geom::isEmpty(box) || !(width(box) > 0) || !(height(box) > 0) ||
-        !std::isfinite(width(box)) || !std::isfinite(height(box)))
+    if (geom::isEmpty(box) || !(width(box) > 0) || !(height(box) > 0) || !std::isfinite(width(box))
+        || !std::isfinite(height(box)))
         throw Error(kInvalidArgument, "Invalid view");
     doc.session().views[space] = box;
 }
@@ -153,7 +153,8 @@ void Application::ZoomScaled(double scale, std::int32_t scaleType)
 {
     Document& doc = ActiveDocument();
     if (scaleType != 1 || !(scale > 0) || !std::isfinite(scale))
-        throw Error(kInvalidArgument, "ZoomScaled takes a scale above 0 relative to the view (type 1)");
+        throw Error(kInvalidArgument,
+                    "ZoomScaled takes a scale above 0 relative to the view (type 1)");
     if (inViewport(doc)) {
         Entity vp = activeViewport(doc);
         if (!vp.isNull())
@@ -161,8 +162,9 @@ void Application::ZoomScaled(double scale, std::int32_t scaleType)
     } else {
         const std::uint32_t space = shownSpace(doc);
         const geom::Box cur = viewOf(doc, space);
-        setView(doc, space, around((cur.minX + cur.maxX) / 2.0, (cur.minY + cur.maxY) / 2.0,
-                                   width(cur) / scale, height(cur) / scale));
+        setView(doc, space,
+                around((cur.minX + cur.maxX) / 2.0, (cur.minY + cur.maxY) / 2.0, width(cur) / scale,
+                       height(cur) / scale));
     }
     viewChanged(*this);
 }

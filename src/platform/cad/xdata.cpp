@@ -15,9 +15,9 @@ namespace cad {
 namespace {
 
 // Extended-data limits of the file format as CAD programs enforce them.
-constexpr std::size_t kMaxXText = 255;     // characters of one text item
-constexpr std::size_t kMaxXBytes = 16383;  // bytes of all extended data of an entity
-constexpr std::size_t kMaxXBinary = 127;   // bytes of one binary item
+constexpr std::size_t kMaxXText = 255;    // characters of one text item
+constexpr std::size_t kMaxXBytes = 16383; // bytes of all extended data of an entity
+constexpr std::size_t kMaxXBinary = 127;  // bytes of one binary item
 
 std::size_t codePoints(const std::string& s)
 {
@@ -37,8 +37,8 @@ std::string numberAsText(double value)
     if (value == 0.0)
         return "0";
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::general, 15);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 15);
     std::string s(buf.data(), res.ptr);
     const auto e = s.find('e');
     if (e == std::string::npos)
@@ -103,14 +103,13 @@ XData itemsFromTags(Database& db, std::span<const dxf::Tag> tags)
         case dxf::ValueType::Int16:
         case dxf::ValueType::Int32:
         case dxf::ValueType::Bool:
-            out.push_back(XItem{code, static_cast<std::int32_t>(dxf::toInt(tags[i].value).value_or(0))});
+            out.push_back(
+                XItem{code, static_cast<std::int32_t>(dxf::toInt(tags[i].value).value_or(0))});
             break;
         case dxf::ValueType::String:
             out.push_back(XItem{code, db.codec->decode(tags[i].value)});
             break;
-        default:
-            out.push_back(XItem{code, std::string(tags[i].value)});
-            break;
+        default: out.push_back(XItem{code, std::string(tags[i].value)}); break;
         }
     }
     return out;
@@ -122,8 +121,8 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out)
     const bool point = code >= 1000 ? isXPoint(code) : dxf::isPointCode(code);
     auto push = [&](int c, std::string v) { out.push_back(dxf::Tag{db.store(std::move(v)), c}); };
     auto mismatch = [&]() {
-        return Error(kTypeMismatch, "Type mismatch: the value does not fit group code " +
-                                        std::to_string(code));
+        return Error(kTypeMismatch,
+                     "Type mismatch: the value does not fit group code " + std::to_string(code));
     };
     if (point) {
         const auto* p = std::get_if<Point>(&item.value);
@@ -154,9 +153,9 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out)
     case dxf::ValueType::Int32:
     case dxf::ValueType::Int64:
     case dxf::ValueType::Bool: {
-        if (std::holds_alternative<Point>(item.value) ||
-            (std::holds_alternative<std::string>(item.value) &&
-             !dxf::toDouble(std::get<std::string>(item.value))))
+        if (std::holds_alternative<Point>(item.value)
+            || (std::holds_alternative<std::string>(item.value)
+                && !dxf::toDouble(std::get<std::string>(item.value))))
             throw mismatch();
         push(code, dxf::formatInt(static_cast<std::int64_t>(std::nearbyint(item.number()))));
         return;
@@ -166,9 +165,7 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out)
             throw mismatch();
         push(code, db.codec->encode(item.text()));
         return;
-    default:
-        push(code, item.text());
-        return;
+    default: push(code, item.text()); return;
     }
 }
 
@@ -179,8 +176,8 @@ void checkXDataLimits(const XData& group)
     for (std::size_t k = 0; k < group.size(); ++k) {
         const auto& it = group[k];
         if (it.code < 1000 || it.code > 1071)
-            throw Error(kInvalidArgument, "Group code " + std::to_string(it.code) +
-                                              " cannot stand in extended data");
+            throw Error(kInvalidArgument,
+                        "Group code " + std::to_string(it.code) + " cannot stand in extended data");
         if (it.code == 1001 && k > 0)
             throw Error(kInvalidArgument, "Application name inside a group");
         const std::string t = it.text();
@@ -194,7 +191,8 @@ void checkXDataLimits(const XData& group)
             else if (t == "}" && depth > 0)
                 --depth;
             else
-                throw Error(kInvalidArgument, "Extended data braces must be \"{\" and \"}\", balanced");
+                throw Error(kInvalidArgument,
+                            "Extended data braces must be \"{\" and \"}\", balanced");
         }
         bytes += 2 + (isXPoint(it.code) ? 24 : t.size() + 1);
     }

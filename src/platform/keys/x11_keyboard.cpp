@@ -27,10 +27,7 @@ _XDisplay* X11Keyboard::display()
     return m_display;
 }
 
-void X11Keyboard::start()
-{
-    display();
-}
+void X11Keyboard::start() { display(); }
 
 KeyStateArray X11Keyboard::read()
 {

@@ -159,8 +159,8 @@ TEST_F(MainWindowTest, everyControlIsReachedByItsNameWithItsCaptionAndPlace)
         auto* w = panel->findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr) << c.name;
         EXPECT_EQ(w->geometry(), panel->pxRect(c.rect)) << c.name;
-        if (c.kind == app::ControlKind::Button || c.kind == app::ControlKind::CheckBox ||
-            c.kind == app::ControlKind::Label) {
+        if (c.kind == app::ControlKind::Button || c.kind == app::ControlKind::CheckBox
+            || c.kind == app::ControlKind::Label) {
             EXPECT_EQ(panel->text(std::string(c.name)), c.caption) << c.name;
         }
     }

@@ -85,10 +85,12 @@ TEST(BlockSet, SixDefinitionsReadBackAfterSavingAndReopening)
     for (const auto& b : back.Blocks().items())
         if (!b.IsLayout())
             names.push_back(b.Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"sheetBlock", "Endblock", "swd", "MHB", "SW", "IN-OUT"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"sheetBlock", "Endblock", "swd", "MHB", "SW", "IN-OUT"}));
 
     const auto sheet = back.Blocks().Item("SHEETBLOCK");
-    EXPECT_EQ(kinds(sheet), (std::vector<std::string>{"LINE", "LINE", "ATTDEF", "ATTDEF", "ATTDEF"}));
+    EXPECT_EQ(kinds(sheet),
+              (std::vector<std::string>{"LINE", "LINE", "ATTDEF", "ATTDEF", "ATTDEF"}));
     for (const auto& e : sheet.entities()) {
         EXPECT_EQ(e.Layer(), "sheet-index");
         EXPECT_EQ(e.Color(), cad::kColorByBlock);
@@ -114,7 +116,8 @@ TEST(BlockSet, SixDefinitionsReadBackAfterSavingAndReopening)
     for (const auto& e : back.Blocks().Item("in-out").entities())
         if (e.EntityType() == "ATTDEF")
             tags.push_back(e.TagString());
-    EXPECT_EQ(tags, (std::vector<std::string>{"DIA", "SLOPE", "INV", "AREA1", "AREA2", "P1", "P2"}));
+    EXPECT_EQ(tags,
+              (std::vector<std::string>{"DIA", "SLOPE", "INV", "AREA1", "AREA2", "P1", "P2"}));
 }
 
 TEST(BlockSet, InsertedBlockCarriesAttributesFromItsDefinitionsInOrder)

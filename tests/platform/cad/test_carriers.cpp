@@ -16,16 +16,17 @@ using cad::xText;
 XData diameterGroup(double d)
 {
     return {xText(1001, "Diameter"), xReal(1040, 10 * d), xReal(1040, d <= 40 ? 0.004 : 0.002),
-            xReal(1040, 3), xReal(1040, 0.7), xReal(1040, 0.013), xReal(1040, 0),
-            xReal(1040, 0), xReal(1040, 0), xReal(1040, 2), xReal(1040, 1)};
+            xReal(1040, 3),          xReal(1040, 0.7),    xReal(1040, 0.013),
+            xReal(1040, 0),          xReal(1040, 0),      xReal(1040, 0),
+            xReal(1040, 2),          xReal(1040, 1)};
 }
 
 XData titleGroup()
 {
     // Items 4 to 6 are text items handed numbers.
-    return {xText(1001, "Title"), xText(1000, ""), xText(1000, ""), xText(1000, ""),
-            cad::XItem{1000, 0.0}, cad::XItem{1000, 0.0}, cad::XItem{1000, 1.0},
-            xReal(1040, 0), xReal(1040, 0), xReal(1040, 0), xReal(1040, 0.5), xReal(1040, 4),
+    return {xText(1001, "Title"),  xText(1000, ""),       xText(1000, ""),       xText(1000, ""),
+            cad::XItem{1000, 0.0}, cad::XItem{1000, 0.0}, cad::XItem{1000, 1.0}, xReal(1040, 0),
+            xReal(1040, 0),        xReal(1040, 0),        xReal(1040, 0.5),      xReal(1040, 4),
             xReal(1040, 1)};
 }
 

@@ -16,8 +16,7 @@ using cad::Point;
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kFixtures{"r12_no_handles.dxf", "r2000_network.dxf",
-                                         "r2010_network.dxf", "r2000_cp1252.dxf",
-                                         "r2018_utf8.dxf"};
+                                         "r2010_network.dxf", "r2000_cp1252.dxf", "r2018_utf8.dxf"};
 
 fs::path fixture(const std::string& name) { return testsupport::fixture("dxf/" + name); }
 
@@ -112,7 +111,10 @@ TEST(DxfRoundTrip, R12DrawingIsRaisedToR2000WhenItGetsADictionary)
     r.SetXRecordData({cad::xText(2, "01/02/2025 09:1")});
     EXPECT_EQ(doc.dxfVersion(), "AC1015");
     // Entities made after raising get handles and markers like the others.
-    doc.ModelSpace().InsertBlock({7, 7, 0}, "IN-OUT", 1, 1, 1, 0).GetAttributes()[0].setTextString("250");
+    doc.ModelSpace()
+        .InsertBlock({7, 7, 0}, "IN-OUT", 1, 1, 1, 0)
+        .GetAttributes()[0]
+        .setTextString("250");
     const auto out = testsupport::scratchDir() / "raised.dxf";
     doc.SaveAs(out);
     EXPECT_EQ(testsupport::ezdxf("version", out), "AC1015\n");
@@ -126,8 +128,9 @@ TEST(DxfRoundTrip, R12DrawingIsRaisedToR2000WhenItGetsADictionary)
 
     cad::Application other;
     auto& back = other.Documents().Open(out);
-    EXPECT_EQ(back.Dictionaries().Item("LASTDATE").GetObject("projecttag").GetXRecordData().at(0).text(),
-              "01/02/2025 09:1");
+    EXPECT_EQ(
+        back.Dictionaries().Item("LASTDATE").GetObject("projecttag").GetXRecordData().at(0).text(),
+        "01/02/2025 09:1");
     EXPECT_EQ(back.ModelSpace().entities()[0].GetXData("SEWER")->at(1).text(), "MH1");
     EXPECT_EQ(back.ModelSpace().entities()[0].Handle().empty(), false);
 }
@@ -179,7 +182,8 @@ TEST(DxfRead, MalformedFilesNameTheLineAndNothingIsLoaded)
         {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\nabc\n1\n", "line 7"},
         {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n", "line 8"},
         {"  0\nSECTION\n  2\nENTITIES\n  0\nEOF\n", "line 5"},
-        {"  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nX\n  0\nLINE\n  0\nENDSEC\n  0\nEOF\n", "ENDBLK"},
+        {"  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nX\n  0\nLINE\n  0\nENDSEC\n  0\nEOF\n",
+         "ENDBLK"},
         {"  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n", "EOF"},
         {std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "xx", "binary DXF"},
         {std::string("AC1015\0\0\0\0", 10), "DWG"},
@@ -242,8 +246,10 @@ TEST(DxfSave, DrawingWithEveryFeatureOpensCleanInAnIndependentReader)
     ms.AddPoint({1, 1, 0});
     auto t = ms.AddText("KULDO", {5, 5, 0}, 2);
     t.setAlignment(static_cast<int>(cad::TextAlign::MiddleCenter));
-    doc.Dictionaries().Add("mhname").AddXRecord("kuldotag").SetXRecordData(
-        {cad::xText(1, "MH"), cad::xReal(40, 2.5), cad::XItem{70, 3}});
+    doc.Dictionaries()
+        .Add("mhname")
+        .AddXRecord("kuldotag")
+        .SetXRecordData({cad::xText(1, "MH"), cad::xReal(40, 2.5), cad::XItem{70, 3}});
     auto lay = doc.Layouts().Add("Profile");
     doc.setActiveLayout(lay);
     auto ps = doc.PaperSpace();
@@ -255,7 +261,8 @@ TEST(DxfSave, DrawingWithEveryFeatureOpensCleanInAnIndependentReader)
     const auto audit = testsupport::ezdxf("audit", out);
     EXPECT_EQ(audit, "errors 0\n");
     const auto dump = testsupport::ezdxf("dump", out);
-    EXPECT_NE(dump.find("\"attribs\": [[\"DIA\", \"300\"], [\"H\", \"x\"]]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"attribs\": [[\"DIA\", \"300\"], [\"H\", \"x\"]]"), std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("\"dictionary\": \"mhname\""), std::string::npos);
     EXPECT_NE(dump.find("\"PACKAGE\": [[1000, \"3\"]]"), std::string::npos);
     EXPECT_NE(dump.find("\"space\": \"paper:Profile\", \"status\""), std::string::npos) << dump;

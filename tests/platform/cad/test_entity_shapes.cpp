@@ -35,8 +35,9 @@ std::int32_t errorOf(const std::function<void()>& f)
 // Runs an ezdxf one-liner over a file and returns what it prints.
 std::string ezdxf(const std::string& script, const std::filesystem::path& file)
 {
-    const std::string cmd = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); " +
-                            script + "\" '" + file.string() + "' 2>&1";
+    const std::string cmd =
+        "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); " + script + "\" '"
+        + file.string() + "' 2>&1";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[256];
@@ -65,7 +66,8 @@ TEST(IntersectWith, GivesTheFlatListOfPointsOrNothing)
     EXPECT_EQ(a.IntersectWith(b, 0), (std::vector<double>{5, 5, 5})); // z along a
     EXPECT_TRUE(a.IntersectWith(c, 0).empty());
     // Touching at an end counts.
-    EXPECT_EQ(c.IntersectWith(ms.AddLine({20, 0, 0}, {20, 5, 0}), 0), (std::vector<double>{20, 0, 0}));
+    EXPECT_EQ(c.IntersectWith(ms.AddLine({20, 0, 0}, {20, 5, 0}), 0),
+              (std::vector<double>{20, 0, 0}));
 
     // In order along the polyline, whichever of the two is asked.
     auto zig = ms.AddLightWeightPolyline({0, 2, 10, 2, 10, 8, 0, 8});

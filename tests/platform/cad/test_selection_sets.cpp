@@ -108,8 +108,8 @@ TEST(SelectionSets, FiltersAreAndedWithoutRegardToCase)
         {{}, 5},
         {{{0, "Line"}}, 2},
         {{{0, "LINE"}, {8, "sewer"}}, 1},
-        {{{0, "line"}, {0, "Line"}}, 2},      // a code given twice
-        {{{8, "Sewer"}, {8, "EDIT"}}, 0},     // both must hold
+        {{{0, "line"}, {0, "Line"}}, 2},  // a code given twice
+        {{{8, "Sewer"}, {8, "EDIT"}}, 0}, // both must hold
         {{{8, "no such layer"}}, 0},
         {{{0, "INSERT"}, {2, "MHB"}}, 1},
         {{{2, "swd"}}, 1},
@@ -149,8 +149,8 @@ TEST(SelectionSets, RepeatedSelectsAddInCreationOrderAndNeverTwice)
     auto& again = cadtest::saveAndReopen(doc, other);
     auto all = again.SelectionSets().Add("all");
     all.Select(cad::kSelectAll, {{0, "LINE"}});
-    EXPECT_EQ(handles(all), (std::vector<std::string>{a.Handle(), b.Handle(), c.Handle(),
-                                                      d.Handle()}));
+    EXPECT_EQ(handles(all),
+              (std::vector<std::string>{a.Handle(), b.Handle(), c.Handle(), d.Handle()}));
 }
 
 TEST(SelectionSets, CrossingWindowTakesWhatTouchesItWithCornersInAnyOrder)
@@ -189,9 +189,9 @@ TEST(SelectionSets, FenceTouchingAtAnEndCountsAndWindowPolygonTakesOnlyWhatIsStr
     auto& doc = host.doc;
     auto ms = doc.ModelSpace();
     auto inside = ms.AddLine({2, 2, 0}, {4, 4, 0});
-    auto onEdge = ms.AddLine({0, 5, 0}, {3, 5, 0});       // starts on the polygon's edge
-    auto insideText = ms.AddText("AB", {5, 5, 0}, 1);     // 5..7 x 5..6
-    auto edgeText = ms.AddText("AB", {8, 1, 0}, 1);       // 8..10: touches x = 10
+    auto onEdge = ms.AddLine({0, 5, 0}, {3, 5, 0});   // starts on the polygon's edge
+    auto insideText = ms.AddText("AB", {5, 5, 0}, 1); // 5..7 x 5..6
+    auto edgeText = ms.AddText("AB", {8, 1, 0}, 1);   // 8..10: touches x = 10
     auto crossing = ms.AddLine({5, -5, 0}, {5, 1, 0});
     const std::vector<double> square{0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0};
 
@@ -208,7 +208,9 @@ TEST(SelectionSets, FenceTouchingAtAnEndCountsAndWindowPolygonTakesOnlyWhatIsStr
     EXPECT_EQ(fence.items(), (std::vector<Entity>{onEdge}));
     fence.SelectByPolygon(cad::kSelectFence, {0, 0, 0, 10, 0, 0}, {{0, "LINE"}});
     EXPECT_EQ(fence.items(), (std::vector<Entity>{onEdge, crossing}));
-    EXPECT_EQ(errorOf([&] { fence.SelectByPolygon(cad::kSelectFence, {1, 2}); }),
+    EXPECT_EQ(errorOf([&] {
+                  fence.SelectByPolygon(cad::kSelectFence, {1, 2});
+              }),
               cad::kInvalidArgument);
     EXPECT_EQ(errorOf([&] { fence.SelectByPolygon(7, square); }), cad::kInvalidArgument);
     (void)edgeText;
@@ -235,9 +237,11 @@ TEST(SelectionSets, InsertsAreFoundByTheirBlockContentsAndAttributes)
     set.Select(cad::kSelectCrossing, {99.9, 99.9, 0}, {100.1, 100.1, 0}); // its empty middle
     EXPECT_EQ(set.Count(), 0);
     // Wholly inside means the attribute too.
-    set.SelectByPolygon(cad::kSelectWindowPolygon, {97, 97, 0, 109, 97, 0, 109, 103, 0, 97, 103, 0});
+    set.SelectByPolygon(cad::kSelectWindowPolygon,
+                        {97, 97, 0, 109, 97, 0, 109, 103, 0, 97, 103, 0});
     EXPECT_EQ(set.Count(), 0);
-    set.SelectByPolygon(cad::kSelectWindowPolygon, {97, 97, 0, 111, 97, 0, 111, 103, 0, 97, 103, 0});
+    set.SelectByPolygon(cad::kSelectWindowPolygon,
+                        {97, 97, 0, 111, 97, 0, 111, 103, 0, 97, 103, 0});
     EXPECT_EQ(set.Count(), 1);
 
     // A change of the block definition moves what its inserts cover.

@@ -105,8 +105,8 @@ std::string unescape(std::string_view s)
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == '\\' && i + 6 < s.size() + 0 && (s[i + 1] == 'U' || s[i + 1] == 'u') &&
-            s[i + 2] == '+') {
+        if (c == '\\' && i + 6 < s.size() + 0 && (s[i + 1] == 'U' || s[i + 1] == 'u')
+            && s[i + 2] == '+') {
             unsigned v = 0;
             const auto r = std::from_chars(s.data() + i + 3, s.data() + i + 7, v, 16);
             if (r.ec == std::errc() && r.ptr == s.data() + i + 7) {
@@ -224,7 +224,8 @@ std::string TextCodec::encode(std::string_view utf8)
         }
         const char32_t cp = utf8Decode(seq);
         std::array<char, 8> hex{};
-        const auto r = std::to_chars(hex.data(), hex.data() + hex.size(), static_cast<unsigned>(cp), 16);
+        const auto r =
+            std::to_chars(hex.data(), hex.data() + hex.size(), static_cast<unsigned>(cp), 16);
         std::string h(hex.data(), r.ptr);
         for (char& c : h)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -95,7 +95,8 @@ void readEntity(Cursor& c, std::uint32_t b, bool entitiesSection, std::vector<Re
         db.recs[v].block = block;
         const auto vt = db.tags(v);
         const auto li = findCode(vt, 8);
-        db.recs[v].layer = db.internLayer(li == kNoTag ? std::string("0") : db.codec->decode(vt[li].value));
+        db.recs[v].layer =
+            db.internLayer(li == kNoTag ? std::string("0") : db.codec->decode(vt[li].value));
         if (first == 0)
             first = v;
         ++n;
@@ -185,8 +186,8 @@ void readBlocks(Cursor& c)
         db.blocks.push_back(std::move(def));
         while (!c.done() && !c.isZero("ENDBLK")) {
             if (c.isZero("ENDSEC") || c.isZero("EOF") || c.isZero("BLOCK"))
-                c.fail("block " + std::string(blockName(db, db.blocks[b].begin)) +
-                       " has no ENDBLK");
+                c.fail("block " + std::string(blockName(db, db.blocks[b].begin))
+                       + " has no ENDBLK");
             readEntity(c, b, false, nullptr);
         }
         if (c.done())
@@ -259,8 +260,8 @@ void checkSignature(const std::string& text)
     if (text.rfind("AutoCAD Binary DXF", 0) == 0)
         throw Error(kFileFailed, "This is a binary DXF file; the drawing host reads ASCII DXF "
                                  "only. Save the drawing as ASCII DXF and open it again.");
-    if (text.size() >= 6 && text[0] == 'A' && text[1] == 'C' && text[2] == '1' &&
-        text.find('\0') != std::string::npos)
+    if (text.size() >= 6 && text[0] == 'A' && text[1] == 'C' && text[2] == '1'
+        && text.find('\0') != std::string::npos)
         throw Error(kFileFailed, "This is a DWG file; the drawing host reads ASCII DXF "
                                  "only. Save the drawing as ASCII DXF and open it again.");
 }
@@ -296,7 +297,8 @@ std::unique_ptr<Database> readDxf(std::string text)
             continue;
         }
         if (!c.isZero("SECTION"))
-            c.fail("SECTION expected, found \"" + std::string(c.at(c.i).value.substr(0, 40)) + "\"");
+            c.fail("SECTION expected, found \"" + std::string(c.at(c.i).value.substr(0, 40))
+                   + "\"");
         Section s;
         s.name = sectionName(c);
         if (s.name == "HEADER") {

@@ -11,7 +11,8 @@ constexpr std::array kEntity{67, 410, 8, 6, 347, 62, 370, 48, 60, 420, 430, 440,
 constexpr std::array kLine{39, 10, 20, 30, 11, 21, 31, 210, 220, 230};
 constexpr std::array kCircle{39, 10, 20, 30, 40, 210, 220, 230};
 constexpr std::array kArc{50, 51};
-constexpr std::array kText1{39, 10, 20, 30, 40, 1, 50, 41, 51, 7, 71, 72, 11, 21, 31, 210, 220, 230};
+constexpr std::array kText1{39, 10, 20, 30, 40, 1,  50,  41,  51,
+                            7,  71, 72, 11, 21, 31, 210, 220, 230};
 constexpr std::array kText2{73};
 constexpr std::array kPoint{10, 20, 30, 39, 210, 220, 230, 50};
 constexpr std::array kLwPolyline{90, 70, 43, 38, 39, 10, 20, 91, 40, 41, 42, 210, 220, 230};
@@ -22,12 +23,13 @@ constexpr std::array kSolid{10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 39, 
 constexpr std::array kInsert{66, 2, 10, 20, 30, 41, 42, 43, 50, 70, 71, 44, 45, 210, 220, 230};
 constexpr std::array kAttrib{2, 70, 73, 74, 280};
 constexpr std::array kAttdef{3, 2, 70, 73, 74, 280};
-constexpr std::array kViewport{10, 20, 30, 40, 41, 68, 69, 12, 22, 13, 23, 14, 24, 15, 25,
-                               16, 26, 36, 17, 27, 37, 42, 43, 44, 45, 50, 51, 72, 90,
-                               1, 281, 71, 74, 110, 120, 130, 111, 121, 131, 112, 122, 132, 79, 146};
+constexpr std::array kViewport{10,  20, 30, 40,  41,  68,  69,  12,  22,  13,  23,  14,  24, 15, 25,
+                               16,  26, 36, 17,  27,  37,  42,  43,  44,  45,  50,  51,  72, 90, 1,
+                               281, 71, 74, 110, 120, 130, 111, 121, 131, 112, 122, 132, 79, 146};
 constexpr std::array kFace{10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 70};
 constexpr std::array kShape{39, 10, 20, 30, 40, 2, 50, 41, 51, 210, 220, 230};
-constexpr std::array kDimension{2, 10, 20, 30, 11, 21, 31, 70, 1, 71, 72, 41, 42, 52, 53, 54, 51, 210, 220, 230, 3};
+constexpr std::array kDimension{2,  10, 20, 30, 11, 21, 31,  70,  1,   71, 72,
+                                41, 42, 52, 53, 54, 51, 210, 220, 230, 3};
 constexpr std::array kDimDetail{12, 22, 32, 13, 23, 33, 14, 24, 34, 15, 25, 35, 16, 26, 36, 40, 50};
 
 constexpr std::array kLineSub{Subclass{"AcDbLine", kLine}};

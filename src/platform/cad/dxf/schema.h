@@ -35,14 +35,14 @@ enum class Kind : std::uint8_t {
 };
 
 struct Subclass {
-    std::string_view marker;   // value of the 100 tag
+    std::string_view marker;    // value of the 100 tag
     std::span<const int> codes; // in the order written
 };
 
 struct KindLayout {
     Kind kind = Kind::Other;
-    std::string_view dxfName;    // "LINE"
-    std::string_view objectName; // "AcDbLine"
+    std::string_view dxfName;             // "LINE"
+    std::string_view objectName;          // "AcDbLine"
     std::span<const Subclass> subclasses; // after AcDbEntity
 };
 

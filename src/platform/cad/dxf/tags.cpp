@@ -71,8 +71,8 @@ ValueType codeType(int code)
 
 bool isPointCode(int code)
 {
-    return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) ||
-           (code >= 1010 && code <= 1013);
+    return (code >= 10 && code <= 18) || (code >= 110 && code <= 112)
+           || (code >= 1010 && code <= 1013);
 }
 
 std::vector<Tag> tokenize(std::string_view text)
@@ -108,7 +108,8 @@ std::vector<Tag> tokenize(std::string_view text)
             const char* q = codeLine.data();
             bool restBlank = true;
             for (const char* r = q; r < end; ++r)
-                if (*r != ' ' && *r != '\r' && *r != '\n' && *r != '\t' && *r != '\0' && *r != '\x1a')
+                if (*r != ' ' && *r != '\r' && *r != '\n' && *r != '\t' && *r != '\0'
+                    && *r != '\x1a')
                     restBlank = false;
             if (restBlank && !tags.empty())
                 break;
@@ -117,8 +118,8 @@ std::vector<Tag> tokenize(std::string_view text)
         int code = 0;
         const auto res = std::from_chars(codeLine.data() + b, codeLine.data() + e, code);
         if (res.ec != std::errc() || res.ptr != codeLine.data() + e)
-            throw ParseError(line, "\"" + std::string(codeLine.substr(0, 40)) +
-                                       "\" is no group code");
+            throw ParseError(line,
+                             "\"" + std::string(codeLine.substr(0, 40)) + "\" is no group code");
         if (!nextLine(valueLine))
             throw ParseError(line + 1, "the file ends after a group code without its value");
         tags.push_back(Tag{valueLine, code});
@@ -162,7 +163,8 @@ std::optional<std::int64_t> toInt(std::string_view value)
     if (res.ec == std::errc() && res.ptr == value.data() + value.size())
         return i;
     // Some writers put a real where an integer belongs ("1.0").
-    if (const auto d = toDouble(value); d && *d == static_cast<double>(static_cast<std::int64_t>(*d)))
+    if (const auto d = toDouble(value);
+        d && *d == static_cast<double>(static_cast<std::int64_t>(*d)))
         return static_cast<std::int64_t>(*d);
     return std::nullopt;
 }

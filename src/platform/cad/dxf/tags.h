@@ -32,8 +32,7 @@ bool isPointCode(int code);
 // stopped and what was wrong there.
 class ParseError : public std::runtime_error {
 public:
-    ParseError(std::int64_t line, const std::string& what)
-        : std::runtime_error(what), m_line(line)
+    ParseError(std::int64_t line, const std::string& what) : std::runtime_error(what), m_line(line)
     {
     }
     std::int64_t line() const { return m_line; }

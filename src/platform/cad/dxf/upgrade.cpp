@@ -19,8 +19,8 @@ namespace {
 
 using dxf::Tag;
 
-constexpr const char* kTableOrder[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW",
-                                       "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+constexpr const char* kTableOrder[] = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
+                                       "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
 
 std::uint64_t ensureHandle(Database& db, RecId id)
 {
@@ -102,10 +102,10 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
         // R12 keeps a viewport's view in its extended data; R2000 readers
         // want these codes in the record itself.
         constexpr std::pair<int, const char*> kDefaults[] = {
-            {12, "0.0"}, {22, "0.0"}, {13, "0.0"}, {23, "0.0"}, {14, "10.0"}, {24, "10.0"},
-            {15, "10.0"}, {25, "10.0"}, {16, "0.0"}, {26, "0.0"}, {36, "1.0"}, {17, "0.0"},
-            {27, "0.0"}, {37, "0.0"}, {42, "50.0"}, {43, "0.0"}, {44, "0.0"}, {50, "0.0"},
-            {51, "0.0"}, {72, "1000"}, {90, "32864"}, {281, "0"}, {71, "1"}, {74, "0"}};
+            {12, "0.0"},  {22, "0.0"},  {13, "0.0"},   {23, "0.0"}, {14, "10.0"}, {24, "10.0"},
+            {15, "10.0"}, {25, "10.0"}, {16, "0.0"},   {26, "0.0"}, {36, "1.0"},  {17, "0.0"},
+            {27, "0.0"},  {37, "0.0"},  {42, "50.0"},  {43, "0.0"}, {44, "0.0"},  {50, "0.0"},
+            {51, "0.0"},  {72, "1000"}, {90, "32864"}, {281, "0"},  {71, "1"},    {74, "0"}};
         for (const auto& [code, value] : kDefaults)
             if (!rec::raw(db, id, code))
                 rec::setRaw(db, id, code, value);
@@ -120,8 +120,10 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
             ++xe;
         const XData v = x < t2.size() ? itemsFromTags(db, t2.subspan(x + 1, xe - x - 1)) : XData{};
         if (v.size() >= 12 && v[0].text() == "MVIEW") {
-            const Point target = std::get_if<Point>(&v[3].value) ? std::get<Point>(v[3].value) : Point{};
-            const Point dir = std::get_if<Point>(&v[4].value) ? std::get<Point>(v[4].value) : Point{0, 0, 1};
+            const Point target =
+                std::get_if<Point>(&v[3].value) ? std::get<Point>(v[3].value) : Point{};
+            const Point dir =
+                std::get_if<Point>(&v[4].value) ? std::get<Point>(v[4].value) : Point{0, 0, 1};
             rec::setPoint(db, id, 17, target);
             rec::setPoint(db, id, 16, dir);
             rec::setReal(db, id, 51, v[5].number());
@@ -139,7 +141,8 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
 
 // A symbol-table entry with handle, owner and markers; DIMSTYLE entries lose
 // the R12 block-name codes 5, 6, 7 that R2000 keeps as handles.
-void upgradeEntry(Database& db, RecId id, std::uint64_t head, std::string_view marker, bool dimstyle)
+void upgradeEntry(Database& db, RecId id, std::uint64_t head, std::string_view marker,
+                  bool dimstyle)
 {
     const auto old = db.tags(id);
     std::vector<Tag> t{old[0], Tag{hex(db, ensureHandle(db, id)), dimstyle ? 105 : 5},
@@ -162,10 +165,14 @@ RecId makeRecord(Database& db, Role role, std::vector<Tag> tags)
 void rebuildHead(Database& db, Table& table)
 {
     if (table.head == 0)
-        table.head = makeRecord(db, Role::TableHead, {Tag{"TABLE", 0}, Tag{db.store(table.name), 2}});
+        table.head =
+            makeRecord(db, Role::TableHead, {Tag{"TABLE", 0}, Tag{db.store(table.name), 2}});
     const std::uint64_t h = ensureHandle(db, table.head);
-    std::vector<Tag> t{Tag{"TABLE", 0}, Tag{db.store(table.name), 2}, Tag{hex(db, h), 5},
-                       Tag{"0", 330}, Tag{"AcDbSymbolTable", 100},
+    std::vector<Tag> t{Tag{"TABLE", 0},
+                       Tag{db.store(table.name), 2},
+                       Tag{hex(db, h), 5},
+                       Tag{"0", 330},
+                       Tag{"AcDbSymbolTable", 100},
                        Tag{db.store(std::to_string(table.entries.size())), 70}};
     if (table.name == "DIMSTYLE")
         t.insert(t.end(), {Tag{"AcDbDimStyleTable", 100}, Tag{"0", 71}});
@@ -191,8 +198,9 @@ void upgradeTables(Database& db)
         ordered.push_back(t != nullptr ? std::move(*t) : Table{name, 0, {}});
     }
     for (auto& t : db.tables)
-        if (std::find(std::begin(kTableOrder), std::end(kTableOrder), t.name) == std::end(kTableOrder) &&
-            !t.name.empty())
+        if (std::find(std::begin(kTableOrder), std::end(kTableOrder), t.name)
+                == std::end(kTableOrder)
+            && !t.name.empty())
             ordered.push_back(std::move(t));
     db.tables = std::move(ordered);
     for (auto& table : db.tables) {
@@ -204,13 +212,15 @@ void upgradeTables(Database& db)
     Table& lt = *db.table("LTYPE");
     for (const char* n : {"ByBlock", "ByLayer", "Continuous"})
         if (db.tableEntry("LTYPE", n) == 0)
-            addEntry(db, lt, "LTYPE", "AcDbLinetypeTableRecord",
-                     {Tag{n, 2}, Tag{"0", 70}, Tag{"", 3}, Tag{"65", 72}, Tag{"0", 73}, Tag{"0.0", 40}});
+            addEntry(
+                db, lt, "LTYPE", "AcDbLinetypeTableRecord",
+                {Tag{n, 2}, Tag{"0", 70}, Tag{"", 3}, Tag{"65", 72}, Tag{"0", 73}, Tag{"0.0", 40}});
     if (db.tableEntry("LAYER", "0") == 0)
         addEntry(db, *db.table("LAYER"), "LAYER", "AcDbLayerTableRecord",
                  {Tag{"0", 2}, Tag{"0", 70}, Tag{"7", 62}, Tag{"Continuous", 6}});
     if (db.tableEntry("APPID", "ACAD") == 0)
-        addEntry(db, *db.table("APPID"), "APPID", "AcDbRegAppTableRecord", {Tag{"ACAD", 2}, Tag{"0", 70}});
+        addEntry(db, *db.table("APPID"), "APPID", "AcDbRegAppTableRecord",
+                 {Tag{"ACAD", 2}, Tag{"0", 70}});
     if (db.tableEntry("STYLE", "Standard") == 0)
         addEntry(db, *db.table("STYLE"), "STYLE", "AcDbTextStyleTableRecord",
                  {Tag{"Standard", 2}, Tag{"0", 70}, Tag{"0.0", 40}, Tag{"1.0", 41}, Tag{"0.0", 50},
@@ -222,7 +232,8 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
 {
     BlockDef& def = db.blocks[b];
     Table& br = *db.table("BLOCK_RECORD");
-    def.record = addEntry(db, br, "BLOCK_RECORD", "AcDbBlockTableRecord", {Tag{db.store(std::string(name)), 2}});
+    def.record = addEntry(db, br, "BLOCK_RECORD", "AcDbBlockTableRecord",
+                          {Tag{db.store(std::string(name)), 2}});
     const std::uint64_t rh = db.recs[def.record].handle;
     std::vector<Tag> begin{Tag{"BLOCK", 0}, Tag{hex(db, 0), 5}, Tag{hex(db, rh), 330},
                            Tag{"AcDbEntity", 100}};
@@ -242,8 +253,13 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
     begin.push_back(Tag{layer, 8});
     begin.push_back(Tag{"AcDbBlockBegin", 100});
     if (rest.empty() || def.begin == 0 || name != rec::raw(db, def.begin, 2).value_or(""))
-        rest = {Tag{db.store(std::string(name)), 2}, Tag{"0", 70}, Tag{"0.0", 10}, Tag{"0.0", 20},
-                Tag{"0.0", 30}, Tag{db.store(std::string(name)), 3}, Tag{"", 1}};
+        rest = {Tag{db.store(std::string(name)), 2},
+                Tag{"0", 70},
+                Tag{"0.0", 10},
+                Tag{"0.0", 20},
+                Tag{"0.0", 30},
+                Tag{db.store(std::string(name)), 3},
+                Tag{"", 1}};
     begin.insert(begin.end(), rest.begin(), rest.end());
     if (def.begin == 0)
         def.begin = makeRecord(db, Role::BlockBegin, {Tag{"BLOCK", 0}});
@@ -351,8 +367,9 @@ void ensureR2000(Database& db)
         if (db.blocks[b].erased)
             continue;
         std::string name = b == db.modelBlock ? "*Model_Space"
-                           : b == db.paperBlock ? "*Paper_Space"
-                                                : std::string(rec::raw(db, db.blocks[b].begin, 2).value_or(""));
+                           : b == db.paperBlock
+                               ? "*Paper_Space"
+                               : std::string(rec::raw(db, db.blocks[b].begin, 2).value_or(""));
         upgradeBlock(db, b, db.store(name), b == db.paperBlock);
     }
     rebuildHead(db, *db.table("BLOCK_RECORD"));

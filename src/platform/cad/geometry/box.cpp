@@ -4,10 +4,7 @@
 
 namespace cad::geom {
 
-bool isEmpty(const Box& box)
-{
-    return !(box.minX <= box.maxX && box.minY <= box.maxY);
-}
+bool isEmpty(const Box& box) { return !(box.minX <= box.maxX && box.minY <= box.maxY); }
 
 Box boxOf(const Point& a, const Point& b)
 {

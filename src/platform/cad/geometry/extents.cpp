@@ -12,10 +12,7 @@ namespace {
 
 using detail::V2;
 
-void includeV(Box& box, V2 p)
-{
-    include(box, Point{p.x, p.y, 0.0});
-}
+void includeV(Box& box, V2 p) { include(box, Point{p.x, p.y, 0.0}); }
 
 Box wideSpanBox(const detail::Span& span, double startWidth, double endWidth)
 {

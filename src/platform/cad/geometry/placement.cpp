@@ -22,10 +22,7 @@ bool uniform(const Placement& pl)
     return std::fabs(ax - ay) <= 1e-12 * std::max(ax, ay);
 }
 
-bool mirrored(const Placement& pl)
-{
-    return (pl.xScale < 0.0) != (pl.yScale < 0.0);
-}
+bool mirrored(const Placement& pl) { return (pl.xScale < 0.0) != (pl.yScale < 0.0); }
 
 // The vertices of an arc span as straight steps (its end included).
 void addArcSteps(const Placement& pl, const detail::Span& span, double z, double width,

@@ -22,15 +22,9 @@ struct Graph {
     std::vector<std::size_t> curve;
 };
 
-int origin(const Graph& g, int h)
-{
-    return h % 2 == 0 ? g.from[h / 2] : g.to[h / 2];
-}
+int origin(const Graph& g, int h) { return h % 2 == 0 ? g.from[h / 2] : g.to[h / 2]; }
 
-int target(const Graph& g, int h)
-{
-    return origin(g, h ^ 1);
-}
+int target(const Graph& g, int h) { return origin(g, h ^ 1); }
 
 Graph buildGraph(const std::vector<Segment>& lines)
 {
@@ -249,10 +243,7 @@ std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines
     return regions;
 }
 
-double regionArea(const Region& region)
-{
-    return std::fabs(signedArea(region.loop));
-}
+double regionArea(const Region& region) { return std::fabs(signedArea(region.loop)); }
 
 std::vector<Segment> explode(const Region& region)
 {

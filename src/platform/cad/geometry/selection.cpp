@@ -13,10 +13,7 @@ using detail::Span;
 using detail::V2;
 using detail::Where;
 
-bool isArea(const Shape& shape)
-{
-    return std::holds_alternative<Polygon>(shape);
-}
+bool isArea(const Shape& shape) { return std::holds_alternative<Polygon>(shape); }
 
 std::vector<V2> areaCorners(const Shape& shape)
 {
@@ -100,12 +97,12 @@ bool insidePolygon(const Shape& shape, const std::vector<Point>& polygon)
         include(ringBox, Point{v.x, v.y, 0.0});
     const std::vector<Span> spans = detail::shapeSpans(shape);
     const Box shapeBox = spansBox(spans);
-    if (isEmpty(shapeBox) || shapeBox.minX < ringBox.minX || shapeBox.maxX > ringBox.maxX ||
-        shapeBox.minY < ringBox.minY || shapeBox.maxY > ringBox.maxY)
+    if (isEmpty(shapeBox) || shapeBox.minX < ringBox.minX || shapeBox.maxX > ringBox.maxX
+        || shapeBox.minY < ringBox.minY || shapeBox.maxY > ringBox.maxY)
         return false;
     for (const Span& span : spans)
-        if (detail::locate(span.a, ring) != Where::Inside ||
-            detail::locate(span.b, ring) != Where::Inside)
+        if (detail::locate(span.a, ring) != Where::Inside
+            || detail::locate(span.b, ring) != Where::Inside)
             return false;
     return !chainTouches(ring, true, spans);
 }

@@ -24,10 +24,7 @@ double magnitude(std::initializer_list<V2> points)
     return m;
 }
 
-double tolerance(double size, double mag)
-{
-    return kRelTol * size + kMagnitudeTol * mag;
-}
+double tolerance(double size, double mag) { return kRelTol * size + kMagnitudeTol * mag; }
 
 double distToStretch(V2 p, V2 a, V2 b)
 {
@@ -179,10 +176,7 @@ std::vector<Hit> arcHits(V2 c, V2 d, const Span& arc)
 
 } // namespace
 
-double length(V2 a)
-{
-    return std::hypot(a.x, a.y);
-}
+double length(V2 a) { return std::hypot(a.x, a.y); }
 
 Span straightSpan(V2 a, V2 b)
 {
@@ -309,8 +303,8 @@ bool stretchTouches(V2 c, V2 d, const Span& span)
     const Box pb = spanBox(span);
     const double slack = tolerance(std::max({pb.maxX - pb.minX, pb.maxY - pb.minY, length(d - c)}),
                                    magnitude({c, d, span.a}));
-    if (std::max(c.x, d.x) < pb.minX - slack || std::min(c.x, d.x) > pb.maxX + slack ||
-        std::max(c.y, d.y) < pb.minY - slack || std::min(c.y, d.y) > pb.maxY + slack)
+    if (std::max(c.x, d.x) < pb.minX - slack || std::min(c.x, d.x) > pb.maxX + slack
+        || std::max(c.y, d.y) < pb.minY - slack || std::min(c.y, d.y) > pb.maxY + slack)
         return false;
     return !stretchHits(c, d, span).empty();
 }

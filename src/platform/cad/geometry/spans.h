@@ -15,34 +15,13 @@ struct V2 {
     double y = 0.0;
 };
 
-inline V2 operator+(V2 a, V2 b)
-{
-    return {a.x + b.x, a.y + b.y};
-}
-inline V2 operator-(V2 a, V2 b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
-inline V2 operator*(V2 a, double k)
-{
-    return {a.x * k, a.y * k};
-}
-inline double dot(V2 a, V2 b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-inline double cross(V2 a, V2 b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-inline bool operator==(V2 a, V2 b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-inline V2 v2(const Point& p)
-{
-    return {p.x, p.y};
-}
+inline V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
+inline V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
+inline V2 operator*(V2 a, double k) { return {a.x * k, a.y * k}; }
+inline double dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
+inline double cross(V2 a, V2 b) { return a.x * b.y - a.y * b.x; }
+inline bool operator==(V2 a, V2 b) { return a.x == b.x && a.y == b.y; }
+inline V2 v2(const Point& p) { return {p.x, p.y}; }
 double length(V2 a);
 
 // Relative tolerance of every "touches" and "lies on" test: a point counts as

@@ -12,14 +12,8 @@ namespace {
 constexpr std::size_t kNodeSize = 16;
 constexpr std::size_t kPendingBase = 256;
 
-double centerX(const Box& b)
-{
-    return b.minX / 2.0 + b.maxX / 2.0;
-}
-double centerY(const Box& b)
-{
-    return b.minY / 2.0 + b.maxY / 2.0;
-}
+double centerX(const Box& b) { return b.minX / 2.0 + b.maxX / 2.0; }
+double centerY(const Box& b) { return b.minY / 2.0 + b.maxY / 2.0; }
 
 // Sort-tile-recursive order: vertical slices by x centre, each slice by y
 // centre, so that runs of kNodeSize items lie close together.
@@ -90,15 +84,9 @@ void SpatialIndex::clear()
     m_dead = 0;
 }
 
-bool SpatialIndex::contains(Id id) const
-{
-    return m_slot.count(id) > 0;
-}
+bool SpatialIndex::contains(Id id) const { return m_slot.count(id) > 0; }
 
-std::size_t SpatialIndex::size() const
-{
-    return m_slot.size();
-}
+std::size_t SpatialIndex::size() const { return m_slot.size(); }
 
 Box SpatialIndex::boxOf(Id id) const
 {

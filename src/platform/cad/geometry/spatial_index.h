@@ -20,7 +20,7 @@
 namespace cad::geom {
 
 class SpatialIndex {
-  public:
+public:
     using Id = std::uint64_t;
 
     // Adds the entity, or gives it the new box when it is in already. An
@@ -42,7 +42,7 @@ class SpatialIndex {
     // Box of all entities (empty when none has a box).
     Box bounds() const;
 
-  private:
+private:
     struct Entry {
         Box box;
         Id id = 0;

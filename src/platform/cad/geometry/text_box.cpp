@@ -12,11 +12,11 @@ std::size_t textCharCount(std::string_view text)
     while (i < text.size()) {
         if (text.compare(i, 2, "%%") == 0 && i + 2 < text.size()) {
             i += 3;
-        } else if (text.compare(i, 3, "\\U+") == 0 && i + 7 <= text.size() &&
-                   std::isxdigit(static_cast<unsigned char>(text[i + 3])) &&
-                   std::isxdigit(static_cast<unsigned char>(text[i + 4])) &&
-                   std::isxdigit(static_cast<unsigned char>(text[i + 5])) &&
-                   std::isxdigit(static_cast<unsigned char>(text[i + 6]))) {
+        } else if (text.compare(i, 3, "\\U+") == 0 && i + 7 <= text.size()
+                   && std::isxdigit(static_cast<unsigned char>(text[i + 3]))
+                   && std::isxdigit(static_cast<unsigned char>(text[i + 4]))
+                   && std::isxdigit(static_cast<unsigned char>(text[i + 5]))
+                   && std::isxdigit(static_cast<unsigned char>(text[i + 6]))) {
             i += 7;
         } else {
             ++i;
@@ -49,8 +49,8 @@ Polygon textOutline(const TextShape& t)
         width = std::hypot(dx, dy);
         if (t.horizontal == TextHAlign::Aligned && chars > 0.0 && t.widthFactor > 0.0)
             height = width / (chars * kCharWidth * t.widthFactor);
-    } else if (twoPoint ||
-               (t.horizontal == TextHAlign::Left && t.vertical == TextVAlign::Baseline)) {
+    } else if (twoPoint
+               || (t.horizontal == TextHAlign::Left && t.vertical == TextVAlign::Baseline)) {
         origin = t.insertion;
     } else if (t.horizontal == TextHAlign::Middle) {
         left = -width / 2.0;

@@ -2,8 +2,8 @@
 
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
-#include "platform/cad/geometry/box.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/geometry/box.h"
 #include "platform/cad/record_access.h"
 #include "platform/cad/session.h"
 #include "platform/cad/view.h"
@@ -96,11 +96,13 @@ void DrawingCanvas::paintViewports(QPainter& painter, const Mapping& m, const Pa
         const QPointF at = m.map(centre);
         mm.tx = at.x();
         mm.ty = at.y();
-        const QRectF frame = QRectF(m.map({centre.x - vp.Width() / 2, centre.y - vp.Height() / 2, 0}),
-                                    m.map({centre.x + vp.Width() / 2, centre.y + vp.Height() / 2, 0}))
-                                 .normalized();
+        const QRectF frame =
+            QRectF(m.map({centre.x - vp.Width() / 2, centre.y - vp.Height() / 2, 0}),
+                   m.map({centre.x + vp.Width() / 2, centre.y + vp.Height() / 2, 0}))
+                .normalized();
         geom::Box seen;
-        for (const QPointF s : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
+        for (const QPointF s :
+             {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
             geom::include(seen, mm.unmap(s));
         painter.save();
         painter.setClipRect(frame);

@@ -85,7 +85,8 @@ QPolygonF wideSpan(const Mapping& m, const std::vector<Point>& pts, double sw, d
             continue;
         tx /= len;
         ty /= len;
-        const double w = (sw + (ew - sw) * static_cast<double>(k) / static_cast<double>(n - 1)) / 2.0;
+        const double w =
+            (sw + (ew - sw) * static_cast<double>(k) / static_cast<double>(n - 1)) / 2.0;
         left.push_back(Point{p.x - ty * w, p.y + tx * w, p.z});
         right.push_back(Point{p.x + ty * w, p.y - tx * w, p.z});
     }
@@ -149,18 +150,11 @@ void paintText(QPainter& painter, const Mapping& m, const Piece& p)
     double stretch = 1.0;
     switch (p.align) {
     case 1:
-    case 4:
-        x = (widthPx - natural) / 2.0;
-        break;
-    case 2:
-        x = widthPx - natural;
-        break;
+    case 4: x = (widthPx - natural) / 2.0; break;
+    case 2: x = widthPx - natural; break;
     case 3:
-    case 5:
-        stretch = natural > 0 ? widthPx / natural : 1.0;
-        break;
-    default:
-        break;
+    case 5: stretch = natural > 0 ? widthPx / natural : 1.0; break;
+    default: break;
     }
     painter.save();
     painter.translate(c0);

@@ -135,7 +135,8 @@ void DrawingWindow::buildMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&New"), QKeySequence::New, this, [this] { newDrawing(); });
     file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(this, tr("Open drawing"), QString(), kDxfFilter);
+        const QString f =
+            QFileDialog::getOpenFileName(this, tr("Open drawing"), QString(), kDxfFilter);
         if (!f.isEmpty())
             openDrawing(f);
     });

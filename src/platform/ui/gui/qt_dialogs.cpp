@@ -25,8 +25,8 @@ void QtDialogs::message(const std::string& text, const std::string& title)
 
 bool QtDialogs::yesNo(const std::string& text, const std::string& title)
 {
-    return ask(text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ask(text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 } // namespace ui

@@ -15,10 +15,7 @@ using cad::Point;
 
 constexpr double kPi = 3.14159265358979323846;
 
-double rad(double deg)
-{
-    return deg * kPi / 180.0;
-}
+double rad(double deg) { return deg * kPi / 180.0; }
 
 void expectBox(const Box& b, double minX, double minY, double maxX, double maxY,
                const std::string& what, double tol = 1e-9)

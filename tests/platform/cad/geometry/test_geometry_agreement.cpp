@@ -82,10 +82,7 @@ Shape shape(const std::string& text)
     return area;
 }
 
-std::string yes(bool flag)
-{
-    return flag ? "yes" : "no";
-}
+std::string yes(bool flag) { return flag ? "yes" : "no"; }
 
 std::string numberList(const std::vector<double>& values)
 {

@@ -60,8 +60,8 @@ bool colourNear(const QImage& img, QPointF at, QColor want)
             if (!img.valid(x, y))
                 continue;
             const QColor c = img.pixelColor(x, y);
-            if (std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40 &&
-                std::abs(c.blue() - want.blue()) < 40)
+            if (std::abs(c.red() - want.red()) < 40 && std::abs(c.green() - want.green()) < 40
+                && std::abs(c.blue() - want.blue()) < 40)
                 return true;
         }
     return false;
@@ -92,7 +92,8 @@ TEST(DrawingWindow, ShowsTheLinesOfADrawingZoomedToItsExtents)
     for (const auto& [a, b] : std::vector<std::pair<Point, Point>>{
              {{0, 0, 0}, {10, 0, 0}}, {{10, 0, 0}, {20, 5, 0}}, {{20, 5, 0}, {30, 5, 0}}})
         for (double t : {0.25, 0.5, 0.75})
-            EXPECT_TRUE(colourNear(img, m.map({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0}), red))
+            EXPECT_TRUE(
+                colourNear(img, m.map({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0}), red))
                 << a.x << "," << a.y << " at " << t;
     EXPECT_TRUE(colourNear(img, m.map({17, -10, 0}), blue));
     EXPECT_TRUE(colourNear(img, m.map({40, 5, 0}), blue));
