@@ -1,31 +1,23 @@
 #include "design/capacity.h"
 
 #include "design/hydraulics.h"
+#include "model/rows.h"
 
 #include <cmath>
 
 namespace design {
-
-std::int32_t finddia(const model::Tables& t, double diaMm)
-{
-    const std::int32_t n = rowsInUse(t);
-    for (std::int32_t row = 1; row <= n; ++row)
-        if (static_cast<double>(t.DiaTab[static_cast<std::size_t>(row)].Dia) >= diaMm)
-            return row;
-    return 0;
-}
 
 std::optional<double> qfull(model::State& s, double q, std::int32_t line)
 {
     if (q == 0.0)
         return 0.0;
     const model::Tables& t = s.tables;
-    if (!validLine(t, line))
+    if (!model::isLine(t, line))
         return std::nullopt;
     const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
     if (ln.Slope <= 0.0F)
         return 0.001;
-    const std::int32_t row = finddia(t, ln.Dia);
+    const std::int32_t row = model::finddia(t, ln.Dia);
     s.run.nMann = manningN(t, ln.Status.str(), row);
     if (row == 0 || s.run.nMann == 0.0F)
         return std::nullopt;
@@ -41,8 +33,8 @@ float asin(double x) { return static_cast<float>(std::atan(x / std::sqrt(1.0 - x
 float hdq(double x)
 {
     const double a = design::asin(std::sqrt(x));
-    return static_cast<float>(2.0 * a / kPi + 0.0035 * std::sin(kTwoPi * x)
-                              + 0.0033 * std::cos(kPi * x) - 0.00005);
+    return static_cast<float>(2.0 * a / model::kPi + 0.0035 * std::sin(kTwoPi * x)
+                              + 0.0033 * std::cos(model::kPi * x) - 0.00005);
 }
 
 float vvf(double y)

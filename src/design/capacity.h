@@ -12,11 +12,6 @@
 
 namespace design {
 
-// First row 1..nDia, in table order, whose diameter is not below diaMm (mm);
-// 0 ("none": the sentinel row) when no row qualifies or nDia is below 1. The
-// table is not assumed sorted.
-std::int32_t finddia(const model::Tables& t, double diaMm);
-
 // Q/Qf of `line` at flow q (l/s), Qf being the Manning capacity of the line's
 // own Dia and Slope rounded down to 0.01 l/s. 0 when q is 0; 0.001 when the
 // line's slope is not positive; empty when its diameter is above every table

@@ -4,6 +4,7 @@
 #include "design/depth_bands.h"
 #include "design/messages.h"
 #include "model/numtext.h"
+#include "model/rows.h"
 
 #include <array>
 #include <cmath>
@@ -79,7 +80,7 @@ LineCost PipeCost(const model::State& s, std::int32_t line, CostPart part)
         || static_cast<std::size_t>(line) >= t.Links.size())
         return {};
     const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    const model::DiaRow& row = t.DiaTab[static_cast<std::size_t>(finddia(t, ln.Dia))];
+    const model::DiaRow& row = t.DiaTab[static_cast<std::size_t>(model::finddia(t, ln.Dia))];
     const DepthBands bands = depthband(t, line);
     const double bd = row.BaseDepth;
     const double cf = row.CostFactor;

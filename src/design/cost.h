@@ -4,6 +4,7 @@
 // one always, the downstream one for an outlet line). Changes nothing.
 #pragma once
 
+#include "model/rows.h"
 #include "model/state.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ struct LineCost {
 CostPart costPart(std::int32_t code);
 
 // Cost of `line` (1..nL; any other line costs 0), priced with the diameter row
-// finddia(Dia) (the sentinel row 0 above the table), its depth bands, GWL,
+// model::finddia(Dia) (the sentinel row 0 above the table), its depth bands, GWL,
 // CostDepth1, CostDepth2 and CostK1..CostK3.
 LineCost PipeCost(const model::State& s, std::int32_t line, CostPart part);
 

@@ -2,6 +2,7 @@
 
 #include "design/capacity.h"
 #include "model/numtext.h"
+#include "model/rows.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ DepthBands depthband(const model::Tables& t, std::int32_t line)
         return r;
 
     const double g = (dhigh - dlow) / length;
-    const float base = t.DiaTab[static_cast<std::size_t>(finddia(t, ln.Dia))].BaseDepth;
+    const float base = t.DiaTab[static_cast<std::size_t>(model::finddia(t, ln.Dia))].BaseDepth;
     double deeper = 0.0; // sum of the bands below the one in hand
     for (int j = 6; j >= 0; --j) {
         const float limit = base + static_cast<float>(j);

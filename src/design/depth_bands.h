@@ -4,6 +4,7 @@
 // Used for quantities, the depth report and the pipe cost.
 #pragma once
 
+#include "model/rows.h"
 #include "model/tables.h"
 
 #include <array>
@@ -21,7 +22,7 @@ struct DepthBands {
     double deep = 0.0;    // the larger end depth, m
 };
 
-// Depth bands of `line`, with B the BaseDepth of row finddia(Dia) (the
+// Depth bands of `line`, with B the BaseDepth of row model::finddia(Dia) (the
 // sentinel row 0 for a diameter above the table). A line of zero length has
 // 0 in every band; a line whose two end depths both equal B lies wholly in
 // band 0.

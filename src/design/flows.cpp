@@ -1,6 +1,7 @@
 #include "design/flows.h"
 
 #include "design/hydraulics.h"
+#include "model/rows.h"
 
 #include <array>
 #include <cmath>
@@ -52,7 +53,7 @@ double tableInfiltration(const model::Tables& t, float areaHa)
 void calcflow(model::State& s, std::int32_t line)
 {
     model::Settings& st = s.settings;
-    if (st.SysType == 3.0 || !validLine(s.tables, line))
+    if (st.SysType == 3.0 || !model::isLine(s.tables, line))
         return;
     model::LineCalc& c = s.tables.Calc[static_cast<std::size_t>(line)];
 

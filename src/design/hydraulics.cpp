@@ -1,6 +1,7 @@
 #include "design/hydraulics.h"
 
 #include "model/numtext.h"
+#include "model/status_text.h"
 
 #include <algorithm>
 #include <array>
@@ -8,37 +9,14 @@
 
 namespace design {
 
-std::string upperStatus(std::string_view status)
-{
-    std::string s(status);
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::size_t findLetter(std::string_view status, char letter)
-{
-    for (std::size_t i = 0; i < status.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(status[i])) == letter)
-            return i + 1;
-    return 0;
-}
-
-double statusNumber(std::string_view status, std::size_t pos, std::size_t count)
-{
-    if (pos < 1 || pos > status.size())
-        return 0.0;
-    return model::leadingNumber(status.substr(pos - 1, count));
-}
-
 float ownN(std::string_view status)
 {
-    return static_cast<float>(statusNumber(status, findLetter(status, 'N') + 1, 7));
+    return static_cast<float>(model::statusNumber(status, model::findLetter(status, 'N') + 1, 7));
 }
 
 float manningN(const model::Tables& t, std::string_view status, std::int32_t row)
 {
-    if (hasLetter(status, 'N')) {
+    if (model::hasLetter(status, 'N')) {
         const float own = ownN(status);
         if (nWithin(own, 0.01F, 0.04F))
             return own;
@@ -46,20 +24,7 @@ float manningN(const model::Tables& t, std::string_view status, std::int32_t row
     return t.DiaTab[static_cast<std::size_t>(row)].n;
 }
 
-bool validLine(const model::Tables& t, std::int32_t line)
-{
-    const auto n = static_cast<std::size_t>(line);
-    return line > 0 && n < t.Lines.size() && n < t.Links.size() && n < t.Calc.size();
-}
-
-std::int32_t linkOrNone(const model::Tables& t, std::int32_t link)
-{
-    return validLine(t, link) ? link : 0;
-}
-
-std::int32_t rowsInUse(const model::Tables& t) { return std::clamp(t.nDia, 0, model::kMaxDia); }
-
-bool nVariableOn(const std::string& nVariable) { return upperStatus(nVariable) == "Y"; }
+bool nVariableOn(const std::string& nVariable) { return model::upperStatus(nVariable) == "Y"; }
 
 double depthFactor(double y)
 {

@@ -4,6 +4,7 @@
 // diameter, infiltration addends), and the Manning n a line is computed with.
 #pragma once
 
+#include "model/numtext.h"
 #include "model/tables.h"
 
 #include <cmath>
@@ -13,10 +14,8 @@
 
 namespace design {
 
-// pi as the engine has always taken it; designed diameters and slopes stored
-// in drawings depend on this exact value.
-inline constexpr double kPi = 3.14159;
-// 2 pi and 8 pi as written in the partial-flow curves (not computed from kPi).
+// 2 pi and 8 pi as written in the partial-flow curves (not computed from
+// model::kPi).
 inline constexpr double kTwoPi = 6.28318;
 inline constexpr double kEightPi = 25.13272;
 // Manning n used where a line has none.
@@ -31,25 +30,9 @@ inline constexpr double kEightThirds = 8.0 / 3.0;
 // slope in m/m, unrounded.
 inline double fullCapacity(double diaMm, double slope, double n)
 {
-    return kPi / (kFourPow53 * n) * std::pow(diaMm / 1000.0, kEightThirds) * std::sqrt(slope)
+    return model::kPi / (kFourPow53 * n) * std::pow(diaMm / 1000.0, kEightThirds) * std::sqrt(slope)
            * 1000.0;
 }
-
-// The status text in upper case.
-std::string upperStatus(std::string_view status);
-
-// 1-based position of the first `letter` (an upper-case letter) in the
-// status, any case; 0 when it holds none.
-std::size_t findLetter(std::string_view status, char letter);
-inline bool hasLetter(std::string_view status, char letter)
-{
-    return findLetter(status, letter) > 0;
-}
-
-// The number that starts at 1-based position `pos` of the status, read from
-// at most `count` characters: blanks skipped, reading stops at the first
-// character that cannot continue a number, nothing readable gives 0.
-double statusNumber(std::string_view status, std::size_t pos, std::size_t count);
 
 // The number written right after the first "N" of the status (at most 7
 // characters); read from the first character when there is no "N".
@@ -62,14 +45,6 @@ inline bool nWithin(float n, float lo, float hi) { return n >= lo && n <= hi; }
 // "N" in its status when that lies within 0.01..0.04, else the n of the
 // diameter-table row `row` (row 0 is the sentinel row).
 float manningN(const model::Tables& t, std::string_view status, std::int32_t row);
-
-// Whether `line` is a row of Lines, Links and Calc other than the blank row 0.
-bool validLine(const model::Tables& t, std::int32_t line);
-// A link value as an index: the link when it names a line, else 0 ("none").
-std::int32_t linkOrNone(const model::Tables& t, std::int32_t link);
-
-// The number of diameter-table rows in use, limited to the table's size.
-std::int32_t rowsInUse(const model::Tables& t);
 
 // Whether the settings text `nVariable` switches on the depth factor of n.
 bool nVariableOn(const std::string& nVariable);

@@ -6,6 +6,8 @@
 #include "design/line_params.h"
 #include "design/messages.h"
 #include "model/panel.h"
+#include "model/rows.h"
+#include "model/status_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,9 +37,9 @@ float upstreamDia(const model::Tables& t, std::int32_t up)
         return dmax;
     const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
     for (const std::int32_t link : {u.Join2, u.Join3}) {
-        const std::int32_t j = linkOrNone(t, link);
+        const std::int32_t j = model::lineOrNone(t, link);
         const model::SewerLine& lj = t.Lines[static_cast<std::size_t>(j)];
-        if (j > 0 && lj.Dia > dmax && !hasLetter(lj.Status.str(), 'E'))
+        if (j > 0 && lj.Dia > dmax && !model::hasLetter(lj.Status.str(), 'E'))
             dmax = lj.Dia;
     }
     return dmax;
@@ -62,8 +64,8 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
     model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
     const model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
     const double sys = s.settings.SysType;
-    const std::int32_t up = linkOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
-    const std::int32_t nDia = rowsInUse(t);
+    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    const std::int32_t nDia = model::diaRowsInUse(t);
     const float lastDia = t.DiaTab[static_cast<std::size_t>(nDia)].Dia;
     auto row = [&t](std::int32_t k) -> const model::DiaRow& {
         return t.DiaTab[static_cast<std::size_t>(k)];
@@ -95,10 +97,10 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
         const double dcand = row(k).Dia;
         dsel = dcand;
 
-        if (hasLetter(ln.Status.str(), 'D')) {
+        if (model::hasLetter(ln.Status.str(), 'D')) {
             if (ln.Dia > 0.0F && r0.value_or(0.0) < 1.0) {
                 const float h = hdq(r0.value_or(0.0));
-                const float hdMax = row(finddia(t, ln.Dia)).HdMax;
+                const float hdMax = row(model::finddia(t, ln.Dia)).HdMax;
                 if ((sys == 2.0 && h < 1.0F) || (sys < 2.0 && h < hdMax))
                     break; // the given diameter stands, at the slope it came with
             }
@@ -129,7 +131,7 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
         const double d0 =
             std::floor(1000.0
                        * std::pow(c.Qd * static_cast<double>(n)
-                                      / (1000.0 * kPi * kFourPow53 * std::sqrt(ln.Slope)),
+                                      / (1000.0 * model::kPi * kFourPow53 * std::sqrt(ln.Slope)),
                                   3.0 / 8.0));
         if (std::isnan(d0)) {
             fail(r, kErrInvalidArgument, "diameter estimate of a negative design flow");
@@ -159,8 +161,8 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
         }
         x = c.Qd / qf;
 
-        if (hasLetter(status, 'F')) {
-            dsel = 1000.0 * statusNumber(status, 2, 3);
+        if (model::hasLetter(status, 'F')) {
+            dsel = 1000.0 * model::statusNumber(status, 2, 3);
             break; // the line keeps its own diameter
         }
         if (*x < 1.0) {
@@ -198,12 +200,12 @@ void lengthInfiltration(model::State& s, std::int32_t line, std::int32_t up)
 
     double a = 0.0;
     double p = 0.0;
-    const char first = status.empty() ? ' ' : upperStatus(status.substr(0, 1)).front();
-    if (findLetter(status, 'S') >= 2 || first == 'I' || first == 'D') {
-        a = statusNumber(status, 2, 3);
+    const char first = status.empty() ? ' ' : model::upperStatus(status.substr(0, 1)).front();
+    if (model::findLetter(status, 'S') >= 2 || first == 'I' || first == 'D') {
+        a = model::statusNumber(status, 2, 3);
         const std::size_t slash = status.find('/');
-        const double b = slash == std::string::npos ? statusNumber(status, 1, 2)
-                                                    : statusNumber(status, slash + 2, 2);
+        const double b = slash == std::string::npos ? model::statusNumber(status, 1, 2)
+                                                    : model::statusNumber(status, slash + 2, 2);
         p = a * b / 100.0;
     }
     const double w = ln.InvDown < st.GWL ? st.InfiltEnd : st.InfiltFirst;
@@ -227,7 +229,7 @@ void lengthInfiltration(model::State& s, std::int32_t line, std::int32_t up)
     addFrom(up);
     const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
     for (const std::int32_t link : {u.Join2, u.Join3})
-        if (const std::int32_t j = linkOrNone(t, link); j > 0)
+        if (const std::int32_t j = model::lineOrNone(t, link); j > 0)
             addFrom(j);
 }
 
@@ -238,17 +240,18 @@ LineReport designline(model::State& s, std::int32_t line)
     LineReport r;
     r.line = line;
     model::Tables& t = s.tables;
-    if (!validLine(t, line))
+    if (!model::isLine(t, line))
         return r;
     model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
     model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
 
-    if (!hasLetter(ln.Status.str(), 'E') && !sizeLine(s, line, r))
+    if (!model::hasLetter(ln.Status.str(), 'E') && !sizeLine(s, line, r))
         return r;
 
     const model::Settings& st = s.settings;
-    const std::int32_t up = linkOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
-    if (!hasLetter(t.Lines[static_cast<std::size_t>(up)].Status.str(), 'F') && st.InfiltOption < 3)
+    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    if (!model::hasLetter(t.Lines[static_cast<std::size_t>(up)].Status.str(), 'F')
+        && st.InfiltOption < 3)
         lengthInfiltration(s, line, up);
     if (st.InfiltOption == 4) {
         c.Qinf1 = static_cast<float>(c.Pop1Tot * st.InfiltFirst / kSecondsPerDay);

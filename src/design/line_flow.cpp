@@ -3,6 +3,8 @@
 #include "design/capacity.h"
 #include "design/hydraulics.h"
 #include "design/min_slope.h"
+#include "model/rows.h"
+#include "model/status_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +17,6 @@ constexpr double kStartVelocity = 0.5; // m/s, for a line without design velocit
 constexpr double kSlopeStep = 0.001;
 // Rational formula: l/s from mm/h over ha.
 constexpr double kRationalFactor = 2.78;
-
-struct StormFailure {
-    std::int32_t number = 0;
-    const char* description = "";
-};
 
 // Peaked flow of group 2 for the storm design flow, l/s.
 double peakedFlow2(const model::Settings& st, const model::LineCalc& c)
@@ -41,16 +38,16 @@ double peakedFlow2(const model::Settings& st, const model::LineCalc& c)
 double upstreamTime(const model::State& s, std::int32_t line)
 {
     const model::Tables& t = s.tables;
-    const std::int32_t up = linkOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
     double t0 = t.Lines[static_cast<std::size_t>(up)].CT;
     if (up == 0 || t.Calc[static_cast<std::size_t>(up)].Area2Tot == 0.0F)
         t0 = s.settings.InletTime;
     const std::string& status = t.Lines[static_cast<std::size_t>(line)].Status.str();
-    if (const std::size_t p = findLetter(status, 'T'); p > 0)
-        t0 = statusNumber(status, p + 1, 7);
+    if (const std::size_t p = model::findLetter(status, 'T'); p > 0)
+        t0 = model::statusNumber(status, p + 1, 7);
     const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
     for (const std::int32_t link : {u.Join2, u.Join3}) {
-        const std::int32_t j = linkOrNone(t, link);
+        const std::int32_t j = model::lineOrNone(t, link);
         if (j > 0 && t.Lines[static_cast<std::size_t>(j)].CT > t0)
             t0 = t.Lines[static_cast<std::size_t>(j)].CT;
     }
@@ -60,11 +57,11 @@ double upstreamTime(const model::State& s, std::int32_t line)
 // The storm flow never falls below that of a line entering the start node.
 float raisedStormFlow(const model::Tables& t, std::int32_t line, float qsw)
 {
-    const std::int32_t up = linkOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
     qsw = std::max(qsw, t.Calc[static_cast<std::size_t>(up)].Qsw);
     const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
     for (const std::int32_t link : {u.Join2, u.Join3})
-        if (const std::int32_t j = linkOrNone(t, link); j > 0)
+        if (const std::int32_t j = model::lineOrNone(t, link); j > 0)
             qsw = std::max(qsw, t.Calc[static_cast<std::size_t>(j)].Qsw);
     return qsw;
 }
@@ -92,7 +89,7 @@ LineReport QCalc(model::State& s, std::int32_t line)
     LineReport r;
     r.line = line;
     model::Tables& t = s.tables;
-    if (s.panel->StatusPane() == "Error" || !validLine(t, line))
+    if (s.panel->StatusPane() == "Error" || !model::isLine(t, line))
         return r;
     model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
     model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
@@ -130,8 +127,8 @@ LineReport QCalc(model::State& s, std::int32_t line)
             break;
         v = c.Vd;
 
-        const float maxVel = t.DiaTab[static_cast<std::size_t>(finddia(t, ln.Dia))].Maxvel;
-        if (v > maxVel && s.run.CalcMode == "D" && !hasLetter(ln.Status.str(), 'S')) {
+        const float maxVel = t.DiaTab[static_cast<std::size_t>(model::finddia(t, ln.Dia))].Maxvel;
+        if (v > maxVel && s.run.CalcMode == "D" && !model::hasLetter(ln.Status.str(), 'S')) {
             const double lowered = static_cast<double>(ln.Slope) - kSlopeStep;
             const double floor = std::min(static_cast<double>(ln.Slope), minslope(s, line));
             ln.Slope = static_cast<float>(std::max(lowered, floor));

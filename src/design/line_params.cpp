@@ -3,6 +3,8 @@
 #include "design/capacity.h"
 #include "design/hydraulics.h"
 #include "model/numtext.h"
+#include "model/rows.h"
+#include "model/status_text.h"
 
 #include <cmath>
 
@@ -14,7 +16,7 @@ LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, d
     r.flow = flow;
     r.dia = dia;
     model::Tables& t = s.tables;
-    if (!validLine(t, line))
+    if (!model::isLine(t, line))
         return r;
     model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
     model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
@@ -22,12 +24,12 @@ LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, d
 
     float n = ownN(status);
     double workSlope = slope;
-    if (hasLetter(status, 'E')) {
+    if (model::hasLetter(status, 'E')) {
         r.dia = ln.Dia;
         workSlope = ln.Slope2;
         if (!nWithin(n, 0.01F, 0.03F))
             n = kDefaultN;
-    } else if (hasLetter(status, 'F')) {
+    } else if (model::hasLetter(status, 'F')) {
         r.flow = c.Qd;
         if (!nWithin(n, 0.01F, 0.03F))
             n = kDefaultN;
@@ -36,15 +38,15 @@ LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, d
         if (ln.Dia > 0.0F) {
             // Full-flow friction slope taken to four decimals, plus 0.0001.
             const double qf1 =
-                1000.0 * kPi / (kFourPow53 * n) * std::pow(r.dia / 1000.0, kEightThirds);
+                1000.0 * model::kPi / (kFourPow53 * n) * std::pow(r.dia / 1000.0, kEightThirds);
             const double ratio = c.Qd / qf1;
             ln.Slope = static_cast<float>(model::roundHalfEven(10000.0 * ratio * ratio) / 10000.0
                                           + 0.0001);
-            c.Vd = static_cast<float>(c.Qd / (kPi * std::pow(r.dia / 2000.0, 2)) / 1000.0);
+            c.Vd = static_cast<float>(c.Qd / (model::kPi * std::pow(r.dia / 2000.0, 2)) / 1000.0);
         }
         return r;
     } else if (!nWithin(n, 0.01F, 0.04F)) {
-        n = t.DiaTab[static_cast<std::size_t>(finddia(t, dia))].n;
+        n = t.DiaTab[static_cast<std::size_t>(model::finddia(t, dia))].n;
     }
     s.run.nMann = n;
 
@@ -59,13 +61,13 @@ LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, d
     if (!(r.flow > 0.0) || r.flow >= qf)
         return r;
     const double x = r.flow / qf;
-    const double vf = qf / (kPi * std::pow(r.dia / 1000.0, 2) / 4.0) / 1000.0;
+    const double vf = qf / (model::kPi * std::pow(r.dia / 1000.0, 2) / 4.0) / 1000.0;
     const float y = hdq(x);
     r.filling = y;
     double ratio = vvf(y);
     if (nVariableOn(s.settings.nVariable))
         ratio *= depthFactor(y);
-    if (hasLetter(status, 'F'))
+    if (model::hasLetter(status, 'F'))
         ratio = 1.0;
     r.velocity = vf * ratio;
     return r;

@@ -3,6 +3,7 @@
 #include "design/capacity.h"
 #include "design/hydraulics.h"
 #include "model/numtext.h"
+#include "model/rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ float largestUpstream(const model::State& s, std::int32_t up)
     float u = std::max(0.0F, t.Lines[static_cast<std::size_t>(up)].Dia);
     const model::LineLink& l = t.Links[static_cast<std::size_t>(up)];
     for (const std::int32_t link : {l.Join2, l.Join3})
-        u = std::max(u, t.Lines[static_cast<std::size_t>(linkOrNone(t, link))].Dia);
+        u = std::max(u, t.Lines[static_cast<std::size_t>(model::lineOrNone(t, link))].Dia);
     if (s.run.ExcelNet == 0) {
         for (const std::int32_t j : {l.OutUp, l.OutUp2, l.OutUp3})
             if (j > 0 && static_cast<std::size_t>(j) < t.OuterLines.size())
@@ -41,7 +42,7 @@ SlopeFit fitRow(const model::State& s, std::int32_t line, std::int32_t cand, flo
     const model::Tables& t = s.tables;
     const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
     const double d = t.DiaTab[static_cast<std::size_t>(cand)].Dia;
-    const float x = t.DiaTab[static_cast<std::size_t>(finddia(t, d))].HdMax;
+    const float x = t.DiaTab[static_cast<std::size_t>(model::finddia(t, d))].HdMax;
     if (x < 0.5F)
         return ownValues(ln);
     SlopeFit f;
@@ -68,12 +69,12 @@ SlopeFit fitRow(const model::State& s, std::int32_t line, std::int32_t cand, flo
 double minslope(const model::State& s, std::int32_t line)
 {
     const model::Tables& t = s.tables;
-    if (!validLine(t, line))
+    if (!model::isLine(t, line))
         return 0.0;
     const double sys = s.settings.SysType;
     if (sys == 0.0) {
         const float dia = t.Lines[static_cast<std::size_t>(line)].Dia;
-        return t.DiaTab[static_cast<std::size_t>(finddia(t, dia))].Mins;
+        return t.DiaTab[static_cast<std::size_t>(model::finddia(t, dia))].Mins;
     }
     if (sys == 1.0) {
         const double qd = t.Calc[static_cast<std::size_t>(line)].Qd;
@@ -90,11 +91,11 @@ std::optional<double> fittedSlope(double qd, double diaMm, double hdMax, double 
     // Wetted central angle at filling ratio x, fitted.
     const double theta = std::sqrt((0.0077222766 + 15.773371 * x - 13.845662 * x * x)
                                    / (1.0 - 1.2602747 * x + 0.31362942 * x * x));
-    const double area = theta / 2.0 / kPi - std::sin(theta) / 2.0 / kPi;
+    const double area = theta / 2.0 / model::kPi - std::sin(theta) / 2.0 / model::kPi;
     const double radius = 1.0 - std::sin(theta) / theta;
     const double q = std::pow(radius, 2.0 / 3.0) * area;
     const double needed = qd / q;
-    const double k = kPi / (kFourPow53 * n);
+    const double k = model::kPi / (kFourPow53 * n);
     const double ratio = needed / (k * std::pow(diaMm / 1000.0, kEightThirds) * 1000.0);
     const double slope = ratio * ratio;
     if (!std::isfinite(slope))
@@ -106,13 +107,13 @@ std::optional<double> fittedSlope(double qd, double diaMm, double hdMax, double 
 SlopeFit MinSlopeFit(model::State& s, std::int32_t line)
 {
     const model::Tables& t = s.tables;
-    if (!validLine(t, line))
+    if (!model::isLine(t, line))
         return {};
     const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    const std::int32_t k = finddia(t, ln.Dia);
+    const std::int32_t k = model::finddia(t, ln.Dia);
     const float n = manningN(t, ln.Status.str(), k);
     s.run.nMann = n;
-    const std::int32_t up = linkOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
     const float largest = largestUpstream(s, up);
     if (k <= 1 || ln.Dia == largest)
         return ownValues(ln);
@@ -122,11 +123,11 @@ SlopeFit MinSlopeFit(model::State& s, std::int32_t line)
 SlopeFit MinSlopeFit2(model::State& s, std::int32_t line)
 {
     const model::Tables& t = s.tables;
-    if (!validLine(t, line))
+    if (!model::isLine(t, line))
         return {};
     const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    const std::int32_t k = finddia(t, ln.Dia);
-    if (k == 0 || k >= rowsInUse(t))
+    const std::int32_t k = model::finddia(t, ln.Dia);
+    if (k == 0 || k >= model::diaRowsInUse(t))
         return ownValues(ln);
     const float n = manningN(t, ln.Status.str(), k);
     s.run.nMann = n;

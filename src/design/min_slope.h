@@ -4,6 +4,7 @@
 // carry the line's design flow at that row's maximum filling ratio.
 #pragma once
 
+#include "model/rows.h"
 #include "model/state.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace design {
 
-// Minimum slope of `line`, m/m: the Mins of row finddia(Dia) for SysType 0
+// Minimum slope of `line`, m/m: the Mins of row model::finddia(Dia) for SysType 0
 // (the sentinel row above the table), 0.00564 x Qd^-0.47 for SysType 1 (0 when
 // Qd is not positive: no minimum), 0.0005 for any other type.
 double minslope(const model::State& s, std::int32_t line);

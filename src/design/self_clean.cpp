@@ -3,6 +3,8 @@
 #include "design/capacity.h"
 #include "design/hydraulics.h"
 #include "model/numtext.h"
+#include "model/rows.h"
+#include "model/status_text.h"
 
 #include <cmath>
 
@@ -17,7 +19,7 @@ double fillingOf(double theta) { return (1.0 - std::cos(theta / 2.0)) / 2.0; }
 
 double solveSlope(const model::SewerLine& ln)
 {
-    return hasLetter(ln.Status.str(), 'E') ? ln.Slope2 : ln.Slope;
+    return model::hasLetter(ln.Status.str(), 'E') ? ln.Slope2 : ln.Slope;
 }
 
 } // namespace
@@ -25,7 +27,7 @@ double solveSlope(const model::SewerLine& ln)
 WettedAngle solveWettedAngle(double q, double r, double n, double slope, int maxSteps)
 {
     WettedAngle w;
-    w.theta = kPi;
+    w.theta = model::kPi;
     const double rootS = std::sqrt(slope);
     for (int step = 0; step < maxSteps; ++step) {
         const double th = w.theta;
@@ -52,13 +54,13 @@ SelfCleanResult SelfClean(model::State& s, std::int32_t line)
 {
     SelfCleanResult res;
     const model::Tables& t = s.tables;
-    if (!validLine(t, line))
+    if (!model::isLine(t, line))
         return res;
     const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
     const double qmax1 = t.Calc[static_cast<std::size_t>(line)].Qmax1;
     if (!(qmax1 > 0.0))
         return res;
-    const std::int32_t k = finddia(t, ln.Dia);
+    const std::int32_t k = model::finddia(t, ln.Dia);
     const float n = manningN(t, ln.Status.str(), k);
     s.run.nMann = n;
     const double mins = t.DiaTab[static_cast<std::size_t>(k)].Mins;
@@ -98,7 +100,7 @@ PartialFlow pflowat(model::State& s, double flow, std::int32_t line)
 {
     PartialFlow res;
     const model::Tables& t = s.tables;
-    if (!validLine(t, line))
+    if (!model::isLine(t, line))
         return res;
     const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
     const bool varying = nVariableOn(s.settings.nVariable);
@@ -106,7 +108,7 @@ PartialFlow pflowat(model::State& s, double flow, std::int32_t line)
     double theta = 0.0;
     for (int pass = 0; pass < (varying ? 2 : 1); ++pass) {
         const double x = qfull(s, flow, line).value_or(0.0);
-        const float n = manningN(t, ln.Status.str(), finddia(t, ln.Dia));
+        const float n = manningN(t, ln.Status.str(), model::finddia(t, ln.Dia));
         s.run.nMann = n;
         double q = 0.0;
         if (x > 1.0 && x < 1.1) {

@@ -4,6 +4,7 @@
 // Manning n varying with depth ("'n' variable" set to "Y").
 #pragma once
 
+#include "model/rows.h"
 #include "model/state.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ struct SelfCleanResult {
 };
 
 // Self-cleansing slope of `line` at Calc Qmax1 with the Mins of row
-// finddia(Dia); the solve uses the line's Slope, or Slope2 for an existing
+// model::finddia(Dia); the solve uses the line's Slope, or Slope2 for an existing
 // line ("E"). Writes run.nMann. Reports nothing.
 SelfCleanResult SelfClean(model::State& s, std::int32_t line);
 

@@ -15,10 +15,6 @@ namespace model {
 
 namespace {
 
-// pi as the program has always taken it: angles written to drawings and
-// compared with stored values depend on this exact constant.
-constexpr double kPi = 3.14159;
-
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Integral double as plain decimal digits (no exponent).

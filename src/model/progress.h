@@ -1,39 +1,72 @@
-// Esc polling and the progress displays of long commands. A command sets up
-// the keyboard once (EscPollStart) before its loops and asks EscPressed once
-// per pass; the helpers below drive the progress bar, status panel 1 and
-// status panel 3 the way every long loop does. Calls the keyboard and the
-// panel held by the program state.
+// The progress of a running command's loops and its Esc key, shown and polled
+// in one place. Every long loop reports its pass through step(); the bar and
+// status panel 3 follow the percentage and the Esc key is read at most once per
+// whole percent and at most once per interval (50 ms in the program), whatever
+// the loop, so that neither the display nor the key poll slows a large drawing
+// down. The texts a loop reports (its activity, "Ready", "Cancel") go through
+// the command's report sink (model/report.h).
 #pragma once
 
+#include <chrono>
 #include <string>
+
+namespace keys {
+class Keyboard;
+}
 
 namespace model {
 
-struct State;
 class Panel;
-
-// Sets up the keyboard for the running command.
-void EscPollStart(State& st);
-
-// Reads the keyboard into st.KeyState; true when Esc (entry 1) is down now.
-bool EscPressed(State& st);
+class Sink;
 
 // The percentage of a loop's pass: Fix(100 x count / total), truncated toward
 // zero and kept within 0..100; 0 when total is not positive.
 int progressPercent(long long count, long long total);
 
-// Start of a loop: bar 0, status panel 3 "0", status panel 1 the activity.
+class Progress {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kInterval{50};
+
+    // Shows on `panel` and polls `keyboard` (either may be null: nothing is
+    // shown, Esc is never down); sets the keyboard up for the command.
+    Progress(Panel* panel, keys::Keyboard* keyboard, Clock::duration interval = kInterval);
+
+    // A loop begins: the bar 0 and status panel 3 "0".
+    void begin();
+    // Pass `done` of `total`: at a new whole percent, once the interval has
+    // passed since the last update, the bar and status panel 3 show it and the
+    // Esc key is read. True when Esc was down then: the loop stops.
+    bool step(long long done, long long total);
+    // The same display without reading the key (loops that cannot stop).
+    void show(long long done, long long total);
+    // The end of a loop or of the command: the bar 0, status panel 3 empty.
+    void clear();
+
+private:
+    bool due(long long done, long long total);
+    void display(int percent);
+
+    Panel* m_panel;
+    keys::Keyboard* m_keyboard;
+    Clock::duration m_interval;
+    int m_percent = -1;
+    Clock::time_point m_last{};
+    bool m_updated = false;
+};
+
+// What a loop does when Esc stopped it: status panel 1 "Ready", the bar
+// cleared, and "Cancel" logged unless logCancel is false.
+void reportCancel(Sink& out, Progress& progress, bool logCancel = true);
+
+struct State;
+
+// Until every loop reports through Progress: the former helpers.
+void EscPollStart(State& st);
+bool EscPressed(State& st);
 void progressStart(Panel& panel, const std::string& activity);
-
-// One pass: the bar and status panel 3 show the percentage.
 void progressShow(Panel& panel, int percent);
-
-// Esc check of one pass: when Esc is down, status panel 1 reads "Ready", the
-// bar is cleared, status panel 3 emptied and "Cancel" logged (unless
-// logCancel is false); true then, and the command stops.
 bool escCancelled(State& st, bool logCancel = true);
-
-// End of a command: bar 0, status panel 3 empty, status panel 1 `status`.
 void progressEnd(Panel& panel, const std::string& status);
 
 } // namespace model

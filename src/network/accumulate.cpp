@@ -1,11 +1,11 @@
 #include "network/accumulate.h"
 
-#include "design/hydraulics.h"
 #include "model/numtext.h"
 #include "model/progress.h"
+#include "model/rows.h"
+#include "model/status_text.h"
 #include "network/esc_poll.h"
 #include "network/makepath.h"
-#include "network/rows.h"
 #include "network/walks.h"
 
 #include <algorithm>
@@ -38,8 +38,8 @@ struct Accumulation {
     SewerLine& line(std::int32_t k) { return t.Lines[static_cast<std::size_t>(k)]; }
     LineCalc& calc(std::int32_t k) { return t.Calc[static_cast<std::size_t>(k)]; }
     model::LineLink& link(std::int32_t k) { return t.Links[static_cast<std::size_t>(k)]; }
-    std::int32_t down(std::int32_t k) { return lineOrNone(link(k).Down, nL); }
-    std::int32_t up(std::int32_t k) { return lineOrNone(link(k).Up, nL); }
+    std::int32_t down(std::int32_t k) { return model::lineOrNone(t, link(k).Down); }
+    std::int32_t up(std::int32_t k) { return model::lineOrNone(t, link(k).Up); }
 
     void loopAt(LoopReport& report, std::int32_t k)
     {
@@ -100,7 +100,7 @@ bool Accumulation::resetLines()
         LineCalc& c = calc(i);
         c.Qinf1 = 0;
         // A head line's own "F" starts nothing below it; its other letters stay.
-        if (design::hasLetter(l.Status.str(), 'F') && up(i) == 0) {
+        if (model::hasLetter(l.Status.str(), 'F') && up(i) == 0) {
             std::string s = l.Status.str();
             std::erase_if(s, [](char ch) { return ch == 'F' || ch == 'f'; });
             l.Status = s;
@@ -206,8 +206,8 @@ bool Accumulation::addedFlows()
             return false;
         SewerLine& l = line(i);
         const std::int32_t u = up(i);
-        if (u != 0 && design::hasLetter(l.Status.str(), 'E')
-            && design::hasLetter(line(u).Status.str(), 'E'))
+        if (u != 0 && model::hasLetter(l.Status.str(), 'E')
+            && model::hasLetter(line(u).Status.str(), 'E'))
             l.Slope2 = line(u).Slope2;
         const float q = l.Qadd;
         calc(i).QaddTot += q;
@@ -273,7 +273,7 @@ float curvePopulation(const DensityCurve& c, double areaHa)
 Outcome accumulate(model::State& st)
 {
     model::Tables& t = st.tables;
-    Accumulation acc{st, t, linesInUse(t)};
+    Accumulation acc{st, t, model::linesInUse(t)};
     model::Panel& panel = *st.panel;
     const bool done = acc.resetLines() && acc.populations();
     if (done) {

@@ -1,12 +1,11 @@
 #include "network/checknet.h"
 
-#include "design/capacity.h"
-#include "design/hydraulics.h"
 #include "model/progress.h"
+#include "model/rows.h"
+#include "model/status_text.h"
 #include "network/accumulate.h"
 #include "network/connect.h"
 #include "network/messages.h"
-#include "network/rows.h"
 #include "network/walks.h"
 
 namespace network {
@@ -60,7 +59,7 @@ bool topologyValid(model::State& st, std::int32_t nL)
             return false;
         }
         const model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
-        if (design::hasLetter(l.Status.str(), 'D') && l.Dia > 0 && design::finddia(t, l.Dia) == 0) {
+        if (model::hasLetter(l.Status.str(), 'D') && l.Dia > 0 && model::finddia(t, l.Dia) == 0) {
             st.dialogs->message(definedDiaText(i));
             return false;
         }
@@ -72,7 +71,7 @@ Outcome runChecks(model::State& st)
 {
     model::Tables& t = st.tables;
     model::Panel& panel = *st.panel;
-    const std::int32_t nL = linesInUse(t);
+    const std::int32_t nL = model::linesInUse(t);
     model::resizeEmpty(t.Calc, nL);
     if (model::trimBlanks(st.run.CalcMode) != "S")
         for (std::int32_t i = 1; i <= nL; ++i)

@@ -3,7 +3,7 @@
 // defined diameters beyond the table) are checked, the network is linked
 // (connect.h), and then the areas, populations and added flows are
 // accumulated down the tree (accumulate.h), with the path table built on the
-// way (makepath.h). Calls design::finddia for the defined diameters.
+// way (makepath.h). Looks the defined diameters up in the diameter table (model::finddia).
 #pragma once
 
 #include "model/state.h"

@@ -1,14 +1,14 @@
 #include "network/connect.h"
 
+#include "model/rows.h"
 #include "network/connect_modes.h"
-#include "network/rows.h"
 
 namespace network {
 
 Outcome connect(model::State& st)
 {
     model::Tables& t = st.tables;
-    const std::int32_t nL = linesInUse(t);
+    const std::int32_t nL = model::linesInUse(t);
     for (std::int32_t i = 1; i <= nL; ++i) {
         model::LineLink& k = t.Links[static_cast<std::size_t>(i)];
         k.Down = 0;

@@ -1,8 +1,8 @@
 #include "network/makepath.h"
 
-#include "design/hydraulics.h"
+#include "model/rows.h"
+#include "model/status_text.h"
 #include "network/path_table.h"
-#include "network/rows.h"
 
 #include <algorithm>
 
@@ -16,8 +16,8 @@ std::int32_t firstCount(const model::Tables& t, std::int32_t nL)
     std::int32_t count = 0;
     for (std::int32_t i = 1; i <= nL; ++i) {
         const model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
-        const std::int32_t u = lineOrNone(t.Links[static_cast<std::size_t>(i)].Up, nL);
-        if (design::hasLetter(l.Status.str(), 'F') || u == 0)
+        const std::int32_t u = model::lineOrNone(t, t.Links[static_cast<std::size_t>(i)].Up);
+        if (model::hasLetter(l.Status.str(), 'F') || u == 0)
             ++count;
         if (u > 0 && l.Package != t.Lines[static_cast<std::size_t>(u)].Package)
             ++count;
@@ -25,10 +25,10 @@ std::int32_t firstCount(const model::Tables& t, std::int32_t nL)
     return count;
 }
 
-bool isHead(const model::Tables& t, std::int32_t i, std::int32_t nL)
+bool isHead(const model::Tables& t, std::int32_t i)
 {
-    const std::int32_t u = lineOrNone(t.Links[static_cast<std::size_t>(i)].Up, nL);
-    return u == 0 || design::hasLetter(t.Lines[static_cast<std::size_t>(u)].Status.str(), 'F');
+    const std::int32_t u = model::lineOrNone(t, t.Links[static_cast<std::size_t>(i)].Up);
+    return u == 0 || model::hasLetter(t.Lines[static_cast<std::size_t>(u)].Status.str(), 'F');
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void walkPath(model::State& st, std::int32_t p, std::int32_t from, std::int32_t 
     while (true) {
         model::LineLink& kj = t.Links[static_cast<std::size_t>(j)];
         kj.PathNo = p;
-        const std::int32_t d = lineOrNone(kj.Down, nL);
+        const std::int32_t d = model::lineOrNone(t, kj.Down);
         // The blank row 0 bears no name: the walk ends at an outlet line.
         const bool sameName = d != 0
                               && t.Lines[static_cast<std::size_t>(j)].Latral
@@ -71,7 +71,7 @@ void pathChainage(model::State& st, std::int32_t nL, LoopReport& loop)
         if (emptyPath(t, p))
             continue;
         const std::int32_t first = pathCell(t, p, kPathFirst);
-        std::int32_t j = lineOrNone(pathCell(t, p, kPathLast), nL);
+        std::int32_t j = model::lineOrNone(t, pathCell(t, p, kPathLast));
         if (j == 0)
             continue;
         t.Calc[static_cast<std::size_t>(j)].Chainage = t.Lines[static_cast<std::size_t>(j)].Length;
@@ -80,14 +80,14 @@ void pathChainage(model::State& st, std::int32_t nL, LoopReport& loop)
             t.Links[static_cast<std::size_t>(j)].PathNo = p;
             if (j == first)
                 break;
-            j = lineOrNone(t.Links[static_cast<std::size_t>(j)].Up, nL);
+            j = model::lineOrNone(t, t.Links[static_cast<std::size_t>(j)].Up);
             if (j == 0)
                 break;
             if (!limit.step()) {
                 loop(j);
                 break;
             }
-            const std::int32_t d = lineOrNone(t.Links[static_cast<std::size_t>(j)].Down, nL);
+            const std::int32_t d = model::lineOrNone(t, t.Links[static_cast<std::size_t>(j)].Down);
             t.Calc[static_cast<std::size_t>(j)].Chainage =
                 t.Lines[static_cast<std::size_t>(j)].Length
                 + t.Calc[static_cast<std::size_t>(d)].Chainage;
@@ -98,11 +98,11 @@ void pathChainage(model::State& st, std::int32_t nL, LoopReport& loop)
 bool makepath(model::State& st)
 {
     model::Tables& t = st.tables;
-    const std::int32_t nL = linesInUse(t);
+    const std::int32_t nL = model::linesInUse(t);
     for (std::int32_t i = 1; i <= nL; ++i) {
         model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
         if (!l.Status.str().empty())
-            l.Status = design::upperStatus(l.Status.str());
+            l.Status = model::upperStatus(l.Status.str());
     }
     t.nPath = firstCount(t, nL);
     model::resizeEmpty(t.Path, t.nPath + 2);
@@ -110,7 +110,7 @@ bool makepath(model::State& st)
     LoopReport loop(st);
     std::int32_t p = 0;
     for (std::int32_t i = 1; i <= nL; ++i) {
-        if (!isHead(t, i, nL))
+        if (!isHead(t, i))
             continue;
         ++p;
         // More heads than the first count: the table grows so that every

@@ -1,6 +1,6 @@
 #include "network/mhtype.h"
 
-#include "network/rows.h"
+#include "model/rows.h"
 
 #include <array>
 #include <optional>
@@ -82,11 +82,11 @@ const char* typeCode(float dia, float depth, float drop, float dMax, bool second
 void mhtype(model::State& st)
 {
     model::Tables& t = st.tables;
-    const std::int32_t nL = linesInUse(t);
+    const std::int32_t nL = model::linesInUse(t);
     for (std::int32_t i = 1; i <= nL; ++i) {
         model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
         model::LineLink& k = t.Links[static_cast<std::size_t>(i)];
-        const std::int32_t u = lineOrNone(k.Up, nL);
+        const std::int32_t u = model::lineOrNone(t, k.Up);
         float drop = 0;
         float dMax = 0;
         bool secondInflow = false;
@@ -97,7 +97,8 @@ void mhtype(model::State& st)
             dMax = lu.Dia;
             // The other lines ending where u ends, the start of line i; on
             // equal drops the earlier of u, Join2, Join3 gives Dmax.
-            for (const std::int32_t j : {lineOrNone(ku.Join2, nL), lineOrNone(ku.Join3, nL)}) {
+            for (const std::int32_t j :
+                 {model::lineOrNone(t, ku.Join2), model::lineOrNone(t, ku.Join3)}) {
                 if (j == 0)
                     continue;
                 const model::SewerLine& lj = t.Lines[static_cast<std::size_t>(j)];
@@ -107,7 +108,7 @@ void mhtype(model::State& st)
                     dMax = lj.Dia;
                 }
             }
-            secondInflow = lineOrNone(ku.Join2, nL) > 0;
+            secondInflow = model::lineOrNone(t, ku.Join2) > 0;
         }
         k.Mark = drop;
         const float depth = l.GrUp - l.InvUp;

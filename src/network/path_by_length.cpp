@@ -3,10 +3,10 @@
 // first line already taken; among equal runs the later row. Runs only shrink
 // as lines are taken, so the candidates wait in a heap under their last
 // known length and a candidate on top is measured again before it is placed.
+#include "model/rows.h"
 #include "network/makepath.h"
 #include "network/path_criteria.h"
 #include "network/path_table.h"
-#include "network/rows.h"
 #include "network/setsheet.h"
 
 #include <queue>
@@ -36,7 +36,7 @@ struct LengthCut {
         for (std::int32_t j = first; j != 0 && !taken[static_cast<std::size_t>(j)];) {
             r.length += t.Lines[static_cast<std::size_t>(j)].Length;
             r.end = j;
-            j = lineOrNone(t.Links[static_cast<std::size_t>(j)].Down, nL);
+            j = model::lineOrNone(t, t.Links[static_cast<std::size_t>(j)].Down);
             if (!limit.step()) {
                 loop(j);
                 break;
@@ -53,7 +53,7 @@ struct LengthCut {
             taken[static_cast<std::size_t>(j)] = true;
             if (j == end || !limit.step())
                 return;
-            const std::int32_t d = lineOrNone(t.Links[static_cast<std::size_t>(j)].Down, nL);
+            const std::int32_t d = model::lineOrNone(t, t.Links[static_cast<std::size_t>(j)].Down);
             if (d == 0)
                 return;
             t.Links[static_cast<std::size_t>(d)].Up = j;
@@ -67,7 +67,7 @@ struct LengthCut {
 void PathByLen(model::State& st)
 {
     model::Tables& t = st.tables;
-    const std::int32_t nL = linesInUse(t);
+    const std::int32_t nL = model::linesInUse(t);
     const std::int32_t rows = pathRows(t);
     for (std::int32_t i = 1; i <= nL; ++i)
         t.Calc[static_cast<std::size_t>(i)].Chainage = 0;
@@ -77,7 +77,7 @@ void PathByLen(model::State& st)
     // Largest length first, then the higher row.
     std::priority_queue<std::pair<double, std::int32_t>> heap;
     for (std::int32_t q = 1; q <= rows; ++q) {
-        const std::int32_t f = lineOrNone(pathCell(t, q, kPathFirst), nL);
+        const std::int32_t f = model::lineOrNone(t, pathCell(t, q, kPathFirst));
         if (f != 0)
             heap.emplace(cut.measure(f).length, q);
     }
@@ -85,7 +85,7 @@ void PathByLen(model::State& st)
     for (std::int32_t k = 1; k <= rows && !heap.empty();) {
         const auto [known, q] = heap.top();
         heap.pop();
-        const std::int32_t f = lineOrNone(pathCell(t, q, kPathFirst), nL);
+        const std::int32_t f = model::lineOrNone(t, pathCell(t, q, kPathFirst));
         if (cut.taken[static_cast<std::size_t>(f)])
             continue;
         const Run run = cut.measure(f);

@@ -1,8 +1,8 @@
 #include "network/path_criteria.h"
 
+#include "model/rows.h"
 #include "network/makepath.h"
 #include "network/path_table.h"
-#include "network/rows.h"
 #include "network/setsheet.h"
 #include "platform/cad/errors.h"
 
@@ -49,12 +49,12 @@ void writeOrder(model::Tables& t, const std::vector<Placed>& order, std::int32_t
 void junctionsAndOrder(model::State& st, const std::vector<double>& key, const OrderRule& rule)
 {
     model::Tables& t = st.tables;
-    const std::int32_t nL = linesInUse(t);
+    const std::int32_t nL = model::linesInUse(t);
     for (std::int32_t i = 1; i <= nL; ++i) {
         const model::LineLink& k = t.Links[static_cast<std::size_t>(i)];
-        const std::int32_t d = lineOrNone(k.Down, nL);
-        const std::int32_t j2 = lineOrNone(k.Join2, nL);
-        const std::int32_t j3 = lineOrNone(k.Join3, nL);
+        const std::int32_t d = model::lineOrNone(t, k.Down);
+        const std::int32_t j2 = model::lineOrNone(t, k.Join2);
+        const std::int32_t j3 = model::lineOrNone(t, k.Join3);
         const auto K = [&](std::int32_t line) { return key[static_cast<std::size_t>(line)]; };
         if (d != 0) {
             if (j2 > 0 && beats(K(j2), K(i), rule.better))
@@ -71,7 +71,8 @@ void junctionsAndOrder(model::State& st, const std::vector<double>& key, const O
     for (std::int32_t p = 1; p <= rows; ++p) {
         const bool empty = emptyPath(t, p);
         const double k =
-            empty ? 0.0 : key[static_cast<std::size_t>(lineOrNone(pathCell(t, p, kPathLast), nL))];
+            empty ? 0.0
+                  : key[static_cast<std::size_t>(model::lineOrNone(t, pathCell(t, p, kPathLast)))];
         // A key that compares with nothing (not a number) is never chosen.
         if (std::isnan(k))
             continue;
@@ -129,14 +130,14 @@ struct NamedRow {
 
 void makepathinv(model::State& st)
 {
-    const std::int32_t nL = linesInUse(st.tables);
+    const std::int32_t nL = model::linesInUse(st.tables);
     junctionsAndOrder(st, lineKeys(st.tables, nL, &model::SewerLine::InvDown),
                       {Better::Lower, false, 9000000.0});
 }
 
 void PathByDia(model::State& st)
 {
-    const std::int32_t nL = linesInUse(st.tables);
+    const std::int32_t nL = model::linesInUse(st.tables);
     junctionsAndOrder(st, lineKeys(st.tables, nL, &model::SewerLine::Dia),
                       {Better::Larger, false, std::nullopt});
 }
@@ -145,7 +146,7 @@ void PathByLatral(model::State& st)
 {
     if (st.run.ExcelNet == -1)
         return;
-    const std::int32_t nL = linesInUse(st.tables);
+    const std::int32_t nL = model::linesInUse(st.tables);
     junctionsAndOrder(st, lateralLevels(st.tables, nL), {Better::Lower, true, 256.0});
 }
 
@@ -153,11 +154,11 @@ void makepathname(model::State& st)
 {
     model::Tables& t = st.tables;
     makepath(st);
-    const std::int32_t nL = linesInUse(t);
+    const std::int32_t nL = model::linesInUse(t);
     const std::int32_t rows = pathRows(t);
     std::vector<NamedRow> named;
     for (std::int32_t p = 1; p <= rows; ++p) {
-        const std::int32_t first = lineOrNone(pathCell(t, p, kPathFirst), nL);
+        const std::int32_t first = model::lineOrNone(t, pathCell(t, p, kPathFirst));
         named.push_back({t.Lines[static_cast<std::size_t>(first)].Latral.trimmed(), first,
                          pathCell(t, p, kPathLast)});
     }

@@ -1,9 +1,9 @@
 #include "network/setsheet.h"
 
 #include "model/numtext.h"
+#include "model/rows.h"
 #include "network/messages.h"
 #include "network/path_table.h"
-#include "network/rows.h"
 #include "network/walks.h"
 
 #include <string>
@@ -40,7 +40,8 @@ struct Cut {
     // The pipe length by which a path is measured: its last line's chainage.
     double measure(std::int32_t p) const
     {
-        return t.Calc[static_cast<std::size_t>(lineOrNone(pathCell(t, p, kPathLast), nL))].Chainage;
+        return t.Calc[static_cast<std::size_t>(model::lineOrNone(t, pathCell(t, p, kPathLast)))]
+            .Chainage;
     }
     bool placed(std::int32_t p) const { return pathCell(t, p, kPathStartPos) != 0; }
     bool fits(std::int32_t p) const
@@ -85,7 +86,7 @@ void Cut::start(std::int32_t q)
 {
     setPathCell(t, q, kPathStartPos, position + 1);
     setPathCell(t, q, kPathStartSheet, sheet);
-    std::int32_t line = lineOrNone(pathCell(t, q, kPathLast), nL);
+    std::int32_t line = model::lineOrNone(t, pathCell(t, q, kPathLast));
     WalkLimit limit(nL);
     while (line != 0) {
         const model::SewerLine& l = t.Lines[static_cast<std::size_t>(line)];
@@ -105,7 +106,7 @@ void Cut::start(std::int32_t q)
         stripLength += l.Length;
 
         const model::LineLink& k = t.Links[static_cast<std::size_t>(line)];
-        const std::int32_t up = lineOrNone(k.Up, nL);
+        const std::int32_t up = model::lineOrNone(t, k.Up);
         if (up == 0 || line == pathCell(t, k.PathNo, kPathFirst))
             break;
         if (!limit.step()) {
@@ -152,7 +153,7 @@ double sheetLengthOf(std::int32_t option, float custom)
 void setsheet(model::State& st)
 {
     model::Tables& t = st.tables;
-    Cut cut(st, linesInUse(t));
+    Cut cut(st, model::linesInUse(t));
     const model::CfgItem& opts = st.cfg.Cfg[26];
     const std::int32_t option = st.run.SheetOpt;
     cut.sheetLength = sheetLengthOf(option, opts.Rotate);

@@ -1,9 +1,9 @@
 #include "network/walks.h"
 
 #include "cad/markers.h"
+#include "model/rows.h"
 #include "network/line_points.h"
 #include "network/messages.h"
-#include "network/rows.h"
 
 #include <vector>
 
@@ -31,7 +31,7 @@ std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL)
         while (k != 0 && state[static_cast<std::size_t>(k)] == kNew) {
             state[static_cast<std::size_t>(k)] = kOnWalk;
             walk.push_back(k);
-            k = lineOrNone(t.Links[static_cast<std::size_t>(k)].Down, nL);
+            k = model::lineOrNone(t, t.Links[static_cast<std::size_t>(k)].Down);
         }
         // Reaching a line of this same walk closes a ring: the lines from it
         // to the walk's end lie on the ring.

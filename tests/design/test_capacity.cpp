@@ -1,5 +1,6 @@
 #include "design/capacity.h"
 #include "design_fixture.h"
+#include "model/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -99,12 +100,12 @@ TEST(finddia, findsTheFirstRowNotBelowTheDiameterInTableOrder)
     f.table({{200}, {250}, {300}});
     const std::pair<double, int> cases[] = {{250, 2}, {260, 3}, {300, 3}, {350, 0}, {0, 1}};
     for (const auto& [d, row] : cases)
-        EXPECT_EQ(design::finddia(f.s.tables, d), row) << d;
+        EXPECT_EQ(model::finddia(f.s.tables, d), row) << d;
 
     f.table({{300}, {200}});
-    EXPECT_EQ(design::finddia(f.s.tables, 150), 1);
+    EXPECT_EQ(model::finddia(f.s.tables, 150), 1);
     f.s.tables.nDia = 0;
-    EXPECT_EQ(design::finddia(f.s.tables, 150), 0);
+    EXPECT_EQ(model::finddia(f.s.tables, 150), 0);
 }
 
 } // namespace

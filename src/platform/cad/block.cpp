@@ -7,6 +7,7 @@
 #include "platform/cad/record_access.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace cad {
 
@@ -14,16 +15,7 @@ using dxf::Kind;
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
-
-Database& dbOf(cad::Document* doc)
-{
-    if (doc == nullptr)
-        throw Error(kObjectNotSet, "Object variable or With block variable not set");
-    if (doc->closed())
-        throw Error(kDisconnected, "The drawing of this object was closed");
-    return doc->db();
-}
+constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 std::string blockName(Database& db, std::uint32_t b)
 {

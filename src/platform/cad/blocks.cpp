@@ -10,15 +10,6 @@ namespace cad {
 
 namespace {
 
-Database& dbOf(Document* doc)
-{
-    if (doc == nullptr)
-        throw Error(kObjectNotSet, "Object variable or With block variable not set");
-    if (doc->closed())
-        throw Error(kDisconnected, "The drawing was closed");
-    return doc->db();
-}
-
 // Index of the definition named `name` (any case), -1 when none.
 std::int64_t findBlock(Database& db, const std::string& name)
 {

@@ -12,15 +12,6 @@ namespace cad {
 
 namespace {
 
-Database& dbOf(Document* doc)
-{
-    if (doc == nullptr)
-        throw Error(kObjectNotSet, "Object variable or With block variable not set");
-    if (doc->closed())
-        throw Error(kDisconnected, "The drawing was closed");
-    return doc->db();
-}
-
 Error keyNotFound(const std::string& key) { return Error(kKeyNotFound, "Key not found: " + key); }
 
 // Index of the first data tag of an XRecord (after its marker and cloning flag).

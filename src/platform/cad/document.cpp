@@ -211,4 +211,13 @@ void Document::removeObserver(EntityObserver& observer)
     o.erase(std::remove(o.begin(), o.end(), &observer), o.end());
 }
 
+Database& dbOf(Document* doc)
+{
+    if (doc == nullptr)
+        throw Error(kObjectNotSet, "Object variable or With block variable not set");
+    if (doc->closed())
+        throw Error(kDisconnected, "The drawing was closed");
+    return doc->db();
+}
+
 } // namespace cad

@@ -242,4 +242,8 @@ private:
     std::unique_ptr<Session> m_session; // destroyed before the database it observes
 };
 
+// The database behind a handle's document: kObjectNotSet for a handle that
+// belongs to no document, kDisconnected once the document was closed.
+Database& dbOf(Document* doc);
+
 } // namespace cad

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace cad {
 
@@ -15,16 +16,7 @@ using dxf::Kind;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
-Database& dbOf(cad::Document* doc)
-{
-    if (doc == nullptr)
-        throw Error(kObjectNotSet, "Object variable or With block variable not set");
-    if (doc->closed())
-        throw Error(kDisconnected, "The drawing of this object was closed");
-    return doc->db();
-}
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 } // namespace
 

@@ -15,11 +15,7 @@ namespace {
 
 Database& checked(cad::Document* doc, RecId id, const char* property)
 {
-    if (doc == nullptr)
-        throw Error(kObjectNotSet, "Object variable not set");
-    if (doc->closed())
-        throw Error(kDisconnected, "The drawing was closed");
-    Database& db = doc->db();
+    Database& db = dbOf(doc);
     if (id == 0 || id >= db.recs.size() || db.recs[id].role != Role::Entity)
         throw Error(kObjectNotSet, "Not an entity of this drawing");
     if (db.recs[id].erased)

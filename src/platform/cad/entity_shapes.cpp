@@ -12,14 +12,13 @@
 #include "platform/cad/session.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace cad {
 
 using dxf::Kind;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The entity's record kind, after the checks every property makes (an empty
 // handle, a closed drawing, an erased entity).
@@ -75,7 +74,7 @@ double Entity::Area() const
     if (isPolyline(k))
         return geom::polylineArea(polylineOf(Document().db(), id()));
     if (k == Kind::Circle)
-        return kPi * Radius() * Radius();
+        return std::numbers::pi * Radius() * Radius();
     if (k == Kind::Region) {
         const auto& regions = Document().session().regions;
         const auto it = regions.find(id());

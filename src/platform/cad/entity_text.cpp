@@ -8,6 +8,7 @@
 #include "platform/cad/record_access.h"
 
 #include <initializer_list>
+#include <numbers>
 
 namespace cad {
 
@@ -15,7 +16,7 @@ using dxf::Kind;
 
 namespace {
 
-constexpr double kDegPerRad = 57.29577951308232;
+constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 struct Access {
     Database& db;
@@ -23,10 +24,7 @@ struct Access {
     Kind kind;
 
     Access(cad::Document* doc, RecId rid, std::initializer_list<Kind> kinds, const char* property)
-        : db(doc == nullptr ? throw Error(kObjectNotSet, "Object variable not set")
-                            : (doc->closed() ? throw Error(kDisconnected, "The drawing was closed")
-                                             : doc->db())),
-          id(rid), kind(Kind::Other)
+        : db(dbOf(doc)), id(rid), kind(Kind::Other)
     {
         if (id == 0 || id >= db.recs.size() || db.recs[id].role != Role::Entity)
             throw Error(kObjectNotSet, "Not an entity of this drawing");

@@ -13,15 +13,6 @@ namespace cad {
 
 namespace {
 
-Database& dbOf(Document* doc)
-{
-    if (doc == nullptr)
-        throw Error(kObjectNotSet, "Object variable or With block variable not set");
-    if (doc->closed())
-        throw Error(kDisconnected, "The drawing was closed");
-    return doc->db();
-}
-
 constexpr rec::Where kLayout{"AcDbLayout", 1};
 
 RecId layoutDictionary(Database& db)

@@ -5,12 +5,13 @@
 #include "platform/cad/errors.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace cad {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // The command word of a command line: blanks and line ends around it and
 // the "_" (English name) and "." (built-in command) prefixes removed.

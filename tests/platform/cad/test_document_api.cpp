@@ -4,6 +4,7 @@
 
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
+#include "support/cad_error.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@ namespace {
 
 using cad::Point;
 
-std::int32_t errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const cad::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(Application, AttachAndActiveDocumentFailWithTheirNumbers)
 {

@@ -7,6 +7,7 @@
 #include "platform/cad/errors.h"
 #include "platform/cad/session.h"
 #include "platform/cad/view.h"
+#include "support/cad_error.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 using cad::Entity;
 using cad::Point;
 
-std::int32_t errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const cad::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 // Runs an ezdxf one-liner over a file and returns what it prints.
 std::string ezdxf(const std::string& script, const std::filesystem::path& file)
@@ -156,7 +148,7 @@ TEST(PolylineArea, IsTakenAsIfClosedWithBulgeArcs)
     // An open square of side 2: closed by its last span.
     EXPECT_DOUBLE_EQ(ms.AddLightWeightPolyline({0, 0, 2, 0, 2, 2, 0, 2}).Area(), 4.0);
     EXPECT_DOUBLE_EQ(ms.AddPolyline({0, 0, 0, 2, 0, 0, 2, 2, 0}).Area(), 2.0);
-    EXPECT_NEAR(ms.AddCircle({0, 0, 0}, 1).Area(), kPi, 1e-12);
+    EXPECT_NEAR(ms.AddCircle({0, 0, 0}, 1).Area(), std::numbers::pi, 1e-12);
     EXPECT_EQ(errorOf([&] { ms.AddLine({0, 0, 0}, {1, 1, 0}).Area(); }), cad::kNotSupported);
 
     // Bulges as another program wrote them: a disc of two half circles, and
@@ -167,8 +159,8 @@ TEST(PolylineArea, IsTakenAsIfClosedWithBulgeArcs)
     set.Select(cad::kSelectAll, {{0, "LWPOLYLINE"}, {8, "AREA-PLINE"}});
     set.Select(cad::kSelectAll, {{0, "POLYLINE"}, {8, "AREA-PLINE"}});
     ASSERT_EQ(set.Count(), 2);
-    EXPECT_NEAR(set.Item(0).Area(), kPi, 1e-12);
-    EXPECT_NEAR(set.Item(1).Area(), kPi / 2.0, 1e-12);
+    EXPECT_NEAR(set.Item(0).Area(), std::numbers::pi, 1e-12);
+    EXPECT_NEAR(set.Item(1).Area(), std::numbers::pi / 2.0, 1e-12);
 }
 
 TEST(Extents, OfAnInsertHoldItsPlacedBlockAndItsAttributes)

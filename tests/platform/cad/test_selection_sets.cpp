@@ -6,6 +6,8 @@
 #include "platform/cad/errors.h"
 #include "support/drawing.h"
 
+#include "support/cad_error.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,15 +18,7 @@ using cad::Entity;
 using cad::Filter;
 using cad::Point;
 
-std::int32_t errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const cad::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 std::vector<std::string> handles(const cad::SelectionSet& set)
 {

@@ -5,6 +5,7 @@
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/view.h"
+#include "support/cad_error.h"
 #include "support/drawing.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,7 @@ namespace {
 
 using cad::Point;
 
-std::int32_t errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const cad::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 TEST(Zoom, ChangesTheViewOfTheActiveSpaceButNotWhatSelectionsSee)
 {

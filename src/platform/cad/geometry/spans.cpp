@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <type_traits>
 
 namespace cad::geom::detail {
@@ -285,7 +286,7 @@ Box spanBox(const Span& span)
     const double r = span.radius;
     const V2 quarter[4] = {{r, 0.0}, {0.0, r}, {-r, 0.0}, {0.0, -r}};
     for (int k = 0; k < 4; ++k) {
-        if (arcOffset(span, k * kPi / 2.0, 0.0) <= std::fabs(span.sweep)) {
+        if (arcOffset(span, k * std::numbers::pi / 2.0, 0.0) <= std::fabs(span.sweep)) {
             const V2 p = span.center + quarter[k];
             include(box, Point{p.x, p.y, 0.0});
         }

@@ -6,6 +6,7 @@
 
 #include "platform/cad/geometry/shapes.h"
 
+#include <numbers>
 #include <vector>
 
 namespace cad::geom::detail {
@@ -29,8 +30,7 @@ double length(V2 a);
 // compared (1e-10: 0.1 micrometre on a 1 km line). It absorbs the rounding of
 // computed points without making near misses at drawing scale count.
 constexpr double kRelTol = 1e-10;
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // A straight span from a to b, or an arc around center with radius from
 // angle start sweeping `sweep` radians (positive counter-clockwise, at most a

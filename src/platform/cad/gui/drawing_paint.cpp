@@ -11,12 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace cad::gui {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Texts lower than this on the screen are left out (pixels).
 constexpr double kMinTextPixels = 3.0;
 // Polyline widths narrower than this on the screen are drawn as thin lines (pixels).
@@ -158,7 +158,7 @@ void paintText(QPainter& painter, const Mapping& m, const Piece& p)
     }
     painter.save();
     painter.translate(c0);
-    painter.rotate(std::atan2(c1.y() - c0.y(), c1.x() - c0.x()) * 180.0 / kPi);
+    painter.rotate(std::atan2(c1.y() - c0.y(), c1.x() - c0.x()) * 180.0 / std::numbers::pi);
     painter.translate(x, 0.0);
     painter.scale(k * stretch, k);
     painter.drawText(QPointF(0.0, 0.0), text);
@@ -282,12 +282,12 @@ void PiecePainter::paint(const Mapping& m, const std::vector<Piece>& pieces)
             painter.drawLine(q - QPointF(2, 0), q + QPointF(2, 0));
             painter.drawLine(q - QPointF(0, 2), q + QPointF(0, 2));
         } else if (const auto* ci = std::get_if<geom::Circle>(&p.shape)) {
-            painter.drawPolyline(
-                mapped(m, arcPoints(ci->center, ci->radius, 0.0, 2.0 * kPi, m.scale())));
+            painter.drawPolyline(mapped(
+                m, arcPoints(ci->center, ci->radius, 0.0, 2.0 * std::numbers::pi, m.scale())));
         } else if (const auto* ar = std::get_if<geom::Arc>(&p.shape)) {
             double sweep = ar->endAngle - ar->startAngle;
             while (sweep <= 0)
-                sweep += 2.0 * kPi;
+                sweep += 2.0 * std::numbers::pi;
             painter.drawPolyline(
                 mapped(m, arcPoints(ar->center, ar->radius, ar->startAngle, sweep, m.scale())));
         } else if (const auto* pl = std::get_if<geom::Polyline>(&p.shape)) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -13,9 +14,7 @@ namespace {
 using namespace cad::geom;
 using cad::Point;
 
-constexpr double kPi = 3.14159265358979323846;
-
-double rad(double deg) { return deg * kPi / 180.0; }
+double rad(double deg) { return deg * std::numbers::pi / 180.0; }
 
 void expectBox(const Box& b, double minX, double minY, double maxX, double maxY,
                const std::string& what, double tol = 1e-9)

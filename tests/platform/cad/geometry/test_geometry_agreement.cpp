@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +24,6 @@ using namespace cad::geom;
 using cad::Point;
 
 const std::string kDir = std::string(KULDO_SOURCE_DIR) + "/tests/platform/cad/geometry/";
-constexpr double kPi = 3.14159265358979323846;
 
 std::vector<std::string> words(const std::string& text)
 {
@@ -75,7 +75,10 @@ Shape shape(const std::string& text)
     if (kind == "circle")
         return Circle{{n[0], n[1], 0.0}, n[2]};
     if (kind == "arc")
-        return Arc{{n[0], n[1], 0.0}, n[2], n[3] * kPi / 180.0, n[4] * kPi / 180.0};
+        return Arc{{n[0], n[1], 0.0},
+                   n[2],
+                   n[3] * std::numbers::pi / 180.0,
+                   n[4] * std::numbers::pi / 180.0};
     Polygon area;
     for (std::size_t i = 0; i + 1 < n.size(); i += 2)
         area.corners.push_back({n[i], n[i + 1], 0.0});

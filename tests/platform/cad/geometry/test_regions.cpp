@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -142,7 +143,7 @@ TEST(PolylineArea, isPositiveWhicheverWayTheOutlineRuns)
     Polyline square{{{{0, 0, 0}}, {{0, 10, 0}}, {{10, 10, 0}}, {{10, 0, 0}}}, true};
     EXPECT_EQ(polylineArea(square), 100);
     square.vertices[1].bulge = -1; // half circle of radius 5 outward (west)
-    EXPECT_NEAR(polylineArea(square), 100 + 12.5 * 3.14159265358979323846, 1e-9);
+    EXPECT_NEAR(polylineArea(square), 100 + 12.5 * std::numbers::pi, 1e-9);
     EXPECT_EQ(polylineArea(Polyline{{{{3, 3, 0}}}, true}), 0);
 }
 

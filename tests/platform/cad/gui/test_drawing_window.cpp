@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 #include "support/recorder.h"
 
+#include "support/cad_error.h"
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,15 +26,7 @@ namespace {
 
 using cad::Point;
 
-std::int32_t errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const cad::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 
 struct Host {
     model::State st;

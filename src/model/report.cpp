@@ -1,0 +1,56 @@
+#include "model/report.h"
+
+namespace model {
+
+void Sink::log(std::string text, std::int32_t line)
+{
+    report({Report::Kind::Log, std::move(text), 0, line, {}});
+}
+
+void Sink::box(std::string text, std::int32_t line)
+{
+    report({Report::Kind::Box, std::move(text), 0, line, {}});
+}
+
+void Sink::marker(const cad::Point& at, std::int32_t number, std::string text, std::int32_t line)
+{
+    report({Report::Kind::Marker, std::move(text), number, line, at});
+}
+
+void Sink::status(std::string text) { report({Report::Kind::Status, std::move(text), 0, 0, {}}); }
+
+std::vector<std::string> Recorder::texts(Report::Kind kind) const
+{
+    std::vector<std::string> out;
+    for (const Report& r : m_items)
+        if (r.kind == kind)
+            out.push_back(r.text);
+    return out;
+}
+
+std::vector<Report> Recorder::markers() const
+{
+    std::vector<Report> out;
+    for (const Report& r : m_items)
+        if (r.kind == Report::Kind::Marker)
+            out.push_back(r);
+    return out;
+}
+
+std::string Recorder::lastStatus() const
+{
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
+        if (it->kind == Report::Kind::Status)
+            return it->text;
+    return {};
+}
+
+void Recorder::playInto(Sink& sink)
+{
+    std::vector<Report> items;
+    items.swap(m_items);
+    for (Report& r : items)
+        sink.report(std::move(r));
+}
+
+} // namespace model

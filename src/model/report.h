@@ -1,0 +1,64 @@
+// What an engine has to say while it runs, in the order it says it: log lines,
+// message boxes, error markers in the drawing and status texts. Engines write
+// into a Sink and never touch the panel, the dialogs or the drawing's marker
+// layer themselves; the command that runs them decides where the reports go
+// (cad/command_sink.h plays them into the panel, the dialogs and the drawing
+// as they come; a Recorder keeps them for a caller or a test to read).
+#pragma once
+
+#include "platform/cad/point.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace model {
+
+struct Report {
+    enum class Kind {
+        Log,    // a line in the message log
+        Box,    // a message box with OK
+        Marker, // an error marker from the reference point to `at`; its text is logged
+        Status, // status panel 1
+    };
+    Kind kind = Kind::Log;
+    std::string text;
+    std::int32_t number = 0; // Marker: the marker number (its colour)
+    std::int32_t line = 0;   // the line of Lines the report is about; 0 when none
+    cad::Point at;           // Marker: where it points
+};
+
+class Sink {
+public:
+    virtual ~Sink() = default;
+    virtual void report(Report r) = 0;
+
+    void log(std::string text, std::int32_t line = 0);
+    void box(std::string text, std::int32_t line = 0);
+    void marker(const cad::Point& at, std::int32_t number, std::string text, std::int32_t line = 0);
+    void status(std::string text);
+};
+
+// A sink that keeps every report in order.
+class Recorder : public Sink {
+public:
+    void report(Report r) override { m_items.push_back(std::move(r)); }
+
+    const std::vector<Report>& items() const { return m_items; }
+    // The texts of the reports of one kind, in order.
+    std::vector<std::string> texts(Report::Kind kind) const;
+    std::vector<std::string> logs() const { return texts(Report::Kind::Log); }
+    std::vector<std::string> boxes() const { return texts(Report::Kind::Box); }
+    std::vector<std::string> statuses() const { return texts(Report::Kind::Status); }
+    std::vector<Report> markers() const;
+    // The last status text; empty when none was reported.
+    std::string lastStatus() const;
+
+    // Hands every report kept so far to `sink`, in order, and forgets them.
+    void playInto(Sink& sink);
+
+private:
+    std::vector<Report> m_items;
+};
+
+} // namespace model
