@@ -7,6 +7,7 @@
 
 #include "model/cfg_file.h"
 #include "model/panel.h"
+#include "model/progress.h"
 #include "model/settings.h"
 #include "model/tables.h"
 #include "platform/cad/application.h"
@@ -45,11 +46,21 @@ struct State {
     ui::Dialogs* dialogs = &m_silentDialogs;
     keys::Keyboard* keyboard = &m_noKeyboard;
     keys::KeyStateArray KeyState{};
+    // Least time between two progress updates and Esc polls of a loop; tests
+    // that script the Esc key set 0, so that every new percent polls.
+    Progress::Clock::duration progressInterval = Progress::kInterval;
 
 private:
     PlainPanel m_plainPanel;
     ui::SilentDialogs m_silentDialogs;
     keys::NoKeyboard m_noKeyboard;
 };
+
+// The progress display and Esc poll of a command run on this state: the
+// state's panel and keyboard.
+inline Progress progressOf(State& st)
+{
+    return Progress(st.panel, st.keyboard, st.progressInterval);
+}
 
 } // namespace model

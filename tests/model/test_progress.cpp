@@ -1,4 +1,5 @@
 #include "model/progress.h"
+#include "model/report.h"
 #include "model/state.h"
 #include "support/recorder.h"
 
@@ -97,6 +98,66 @@ TEST(EscPressed, fillsTheKeyStateFromTheKeyboard)
     EXPECT_EQ(st.KeyState[1], 0);
     EXPECT_TRUE(model::EscPressed(st));
     EXPECT_EQ(st.KeyState[1], 0x80);
+}
+
+} // namespace
+
+namespace {
+
+struct LoopProgress : ::testing::Test {
+    testsupport::RecorderPanel panel;
+    testsupport::ScriptedKeyboard keyboard;
+    // Passes of a loop over `total` items until step() says Esc.
+    int run(model::Progress& p, int total)
+    {
+        p.begin();
+        for (int i = 1; i <= total; ++i)
+            if (p.step(i, total))
+                return i - 1;
+        return total;
+    }
+};
+
+TEST_F(LoopProgress, showsAndPollsOncePerWholePercentWhateverTheLoop)
+{
+    model::Progress p(&panel, &keyboard, std::chrono::milliseconds(0));
+    EXPECT_EQ(keyboard.starts, 1);
+    EXPECT_EQ(run(p, 100000), 100000);
+    EXPECT_EQ(keyboard.reads, 101);                // 0 % .. 100 %
+    EXPECT_EQ(panel.progressHistory.size(), 102U); // begin() and each percent
+    EXPECT_EQ(panel.PBar(), 100);
+    EXPECT_EQ(panel.PLabel(), "100");
+    p.clear();
+    EXPECT_EQ(panel.PBar(), 0);
+    EXPECT_EQ(panel.PLabel(), "");
+}
+
+TEST_F(LoopProgress, aFastLoopUpdatesAtMostOncePerInterval)
+{
+    model::Progress p(&panel, &keyboard, std::chrono::hours(1));
+    EXPECT_EQ(run(p, 100000), 100000);
+    EXPECT_EQ(keyboard.reads, 1); // the first percent only
+    EXPECT_EQ(panel.progressHistory, (std::vector<int>{0, 0}));
+}
+
+TEST_F(LoopProgress, escStopsTheLoopAtThePollThatSeesIt)
+{
+    keyboard.escAtRead = 3;
+    model::Progress p(&panel, &keyboard, std::chrono::milliseconds(0));
+    EXPECT_EQ(run(p, 10), 2);
+    model::Recorder out;
+    model::reportCancel(out, p);
+    EXPECT_EQ(out.statuses(), std::vector<std::string>{"Ready"});
+    EXPECT_EQ(out.logs(), std::vector<std::string>{"Cancel"});
+    EXPECT_EQ(panel.PBar(), 0);
+    EXPECT_EQ(panel.PLabel(), "");
+}
+
+TEST_F(LoopProgress, withoutPanelOrKeyboardALoopRunsToItsEnd)
+{
+    model::Progress p(nullptr, nullptr);
+    EXPECT_EQ(run(p, 1000), 1000);
+    p.clear();
 }
 
 } // namespace

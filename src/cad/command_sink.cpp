@@ -1,0 +1,18 @@
+#include "cad/command_sink.h"
+
+#include "cad/markers.h"
+#include "model/state.h"
+
+namespace cad {
+
+void CommandSink::report(model::Report r)
+{
+    switch (r.kind) {
+    case model::Report::Kind::Log: model::LogMsg(*m_st.panel, r.text); break;
+    case model::Report::Kind::Box: m_st.dialogs->message(r.text); break;
+    case model::Report::Kind::Marker: ErrMark(m_st, r.at, r.number, r.text); break;
+    case model::Report::Kind::Status: m_st.panel->setStatusPane(r.text); break;
+    }
+}
+
+} // namespace cad

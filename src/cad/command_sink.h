@@ -1,0 +1,25 @@
+// The reports of the engines as a command shows them: log lines in the message
+// log, boxes through the dialogs, error markers drawn on layer "ERROR" (their
+// text logged, cad/markers.h), status texts in status panel 1. Each report is
+// shown as it comes, so the user meets them in the engines' order, a box in
+// the middle of a run included.
+#pragma once
+
+#include "model/report.h"
+
+namespace model {
+struct State;
+}
+
+namespace cad {
+
+class CommandSink : public model::Sink {
+public:
+    explicit CommandSink(model::State& st) : m_st(st) {}
+    void report(model::Report r) override;
+
+private:
+    model::State& m_st;
+};
+
+} // namespace cad
