@@ -1,0 +1,18 @@
+#include "network/net.h"
+
+#include "model/numtext.h"
+#include "model/state.h"
+
+namespace network {
+
+Net netOf(model::State& st, model::Sink& out, model::Progress& progress)
+{
+    return Net{st.tables,
+               st.settings,
+               st.run.ExcelNet != 0 ? Mode::Names : Mode::Points,
+               model::trimBlanks(st.run.CalcMode) == "S",
+               out,
+               progress};
+}
+
+} // namespace network
