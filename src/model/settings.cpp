@@ -1,5 +1,6 @@
 #include "model/settings.h"
 
+#include "model/fixed_text.h"
 #include "model/tables.h"
 
 namespace model {
@@ -40,6 +41,16 @@ void newproject(Settings& s, RunState& run, Tables& t)
     s.A2Coef = 0;
     s.B2Coef = 0;
     t.nL = 1;
+}
+
+Calculation calculationOf(const std::string& calcMode)
+{
+    const std::string mode = trimBlanks(calcMode);
+    if (mode == "D")
+        return Calculation::Design;
+    if (mode == "S")
+        return Calculation::Simulate;
+    return Calculation::Other;
 }
 
 } // namespace model

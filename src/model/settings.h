@@ -114,6 +114,12 @@ struct RunState {
     std::string SheetNoStr;        // running sheet number while sheets are cut
 };
 
+// The calculation mode CalcMode as the engines take it: "D" design (diameters
+// and slopes are chosen), "S" simulate with the given ones (blanks ignored);
+// Other before any run has set it.
+enum class Calculation { Other, Design, Simulate };
+Calculation calculationOf(const std::string& calcMode);
+
 struct Tables;
 
 // The reset before every "Get Data": cost settings, connection percentages,

@@ -1,6 +1,5 @@
 #include "network/net.h"
 
-#include "model/numtext.h"
 #include "model/state.h"
 
 namespace network {
@@ -10,7 +9,7 @@ Net netOf(model::State& st, model::Sink& out, model::Progress& progress)
     return Net{st.tables,
                st.settings,
                st.run.ExcelNet != 0 ? Mode::Names : Mode::Points,
-               model::trimBlanks(st.run.CalcMode) == "S",
+               model::calculationOf(st.run.CalcMode),
                out,
                progress};
 }

@@ -27,13 +27,13 @@ struct Net {
     model::Tables& t;
     const model::Settings& settings;
     Mode mode = Mode::Points;
-    bool simulate = false; // CalcMode "S": the given inverts stay
+    model::Calculation calc = model::Calculation::Other; // CalcMode
     model::Sink& out;
     model::Progress& progress;
 };
 
 // The operations' view of the program state: its tables and settings, Names
-// when ExcelNet is set, simulate when CalcMode reads "S" (blanks ignored).
+// when ExcelNet is set, the calculation mode of CalcMode.
 Net netOf(model::State& st, model::Sink& out, model::Progress& progress);
 
 } // namespace network
