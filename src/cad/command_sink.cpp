@@ -13,6 +13,8 @@ void CommandSink::report(model::Report r)
     case model::Report::Kind::Marker: ErrMark(m_st, r.at, r.number, r.text); break;
     case model::Report::Kind::Status: m_st.panel->setStatusPane(r.text); break;
     }
+    if (!r.where.empty())
+        model::LogMsg(*m_st.panel, r.where);
 }
 
 } // namespace cad

@@ -2,7 +2,8 @@
 // log, boxes through the dialogs, error markers drawn on layer "ERROR" (their
 // text logged, cad/markers.h), status texts in status panel 1. Each report is
 // shown as it comes, so the user meets them in the engines' order, a box in
-// the middle of a run included.
+// the middle of a run included; the place a report names (Report::where) is
+// logged right after it.
 #pragma once
 
 #include "model/report.h"

@@ -1,23 +1,39 @@
 #include "model/report.h"
 
+#include "model/fixed_text.h"
+
 namespace model {
 
-void Sink::log(std::string text, std::int32_t line)
+void Sink::log(std::string text, std::int32_t line, std::string where)
 {
-    report({Report::Kind::Log, std::move(text), 0, line, {}});
+    report({Report::Kind::Log, std::move(text), 0, line, {}, std::move(where)});
 }
 
-void Sink::box(std::string text, std::int32_t line)
+void Sink::box(std::string text, std::int32_t line, std::string where)
 {
-    report({Report::Kind::Box, std::move(text), 0, line, {}});
+    report({Report::Kind::Box, std::move(text), 0, line, {}, std::move(where)});
 }
 
-void Sink::marker(const cad::Point& at, std::int32_t number, std::string text, std::int32_t line)
+void Sink::marker(const cad::Point& at, std::int32_t number, std::string text, std::int32_t line,
+                  std::string where)
 {
-    report({Report::Kind::Marker, std::move(text), number, line, at});
+    report({Report::Kind::Marker, std::move(text), number, line, at, std::move(where)});
 }
 
-void Sink::status(std::string text) { report({Report::Kind::Status, std::move(text), 0, 0, {}}); }
+void Sink::status(std::string text)
+{
+    report({Report::Kind::Status, std::move(text), 0, 0, {}, {}});
+}
+
+std::string lineWhere(std::int64_t number, const std::string& from, const std::string& to)
+{
+    std::string where = "sewer line " + std::to_string(number);
+    const std::string f = trimBlanks(from);
+    const std::string t = trimBlanks(to);
+    if (!f.empty() || !t.empty())
+        where += " (" + f + " - " + t + ")";
+    return where;
+}
 
 std::vector<std::string> Recorder::texts(Report::Kind kind) const
 {

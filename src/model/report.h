@@ -26,6 +26,10 @@ struct Report {
     std::int32_t number = 0; // Marker: the marker number (its colour)
     std::int32_t line = 0;   // the line of Lines the report is about; 0 when none
     cad::Point at;           // Marker: where it points
+    // Where the user finds what the report is about, when its text does not
+    // say ("sewer line 12 (MH4 - MH5)", "circle 2F at 100.00,200.00"): the
+    // command logs it right after the report.
+    std::string where;
 };
 
 class Sink {
@@ -33,9 +37,10 @@ public:
     virtual ~Sink() = default;
     virtual void report(Report r) = 0;
 
-    void log(std::string text, std::int32_t line = 0);
-    void box(std::string text, std::int32_t line = 0);
-    void marker(const cad::Point& at, std::int32_t number, std::string text, std::int32_t line = 0);
+    void log(std::string text, std::int32_t line = 0, std::string where = {});
+    void box(std::string text, std::int32_t line = 0, std::string where = {});
+    void marker(const cad::Point& at, std::int32_t number, std::string text, std::int32_t line = 0,
+                std::string where = {});
     void status(std::string text);
 };
 
@@ -60,5 +65,9 @@ public:
 private:
     std::vector<Report> m_items;
 };
+
+// The place of a sewer line for the user: "sewer line 12 (MH4 - MH5)", the
+// names trimmed; without names "sewer line 12".
+std::string lineWhere(std::int64_t number, const std::string& from, const std::string& to);
 
 } // namespace model

@@ -12,7 +12,7 @@ TEST(CommandSink, showsEveryKindOfReportInTheOrderTheEngineMadeIt)
     model::Recorder engine;
     engine.status("Check data");
     engine.log("Check data");
-    engine.box("Error: Check line5 is in a loop", 5);
+    engine.box("Match error", 0, model::lineWhere(5, "MH1   ", "MH2"));
     engine.marker({7, 8, 0}, 42, "Error: Check line5 is in a loop", 5);
     engine.status("Error");
 
@@ -22,8 +22,9 @@ TEST(CommandSink, showsEveryKindOfReportInTheOrderTheEngineMadeIt)
     EXPECT_TRUE(engine.items().empty());
     EXPECT_EQ(d.panel.statusHistory, (std::vector<std::string>{"Check data", "Error"}));
     EXPECT_EQ(d.panel.logLines(),
-              (std::vector<std::string>{"Check data", "Error: Check line5 is in a loop"}));
-    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{"Error: Check line5 is in a loop"});
+              (std::vector<std::string>{"Check data", "sewer line 5 (MH1 - MH2)",
+                                        "Error: Check line5 is in a loop"}));
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{"Match error"});
     const auto drawn = d.st.cad.MdlSpace.entities();
     ASSERT_EQ(drawn.size(), 1U);
     EXPECT_EQ(drawn[0].Layer(), "ERROR");
