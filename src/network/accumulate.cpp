@@ -1,10 +1,8 @@
 #include "network/accumulate.h"
 
 #include "model/numtext.h"
-#include "model/progress.h"
 #include "model/rows.h"
 #include "model/status_text.h"
-#include "network/esc_poll.h"
 #include "network/makepath.h"
 #include "network/walks.h"
 
@@ -30,14 +28,14 @@ struct PopGroup {
 };
 
 struct Accumulation {
-    model::State& st;
+    Net& net;
     model::Tables& t;
     std::int32_t nL;
     bool loopFound = false;
 
-    SewerLine& line(std::int32_t k) { return t.Lines[static_cast<std::size_t>(k)]; }
-    LineCalc& calc(std::int32_t k) { return t.Calc[static_cast<std::size_t>(k)]; }
-    model::LineLink& link(std::int32_t k) { return t.Links[static_cast<std::size_t>(k)]; }
+    SewerLine& line(std::int32_t k) { return model::row(t.Lines, k); }
+    LineCalc& calc(std::int32_t k) { return model::row(t.Calc, k); }
+    model::LineLink& link(std::int32_t k) { return model::row(t.Links, k); }
     std::int32_t down(std::int32_t k) { return model::lineOrNone(t, link(k).Down); }
     std::int32_t up(std::int32_t k) { return model::lineOrNone(t, link(k).Up); }
 
@@ -45,7 +43,7 @@ struct Accumulation {
     {
         report(k);
         loopFound = true;
-        st.panel->setStatusPane("Error");
+        net.out.status("Error");
     }
 
     bool resetLines();
@@ -91,10 +89,10 @@ void stepDown(PopGroup& g, const SewerLine& ld, LineCalc& cd, const LineCalc& ck
 
 bool Accumulation::resetLines()
 {
-    const bool design = model::trimBlanks(st.run.CalcMode) == "D";
-    EscPoll esc(st, nL);
+    const bool design = net.calc == model::Calculation::Design;
+    net.progress.begin();
     for (std::int32_t i = 1; i <= nL; ++i) {
-        if (esc.pressed(i))
+        if (net.progress.step(i, nL))
             return false;
         SewerLine& l = line(i);
         LineCalc& c = calc(i);
@@ -121,12 +119,12 @@ bool Accumulation::resetLines()
 // groups down the tree.
 bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
 {
-    LoopReport report(st);
-    EscPoll esc(st, nL);
+    LoopReport report(t, net.out);
+    net.progress.begin();
     for (std::int32_t i = nL; i >= 1; --i) {
         if (up(i) != 0)
             continue;
-        if (esc.pressed(nL - i + 1))
+        if (net.progress.step(nL - i + 1, nL))
             return false;
         startHead(a, line(i), calc(i));
         startHead(b, line(i), calc(i));
@@ -149,7 +147,7 @@ bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
 
 bool Accumulation::populations()
 {
-    const model::Settings& s = st.settings;
+    const model::Settings& s = net.settings;
     PopGroup g2{s.Pop2Option, &SewerLine::Area2, &SewerLine::Pop2, &LineCalc::Pop2Tot};
     PopGroup g1{s.Pop1Option, &SewerLine::Area1, &SewerLine::Pop1, &LineCalc::Pop1Tot};
     if (g1.option >= 3 && g2.option >= 3)
@@ -159,7 +157,7 @@ bool Accumulation::populations()
 
 void Accumulation::totalInputs()
 {
-    const model::Settings& s = st.settings;
+    const model::Settings& s = net.settings;
     for (std::int32_t i = 1; i <= nL; ++i) {
         if (s.Pop1Option == 4)
             calc(i).Pop1Tot = line(i).Pop1;
@@ -179,12 +177,12 @@ bool Accumulation::areas()
 
 bool Accumulation::curves()
 {
-    const model::Settings& s = st.settings;
+    const model::Settings& s = net.settings;
     const DensityCurve c2 = curveOfGroup2(s);
     if (s.Pop2Option == 3 && model::toInt(s.Pop2Area1) != 0 && usableCurve(c2)) {
-        EscPoll esc(st, nL);
+        net.progress.begin();
         for (std::int32_t i = 1; i <= nL; ++i) {
-            if (esc.pressed(i))
+            if (net.progress.step(i, nL))
                 return false;
             calc(i).Pop2Tot = curvePopulation(c2, calc(i).Area2Tot);
         }
@@ -199,10 +197,10 @@ bool Accumulation::curves()
 
 bool Accumulation::addedFlows()
 {
-    LoopReport report(st);
-    EscPoll esc(st, nL);
+    LoopReport report(t, net.out);
+    net.progress.begin();
     for (std::int32_t i = 1; i <= nL; ++i) {
-        if (esc.pressed(i))
+        if (net.progress.step(i, nL))
             return false;
         SewerLine& l = line(i);
         const std::int32_t u = up(i);
@@ -231,7 +229,7 @@ bool Accumulation::addedFlows()
 
 void Accumulation::defaults()
 {
-    const auto minCover = static_cast<float>(st.settings.MinCover);
+    const auto minCover = static_cast<float>(net.settings.MinCover);
     for (std::int32_t i = 1; i <= nL; ++i) {
         SewerLine& l = line(i);
         if (l.CoverMin <= 0)
@@ -270,28 +268,28 @@ float curvePopulation(const DensityCurve& c, double areaHa)
     return static_cast<float>(std::floor(curveDensity(c, areaHa) * areaHa));
 }
 
-Outcome accumulate(model::State& st)
+Outcome accumulate(Net& net)
 {
-    model::Tables& t = st.tables;
-    Accumulation acc{st, t, model::linesInUse(t)};
-    model::Panel& panel = *st.panel;
+    model::Tables& t = net.t;
+    model::Sink& out = net.out;
+    Accumulation acc{net, t, model::linesInUse(t)};
     const bool done = acc.resetLines() && acc.populations();
     if (done) {
         acc.totalInputs();
-        if (!makepath(st)) {
+        if (makepath(net) != Outcome::Completed) {
             acc.loopFound = true;
-            panel.setStatusPane("Error");
+            out.status("Error");
         }
     }
     if (!done || !acc.areas() || !acc.curves() || !acc.addedFlows()) {
-        model::progressEnd(panel, "Ready");
-        panel.setStatusPane("Error");
+        model::reportCancel(out, net.progress, false);
+        out.status("Error");
         return Outcome::Cancelled;
     }
     acc.defaults();
-    panel.setPBar(0);
+    net.progress.clear();
     if (acc.loopFound) {
-        panel.setStatusPane("Error");
+        out.status("Error");
         return Outcome::Error;
     }
     return Outcome::Completed;

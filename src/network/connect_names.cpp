@@ -4,8 +4,7 @@
 // of its names, taken from the highest number down as in a scan of all lines;
 // a line renamed on the way ("*" & From) is looked up again under its new
 // name for the lines still to come.
-#include "model/numtext.h"
-#include "model/progress.h"
+#include "model/rows.h"
 #include "network/connect_modes.h"
 #include "network/messages.h"
 
@@ -52,23 +51,23 @@ void descendingUnique(std::vector<std::int32_t>& v)
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-// Shows a name-mode fault in a message box and logs it.
-void tell(model::State& st, const std::string& text)
-{
-    st.dialogs->message(text);
-    model::LogMsg(*st.panel, text);
-}
-
 struct NameLinker {
-    model::State& st;
+    model::Sink& out;
     std::int32_t nL;
     std::vector<SewerLine>& lines;
     std::vector<model::LineLink>& links;
     NameIndex byTo;   // trimmed To -> lines
     NameIndex byFrom; // trimmed From -> lines
 
-    SewerLine& line(std::int32_t k) { return lines[static_cast<std::size_t>(k)]; }
-    model::LineLink& link(std::int32_t k) { return links[static_cast<std::size_t>(k)]; }
+    SewerLine& line(std::int32_t k) { return model::row(lines, k); }
+    model::LineLink& link(std::int32_t k) { return model::row(links, k); }
+
+    // Shows a name-mode fault about line i in a message box and logs it.
+    void tell(const std::string& text, std::int32_t i)
+    {
+        out.box(text, i);
+        out.log(text, i);
+    }
 
     // The lines below `below` that can pass any test against line i.
     std::vector<std::int32_t> candidates(std::int32_t i, std::int32_t below)
@@ -105,7 +104,7 @@ bool NameLinker::linkLine(std::int32_t i)
     auto tellEqualNames = [&] {
         if (!equalNamesTold && li.From.trimmed() == li.To.trimmed()) {
             equalNamesTold = true;
-            tell(st, fromEqualsToText(i));
+            tell(fromEqualsToText(i), i);
         }
     };
 
@@ -131,11 +130,11 @@ bool NameLinker::linkLine(std::int32_t i)
             ki.Down = j;
         }
         if (j != i && lj.To.trimmed() == toI && !addJoin(link(j), i)) {
-            tell(st, manyBranchNameText(li.To.str()));
+            tell(manyBranchNameText(li.To.str()), i);
             return false;
         }
         if (j != i && lj.From.trimmed() == fromI) {
-            tell(st, sameFromNameText(i, j, li.From.str()));
+            tell(sameFromNameText(i, j, li.From.str()), i);
             indexRemove(byFrom, fromI, i);
             li.From = "*" + fromI;
             indexAdd(byFrom, li.From.trimmed(), i);
@@ -158,21 +157,17 @@ bool NameLinker::linkLine(std::int32_t i)
 
 } // namespace
 
-Outcome connectByNames(model::State& st, std::int32_t nL)
+Outcome connectByNames(Net& net, std::int32_t nL)
 {
-    model::Tables& t = st.tables;
-    NameLinker linker{st, nL, t.Lines, t.Links, {}, {}};
+    model::Tables& t = net.t;
+    NameLinker linker{net.out, nL, t.Lines, t.Links, {}, {}};
     for (std::int32_t i = 1; i <= nL; ++i) {
         indexAdd(linker.byTo, linker.line(i).To.trimmed(), i);
         indexAdd(linker.byFrom, linker.line(i).From.trimmed(), i);
     }
-    int shown = -1;
+    net.progress.begin();
     for (std::int32_t i = 1; i <= nL; ++i) {
-        const int percent = model::toInt(100.0 * i / nL);
-        if (percent != shown) {
-            shown = percent;
-            st.panel->setPBar(percent);
-        }
+        net.progress.show(i, nL);
         if (!linker.linkLine(i))
             return Outcome::Error;
     }

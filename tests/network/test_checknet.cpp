@@ -37,7 +37,7 @@ void fork(Net& n)
 Outcome check(Net& n)
 {
     std::int32_t status = 0;
-    return network::checknet(n.st, status);
+    return network::checknet(n.net, status);
 }
 
 TEST(checknet, refusesABadDiameterTable)
@@ -94,7 +94,7 @@ TEST(checknet, refusesABadDiameterTable)
             << c.what;
         EXPECT_EQ(n.log(), (std::vector<std::string>{"Check data", "Error in Diameter data"}))
             << c.what;
-        EXPECT_EQ(n.d.panel.StatusPane(), "Error") << c.what;
+        EXPECT_EQ(n.out.statuses(), (std::vector<std::string>{"Check data", "Error"})) << c.what;
         EXPECT_EQ(n.link(3).Up, 0) << c.what << ": not linked";
     }
 }
@@ -157,7 +157,7 @@ TEST(checknet, refusesBadCriteriaAfterLinkingWithoutAccumulating)
             continue;
         EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error in criteria"}) << c.what;
         EXPECT_EQ(n.log(), (std::vector<std::string>{"Check data", "Error in criteria"})) << c.what;
-        EXPECT_EQ(n.d.panel.StatusPane(), "Error") << c.what;
+        EXPECT_EQ(n.out.lastStatus(), "Error") << c.what;
         EXPECT_EQ(n.calc(1).Area1Tot, 0) << c.what << ": nothing accumulated";
     }
 }
@@ -209,7 +209,7 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
         EXPECT_EQ(n.log().front(), "Check data") << c.what;
         for (const std::string& line : n.log())
             EXPECT_NE(line, c.box) << c.what << ": the box is not logged";
-        EXPECT_EQ(n.d.panel.StatusPane(), "Error") << c.what;
+        EXPECT_EQ(n.out.lastStatus(), "Error") << c.what;
     }
 
     Net between;
@@ -227,14 +227,12 @@ TEST(checknet, escDuringTheLinkingLeavesErrorForTheCheck)
     n.line(1).Area1 = 1;
     n.d.keyboard.escAtRead = 2;
     EXPECT_EQ(check(n), Outcome::Cancelled);
-    const auto& h = n.d.panel.statusHistory;
-    ASSERT_GE(h.size(), 2U);
-    EXPECT_EQ(h[h.size() - 2], "Ready");
-    EXPECT_EQ(h.back(), "Error");
-    EXPECT_EQ(n.d.panel.PBar(), 0);
-    EXPECT_EQ(n.d.panel.PLabel(), "");
+    EXPECT_EQ(n.out.statuses(), (std::vector<std::string>{"Check data", "Ready", "Error"}));
+    EXPECT_EQ(n.log(), std::vector<std::string>{"Check data"});
+    EXPECT_EQ(n.link(1).Down, 3); // the links made before Esc stay
+    EXPECT_EQ(n.link(2).Down, 0);
     EXPECT_EQ(n.calc(1).Area1Tot, 0);
-    EXPECT_EQ(n.d.keyboard.starts, 2); // the check and the linking prepare the keyboard
+    EXPECT_EQ(n.d.keyboard.starts, 1); // the command's progress prepares the keyboard once
 }
 
 TEST(checknet, escDuringTheAccumulationLeavesError)
@@ -243,9 +241,9 @@ TEST(checknet, escDuringTheAccumulationLeavesError)
     fork(n);
     n.d.keyboard.escAtRead = 5; // four reads in the linking, the fifth in the accumulation
     std::int32_t status = 0;
-    EXPECT_EQ(network::checknet(n.st, status), Outcome::Cancelled);
+    EXPECT_EQ(network::checknet(n.net, status), Outcome::Cancelled);
     EXPECT_EQ(status, 1); // the checks had passed
-    EXPECT_EQ(n.d.panel.StatusPane(), "Error");
+    EXPECT_EQ(n.out.statuses(), (std::vector<std::string>{"Check data", "Ready", "Error"}));
 }
 
 TEST(checknet, accumulatesAreasPopulationsAndAddedFlowsDownTheTree)
@@ -264,7 +262,7 @@ TEST(checknet, accumulatesAreasPopulationsAndAddedFlowsDownTheTree)
     n.line(3).Pop2 = 700;
     n.line(1).Qadd = 5;
     EXPECT_EQ(check(n), Outcome::Completed);
-    EXPECT_EQ(n.d.panel.StatusPane(), "Check data");
+    EXPECT_EQ(n.out.statuses(), std::vector<std::string>{"Check data"});
 
     struct Row {
         float area1;
@@ -372,7 +370,7 @@ TEST(checknet, setsTheLineDefaultsOfADesignRun)
 
     Net simulate;
     fork(simulate);
-    simulate.st.run.CalcMode = std::string(1, 'S');
+    simulate.net.calc = model::Calculation::Simulate;
     simulate.line(2).InvUp = 99;
     simulate.line(2).CT = 12;
     EXPECT_EQ(check(simulate), Outcome::Completed);
@@ -384,13 +382,13 @@ TEST(checknet, statusOneOnlyAccumulates)
 {
     Net n;
     fork(n);
-    check(n);
+    ASSERT_EQ(check(n), Outcome::Completed);
     n.calc(1).Qd = 7;         // a later stage's value
     n.link(1).OutDown = 7;    // not linked again
     n.st.settings.CostK1 = 0; // not checked again
     n.line(1).Area1 = 4;
     std::int32_t status = 1;
-    EXPECT_EQ(network::checknet(n.st, status), Outcome::Completed);
+    EXPECT_EQ(network::checknet(n.net, status), Outcome::Completed);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(n.calc(1).Qd, 7);
     EXPECT_EQ(n.link(1).OutDown, 7);
@@ -405,7 +403,7 @@ TEST(checknet, aFullCheckStartsFromClearedResults)
     n.calc(2).Vd = 1;
     n.calc(2).Sheet = 3;
     n.calc(0).Qd = 5;
-    check(n);
+    EXPECT_EQ(check(n), Outcome::Completed);
     EXPECT_EQ(n.calc(2).Qd, 0);
     EXPECT_EQ(n.calc(2).Vd, 0);
     EXPECT_EQ(n.calc(2).Sheet, 0);
@@ -430,8 +428,8 @@ TEST(checknet, aLoopMetByTheAccumulationIsReportedOnce)
     n.link(3).Up = 2;
     n.line(4).Qadd = 1;
     std::int32_t status = 1;
-    EXPECT_EQ(network::checknet(n.st, status), Outcome::Error);
-    EXPECT_EQ(n.d.panel.StatusPane(), "Error");
+    EXPECT_EQ(network::checknet(n.net, status), Outcome::Error);
+    EXPECT_EQ(n.out.lastStatus(), "Error");
     ASSERT_FALSE(n.boxes().empty());
     EXPECT_EQ(n.boxes()[0].rfind("Error: Check line", 0), 0U);
     EXPECT_NE(n.boxes()[0].find(" is in a loop"), std::string::npos);
