@@ -33,11 +33,14 @@ struct Accumulation {
     std::int32_t nL;
     bool loopFound = false;
 
-    SewerLine& line(std::int32_t k) { return model::row(t.Lines, k); }
-    LineCalc& calc(std::int32_t k) { return model::row(t.Calc, k); }
-    model::LineLink& link(std::int32_t k) { return model::row(t.Links, k); }
-    std::int32_t down(std::int32_t k) { return model::lineOrNone(t, link(k).Down); }
-    std::int32_t up(std::int32_t k) { return model::lineOrNone(t, link(k).Up); }
+    std::int32_t down(std::int32_t k) const
+    {
+        return model::lineOrNone(t, model::row(t.Links, k).Down);
+    }
+    std::int32_t up(std::int32_t k) const
+    {
+        return model::lineOrNone(t, model::row(t.Links, k).Up);
+    }
 
     void loopAt(LoopReport& report, std::int32_t k)
     {
@@ -94,8 +97,8 @@ bool Accumulation::resetLines()
     for (std::int32_t i = 1; i <= nL; ++i) {
         if (net.progress.step(i, nL))
             return false;
-        SewerLine& l = line(i);
-        LineCalc& c = calc(i);
+        SewerLine& l = model::row(t.Lines, i);
+        LineCalc& c = model::row(t.Calc, i);
         c.Qinf1 = 0;
         // A head line's own "F" starts nothing below it; its other letters stay.
         if (model::hasLetter(l.Status.str(), 'F') && up(i) == 0) {
@@ -103,7 +106,7 @@ bool Accumulation::resetLines()
             std::erase_if(s, [](char ch) { return ch == 'F' || ch == 'f'; });
             l.Status = s;
         }
-        link(i).Mark = 0;
+        model::row(t.Links, i).Mark = 0;
         if (design)
             l.CT = 0;
         c.Pop2Tot = 0;
@@ -126,8 +129,9 @@ bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
             continue;
         if (net.progress.step(nL - i + 1, nL))
             return false;
-        startHead(a, line(i), calc(i));
-        startHead(b, line(i), calc(i));
+        const SewerLine& head = model::row(t.Lines, i);
+        startHead(a, head, model::row(t.Calc, i));
+        startHead(b, head, model::row(t.Calc, i));
         WalkLimit limit(nL);
         for (std::int32_t k = i;;) {
             if (!limit.step()) {
@@ -137,8 +141,11 @@ bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
             const std::int32_t d = down(k);
             if (d == 0)
                 break;
-            stepDown(a, line(d), calc(d), calc(k));
-            stepDown(b, line(d), calc(d), calc(k));
+            const SewerLine& ld = model::row(t.Lines, d);
+            LineCalc& cd = model::row(t.Calc, d);
+            const LineCalc& ck = model::row(t.Calc, k);
+            stepDown(a, ld, cd, ck);
+            stepDown(b, ld, cd, ck);
             k = d;
         }
     }
@@ -159,10 +166,12 @@ void Accumulation::totalInputs()
 {
     const model::Settings& s = net.settings;
     for (std::int32_t i = 1; i <= nL; ++i) {
+        const SewerLine& l = model::row(t.Lines, i);
+        LineCalc& c = model::row(t.Calc, i);
         if (s.Pop1Option == 4)
-            calc(i).Pop1Tot = line(i).Pop1;
+            c.Pop1Tot = l.Pop1;
         if (s.Pop2Option == 4)
-            calc(i).Pop2Tot = line(i).Pop2;
+            c.Pop2Tot = l.Pop2;
     }
 }
 
@@ -184,13 +193,16 @@ bool Accumulation::curves()
         for (std::int32_t i = 1; i <= nL; ++i) {
             if (net.progress.step(i, nL))
                 return false;
-            calc(i).Pop2Tot = curvePopulation(c2, calc(i).Area2Tot);
+            LineCalc& c = model::row(t.Calc, i);
+            c.Pop2Tot = curvePopulation(c2, c.Area2Tot);
         }
     }
     const DensityCurve c1 = curveOfGroup1(s);
     if (s.Pop1Option == 3 && model::toInt(s.Pop1Area1) != 0 && usableCurve(c1)) {
-        for (std::int32_t i = 1; i <= nL; ++i)
-            calc(i).Pop1Tot = curvePopulation(c1, calc(i).Area1Tot);
+        for (std::int32_t i = 1; i <= nL; ++i) {
+            LineCalc& c = model::row(t.Calc, i);
+            c.Pop1Tot = curvePopulation(c1, c.Area1Tot);
+        }
     }
     return true;
 }
@@ -202,13 +214,14 @@ bool Accumulation::addedFlows()
     for (std::int32_t i = 1; i <= nL; ++i) {
         if (net.progress.step(i, nL))
             return false;
-        SewerLine& l = line(i);
+        SewerLine& l = model::row(t.Lines, i);
         const std::int32_t u = up(i);
+        const SewerLine& lu = model::row(t.Lines, u);
         if (u != 0 && model::hasLetter(l.Status.str(), 'E')
-            && model::hasLetter(line(u).Status.str(), 'E'))
-            l.Slope2 = line(u).Slope2;
+            && model::hasLetter(lu.Status.str(), 'E'))
+            l.Slope2 = lu.Slope2;
         const float q = l.Qadd;
-        calc(i).QaddTot += q;
+        model::row(t.Calc, i).QaddTot += q;
         // Adding nothing changes no total: only lines with an added flow walk.
         if (q == 0)
             continue;
@@ -221,7 +234,7 @@ bool Accumulation::addedFlows()
             k = down(k);
             if (k == 0)
                 break;
-            calc(k).QaddTot += q;
+            model::row(t.Calc, k).QaddTot += q;
         }
     }
     return true;
@@ -231,10 +244,10 @@ void Accumulation::defaults()
 {
     const auto minCover = static_cast<float>(net.settings.MinCover);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        SewerLine& l = line(i);
+        SewerLine& l = model::row(t.Lines, i);
         if (l.CoverMin <= 0)
             l.CoverMin = minCover;
-        link(i).Mark = 0;
+        model::row(t.Links, i).Mark = 0;
     }
 }
 

@@ -1,7 +1,8 @@
-// Coordinate mode of the linking. Every line is compared with the lines whose
-// ends lie near its own ends (PointGrid) and with the lines of the same
-// upstream name, taken from the highest number down, so that the lines that
-// qualify last, the lowest-numbered, win exactly as in a scan of all lines.
+// Coordinate mode of the linking. The rule compares every line with every
+// line from the highest number down, the last that qualifies (the
+// lowest-numbered) winning. Only the lines whose ends lie near its own ends
+// (PointGrid) and the lines of the same upstream name can qualify, so only
+// they are compared, in that order.
 #include "model/rows.h"
 #include "network/connect_modes.h"
 #include "network/line_points.h"
@@ -119,7 +120,7 @@ SharedNames sharedFromNames(const std::vector<SewerLine>& lines, std::int32_t nL
 
 // Downstream names taken over from the lines met: To(j) := From(source[j]).
 // They are written once at the end (the upstream names never change here),
-// so that the scan does not reach into the line records of every line met.
+// so that the comparisons do not reach into the line records of every line met.
 struct NamesMet {
     std::vector<std::int32_t> source;
 
@@ -225,7 +226,7 @@ Outcome connectByPoints(Net& net, std::int32_t nL)
             const auto& same = sameFrom.members[static_cast<std::size_t>(nameGroup)];
             if (same.size() <= kMaxPairedNames)
                 cand.insert(cand.end(), same.begin(), same.end());
-            else // only the partner the scan meets first: the highest-numbered other line
+            else // only the partner met first: the highest-numbered other line
                 cand.push_back(same.back() != i ? same.back() : same[same.size() - 2]);
         }
         std::sort(cand.begin(), cand.end(), std::greater<>());

@@ -1,24 +1,25 @@
 #include "network/line_points.h"
 
+#include "model/rows.h"
 #include "platform/cad/errors.h"
 
 namespace network {
 
-namespace {
-
-const cad::Entity* entityOf(const model::Tables& t, std::int32_t line)
+const cad::Entity* lineEntity(const model::Tables& t, std::int32_t line)
 {
     if (line <= 0 || static_cast<std::size_t>(line) >= t.Ent.size())
         return nullptr;
-    const cad::Entity& e = t.Ent[static_cast<std::size_t>(line)];
+    const cad::Entity& e = model::row(t.Ent, line);
     return e.isNull() ? nullptr : &e;
 }
+
+namespace {
 
 // The line's record; the blank row 0 for a number outside Lines.
 const model::SewerLine& lineOf(const model::Tables& t, std::int32_t line)
 {
-    const auto k = static_cast<std::size_t>(line);
-    return line > 0 && k < t.Lines.size() ? t.Lines[k] : t.Lines[0];
+    const bool inTable = line > 0 && static_cast<std::size_t>(line) < t.Lines.size();
+    return model::row(t.Lines, inTable ? line : 0);
 }
 
 } // namespace
@@ -27,7 +28,7 @@ cad::Point markerStart(const model::Tables& t, std::int32_t line)
 {
     // A marker is a hint to the user; an entity that cannot be read (erased,
     // closed drawing) must not stop the operation that reports the fault.
-    if (const cad::Entity* e = entityOf(t, line)) {
+    if (const cad::Entity* e = lineEntity(t, line)) {
         try {
             return e->StartPoint();
         } catch (const cad::Error&) {
@@ -39,7 +40,7 @@ cad::Point markerStart(const model::Tables& t, std::int32_t line)
 
 cad::Point markerEnd(const model::Tables& t, std::int32_t line)
 {
-    if (const cad::Entity* e = entityOf(t, line)) {
+    if (const cad::Entity* e = lineEntity(t, line)) {
         try {
             return e->EndPoint();
         } catch (const cad::Error&) {

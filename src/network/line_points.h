@@ -1,7 +1,7 @@
-// The points at which the network operations put their error markers: the
-// start and end point of a line's drawing entity (Ent; the height holds the
-// ground level), or the line's own coordinates and ground levels when the
-// entity cannot be read.
+// A line's drawing entity (Ent) and the points at which the network
+// operations put their error markers: the start and end point of that entity
+// (the height holds the ground level), or the line's own coordinates and
+// ground levels when the entity cannot be read.
 #pragma once
 
 #include "model/tables.h"
@@ -10,6 +10,9 @@
 #include <cstdint>
 
 namespace network {
+
+// The drawing entity of a line; null when Ent holds none for it.
+const cad::Entity* lineEntity(const model::Tables& t, std::int32_t line);
 
 cad::Point markerStart(const model::Tables& t, std::int32_t line);
 cad::Point markerEnd(const model::Tables& t, std::int32_t line);

@@ -1,6 +1,7 @@
 #include "network/path_criteria.h"
 
 #include "model/rows.h"
+#include "network/line_points.h"
 #include "network/makepath.h"
 #include "network/path_table.h"
 #include "network/setsheet.h"
@@ -117,13 +118,12 @@ std::vector<double> lateralLevels(const model::Tables& t, std::int32_t nL)
     constexpr std::size_t kLevelItem = 7;
     std::vector<double> key(static_cast<std::size_t>(nL) + 1, 0.0);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        const auto n = static_cast<std::size_t>(i);
         std::optional<cad::XData> maa;
-        if (n < t.Ent.size() && !t.Ent[n].isNull())
-            maa = t.Ent[n].GetXData("MAA");
+        if (const cad::Entity* e = lineEntity(t, i))
+            maa = e->GetXData("MAA");
         if (!maa || maa->size() <= kLevelItem)
             throw cad::Error(cad::kTypeMismatch, "Type mismatch");
-        key[n] = (*maa)[kLevelItem].number();
+        key[static_cast<std::size_t>(i)] = (*maa)[kLevelItem].number();
     }
     return key;
 }
@@ -202,7 +202,8 @@ Outcome runPathCriterion(Net& net, const SheetOptions& sheets, int position)
 
 bool hasPackageData(const model::Tables& t)
 {
-    return t.Ent.size() > 1 && !t.Ent[1].isNull() && t.Ent[1].GetXData("PACKAGE").has_value();
+    const cad::Entity* e = lineEntity(t, 1);
+    return e != nullptr && e->GetXData("PACKAGE").has_value();
 }
 
 } // namespace network

@@ -220,6 +220,47 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
     EXPECT_EQ(check(between), Outcome::Completed);
 }
 
+TEST(checknet, reportsAFailedCheckInTheOrderTheUserMeetsIt)
+{
+    // Bad criteria, and a network whose linking has its own faults: a short
+    // line and a fourth line into one manhole.
+    Net n;
+    n.add(-50, 0, 0, 0, "A", "MH0");
+    n.add(0, 50, 0, 0, "B", "MH0");
+    n.add(500, 0, 503, 0, "C", "MH9");
+    n.add(50, 0, 0, 0, "D", "MH0");
+    n.add(0, -50, 0, 0, "E", "MH0");
+    n.st.settings.CostK1 = 0;
+    EXPECT_EQ(check(n), Outcome::Error);
+
+    using Kind = model::Report::Kind;
+    struct Want {
+        Kind kind;
+        std::string text;
+        std::int32_t line;
+    };
+    const std::vector<Want> want{
+        {Kind::Status, "Check data", 0},
+        {Kind::Log, "Check data", 0},
+        {Kind::Box, "Error in criteria", 0},
+        {Kind::Log, "Error in criteria", 0},
+        {Kind::Status, "Error", 0},
+        {Kind::Log, "  Error :Lenght in line 3<4   Press any key ...", 3},
+        {Kind::Box, "Error#44,Many Bransh To " + networktest::padded("MH0") + "(Maximum = 3)", 4},
+        {Kind::Marker, "Many Bransh (Error#44) ", 4},
+        {Kind::Status, "Error", 0},
+        {Kind::Status, "Error", 0},
+    };
+    const auto& got = n.out.items();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        EXPECT_EQ(got[k].kind, want[k].kind) << k;
+        EXPECT_EQ(got[k].text, want[k].text) << k;
+        EXPECT_EQ(got[k].line, want[k].line) << k;
+    }
+    EXPECT_EQ(got[7].number, 44);
+}
+
 TEST(checknet, escDuringTheLinkingLeavesErrorForTheCheck)
 {
     Net n;

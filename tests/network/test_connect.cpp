@@ -251,6 +251,18 @@ TEST(connect, escDuringTheLinkingCancelsWithTheLinksMadeSoFar)
     EXPECT_EQ(n.link(1).Down, 2);
     EXPECT_EQ(n.link(2).Down, 0);
     EXPECT_TRUE(n.log().empty());
+    EXPECT_EQ(n.out.items().size(), 1U);
+
+    // Name mode shows its progress but does not stop.
+    Net names;
+    names.net.mode = network::Mode::Names;
+    names.add(0, 0, 0, 0, "A", "B");
+    names.add(0, 0, 0, 0, "B", "C");
+    names.add(0, 0, 0, 0, "C", "D");
+    names.d.keyboard.escAtRead = 1;
+    EXPECT_EQ(network::connect(names.net), Outcome::Completed);
+    EXPECT_EQ(names.link(2).Down, 3);
+    EXPECT_EQ(names.d.keyboard.reads, 0);
 }
 
 TEST(connect, nameModeNamesOutletsAndReportsNameFaults)
