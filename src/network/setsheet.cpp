@@ -6,7 +6,6 @@
 #include "network/path_table.h"
 #include "network/walks.h"
 
-
 namespace network {
 
 namespace {
