@@ -8,6 +8,7 @@
 #include "model/state.h"
 #include "network/checknet.h"
 #include "network/connect.h"
+#include "network/net.h"
 #include "network/setsheet.h"
 
 #include <algorithm>
@@ -114,17 +115,21 @@ Times run(int side, std::int32_t& lines)
     for (int rep = 0; rep < 3; ++rep) {
         model::State st;
         fill(st, segs);
+        model::Recorder out;
+        model::Progress progress(nullptr, nullptr);
+        network::Net net = network::netOf(st, out, progress);
         auto t0 = Clock::now();
-        const bool linked = network::connect(st) == network::Outcome::Completed;
+        const bool linked = network::connect(net) == network::Outcome::Completed;
         best.link = std::min(best.link, millisSince(t0));
         t0 = Clock::now();
         std::int32_t status = 0;
-        const bool checked = network::checknet(st, status) == network::Outcome::Completed;
+        const bool checked = network::checknet(net, status) == network::Outcome::Completed;
         best.check = std::min(best.check, millisSince(t0));
         t0 = Clock::now();
-        network::setsheet(st);
+        const bool cut =
+            network::setsheet(net, network::sheetOptionsOf(st)) == network::Outcome::Completed;
         best.sheets = std::min(best.sheets, millisSince(t0));
-        if (!linked || !checked || st.tables.nPath < 1) {
+        if (!linked || !checked || !cut || st.tables.nPath < 1) {
             std::printf("the generated network did not pass the check\n");
             return best;
         }

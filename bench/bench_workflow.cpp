@@ -5,9 +5,11 @@
 // "PACKAGE" groups. Prints the time of each step for 10,000 and 50,000 lines.
 #include "app/commands.h"
 #include "app/start.h"
+#include "cad/command_sink.h"
 #include "capture/getdata.h"
 #include "model/state.h"
 #include "network/checknet.h"
+#include "network/net.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 
@@ -112,7 +114,10 @@ void run(int lines)
     t = Clock::now();
     st.settings.MinCover = 1.2; // the default carriers hold none; the check needs one
     std::int32_t status = 0;
-    const bool checked = network::checknet(st, status) == network::Outcome::Completed;
+    cad::CommandSink sink(st);
+    model::Progress progress = model::progressOf(st);
+    network::Net net = network::netOf(st, sink, progress);
+    const bool checked = network::checknet(net, status) == network::Outcome::Completed;
     const double check = seconds(t);
     t = Clock::now();
     doc.SaveAs(path);

@@ -1,5 +1,6 @@
 #include "capture/getdata.h"
 
+#include "cad/command_sink.h"
 #include "cad/markers.h"
 #include "cad/selection_sets.h"
 #include "capture/criteria.h"
@@ -13,6 +14,7 @@
 #include "model/state.h"
 #include "network/connect.h"
 #include "network/makepath.h"
+#include "network/net.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 
@@ -165,8 +167,11 @@ bool readLines(model::State& st)
     if (!scope.all) {
         // One package is linked at once (outer lines included); "Solve" links
         // a whole network itself. Both report their own faults.
-        network::connect(st);
-        network::makepath(st);
+        cad::CommandSink sink(st);
+        model::Progress progress = model::progressOf(st);
+        network::Net net = network::netOf(st, sink, progress);
+        static_cast<void>(network::connect(net));
+        static_cast<void>(network::makepath(net));
     }
     model::applyStage(panel, scope.all ? model::Stage::GetDataAll : model::Stage::GetDataPackage);
     model::LogMsg(panel, kGetDataDone);

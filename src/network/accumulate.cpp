@@ -1,10 +1,8 @@
 #include "network/accumulate.h"
 
 #include "model/numtext.h"
-#include "model/progress.h"
 #include "model/rows.h"
 #include "model/status_text.h"
-#include "network/esc_poll.h"
 #include "network/makepath.h"
 #include "network/walks.h"
 
@@ -30,22 +28,25 @@ struct PopGroup {
 };
 
 struct Accumulation {
-    model::State& st;
+    Net& net;
     model::Tables& t;
     std::int32_t nL;
     bool loopFound = false;
 
-    SewerLine& line(std::int32_t k) { return t.Lines[static_cast<std::size_t>(k)]; }
-    LineCalc& calc(std::int32_t k) { return t.Calc[static_cast<std::size_t>(k)]; }
-    model::LineLink& link(std::int32_t k) { return t.Links[static_cast<std::size_t>(k)]; }
-    std::int32_t down(std::int32_t k) { return model::lineOrNone(t, link(k).Down); }
-    std::int32_t up(std::int32_t k) { return model::lineOrNone(t, link(k).Up); }
+    std::int32_t down(std::int32_t k) const
+    {
+        return model::lineOrNone(t, model::row(t.Links, k).Down);
+    }
+    std::int32_t up(std::int32_t k) const
+    {
+        return model::lineOrNone(t, model::row(t.Links, k).Up);
+    }
 
     void loopAt(LoopReport& report, std::int32_t k)
     {
         report(k);
         loopFound = true;
-        st.panel->setStatusPane("Error");
+        net.out.status("Error");
     }
 
     bool resetLines();
@@ -91,13 +92,13 @@ void stepDown(PopGroup& g, const SewerLine& ld, LineCalc& cd, const LineCalc& ck
 
 bool Accumulation::resetLines()
 {
-    const bool design = model::trimBlanks(st.run.CalcMode) == "D";
-    EscPoll esc(st, nL);
+    const bool design = net.calc == model::Calculation::Design;
+    net.progress.begin();
     for (std::int32_t i = 1; i <= nL; ++i) {
-        if (esc.pressed(i))
+        if (net.progress.step(i, nL))
             return false;
-        SewerLine& l = line(i);
-        LineCalc& c = calc(i);
+        SewerLine& l = model::row(t.Lines, i);
+        LineCalc& c = model::row(t.Calc, i);
         c.Qinf1 = 0;
         // A head line's own "F" starts nothing below it; its other letters stay.
         if (model::hasLetter(l.Status.str(), 'F') && up(i) == 0) {
@@ -105,7 +106,7 @@ bool Accumulation::resetLines()
             std::erase_if(s, [](char ch) { return ch == 'F' || ch == 'f'; });
             l.Status = s;
         }
-        link(i).Mark = 0;
+        model::row(t.Links, i).Mark = 0;
         if (design)
             l.CT = 0;
         c.Pop2Tot = 0;
@@ -121,15 +122,16 @@ bool Accumulation::resetLines()
 // groups down the tree.
 bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
 {
-    LoopReport report(st);
-    EscPoll esc(st, nL);
+    LoopReport report(t, net.out);
+    net.progress.begin();
     for (std::int32_t i = nL; i >= 1; --i) {
         if (up(i) != 0)
             continue;
-        if (esc.pressed(nL - i + 1))
+        if (net.progress.step(nL - i + 1, nL))
             return false;
-        startHead(a, line(i), calc(i));
-        startHead(b, line(i), calc(i));
+        const SewerLine& head = model::row(t.Lines, i);
+        startHead(a, head, model::row(t.Calc, i));
+        startHead(b, head, model::row(t.Calc, i));
         WalkLimit limit(nL);
         for (std::int32_t k = i;;) {
             if (!limit.step()) {
@@ -139,8 +141,11 @@ bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
             const std::int32_t d = down(k);
             if (d == 0)
                 break;
-            stepDown(a, line(d), calc(d), calc(k));
-            stepDown(b, line(d), calc(d), calc(k));
+            const SewerLine& ld = model::row(t.Lines, d);
+            LineCalc& cd = model::row(t.Calc, d);
+            const LineCalc& ck = model::row(t.Calc, k);
+            stepDown(a, ld, cd, ck);
+            stepDown(b, ld, cd, ck);
             k = d;
         }
     }
@@ -149,7 +154,7 @@ bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
 
 bool Accumulation::populations()
 {
-    const model::Settings& s = st.settings;
+    const model::Settings& s = net.settings;
     PopGroup g2{s.Pop2Option, &SewerLine::Area2, &SewerLine::Pop2, &LineCalc::Pop2Tot};
     PopGroup g1{s.Pop1Option, &SewerLine::Area1, &SewerLine::Pop1, &LineCalc::Pop1Tot};
     if (g1.option >= 3 && g2.option >= 3)
@@ -159,12 +164,14 @@ bool Accumulation::populations()
 
 void Accumulation::totalInputs()
 {
-    const model::Settings& s = st.settings;
+    const model::Settings& s = net.settings;
     for (std::int32_t i = 1; i <= nL; ++i) {
+        const SewerLine& l = model::row(t.Lines, i);
+        LineCalc& c = model::row(t.Calc, i);
         if (s.Pop1Option == 4)
-            calc(i).Pop1Tot = line(i).Pop1;
+            c.Pop1Tot = l.Pop1;
         if (s.Pop2Option == 4)
-            calc(i).Pop2Tot = line(i).Pop2;
+            c.Pop2Tot = l.Pop2;
     }
 }
 
@@ -179,38 +186,42 @@ bool Accumulation::areas()
 
 bool Accumulation::curves()
 {
-    const model::Settings& s = st.settings;
+    const model::Settings& s = net.settings;
     const DensityCurve c2 = curveOfGroup2(s);
     if (s.Pop2Option == 3 && model::toInt(s.Pop2Area1) != 0 && usableCurve(c2)) {
-        EscPoll esc(st, nL);
+        net.progress.begin();
         for (std::int32_t i = 1; i <= nL; ++i) {
-            if (esc.pressed(i))
+            if (net.progress.step(i, nL))
                 return false;
-            calc(i).Pop2Tot = curvePopulation(c2, calc(i).Area2Tot);
+            LineCalc& c = model::row(t.Calc, i);
+            c.Pop2Tot = curvePopulation(c2, c.Area2Tot);
         }
     }
     const DensityCurve c1 = curveOfGroup1(s);
     if (s.Pop1Option == 3 && model::toInt(s.Pop1Area1) != 0 && usableCurve(c1)) {
-        for (std::int32_t i = 1; i <= nL; ++i)
-            calc(i).Pop1Tot = curvePopulation(c1, calc(i).Area1Tot);
+        for (std::int32_t i = 1; i <= nL; ++i) {
+            LineCalc& c = model::row(t.Calc, i);
+            c.Pop1Tot = curvePopulation(c1, c.Area1Tot);
+        }
     }
     return true;
 }
 
 bool Accumulation::addedFlows()
 {
-    LoopReport report(st);
-    EscPoll esc(st, nL);
+    LoopReport report(t, net.out);
+    net.progress.begin();
     for (std::int32_t i = 1; i <= nL; ++i) {
-        if (esc.pressed(i))
+        if (net.progress.step(i, nL))
             return false;
-        SewerLine& l = line(i);
+        SewerLine& l = model::row(t.Lines, i);
         const std::int32_t u = up(i);
+        const SewerLine& lu = model::row(t.Lines, u);
         if (u != 0 && model::hasLetter(l.Status.str(), 'E')
-            && model::hasLetter(line(u).Status.str(), 'E'))
-            l.Slope2 = line(u).Slope2;
+            && model::hasLetter(lu.Status.str(), 'E'))
+            l.Slope2 = lu.Slope2;
         const float q = l.Qadd;
-        calc(i).QaddTot += q;
+        model::row(t.Calc, i).QaddTot += q;
         // Adding nothing changes no total: only lines with an added flow walk.
         if (q == 0)
             continue;
@@ -223,7 +234,7 @@ bool Accumulation::addedFlows()
             k = down(k);
             if (k == 0)
                 break;
-            calc(k).QaddTot += q;
+            model::row(t.Calc, k).QaddTot += q;
         }
     }
     return true;
@@ -231,12 +242,12 @@ bool Accumulation::addedFlows()
 
 void Accumulation::defaults()
 {
-    const auto minCover = static_cast<float>(st.settings.MinCover);
+    const auto minCover = static_cast<float>(net.settings.MinCover);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        SewerLine& l = line(i);
+        SewerLine& l = model::row(t.Lines, i);
         if (l.CoverMin <= 0)
             l.CoverMin = minCover;
-        link(i).Mark = 0;
+        model::row(t.Links, i).Mark = 0;
     }
 }
 
@@ -270,28 +281,28 @@ float curvePopulation(const DensityCurve& c, double areaHa)
     return static_cast<float>(std::floor(curveDensity(c, areaHa) * areaHa));
 }
 
-Outcome accumulate(model::State& st)
+Outcome accumulate(Net& net)
 {
-    model::Tables& t = st.tables;
-    Accumulation acc{st, t, model::linesInUse(t)};
-    model::Panel& panel = *st.panel;
+    model::Tables& t = net.t;
+    model::Sink& out = net.out;
+    Accumulation acc{net, t, model::linesInUse(t)};
     const bool done = acc.resetLines() && acc.populations();
     if (done) {
         acc.totalInputs();
-        if (!makepath(st)) {
+        if (makepath(net) != Outcome::Completed) {
             acc.loopFound = true;
-            panel.setStatusPane("Error");
+            out.status("Error");
         }
     }
     if (!done || !acc.areas() || !acc.curves() || !acc.addedFlows()) {
-        model::progressEnd(panel, "Ready");
-        panel.setStatusPane("Error");
+        model::reportCancel(out, net.progress, false);
+        out.status("Error");
         return Outcome::Cancelled;
     }
     acc.defaults();
-    panel.setPBar(0);
+    net.progress.clear();
     if (acc.loopFound) {
-        panel.setStatusPane("Error");
+        out.status("Error");
         return Outcome::Error;
     }
     return Outcome::Completed;

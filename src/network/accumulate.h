@@ -7,19 +7,19 @@
 #pragma once
 
 #include "model/settings.h"
-#include "model/state.h"
+#include "network/net.h"
 #include "network/outcome.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace network {
 
-// Accumulates lines 1..nL (Links linked, Calc sized for them). Esc cancels:
-// status panel 1 "Ready", bar 0, panel 3 empty, then "Error". A population,
-// area or added-flow walk that meets a loop is reported (walks.h) and status
-// panel 1 reads "Error"; the other walks go on, the result is Error.
-Outcome accumulate(model::State& st);
+// Accumulates lines 1..nL (Links linked, Calc sized for them); a Design
+// calculation clears every line's CT first. Esc cancels: the status "Ready",
+// the bar cleared, then the status "Error"; the result is Cancelled. A
+// population, area or added-flow walk or the path table that meets a loop
+// reports it (walks.h) and the status "Error"; the other walks go on, the
+// bar is cleared at the end, the status reads "Error" once more and the
+// result is Error.
+[[nodiscard]] Outcome accumulate(Net& net);
 
 // A population group's density curve: straight in the logarithm of the area
 // between (area1 ha, density1 persons/ha) and (area2, density2), constant

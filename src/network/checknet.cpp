@@ -1,6 +1,5 @@
 #include "network/checknet.h"
 
-#include "model/progress.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 #include "network/accumulate.h"
@@ -18,9 +17,9 @@ bool diameterTableValid(const model::Tables& t)
     if (t.nDia > model::kMaxDia)
         return false;
     for (std::int32_t k = 1; k <= t.nDia; ++k) {
-        const model::DiaRow& r = t.DiaTab[static_cast<std::size_t>(k)];
+        const model::DiaRow& r = model::row(t.DiaTab, k);
         if (r.Dia == 0 || r.Mins == 0 || r.n == 0 || r.HdMax < 0.4F
-            || !(r.Dia > t.DiaTab[static_cast<std::size_t>(k - 1)].Dia))
+            || !(r.Dia > model::row(t.DiaTab, k - 1).Dia))
             return false;
     }
     return true;
@@ -39,81 +38,79 @@ bool criteriaValid(const model::Settings& s)
            && curveValid(s.Pop2Option, curveOfGroup2(s));
 }
 
-Outcome fail(model::Panel& panel, Outcome outcome)
+Outcome fail(model::Sink& out, Outcome outcome)
 {
-    panel.setStatusPane("Error");
+    out.status("Error");
     return outcome;
 }
 
 // Loops (a line whose downstream line is its main upstream line, or a line on
 // a ring of downstream links) and diameters given with "D" that the table
-// lacks, line by line; the first fault found is shown.
-bool topologyValid(model::State& st, std::int32_t nL)
+// lacks, line by line; the first fault found is shown in a box.
+bool topologyValid(const model::Tables& t, model::Sink& out, std::int32_t nL)
 {
-    const model::Tables& t = st.tables;
     const std::int32_t ring = firstLineOnRing(t, nL);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        const model::LineLink& k = t.Links[static_cast<std::size_t>(i)];
+        const model::LineLink& k = model::row(t.Links, i);
         if ((k.Down == k.Up && k.Down > 0) || i == ring) {
-            st.dialogs->message(loopInLineText(i));
+            out.box(loopInLineText(i), i);
             return false;
         }
-        const model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
+        const model::SewerLine& l = model::row(t.Lines, i);
         if (model::hasLetter(l.Status.str(), 'D') && l.Dia > 0 && model::finddia(t, l.Dia) == 0) {
-            st.dialogs->message(definedDiaText(i));
+            out.box(definedDiaText(i), i);
             return false;
         }
     }
     return true;
 }
 
-Outcome runChecks(model::State& st)
+Outcome runChecks(Net& net)
 {
-    model::Tables& t = st.tables;
-    model::Panel& panel = *st.panel;
+    model::Tables& t = net.t;
+    model::Sink& out = net.out;
     const std::int32_t nL = model::linesInUse(t);
     model::resizeEmpty(t.Calc, nL);
-    if (model::trimBlanks(st.run.CalcMode) != "S")
+    if (net.calc != model::Calculation::Simulate)
         for (std::int32_t i = 1; i <= nL; ++i)
-            t.Lines[static_cast<std::size_t>(i)].InvUp = 0;
-    panel.setStatusPane(kCheckData);
-    model::LogMsg(panel, kCheckData);
+            model::row(t.Lines, i).InvUp = 0;
+    out.status(kCheckData);
+    out.log(kCheckData);
 
     if (!diameterTableValid(t)) {
-        st.dialogs->message(kDiaTableBox);
-        model::LogMsg(panel, kDiaTableLog);
-        return fail(panel, Outcome::Error);
+        out.box(kDiaTableBox);
+        out.log(kDiaTableLog);
+        return fail(out, Outcome::Error);
     }
-    const bool criteria = criteriaValid(st.settings);
+    const bool criteria = criteriaValid(net.settings);
     if (!criteria) {
-        st.dialogs->message(kCriteriaError);
-        model::LogMsg(panel, kCriteriaError);
-        panel.setStatusPane("Error");
+        out.box(kCriteriaError);
+        out.log(kCriteriaError);
+        out.status("Error");
     }
     // The network is linked even after a criteria error, so that its own
     // faults show in the same run.
-    const Outcome linked = connect(st);
+    const Outcome linked = connect(net);
     if (!criteria)
-        return fail(panel, Outcome::Error);
+        return fail(out, Outcome::Error);
     if (linked != Outcome::Completed)
-        return fail(panel, linked);
-    if (!topologyValid(st, nL))
-        return fail(panel, Outcome::Error);
+        return fail(out, linked);
+    if (!topologyValid(t, out, nL))
+        return fail(out, Outcome::Error);
     return Outcome::Completed;
 }
 
 } // namespace
 
-Outcome checknet(model::State& st, std::int32_t& status)
+Outcome checknet(Net& net, std::int32_t& status)
 {
-    model::EscPollStart(st);
     if (status < 1) {
-        const Outcome checked = runChecks(st);
+        const Outcome checked = runChecks(net);
         if (checked != Outcome::Completed)
             return checked;
         status = 1;
     }
-    return accumulate(st);
+    return accumulate(net);
 }
 
 } // namespace network

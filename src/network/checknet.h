@@ -3,10 +3,11 @@
 // defined diameters beyond the table) are checked, the network is linked
 // (connect.h), and then the areas, populations and added flows are
 // accumulated down the tree (accumulate.h), with the path table built on the
-// way (makepath.h). Looks the defined diameters up in the diameter table (model::finddia).
+// way (makepath.h). Looks the defined diameters up in the diameter table
+// (model::finddia). Everything it has to say goes to net.out, in order.
 #pragma once
 
-#include "model/state.h"
+#include "network/net.h"
 #include "network/outcome.h"
 
 #include <cstdint>
@@ -14,13 +15,13 @@
 namespace network {
 
 // With status below 1 the full check: Calc is made anew for lines 0..nL
-// (all zero), every line's InvUp is cleared unless CalcMode is "S", status
-// panel 1 and the log read "Check data", the checks run, the network is
-// linked, and status becomes 1 when all passed. With status 1 or more only
-// the accumulation runs. Result: Completed; Error after a failed check, a
-// failed linking or a loop met by the accumulation; Cancelled after Esc
-// (during the linking too). Every result but Completed leaves status panel 1
-// reading "Error".
-Outcome checknet(model::State& st, std::int32_t& status);
+// (all zero), every line's InvUp is cleared unless the calculation is
+// Simulate, the status and the log read "Check data", the checks run, the
+// network is linked, and status becomes 1 when all passed. With status 1 or
+// more only the accumulation runs. Result: Completed; Error after a failed
+// check (box; the diameter table and the criteria are logged too), a failed
+// linking or a loop met by the accumulation; Cancelled after Esc (during the
+// linking too). Every result but Completed ends with the status "Error".
+[[nodiscard]] Outcome checknet(Net& net, std::int32_t& status);
 
 } // namespace network

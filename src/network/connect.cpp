@@ -5,12 +5,12 @@
 
 namespace network {
 
-Outcome connect(model::State& st)
+Outcome connect(Net& net)
 {
-    model::Tables& t = st.tables;
+    model::Tables& t = net.t;
     const std::int32_t nL = model::linesInUse(t);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        model::LineLink& k = t.Links[static_cast<std::size_t>(i)];
+        model::LineLink& k = model::row(t.Links, i);
         k.Down = 0;
         k.Join2 = 0;
         k.Join3 = 0;
@@ -20,9 +20,9 @@ Outcome connect(model::State& st)
         k.OutUp3 = 0;
         k.OutDown = 0;
     }
-    if (st.run.ExcelNet != 0)
-        return detail::connectByNames(st, nL);
-    return detail::connectByPoints(st, nL);
+    if (net.mode == Mode::Names)
+        return detail::connectByNames(net, nL);
+    return detail::connectByPoints(net, nL);
 }
 
 } // namespace network

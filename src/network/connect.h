@@ -1,13 +1,13 @@
 // Network linking: turns the line table into a tree in memory. For every line
 // it records the line downstream, the main upstream line, the other lines
 // ending at the same manhole and the outer lines (outside the chosen package)
-// that meet it. Coordinate mode joins line ends that meet within 0.1 drawing
-// units; name mode (a network from a workbook, ExcelNet != 0) joins a line's
-// upstream manhole name to another line's downstream name. Faults are marked
-// in the drawing (cad/markers.h), logged and shown through the dialogs.
+// that meet it. Coordinate mode (Mode::Points) joins line ends that meet
+// within 0.1 drawing units; name mode (Mode::Names, a network from a
+// workbook) joins a line's upstream manhole name to another line's downstream
+// name. Faults go to net.out as error markers, log lines and message boxes.
 #pragma once
 
-#include "model/state.h"
+#include "network/net.h"
 #include "network/outcome.h"
 
 namespace network {
@@ -19,12 +19,13 @@ namespace network {
 // Where several lines qualify, the lowest-numbered line is the main upstream
 // line and the downstream line (name mode: the main upstream line is the one
 // with the smallest lateral name).
-// Lines no longer than 4, two lines leaving one point and two lines with one
-// upstream name are reported (log, markers 42 and 47) and the linking goes
-// on. Result: Completed; Cancelled after Esc (coordinate mode only; status
-// panel 1 "Ready", bar 0, panel 3 empty, the links made so far stay); Error
-// after a fourth line ending at one manhole (coordinate mode: message box,
-// marker 44, status panel 1 "Error"; name mode: message box and log line).
-Outcome connect(model::State& st);
+// Lines no longer than 4 (log), two lines leaving one point (marker 42) and
+// two lines with one upstream name (markers 47; name mode: box and log) are
+// reported and the linking goes on. Result: Completed; Cancelled after Esc
+// (coordinate mode only: status "Ready", the bar cleared, the links made so
+// far stay); Error after a fourth line ending at one manhole (coordinate
+// mode: box, marker 44, the bar cleared, status "Error"; name mode: box and
+// log line, no status).
+[[nodiscard]] Outcome connect(Net& net);
 
 } // namespace network

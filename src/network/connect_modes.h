@@ -1,7 +1,7 @@
 // The two modes of the linking (connect.h) and what they share.
 #pragma once
 
-#include "model/state.h"
+#include "network/net.h"
 #include "network/outcome.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ inline bool addJoin(model::LineLink& link, std::int32_t line)
     return true;
 }
 
-Outcome connectByPoints(model::State& st, std::int32_t nL);
-Outcome connectByNames(model::State& st, std::int32_t nL);
+[[nodiscard]] Outcome connectByPoints(Net& net, std::int32_t nL);
+[[nodiscard]] Outcome connectByNames(Net& net, std::int32_t nL);
 
 } // namespace network::detail

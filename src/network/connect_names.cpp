@@ -1,11 +1,11 @@
 // Name mode of the linking: lines join where a downstream manhole name (To)
 // equals an upstream one (From), names compared without their leading and
-// trailing blanks. Every line is compared only with the lines that share one
-// of its names, taken from the highest number down as in a scan of all lines;
-// a line renamed on the way ("*" & From) is looked up again under its new
-// name for the lines still to come.
-#include "model/numtext.h"
-#include "model/progress.h"
+// trailing blanks. The rule compares every line with every line from the
+// highest number down; only the lines that share one of its names can pass a
+// test, so only they are compared, in that order. A line renamed on the way
+// ("*" & From) is looked up again under its new name for the lines still to
+// come.
+#include "model/rows.h"
 #include "network/connect_modes.h"
 #include "network/messages.h"
 
@@ -52,30 +52,27 @@ void descendingUnique(std::vector<std::int32_t>& v)
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-// Shows a name-mode fault in a message box and logs it.
-void tell(model::State& st, const std::string& text)
-{
-    st.dialogs->message(text);
-    model::LogMsg(*st.panel, text);
-}
-
 struct NameLinker {
-    model::State& st;
+    model::Sink& out;
     std::int32_t nL;
     std::vector<SewerLine>& lines;
     std::vector<model::LineLink>& links;
     NameIndex byTo;   // trimmed To -> lines
     NameIndex byFrom; // trimmed From -> lines
 
-    SewerLine& line(std::int32_t k) { return lines[static_cast<std::size_t>(k)]; }
-    model::LineLink& link(std::int32_t k) { return links[static_cast<std::size_t>(k)]; }
+    // Shows a name-mode fault about line i in a message box and logs it.
+    void tell(const std::string& text, std::int32_t i)
+    {
+        out.box(text, i);
+        out.log(text, i);
+    }
 
     // The lines below `below` that can pass any test against line i.
     std::vector<std::int32_t> candidates(std::int32_t i, std::int32_t below)
     {
         std::vector<std::int32_t> c;
-        const std::string from = line(i).From.trimmed();
-        const std::string to = line(i).To.trimmed();
+        const std::string from = model::row(lines, i).From.trimmed();
+        const std::string to = model::row(lines, i).To.trimmed();
         appendBelow(byTo, from, below, c);
         appendBelow(byFrom, to, below, c);
         appendBelow(byTo, to, below, c);
@@ -91,8 +88,8 @@ struct NameLinker {
 // line ending at one manhole.
 bool NameLinker::linkLine(std::int32_t i)
 {
-    SewerLine& li = line(i);
-    model::LineLink& ki = link(i);
+    SewerLine& li = model::row(lines, i);
+    model::LineLink& ki = model::row(links, i);
     const std::string outlet = li.To.trimmed();
     if (outlet.empty() || outlet == "0") {
         indexRemove(byTo, outlet, i);
@@ -100,12 +97,12 @@ bool NameLinker::linkLine(std::int32_t i)
         indexAdd(byTo, li.To.trimmed(), i);
     }
     // A line whose names are equal is reported once, at the first line of
-    // the scan that is not a namesake of its upstream name.
+    // the comparison order that is not a namesake of its upstream name.
     bool equalNamesTold = false;
     auto tellEqualNames = [&] {
         if (!equalNamesTold && li.From.trimmed() == li.To.trimmed()) {
             equalNamesTold = true;
-            tell(st, fromEqualsToText(i));
+            tell(fromEqualsToText(i), i);
         }
     };
 
@@ -116,13 +113,13 @@ bool NameLinker::linkLine(std::int32_t i)
         if (j < previous - 1)
             tellEqualNames(); // lines between previous and j pass no test
         previous = j;
-        SewerLine& lj = line(j);
+        SewerLine& lj = model::row(lines, j);
         const std::string fromI = li.From.trimmed();
         const std::string toI = li.To.trimmed();
         if (lj.To.trimmed() == fromI) {
             if (ki.Up == 0)
                 ki.Up = j;
-            if (lj.Latral.str() <= line(ki.Up).Latral.str())
+            if (lj.Latral.str() <= model::row(lines, ki.Up).Latral.str())
                 ki.Up = j;
             lj.GrDown = li.GrUp;
         }
@@ -130,12 +127,12 @@ bool NameLinker::linkLine(std::int32_t i)
             li.GrDown = lj.GrUp;
             ki.Down = j;
         }
-        if (j != i && lj.To.trimmed() == toI && !addJoin(link(j), i)) {
-            tell(st, manyBranchNameText(li.To.str()));
+        if (j != i && lj.To.trimmed() == toI && !addJoin(model::row(links, j), i)) {
+            tell(manyBranchNameText(li.To.str()), i);
             return false;
         }
         if (j != i && lj.From.trimmed() == fromI) {
-            tell(st, sameFromNameText(i, j, li.From.str()));
+            tell(sameFromNameText(i, j, li.From.str()), i);
             indexRemove(byFrom, fromI, i);
             li.From = "*" + fromI;
             indexAdd(byFrom, li.From.trimmed(), i);
@@ -158,21 +155,17 @@ bool NameLinker::linkLine(std::int32_t i)
 
 } // namespace
 
-Outcome connectByNames(model::State& st, std::int32_t nL)
+Outcome connectByNames(Net& net, std::int32_t nL)
 {
-    model::Tables& t = st.tables;
-    NameLinker linker{st, nL, t.Lines, t.Links, {}, {}};
+    model::Tables& t = net.t;
+    NameLinker linker{net.out, nL, t.Lines, t.Links, {}, {}};
     for (std::int32_t i = 1; i <= nL; ++i) {
-        indexAdd(linker.byTo, linker.line(i).To.trimmed(), i);
-        indexAdd(linker.byFrom, linker.line(i).From.trimmed(), i);
+        indexAdd(linker.byTo, model::row(t.Lines, i).To.trimmed(), i);
+        indexAdd(linker.byFrom, model::row(t.Lines, i).From.trimmed(), i);
     }
-    int shown = -1;
+    net.progress.begin();
     for (std::int32_t i = 1; i <= nL; ++i) {
-        const int percent = model::toInt(100.0 * i / nL);
-        if (percent != shown) {
-            shown = percent;
-            st.panel->setPBar(percent);
-        }
+        net.progress.show(i, nL);
         if (!linker.linkLine(i))
             return Outcome::Error;
     }

@@ -1,10 +1,9 @@
-// Coordinate mode of the linking. Every line is compared with the lines whose
-// ends lie near its own ends (PointGrid) and with the lines of the same
-// upstream name, taken from the highest number down, so that the lines that
-// qualify last, the lowest-numbered, win exactly as in a scan of all lines.
-#include "cad/markers.h"
-#include "model/numtext.h"
-#include "model/progress.h"
+// Coordinate mode of the linking. The rule compares every line with every
+// line from the highest number down, the last that qualifies (the
+// lowest-numbered) winning. Only the lines whose ends lie near its own ends
+// (PointGrid) and the lines of the same upstream name can qualify, so only
+// they are compared, in that order.
+#include "model/rows.h"
 #include "network/connect_modes.h"
 #include "network/line_points.h"
 #include "network/messages.h"
@@ -34,7 +33,7 @@ std::vector<Ends> endsTable(const std::vector<SewerLine>& lines, std::int32_t co
 {
     std::vector<Ends> e(static_cast<std::size_t>(count) + 1);
     for (std::int32_t i = 1; i <= count; ++i) {
-        const SewerLine& l = lines[static_cast<std::size_t>(i)];
+        const SewerLine& l = model::row(lines, i);
         e[static_cast<std::size_t>(i)] = {l.X1, l.Y1, l.X2, l.Y2};
     }
     return e;
@@ -90,7 +89,7 @@ SharedNames sharedFromNames(const std::vector<SewerLine>& lines, std::int32_t nL
     byHash.reserve(static_cast<std::size_t>(nL));
     const std::hash<std::string> hash;
     for (std::int32_t i = 1; i <= nL; ++i)
-        byHash.emplace_back(hash(lines[static_cast<std::size_t>(i)].From.str()), i);
+        byHash.emplace_back(hash(model::row(lines, i).From.str()), i);
     std::sort(byHash.begin(), byHash.end());
     for (std::size_t k = 0; k < byHash.size();) {
         std::size_t e = k + 1;
@@ -104,8 +103,7 @@ SharedNames sharedFromNames(const std::vector<SewerLine>& lines, std::int32_t nL
             std::vector<std::int32_t> same{i};
             for (std::size_t b = a + 1; b < e; ++b) {
                 const std::int32_t j = byHash[b].second;
-                if (lines[static_cast<std::size_t>(j)].From
-                    == lines[static_cast<std::size_t>(i)].From)
+                if (model::row(lines, j).From == model::row(lines, i).From)
                     same.push_back(j);
             }
             if (same.size() < 2)
@@ -122,7 +120,7 @@ SharedNames sharedFromNames(const std::vector<SewerLine>& lines, std::int32_t nL
 
 // Downstream names taken over from the lines met: To(j) := From(source[j]).
 // They are written once at the end (the upstream names never change here),
-// so that the scan does not reach into the line records of every line met.
+// so that the comparisons do not reach into the line records of every line met.
 struct NamesMet {
     std::vector<std::int32_t> source;
 
@@ -130,26 +128,26 @@ struct NamesMet {
     {
         for (std::size_t j = 1; j < source.size(); ++j) {
             if (source[j] != 0)
-                lines[j].To = lines[static_cast<std::size_t>(source[j])].From;
+                lines[j].To = model::row(lines, source[j]).From;
             source[j] = 0;
         }
     }
 };
 
-void fourthBranch(model::State& st, std::int32_t i)
+void fourthBranch(Net& net, std::int32_t i)
 {
-    const SewerLine& l = st.tables.Lines[static_cast<std::size_t>(i)];
-    st.dialogs->message(manyBranchBoxText(l.To.str()));
-    cad::ErrMark(st, markerEnd(st, i), kMarkBranches, kManyBranchMarker);
-    model::progressEnd(*st.panel, "Error");
+    const SewerLine& l = model::row(net.t.Lines, i);
+    net.out.box(manyBranchBoxText(l.To.str()), i);
+    net.out.marker(markerEnd(net.t, i), kMarkBranches, kManyBranchMarker, i);
+    net.progress.clear();
+    net.out.status("Error");
 }
 
 // Outer lines meeting the lines' ends: entering at a line's start
 // (OutUp..OutUp3, lowest-numbered first) and leaving from its end (OutDown,
 // the highest-numbered last and final).
-void linkOuterLines(model::State& st, std::int32_t nL)
+void linkOuterLines(model::Tables& t, std::int32_t nL)
 {
-    model::Tables& t = st.tables;
     const auto rows = static_cast<std::int32_t>(t.OuterLines.size()) - 1;
     const std::int32_t nOuter = std::clamp(t.nOuter, 0, std::max(rows, 0));
     if (nOuter == 0)
@@ -160,14 +158,14 @@ void linkOuterLines(model::State& st, std::int32_t nL)
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> near;
     for (std::int32_t i = 1; i <= nL; ++i) {
-        SewerLine& li = t.Lines[static_cast<std::size_t>(i)];
-        model::LineLink& ki = t.Links[static_cast<std::size_t>(i)];
+        SewerLine& li = model::row(t.Lines, i);
+        model::LineLink& ki = model::row(t.Links, i);
         nearLines(outer, li.X1, li.Y1, ids, near);
         for (const std::int32_t k : near) {
             if (!endMeetsStart(outerEnds[static_cast<std::size_t>(k)],
                                ends[static_cast<std::size_t>(i)]))
                 continue;
-            SewerLine& o = t.OuterLines[static_cast<std::size_t>(k)];
+            SewerLine& o = model::row(t.OuterLines, k);
             if (ki.OutUp == 0 && ki.Up == 0)
                 ki.OutUp = k;
             else if (ki.OutUp2 == 0)
@@ -182,7 +180,7 @@ void linkOuterLines(model::State& st, std::int32_t nL)
                                outerEnds[static_cast<std::size_t>(k)]))
                 continue;
             ki.OutDown = k;
-            li.To = t.OuterLines[static_cast<std::size_t>(k)].From;
+            li.To = model::row(t.OuterLines, k).From;
         }
     }
 }
@@ -196,37 +194,30 @@ void linkOuterLines(model::State& st, std::int32_t nL)
 // of the line count and bury the drawing in markers.
 constexpr std::size_t kMaxPairedNames = 3;
 
-Outcome connectByPoints(model::State& st, std::int32_t nL)
+Outcome connectByPoints(Net& net, std::int32_t nL)
 {
-    model::Tables& t = st.tables;
-    model::Panel& panel = *st.panel;
+    model::Tables& t = net.t;
     std::vector<SewerLine>& lines = t.Lines;
     const std::vector<Ends> ends = endsTable(lines, nL);
     const PointGrid grid = gridOf(ends, nL);
     const SharedNames sameFrom = sharedFromNames(lines, nL);
 
-    model::EscPollStart(st);
-    int shown = -1;
+    net.progress.begin();
     NamesMet names{std::vector<std::int32_t>(static_cast<std::size_t>(nL) + 1, 0)};
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> cand;
     for (std::int32_t i = 1; i <= nL; ++i) {
-        const int percent = model::toInt(100.0 * i / nL);
-        if (percent != shown) {
-            shown = percent;
-            model::progressShow(panel, percent);
-            if (model::EscPressed(st)) {
-                names.write(lines);
-                model::progressEnd(panel, "Ready");
-                return Outcome::Cancelled;
-            }
+        if (net.progress.step(i, nL)) {
+            names.write(lines);
+            model::reportCancel(net.out, net.progress, false);
+            return Outcome::Cancelled;
         }
-        SewerLine& li = lines[static_cast<std::size_t>(i)];
+        SewerLine& li = model::row(lines, i);
         const Ends& ei = ends[static_cast<std::size_t>(i)];
         const std::int32_t nameGroup = sameFrom.group[static_cast<std::size_t>(i)];
-        model::LineLink& ki = t.Links[static_cast<std::size_t>(i)];
+        model::LineLink& ki = model::row(t.Links, i);
         if (li.Length <= 4.0F)
-            model::LogMsg(panel, shortLineText(i));
+            net.out.log(shortLineText(i), i);
 
         cand.clear();
         appendLines(grid, ei.x1, ei.y1, ids, cand);
@@ -235,7 +226,7 @@ Outcome connectByPoints(model::State& st, std::int32_t nL)
             const auto& same = sameFrom.members[static_cast<std::size_t>(nameGroup)];
             if (same.size() <= kMaxPairedNames)
                 cand.insert(cand.end(), same.begin(), same.end());
-            else // only the partner the scan meets first: the highest-numbered other line
+            else // only the partner met first: the highest-numbered other line
                 cand.push_back(same.back() != i ? same.back() : same[same.size() - 2]);
         }
         std::sort(cand.begin(), cand.end(), std::greater<>());
@@ -253,22 +244,22 @@ Outcome connectByPoints(model::State& st, std::int32_t nL)
             }
             if (j == i)
                 continue;
-            if (endsMeet(ej, ei) && !addJoin(t.Links[static_cast<std::size_t>(j)], i)) {
+            if (endsMeet(ej, ei) && !addJoin(model::row(t.Links, j), i)) {
                 names.write(lines);
-                fourthBranch(st, i);
+                fourthBranch(net, i);
                 return Outcome::Error;
             }
             if (startsMeet(ej, ei))
-                cad::ErrMark(st, markerStart(st, j), kMarkLoop, kSewerInLoop);
+                net.out.marker(markerStart(t, j), kMarkLoop, kSewerInLoop, j);
             if (nameGroup >= 0 && sameFrom.group[static_cast<std::size_t>(j)] == nameGroup) {
-                cad::ErrMark(st, markerStart(st, i), kMarkSameFrom,
-                             sameFromText(i, j, li.From.str()));
-                cad::ErrMark(st, markerStart(st, j), kMarkSameFrom, "");
+                net.out.marker(markerStart(t, i), kMarkSameFrom, sameFromText(i, j, li.From.str()),
+                               i);
+                net.out.marker(markerStart(t, j), kMarkSameFrom, "", j);
             }
         }
     }
     names.write(lines);
-    linkOuterLines(st, nL);
+    linkOuterLines(t, nL);
     return Outcome::Completed;
 }
 

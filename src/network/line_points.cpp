@@ -1,52 +1,52 @@
 #include "network/line_points.h"
 
+#include "model/rows.h"
 #include "platform/cad/errors.h"
 
 namespace network {
 
-namespace {
-
-const cad::Entity* entityOf(const model::State& st, std::int32_t line)
+const cad::Entity* lineEntity(const model::Tables& t, std::int32_t line)
 {
-    const auto& ent = st.tables.Ent;
-    if (line <= 0 || static_cast<std::size_t>(line) >= ent.size())
+    if (line <= 0 || static_cast<std::size_t>(line) >= t.Ent.size())
         return nullptr;
-    const cad::Entity& e = ent[static_cast<std::size_t>(line)];
+    const cad::Entity& e = model::row(t.Ent, line);
     return e.isNull() ? nullptr : &e;
 }
 
-const model::SewerLine& lineOf(const model::State& st, std::int32_t line)
+namespace {
+
+// The line's record; the blank row 0 for a number outside Lines.
+const model::SewerLine& lineOf(const model::Tables& t, std::int32_t line)
 {
-    const auto& lines = st.tables.Lines;
-    const auto k = static_cast<std::size_t>(line);
-    return k < lines.size() ? lines[k] : lines[0];
+    const bool inTable = line > 0 && static_cast<std::size_t>(line) < t.Lines.size();
+    return model::row(t.Lines, inTable ? line : 0);
 }
 
 } // namespace
 
-cad::Point markerStart(const model::State& st, std::int32_t line)
+cad::Point markerStart(const model::Tables& t, std::int32_t line)
 {
     // A marker is a hint to the user; an entity that cannot be read (erased,
     // closed drawing) must not stop the operation that reports the fault.
-    if (const cad::Entity* e = entityOf(st, line)) {
+    if (const cad::Entity* e = lineEntity(t, line)) {
         try {
             return e->StartPoint();
         } catch (const cad::Error&) {
         }
     }
-    const model::SewerLine& l = lineOf(st, line);
+    const model::SewerLine& l = lineOf(t, line);
     return {l.X1, l.Y1, l.GrUp};
 }
 
-cad::Point markerEnd(const model::State& st, std::int32_t line)
+cad::Point markerEnd(const model::Tables& t, std::int32_t line)
 {
-    if (const cad::Entity* e = entityOf(st, line)) {
+    if (const cad::Entity* e = lineEntity(t, line)) {
         try {
             return e->EndPoint();
         } catch (const cad::Error&) {
         }
     }
-    const model::SewerLine& l = lineOf(st, line);
+    const model::SewerLine& l = lineOf(t, line);
     return {l.X2, l.Y2, l.GrDown};
 }
 

@@ -1,17 +1,20 @@
-// The points at which the network operations put their error markers: the
-// start and end point of a line's drawing entity (the height holds the
-// ground level), or the line's own coordinates and ground levels when the
-// entity cannot be read.
+// A line's drawing entity (Ent) and the points at which the network
+// operations put their error markers: the start and end point of that entity
+// (the height holds the ground level), or the line's own coordinates and
+// ground levels when the entity cannot be read.
 #pragma once
 
-#include "model/state.h"
+#include "model/tables.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
 
 namespace network {
 
-cad::Point markerStart(const model::State& st, std::int32_t line);
-cad::Point markerEnd(const model::State& st, std::int32_t line);
+// The drawing entity of a line; null when Ent holds none for it.
+const cad::Entity* lineEntity(const model::Tables& t, std::int32_t line);
+
+cad::Point markerStart(const model::Tables& t, std::int32_t line);
+cad::Point markerEnd(const model::Tables& t, std::int32_t line);
 
 } // namespace network

@@ -10,16 +10,21 @@ namespace network {
 
 namespace {
 
+std::int32_t upOf(const model::Tables& t, std::int32_t i)
+{
+    return model::lineOrNone(t, model::row(t.Links, i).Up);
+}
+
 // Rows of the table for the first count: the paths and two spare rows.
 std::int32_t firstCount(const model::Tables& t, std::int32_t nL)
 {
     std::int32_t count = 0;
     for (std::int32_t i = 1; i <= nL; ++i) {
-        const model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
-        const std::int32_t u = model::lineOrNone(t, t.Links[static_cast<std::size_t>(i)].Up);
+        const model::SewerLine& l = model::row(t.Lines, i);
+        const std::int32_t u = upOf(t, i);
         if (model::hasLetter(l.Status.str(), 'F') || u == 0)
             ++count;
-        if (u > 0 && l.Package != t.Lines[static_cast<std::size_t>(u)].Package)
+        if (u > 0 && l.Package != model::row(t.Lines, u).Package)
             ++count;
     }
     return count;
@@ -27,31 +32,29 @@ std::int32_t firstCount(const model::Tables& t, std::int32_t nL)
 
 bool isHead(const model::Tables& t, std::int32_t i)
 {
-    const std::int32_t u = model::lineOrNone(t, t.Links[static_cast<std::size_t>(i)].Up);
-    return u == 0 || model::hasLetter(t.Lines[static_cast<std::size_t>(u)].Status.str(), 'F');
+    const std::int32_t u = upOf(t, i);
+    return u == 0 || model::hasLetter(model::row(t.Lines, u).Status.str(), 'F');
 }
 
 } // namespace
 
-void walkPath(model::State& st, std::int32_t p, std::int32_t from, std::int32_t nL,
+void walkPath(model::Tables& t, std::int32_t p, std::int32_t from, std::int32_t nL,
               LoopReport& loop)
 {
-    model::Tables& t = st.tables;
     WalkLimit limit(nL);
     std::int32_t j = from;
     while (true) {
-        model::LineLink& kj = t.Links[static_cast<std::size_t>(j)];
+        model::LineLink& kj = model::row(t.Links, j);
         kj.PathNo = p;
         const std::int32_t d = model::lineOrNone(t, kj.Down);
         // The blank row 0 bears no name: the walk ends at an outlet line.
-        const bool sameName = d != 0
-                              && t.Lines[static_cast<std::size_t>(j)].Latral
-                                     == t.Lines[static_cast<std::size_t>(d)].Latral;
+        const bool sameName =
+            d != 0 && model::row(t.Lines, j).Latral == model::row(t.Lines, d).Latral;
         if (!sameName) {
             setPathCell(t, p, kPathLast, j);
             return;
         }
-        model::LineLink& kd = t.Links[static_cast<std::size_t>(d)];
+        model::LineLink& kd = model::row(t.Links, d);
         if (kd.Up != j)
             kd.Up = j;
         if (!limit.step()) {
@@ -63,9 +66,8 @@ void walkPath(model::State& st, std::int32_t p, std::int32_t from, std::int32_t 
     }
 }
 
-void pathChainage(model::State& st, std::int32_t nL, LoopReport& loop)
+void pathChainage(model::Tables& t, std::int32_t nL, LoopReport& loop)
 {
-    model::Tables& t = st.tables;
     const std::int32_t rows = pathRows(t);
     for (std::int32_t p = 1; p <= rows; ++p) {
         if (emptyPath(t, p))
@@ -74,40 +76,39 @@ void pathChainage(model::State& st, std::int32_t nL, LoopReport& loop)
         std::int32_t j = model::lineOrNone(t, pathCell(t, p, kPathLast));
         if (j == 0)
             continue;
-        t.Calc[static_cast<std::size_t>(j)].Chainage = t.Lines[static_cast<std::size_t>(j)].Length;
+        model::row(t.Calc, j).Chainage = model::row(t.Lines, j).Length;
         WalkLimit limit(nL);
         while (true) {
-            t.Links[static_cast<std::size_t>(j)].PathNo = p;
+            model::row(t.Links, j).PathNo = p;
             if (j == first)
                 break;
-            j = model::lineOrNone(t, t.Links[static_cast<std::size_t>(j)].Up);
+            j = upOf(t, j);
             if (j == 0)
                 break;
             if (!limit.step()) {
                 loop(j);
                 break;
             }
-            const std::int32_t d = model::lineOrNone(t, t.Links[static_cast<std::size_t>(j)].Down);
-            t.Calc[static_cast<std::size_t>(j)].Chainage =
-                t.Lines[static_cast<std::size_t>(j)].Length
-                + t.Calc[static_cast<std::size_t>(d)].Chainage;
+            const std::int32_t d = model::lineOrNone(t, model::row(t.Links, j).Down);
+            model::row(t.Calc, j).Chainage =
+                model::row(t.Lines, j).Length + model::row(t.Calc, d).Chainage;
         }
     }
 }
 
-bool makepath(model::State& st)
+Outcome makepath(Net& net)
 {
-    model::Tables& t = st.tables;
+    model::Tables& t = net.t;
     const std::int32_t nL = model::linesInUse(t);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
+        model::SewerLine& l = model::row(t.Lines, i);
         if (!l.Status.str().empty())
             l.Status = model::upperStatus(l.Status.str());
     }
     t.nPath = firstCount(t, nL);
     model::resizeEmpty(t.Path, t.nPath + 2);
 
-    LoopReport loop(st);
+    LoopReport loop(t, net.out);
     std::int32_t p = 0;
     for (std::int32_t i = 1; i <= nL; ++i) {
         if (!isHead(t, i))
@@ -118,14 +119,14 @@ bool makepath(model::State& st)
         if (static_cast<std::size_t>(p) + 2 >= t.Path.size())
             t.Path.resize(static_cast<std::size_t>(p) + 3);
         setPathCell(t, p, kPathFirst, i);
-        walkPath(st, p, i, nL, loop);
+        walkPath(t, p, i, nL, loop);
     }
     t.nPath = std::max(t.nPath, p);
 
     for (std::int32_t i = 1; i <= nL; ++i)
-        t.Calc[static_cast<std::size_t>(i)].Chainage = 0;
-    pathChainage(st, nL, loop);
-    return !loop.found();
+        model::row(t.Calc, i).Chainage = 0;
+    pathChainage(t, nL, loop);
+    return loop.found() ? Outcome::Error : Outcome::Completed;
 }
 
 } // namespace network

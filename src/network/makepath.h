@@ -7,7 +7,8 @@
 // walk and its chainage pass.
 #pragma once
 
-#include "model/state.h"
+#include "network/net.h"
+#include "network/outcome.h"
 #include "network/walks.h"
 
 #include <cstdint>
@@ -20,21 +21,23 @@ namespace network {
 // case. nPath counts the head lines (own "F" or no upstream line) plus the
 // lines whose main upstream line lies in another package; rows left without
 // a path stay empty. A walk along the main upstream links re-points them at
-// the lines walked. Draws and shows nothing except a walk in a loop (walks.h);
-// false then.
-bool makepath(model::State& st);
+// the lines walked. Reports nothing but a walk in a loop (walks.h). Result:
+// Completed, or Error after a loop.
+[[nodiscard]] Outcome makepath(Net& net);
 
 // The walk of path p from line `from` downstream: every line walked gets
 // path number p; a line whose downstream line bears its lateral name becomes
 // that line's main upstream line; the walk ends at the last line of the name
-// (an outlet line included), which becomes Path(p, 2).
-void walkPath(model::State& st, std::int32_t p, std::int32_t from, std::int32_t nL,
+// (an outlet line included), which becomes Path(p, 2). A walk of more than
+// nL steps stops there and goes to `loop`.
+void walkPath(model::Tables& t, std::int32_t p, std::int32_t from, std::int32_t nL,
               LoopReport& loop);
 
 // Chainage and path numbers of rows 1..nPath: each non-empty row is walked
 // from its last line up the main upstream links to its first line; every line
 // walked gets the row's number and its chainage, its own length plus the
-// chainage of its downstream line.
-void pathChainage(model::State& st, std::int32_t nL, LoopReport& loop);
+// chainage of its downstream line. A walk of more than nL steps stops there
+// and goes to `loop`.
+void pathChainage(model::Tables& t, std::int32_t nL, LoopReport& loop);
 
 } // namespace network

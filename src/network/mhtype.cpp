@@ -79,20 +79,19 @@ const char* typeCode(float dia, float depth, float drop, float dMax, bool second
 
 } // namespace
 
-void mhtype(model::State& st)
+void mhtype(model::Tables& t)
 {
-    model::Tables& t = st.tables;
     const std::int32_t nL = model::linesInUse(t);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
-        model::LineLink& k = t.Links[static_cast<std::size_t>(i)];
+        model::SewerLine& l = model::row(t.Lines, i);
+        model::LineLink& k = model::row(t.Links, i);
         const std::int32_t u = model::lineOrNone(t, k.Up);
         float drop = 0;
         float dMax = 0;
         bool secondInflow = false;
         if (u > 0) {
-            const model::LineLink& ku = t.Links[static_cast<std::size_t>(u)];
-            const model::SewerLine& lu = t.Lines[static_cast<std::size_t>(u)];
+            const model::LineLink& ku = model::row(t.Links, u);
+            const model::SewerLine& lu = model::row(t.Lines, u);
             drop = lu.InvDown - l.InvUp;
             dMax = lu.Dia;
             // The other lines ending where u ends, the start of line i; on
@@ -101,7 +100,7 @@ void mhtype(model::State& st)
                  {model::lineOrNone(t, ku.Join2), model::lineOrNone(t, ku.Join3)}) {
                 if (j == 0)
                     continue;
-                const model::SewerLine& lj = t.Lines[static_cast<std::size_t>(j)];
+                const model::SewerLine& lj = model::row(t.Lines, j);
                 const float d = lj.InvDown - l.InvUp;
                 if (d > drop) {
                     drop = d;

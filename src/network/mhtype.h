@@ -3,10 +3,10 @@
 // end invert of a line entering that manhole to the line's start invert) and
 // the type code of that manhole, chosen from the line's diameter, the
 // manhole depth, the number of entering lines and the drop. Reads the links
-// of connect.h; draws, shows and logs nothing.
+// of connect.h; reports nothing.
 #pragma once
 
-#include "model/state.h"
+#include "model/tables.h"
 
 namespace network {
 
@@ -14,6 +14,6 @@ namespace network {
 // line enters, negative when every entering line arrives below the start
 // invert); Lines MhType := "T2", "T3", "T4", "T5", "T6", "T7", "T9", "T10",
 // "T13" or blank, the last matching rule winning.
-void mhtype(model::State& st);
+void mhtype(model::Tables& t);
 
 } // namespace network

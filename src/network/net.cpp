@@ -14,4 +14,10 @@ Net netOf(model::State& st, model::Sink& out, model::Progress& progress)
                progress};
 }
 
+SheetOptions sheetOptionsOf(const model::State& st)
+{
+    const model::CfgItem& record27 = st.cfg.Cfg[26];
+    return {st.run.SheetOpt, record27.Rotate, record27.DivLen == 0 ? 0.5 : record27.DivLen};
+}
+
 } // namespace network

@@ -1,14 +1,15 @@
-// How a network operation ended. The linking and the network check hand it
-// to their callers, who decide by it whether to go on; status panel 1 shows
-// the same ending for the user ("Ready" after Esc, "Error" after a fault).
+// How a network operation ended. The operations hand it to their callers, who
+// decide by it whether to go on; the reports of the run (net.h's sink) have
+// told the user already, status panel 1 included ("Ready" after Esc, "Error"
+// where the operation shows it).
 #pragma once
 
 namespace network {
 
 enum class Outcome {
-    Completed, // ran to its end
+    Completed, // ran to its end without a fault
     Cancelled, // stopped by Esc
-    Error,     // stopped by a fault of the network or its data
+    Error,     // a fault of the network or its data was reported
 };
 
 } // namespace network

@@ -34,9 +34,9 @@ struct LengthCut {
         Run r;
         WalkLimit limit(nL);
         for (std::int32_t j = first; j != 0 && !taken[static_cast<std::size_t>(j)];) {
-            r.length += t.Lines[static_cast<std::size_t>(j)].Length;
+            r.length += model::row(t.Lines, j).Length;
             r.end = j;
-            j = model::lineOrNone(t, t.Links[static_cast<std::size_t>(j)].Down);
+            j = model::lineOrNone(t, model::row(t.Links, j).Down);
             if (!limit.step()) {
                 loop(j);
                 break;
@@ -53,10 +53,10 @@ struct LengthCut {
             taken[static_cast<std::size_t>(j)] = true;
             if (j == end || !limit.step())
                 return;
-            const std::int32_t d = model::lineOrNone(t, t.Links[static_cast<std::size_t>(j)].Down);
+            const std::int32_t d = model::lineOrNone(t, model::row(t.Links, j).Down);
             if (d == 0)
                 return;
-            t.Links[static_cast<std::size_t>(d)].Up = j;
+            model::row(t.Links, d).Up = j;
             j = d;
         }
     }
@@ -64,14 +64,14 @@ struct LengthCut {
 
 } // namespace
 
-void PathByLen(model::State& st)
+Outcome PathByLen(Net& net, const SheetOptions& sheets)
 {
-    model::Tables& t = st.tables;
+    model::Tables& t = net.t;
     const std::int32_t nL = model::linesInUse(t);
     const std::int32_t rows = pathRows(t);
     for (std::int32_t i = 1; i <= nL; ++i)
-        t.Calc[static_cast<std::size_t>(i)].Chainage = 0;
-    LoopReport loop(st);
+        model::row(t.Calc, i).Chainage = 0;
+    LoopReport loop(t, net.out);
     LengthCut cut{t, nL, loop, std::vector<bool>(static_cast<std::size_t>(nL) + 1, false)};
 
     // Largest length first, then the higher row.
@@ -101,9 +101,11 @@ void PathByLen(model::State& st)
         setPathCell(t, k, kPathFirst, placed[static_cast<std::size_t>(k)].first);
         setPathCell(t, k, kPathLast, placed[static_cast<std::size_t>(k)].second);
     }
-    pathChainage(st, nL, loop);
-    setsheet(st);
-    st.panel->setStatusPane(std::string(22, ' '));
+    pathChainage(t, nL, loop);
+    const Outcome placedOnSheets = setsheet(net, sheets);
+    net.out.status(std::string(22, ' '));
+    return !loop.found() && placedOnSheets == Outcome::Completed ? Outcome::Completed
+                                                                 : Outcome::Error;
 }
 
 } // namespace network

@@ -1,9 +1,11 @@
 #include "network/path_criteria.h"
 
 #include "model/rows.h"
+#include "network/line_points.h"
 #include "network/makepath.h"
 #include "network/path_table.h"
 #include "network/setsheet.h"
+#include "network/walks.h"
 #include "platform/cad/errors.h"
 
 #include <algorithm>
@@ -44,27 +46,36 @@ void writeOrder(model::Tables& t, const std::vector<Placed>& order, std::int32_t
     }
 }
 
+// How a builder ended: Error when the rebuild, a walk or the sheets met a fault.
+Outcome ending(Outcome built, const LoopReport& loop, Outcome cut)
+{
+    return built == Outcome::Completed && !loop.found() && cut == Outcome::Completed
+               ? Outcome::Completed
+               : Outcome::Error;
+}
+
 // The junction choice, the rebuild and the ordering of the family of
 // criteria keyed by a value of each line (key[0] is the blank line's).
-void junctionsAndOrder(model::State& st, const std::vector<double>& key, const OrderRule& rule)
+Outcome junctionsAndOrder(Net& net, const SheetOptions& sheets, const std::vector<double>& key,
+                          const OrderRule& rule)
 {
-    model::Tables& t = st.tables;
+    model::Tables& t = net.t;
     const std::int32_t nL = model::linesInUse(t);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        const model::LineLink& k = t.Links[static_cast<std::size_t>(i)];
+        const model::LineLink& k = model::row(t.Links, i);
         const std::int32_t d = model::lineOrNone(t, k.Down);
         const std::int32_t j2 = model::lineOrNone(t, k.Join2);
         const std::int32_t j3 = model::lineOrNone(t, k.Join3);
         const auto K = [&](std::int32_t line) { return key[static_cast<std::size_t>(line)]; };
         if (d != 0) {
             if (j2 > 0 && beats(K(j2), K(i), rule.better))
-                t.Links[static_cast<std::size_t>(d)].Up = j2;
+                model::row(t.Links, d).Up = j2;
             if (j3 > 0 && beats(K(j3), K(j2), rule.better) && beats(K(j3), K(i), rule.better))
-                t.Links[static_cast<std::size_t>(d)].Up = j3;
+                model::row(t.Links, d).Up = j3;
         }
-        t.Calc[static_cast<std::size_t>(i)].Chainage = 0;
+        model::row(t.Calc, i).Chainage = 0;
     }
-    makepath(st);
+    const Outcome built = makepath(net);
 
     const std::int32_t rows = pathRows(t);
     std::vector<Placed> order;
@@ -87,9 +98,9 @@ void junctionsAndOrder(model::State& st, const std::vector<double>& key, const O
         return rule.tiesToHigherRow && a.row > b.row;
     });
     writeOrder(t, order, rows);
-    LoopReport loop(st);
-    pathChainage(st, nL, loop);
-    setsheet(st);
+    LoopReport loop(t, net.out);
+    pathChainage(t, nL, loop);
+    return ending(built, loop, setsheet(net, sheets));
 }
 
 std::vector<double> lineKeys(const model::Tables& t, std::int32_t nL,
@@ -97,7 +108,7 @@ std::vector<double> lineKeys(const model::Tables& t, std::int32_t nL,
 {
     std::vector<double> key(static_cast<std::size_t>(nL) + 1, 0.0);
     for (std::int32_t i = 1; i <= nL; ++i)
-        key[static_cast<std::size_t>(i)] = t.Lines[static_cast<std::size_t>(i)].*field;
+        key[static_cast<std::size_t>(i)] = model::row(t.Lines, i).*field;
     return key;
 }
 
@@ -107,13 +118,12 @@ std::vector<double> lateralLevels(const model::Tables& t, std::int32_t nL)
     constexpr std::size_t kLevelItem = 7;
     std::vector<double> key(static_cast<std::size_t>(nL) + 1, 0.0);
     for (std::int32_t i = 1; i <= nL; ++i) {
-        const auto n = static_cast<std::size_t>(i);
         std::optional<cad::XData> maa;
-        if (n < t.Ent.size() && !t.Ent[n].isNull())
-            maa = t.Ent[n].GetXData("MAA");
+        if (const cad::Entity* e = lineEntity(t, i))
+            maa = e->GetXData("MAA");
         if (!maa || maa->size() <= kLevelItem)
             throw cad::Error(cad::kTypeMismatch, "Type mismatch");
-        key[n] = (*maa)[kLevelItem].number();
+        key[static_cast<std::size_t>(i)] = (*maa)[kLevelItem].number();
     }
     return key;
 }
@@ -128,72 +138,72 @@ struct NamedRow {
 
 } // namespace
 
-void makepathinv(model::State& st)
+Outcome makepathinv(Net& net, const SheetOptions& sheets)
 {
-    const std::int32_t nL = model::linesInUse(st.tables);
-    junctionsAndOrder(st, lineKeys(st.tables, nL, &model::SewerLine::InvDown),
-                      {Better::Lower, false, 9000000.0});
+    const std::int32_t nL = model::linesInUse(net.t);
+    return junctionsAndOrder(net, sheets, lineKeys(net.t, nL, &model::SewerLine::InvDown),
+                             {Better::Lower, false, 9000000.0});
 }
 
-void PathByDia(model::State& st)
+Outcome PathByDia(Net& net, const SheetOptions& sheets)
 {
-    const std::int32_t nL = model::linesInUse(st.tables);
-    junctionsAndOrder(st, lineKeys(st.tables, nL, &model::SewerLine::Dia),
-                      {Better::Larger, false, std::nullopt});
+    const std::int32_t nL = model::linesInUse(net.t);
+    return junctionsAndOrder(net, sheets, lineKeys(net.t, nL, &model::SewerLine::Dia),
+                             {Better::Larger, false, std::nullopt});
 }
 
-void PathByLatral(model::State& st)
+Outcome PathByLatral(Net& net, const SheetOptions& sheets)
 {
-    if (st.run.ExcelNet == -1)
-        return;
-    const std::int32_t nL = model::linesInUse(st.tables);
-    junctionsAndOrder(st, lateralLevels(st.tables, nL), {Better::Lower, true, 256.0});
+    if (net.mode == Mode::Names)
+        return Outcome::Completed;
+    const std::int32_t nL = model::linesInUse(net.t);
+    return junctionsAndOrder(net, sheets, lateralLevels(net.t, nL), {Better::Lower, true, 256.0});
 }
 
-void makepathname(model::State& st)
+Outcome makepathname(Net& net, const SheetOptions& sheets)
 {
-    model::Tables& t = st.tables;
-    makepath(st);
+    model::Tables& t = net.t;
+    const Outcome built = makepath(net);
     const std::int32_t nL = model::linesInUse(t);
     const std::int32_t rows = pathRows(t);
     std::vector<NamedRow> named;
     for (std::int32_t p = 1; p <= rows; ++p) {
         const std::int32_t first = model::lineOrNone(t, pathCell(t, p, kPathFirst));
-        named.push_back({t.Lines[static_cast<std::size_t>(first)].Latral.trimmed(), first,
-                         pathCell(t, p, kPathLast)});
+        named.push_back(
+            {model::row(t.Lines, first).Latral.trimmed(), first, pathCell(t, p, kPathLast)});
     }
     std::stable_sort(named.begin(), named.end(), [](const NamedRow& a, const NamedRow& b) {
         if (a.name.empty() || b.name.empty())
             return !a.name.empty() && b.name.empty();
         return a.name < b.name;
     });
-    LoopReport loop(st);
+    LoopReport loop(t, net.out);
     for (std::int32_t p = 1; p <= rows; ++p) {
         const NamedRow& r = named[static_cast<std::size_t>(p - 1)];
         setPathCell(t, p, kPathFirst, r.first);
         setPathCell(t, p, kPathLast, r.last);
         if (r.first != 0)
-            walkPath(st, p, r.first, nL, loop);
+            walkPath(t, p, r.first, nL, loop);
     }
-    setsheet(st);
+    return ending(built, loop, setsheet(net, sheets));
 }
 
-void runPathCriterion(model::State& st, int position)
+Outcome runPathCriterion(Net& net, const SheetOptions& sheets, int position)
 {
     switch (position) {
-    case 0: makepathname(st); break;
-    case 1: makepathinv(st); break;
-    case 2: PathByDia(st); break;
-    case 3: PathByLen(st); break;
-    case 4: PathByLatral(st); break;
-    default: break;
+    case 0: return makepathname(net, sheets);
+    case 1: return makepathinv(net, sheets);
+    case 2: return PathByDia(net, sheets);
+    case 3: return PathByLen(net, sheets);
+    case 4: return PathByLatral(net, sheets);
+    default: return Outcome::Completed;
     }
 }
 
-bool hasPackageData(const model::State& st)
+bool hasPackageData(const model::Tables& t)
 {
-    const auto& ent = st.tables.Ent;
-    return ent.size() > 1 && !ent[1].isNull() && ent[1].GetXData("PACKAGE").has_value();
+    const cad::Entity* e = lineEntity(t, 1);
+    return e != nullptr && e->GetXData("PACKAGE").has_value();
 }
 
 } // namespace network

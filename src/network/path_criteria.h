@@ -2,10 +2,14 @@
 // in which order the paths are numbered, and so how the profiles follow each
 // other on the sheets. Each builder rewrites the first and last lines of the
 // paths, the path numbers and the chainage (makepath.h) and cuts new sheets
-// (setsheet.h). The editor redraws afterwards.
+// (setsheet.h). The editor redraws afterwards. Each reports a walk in a loop
+// (walks.h) and a path it could not place on the sheets (setsheet.h), and
+// ends with Error after either; otherwise Completed.
 #pragma once
 
-#include "model/state.h"
+#include "model/tables.h"
+#include "network/net.h"
+#include "network/outcome.h"
 
 #include <array>
 
@@ -19,35 +23,36 @@ inline constexpr std::array<const char*, 6> kPathCriteria{"LatName", "Depth", "D
 // invert becomes the main upstream line; the paths are rebuilt and numbered
 // by the downstream invert of their last lines, lowest first (equal inverts:
 // the lower row first; rows at 9,000,000 or more are not placed).
-void makepathinv(model::State& st);
+[[nodiscard]] Outcome makepathinv(Net& net, const SheetOptions& sheets);
 
 // "Dia": the same by diameter, largest first; paths whose last line has no
 // diameter come last.
-void PathByDia(model::State& st);
+[[nodiscard]] Outcome PathByDia(Net& net, const SheetOptions& sheets);
 
 // "Color": the same by the lateral level (item 7 of the "MAA" data of each
 // line's drawing entity), lowest first, equal levels the higher row first.
-// Does nothing for a network from a workbook (ExcelNet -1). Throws cad::Error
-// (type mismatch) when a line's entity carries no level; nothing has changed
-// then.
-void PathByLatral(model::State& st);
+// Does nothing for a network from a workbook (Mode::Names): Completed. Throws
+// cad::Error (type mismatch) when a line's entity carries no level; nothing
+// has changed then.
+[[nodiscard]] Outcome PathByLatral(Net& net, const SheetOptions& sheets);
 
 // "LatName" and "Sheet By Lat": the paths rebuilt, sorted by the trimmed
 // lateral name of their first lines (stable, ascending by character code,
 // empty names last) and walked again in that order.
-void makepathname(model::State& st);
+[[nodiscard]] Outcome makepathname(Net& net, const SheetOptions& sheets);
 
 // "Length": the longest run from a head downstream to the outlet becomes path
 // 1; each further path is the longest remaining run from a head down to the
-// network already taken (equal lengths: the later row first). Status panel 1
+// network already taken (equal lengths: the later row first). The status
 // ends as 22 blanks.
-void PathByLen(model::State& st);
+[[nodiscard]] Outcome PathByLen(Net& net, const SheetOptions& sheets);
 
 // Runs the builder of criterion `position` 0..4 of kPathCriteria ("Package",
-// 5, is the editor's own: a redraw when line 1 carries package data).
-void runPathCriterion(model::State& st, int position);
+// 5, is the editor's own: a redraw when line 1 carries package data);
+// Completed for any other position.
+[[nodiscard]] Outcome runPathCriterion(Net& net, const SheetOptions& sheets, int position);
 
-// Whether the drawing entity of line 1 carries "PACKAGE" data.
-bool hasPackageData(const model::State& st);
+// Whether the drawing entity of line 1 (Ent) carries "PACKAGE" data.
+bool hasPackageData(const model::Tables& t);
 
 } // namespace network

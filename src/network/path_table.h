@@ -5,6 +5,7 @@
 // which every loop over the rows passes over.
 #pragma once
 
+#include "model/rows.h"
 #include "model/tables.h"
 
 #include <algorithm>
@@ -27,13 +28,12 @@ inline std::int32_t pathCell(const model::Tables& t, std::int32_t p, int col)
 {
     if (p < 0 || static_cast<std::size_t>(p) >= t.Path.size())
         return 0;
-    return static_cast<std::int32_t>(
-        t.Path[static_cast<std::size_t>(p)][static_cast<std::size_t>(col)]);
+    return static_cast<std::int32_t>(model::row(t.Path, p)[static_cast<std::size_t>(col)]);
 }
 
 inline void setPathCell(model::Tables& t, std::int32_t p, int col, std::int32_t value)
 {
-    t.Path[static_cast<std::size_t>(p)][static_cast<std::size_t>(col)] = value;
+    model::row(t.Path, p)[static_cast<std::size_t>(col)] = value;
 }
 
 inline bool emptyPath(const model::Tables& t, std::int32_t p)

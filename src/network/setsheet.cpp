@@ -6,8 +6,6 @@
 #include "network/path_table.h"
 #include "network/walks.h"
 
-#include <string>
-
 namespace network {
 
 namespace {
@@ -15,7 +13,6 @@ namespace {
 enum class Close { Walk, NothingFits, LongPath };
 
 struct Cut {
-    model::State& st;
     model::Tables& t;
     std::int32_t nL;
     std::int32_t nPath;
@@ -32,16 +29,15 @@ struct Cut {
     std::int32_t stripPaths = 0;
     std::int32_t sheetNo = 1;
 
-    Cut(model::State& s, std::int32_t lines)
-        : st(s), t(s.tables), nL(lines), nPath(pathRows(s.tables)), loop(s)
+    Cut(Net& net, std::int32_t lines)
+        : t(net.t), nL(lines), nPath(pathRows(net.t)), loop(net.t, net.out)
     {
     }
 
     // The pipe length by which a path is measured: its last line's chainage.
     double measure(std::int32_t p) const
     {
-        return t.Calc[static_cast<std::size_t>(model::lineOrNone(t, pathCell(t, p, kPathLast)))]
-            .Chainage;
+        return model::row(t.Calc, model::lineOrNone(t, pathCell(t, p, kPathLast))).Chainage;
     }
     bool placed(std::int32_t p) const { return pathCell(t, p, kPathStartPos) != 0; }
     bool fits(std::int32_t p) const
@@ -52,7 +48,7 @@ struct Cut {
 
     void setStart(std::int32_t pos)
     {
-        model::SheetRec& r = t.Sheets[static_cast<std::size_t>(sheet)];
+        model::SheetRec& r = model::row(t.Sheets, sheet);
         (slot == 1 ? r.Start1 : r.Start2) = pos;
     }
 
@@ -69,13 +65,12 @@ void Cut::close(Close variant)
         stripPaths = 1;
     else if (variant == Close::NothingFits)
         stripPaths = 0;
-    model::SheetRec& r = t.Sheets[static_cast<std::size_t>(sheet)];
+    model::SheetRec& r = model::row(t.Sheets, sheet);
     (slot == 1 ? r.End1 : r.End2) = position;
     if (slot == 2) {
         ++sheet;
         t.Sheets.emplace_back();
         ++sheetNo;
-        st.run.SheetNoStr = std::to_string(sheetNo);
         if (variant == Close::LongPath)
             stripPaths = 1;
     }
@@ -89,7 +84,7 @@ void Cut::start(std::int32_t q)
     std::int32_t line = model::lineOrNone(t, pathCell(t, q, kPathLast));
     WalkLimit limit(nL);
     while (line != 0) {
-        const model::SewerLine& l = t.Lines[static_cast<std::size_t>(line)];
+        const model::SewerLine& l = model::row(t.Lines, line);
         // A line is never split: one that would overrun the sheet starts the
         // next strip, unless it comes first on its strip.
         if (stripLines > 0 && stripLength + l.Length > sheetLength)
@@ -98,14 +93,14 @@ void Cut::start(std::int32_t q)
         ++position;
         if (static_cast<std::size_t>(position) >= t.Links.size())
             t.Links.resize(static_cast<std::size_t>(position) + 1);
-        t.Links[static_cast<std::size_t>(position)].Order = line;
+        model::row(t.Links, position).Order = line;
         if (stripLines == 1)
             setStart(position);
-        t.Calc[static_cast<std::size_t>(line)].Sheet = static_cast<float>(sheet);
-        t.Sheets[static_cast<std::size_t>(sheet)].SheetNo = sheetNo;
+        model::row(t.Calc, line).Sheet = static_cast<float>(sheet);
+        model::row(t.Sheets, sheet).SheetNo = sheetNo;
         stripLength += l.Length;
 
-        const model::LineLink& k = t.Links[static_cast<std::size_t>(line)];
+        const model::LineLink& k = model::row(t.Links, line);
         const std::int32_t up = model::lineOrNone(t, k.Up);
         if (up == 0 || line == pathCell(t, k.PathNo, kPathFirst))
             break;
@@ -150,18 +145,14 @@ double sheetLengthOf(std::int32_t option, float custom)
 
 } // namespace
 
-void setsheet(model::State& st)
+Outcome setsheet(Net& net, const SheetOptions& options)
 {
-    model::Tables& t = st.tables;
-    Cut cut(st, model::linesInUse(t));
-    const model::CfgItem& opts = st.cfg.Cfg[26];
-    const std::int32_t option = st.run.SheetOpt;
-    cut.sheetLength = sheetLengthOf(option, opts.Rotate);
-    cut.allowance = option == 2 || option == 4 ? 60 : 50;
-    st.run.MonoSheet = opts.DivLen == 0 ? 0.5 : opts.DivLen;
-    cut.twoStrips = st.run.MonoSheet == 0.5;
+    model::Tables& t = net.t;
+    Cut cut(net, model::linesInUse(t));
+    cut.sheetLength = sheetLengthOf(options.SheetOpt, options.customLength);
+    cut.allowance = options.SheetOpt == 2 || options.SheetOpt == 4 ? 60 : 50;
+    cut.twoStrips = options.MonoSheet == 0.5;
     cut.slot = cut.twoStrips ? 1 : 2;
-    st.run.SheetNoStr = std::to_string(cut.sheetNo);
     for (std::int32_t p = 1; p <= cut.nPath; ++p)
         setPathCell(t, p, kPathStartPos, 0);
     t.Sheets.assign(1, model::SheetRec{});
@@ -170,15 +161,20 @@ void setsheet(model::State& st)
         for (std::int32_t p = 1; p <= cut.nPath; ++p)
             cut.visit(p);
 
-    for (std::int32_t p = 1; p <= cut.nPath; ++p)
-        if (!emptyPath(t, p) && !cut.placed(p))
-            st.dialogs->message(kSheetError);
+    bool unplaced = false;
+    for (std::int32_t p = 1; p <= cut.nPath; ++p) {
+        if (!emptyPath(t, p) && !cut.placed(p)) {
+            net.out.box(kSheetError);
+            unplaced = true;
+        }
+    }
 
     // The sheets that hold lines: a last record that received none is not listed.
     std::int32_t last = static_cast<std::int32_t>(t.Sheets.size()) - 1;
-    while (last > 0 && t.Sheets[static_cast<std::size_t>(last)].SheetNo == 0)
+    while (last > 0 && model::row(t.Sheets, last).SheetNo == 0)
         --last;
     t.nSheet = last + 1;
+    return unplaced || cut.loop.found() ? Outcome::Error : Outcome::Completed;
 }
 
 } // namespace network

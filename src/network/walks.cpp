@@ -1,6 +1,5 @@
 #include "network/walks.h"
 
-#include "cad/markers.h"
 #include "model/rows.h"
 #include "network/line_points.h"
 #include "network/messages.h"
@@ -15,8 +14,8 @@ void LoopReport::operator()(std::int32_t line)
         return;
     m_found = true;
     const std::string text = walkLoopText(line);
-    m_st.dialogs->message(text);
-    cad::ErrMark(m_st, markerStart(m_st, line), kMarkLoop, text);
+    m_out.box(text, line);
+    m_out.marker(markerStart(m_t, line), kMarkLoop, text, line);
 }
 
 std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL)
@@ -31,7 +30,7 @@ std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL)
         while (k != 0 && state[static_cast<std::size_t>(k)] == kNew) {
             state[static_cast<std::size_t>(k)] = kOnWalk;
             walk.push_back(k);
-            k = model::lineOrNone(t, t.Links[static_cast<std::size_t>(k)].Down);
+            k = model::lineOrNone(t, model::row(t.Links, k).Down);
         }
         // Reaching a line of this same walk closes a ring: the lines from it
         // to the walk's end lie on the ring.

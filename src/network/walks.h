@@ -1,11 +1,12 @@
 // Bounded walks along the links. A walk down (Down) or up (Up) the network
 // visits each line at most once unless the links form a ring, so a walk that
 // takes more steps than there are lines is in a loop: it stops and the loop
-// is reported (message box, log line and error marker 42 at the line where
-// the walk stopped). The check before a design finds rings up front.
+// is reported (message box, then error marker 42 at the line where the walk
+// stopped, its text logged). The check before a design finds rings up front.
 #pragma once
 
-#include "model/state.h"
+#include "model/report.h"
+#include "model/tables.h"
 
 #include <cstdint>
 
@@ -24,17 +25,18 @@ private:
 };
 
 // Reports the loops that the walks of one operation meet: the first one with
-// "Error: Check line" & k & " is in a loop" in a message box and the log, and
-// marker 42 at the start of line k; later ones of the same operation only
-// count, so that one ring does not raise a box per walk.
+// "Error: Check line" & k & " is in a loop" in a message box and as the text
+// of marker 42 at the start of line k (both about line k); later ones of the
+// same operation only count, so that one ring does not raise a box per walk.
 class LoopReport {
 public:
-    explicit LoopReport(model::State& st) : m_st(st) {}
+    LoopReport(const model::Tables& t, model::Sink& out) : m_t(t), m_out(out) {}
     void operator()(std::int32_t line);
     bool found() const { return m_found; }
 
 private:
-    model::State& m_st;
+    const model::Tables& m_t;
+    model::Sink& m_out;
     bool m_found = false;
 };
 

@@ -1,14 +1,18 @@
 // Small networks for the network tests: a program state bound to its own
 // drawing, lines drawn in model space and entered into Lines, Ent, Links and
-// Calc the way "Get Data" fills them, valid design criteria, and readers for
-// the error markers on layer "ERROR".
+// Calc the way "Get Data" fills them, valid design criteria, and the working
+// set of the operations bound to a Recorder and to a Progress without panel
+// whose keyboard is scripted (every new percent polls it); readers for the
+// recorded markers, log lines and boxes.
 #pragma once
 
+#include "model/report.h"
 #include "model/state.h"
+#include "network/net.h"
 #include "support/drawing.h"
 
+#include <chrono>
 #include <cmath>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,12 +22,18 @@ namespace networktest {
 struct Marker {
     std::int32_t code = 0; // the marker's colour
     cad::Point at;         // where it points
+    std::int32_t line = 0; // the line it is about
 };
 
 struct Net {
     testsupport::DrawingState d;
     model::State& st = d.st;
     model::Tables& t = d.st.tables;
+    model::Recorder out;
+    model::Progress progress{nullptr, &d.keyboard, std::chrono::milliseconds(0)};
+    // Coordinate mode, a design calculation.
+    network::Net net{t,   st.settings, network::Mode::Points, model::Calculation::Design,
+                     out, progress};
 
     Net();
 
@@ -46,8 +56,10 @@ struct Net {
     }
 
     std::vector<Marker> markers() const;
-    std::vector<std::string> log() const { return d.panel.logLines(); }
-    const std::vector<std::string>& boxes() const { return d.dialogs.messages; }
+    // The log as the command shows it: the log lines and the texts of the
+    // markers, in order.
+    std::vector<std::string> log() const;
+    std::vector<std::string> boxes() const { return out.boxes(); }
 };
 
 // A 20-character manhole name field.
@@ -63,7 +75,6 @@ inline Net::Net()
     s.MinCover = 1.2;
     s.Pop1Option = 2;
     s.Pop2Option = 2;
-    st.run.CalcMode = std::string(1, 'D');
     t.P0 = {10000, 10000, 0};
 }
 
@@ -107,11 +118,22 @@ inline std::int32_t Net::addOuter(double x1, double y1, double x2, double y2,
 
 inline std::vector<Marker> Net::markers() const
 {
-    std::vector<Marker> out;
-    for (const cad::Entity& e : st.cad.MdlSpace.entities())
-        if (e.Layer() == "ERROR")
-            out.push_back({e.Color(), e.EndPoint()});
-    return out;
+    std::vector<Marker> m;
+    for (const model::Report& r : out.markers())
+        m.push_back({r.number, r.at, r.line});
+    return m;
+}
+
+inline std::vector<std::string> Net::log() const
+{
+    std::vector<std::string> lines;
+    for (const model::Report& r : out.items()) {
+        const bool logged = r.kind == model::Report::Kind::Log
+                            || (r.kind == model::Report::Kind::Marker && !r.text.empty());
+        if (logged)
+            lines.push_back(r.text);
+    }
+    return lines;
 }
 
 inline std::string padded(const std::string& name)

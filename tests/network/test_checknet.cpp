@@ -37,7 +37,7 @@ void fork(Net& n)
 Outcome check(Net& n)
 {
     std::int32_t status = 0;
-    return network::checknet(n.st, status);
+    return network::checknet(n.net, status);
 }
 
 TEST(checknet, refusesABadDiameterTable)
@@ -94,7 +94,7 @@ TEST(checknet, refusesABadDiameterTable)
             << c.what;
         EXPECT_EQ(n.log(), (std::vector<std::string>{"Check data", "Error in Diameter data"}))
             << c.what;
-        EXPECT_EQ(n.d.panel.StatusPane(), "Error") << c.what;
+        EXPECT_EQ(n.out.statuses(), (std::vector<std::string>{"Check data", "Error"})) << c.what;
         EXPECT_EQ(n.link(3).Up, 0) << c.what << ": not linked";
     }
 }
@@ -157,7 +157,7 @@ TEST(checknet, refusesBadCriteriaAfterLinkingWithoutAccumulating)
             continue;
         EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error in criteria"}) << c.what;
         EXPECT_EQ(n.log(), (std::vector<std::string>{"Check data", "Error in criteria"})) << c.what;
-        EXPECT_EQ(n.d.panel.StatusPane(), "Error") << c.what;
+        EXPECT_EQ(n.out.lastStatus(), "Error") << c.what;
         EXPECT_EQ(n.calc(1).Area1Tot, 0) << c.what << ": nothing accumulated";
     }
 }
@@ -209,7 +209,7 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
         EXPECT_EQ(n.log().front(), "Check data") << c.what;
         for (const std::string& line : n.log())
             EXPECT_NE(line, c.box) << c.what << ": the box is not logged";
-        EXPECT_EQ(n.d.panel.StatusPane(), "Error") << c.what;
+        EXPECT_EQ(n.out.lastStatus(), "Error") << c.what;
     }
 
     Net between;
@@ -220,6 +220,47 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
     EXPECT_EQ(check(between), Outcome::Completed);
 }
 
+TEST(checknet, reportsAFailedCheckInTheOrderTheUserMeetsIt)
+{
+    // Bad criteria, and a network whose linking has its own faults: a short
+    // line and a fourth line into one manhole.
+    Net n;
+    n.add(-50, 0, 0, 0, "A", "MH0");
+    n.add(0, 50, 0, 0, "B", "MH0");
+    n.add(500, 0, 503, 0, "C", "MH9");
+    n.add(50, 0, 0, 0, "D", "MH0");
+    n.add(0, -50, 0, 0, "E", "MH0");
+    n.st.settings.CostK1 = 0;
+    EXPECT_EQ(check(n), Outcome::Error);
+
+    using Kind = model::Report::Kind;
+    struct Want {
+        Kind kind;
+        std::string text;
+        std::int32_t line;
+    };
+    const std::vector<Want> want{
+        {Kind::Status, "Check data", 0},
+        {Kind::Log, "Check data", 0},
+        {Kind::Box, "Error in criteria", 0},
+        {Kind::Log, "Error in criteria", 0},
+        {Kind::Status, "Error", 0},
+        {Kind::Log, "  Error :Lenght in line 3<4   Press any key ...", 3},
+        {Kind::Box, "Error#44,Many Bransh To " + networktest::padded("MH0") + "(Maximum = 3)", 4},
+        {Kind::Marker, "Many Bransh (Error#44) ", 4},
+        {Kind::Status, "Error", 0},
+        {Kind::Status, "Error", 0},
+    };
+    const auto& got = n.out.items();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        EXPECT_EQ(got[k].kind, want[k].kind) << k;
+        EXPECT_EQ(got[k].text, want[k].text) << k;
+        EXPECT_EQ(got[k].line, want[k].line) << k;
+    }
+    EXPECT_EQ(got[7].number, 44);
+}
+
 TEST(checknet, escDuringTheLinkingLeavesErrorForTheCheck)
 {
     Net n;
@@ -227,14 +268,12 @@ TEST(checknet, escDuringTheLinkingLeavesErrorForTheCheck)
     n.line(1).Area1 = 1;
     n.d.keyboard.escAtRead = 2;
     EXPECT_EQ(check(n), Outcome::Cancelled);
-    const auto& h = n.d.panel.statusHistory;
-    ASSERT_GE(h.size(), 2U);
-    EXPECT_EQ(h[h.size() - 2], "Ready");
-    EXPECT_EQ(h.back(), "Error");
-    EXPECT_EQ(n.d.panel.PBar(), 0);
-    EXPECT_EQ(n.d.panel.PLabel(), "");
+    EXPECT_EQ(n.out.statuses(), (std::vector<std::string>{"Check data", "Ready", "Error"}));
+    EXPECT_EQ(n.log(), std::vector<std::string>{"Check data"});
+    EXPECT_EQ(n.link(1).Down, 3); // the links made before Esc stay
+    EXPECT_EQ(n.link(2).Down, 0);
     EXPECT_EQ(n.calc(1).Area1Tot, 0);
-    EXPECT_EQ(n.d.keyboard.starts, 2); // the check and the linking prepare the keyboard
+    EXPECT_EQ(n.d.keyboard.starts, 1); // the command's progress prepares the keyboard once
 }
 
 TEST(checknet, escDuringTheAccumulationLeavesError)
@@ -243,9 +282,9 @@ TEST(checknet, escDuringTheAccumulationLeavesError)
     fork(n);
     n.d.keyboard.escAtRead = 5; // four reads in the linking, the fifth in the accumulation
     std::int32_t status = 0;
-    EXPECT_EQ(network::checknet(n.st, status), Outcome::Cancelled);
+    EXPECT_EQ(network::checknet(n.net, status), Outcome::Cancelled);
     EXPECT_EQ(status, 1); // the checks had passed
-    EXPECT_EQ(n.d.panel.StatusPane(), "Error");
+    EXPECT_EQ(n.out.statuses(), (std::vector<std::string>{"Check data", "Ready", "Error"}));
 }
 
 TEST(checknet, accumulatesAreasPopulationsAndAddedFlowsDownTheTree)
@@ -264,7 +303,7 @@ TEST(checknet, accumulatesAreasPopulationsAndAddedFlowsDownTheTree)
     n.line(3).Pop2 = 700;
     n.line(1).Qadd = 5;
     EXPECT_EQ(check(n), Outcome::Completed);
-    EXPECT_EQ(n.d.panel.StatusPane(), "Check data");
+    EXPECT_EQ(n.out.statuses(), std::vector<std::string>{"Check data"});
 
     struct Row {
         float area1;
@@ -372,7 +411,7 @@ TEST(checknet, setsTheLineDefaultsOfADesignRun)
 
     Net simulate;
     fork(simulate);
-    simulate.st.run.CalcMode = std::string(1, 'S');
+    simulate.net.calc = model::Calculation::Simulate;
     simulate.line(2).InvUp = 99;
     simulate.line(2).CT = 12;
     EXPECT_EQ(check(simulate), Outcome::Completed);
@@ -384,13 +423,13 @@ TEST(checknet, statusOneOnlyAccumulates)
 {
     Net n;
     fork(n);
-    check(n);
+    ASSERT_EQ(check(n), Outcome::Completed);
     n.calc(1).Qd = 7;         // a later stage's value
     n.link(1).OutDown = 7;    // not linked again
     n.st.settings.CostK1 = 0; // not checked again
     n.line(1).Area1 = 4;
     std::int32_t status = 1;
-    EXPECT_EQ(network::checknet(n.st, status), Outcome::Completed);
+    EXPECT_EQ(network::checknet(n.net, status), Outcome::Completed);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(n.calc(1).Qd, 7);
     EXPECT_EQ(n.link(1).OutDown, 7);
@@ -405,7 +444,7 @@ TEST(checknet, aFullCheckStartsFromClearedResults)
     n.calc(2).Vd = 1;
     n.calc(2).Sheet = 3;
     n.calc(0).Qd = 5;
-    check(n);
+    EXPECT_EQ(check(n), Outcome::Completed);
     EXPECT_EQ(n.calc(2).Qd, 0);
     EXPECT_EQ(n.calc(2).Vd, 0);
     EXPECT_EQ(n.calc(2).Sheet, 0);
@@ -430,8 +469,8 @@ TEST(checknet, aLoopMetByTheAccumulationIsReportedOnce)
     n.link(3).Up = 2;
     n.line(4).Qadd = 1;
     std::int32_t status = 1;
-    EXPECT_EQ(network::checknet(n.st, status), Outcome::Error);
-    EXPECT_EQ(n.d.panel.StatusPane(), "Error");
+    EXPECT_EQ(network::checknet(n.net, status), Outcome::Error);
+    EXPECT_EQ(n.out.lastStatus(), "Error");
     ASSERT_FALSE(n.boxes().empty());
     EXPECT_EQ(n.boxes()[0].rfind("Error: Check line", 0), 0U);
     EXPECT_NE(n.boxes()[0].find(" is in a loop"), std::string::npos);

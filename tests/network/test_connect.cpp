@@ -48,7 +48,7 @@ TEST(connect, linksASmallTreeByCoordinatesAndTheSameTreeByNames)
 {
     Net byPoints;
     smallTree(byPoints);
-    EXPECT_EQ(network::connect(byPoints.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(byPoints.net), Outcome::Completed);
     expectLinks(byPoints, kSmallTree, "coordinates");
     EXPECT_EQ(byPoints.line(1).To.str(), padded("MH2"));
     EXPECT_TRUE(byPoints.markers().empty());
@@ -56,42 +56,42 @@ TEST(connect, linksASmallTreeByCoordinatesAndTheSameTreeByNames)
 
     Net byNames;
     smallTree(byNames);
-    byNames.st.run.ExcelNet = -1;
+    byNames.net.mode = network::Mode::Names;
     for (std::int32_t i = 1; i <= 5; ++i) { // names alone must carry the tree
         byNames.line(i).X1 = byNames.line(i).Y1 = byNames.line(i).X2 = byNames.line(i).Y2 = 0;
     }
-    EXPECT_EQ(network::connect(byNames.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(byNames.net), Outcome::Completed);
     expectLinks(byNames, kSmallTree, "names");
 
     // Linking again gives the same links and names.
-    EXPECT_EQ(network::connect(byPoints.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(byPoints.net), Outcome::Completed);
     expectLinks(byPoints, kSmallTree, "coordinates again");
-    EXPECT_EQ(network::connect(byNames.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(byNames.net), Outcome::Completed);
     expectLinks(byNames, kSmallTree, "names again");
 }
 
 TEST(connect, takesTheLowestNumberedUpstreamLineByCoordinatesAndTheSmallestLateralByNames)
 {
     struct Case {
-        std::int32_t excelNet;
+        bool byNames;
         const char* latral2;
         const char* latral3;
         std::int32_t up;
     };
     const std::array<Case, 4> cases{{
-        {0, "B", "A", 2},
-        {-1, "B", "A", 3},
-        {-1, "A", "B", 2},
-        {-1, "A", "A", 2},
+        {false, "B", "A", 2},
+        {true, "B", "A", 3},
+        {true, "A", "B", 2},
+        {true, "A", "A", 2},
     }};
     for (const Case& c : cases) {
         Net n;
         n.add(0, 0, 50, 0, "MH2", "MH3", "T");
         n.add(0, 40, 0, 0, "MH1", "MH2", c.latral2);
         n.add(-40, 0, 0, 0, "MH4", "MH2", c.latral3);
-        n.st.run.ExcelNet = c.excelNet;
-        network::connect(n.st);
-        EXPECT_EQ(n.link(1).Up, c.up) << c.excelNet << c.latral2 << c.latral3;
+        n.net.mode = c.byNames ? network::Mode::Names : network::Mode::Points;
+        EXPECT_EQ(network::connect(n.net), Outcome::Completed);
+        EXPECT_EQ(n.link(1).Up, c.up) << c.byNames << c.latral2 << c.latral3;
         EXPECT_EQ(n.link(2).Down, 1);
         EXPECT_EQ(n.link(3).Down, 1);
     }
@@ -115,7 +115,7 @@ TEST(connect, joinsEndsCloserThanOneTenthInXAndInY)
         Net n;
         n.add(500000, 3500000, 500050, 3500000, "A", "B");
         n.add(500050 + c.dx, 3500000 + c.dy, 500100, 3500000, "B", "C");
-        network::connect(n.st);
+        EXPECT_EQ(network::connect(n.net), Outcome::Completed);
         EXPECT_EQ(n.link(1).Down, c.meet ? 2 : 0) << c.dx << " " << c.dy;
         EXPECT_EQ(n.link(2).Up, c.meet ? 1 : 0) << c.dx << " " << c.dy;
     }
@@ -128,7 +128,7 @@ TEST(connect, logsLinesNoLongerThanFourAndGoesOn)
     n.add(4, 0, 8.01, 0, "B", "C");
     // An isolated line shorter than 0.1 meets itself: its own Up and Down.
     n.add(900, 900, 900.05, 900.05, "X", "Y");
-    EXPECT_EQ(network::connect(n.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(n.net), Outcome::Completed);
     EXPECT_EQ(n.log(),
               (std::vector<std::string>{"  Error :Lenght in line 1<4   Press any key ...",
                                         "  Error :Lenght in line 3<4   Press any key ..."}));
@@ -143,7 +143,7 @@ TEST(connect, marksTwoLinesLeavingOnePointAndTwoLinesWithOneUpstreamName)
     n.add(0, 0, 50, 0, "MH1", "MH2");
     n.add(0, 0, 0, 50, "MH7", "MH8");
     n.add(200, 0, 250, 0, "MH1", "MH9");
-    EXPECT_EQ(network::connect(n.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(n.net), Outcome::Completed);
 
     const std::string from = padded("MH1");
     // Line 1 meets line 3 (name) before line 2 (start point): the higher
@@ -174,7 +174,7 @@ TEST(connect, reportsEachLineOnceWhenManyLinesShareTheStartName)
     constexpr int kLines = 200;
     for (int k = 0; k < kLines; ++k)
         n.add(100.0 * k, 0, 100.0 * k, 50, "", "");
-    EXPECT_EQ(network::connect(n.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(n.net), Outcome::Completed);
     const auto m = n.markers();
     ASSERT_EQ(m.size(), 2U * kLines) << "one message and two markers per line";
     EXPECT_EQ(m[0].at.x, 0);         // line 1 ...
@@ -190,23 +190,28 @@ TEST(connect, acceptsThreeLinesAtOneManholeAndStopsAtTheFourth)
     n.add(0, 50, 0, 0, "B", "MH0");
     n.add(50, 0, 0, 0, "C", "MH0");
     n.add(0, -50, 0, 0, "D", "MH0");
-    EXPECT_EQ(network::connect(n.st), Outcome::Error);
+    EXPECT_EQ(network::connect(n.net), Outcome::Error);
     EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error#44,Many Bransh To " + padded("MH0")
                                                   + "(Maximum = 3)"});
     const auto m = n.markers();
     ASSERT_EQ(m.size(), 1U);
     EXPECT_EQ(m[0].code, 44);
     EXPECT_EQ(m[0].at.x, 0); // the end of line 3
+    EXPECT_EQ(m[0].line, 3);
     EXPECT_EQ(n.log(), std::vector<std::string>{"Many Bransh (Error#44) "});
-    EXPECT_EQ(n.d.panel.StatusPane(), "Error");
-    EXPECT_EQ(n.d.panel.PBar(), 0);
-    EXPECT_EQ(n.d.panel.PLabel(), "");
+    EXPECT_EQ(n.out.statuses(), std::vector<std::string>{"Error"});
+    // The box first, then the marker, then the status.
+    const auto& items = n.out.items();
+    ASSERT_EQ(items.size(), 3U);
+    EXPECT_EQ(items[0].kind, model::Report::Kind::Box);
+    EXPECT_EQ(items[1].kind, model::Report::Kind::Marker);
+    EXPECT_EQ(items[2].kind, model::Report::Kind::Status);
 
     Net three;
     three.add(-50, 0, 0, 0, "A", "MH0");
     three.add(0, 50, 0, 0, "B", "MH0");
     three.add(50, 0, 0, 0, "C", "MH0");
-    EXPECT_EQ(network::connect(three.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(three.net), Outcome::Completed);
     expectLinks(three, {{0, 0, 2, 3}, {0, 0, 1, 3}, {0, 0, 1, 2}}, "three");
 }
 
@@ -218,7 +223,7 @@ TEST(connect, linksOuterLinesAtTheStartAndTheEndOfALine)
     n.addOuter(0, 50, 0, 0, "X1", "");
     n.addOuter(0, -50, 0, 0, "X2", "");
     n.addOuter(50, 0, 90, 0, "X3", "X4");
-    network::connect(n.st);
+    EXPECT_EQ(network::connect(n.net), Outcome::Completed);
     EXPECT_EQ(n.link(1).Up, 2);
     EXPECT_EQ(n.link(1).OutUp, 0); // an inner line enters: the outer ones go further
     EXPECT_EQ(n.link(1).OutUp2, 1);
@@ -228,8 +233,8 @@ TEST(connect, linksOuterLinesAtTheStartAndTheEndOfALine)
     EXPECT_EQ(n.line(1).To.trimmed(), "X3");
     EXPECT_EQ(n.t.OuterLines[1].To.trimmed(), "MH1");
 
-    n.st.run.ExcelNet = -1;
-    network::connect(n.st);
+    n.net.mode = network::Mode::Names;
+    EXPECT_EQ(network::connect(n.net), Outcome::Completed);
     EXPECT_EQ(n.link(1).OutUp2, 0);
     EXPECT_EQ(n.link(1).OutDown, 0);
 }
@@ -241,19 +246,29 @@ TEST(connect, escDuringTheLinkingCancelsWithTheLinksMadeSoFar)
     n.add(50, 0, 100, 0, "B", "C");
     n.add(100, 0, 150, 0, "C", "D");
     n.d.keyboard.escAtRead = 2;
-    EXPECT_EQ(network::connect(n.st), Outcome::Cancelled);
-    EXPECT_EQ(n.d.panel.StatusPane(), "Ready");
-    EXPECT_EQ(n.d.panel.PBar(), 0);
-    EXPECT_EQ(n.d.panel.PLabel(), "");
+    EXPECT_EQ(network::connect(n.net), Outcome::Cancelled);
+    EXPECT_EQ(n.out.statuses(), std::vector<std::string>{"Ready"});
     EXPECT_EQ(n.link(1).Down, 2);
     EXPECT_EQ(n.link(2).Down, 0);
     EXPECT_TRUE(n.log().empty());
+    EXPECT_EQ(n.out.items().size(), 1U);
+
+    // Name mode shows its progress but does not stop.
+    Net names;
+    names.net.mode = network::Mode::Names;
+    names.add(0, 0, 0, 0, "A", "B");
+    names.add(0, 0, 0, 0, "B", "C");
+    names.add(0, 0, 0, 0, "C", "D");
+    names.d.keyboard.escAtRead = 1;
+    EXPECT_EQ(network::connect(names.net), Outcome::Completed);
+    EXPECT_EQ(names.link(2).Down, 3);
+    EXPECT_EQ(names.d.keyboard.reads, 0);
 }
 
 TEST(connect, nameModeNamesOutletsAndReportsNameFaults)
 {
     Net n;
-    n.st.run.ExcelNet = -1;
+    n.net.mode = network::Mode::Names;
     n.add(0, 0, 0, 0, "MH1", "MH2");
     n.add(0, 0, 0, 0, "MH2", "");
     n.add(0, 0, 0, 0, "MH3", "0");
@@ -262,7 +277,7 @@ TEST(connect, nameModeNamesOutletsAndReportsNameFaults)
     n.add(0, 0, 0, 0, "MH5", "MH5");
     n.line(2).GrUp = 97;
     n.line(1).GrUp = 98;
-    EXPECT_EQ(network::connect(n.st), Outcome::Completed);
+    EXPECT_EQ(network::connect(n.net), Outcome::Completed);
 
     EXPECT_EQ(n.line(2).To.trimmed(), "0-2");
     EXPECT_EQ(n.line(3).To.trimmed(), "0-3");
@@ -283,15 +298,14 @@ TEST(connect, nameModeNamesOutletsAndReportsNameFaults)
 TEST(connect, nameModeStopsAtAFourthLineIntoOneManholeWithoutAnErrorStatus)
 {
     Net n;
-    n.st.run.ExcelNet = -1;
+    n.net.mode = network::Mode::Names;
     for (const char* from : {"A", "B", "C", "D"})
         n.add(0, 0, 0, 0, from, "MH0");
-    n.d.panel.setStatusPane("Check data");
-    EXPECT_EQ(network::connect(n.st), Outcome::Error);
+    EXPECT_EQ(network::connect(n.net), Outcome::Error);
     const std::vector<std::string> told{"Many Bransh To " + padded("MH0") + "(Maximum = 3)"};
     EXPECT_EQ(n.boxes(), told);
     EXPECT_EQ(n.log(), told);
-    EXPECT_EQ(n.d.panel.StatusPane(), "Check data");
+    EXPECT_TRUE(n.out.statuses().empty());
 }
 
 } // namespace

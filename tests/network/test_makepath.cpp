@@ -10,7 +10,9 @@ namespace {
 
 using networktest::Net;
 
-void link(Net& n) { ASSERT_EQ(network::connect(n.st), network::Outcome::Completed); }
+using network::Outcome;
+
+void link(Net& n) { ASSERT_EQ(network::connect(n.net), Outcome::Completed); }
 
 TEST(makepath, oneChainIsOnePathWithItsChainageFromTheOutlet)
 {
@@ -19,7 +21,7 @@ TEST(makepath, oneChainIsOnePathWithItsChainageFromTheOutlet)
     n.add(10, 0, 30, 0, "B", "C");
     n.add(30, 0, 60, 0, "C", "D");
     link(n);
-    EXPECT_TRUE(network::makepath(n.st));
+    EXPECT_EQ(network::makepath(n.net), Outcome::Completed);
     EXPECT_EQ(n.t.nPath, 1);
     EXPECT_EQ(n.t.Path.size(), 4U); // the paths and two spare rows
     EXPECT_EQ(n.path(1, 1), 1);
@@ -51,7 +53,7 @@ TEST(makepath, aBranchOfAnotherNameIsAPathOfItsOwn)
         n.add(50, 0, 100, 0, "MH2", "MH3", "A");
         n.add(50, 40, 50, 0, "MH4", "MH2", c.latral3);
         link(n);
-        network::makepath(n.st);
+        EXPECT_EQ(network::makepath(n.net), Outcome::Completed);
         EXPECT_EQ(n.t.nPath, 2) << c.latral1;
         EXPECT_EQ(n.link(2).Up, c.upOf2) << c.latral1;
         for (std::int32_t i = 1; i <= 3; ++i)
@@ -72,7 +74,7 @@ TEST(makepath, theLineBelowAnFLineStartsAPathInEitherCase)
         n.add(20, 0, 30, 0, "C", "D");
         n.line(1).Status = flag;
         link(n);
-        network::makepath(n.st);
+        EXPECT_EQ(network::makepath(n.net), Outcome::Completed);
         EXPECT_EQ(n.line(1).Status.str(), "F      ");
         EXPECT_EQ(n.t.nPath, 2) << flag; // more heads than the first count: every one has a row
         EXPECT_EQ(n.path(2, 1), 2) << flag;
@@ -92,7 +94,7 @@ TEST(makepath, aPackageChangeCountsARowThatStaysEmpty)
     n.line(1).Package = 1;
     n.line(2).Package = 2;
     link(n);
-    network::makepath(n.st);
+    EXPECT_EQ(network::makepath(n.net), Outcome::Completed);
     EXPECT_EQ(n.t.nPath, 2);
     EXPECT_EQ(n.path(1, 2), 2);
     EXPECT_EQ(n.path(2, 1), 0);
@@ -105,7 +107,7 @@ TEST(makepath, theHigherHeadOfOneNameTakesTheJunctionOver)
     n.add(0, -40, 50, 0, "MH2", "MH3");
     n.add(50, 0, 100, 0, "MH3", "MH4");
     link(n);
-    network::makepath(n.st);
+    EXPECT_EQ(network::makepath(n.net), Outcome::Completed);
     EXPECT_EQ(n.link(3).Up, 2);
     EXPECT_EQ(n.calc(1).Chainage, 0);
     EXPECT_FLOAT_EQ(n.calc(2).Chainage, n.line(2).Length + 50);
@@ -123,12 +125,19 @@ TEST(makepath, aWalkInARingStopsAndIsReported)
     n.add(5, 10, 0, 0, "C", "A");
     link(n);
     n.link(2).Up = 4; // the ring has no head of its own
-    EXPECT_FALSE(network::makepath(n.st));
+    EXPECT_EQ(network::makepath(n.net), Outcome::Error);
     ASSERT_EQ(n.boxes().size(), 1U);
     EXPECT_EQ(n.boxes()[0].rfind("Error: Check line", 0), 0U);
     EXPECT_EQ(n.log().back(), n.boxes()[0]);
-    ASSERT_FALSE(n.markers().empty());
-    EXPECT_EQ(n.markers().back().code, 42);
+    ASSERT_EQ(n.markers().size(), 1U);
+    EXPECT_EQ(n.markers()[0].code, 42);
+    // The box first, then the marker that logs the same text, both about the line.
+    const auto& items = n.out.items();
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(items[0].kind, model::Report::Kind::Box);
+    EXPECT_EQ(items[1].kind, model::Report::Kind::Marker);
+    EXPECT_EQ(items[1].line, items[0].line);
+    EXPECT_EQ(n.boxes()[0], "Error: Check line" + std::to_string(items[0].line) + " is in a loop");
 }
 
 } // namespace

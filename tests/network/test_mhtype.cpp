@@ -54,7 +54,7 @@ TEST(mhtype, givesTheTypeOfTheLastMatchingRule)
             n.line(3).InvDown = c.drop - 1;
             n.line(3).Dia = 1000;
         }
-        network::mhtype(n.st);
+        network::mhtype(n.t);
         std::string want = c.code;
         want.resize(10, ' ');
         EXPECT_EQ(n.line(1).MhType.str(), want)
@@ -92,7 +92,7 @@ TEST(mhtype, takesTheLargestDropAndOnEqualDropsTheMainUpstreamDiameter)
         n.line(3).Dia = 700;
         n.line(4).InvDown = c.join3;
         n.line(4).Dia = 700;
-        network::mhtype(n.st);
+        network::mhtype(n.t);
         EXPECT_EQ(n.link(1).Mark, c.mark) << c.up << " " << c.join2;
         EXPECT_EQ(n.line(1).MhType.trimmed(), c.code) << c.up << " " << c.join2;
     }

@@ -11,9 +11,12 @@
 
 namespace {
 
+using network::Outcome;
 using networktest::Net;
 
-void linkAll(Net& n) { ASSERT_EQ(network::connect(n.st), network::Outcome::Completed); }
+void linkAll(Net& n) { ASSERT_EQ(network::connect(n.net), Outcome::Completed); }
+
+network::SheetOptions sheets(const Net& n) { return network::sheetOptionsOf(n.st); }
 
 std::vector<std::int32_t> firstLines(const Net& n)
 {
@@ -47,7 +50,7 @@ TEST(PathCriteria, latNameSortsThePathsByName)
     for (const Case& c : cases) {
         Net n;
         namedPaths(n, c.names);
-        network::makepathname(n.st);
+        EXPECT_EQ(network::makepathname(n.net, sheets(n)), Outcome::Completed);
         EXPECT_EQ(firstLines(n), c.order) << c.names[0];
         for (std::int32_t p = 1; p <= n.t.nPath; ++p) {
             EXPECT_EQ(n.link(n.path(p, 1)).PathNo, p);
@@ -91,10 +94,9 @@ TEST(PathCriteria, depthAndDiaChooseTheMainUpstreamLineAndOrderThePaths)
         for (std::int32_t i = 1; i <= 4; ++i)
             (c.byDia ? n.line(i).Dia : n.line(i).InvDown) =
                 c.value[static_cast<std::size_t>(i - 1)];
-        if (c.byDia)
-            network::PathByDia(n.st);
-        else
-            network::makepathinv(n.st);
+        const Outcome ended =
+            c.byDia ? network::PathByDia(n.net, sheets(n)) : network::makepathinv(n.net, sheets(n));
+        EXPECT_EQ(ended, Outcome::Completed) << c.what;
         EXPECT_EQ(n.link(4).Up, c.upOf4) << c.what;
         EXPECT_EQ(firstLines(n), c.order) << c.what;
         EXPECT_EQ(n.link(c.order[0]).PathNo, 1) << c.what;
@@ -114,7 +116,7 @@ TEST(PathCriteria, colorOrdersByTheLateralLevelInTheDrawing)
                     : cad::xReal(1040, item == 7 ? levels[static_cast<std::size_t>(i - 1)] : i));
         n.t.Ent[static_cast<std::size_t>(i)].SetXData(maa);
     }
-    network::PathByLatral(n.st);
+    EXPECT_EQ(network::PathByLatral(n.net, sheets(n)), Outcome::Completed);
     EXPECT_EQ(n.link(4).Up, 2);
     // Level 1 first, equal levels the higher row first.
     EXPECT_EQ(firstLines(n), (std::vector<std::int32_t>{2, 3, 1}));
@@ -123,16 +125,16 @@ TEST(PathCriteria, colorOrdersByTheLateralLevelInTheDrawing)
 TEST(PathCriteria, colorChangesNothingForAWorkbookNetworkAndFailsWithoutLevels)
 {
     Junction n;
-    network::makepath(n.st);
+    ASSERT_EQ(network::makepath(n.net), Outcome::Completed);
     const auto before = n.t.Path;
-    n.st.run.ExcelNet = -1;
-    network::PathByLatral(n.st);
+    n.net.mode = network::Mode::Names;
+    EXPECT_EQ(network::PathByLatral(n.net, sheets(n)), Outcome::Completed);
     EXPECT_EQ(n.t.Path, before);
     EXPECT_EQ(n.t.Sheets.size(), 1U);
 
-    n.st.run.ExcelNet = 0;
+    n.net.mode = network::Mode::Points;
     try {
-        network::PathByLatral(n.st);
+        static_cast<void>(network::PathByLatral(n.net, sheets(n)));
         ADD_FAILURE() << "no error without levels";
     } catch (const cad::Error& e) {
         EXPECT_EQ(e.number(), cad::kTypeMismatch);
@@ -148,8 +150,8 @@ TEST(PathCriteria, lengthTakesTheLongestRunsFirst)
     n.add(0, -30, 50, 0, "MH2", "MH3", "B", 50);
     n.add(50, 0, 150, 0, "MH3", "MH4", "A", 100);
     linkAll(n);
-    network::makepath(n.st);
-    network::PathByLen(n.st);
+    ASSERT_EQ(network::makepath(n.net), Outcome::Completed);
+    EXPECT_EQ(network::PathByLen(n.net, sheets(n)), Outcome::Completed);
     EXPECT_EQ(n.path(1, 1), 2);
     EXPECT_EQ(n.path(1, 2), 3);
     EXPECT_EQ(n.path(2, 1), 1);
@@ -158,14 +160,14 @@ TEST(PathCriteria, lengthTakesTheLongestRunsFirst)
     EXPECT_FLOAT_EQ(n.calc(2).Chainage, 150);
     EXPECT_FLOAT_EQ(n.calc(1).Chainage, 30);
     EXPECT_EQ(n.link(1).PathNo, 2);
-    EXPECT_EQ(n.d.panel.StatusPane(), std::string(22, ' '));
+    EXPECT_EQ(n.out.statuses(), std::vector<std::string>{std::string(22, ' ')});
 
     Net equal;
     equal.add(0, 0, 50, 0, "A1", "A2", "A", 40);
     equal.add(0, 100, 50, 100, "B1", "B2", "B", 40);
     linkAll(equal);
-    network::makepath(equal.st);
-    network::PathByLen(equal.st);
+    ASSERT_EQ(network::makepath(equal.net), Outcome::Completed);
+    EXPECT_EQ(network::PathByLen(equal.net, sheets(equal)), Outcome::Completed);
     EXPECT_EQ(firstLines(equal), (std::vector<std::int32_t>{2, 1}));
 }
 
@@ -175,11 +177,13 @@ TEST(PathCriteria, theListRunsTheBuilderOfEachEntry)
     EXPECT_EQ(std::string(network::kPathCriteria[5]), "Package");
     Net n;
     namedPaths(n, {"B", "A"});
-    network::runPathCriterion(n.st, 0);
+    EXPECT_EQ(network::runPathCriterion(n.net, sheets(n), 0), Outcome::Completed);
     EXPECT_EQ(firstLines(n), (std::vector<std::int32_t>{2, 1}));
-    EXPECT_FALSE(network::hasPackageData(n.st));
+    EXPECT_EQ(network::runPathCriterion(n.net, sheets(n), 5), Outcome::Completed);
+    EXPECT_EQ(firstLines(n), (std::vector<std::int32_t>{2, 1}));
+    EXPECT_FALSE(network::hasPackageData(n.t));
     n.t.Ent[1].SetXData({cad::xText(1001, "PACKAGE"), cad::xText(1000, "1")});
-    EXPECT_TRUE(network::hasPackageData(n.st));
+    EXPECT_TRUE(network::hasPackageData(n.t));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 namespace {
 
+using network::Outcome;
 using networktest::Net;
 
 // Separate paths, each a chain of lines of the given lengths from its head
@@ -27,9 +28,12 @@ void paths(Net& n, const std::vector<std::vector<float>>& lengths)
             x += 10;
         }
     }
-    ASSERT_EQ(network::connect(n.st), network::Outcome::Completed);
-    network::makepath(n.st);
+    ASSERT_EQ(network::connect(n.net), Outcome::Completed);
+    ASSERT_EQ(network::makepath(n.net), Outcome::Completed);
 }
+
+// Cuts the sheets by the options the profile window holds in the state.
+Outcome cut(Net& n) { return network::setsheet(n.net, network::sheetOptionsOf(n.st)); }
 
 std::vector<float> lines(int count, float length)
 {
@@ -52,9 +56,9 @@ TEST(setsheet, placesOnePathFromItsLastLineUpInOneOrTwoStripsPerSheet)
 {
     Net two;
     paths(two, {lines(3, 100)});
-    network::setsheet(two.st);
+    EXPECT_EQ(network::sheetOptionsOf(two.st).MonoSheet, 0.5);
+    EXPECT_EQ(cut(two), Outcome::Completed);
     expectSheets(two, {{1, 3, 0, 0, 1}}, "two strips");
-    EXPECT_EQ(two.st.run.MonoSheet, 0.5);
     EXPECT_EQ(two.t.nSheet, 1);
     EXPECT_EQ(two.path(1, 3), 1);
     EXPECT_EQ(two.path(1, 4), 0);
@@ -68,11 +72,10 @@ TEST(setsheet, placesOnePathFromItsLastLineUpInOneOrTwoStripsPerSheet)
         Net one;
         one.st.cfg.Cfg[26].DivLen = divLen;
         paths(one, {lines(3, 100)});
-        network::setsheet(one.st);
+        EXPECT_EQ(network::sheetOptionsOf(one.st).MonoSheet, divLen);
+        EXPECT_EQ(cut(one), Outcome::Completed);
         expectSheets(one, {{0, 0, 1, 3, 1}, {0, 0, 0, 0, 0}}, "one strip");
         EXPECT_EQ(one.t.nSheet, 1);
-        EXPECT_EQ(one.st.run.SheetNoStr, "2");
-        EXPECT_EQ(one.st.run.MonoSheet, divLen);
     }
 }
 
@@ -119,7 +122,7 @@ TEST(setsheet, cutsStripsAtTheSheetLengthWithoutSplittingALine)
         n.st.run.SheetOpt = c.sheetOpt;
         n.st.cfg.Cfg[26].Rotate = c.custom;
         paths(n, c.lengths);
-        network::setsheet(n.st);
+        EXPECT_EQ(cut(n), Outcome::Completed) << c.what;
         expectSheets(n, c.sheets, c.what);
         EXPECT_TRUE(n.boxes().empty()) << c.what;
     }
@@ -131,7 +134,7 @@ TEST(setsheet, aPathThatDoesNotFitLetsALaterOneGoFirst)
     // (200 m) gives 750, path 3 (100 m) 650.
     Net n;
     paths(n, {lines(5, 100), {200}, {100}});
-    network::setsheet(n.st);
+    EXPECT_EQ(cut(n), Outcome::Completed);
     EXPECT_EQ(n.path(1, 3), 1);
     EXPECT_EQ(n.path(3, 3), 6);
     EXPECT_EQ(n.path(2, 3), 7);
@@ -147,7 +150,7 @@ TEST(setsheet, reportsEachPathItCouldNotPlace)
     paths(n, {{100}, {100}, {100}});
     n.calc(2).Chainage = std::numeric_limits<float>::quiet_NaN(); // fits nowhere
     n.calc(3).Chainage = std::numeric_limits<float>::quiet_NaN();
-    network::setsheet(n.st);
+    EXPECT_EQ(cut(n), Outcome::Error);
     EXPECT_EQ(n.boxes(), (std::vector<std::string>{"Error in sheetting", "Error in sheetting"}));
     EXPECT_EQ(n.path(1, 3), 1);
     EXPECT_EQ(n.path(2, 3), 0);
@@ -156,8 +159,8 @@ TEST(setsheet, reportsEachPathItCouldNotPlace)
 TEST(setsheet, withoutPathsLeavesOneEmptySheet)
 {
     Net n;
-    network::makepath(n.st);
-    network::setsheet(n.st);
+    ASSERT_EQ(network::makepath(n.net), Outcome::Completed);
+    EXPECT_EQ(cut(n), Outcome::Completed);
     expectSheets(n, {{0, 0, 0, 0, 0}}, "no paths");
     EXPECT_EQ(n.t.nSheet, 1);
     EXPECT_TRUE(n.boxes().empty());
