@@ -1,23 +1,78 @@
-# Source collection for the program's libraries.
+# The program's libraries, one per layer of src/, and the check that keeps
+# the layers apart.
 #
-# Every folder under src/ holds the logic of one module; window code sits in a
-# gui/ subfolder beside it. Logic goes into kuldo_core (no QtWidgets), window
-# code into kuldo_gui. New files are picked up without editing CMake lists.
+# kuldo_layer(<folder> [PUBLIC <folder>...] [PRIVATE <folder>...]
+#             [HEADERS <folder>...] [LIBS <library>...])
+# makes the static library kuldo_<folder> (slashes become underscores) of
+# the .cpp files of src/<folder>, without its gui/ subfolders (window code
+# goes into kuldo_gui). PUBLIC and PRIVATE name the layers it uses and links
+# that way; HEADERS the layers whose headers alone it uses (declarations of
+# interfaces, linked by the program); LIBS further libraries it links
+# privately. Its code may include its own headers and those of the layers
+# it uses and of everything they use; the layer check fails the build on any
+# other include. New files are picked up without editing CMake lists.
 
-function(kuldo_collect_sources out_logic out_gui root)
-    file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp" "${root}/*.h")
-    set(logic "")
-    set(gui "")
-    foreach(f IN LISTS all)
-        file(RELATIVE_PATH rel "${root}" "${f}")
-        if(rel MATCHES "(^|/)gui/")
-            list(APPEND gui "${f}")
-        elseif(NOT rel STREQUAL "main.cpp")
-            list(APPEND logic "${f}")
-        endif()
+set(KULDO_SRC "${CMAKE_SOURCE_DIR}/src")
+set_property(GLOBAL PROPERTY KULDO_LAYERS "")
+
+function(kuldo_target out folder)
+    string(REPLACE "/" "_" name "kuldo_${folder}")
+    set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+function(kuldo_layer folder)
+    cmake_parse_arguments(L "" "" "PUBLIC;PRIVATE;HEADERS;LIBS" ${ARGN})
+    kuldo_target(target "${folder}")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${KULDO_SRC}/${folder}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "/gui/")
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        set(scope PUBLIC)
+        set(private PRIVATE)
+    else()
+        add_library(${target} INTERFACE)
+        set(scope INTERFACE)
+        set(private INTERFACE)
+    endif()
+    target_include_directories(${target} ${scope} "${KULDO_SRC}")
+    # The folders this layer may include: its own, the ones it uses and, for
+    # each of those, what that one may include.
+    set(allowed "${folder}")
+    foreach(used IN LISTS L_PUBLIC L_PRIVATE L_HEADERS)
+        get_property(reach GLOBAL PROPERTY "KULDO_REACH_${used}")
+        list(APPEND allowed "${used}" ${reach})
     endforeach()
-    set(${out_logic} "${logic}" PARENT_SCOPE)
-    set(${out_gui} "${gui}" PARENT_SCOPE)
+    list(REMOVE_DUPLICATES allowed)
+    set_property(GLOBAL PROPERTY "KULDO_REACH_${folder}" "${allowed}")
+    string(REPLACE ";" "," reach "${allowed}")
+    set_property(GLOBAL APPEND PROPERTY KULDO_LAYERS "${folder}=${reach}")
+    foreach(used IN LISTS L_PUBLIC)
+        kuldo_target(lib "${used}")
+        target_link_libraries(${target} ${scope} ${lib})
+    endforeach()
+    foreach(used IN LISTS L_PRIVATE)
+        kuldo_target(lib "${used}")
+        target_link_libraries(${target} ${private} ${lib})
+    endforeach()
+    if(L_LIBS)
+        target_link_libraries(${target} ${private} ${L_LIBS})
+    endif()
+endfunction()
+
+# The layer check: run at every build, it fails when a file of a layer
+# includes a header of a layer it does not use (tools/check_layers.py).
+function(kuldo_layer_check)
+    get_property(layers GLOBAL PROPERTY KULDO_LAYERS)
+    set(table "")
+    foreach(entry IN LISTS layers)
+        string(APPEND table "${entry}\n")
+    endforeach()
+    file(WRITE "${CMAKE_BINARY_DIR}/layers.txt" "${table}")
+    add_custom_target(kuldo_layer_check ALL
+        COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/check_layers.py"
+                "${KULDO_SRC}" "${CMAKE_BINARY_DIR}/layers.txt"
+        COMMENT "Checking the layers of src/"
+        VERBATIM)
 endfunction()
 
 # One test executable per test folder (tests/model, tests/platform/cad, ...),
