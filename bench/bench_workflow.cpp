@@ -5,8 +5,8 @@
 // "PACKAGE" groups. Prints the time of each step for 10,000 and 50,000 lines.
 #include "app/commands.h"
 #include "app/start.h"
+#include "app/get_data.h"
 #include "cad/command_sink.h"
-#include "capture/getdata.h"
 #include "model/state.h"
 #include "network/checknet.h"
 #include "network/net.h"
@@ -109,7 +109,7 @@ void run(int lines)
     app::Command10_Click(st);
     const double start = seconds(t);
     t = Clock::now();
-    capture::Command16_Click(st);
+    app::Command16_Click(st);
     const double getData = seconds(t);
     t = Clock::now();
     st.settings.MinCover = 1.2; // the default carriers hold none; the check needs one

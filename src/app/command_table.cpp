@@ -1,7 +1,7 @@
 #include "app/commands.h"
 #include "app/panel_options.h"
 #include "app/start.h"
-#include "capture/getdata.h"
+#include "app/get_data.h"
 
 namespace app {
 
@@ -9,7 +9,7 @@ Commands standardCommands()
 {
     Commands c;
     c.add("Command10", Command10_Click);          // Start
-    c.add("Command16", capture::Command16_Click); // Get Data
+    c.add("Command16", Command16_Click); // Get Data
     c.add("Command29", Command29_Click);          // Text Window
     c.add("Check1", Check1_Click);                // Up to Down
     c.add("Combo1", Combo1_Click);                // Dia Select :

@@ -3,10 +3,6 @@
 #include "cad/selection_sets.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
-#include "model/numtext.h"
-#include "model/panel.h"
-#include "model/progress.h"
-#include "model/state.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "settings/carrier.h"
@@ -23,37 +19,42 @@ constexpr std::array<int, settings::kSettingsGroups> kReadOrder{
 
 bool isSettingsText(const cad::Entity& text) { return upperText(text.TextString()) == "KULDO"; }
 
-void readSettingsText(model::State& st, const cad::Entity& text)
+void readSettingsText(Reader& r, const cad::Entity& text)
 {
     const cad::Point at = text.InsertionPoint();
-    st.tables.P0.x = at.x;
-    st.tables.P0.y = at.y;
+    r.t.P0.x = at.x;
+    r.t.P0.y = at.y;
     for (const int group : kReadOrder) {
         const auto items = text.GetXData(settings::kGroupNames[static_cast<std::size_t>(group)]);
         if (items)
-            settings::readSettingsGroup(st.settings, group, *items,
+            settings::readSettingsGroup(r.settings, group, *items,
                                         settings::CarrierReader::GetData);
     }
-    st.panel->choose("Combo1", model::toInt(st.settings.DiaSelect - 1));
 }
 
 } // namespace
 
-bool getcriteria(model::State& st)
+CriteriaRead getcriteria(Reader& r)
 {
-    cad::SelectionSet set = cad::freshSet(cad::use(st.cad.doc), "temp");
+    cad::SelectionSet set = cad::freshSet(r.doc, "temp");
     set.Select(cad::kSelectAll, {{0, "TEXT"}, {8, "KULDO"}});
-    st.panel->setStatusPane(kGetCriteria);
-    model::LogMsg(*st.panel, kGetCriteria);
-    for (const cad::Entity& text : set.items()) {
-        if (model::escCancelled(st, false))
-            return false;
+    r.out.status(kGetCriteria);
+    r.out.log(kGetCriteria);
+    const std::vector<cad::Entity> texts = set.items();
+    const auto n = static_cast<long long>(texts.size());
+    r.progress.begin();
+    for (long long i = 0; i < n; ++i) {
+        if (r.progress.step(i, n)) {
+            model::reportCancel(r.out, r.progress, false);
+            return {ReadEnd::Cancelled, false};
+        }
+        const cad::Entity& text = texts[static_cast<std::size_t>(i)];
         if (isSettingsText(text)) {
-            readSettingsText(st, text);
-            break;
+            readSettingsText(r, text);
+            return {ReadEnd::Done, true};
         }
     }
-    return true;
+    return {};
 }
 
 } // namespace capture

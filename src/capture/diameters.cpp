@@ -3,12 +3,13 @@
 #include "cad/selection_sets.h"
 #include "capture/messages.h"
 #include "model/numtext.h"
-#include "model/panel.h"
-#include "model/progress.h"
-#include "model/state.h"
+#include "model/rows.h"
+#include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "settings/carrier.h"
+
+#include <optional>
 
 namespace capture {
 
@@ -16,21 +17,24 @@ namespace {
 
 constexpr int kDiameterItems = 10;
 
-// A "Diameter" group the codec can take: items 1..10 present, each a real or
-// a text that is a number. Anything else is a type mismatch, as a number
-// read from a text that is none.
-void checkDiameterGroup(const cad::Entity& circle, const cad::XData& group)
+// The first of items 1..10 of a "Diameter" group that the codec cannot take
+// (missing, or a text that is no number), with what it holds.
+struct BadItem {
+    int item = 0;
+    std::string text;
+};
+std::optional<BadItem> badDiameterItem(const cad::XData& group)
 {
     for (int k = 1; k <= kDiameterItems; ++k) {
         const auto at = static_cast<std::size_t>(k);
         if (at >= group.size())
-            throw cad::Error(cad::kTypeMismatch,
-                             diameterItemNoNumber(circle.Handle(), k, std::string()));
+            return BadItem{k, {}};
         const auto* text = std::get_if<std::string>(&group[at].value);
         double v = 0;
         if (text != nullptr && !model::parseNumber(*text, v))
-            throw cad::Error(cad::kTypeMismatch, diameterItemNoNumber(circle.Handle(), k, *text));
+            return BadItem{k, *text};
     }
+    return std::nullopt;
 }
 
 // Rows 1..nDia ascending by Dia: each pair out of order is exchanged whole
@@ -41,32 +45,43 @@ void sortDiameters(model::Tables& t)
     auto& tab = t.DiaTab;
     for (std::int32_t i = 1; i <= t.nDia; ++i)
         for (std::int32_t j = i + 1; j <= t.nDia; ++j)
-            if (tab[static_cast<std::size_t>(i)].Dia > tab[static_cast<std::size_t>(j)].Dia) {
-                tab[0] = tab[static_cast<std::size_t>(i)];
-                tab[static_cast<std::size_t>(i)] = tab[static_cast<std::size_t>(j)];
-                tab[static_cast<std::size_t>(j)] = tab[0];
+            if (model::row(tab, i).Dia > model::row(tab, j).Dia) {
+                tab[0] = model::row(tab, i);
+                model::row(tab, i) = model::row(tab, j);
+                model::row(tab, j) = tab[0];
             }
     tab[0].Dia = 0;
 }
 
-// The common reading; false after Esc when `poll`.
-bool readDiameters(model::State& st, bool poll)
+// The common reading; polls Esc when `poll`.
+ReadEnd readDiameters(Reader& r, bool poll)
 {
-    model::Tables& t = st.tables;
-    cad::SelectionSet set = cad::freshSet(cad::use(st.cad.doc), "temp");
+    model::Tables& t = r.t;
+    cad::SelectionSet set = cad::freshSet(r.doc, "temp");
     set.Select(cad::kSelectAll, {{0, "CIRCLE"}, {8, "KULDO"}});
-    if (poll)
-        model::LogMsg(*st.panel, kGetDiameterData);
+    if (poll) {
+        r.out.log(kGetDiameterData);
+        r.progress.begin();
+    }
+    const std::vector<cad::Entity> circles = set.items();
+    const auto n = static_cast<long long>(circles.size());
     std::int32_t k = 0;
-    for (const cad::Entity& circle : set.items()) {
-        if (poll && model::escCancelled(st, false))
-            return false;
+    for (long long i = 0; i < n; ++i) {
+        const cad::Entity& circle = circles[static_cast<std::size_t>(i)];
+        if (poll && r.progress.step(i, n)) {
+            model::reportCancel(r.out, r.progress, false);
+            return ReadEnd::Cancelled;
+        }
         const auto group = circle.GetXData("Diameter");
         if (!group)
             continue;
-        checkDiameterGroup(circle, *group);
+        if (const auto bad = badDiameterItem(*group)) {
+            r.out.box(diameterItemNoNumber(circle.Handle(), bad->item, bad->text), 0,
+                      circleWhere(circle.Handle(), circle.Center()));
+            return ReadEnd::Failed;
+        }
         ++k;
-        model::DiaRow& row = t.DiaTab[static_cast<std::size_t>(k)];
+        model::DiaRow& row = model::row(t.DiaTab, k);
         model::DiaRow read = settings::readDiameterGroup(*group);
         read.LenDp = row.LenDp; // the depth-band lengths belong to the row, not the carrier
         row = read;
@@ -76,20 +91,20 @@ bool readDiameters(model::State& st, bool poll)
     if (set.Count() > 0)
         t.nDia = k;
     sortDiameters(t);
-    return true;
+    return ReadEnd::Done;
 }
 
 } // namespace
 
-bool getdia(model::State& st) { return readDiameters(st, true); }
+ReadEnd getdia(Reader& r) { return readDiameters(r, true); }
 
-void mnugetdia(model::State& st)
+void mnugetdia(Reader& r)
 {
     try {
-        cad::use(st.cad.acad).ZoomExtents();
-        readDiameters(st, false);
+        r.acad.ZoomExtents();
+        (void)readDiameters(r, false);
     } catch (const cad::Error& e) {
-        st.dialogs->message(e.description());
+        r.out.box(e.description());
     }
 }
 

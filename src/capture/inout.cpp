@@ -1,12 +1,9 @@
 #include "capture/inout.h"
 
-#include "cad/markers.h"
 #include "cad/selection_sets.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
 #include "model/numtext.h"
-#include "model/panel.h"
-#include "model/state.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 
@@ -74,16 +71,15 @@ void densities(const model::Settings& s, cad::XData& g)
         setNumber(g, kPop2, numberOf(g, kPop2) / numberOf(g, kArea2));
 }
 
-void applyBlock(model::State& st, const cad::Entity& block, cad::Entity line,
-                const cad::Point& start)
+void applyBlock(Reader& r, const cad::Entity& block, cad::Entity line, const cad::Point& start)
 {
     auto group = line.GetXData("SEWER");
     if (!group || !sewerComplete(*group)) {
-        cad::ErrMark(st, start, kMarkLineData, inOutNotApplied());
+        r.out.marker(start, kMarkLineData, inOutNotApplied());
         return;
     }
     applyAttributes(block, *group, start.z);
-    densities(st.settings, *group);
+    densities(r.settings, *group);
     line.SetXData(*group);
 }
 
@@ -94,10 +90,9 @@ bool startsAt(const cad::Point& s, const cad::Point& p)
 
 } // namespace
 
-void getinout(model::State& st)
+void getinout(Reader& r, const std::string& layer)
 {
-    cad::Document& doc = cad::use(st.cad.doc);
-    const std::string layer = st.panel->LayCombo();
+    cad::Document& doc = r.doc;
     cad::SelectionSet blocks = cad::freshSet(doc, "temp");
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "IN-OUT"}});
     for (cad::Entity block : blocks.items()) {
@@ -110,7 +105,7 @@ void getinout(model::State& st)
         for (const cad::Entity& line : lines.items()) {
             const cad::Point s = line.StartPoint();
             if (startsAt(s, p)) {
-                applyBlock(st, block, line, s);
+                applyBlock(r, block, line, s);
                 break;
             }
         }

@@ -3,17 +3,17 @@
 // into the "SEWER" group of the sewer line that starts at the block's
 // insertion point. Writes into the drawing: the block moves to the sewer
 // layer and the matched line's "SEWER" group is rewritten. Uses the
-// selection sets of cad/selection_sets.h and the markers of cad/markers.h.
+// selection sets of cad/selection_sets.h.
 #pragma once
 
-namespace model {
-struct State;
-}
+#include "capture/reader.h"
+
+#include <string>
 
 namespace capture {
 
 // Selects the inserts of "IN-OUT" into the set "temp". Each block named
-// exactly "IN-OUT" is put on the sewer layer (the panel's sewer-layer list);
+// exactly "IN-OUT" is put on the sewer layer `sewerLayer`;
 // the first line of that layer through its insertion point P (set
 // "TEST_SS1", crossing at P) whose start lies within 0.1 of P in x and in y
 // takes the attribute values (tags trimmed and upper-cased; values the
@@ -22,8 +22,8 @@ namespace capture {
 // the cover (start z - INV) - item 9 / 1000. Then population counts become
 // densities where the population option is 1 and the area is above 0, and
 // the group is written back with its item codes. A line without a complete
-// "SEWER" group gets marker 1 and a log line, and keeps its data. The set
+// "SEWER" group gets marker 1 with its message, and keeps its data. The set
 // "temp" is emptied at the end. Throws cad::Error on a drawing failure.
-void getinout(model::State& st);
+void getinout(Reader& r, const std::string& sewerLayer);
 
 } // namespace capture

@@ -32,12 +32,22 @@ bool holdsNumber(const cad::XItem& item)
 }
 
 template <std::size_t N>
-bool complete(const cad::XData& group, std::size_t last, const std::array<std::size_t, N>& numbers)
+GroupFault fault(const cad::XData& group, std::size_t last,
+                 const std::array<std::size_t, N>& numbers)
 {
-    if (group.size() <= last)
-        return false;
-    return std::all_of(numbers.begin(), numbers.end(),
-                       [&group](std::size_t k) { return holdsNumber(group[k]); });
+    GroupFault f;
+    if (group.size() <= last) {
+        f.kind = GroupFault::Kind::Missing;
+        return f;
+    }
+    for (const std::size_t k : numbers)
+        if (!holdsNumber(group[k])) {
+            f.kind = GroupFault::Kind::NotANumber;
+            f.item = k;
+            f.text = group[k].text();
+            return f;
+        }
+    return f;
 }
 
 float single(const cad::XItem& item) { return static_cast<float>(item.number()); }
@@ -51,11 +61,11 @@ std::string upperText(std::string text)
     return text;
 }
 
-bool sewerComplete(const cad::XData& group) { return complete(group, kSewerLast, kSewerNumbers); }
+GroupFault sewerFault(const cad::XData& group) { return fault(group, kSewerLast, kSewerNumbers); }
 
-bool asbuiltComplete(const cad::XData& group)
+GroupFault asbuiltFault(const cad::XData& group)
 {
-    return complete(group, kAsbuiltLast, kAsbuiltNumbers);
+    return fault(group, kAsbuiltLast, kAsbuiltNumbers);
 }
 
 void readSewer(model::SewerLine& line, const cad::XData& g, const cad::Point& s,

@@ -19,11 +19,20 @@ namespace capture {
 // status letters in the capture takes it.
 std::string upperText(std::string text);
 
-// Whether a group holds every item its reader takes: "SEWER" items 1 to 15
-// and "asbilt" items 1 to 15, each item read as a number holding a real or
-// a text that is one (a number handed to a text item is fine).
-bool sewerComplete(const cad::XData& group);
-bool asbuiltComplete(const cad::XData& group);
+// What keeps a group from being read: every item its reader takes must be
+// there ("SEWER" items 1 to 15, "asbilt" items 1 to 15) and each item read
+// as a number must hold a real or a text that is one (a number handed to a
+// text item is fine).
+struct GroupFault {
+    enum class Kind { None, Missing, NotANumber };
+    Kind kind = Kind::None;
+    std::size_t item = 0; // NotANumber: the first such item
+    std::string text;     // NotANumber: the text it holds
+    explicit operator bool() const { return kind != Kind::None; }
+};
+GroupFault sewerFault(const cad::XData& group);
+GroupFault asbuiltFault(const cad::XData& group);
+inline bool sewerComplete(const cad::XData& group) { return !sewerFault(group); }
 
 // The "SEWER" fields of `line` from a complete group and the line's start
 // point s and end point e: From, To, Latral as texts; Qadd, Area1, Area2,

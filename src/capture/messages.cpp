@@ -1,6 +1,11 @@
 #include "capture/messages.h"
 
+#include "model/numtext.h"
+#include "model/report.h"
+
 namespace capture {
+
+std::string getDataStopped(const std::string& what) { return "Get data not completed: " + what; }
 
 std::string getSewerDataLog(std::int64_t lines)
 {
@@ -11,6 +16,28 @@ std::string incompleteGroup(const std::string& app, std::int64_t line)
 {
     return "Incomplete " + app + " data in sewer line " + std::to_string(line)
            + ": the line data is not read";
+}
+
+std::string groupItemNoNumber(const std::string& app, std::int64_t line, std::size_t item,
+                              const std::string& text)
+{
+    return app + " data of sewer line " + std::to_string(line) + ": item " + std::to_string(item)
+           + " holds \"" + text + "\" where a number belongs: the line data is not read";
+}
+
+std::string matchErrorWhere(std::int64_t line, std::int64_t own, const std::string& from,
+                            const std::string& to)
+{
+    return model::lineWhere(line, from, to) + " on the sewer layer: "
+           + (own == 0 ? std::string("it has no MAA data")
+                       : "its MAA number is " + std::to_string(own))
+           + "; run Match again";
+}
+
+std::string circleWhere(const std::string& handle, const cad::Point& centre)
+{
+    return "circle " + handle + " at " + model::FormatNum(centre.x, 2) + ","
+           + model::FormatNum(centre.y, 2);
 }
 
 std::string inOutNotApplied()

@@ -3,6 +3,9 @@
 // numbers it draws.
 #pragma once
 
+#include "platform/cad/point.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +21,11 @@ inline constexpr const char* kGetDataDone = "Get data...";
 inline constexpr const char* kMatchError = "Match error";
 inline constexpr const char* kNewSewerLine = "New Sewer Line";
 
+// "Get data not completed: " and what failed after the lines were read.
+inline constexpr const char* kLinkingFailed = "the lines could not be linked";
+inline constexpr const char* kPathsFailed = "the paths could not be built";
+std::string getDataStopped(const std::string& what);
+
 // Marker 1: a sewer line without (usable) line data.
 constexpr std::int32_t kMarkLineData = 1;
 
@@ -28,6 +36,19 @@ std::string getSewerDataLog(std::int64_t lines);
 // that is no number where a number belongs; `line` is its position among
 // the selected sewer lines.
 std::string incompleteGroup(const std::string& app, std::int64_t line);
+
+// A line whose group `app` holds the text `text` in item `item`, where a
+// number belongs; `line` is its position among the selected sewer lines.
+std::string groupItemNoNumber(const std::string& app, std::int64_t line, std::size_t item,
+                              const std::string& text);
+
+// The sewer line at position `line` among the selected ones whose "MAA"
+// number is `own` (0: no "MAA" group), with its manhole names when known.
+std::string matchErrorWhere(std::int64_t line, std::int64_t own, const std::string& from,
+                            const std::string& to);
+
+// Where a diameter circle lies: "circle 2F at 1200.00,850.00".
+std::string circleWhere(const std::string& handle, const cad::Point& centre);
 
 // An "IN-OUT" block whose line carries no complete "SEWER" group.
 std::string inOutNotApplied();

@@ -1,5 +1,7 @@
+#include "cad/command_sink.h"
 #include "capture/diameters.h"
 #include "capture_fixture.h"
+#include "model/numtext.h"
 #include "model/state.h"
 #include "platform/cad/document.h"
 
@@ -99,6 +101,11 @@ TEST(GetDataDiameters, aDiameterItemHoldingTextEndsTheReadingBeforeTheLines)
         EXPECT_EQ(m.rfind("Type mismatch: item ", 0), 0U) << m;
         EXPECT_NE(m.find(circle.Handle()), std::string::npos) << m;
         EXPECT_NE(m.find(c.shown), std::string::npos) << m;
+        const cad::Point centre = circle.Center();
+        EXPECT_EQ(cap.log().back(), "circle " + circle.Handle() + " at "
+                                        + model::FormatNum(centre.x, 2) + ","
+                                        + model::FormatNum(centre.y, 2))
+            << "where to find it";
         EXPECT_EQ(cap.d.st.tables.nDia, 4);
         EXPECT_EQ(cap.d.st.tables.Lines.size(), 1U) << "the lines are not touched";
         EXPECT_FALSE(cap.logged("Get Criteria "));
@@ -118,19 +125,28 @@ TEST_F(CaptureTest, escAmongTheCirclesKeepsTheRowCountAndEndsWithReady)
     EXPECT_EQ(log().back(), "Get diameter data");
 }
 
+// The quiet reading as the "Diameter" command runs it.
+void diameterCommand(testsupport::DrawingState& d)
+{
+    cad::CommandSink out(d.st);
+    model::Progress progress = model::progressOf(d.st);
+    capture::Reader r = capture::readerOf(d.st, out, progress);
+    capture::mnugetdia(r);
+}
+
 TEST_F(CaptureTest, theDiameterCommandReadsQuietlyAndReplacesTheTempSet)
 {
     d.doc().SelectionSets().Add("temp");
     d.keyboard.escAtRead = 1;
-    capture::mnugetdia(d.st);
+    diameterCommand(d);
     EXPECT_EQ(d.st.tables.nDia, 3);
     EXPECT_FLOAT_EQ(d.st.tables.DiaTab[3].Dia, 600);
     EXPECT_EQ(d.keyboard.reads, 0) << "no Esc polling";
     EXPECT_TRUE(log().empty());
     EXPECT_TRUE(d.dialogs.messages.empty());
 
-    d.st.cad.acad = nullptr;
-    capture::mnugetdia(d.st);
+    d.host.Documents().Close(d.doc());
+    diameterCommand(d);
     EXPECT_EQ(d.dialogs.messages.size(), 1U);
 }
 

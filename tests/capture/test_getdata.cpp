@@ -1,4 +1,4 @@
-#include "capture/getdata.h"
+#include "app/get_data.h"
 #include "capture_fixture.h"
 #include "model/state.h"
 #include "platform/cad/document.h"
@@ -192,6 +192,8 @@ TEST_F(CaptureTest, aLineNumberedOutOfOrderEndsTheReadingWithMatchError)
     d.panel.setEnabled("Command12", false);
     getData();
     EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{"Match error"});
+    EXPECT_TRUE(logged("sewer line 2 (MH2 - MH3) on the sewer layer: its MAA number is 3; "
+                       "run Match again"));
     EXPECT_EQ(d.st.tables.nL, 1);
     EXPECT_FALSE(logged("Get data..."));
     EXPECT_FALSE(d.panel.enabled("Command12")) << "no stage after a reading that stopped";
@@ -203,6 +205,7 @@ TEST_F(CaptureTest, aLineWithoutExtendedDataHasNoNumberAndEndsTheReadingWithMatc
     addSewerLine(d, 0, {200, 0, 0}, {230, 0, 0});
     getData();
     EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{"Match error"});
+    EXPECT_EQ(log().back(), "sewer line 6 on the sewer layer: it has no MAA data; run Match again");
     EXPECT_EQ(d.st.tables.nL, 5);
     EXPECT_TRUE(logged("Get sewer data 6 Line"));
     EXPECT_FALSE(logged("Get data..."));
@@ -264,7 +267,8 @@ TEST_F(CaptureTest, groupsLackingItemsAreMarkedLoggedAndNotRead)
     for (const char* line : {"Incomplete asbilt data in sewer line 1: the line data is not read",
                              "Incomplete SEWER data in sewer line 2: the line data is not read",
                              "Incomplete MAA data in sewer line 3: the line data is not read",
-                             "Incomplete SEWER data in sewer line 4: the line data is not read"})
+                             "SEWER data of sewer line 4: item 9 holds \"big\" where a number "
+                             "belongs: the line data is not read"})
         EXPECT_TRUE(logged(line)) << line;
     EXPECT_TRUE(logged("Get data..."));
 }
@@ -302,8 +306,8 @@ TEST_F(CaptureTest, withoutASewerLayerTheBlocksCannotMoveAndTheReadingEnds)
 TEST_F(CaptureTest, escBetweenLinesEndsTheReadingWithReady)
 {
     // Esc is read before each of the 4 circles on KULDO and the 2 texts
-    // there, then twice per line: it goes down before line 3.
-    d.keyboard.escAtRead = 4 + 2 + 2 * 2 + 1;
+    // there, then once per line: it goes down before line 3.
+    d.keyboard.escAtRead = 4 + 2 + 2 + 1;
     getData();
     EXPECT_EQ(d.st.tables.nL, 2);
     EXPECT_EQ(d.panel.StatusPane(), "Ready");

@@ -13,6 +13,7 @@ void DrawingState::bind(cad::Document& doc)
     st.panel = &panel;
     st.dialogs = &dialogs;
     st.keyboard = &keyboard;
+    st.progressInterval = {}; // every new percent polls the scripted keyboard
     host.setPickSource(&picks);
     st.cad.host = &host;
     st.cad.acad = &host;
