@@ -123,6 +123,12 @@ Outcome makepath(Net& net)
     }
     t.nPath = std::max(t.nPath, p);
 
+    // Lines on a ring of downstream links that no head leads into belong to
+    // no path: the walks cannot meet that ring, so it is looked for here.
+    if (!loop.found())
+        if (const std::int32_t ring = firstLineOnRing(t, nL); ring > 0)
+            loop(ring);
+
     for (std::int32_t i = 1; i <= nL; ++i)
         model::row(t.Calc, i).Chainage = 0;
     pathChainage(t, nL, loop);

@@ -21,8 +21,9 @@ namespace network {
 // case. nPath counts the head lines (own "F" or no upstream line) plus the
 // lines whose main upstream line lies in another package; rows left without
 // a path stay empty. A walk along the main upstream links re-points them at
-// the lines walked. Reports nothing but a walk in a loop (walks.h). Result:
-// Completed, or Error after a loop.
+// the lines walked. Reports nothing but a loop (walks.h): a walk in a loop,
+// or a ring of downstream links that no walk reached (its lines would be in
+// no path). Result: Completed, or Error after a loop.
 [[nodiscard]] Outcome makepath(Net& net);
 
 // The walk of path p from line `from` downstream: every line walked gets

@@ -378,3 +378,28 @@ TEST_F(CaptureTest, theSavedDrawingDiffersOnlyByTheInOutBlocksAndTheirLine)
 }
 
 } // namespace
+
+namespace {
+
+using capturetest::CaptureTest;
+
+TEST_F(CaptureTest, aRingInTheChosenPackageIsReportedAndTheStageIsNotApplied)
+{
+    // Package 2 made of lines 1, 4 and 5: line 1 flows into line 4, which
+    // runs (70,0) -> (100,0) while line 5 runs back (100,0) -> (70,0).
+    setItem(sewerLine(4), "PACKAGE", 1, cad::xText(1000, "2"));
+    sewerLine(1).setEndPoint({70, 0, 100.5});
+    cad::Entity back = sewerLine(5);
+    back.setStartPoint({100, 0, 100.0});
+    back.setEndPoint({70, 0, 100.5});
+    d.panel.setEnabled("Command12", false);
+    choosePackage("2");
+    getData();
+    EXPECT_FALSE(logged("Get data...")) << testing::PrintToString(log());
+    EXPECT_TRUE(logged("Get data not completed: the paths could not be built"))
+        << testing::PrintToString(log());
+    EXPECT_FALSE(d.dialogs.messages.empty());
+    EXPECT_FALSE(d.panel.enabled("Command13")) << "no Get Data stage";
+}
+
+} // namespace

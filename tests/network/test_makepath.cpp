@@ -140,4 +140,20 @@ TEST(makepath, aWalkInARingStopsAndIsReported)
     EXPECT_EQ(n.boxes()[0], "Error: Check line" + std::to_string(items[0].line) + " is in a loop");
 }
 
+// Lines on a ring that no head leads into were once left out of every path
+// without a word.
+TEST(makepath, aRingThatNoWalkReachesIsReportedAsALoop)
+{
+    Net n;
+    n.add(-10, 0, 0, 0, "H", "A", "L1");
+    n.add(0, 0, 10, 0, "A", "B", "L2");
+    n.add(10, 0, 0, 0, "B", "A", "L2");
+    link(n);
+    EXPECT_EQ(network::makepath(n.net), Outcome::Error);
+    ASSERT_EQ(n.boxes().size(), 1U);
+    EXPECT_EQ(n.boxes()[0], "Error: Check line2 is in a loop");
+    ASSERT_EQ(n.markers().size(), 1U);
+    EXPECT_EQ(n.markers()[0].code, 42);
+}
+
 } // namespace
