@@ -2,7 +2,6 @@
 
 #include "model/panel.h"
 #include "model/report.h"
-#include "model/state.h"
 #include "platform/keys/keyboard.h"
 
 namespace model {
@@ -80,47 +79,6 @@ void reportCancel(Sink& out, Progress& progress, bool logCancel)
     progress.clear();
     if (logCancel)
         out.log("Cancel");
-}
-
-void EscPollStart(State& st) { st.keyboard->start(); }
-
-bool EscPressed(State& st)
-{
-    st.KeyState = st.keyboard->read();
-    return st.KeyState[kEscKey] != 0;
-}
-
-void progressStart(Panel& panel, const std::string& activity)
-{
-    panel.setPBar(0);
-    panel.setPLabel(std::to_string(panel.PBar()));
-    panel.setStatusPane(activity);
-}
-
-void progressShow(Panel& panel, int percent)
-{
-    panel.setPBar(percent);
-    panel.setPLabel(std::to_string(panel.PBar()));
-}
-
-bool escCancelled(State& st, bool logCancel)
-{
-    if (!EscPressed(st))
-        return false;
-    Panel& panel = *st.panel;
-    panel.setStatusPane("Ready");
-    panel.setPBar(0);
-    panel.setPLabel("");
-    if (logCancel)
-        LogMsg(panel, "Cancel");
-    return true;
-}
-
-void progressEnd(Panel& panel, const std::string& status)
-{
-    panel.setPBar(0);
-    panel.setPLabel("");
-    panel.setStatusPane(status);
 }
 
 } // namespace model

@@ -59,14 +59,4 @@ private:
 // cleared, and "Cancel" logged unless logCancel is false.
 void reportCancel(Sink& out, Progress& progress, bool logCancel = true);
 
-struct State;
-
-// Until every loop reports through Progress: the former helpers.
-void EscPollStart(State& st);
-bool EscPressed(State& st);
-void progressStart(Panel& panel, const std::string& activity);
-void progressShow(Panel& panel, int percent);
-bool escCancelled(State& st, bool logCancel = true);
-void progressEnd(Panel& panel, const std::string& status);
-
 } // namespace model

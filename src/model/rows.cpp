@@ -1,8 +1,16 @@
 #include "model/rows.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace model {
+
+void rowOutside(std::int32_t i, std::size_t rows)
+{
+    throw std::logic_error("row " + std::to_string(i) + " of a table of " + std::to_string(rows)
+                           + " rows");
+}
 
 std::int32_t linesInUse(Tables& t)
 {

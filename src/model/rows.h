@@ -7,9 +7,8 @@
 
 #include "model/tables.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <stdexcept>
-#include <string>
 
 namespace model {
 

@@ -45,7 +45,6 @@ struct State {
     Panel* panel = &m_plainPanel;
     ui::Dialogs* dialogs = &m_silentDialogs;
     keys::Keyboard* keyboard = &m_noKeyboard;
-    keys::KeyStateArray KeyState{};
     // Least time between two progress updates and Esc polls of a loop; tests
     // that script the Esc key set 0, so that every new percent polls.
     Progress::Clock::duration progressInterval = Progress::kInterval;

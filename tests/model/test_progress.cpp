@@ -7,74 +7,6 @@
 
 namespace {
 
-struct ProgressTest : ::testing::Test {
-    model::State st;
-    testsupport::RecorderPanel panel;
-    testsupport::ScriptedKeyboard keyboard;
-    void SetUp() override
-    {
-        st.panel = &panel;
-        st.keyboard = &keyboard;
-    }
-    // A loop over `total` entities in the pattern of the long commands;
-    // returns the passes it completed.
-    int runLoop(int total, bool logCancel = true)
-    {
-        model::EscPollStart(st);
-        model::progressStart(panel, "Set Xdata [Esc=Cancel]");
-        int count = 0;
-        for (int i = 0; i < total; ++i) {
-            if (model::escCancelled(st, logCancel))
-                return count;
-            ++count;
-            model::progressShow(panel, model::progressPercent(count, total));
-        }
-        model::progressEnd(panel, "Ready");
-        model::LogMsg(panel, "Done...");
-        return count;
-    }
-};
-
-TEST_F(ProgressTest, aLoopRunsToItsEndWhenEscIsNotPressed)
-{
-    EXPECT_EQ(runLoop(3), 3);
-    EXPECT_EQ(panel.progressHistory, (std::vector<int>{0, 33, 66, 100, 0}));
-    EXPECT_EQ(panel.statusHistory.front(), "Set Xdata [Esc=Cancel]");
-    EXPECT_EQ(panel.StatusPane(), "Ready");
-    EXPECT_EQ(panel.PLabel(), "");
-    EXPECT_EQ(panel.logLines(), std::vector<std::string>{"Done..."});
-    EXPECT_EQ(keyboard.starts, 1);
-    EXPECT_EQ(keyboard.reads, 3);
-}
-
-TEST_F(ProgressTest, escStopsTheLoopAtItsNextPoll)
-{
-    keyboard.escAtRead = 3;
-    EXPECT_EQ(runLoop(10), 2);
-    EXPECT_NE(st.KeyState[1], 0);
-    EXPECT_EQ(panel.StatusPane(), "Ready");
-    EXPECT_EQ(panel.PBar(), 0);
-    EXPECT_EQ(panel.PLabel(), "");
-    EXPECT_EQ(panel.logLines(), std::vector<std::string>{"Cancel"});
-    EXPECT_EQ(panel.progressHistory, (std::vector<int>{0, 10, 20, 0}));
-}
-
-TEST_F(ProgressTest, someLoopsStopWithoutLoggingCancel)
-{
-    keyboard.escAtRead = 1;
-    EXPECT_EQ(runLoop(10, false), 0);
-    EXPECT_TRUE(panel.LogBox().empty());
-    EXPECT_EQ(panel.StatusPane(), "Ready");
-}
-
-TEST_F(ProgressTest, progressShowsTheValueOfTheBarAsText)
-{
-    model::progressStart(panel, "Get MhName [Esc=Cancel]");
-    EXPECT_EQ(panel.PLabel(), "0");
-    model::progressShow(panel, model::progressPercent(29, 100));
-    EXPECT_EQ(panel.PLabel(), "29");
-}
-
 TEST(ProgressPercent, truncatesTowardZeroAndStaysWithinTheBar)
 {
     struct Case {
@@ -86,18 +18,6 @@ TEST(ProgressPercent, truncatesTowardZeroAndStaysWithinTheBar)
           Case{5, 4, 100}, Case{1, 0, 0}, Case{0, 7, 0}, Case{3000000000LL, 4000000000LL, 75}}) {
         EXPECT_EQ(model::progressPercent(c.count, c.total), c.percent) << c.count << "/" << c.total;
     }
-}
-
-TEST(EscPressed, fillsTheKeyStateFromTheKeyboard)
-{
-    model::State st;
-    testsupport::ScriptedKeyboard keyboard;
-    keyboard.escAtRead = 2;
-    st.keyboard = &keyboard;
-    EXPECT_FALSE(model::EscPressed(st));
-    EXPECT_EQ(st.KeyState[1], 0);
-    EXPECT_TRUE(model::EscPressed(st));
-    EXPECT_EQ(st.KeyState[1], 0x80);
 }
 
 } // namespace
@@ -149,6 +69,10 @@ TEST_F(LoopProgress, escStopsTheLoopAtThePollThatSeesIt)
     model::reportCancel(out, p);
     EXPECT_EQ(out.statuses(), std::vector<std::string>{"Ready"});
     EXPECT_EQ(out.logs(), std::vector<std::string>{"Cancel"});
+    model::Recorder quiet; // the readers of "Get Data" stop without a word
+    model::reportCancel(quiet, p, false);
+    EXPECT_EQ(quiet.statuses(), std::vector<std::string>{"Ready"});
+    EXPECT_TRUE(quiet.logs().empty());
     EXPECT_EQ(panel.PBar(), 0);
     EXPECT_EQ(panel.PLabel(), "");
 }

@@ -207,8 +207,10 @@ TEST_F(MainWindowTest, commandsDriveTheDisplaysByName)
     model::LogMsg(*panel, "Get data...");
     EXPECT_EQ(panel->LogBox(), "\r\nStart...\r\nGet data...");
     EXPECT_EQ(panel->Text2->toPlainText(), "\nStart...\nGet data...");
-    model::progressStart(*panel, " Scan Package");
-    model::progressShow(*panel, 56);
+    panel->setStatusPane(" Scan Package");
+    model::Progress progress(panel, nullptr, {});
+    progress.begin();
+    EXPECT_FALSE(progress.step(56, 100));
     EXPECT_EQ(panel->ProgressBar1->value(), 56);
     EXPECT_EQ(panel->StatusPanels[2]->text(), "56");
     EXPECT_EQ(panel->StatusPanels[0]->text(), " Scan Package");

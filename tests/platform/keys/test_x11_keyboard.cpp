@@ -1,5 +1,4 @@
 #include "model/progress.h"
-#include "model/state.h"
 #include "platform/keys/x11_keyboard.h"
 
 #include <gtest/gtest.h>
@@ -60,22 +59,22 @@ TEST(X11Keyboard, escIsDownWhileHeldOnTheXServerAndUpAfterRelease)
     }
     const KeyCode esc = XKeysymToKeycode(d, XK_Escape);
 
-    model::State st;
+    // A loop's progress polls the real keyboard at every new percent.
     keys::X11Keyboard keyboard;
-    st.keyboard = &keyboard;
-    model::EscPollStart(st);
-    EXPECT_FALSE(model::EscPressed(st));
+    model::Progress progress(nullptr, &keyboard, {});
+    progress.begin();
+    EXPECT_FALSE(progress.step(1, 100));
+    EXPECT_EQ(keyboard.read()[1], 0);
 
     XTestFakeKeyEvent(d, esc, True, CurrentTime);
     XSync(d, False);
-    EXPECT_TRUE(model::EscPressed(st));
-    EXPECT_NE(st.KeyState[1], 0);
-    EXPECT_TRUE(model::EscPressed(st)); // still held at the next poll
+    EXPECT_TRUE(progress.step(2, 100));
+    EXPECT_NE(keyboard.read()[1], 0);
+    EXPECT_TRUE(progress.step(3, 100)); // still held at the next poll
 
     XTestFakeKeyEvent(d, esc, False, CurrentTime);
     XSync(d, False);
-    EXPECT_FALSE(model::EscPressed(st));
-    EXPECT_EQ(st.KeyState[1], 0);
+    EXPECT_FALSE(progress.step(4, 100));
     XCloseDisplay(d);
 }
 
