@@ -12,12 +12,15 @@
 
 namespace model {
 
+// Throws the std::logic_error of a row outside a table (kept out of line so
+// that row() stays small enough to inline in the engines' loops).
+[[noreturn]] void rowOutside(std::int32_t i, std::size_t rows);
+
 // Row i of a table (Lines, OuterLines, Links, Calc, Path, Sheets, DiaTab ...).
 template <typename Table> auto& row(Table& table, std::int32_t i)
 {
-    if (i < 0 || static_cast<std::size_t>(i) >= table.size())
-        throw std::logic_error("row " + std::to_string(i) + " of a table of "
-                               + std::to_string(table.size()) + " rows");
+    if (i < 0 || static_cast<std::size_t>(i) >= table.size()) [[unlikely]]
+        rowOutside(i, table.size());
     return table[static_cast<std::size_t>(i)];
 }
 
