@@ -92,7 +92,8 @@ bool sizeLine(const Context& d, std::int32_t line, LineReport& r)
                 return false;
             }
         }
-        const double dcand = row(k).Dia;
+        const model::DiaRow& cand = row(k);
+        const double dcand = cand.Dia;
         dsel = dcand;
 
         if (model::hasLetter(ln.Status.str(), 'D')) {
@@ -109,7 +110,7 @@ bool sizeLine(const Context& d, std::int32_t line, LineReport& r)
         const float n = manningN(t, status, k);
         double smin = 0.0005;
         if (sys == 0.0) {
-            smin = row(k).Mins;
+            smin = cand.Mins;
         } else if (sys == 1.0) {
             if (c.Qd == 0.0F) {
                 ln.Dia = row(1).Dia;
@@ -167,7 +168,7 @@ bool sizeLine(const Context& d, std::int32_t line, LineReport& r)
         if (*x < 1.0) {
             ln.Dia = static_cast<float>(dcand);
             const float h = hdq(*x);
-            if ((sys == 2.0 && h <= 1.0F) || (sys < 2.0 && h < row(k).HdMax))
+            if ((sys == 2.0 && h <= 1.0F) || (sys < 2.0 && h < cand.HdMax))
                 break;
         }
         ln.Dia = static_cast<float>(dcand);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace design {
 
@@ -114,14 +115,14 @@ LineReport QCalc(const Context& d, std::int32_t line, model::Sink& out)
             r.end = LineEnd::Failed;
             r.errorNumber = std::isnan(i) ? kErrInvalidArgument : kErrDivisionByZero;
             r.text = "rainfall intensity of the runoff data";
-            return finish(t, r, out);
+            return finish(t, std::move(r), out);
         }
         c.Qsw = raisedStormFlow(
             t, line, static_cast<float>(kRationalFactor * st.CValu * i * c.Area2Tot * st.AreaCoef));
 
         r = designline(d, line);
         if (r.end == LineEnd::Failed)
-            return finish(t, r, out);
+            return finish(t, std::move(r), out);
         c.Qd = static_cast<float>(static_cast<double>(c.Qsw) + p2 + c.Qinf2 + c.QaddTot);
         if (r.end != LineEnd::Done || std::fabs(v - c.Vd) < kVelocitySettled)
             break;
@@ -134,7 +135,7 @@ LineReport QCalc(const Context& d, std::int32_t line, model::Sink& out)
             ln.Slope = static_cast<float>(std::max(lowered, floor));
         }
     }
-    return finish(t, r, out);
+    return finish(t, std::move(r), out);
 }
 
 } // namespace design
