@@ -1,10 +1,11 @@
 // Designing one line: its flows (calcflow), diameter and slope from an
 // eight-row diameter table, infiltration and its three velocities
 // (designline), and the same inside the storm-flow iteration (QCalc).
+#include "design/context.h"
 #include "design/flows.h"
 #include "design/line_design.h"
 #include "design/line_flow.h"
-#include "model/state.h"
+#include "model/report.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +13,16 @@
 
 namespace {
 
+// The design reports nothing on this road; a sink that keeps nothing.
+class NoSink : public model::Sink {
+public:
+    void report(model::Report) override {}
+};
+
 // A 300 m line below one upstream line, 4000 + 1000 persons, infiltration by
 // length, an eight-row table from 200 to 1000 mm.
-void fillNetwork(model::State& s, bool storm)
+void fillNetwork(model::Tables& t, model::Settings& st, bool storm)
 {
-    model::Tables& t = s.tables;
     const std::array<float, 8> dias{200, 250, 300, 400, 500, 600, 800, 1000};
     const std::array<float, 8> mins{0.005F,  0.004F,  0.003F, 0.002F,
                                     0.0015F, 0.0012F, 0.001F, 0.0008F};
@@ -42,7 +48,6 @@ void fillNetwork(model::State& s, bool storm)
     t.Calc[2].QaddTot = 0.25F;
     t.Calc[2].Area2Tot = 8;
 
-    model::Settings& st = s.settings;
     st.LPCD2 = 200;
     st.Connect2 = 80;
     st.LPCD1 = 150;
@@ -66,42 +71,46 @@ void fillNetwork(model::State& s, bool storm)
         st.InletTime = 10;
         st.AreaCoef = 1;
     }
-    s.run.CalcMode.assign(1, 'D');
 }
 
 // The line as the path design hands it over: no diameter, a flat slope.
-void resetLine(model::State& s)
+void resetLine(model::Tables& t)
 {
-    model::SewerLine& ln = s.tables.Lines[2];
+    model::SewerLine& ln = t.Lines[2];
     ln.Dia = 0;
     ln.Slope = 0.0004F;
     ln.Length = 300;
     ln.InvDown = 10;
     ln.CT = 0;
-    s.tables.Calc[2].Vd = 0;
+    t.Calc[2].Vd = 0;
 }
 
 void BM_DesignLine(benchmark::State& state)
 {
-    model::State s;
-    fillNetwork(s, false);
+    model::Tables t;
+    model::Settings st;
+    fillNetwork(t, st, false);
+    const design::Context d{t, st, model::Calculation::Design};
     for (auto _ : state) {
-        resetLine(s);
-        design::calcflow(s, 2);
-        benchmark::DoNotOptimize(design::designline(s, 2));
-        benchmark::DoNotOptimize(s.tables.Calc[2].Vd);
+        resetLine(t);
+        design::calcflow(t, st, 2);
+        benchmark::DoNotOptimize(design::designline(d, 2));
+        benchmark::DoNotOptimize(t.Calc[2].Vd);
     }
 }
 BENCHMARK(BM_DesignLine);
 
 void BM_QCalcStorm(benchmark::State& state)
 {
-    model::State s;
-    fillNetwork(s, true);
+    model::Tables t;
+    model::Settings st;
+    fillNetwork(t, st, true);
+    const design::Context d{t, st, model::Calculation::Design};
+    NoSink out;
     for (auto _ : state) {
-        resetLine(s);
-        design::calcflow(s, 2);
-        benchmark::DoNotOptimize(design::QCalc(s, 2));
+        resetLine(t);
+        design::calcflow(t, st, 2);
+        benchmark::DoNotOptimize(design::QCalc(d, 2, out));
     }
 }
 BENCHMARK(BM_QCalcStorm);

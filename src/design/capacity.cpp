@@ -7,25 +7,23 @@
 
 namespace design {
 
-std::optional<double> qfull(model::State& s, double q, std::int32_t line)
+FlowRatio qfull(const model::Tables& t, double q, std::int32_t line)
 {
     if (q == 0.0)
-        return 0.0;
-    const model::Tables& t = s.tables;
+        return {0.0, std::nullopt};
     if (!model::isLine(t, line))
-        return std::nullopt;
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+        return {};
+    const model::SewerLine& ln = model::row(t.Lines, line);
     if (ln.Slope <= 0.0F)
-        return 0.001;
+        return {0.001, std::nullopt};
     const std::int32_t row = model::finddia(t, ln.Dia);
-    s.run.nMann = manningN(t, ln.Status.str(), row);
-    if (row == 0 || s.run.nMann == 0.0F)
-        return std::nullopt;
-    // Capacity rounded down to whole hundredths of a litre per second.
-    const double qf = std::floor(fullCapacity(ln.Dia, ln.Slope, s.run.nMann) * 100.0) / 100.0;
+    const float n = manningN(t, ln.Status.str(), row);
+    if (row == 0 || n == 0.0F)
+        return {std::nullopt, n};
+    const double qf = roundedCapacity(ln.Dia, ln.Slope, n);
     if (qf > 0.0)
-        return q / qf;
-    return std::nullopt;
+        return {q / qf, n};
+    return {std::nullopt, n};
 }
 
 float asin(double x) { return static_cast<float>(std::atan(x / std::sqrt(1.0 - x * x))); }

@@ -1,6 +1,5 @@
 #include "design/cost.h"
 
-#include "design/capacity.h"
 #include "design/depth_bands.h"
 #include "design/messages.h"
 #include "model/numtext.h"
@@ -72,15 +71,14 @@ CostPart costPart(std::int32_t code)
     return CostPart::Total;
 }
 
-LineCost PipeCost(const model::State& s, std::int32_t line, CostPart part)
+LineCost PipeCost(const model::Tables& t, const model::Settings& st, std::int32_t line,
+                  CostPart part)
 {
-    const model::Tables& t = s.tables;
-    const model::Settings& st = s.settings;
     if (line <= 0 || line > t.nL || static_cast<std::size_t>(line) >= t.Lines.size()
         || static_cast<std::size_t>(line) >= t.Links.size())
         return {};
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    const model::DiaRow& row = t.DiaTab[static_cast<std::size_t>(model::finddia(t, ln.Dia))];
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    const model::DiaRow& row = model::row(t.DiaTab, model::finddia(t, ln.Dia));
     const DepthBands bands = depthband(t, line);
     const double bd = row.BaseDepth;
     const double cf = row.CostFactor;
@@ -115,7 +113,7 @@ LineCost PipeCost(const model::State& s, std::int32_t line, CostPart part)
             m += (st.GWL - ln.InvUp) * (st.CostDepth2 - 1.0) * mh;
         cm += m + m * manholeFactor(st, d);
     }
-    if (t.Links[static_cast<std::size_t>(line)].Down == 0) {
+    if (model::row(t.Links, line).Down == 0) {
         const double d = static_cast<double>(ln.GrDown) - ln.InvDown + kManholeExtra;
         double m = mh * d;
         if (ln.InvDown < st.GWL)
@@ -139,10 +137,10 @@ LineCost PipeCost(const model::State& s, std::int32_t line, CostPart part)
     return r;
 }
 
-void reportCostError(model::State& s)
+void reportCostError(model::Sink& out)
 {
-    model::LogMsg(*s.panel, kCostError);
-    s.dialogs->message(kCostError);
+    out.log(kCostError);
+    out.box(kCostError);
 }
 
 } // namespace design

@@ -4,8 +4,9 @@
 // one always, the downstream one for an outlet line). Changes nothing.
 #pragma once
 
-#include "model/rows.h"
-#include "model/state.h"
+#include "model/report.h"
+#include "model/settings.h"
+#include "model/tables.h"
 
 #include <cstdint>
 
@@ -26,14 +27,16 @@ struct LineCost {
 };
 
 // The part code as the callers pass it: 1 pipe, 2 manhole, any other total.
-CostPart costPart(std::int32_t code);
+[[nodiscard]] CostPart costPart(std::int32_t code);
 
 // Cost of `line` (1..nL; any other line costs 0), priced with the diameter row
 // model::finddia(Dia) (the sentinel row 0 above the table), its depth bands, GWL,
 // CostDepth1, CostDepth2 and CostK1..CostK3.
-LineCost PipeCost(const model::State& s, std::int32_t line, CostPart part);
+[[nodiscard]] LineCost PipeCost(const model::Tables& t, const model::Settings& st,
+                                std::int32_t line, CostPart part);
 
-// Shows and logs "Cost Error": once per command that met a cost above the limit.
-void reportCostError(model::State& s);
+// Reports "Cost Error" as a log line, then as a message box: once per command
+// that met a cost above the limit.
+void reportCostError(model::Sink& out);
 
 } // namespace design

@@ -1,6 +1,5 @@
 #include "design/depth_bands.h"
 
-#include "design/capacity.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 
@@ -13,7 +12,7 @@ DepthBands depthband(const model::Tables& t, std::int32_t line)
     DepthBands r;
     if (line <= 0 || static_cast<std::size_t>(line) >= t.Lines.size())
         return r;
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const model::SewerLine& ln = model::row(t.Lines, line);
     const double length = ln.Length;
     const double d1 = static_cast<double>(ln.GrUp) - ln.InvUp;
     const double d2 = static_cast<double>(ln.GrDown) - ln.InvDown;
@@ -25,7 +24,7 @@ DepthBands depthband(const model::Tables& t, std::int32_t line)
         return r;
 
     const double g = (dhigh - dlow) / length;
-    const float base = t.DiaTab[static_cast<std::size_t>(model::finddia(t, ln.Dia))].BaseDepth;
+    const float base = model::row(t.DiaTab, model::finddia(t, ln.Dia)).BaseDepth;
     double deeper = 0.0; // sum of the bands below the one in hand
     for (int j = 6; j >= 0; --j) {
         const float limit = base + static_cast<float>(j);

@@ -4,7 +4,6 @@
 // Used for quantities, the depth report and the pipe cost.
 #pragma once
 
-#include "model/rows.h"
 #include "model/tables.h"
 
 #include <array>
@@ -26,6 +25,6 @@ struct DepthBands {
 // sentinel row 0 for a diameter above the table). A line of zero length has
 // 0 in every band; a line whose two end depths both equal B lies wholly in
 // band 0.
-DepthBands depthband(const model::Tables& t, std::int32_t line);
+[[nodiscard]] DepthBands depthband(const model::Tables& t, std::int32_t line);
 
 } // namespace design

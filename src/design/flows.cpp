@@ -50,12 +50,11 @@ double tableInfiltration(const model::Tables& t, float areaHa)
     return static_cast<double>(t.InfB[i]) * a + static_cast<double>(t.InfC[i]) - k * a * a;
 }
 
-void calcflow(model::State& s, std::int32_t line)
+void calcflow(model::Tables& t, model::Settings& st, std::int32_t line)
 {
-    model::Settings& st = s.settings;
-    if (st.SysType == 3.0 || !model::isLine(s.tables, line))
+    if (st.SysType == 3.0 || !model::isLine(t, line))
         return;
-    model::LineCalc& c = s.tables.Calc[static_cast<std::size_t>(line)];
+    model::LineCalc& c = model::row(t.Calc, line);
 
     double qpeak2 = 0.0;
     if (c.Pop2Tot > 0.0F) {
@@ -74,8 +73,8 @@ void calcflow(model::State& s, std::int32_t line)
     }
 
     if (st.InfiltOption == 3) {
-        c.Qinf2 = static_cast<float>(tableInfiltration(s.tables, c.Area2Tot));
-        c.Qinf1 = static_cast<float>(tableInfiltration(s.tables, c.Area1Tot));
+        c.Qinf2 = static_cast<float>(tableInfiltration(t, c.Area2Tot));
+        c.Qinf1 = static_cast<float>(tableInfiltration(t, c.Area1Tot));
     }
 
     double qinflow1 = 0.0;
@@ -109,7 +108,7 @@ void calcflow(model::State& s, std::int32_t line)
     c.Qmax1 = static_cast<float>(qmax1);
 
     if (st.Pop2Option == 5)
-        c.Qd = s.tables.Lines[static_cast<std::size_t>(line)].Qadd;
+        c.Qd = model::row(t.Lines, line).Qadd;
     if (c.Qd < st.MinQD && st.MinQD > 0.0)
         c.Qd = static_cast<float>(st.MinQD);
 }

@@ -1,11 +1,9 @@
 #include "design/hydraulics.h"
 
-#include "model/numtext.h"
+#include "model/rows.h"
 #include "model/status_text.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace design {
 
@@ -21,7 +19,7 @@ float manningN(const model::Tables& t, std::string_view status, std::int32_t row
         if (nWithin(own, 0.01F, 0.04F))
             return own;
     }
-    return t.DiaTab[static_cast<std::size_t>(row)].n;
+    return model::row(t.DiaTab, row).n;
 }
 
 bool nVariableOn(const std::string& nVariable) { return model::upperStatus(nVariable) == "Y"; }

@@ -28,28 +28,35 @@ inline constexpr double kEightThirds = 8.0 / 3.0;
 
 // Full-pipe Manning capacity of a circular pipe in l/s: diameter in mm,
 // slope in m/m, unrounded.
-inline double fullCapacity(double diaMm, double slope, double n)
+[[nodiscard]] inline double fullCapacity(double diaMm, double slope, double n)
 {
     return model::kPi / (kFourPow53 * n) * std::pow(diaMm / 1000.0, kEightThirds) * std::sqrt(slope)
            * 1000.0;
 }
 
+// The full-pipe capacity Qf of the capacity checks: fullCapacity rounded down
+// to whole hundredths of a litre per second.
+[[nodiscard]] inline double roundedCapacity(double diaMm, double slope, double n)
+{
+    return std::floor(fullCapacity(diaMm, slope, n) * 100.0) / 100.0;
+}
+
 // The number written right after the first "N" of the status (at most 7
 // characters); read from the first character when there is no "N".
-float ownN(std::string_view status);
+[[nodiscard]] float ownN(std::string_view status);
 
 // Whether n lies within lo..hi, both included, compared in single precision.
-inline bool nWithin(float n, float lo, float hi) { return n >= lo && n <= hi; }
+[[nodiscard]] inline bool nWithin(float n, float lo, float hi) { return n >= lo && n <= hi; }
 
 // The Manning n of a line as the capacity routines take it: the number after
 // "N" in its status when that lies within 0.01..0.04, else the n of the
 // diameter-table row `row` (row 0 is the sentinel row).
-float manningN(const model::Tables& t, std::string_view status, std::int32_t row);
+[[nodiscard]] float manningN(const model::Tables& t, std::string_view status, std::int32_t row);
 
 // Whether the settings text `nVariable` switches on the depth factor of n.
-bool nVariableOn(const std::string& nVariable);
+[[nodiscard]] bool nVariableOn(const std::string& nVariable);
 
 // Depth factor of Manning n at filling ratio y (0.830 empty, 1.000 full).
-double depthFactor(double y);
+[[nodiscard]] double depthFactor(double y);
 
 } // namespace design

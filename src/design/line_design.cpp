@@ -5,7 +5,6 @@
 #include "design/hydraulics.h"
 #include "design/line_params.h"
 #include "design/messages.h"
-#include "model/panel.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 
@@ -32,13 +31,13 @@ void fail(LineReport& r, std::int32_t number, std::string text)
 // they are existing.
 float upstreamDia(const model::Tables& t, std::int32_t up)
 {
-    float dmax = t.Lines[static_cast<std::size_t>(up)].Dia;
+    float dmax = model::row(t.Lines, up).Dia;
     if (up == 0)
         return dmax;
-    const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
+    const model::LineLink& u = model::row(t.Links, up);
     for (const std::int32_t link : {u.Join2, u.Join3}) {
         const std::int32_t j = model::lineOrNone(t, link);
-        const model::SewerLine& lj = t.Lines[static_cast<std::size_t>(j)];
+        const model::SewerLine& lj = model::row(t.Lines, j);
         if (j > 0 && lj.Dia > dmax && !model::hasLetter(lj.Status.str(), 'E'))
             dmax = lj.Dia;
     }
@@ -57,19 +56,18 @@ std::string dropGivenDia(std::string status)
 }
 
 // Diameter search over the table rows with the slope raised to each row's
-// minimum; false when the line goes no further (part D does not run).
-bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
+// minimum; false when the line goes no further (no infiltration, flows or
+// velocities are computed for it).
+bool sizeLine(const Context& d, std::int32_t line, LineReport& r)
 {
-    model::Tables& t = s.tables;
-    model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    const model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
-    const double sys = s.settings.SysType;
-    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
+    model::Tables& t = d.t;
+    model::SewerLine& ln = model::row(t.Lines, line);
+    const model::LineCalc& c = model::row(t.Calc, line);
+    const double sys = d.settings.SysType;
+    const std::int32_t up = model::lineOrNone(t, model::row(t.Links, line).Up);
     const std::int32_t nDia = model::diaRowsInUse(t);
-    const float lastDia = t.DiaTab[static_cast<std::size_t>(nDia)].Dia;
-    auto row = [&t](std::int32_t k) -> const model::DiaRow& {
-        return t.DiaTab[static_cast<std::size_t>(k)];
-    };
+    const float lastDia = model::row(t.DiaTab, nDia).Dia;
+    auto row = [&t](std::int32_t k) -> const model::DiaRow& { return model::row(t.DiaTab, k); };
 
     if (static_cast<double>(ln.Slope) < kLeastSlope)
         ln.Slope = static_cast<float>(kLeastSlope);
@@ -81,7 +79,7 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
     }
     std::optional<double> r0;
     if (ln.Dia > 0.0F)
-        r0 = qfull(s, c.Qd, line);
+        r0 = qfull(t, c.Qd, line).ratio;
 
     double dsel = 0.0;
     std::optional<double> x;
@@ -94,7 +92,8 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
                 return false;
             }
         }
-        const double dcand = row(k).Dia;
+        const model::DiaRow& cand = row(k);
+        const double dcand = cand.Dia;
         dsel = dcand;
 
         if (model::hasLetter(ln.Status.str(), 'D')) {
@@ -109,10 +108,9 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
         const std::string status = ln.Status.str();
 
         const float n = manningN(t, status, k);
-        s.run.nMann = n;
         double smin = 0.0005;
         if (sys == 0.0) {
-            smin = row(k).Mins;
+            smin = cand.Mins;
         } else if (sys == 1.0) {
             if (c.Qd == 0.0F) {
                 ln.Dia = row(1).Dia;
@@ -126,8 +124,10 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
         }
         ln.Slope = static_cast<float>(std::max(static_cast<double>(s0), smin));
 
-        // Estimate with 4^(5/3) beside pi in the denominator, as the design has
-        // always taken it: it only passes over rows that are far too small.
+        // The estimate has 4^(5/3) beside pi in the denominator, giving about
+        // 0.18 of the diameter that carries Qd running full: it only passes
+        // over rows that are far too small, and abandons a line only for a
+        // flow about 100 times the last row's capacity.
         const double d0 =
             std::floor(1000.0
                        * std::pow(c.Qd * static_cast<double>(n)
@@ -168,7 +168,7 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
         if (*x < 1.0) {
             ln.Dia = static_cast<float>(dcand);
             const float h = hdq(*x);
-            if ((sys == 2.0 && h <= 1.0F) || (sys < 2.0 && h < row(k).HdMax))
+            if ((sys == 2.0 && h <= 1.0F) || (sys < 2.0 && h < cand.HdMax))
                 break;
         }
         ln.Dia = static_cast<float>(dcand);
@@ -182,7 +182,7 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
     }
     if (x.value_or(0.0) > 1.0) {
         r.overload = overloadText(*x, line);
-        if (s.run.ExcelNet == 0)
+        if (!d.fromWorkbook)
             r.marker = ErrorMarker{line, kOverloadMarker, r.overload};
     }
     return true;
@@ -190,12 +190,11 @@ bool sizeLine(model::State& s, std::int32_t line, LineReport& r)
 
 // Infiltration by length (methods 1 and 2) with the status addends, passed on
 // from every line ending at the upstream node.
-void lengthInfiltration(model::State& s, std::int32_t line, std::int32_t up)
+void lengthInfiltration(model::Tables& t, const model::Settings& st, std::int32_t line,
+                        std::int32_t up)
 {
-    model::Tables& t = s.tables;
-    const model::Settings& st = s.settings;
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    model::LineCalc& c = model::row(t.Calc, line);
     const std::string& status = ln.Status.str();
 
     double a = 0.0;
@@ -222,12 +221,12 @@ void lengthInfiltration(model::State& s, std::int32_t line, std::int32_t up)
     if (up == 0)
         return;
     auto addFrom = [&t, &c](std::int32_t j) {
-        const model::LineCalc& cj = t.Calc[static_cast<std::size_t>(j)];
+        const model::LineCalc& cj = model::row(t.Calc, j);
         c.Qinf2 = static_cast<float>(static_cast<double>(c.Qinf2) + cj.Qinf2);
         c.Qinf1 = static_cast<float>(static_cast<double>(c.Qinf1) + cj.Qinf1);
     };
     addFrom(up);
-    const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
+    const model::LineLink& u = model::row(t.Links, up);
     for (const std::int32_t link : {u.Join2, u.Join3})
         if (const std::int32_t j = model::lineOrNone(t, link); j > 0)
             addFrom(j);
@@ -235,61 +234,41 @@ void lengthInfiltration(model::State& s, std::int32_t line, std::int32_t up)
 
 } // namespace
 
-LineReport designline(model::State& s, std::int32_t line)
+LineReport designline(const Context& d, std::int32_t line)
 {
     LineReport r;
     r.line = line;
-    model::Tables& t = s.tables;
+    model::Tables& t = d.t;
     if (!model::isLine(t, line))
         return r;
-    model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
+    model::SewerLine& ln = model::row(t.Lines, line);
+    model::LineCalc& c = model::row(t.Calc, line);
 
-    if (!model::hasLetter(ln.Status.str(), 'E') && !sizeLine(s, line, r))
+    if (!model::hasLetter(ln.Status.str(), 'E') && !sizeLine(d, line, r))
         return r;
 
-    const model::Settings& st = s.settings;
-    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
-    if (!model::hasLetter(t.Lines[static_cast<std::size_t>(up)].Status.str(), 'F')
-        && st.InfiltOption < 3)
-        lengthInfiltration(s, line, up);
+    model::Settings& st = d.settings;
+    const std::int32_t up = model::lineOrNone(t, model::row(t.Links, line).Up);
+    if (!model::hasLetter(model::row(t.Lines, up).Status.str(), 'F') && st.InfiltOption < 3)
+        lengthInfiltration(t, st, line, up);
     if (st.InfiltOption == 4) {
         c.Qinf1 = static_cast<float>(c.Pop1Tot * st.InfiltFirst / kSecondsPerDay);
-        calcflow(s, line);
+        calcflow(t, st, line);
         c.Qinf2 = static_cast<float>(c.Pop2Tot * st.InfiltEnd / kSecondsPerDay);
-        calcflow(s, line);
+        calcflow(t, st, line);
     }
-    calcflow(s, line);
+    calcflow(t, st, line);
 
     // A line running full gets no velocities.
-    if (qfull(s, c.Qd, line).value_or(0.0) >= 1.0)
+    if (qfull(t, c.Qd, line).ratio.value_or(0.0) >= 1.0)
         return r;
     if (ln.Slope > 0.0F)
-        storeLinePar(linepar(s, c.Qd, line, ln.Slope, ln.Dia), c.Qd, c.Vd);
+        storeLinePar(linepar(t, st, c.Qd, line, ln.Slope, ln.Dia), c.Qd, c.Vd);
     if (ln.Slope > 0.0F)
-        storeLinePar(linepar(s, c.Qavg2, line, ln.Slope, ln.Dia), c.Qavg2, c.Vavg2);
+        storeLinePar(linepar(t, st, c.Qavg2, line, ln.Slope, ln.Dia), c.Qavg2, c.Vavg2);
     if (c.Qmax1 > 0.0F && ln.Slope > 0.0F)
-        storeLinePar(linepar(s, c.Qmax1, line, ln.Slope, ln.Dia), c.Qmax1, c.Vmax1);
+        storeLinePar(linepar(t, st, c.Qmax1, line, ln.Slope, ln.Dia), c.Qmax1, c.Vmax1);
     return r;
-}
-
-void reportLine(model::State& s, const LineReport& r)
-{
-    switch (r.end) {
-    case LineEnd::Abandoned: model::LogMsg(*s.panel, r.text); break;
-    case LineEnd::NoDiameter:
-        s.dialogs->message(r.text);
-        s.panel->setStatusPane("Error");
-        break;
-    case LineEnd::Failed:
-        s.dialogs->message(calcErrorText(r.errorNumber, r.line));
-        model::LogMsg(*s.panel, calcErrorLog(r.errorNumber, r.line, r.text));
-        s.panel->setStatusPane("Error");
-        break;
-    case LineEnd::Done: break;
-    }
-    if (!r.overload.empty())
-        s.dialogs->message(r.overload);
 }
 
 } // namespace design

@@ -1,13 +1,14 @@
 #include "design/line_flow.h"
 
-#include "design/capacity.h"
 #include "design/hydraulics.h"
+#include "design/line_design.h"
 #include "design/min_slope.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace design {
 
@@ -35,21 +36,20 @@ double peakedFlow2(const model::Settings& st, const model::LineCalc& c)
 // Time at the line's start node, min: the CT of the main upstream line, or the
 // inlet time; a "T" in the status gives it; the CT of the other lines ending
 // at the node raises it.
-double upstreamTime(const model::State& s, std::int32_t line)
+double upstreamTime(const model::Tables& t, const model::Settings& st, std::int32_t line)
 {
-    const model::Tables& t = s.tables;
-    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
-    double t0 = t.Lines[static_cast<std::size_t>(up)].CT;
-    if (up == 0 || t.Calc[static_cast<std::size_t>(up)].Area2Tot == 0.0F)
-        t0 = s.settings.InletTime;
-    const std::string& status = t.Lines[static_cast<std::size_t>(line)].Status.str();
+    const std::int32_t up = model::lineOrNone(t, model::row(t.Links, line).Up);
+    double t0 = model::row(t.Lines, up).CT;
+    if (up == 0 || model::row(t.Calc, up).Area2Tot == 0.0F)
+        t0 = st.InletTime;
+    const std::string& status = model::row(t.Lines, line).Status.str();
     if (const std::size_t p = model::findLetter(status, 'T'); p > 0)
         t0 = model::statusNumber(status, p + 1, 7);
-    const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
+    const model::LineLink& u = model::row(t.Links, up);
     for (const std::int32_t link : {u.Join2, u.Join3}) {
         const std::int32_t j = model::lineOrNone(t, link);
-        if (j > 0 && t.Lines[static_cast<std::size_t>(j)].CT > t0)
-            t0 = t.Lines[static_cast<std::size_t>(j)].CT;
+        if (j > 0 && model::row(t.Lines, j).CT > t0)
+            t0 = model::row(t.Lines, j).CT;
     }
     return t0;
 }
@@ -57,18 +57,18 @@ double upstreamTime(const model::State& s, std::int32_t line)
 // The storm flow never falls below that of a line entering the start node.
 float raisedStormFlow(const model::Tables& t, std::int32_t line, float qsw)
 {
-    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
-    qsw = std::max(qsw, t.Calc[static_cast<std::size_t>(up)].Qsw);
-    const model::LineLink& u = t.Links[static_cast<std::size_t>(up)];
+    const std::int32_t up = model::lineOrNone(t, model::row(t.Links, line).Up);
+    qsw = std::max(qsw, model::row(t.Calc, up).Qsw);
+    const model::LineLink& u = model::row(t.Links, up);
     for (const std::int32_t link : {u.Join2, u.Join3})
         if (const std::int32_t j = model::lineOrNone(t, link); j > 0)
-            qsw = std::max(qsw, t.Calc[static_cast<std::size_t>(j)].Qsw);
+            qsw = std::max(qsw, model::row(t.Calc, j).Qsw);
     return qsw;
 }
 
-LineReport finish(model::State& s, LineReport r)
+LineReport finish(const model::Tables& t, LineReport r, model::Sink& out)
 {
-    reportLine(s, r);
+    reportLine(t, r, out);
     return r;
 }
 
@@ -81,18 +81,19 @@ double intensity(const model::Settings& st, double ct)
     return st.A2Coef / std::pow(ct + st.C2Coef, st.B2Coef);
 }
 
-LineReport QCalc(model::State& s, std::int32_t line)
+LineReport QCalc(const Context& d, std::int32_t line, model::Sink& out)
 {
-    model::Settings& st = s.settings;
+    model::Tables& t = d.t;
+    model::Settings& st = d.settings;
     if (st.A1Coef == 0.0 || st.B1Coef == 0.0)
-        return finish(s, designline(s, line));
+        return finish(t, designline(d, line), out);
     LineReport r;
     r.line = line;
-    model::Tables& t = s.tables;
-    if (s.panel->StatusPane() == "Error" || !model::isLine(t, line))
+    if (!model::isLine(t, line))
         return r;
-    model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
+    model::SewerLine& ln = model::row(t.Lines, line);
+    model::LineCalc& c = model::row(t.Calc, line);
+    const bool designing = d.calc == model::Calculation::Design;
 
     if (st.PeakFactor1 <= 0.0)
         st.PeakFactor1 = 1.0;
@@ -100,10 +101,10 @@ LineReport QCalc(model::State& s, std::int32_t line)
         st.PeakFactor2 = 1.0;
     const double p2 = peakedFlow2(st, c);
     double v = c.Vd == 0.0F ? kStartVelocity : static_cast<double>(c.Vd);
-    const double t0 = upstreamTime(s, line);
+    const double t0 = upstreamTime(t, st, line);
 
     for (int pass = 1; pass <= kStormPasses && v > 0.0; ++pass) {
-        if (s.run.CalcMode == "D" || ln.CT == 0.0F)
+        if (designing || ln.CT == 0.0F)
             ln.CT = static_cast<float>(t0 + ln.Length / v / 60.0);
         if (ln.CT < st.MinConTime)
             ln.CT = static_cast<float>(st.MinConTime);
@@ -114,27 +115,27 @@ LineReport QCalc(model::State& s, std::int32_t line)
             r.end = LineEnd::Failed;
             r.errorNumber = std::isnan(i) ? kErrInvalidArgument : kErrDivisionByZero;
             r.text = "rainfall intensity of the runoff data";
-            return finish(s, r);
+            return finish(t, std::move(r), out);
         }
         c.Qsw = raisedStormFlow(
             t, line, static_cast<float>(kRationalFactor * st.CValu * i * c.Area2Tot * st.AreaCoef));
 
-        r = designline(s, line);
+        r = designline(d, line);
         if (r.end == LineEnd::Failed)
-            return finish(s, r);
+            return finish(t, std::move(r), out);
         c.Qd = static_cast<float>(static_cast<double>(c.Qsw) + p2 + c.Qinf2 + c.QaddTot);
         if (r.end != LineEnd::Done || std::fabs(v - c.Vd) < kVelocitySettled)
             break;
         v = c.Vd;
 
-        const float maxVel = t.DiaTab[static_cast<std::size_t>(model::finddia(t, ln.Dia))].Maxvel;
-        if (v > maxVel && s.run.CalcMode == "D" && !model::hasLetter(ln.Status.str(), 'S')) {
+        const float maxVel = model::row(t.DiaTab, model::finddia(t, ln.Dia)).Maxvel;
+        if (v > maxVel && designing && !model::hasLetter(ln.Status.str(), 'S')) {
             const double lowered = static_cast<double>(ln.Slope) - kSlopeStep;
-            const double floor = std::min(static_cast<double>(ln.Slope), minslope(s, line));
+            const double floor = std::min(static_cast<double>(ln.Slope), minslope(t, st, line));
             ln.Slope = static_cast<float>(std::max(lowered, floor));
         }
     }
-    return finish(s, r);
+    return finish(t, std::move(r), out);
 }
 
 } // namespace design

@@ -2,11 +2,13 @@
 // data it runs the line design once; with storm data it repeats the line
 // design while working out the line's concentration time and its storm flow by
 // the rational formula with a two-range intensity curve, until the design
-// velocity settles. It makes the line's report visible (reportLine).
+// velocity settles. It reports how the line ended into the sink (reportLine).
 #pragma once
 
-#include "design/line_design.h"
-#include "model/state.h"
+#include "design/context.h"
+#include "design/line_report.h"
+#include "model/report.h"
+#include "model/settings.h"
 
 #include <cstdint>
 
@@ -19,19 +21,18 @@ inline constexpr double kVelocitySettled = 0.05;
 
 // Rainfall intensity at concentration time ct (min) by the two-range curve:
 // A1 / (ct + C1)^B1 below InterConTime, A2 / (ct + C2)^B2 from it on.
-double intensity(const model::Settings& st, double ct);
+[[nodiscard]] double intensity(const model::Settings& st, double ct);
 
 // Designs `line` with its flows. Storm data are present when A1Coef and
-// B1Coef are both non-zero; then, unless status panel 1 reads "Error", each
-// pass sets the line's CT and Calc Qsw (at least the Qsw of every line ending
-// at its start node), designs the line, and sets Qd = Qsw + the peaked flow
-// of group 2 + Qinf2 + QaddTot. In design mode a velocity above the Maxvel of
-// the line's row lowers its Slope by 0.001 for the next pass, never below its
-// minimum slope; not for a line flagged "S". A failed computation or design
-// stops the line: its report is shown once (reportLine) and returned, with
-// the overload marker for the caller to draw. May repair PeakFactor1,
-// PeakFactor2 (0 or less becomes 1) and InterConTime (180 when not above
-// MinConTime) in the settings.
-LineReport QCalc(model::State& s, std::int32_t line);
+// B1Coef are both non-zero; then each pass sets the line's CT and Calc Qsw
+// (at least the Qsw of every line ending at its start node), designs the
+// line, and sets Qd = Qsw + the peaked flow of group 2 + Qinf2 + QaddTot. In
+// design mode a velocity above the Maxvel of the line's row lowers its Slope
+// by 0.001 for the next pass, never below its minimum slope; not for a line
+// flagged "S". A failed computation or design ends this line only: its report
+// goes into `out` once (reportLine) and is returned; the next call designs
+// its line as usual. May repair PeakFactor1, PeakFactor2 (0 or less becomes
+// 1) and InterConTime (180 when not above MinConTime) in the settings.
+[[nodiscard]] LineReport QCalc(const Context& d, std::int32_t line, model::Sink& out);
 
 } // namespace design

@@ -10,16 +10,16 @@
 
 namespace design {
 
-LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, double dia)
+LinePar linepar(model::Tables& t, const model::Settings& st, double flow, std::int32_t line,
+                double slope, double dia)
 {
     LinePar r;
     r.flow = flow;
     r.dia = dia;
-    model::Tables& t = s.tables;
     if (!model::isLine(t, line))
         return r;
-    model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    model::LineCalc& c = t.Calc[static_cast<std::size_t>(line)];
+    model::SewerLine& ln = model::row(t.Lines, line);
+    model::LineCalc& c = model::row(t.Calc, line);
     const std::string& status = ln.Status.str();
 
     float n = ownN(status);
@@ -33,7 +33,7 @@ LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, d
         r.flow = c.Qd;
         if (!nWithin(n, 0.01F, 0.03F))
             n = kDefaultN;
-        s.run.nMann = n;
+        r.n = n;
         r.dia = ln.Dia;
         if (ln.Dia > 0.0F) {
             // Full-flow friction slope taken to four decimals, plus 0.0001.
@@ -46,15 +46,15 @@ LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, d
         }
         return r;
     } else if (!nWithin(n, 0.01F, 0.04F)) {
-        n = t.DiaTab[static_cast<std::size_t>(model::finddia(t, dia))].n;
+        n = model::row(t.DiaTab, model::finddia(t, dia)).n;
     }
-    s.run.nMann = n;
+    r.n = n;
 
     if (!(workSlope > 0.0))
         return r;
     if (n == 0.0F) {
         n = kDefaultN;
-        s.run.nMann = n;
+        r.n = n;
     }
     const double qf = fullCapacity(r.dia, workSlope, n);
     // A flow at or above the capacity surcharges the line: no partial-flow value.
@@ -65,7 +65,7 @@ LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, d
     const float y = hdq(x);
     r.filling = y;
     double ratio = vvf(y);
-    if (nVariableOn(s.settings.nVariable))
+    if (nVariableOn(st.nVariable))
         ratio *= depthFactor(y);
     if (model::hasLetter(status, 'F'))
         ratio = 1.0;

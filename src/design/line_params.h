@@ -5,7 +5,8 @@
 // ("F", not "E") get the full-flow friction slope and full-pipe velocity.
 #pragma once
 
-#include "model/state.h"
+#include "model/settings.h"
+#include "model/tables.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,18 +21,23 @@ struct LinePar {
     // or above the full-pipe capacity, or a full line).
     std::optional<float> filling;
     std::optional<double> velocity;
+    // The Manning n the line was evaluated with: an existing or full line's
+    // own n within 0.01..0.03, else 0.013; any other line's own n within
+    // 0.01..0.04, else the n of the diameter's row, 0 becoming 0.013 when the
+    // slope is positive.
+    float n = 0.0F;
 };
 
 // Evaluates `line` at `flow` (l/s) with the caller's slope (m/m) and diameter
-// (mm). Writes run.nMann (the n used) on every call; for a full line ("F"
-// without "E") it also writes the line's Slope (the full-flow slope to four
-// decimals plus 0.0001) and Calc Vd (the full-pipe velocity at Qd), unless
-// its diameter is 0. Reports nothing.
-LinePar linepar(model::State& s, double flow, std::int32_t line, double slope, double dia);
+// (mm), the velocity taking the depth factor of n when nVariable is on. For a
+// full line ("F" without "E") it writes the line's Slope (the full-flow slope
+// to four decimals plus 0.0001) and Calc Vd (the full-pipe velocity at Qd),
+// unless its diameter is 0. Reports nothing.
+[[nodiscard]] LinePar linepar(model::Tables& t, const model::Settings& st, double flow,
+                              std::int32_t line, double slope, double dia);
 
-// Writes a linepar result into the caller's flow and velocity slots the way a
-// call through table fields does: the flow always, the velocity only when
-// evaluated.
+// Writes a linepar result into a line's flow and velocity fields: the flow
+// always (a full line's Qd), the velocity only when evaluated.
 inline void storeLinePar(const LinePar& r, float& flow, float& velocity)
 {
     flow = static_cast<float>(r.flow);

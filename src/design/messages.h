@@ -9,24 +9,27 @@
 namespace design {
 
 inline constexpr const char* kCostError = "Cost Error";
+// The status text of a line the design could not size or compute.
+inline constexpr const char* kErrorStatus = "Error";
 inline constexpr const char* kUpstreamDiaText =
     "no table diameter as large as the upstream diameter";
 
 // "Dia= 1200 > Defined Dia= 1000": a line's diameter above the last table row.
-std::string diaAboveTableText(float dia, float lastDia);
+[[nodiscard]] std::string diaAboveTableText(float dia, float lastDia);
 // The diameter estimate of a line above the last table row.
-std::string estimateAboveTableText(std::int32_t line, double estimate, float lastDia);
+[[nodiscard]] std::string estimateAboveTableText(std::int32_t line, double estimate, float lastDia);
 // "error  in line5  H/D calculation error ": no diameter could be chosen.
-std::string hdErrorText(std::int32_t line);
+[[nodiscard]] std::string hdErrorText(std::int32_t line);
 // "Q/Qf = 1.5        Line#5": the line cannot carry its design flow.
-std::string overloadText(double ratio, std::int32_t line);
+[[nodiscard]] std::string overloadText(double ratio, std::int32_t line);
 // "error no:11 in line # 5  check runoff data  press any key ".
-std::string calcErrorText(std::int32_t number, std::int32_t line);
+[[nodiscard]] std::string calcErrorText(std::int32_t number, std::int32_t line);
 
 // The log line of a failed computation: the error number, the line and what failed.
-std::string calcErrorLog(std::int32_t number, std::int32_t line, const std::string& description);
+[[nodiscard]] std::string calcErrorLog(std::int32_t number, std::int32_t line,
+                                       const std::string& description);
 
 // A single-precision value in its shortest decimal form ("0.1", "1200").
-std::string floatText(float v);
+[[nodiscard]] std::string floatText(float v);
 
 } // namespace design

@@ -1,6 +1,5 @@
 #include "design/min_slope.h"
 
-#include "design/capacity.h"
 #include "design/hydraulics.h"
 #include "model/numtext.h"
 #include "model/rows.h"
@@ -12,51 +11,52 @@ namespace design {
 
 namespace {
 
-SlopeFit ownValues(const model::SewerLine& ln)
+SlopeFit ownValues(const model::SewerLine& ln, float n)
 {
     SlopeFit f;
     f.dia = ln.Dia;
     f.slope = ln.Slope;
+    f.n = n;
     return f;
 }
 
 // Largest diameter of the lines at the start node of the line below `up`.
-float largestUpstream(const model::State& s, std::int32_t up)
+float largestUpstream(const Context& d, std::int32_t up)
 {
-    const model::Tables& t = s.tables;
-    float u = std::max(0.0F, t.Lines[static_cast<std::size_t>(up)].Dia);
-    const model::LineLink& l = t.Links[static_cast<std::size_t>(up)];
+    const model::Tables& t = d.t;
+    float u = std::max(0.0F, model::row(t.Lines, up).Dia);
+    const model::LineLink& l = model::row(t.Links, up);
     for (const std::int32_t link : {l.Join2, l.Join3})
-        u = std::max(u, t.Lines[static_cast<std::size_t>(model::lineOrNone(t, link))].Dia);
-    if (s.run.ExcelNet == 0) {
+        u = std::max(u, model::row(t.Lines, model::lineOrNone(t, link)).Dia);
+    if (!d.fromWorkbook) {
         for (const std::int32_t j : {l.OutUp, l.OutUp2, l.OutUp3})
             if (j > 0 && static_cast<std::size_t>(j) < t.OuterLines.size())
-                u = std::max(u, t.OuterLines[static_cast<std::size_t>(j)].Dia);
+                u = std::max(u, model::row(t.OuterLines, j).Dia);
     }
     return u;
 }
 
 // The candidate row `cand` taken for `line` with Manning n `n`.
-SlopeFit fitRow(const model::State& s, std::int32_t line, std::int32_t cand, float n)
+SlopeFit fitRow(const model::Tables& t, std::int32_t line, std::int32_t cand, float n)
 {
-    const model::Tables& t = s.tables;
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    const double d = t.DiaTab[static_cast<std::size_t>(cand)].Dia;
-    const float x = t.DiaTab[static_cast<std::size_t>(model::finddia(t, d))].HdMax;
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    const double d = model::row(t.DiaTab, cand).Dia;
+    const float x = model::row(t.DiaTab, model::finddia(t, d)).HdMax;
     if (x < 0.5F)
-        return ownValues(ln);
+        return ownValues(ln, n);
     SlopeFit f;
     f.dia = d;
     f.stepped = true;
     f.slope = ln.Slope;
-    const double qd = t.Calc[static_cast<std::size_t>(line)].Qd;
+    f.n = n;
+    const double qd = model::row(t.Calc, line).Qd;
     if (!(qd > 0.0)) {
         f.slope.reset();
         return f;
     }
     const std::optional<double> fitted = fittedSlope(qd, d, x, n);
     if (!fitted) {
-        SlopeFit own = ownValues(ln);
+        SlopeFit own = ownValues(ln, n);
         own.failed = true;
         return own;
     }
@@ -66,18 +66,15 @@ SlopeFit fitRow(const model::State& s, std::int32_t line, std::int32_t cand, flo
 
 } // namespace
 
-double minslope(const model::State& s, std::int32_t line)
+double minslope(const model::Tables& t, const model::Settings& st, std::int32_t line)
 {
-    const model::Tables& t = s.tables;
     if (!model::isLine(t, line))
         return 0.0;
-    const double sys = s.settings.SysType;
-    if (sys == 0.0) {
-        const float dia = t.Lines[static_cast<std::size_t>(line)].Dia;
-        return t.DiaTab[static_cast<std::size_t>(model::finddia(t, dia))].Mins;
-    }
+    const double sys = st.SysType;
+    if (sys == 0.0)
+        return model::row(t.DiaTab, model::finddia(t, model::row(t.Lines, line).Dia)).Mins;
     if (sys == 1.0) {
-        const double qd = t.Calc[static_cast<std::size_t>(line)].Qd;
+        const double qd = model::row(t.Calc, line).Qd;
         return qd > 0.0 ? 0.00564 * std::pow(qd, -0.47) : 0.0;
     }
     return 0.0005;
@@ -104,34 +101,30 @@ std::optional<double> fittedSlope(double qd, double diaMm, double hdMax, double 
     return model::roundHalfEven(slope * 10000.0) / 10000.0 + 0.0015;
 }
 
-SlopeFit MinSlopeFit(model::State& s, std::int32_t line)
+SlopeFit MinSlopeFit(const Context& d, std::int32_t line)
 {
-    const model::Tables& t = s.tables;
+    const model::Tables& t = d.t;
     if (!model::isLine(t, line))
         return {};
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const model::SewerLine& ln = model::row(t.Lines, line);
     const std::int32_t k = model::finddia(t, ln.Dia);
     const float n = manningN(t, ln.Status.str(), k);
-    s.run.nMann = n;
-    const std::int32_t up = model::lineOrNone(t, t.Links[static_cast<std::size_t>(line)].Up);
-    const float largest = largestUpstream(s, up);
-    if (k <= 1 || ln.Dia == largest)
-        return ownValues(ln);
-    return fitRow(s, line, k - 1, n);
+    const std::int32_t up = model::lineOrNone(t, model::row(t.Links, line).Up);
+    if (k <= 1 || ln.Dia == largestUpstream(d, up))
+        return ownValues(ln, n);
+    return fitRow(t, line, k - 1, n);
 }
 
-SlopeFit MinSlopeFit2(model::State& s, std::int32_t line)
+SlopeFit MinSlopeFit2(const model::Tables& t, std::int32_t line)
 {
-    const model::Tables& t = s.tables;
     if (!model::isLine(t, line))
         return {};
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
+    const model::SewerLine& ln = model::row(t.Lines, line);
     const std::int32_t k = model::finddia(t, ln.Dia);
-    if (k == 0 || k >= model::diaRowsInUse(t))
-        return ownValues(ln);
     const float n = manningN(t, ln.Status.str(), k);
-    s.run.nMann = n;
-    return fitRow(s, line, k + 1, n);
+    if (k == 0 || k >= model::diaRowsInUse(t))
+        return ownValues(ln, n);
+    return fitRow(t, line, k + 1, n);
 }
 
 } // namespace design

@@ -50,25 +50,22 @@ WettedAngle solveWettedAngle(double q, double r, double n, double slope, int max
     return w;
 }
 
-SelfCleanResult SelfClean(model::State& s, std::int32_t line)
+SelfCleanResult SelfClean(const model::Tables& t, const model::Settings& st, std::int32_t line)
 {
     SelfCleanResult res;
-    const model::Tables& t = s.tables;
     if (!model::isLine(t, line))
         return res;
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    const double qmax1 = t.Calc[static_cast<std::size_t>(line)].Qmax1;
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    const double qmax1 = model::row(t.Calc, line).Qmax1;
     if (!(qmax1 > 0.0))
         return res;
     const std::int32_t k = model::finddia(t, ln.Dia);
     const float n = manningN(t, ln.Status.str(), k);
-    s.run.nMann = n;
-    const double mins = t.DiaTab[static_cast<std::size_t>(k)].Mins;
+    const double mins = model::row(t.DiaTab, k).Mins;
     if (k == 0 || !(mins > 0.0) || n == 0.0F)
         return res;
 
-    // Capacity at the minimum slope, rounded down to 0.01 l/s.
-    const double cap = std::floor(fullCapacity(ln.Dia, mins, n) * 100.0) / 100.0;
+    const double cap = roundedCapacity(ln.Dia, mins, n);
     if (!(cap > 0.0))
         return res;
     if (qmax1 / cap > 1.0) {
@@ -84,7 +81,7 @@ SelfCleanResult SelfClean(model::State& s, std::int32_t line)
     double q = qmax1 / 1000.0;
     const double r = ln.Dia / 2.0 / 1000.0;
     WettedAngle w = solveWettedAngle(q, r, n, slope, kSelfCleanSteps);
-    if (w.converged && nVariableOn(s.settings.nVariable)) {
+    if (w.converged && nVariableOn(st.nVariable)) {
         q *= depthFactor(fillingOf(w.theta));
         w = solveWettedAngle(q, r, n, slope, kSelfCleanSteps);
     }
@@ -96,20 +93,19 @@ SelfCleanResult SelfClean(model::State& s, std::int32_t line)
     return res;
 }
 
-PartialFlow pflowat(model::State& s, double flow, std::int32_t line)
+PartialFlow pflowat(const model::Tables& t, const model::Settings& st, double flow,
+                    std::int32_t line)
 {
     PartialFlow res;
-    const model::Tables& t = s.tables;
     if (!model::isLine(t, line))
         return res;
-    const model::SewerLine& ln = t.Lines[static_cast<std::size_t>(line)];
-    const bool varying = nVariableOn(s.settings.nVariable);
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    const bool varying = nVariableOn(st.nVariable);
     double factor = 1.0;
     double theta = 0.0;
     for (int pass = 0; pass < (varying ? 2 : 1); ++pass) {
-        const double x = qfull(s, flow, line).value_or(0.0);
+        const double x = qfull(t, flow, line).ratio.value_or(0.0);
         const float n = manningN(t, ln.Status.str(), model::finddia(t, ln.Dia));
-        s.run.nMann = n;
         double q = 0.0;
         if (x > 1.0 && x < 1.1) {
             q = flow / x / 1000.0; // cut to the full capacity

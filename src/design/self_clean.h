@@ -4,8 +4,8 @@
 // Manning n varying with depth ("'n' variable" set to "Y").
 #pragma once
 
-#include "model/rows.h"
-#include "model/state.h"
+#include "model/settings.h"
+#include "model/tables.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +29,8 @@ struct WettedAngle {
 // Wetted central angle at which a circular pipe of radius r (m) with Manning
 // n on slope S (m/m) carries Q (m^3/s): Newton steps from pi, at most
 // maxSteps; the last angle computed when they run out.
-WettedAngle solveWettedAngle(double q, double r, double n, double slope, int maxSteps);
+[[nodiscard]] WettedAngle solveWettedAngle(double q, double r, double n, double slope,
+                                           int maxSteps);
 
 struct SelfCleanResult {
     // m/m: the row's Mins x full-pipe over partial hydraulic radius at Qmax1;
@@ -42,9 +43,11 @@ struct SelfCleanResult {
 };
 
 // Self-cleansing slope of `line` at Calc Qmax1 with the Mins of row
-// model::finddia(Dia); the solve uses the line's Slope, or Slope2 for an existing
-// line ("E"). Writes run.nMann. Reports nothing.
-SelfCleanResult SelfClean(model::State& s, std::int32_t line);
+// model::finddia(Dia) and the line's Manning n (own, else its row's); the
+// solve uses the line's Slope, or Slope2 for an existing line ("E"), and the
+// depth factor of n when nVariable is on. Reads only.
+[[nodiscard]] SelfCleanResult SelfClean(const model::Tables& t, const model::Settings& st,
+                                        std::int32_t line);
 
 struct PartialFlow {
     // Wetted angle in radians: 6.27 for a flow at the full capacity or 10% or
@@ -56,8 +59,10 @@ struct PartialFlow {
     std::optional<double> factor;
 };
 
-// Wetted angle of `line` at `flow` (l/s); a flow up to 10% above the full
-// capacity is cut to it. Writes run.nMann.
-PartialFlow pflowat(model::State& s, double flow, std::int32_t line);
+// Wetted angle of `line` at `flow` (l/s) with the line's Manning n (own, else
+// its row's); a flow up to 10% above the full capacity is cut to it. Reads
+// only.
+[[nodiscard]] PartialFlow pflowat(const model::Tables& t, const model::Settings& st, double flow,
+                                  std::int32_t line);
 
 } // namespace design

@@ -100,7 +100,6 @@ struct RunState {
     std::int32_t ExcelNet = 0;  // -1 once the network came from a workbook
     std::int32_t Solved = 0;    // 2 after a completed design run
     double PathCost = 0;        // cost of the path just designed
-    float nMann = 0;            // Manning n of the line being computed
     std::int32_t GuideStep = 0; // current step of the guided workflow
     std::int32_t UpDown = 0;    // -1 when "Up to Down" is ticked
     std::string CfgFile;        // full path of the settings file

@@ -1,13 +1,18 @@
-// Small design fixtures: a fresh program state with a diameter table and a
-// few lines filled by hand, the panel and dialogs recording what the engine
-// shows.
+// Small design fixtures: fresh line tables and settings with a diameter table
+// and a few lines filled by hand, bound to the design as a command binds the
+// program state, and a recorder keeping what the engine reports.
 #pragma once
 
-#include "model/state.h"
-#include "support/recorder.h"
+#include "design/context.h"
+#include "model/report.h"
+#include "model/rows.h"
+#include "model/settings.h"
+#include "model/tables.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace designtest {
 
@@ -20,38 +25,52 @@ struct Row {
 };
 
 struct Fixture {
-    model::State s;
-    testsupport::RecorderPanel panel;
-    testsupport::ScriptedDialogs dialogs;
+    model::Tables t;
+    model::Settings st;
+    model::Calculation mode = model::Calculation::Other; // CalcMode
+    bool fromWorkbook = false;
+    model::Recorder out;
 
     explicit Fixture(std::int32_t lines = 3)
     {
-        s.panel = &panel;
-        s.dialogs = &dialogs;
-        model::Tables& t = s.tables;
         model::resizeEmpty(t.Lines, lines);
         model::resizeEmpty(t.Links, lines);
         model::resizeEmpty(t.Calc, lines);
         t.nL = lines;
     }
 
+    // The design's view of the fixture, as a command binds it.
+    design::Context ctx() { return {t, st, mode, fromWorkbook}; }
+
     void table(std::initializer_list<Row> rows)
     {
         std::int32_t k = 0;
         for (const Row& r : rows) {
-            model::DiaRow& d = s.tables.DiaTab[static_cast<std::size_t>(++k)];
+            model::DiaRow& d = model::row(t.DiaTab, ++k);
             d.Dia = r.dia;
             d.Mins = r.mins;
             d.n = r.n;
             d.HdMax = r.hdMax;
             d.Maxvel = r.maxvel;
         }
-        s.tables.nDia = k;
+        t.nDia = k;
     }
 
-    model::SewerLine& line(std::int32_t i) { return s.tables.Lines[static_cast<std::size_t>(i)]; }
-    model::LineCalc& calc(std::int32_t i) { return s.tables.Calc[static_cast<std::size_t>(i)]; }
-    model::LineLink& link(std::int32_t i) { return s.tables.Links[static_cast<std::size_t>(i)]; }
+    // Every report in order as "kind line: text" (kind log, box, marker or
+    // status; the line the report names, 0 for none).
+    std::vector<std::string> reported() const
+    {
+        static constexpr const char* kinds[] = {"log", "box", "marker", "status"};
+        std::vector<std::string> r;
+        for (const model::Report& i : out.items())
+            r.push_back(std::string(kinds[static_cast<int>(i.kind)]) + " " + std::to_string(i.line)
+                        + ": " + i.text);
+        return r;
+    }
+
+    model::SewerLine& line(std::int32_t i) { return model::row(t.Lines, i); }
+    model::LineCalc& calc(std::int32_t i) { return model::row(t.Calc, i); }
+    model::LineLink& link(std::int32_t i) { return model::row(t.Links, i); }
 };
 
 } // namespace designtest

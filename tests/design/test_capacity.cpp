@@ -39,10 +39,10 @@ TEST(qfull, dividesByTheManningCapacityRoundedDownToHundredths)
         f.line(1).Dia = c.dia;
         f.line(1).Slope = c.slope;
         f.line(1).Status = c.status;
-        const auto r = design::qfull(f.s, c.q, 1);
-        ASSERT_TRUE(r.has_value()) << c.status;
-        EXPECT_NEAR(*r, c.ratio, 1e-12) << c.dia << " " << c.status;
-        EXPECT_FLOAT_EQ(f.s.run.nMann, c.n) << c.status;
+        const design::FlowRatio r = design::qfull(f.t, c.q, 1);
+        ASSERT_TRUE(r.ratio.has_value()) << c.status;
+        EXPECT_NEAR(*r.ratio, c.ratio, 1e-12) << c.dia << " " << c.status;
+        EXPECT_EQ(r.n, c.n) << c.status;
     }
 }
 
@@ -50,17 +50,20 @@ TEST(qfull, givesItsSpecialResultsForZeroFlowFlatLinesAndDiametersOffTheTable)
 {
     Fixture f;
     f.table({{200}, {300}});
-    f.s.tables.DiaTab[0].n = 0.011F;
-    f.s.run.nMann = 0.5F;
+    f.t.DiaTab[0].n = 0.011F;
     f.line(1).Dia = 500;
     f.line(1).Slope = 0.0F;
 
-    EXPECT_EQ(design::qfull(f.s, 0, 1), 0.0);    // even with slope 0 and dia off the table
-    EXPECT_EQ(design::qfull(f.s, 12, 1), 0.001); // slope not positive
-    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.5F);        // untouched by both
+    const design::FlowRatio none = design::qfull(f.t, 0, 1); // even with slope 0, dia off the table
+    EXPECT_EQ(none.ratio, 0.0);
+    const design::FlowRatio flat = design::qfull(f.t, 12, 1); // slope not positive
+    EXPECT_EQ(flat.ratio, 0.001);
+    EXPECT_FALSE(none.n.has_value()); // no n looked up for either
+    EXPECT_FALSE(flat.n.has_value());
     f.line(1).Slope = 0.003F;
-    EXPECT_FALSE(design::qfull(f.s, 12, 1).has_value()); // above every row: empty
-    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.011F);              // the sentinel row's n
+    const design::FlowRatio off = design::qfull(f.t, 12, 1);
+    EXPECT_FALSE(off.ratio.has_value()); // above every row: empty
+    EXPECT_EQ(off.n, 0.011F);            // the sentinel row's n
 }
 
 // A table row whose n is 0 has no capacity: the result is empty, not a division by zero.
@@ -70,7 +73,7 @@ TEST(qfull, treatsARowWithManningNZeroAsNoCapacity)
     f.table({{300, 0.003F, 0.0F}});
     f.line(1).Dia = 300;
     f.line(1).Slope = 0.003F;
-    EXPECT_FALSE(design::qfull(f.s, 10, 1).has_value());
+    EXPECT_FALSE(design::qfull(f.t, 10, 1).ratio.has_value());
 }
 
 TEST(hdq, followsTheFittedCurveNotTheCircle)
@@ -100,12 +103,12 @@ TEST(finddia, findsTheFirstRowNotBelowTheDiameterInTableOrder)
     f.table({{200}, {250}, {300}});
     const std::pair<double, int> cases[] = {{250, 2}, {260, 3}, {300, 3}, {350, 0}, {0, 1}};
     for (const auto& [d, row] : cases)
-        EXPECT_EQ(model::finddia(f.s.tables, d), row) << d;
+        EXPECT_EQ(model::finddia(f.t, d), row) << d;
 
     f.table({{300}, {200}});
-    EXPECT_EQ(model::finddia(f.s.tables, 150), 1);
-    f.s.tables.nDia = 0;
-    EXPECT_EQ(model::finddia(f.s.tables, 150), 0);
+    EXPECT_EQ(model::finddia(f.t, 150), 1);
+    f.t.nDia = 0;
+    EXPECT_EQ(model::finddia(f.t, 150), 0);
 }
 
 } // namespace

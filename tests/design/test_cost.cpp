@@ -14,13 +14,12 @@ struct CostFixture : Fixture {
     CostFixture()
     {
         table({{300}});
-        model::DiaRow& row = s.tables.DiaTab[1];
+        model::DiaRow& row = t.DiaTab[1];
         row.BaseDepth = 0.5F;
         row.CostFactor = 1.25F;
         row.PipeCons = 150;
         row.Pipeprice = 50;
         row.MhCons = 2500;
-        model::Settings& st = s.settings;
         st.CostK1 = st.CostK2 = st.CostK3 = 1;
         st.CostDepth1 = st.CostDepth2 = 1;
         model::SewerLine& ln = line(1);
@@ -32,7 +31,7 @@ struct CostFixture : Fixture {
         ln.GrDown = 99;
         ln.InvDown = 96.8F;
     }
-    std::int64_t cost(design::CostPart part) { return design::PipeCost(s, 1, part).value; }
+    std::int64_t cost(design::CostPart part) { return design::PipeCost(t, st, 1, part).value; }
 };
 
 TEST(PipeCost, pricesPipeByDepthBandsAndManholesByDepth)
@@ -52,9 +51,9 @@ TEST(PipeCost, pricesPipeByDepthBandsAndManholesByDepth)
 TEST(PipeCost, addsGroundwaterToPipeAndManholes)
 {
     CostFixture f;
-    f.s.settings.GWL = 100;
-    f.s.settings.CostDepth1 = 2;
-    f.s.settings.CostDepth2 = 2;
+    f.st.GWL = 100;
+    f.st.CostDepth1 = 2;
+    f.st.CostDepth2 = 2;
     // pipe: mean depth 1.675 m below ground water x 150 x 60 more
     EXPECT_EQ(f.cost(design::CostPart::Pipe), 32794);
     // manholes: (3625 + 1.15 x 2500) + (6250 + 3.2 x 2500) x 2.5
@@ -69,7 +68,7 @@ TEST(PipeCost, manholeDepthFactorStartsAtOneAndAHalfMetres)
     EXPECT_EQ(f.cost(design::CostPart::Manhole), 3750);
     f.line(1).InvUp = 98.75F; // 1.55 m: 2500 x 1.55 x (1 + 1.05)
     EXPECT_EQ(f.cost(design::CostPart::Manhole), 7944);
-    f.s.settings.CostK1 = 2; // 12012.5 rounds half to even
+    f.st.CostK1 = 2; // 12012.5 rounds half to even
     EXPECT_EQ(f.cost(design::CostPart::Manhole), 12012);
 }
 
@@ -79,21 +78,20 @@ TEST(PipeCost, largeCostsAre64BitUpToTheLimit)
 {
     CostFixture f;
     f.link(1).Down = 2;
-    f.s.tables.DiaTab[1].MhCons = 2.0e9F;
-    const design::LineCost big = design::PipeCost(f.s, 1, design::CostPart::Manhole);
+    f.t.DiaTab[1].MhCons = 2.0e9F;
+    const design::LineCost big = design::PipeCost(f.t, f.st, 1, design::CostPart::Manhole);
     EXPECT_FALSE(big.costError);
     EXPECT_NEAR(static_cast<double>(big.value), 2.9e9, 1e4);
 
-    f.s.tables.DiaTab[1].MhCons = 1.0e10F;
+    f.t.DiaTab[1].MhCons = 1.0e10F;
     for (auto part : {design::CostPart::Total, design::CostPart::Pipe, design::CostPart::Manhole}) {
-        const design::LineCost over = design::PipeCost(f.s, 1, part);
+        const design::LineCost over = design::PipeCost(f.t, f.st, 1, part);
         EXPECT_TRUE(over.costError);
         EXPECT_EQ(over.value, 0);
     }
-    EXPECT_TRUE(f.dialogs.messages.empty()); // the command reports once
-    design::reportCostError(f.s);
-    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"Cost Error"});
-    EXPECT_EQ(f.panel.logLines(), std::vector<std::string>{"Cost Error"});
+    EXPECT_TRUE(f.out.items().empty()); // the command reports once
+    design::reportCostError(f.out);
+    EXPECT_EQ(f.reported(), (std::vector<std::string>{"log 0: Cost Error", "box 0: Cost Error"}));
 }
 
 TEST(PipeCost, zeroLengthLineCostsItsManholesOnly)
@@ -102,7 +100,7 @@ TEST(PipeCost, zeroLengthLineCostsItsManholesOnly)
     f.line(1).Length = 0;
     EXPECT_EQ(f.cost(design::CostPart::Pipe), 0);
     EXPECT_EQ(f.cost(design::CostPart::Total), 19250);
-    EXPECT_EQ(design::PipeCost(f.s, 9, design::CostPart::Total).value, 0);
+    EXPECT_EQ(design::PipeCost(f.t, f.st, 9, design::CostPart::Total).value, 0);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST(depthband, splitsTheLengthOverTheDepthBands)
     for (const auto& c : cases) {
         Fixture f;
         f.table({{300}});
-        f.s.tables.DiaTab[1].BaseDepth = 1;
+        f.t.DiaTab[1].BaseDepth = 1;
         model::SewerLine& ln = f.line(1);
         ln.Dia = 300;
         ln.Length = c.length;
@@ -47,7 +47,7 @@ TEST(depthband, splitsTheLengthOverTheDepthBands)
         ln.GrDown = 10;
         ln.InvUp = 10 - c.depthUp;
         ln.InvDown = 10 - c.depthDown;
-        const design::DepthBands r = design::depthband(f.s.tables, 1);
+        const design::DepthBands r = design::depthband(f.t, 1);
         for (std::size_t b = 0; b < 8; ++b)
             EXPECT_NEAR(r.band[b], c.bands[b], 1e-6) << c.what << " band " << b;
         EXPECT_NEAR(r.shallow, std::min(c.depthUp, c.depthDown), 1e-6) << c.what;
@@ -59,15 +59,15 @@ TEST(depthband, takesTheBaseDepthOfTheSentinelRowAboveTheTable)
 {
     Fixture f;
     f.table({{300}});
-    f.s.tables.DiaTab[1].BaseDepth = 1;
-    f.s.tables.DiaTab[0].BaseDepth = 3;
+    f.t.DiaTab[1].BaseDepth = 1;
+    f.t.DiaTab[0].BaseDepth = 3;
     f.line(1).Dia = 400;
     f.line(1).Length = 20;
     f.line(1).GrUp = 10;
     f.line(1).GrDown = 10;
     f.line(1).InvUp = 8;
     f.line(1).InvDown = 8;
-    EXPECT_DOUBLE_EQ(design::depthband(f.s.tables, 1).band[0], 20);
+    EXPECT_DOUBLE_EQ(design::depthband(f.t, 1).band[0], 20);
 }
 
 } // namespace

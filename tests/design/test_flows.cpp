@@ -16,7 +16,6 @@ using designtest::Fixture;
 struct FlowFixture : Fixture {
     FlowFixture()
     {
-        model::Settings& st = s.settings;
         st.LPCD2 = 200;
         st.Connect2 = 80;
         st.LPCD1 = 150;
@@ -35,7 +34,7 @@ struct FlowFixture : Fixture {
 TEST(calcflow, computesTheFlowVectorOfALine)
 {
     FlowFixture f;
-    design::calcflow(f.s, 1);
+    design::calcflow(f.t, f.st, 1);
     // Qavg2 = 4000 x 200 / 86400 x 0.8 = 7.4074; Pf2 = 5 / 3.2^0.167 = 4.1173;
     // Qd = 30.4983 + 4.6296 (50 % of 9.2593) + 0.25; Qmax1 = 5 x 1.7361 + 0.1736 + 0.25.
     EXPECT_NEAR(f.calc(1).Qavg2, 7.40741, 1e-4);
@@ -58,10 +57,10 @@ TEST(calcflow, composesQmax1ByTheOptionAndPeaksInflowByOption4)
     };
     for (const auto& c : cases) {
         FlowFixture f;
-        f.s.settings.InflowOption = c.inflowOption;
-        f.s.settings.QmaxOption = c.qmaxOption;
+        f.st.InflowOption = c.inflowOption;
+        f.st.QmaxOption = c.qmaxOption;
         f.calc(1).Qinf1 = 1.5F; // left by the line design (method 1)
-        design::calcflow(f.s, 1);
+        design::calcflow(f.t, f.st, 1);
         EXPECT_NEAR(f.calc(1).Qd, c.qd, 1e-4) << c.inflowOption << "/" << c.qmaxOption;
         EXPECT_NEAR(f.calc(1).Qmax1, c.qmax1, 1e-4) << c.inflowOption << "/" << c.qmaxOption;
         EXPECT_FLOAT_EQ(f.calc(1).Qinf1, 1.5F);
@@ -83,15 +82,15 @@ TEST(calcflow, peakFactorIsCappedRepairedAndReplacedByAFixedFactorAboveOne)
 TEST(calcflow, doesNothingForAWaterSystem)
 {
     FlowFixture f;
-    f.s.settings.SysType = 3;
-    f.s.settings.LimitMaxPf = 0;
-    f.s.settings.LoadFactor = 0;
+    f.st.SysType = 3;
+    f.st.LimitMaxPf = 0;
+    f.st.LoadFactor = 0;
     f.calc(1).Qd = 7;
-    design::calcflow(f.s, 1);
+    design::calcflow(f.t, f.st, 1);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 7);
     EXPECT_FLOAT_EQ(f.calc(1).Qavg2, 0);
-    EXPECT_DOUBLE_EQ(f.s.settings.LimitMaxPf, 0);
-    EXPECT_DOUBLE_EQ(f.s.settings.LoadFactor, 0);
+    EXPECT_DOUBLE_EQ(f.st.LimitMaxPf, 0);
+    EXPECT_DOUBLE_EQ(f.st.LoadFactor, 0);
 }
 
 TEST(calcflow, lineWithoutGroup2KeepsItsAverageFlowAndTakesTheMinimum)
@@ -101,28 +100,28 @@ TEST(calcflow, lineWithoutGroup2KeepsItsAverageFlowAndTakesTheMinimum)
     f.calc(1).Qavg2 = 3;
     f.calc(1).Qsw = 2;
     f.calc(1).Qinf2 = 1;
-    f.s.settings.InflowOption = 4;
-    f.s.settings.LoadFactor = 0;
-    design::calcflow(f.s, 1);
+    f.st.InflowOption = 4;
+    f.st.LoadFactor = 0;
+    design::calcflow(f.t, f.st, 1);
     EXPECT_FLOAT_EQ(f.calc(1).Qavg2, 3);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 3.25F); // 2 + 1 + 0.25, no inflow of group 2
-    EXPECT_DOUBLE_EQ(f.s.settings.LoadFactor, 1);
+    EXPECT_DOUBLE_EQ(f.st.LoadFactor, 1);
 
-    f.s.settings.MinQD = 4;
-    design::calcflow(f.s, 1);
+    f.st.MinQD = 4;
+    design::calcflow(f.t, f.st, 1);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 4);
 }
 
 TEST(calcflow, ownAddedFlowIsTheDesignFlowInInputMode5)
 {
     FlowFixture f;
-    f.s.settings.Pop2Option = 5;
-    f.s.settings.LoadFactor = 2;
+    f.st.Pop2Option = 5;
+    f.st.LoadFactor = 2;
     f.line(1).Qadd = 5;
-    design::calcflow(f.s, 1);
+    design::calcflow(f.t, f.st, 1);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 5); // no load factor
-    f.s.settings.MinQD = 20;
-    design::calcflow(f.s, 1);
+    f.st.MinQD = 20;
+    design::calcflow(f.t, f.st, 1);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 20);
 }
 
@@ -145,14 +144,14 @@ TEST(calcflow, areaRangeInfiltrationUsesTheTableRowOfTheArea)
     for (const auto& c : cases) {
         FlowFixture f;
         for (std::size_t r = 0; r < model::kInfRanges; ++r) {
-            f.s.tables.InfB[r] = static_cast<float>(r + 1);
-            f.s.tables.InfC[r] = 0.5F * static_cast<float>(r + 1);
+            f.t.InfB[r] = static_cast<float>(r + 1);
+            f.t.InfC[r] = 0.5F * static_cast<float>(r + 1);
         }
-        f.s.settings.InfiltOption = 3;
+        f.st.InfiltOption = 3;
         f.calc(1).Area2Tot = c.area;
         f.calc(1).Area1Tot = c.area;
         EXPECT_EQ(design::infiltrationRow(c.area), c.row) << c.area;
-        design::calcflow(f.s, 1);
+        design::calcflow(f.t, f.st, 1);
         EXPECT_NEAR(f.calc(1).Qinf2, c.qinf, 1e-3 * std::max(1.0, c.qinf * 1e-3)) << c.area;
         EXPECT_FLOAT_EQ(f.calc(1).Qinf1, f.calc(1).Qinf2);
     }
@@ -163,11 +162,11 @@ TEST(calcflow, areaRangeInfiltrationUsesTheTableRowOfTheArea)
 TEST(calcflow, noConnectionGivesTheGroupNoSanitaryFlowAndNoError)
 {
     FlowFixture f;
-    f.s.settings.Connect2 = 0;
-    f.s.settings.Connect1 = -5;
-    f.s.settings.InflowOption = 4;
+    f.st.Connect2 = 0;
+    f.st.Connect1 = -5;
+    f.st.InflowOption = 4;
     f.calc(1).Qavg2 = 9;
-    design::calcflow(f.s, 1);
+    design::calcflow(f.t, f.st, 1);
     EXPECT_FLOAT_EQ(f.calc(1).Qavg2, 0);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 0.25F);
     EXPECT_FLOAT_EQ(f.calc(1).Qmax1, 0.25F);

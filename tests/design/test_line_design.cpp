@@ -4,6 +4,9 @@
 #include "design/line_flow.h"
 #include "design/line_params.h"
 #include "design_fixture.h"
+#include "platform/cad/application.h"
+#include "platform/cad/block.h"
+#include "platform/cad/document.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,7 @@ struct DesignFixture : Fixture {
             line(i).Slope = 0.0004F;
             line(i).InvDown = 10;
         }
-        s.settings.LoadFactor = 1;
+        st.LoadFactor = 1;
     }
 };
 
@@ -45,12 +48,12 @@ TEST(designline, raisesTheSlopeToEachRowsMinimumAndAcceptsTheFirstRowThatFits)
     DesignFixture f;
     f.calc(1).QaddTot = 22;
     f.calc(1).Qd = 22;
-    const design::LineReport r = design::designline(f.s, 1);
+    const design::LineReport r = design::designline(f.ctx(), 1);
     EXPECT_EQ(r.end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 250);
     EXPECT_FLOAT_EQ(f.line(1).Slope, 0.004F);
     EXPECT_TRUE(r.overload.empty());
-    const design::LinePar p = design::linepar(f.s, 22, 1, 0.004F, 250);
+    const design::LinePar p = design::linepar(f.t, f.st, 22, 1, 0.004F, 250);
     EXPECT_FLOAT_EQ(f.calc(1).Vd, static_cast<float>(*p.velocity));
 }
 
@@ -60,7 +63,7 @@ TEST(designline, keepsADiameterThatIsLargeEnoughWithTheSlopeItHas)
     f.line(1).Slope = 0.01F;
     f.calc(1).QaddTot = 1;
     f.calc(1).Qd = 1;
-    design::designline(f.s, 1);
+    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 200);
     EXPECT_FLOAT_EQ(f.line(1).Slope, 0.01F);
 }
@@ -88,7 +91,7 @@ TEST(designline, neverGoesBelowTheLargestNewLineEnteringItsStartNode)
         f.line(3).Status = c.joinStatus;
         f.calc(2).QaddTot = 1;
         f.calc(2).Qd = 1;
-        EXPECT_EQ(design::designline(f.s, 2).end, LineEnd::Done);
+        EXPECT_EQ(design::designline(f.ctx(), 2).end, LineEnd::Done);
         EXPECT_FLOAT_EQ(f.line(2).Dia, c.dia)
             << c.upDia << c.upStatus << " " << c.joinDia << c.joinStatus;
     }
@@ -102,20 +105,20 @@ TEST(designline, upstreamDiameterAboveTheTableFailsTheLine)
     f.link(2).Up = 1;
     f.line(1).Dia = 1200;
     f.calc(2).Qd = 1;
-    const design::LineReport r = design::designline(f.s, 2);
+    const design::LineReport r = design::designline(f.ctx(), 2);
     EXPECT_EQ(r.end, LineEnd::Failed);
     EXPECT_EQ(r.errorNumber, design::kErrNoRow);
     EXPECT_EQ(r.text, "no table diameter as large as the upstream diameter");
     EXPECT_FLOAT_EQ(f.line(2).Slope, 0.0007F); // the entry raise stays
 
-    const design::LineReport q = design::QCalc(f.s, 2);
+    const design::LineReport q = design::QCalc(f.ctx(), 2, f.out);
     EXPECT_EQ(q.end, LineEnd::Failed);
-    ASSERT_EQ(f.dialogs.messages.size(), 1U);
-    EXPECT_EQ(f.dialogs.messages[0], "error no:9 in line # 2  check runoff data  press any key ");
-    EXPECT_EQ(f.panel.StatusPane(), "Error");
-    ASSERT_EQ(f.panel.logLines().size(), 1U);
-    EXPECT_NE(f.panel.logLines()[0].find("no table diameter as large as the upstream diameter"),
-              std::string::npos);
+    EXPECT_EQ(f.reported(),
+              (std::vector<std::string>{
+                  "box 2: error no:9 in line # 2  check runoff data  press any key ",
+                  "log 2: error no:9 in line # 2: no table diameter as large as the upstream "
+                  "diameter",
+                  "status 0: Error"}));
 }
 
 TEST(designline, lineAboveTheTableIsAbandonedWithItsLogLine)
@@ -124,11 +127,10 @@ TEST(designline, lineAboveTheTableIsAbandonedWithItsLogLine)
     f.line(1).Dia = 1200;
     f.calc(1).Qd = 10;
     f.calc(1).Vd = 0.7F;
-    const design::LineReport r = design::QCalc(f.s, 1);
+    const design::LineReport r = design::QCalc(f.ctx(), 1, f.out);
     EXPECT_EQ(r.end, LineEnd::Abandoned);
     EXPECT_EQ(r.text, "Dia= 1200 > Defined Dia= 1000");
-    EXPECT_EQ(f.panel.logLines(), std::vector<std::string>{"Dia= 1200 > Defined Dia= 1000"});
-    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.reported(), std::vector<std::string>{"log 1: Dia= 1200 > Defined Dia= 1000"});
     EXPECT_FLOAT_EQ(f.line(1).Dia, 1200);
     EXPECT_FLOAT_EQ(f.line(1).Slope, 0.0007F);
     EXPECT_FLOAT_EQ(f.calc(1).Vd, 0.7F);
@@ -140,11 +142,13 @@ TEST(designline, flowBeyondTheTableIsAbandonedAndLogged)
 {
     DesignFixture f;
     f.calc(1).Qd = 2.0e6F;
-    const design::LineReport r = design::QCalc(f.s, 1);
+    const design::LineReport r = design::QCalc(f.ctx(), 1, f.out);
     EXPECT_EQ(r.end, LineEnd::Abandoned);
-    ASSERT_EQ(f.panel.logLines().size(), 1U);
-    EXPECT_EQ(f.panel.logLines()[0].rfind("Calculated Dia= ", 0), 0U);
-    EXPECT_NE(f.panel.logLines()[0].find("> Defined Dia= 1000        Line#1"), std::string::npos);
+    ASSERT_EQ(f.out.items().size(), 1U);
+    EXPECT_EQ(f.out.items()[0].line, 1);
+    ASSERT_EQ(f.out.logs().size(), 1U);
+    EXPECT_EQ(f.out.logs()[0].rfind("Calculated Dia= ", 0), 0U);
+    EXPECT_NE(f.out.logs()[0].find("> Defined Dia= 1000        Line#1"), std::string::npos);
 }
 
 // An abandoned line is the result of that line only: the next line designed
@@ -154,16 +158,16 @@ TEST(designline, abandonedLineDoesNotCostTheNextLineItsVelocities)
     DesignFixture f;
     f.line(1).Dia = 1200;
     f.calc(1).Qd = 10;
-    design::QCalc(f.s, 1);
+    EXPECT_EQ(design::QCalc(f.ctx(), 1, f.out).end, LineEnd::Abandoned);
     f.calc(2).Pop2Tot = 100;
     f.calc(2).Pop1Tot = 100;
-    f.s.settings.LPCD2 = 200;
-    f.s.settings.LPCD1 = 200;
-    f.s.settings.Connect2 = 100;
-    f.s.settings.Connect1 = 100;
-    f.s.settings.QmaxOption = 4;
+    f.st.LPCD2 = 200;
+    f.st.LPCD1 = 200;
+    f.st.Connect2 = 100;
+    f.st.Connect1 = 100;
+    f.st.QmaxOption = 4;
     f.calc(2).Qd = 2;
-    EXPECT_EQ(design::QCalc(f.s, 2).end, LineEnd::Done);
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
     EXPECT_GT(f.calc(2).Vd, 0);
     EXPECT_GT(f.calc(2).Vavg2, 0);
     EXPECT_GT(f.calc(2).Vmax1, 0);
@@ -177,7 +181,7 @@ TEST(designline, givenDiameterStandsWhileItsFillingPasses)
     f.line(1).Slope = 0.001F;
     f.calc(1).QaddTot = 10;
     f.calc(1).Qd = 10;
-    design::designline(f.s, 1);
+    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 300);
     EXPECT_FLOAT_EQ(f.line(1).Slope, 0.001F); // not raised to the row's minimum
     EXPECT_EQ(f.line(1).Status.trimmed(), "DN0.015");
@@ -200,13 +204,13 @@ TEST(designline, failedGivenDiameterLosesOnlyTheDFlag)
     };
     for (const auto& c : cases) {
         DesignFixture f;
-        f.s.settings.SysType = c.sysType;
+        f.st.SysType = c.sysType;
         f.line(1).Status = c.status;
         f.line(1).Dia = 300;
         f.line(1).Slope = 0.001F;
         f.calc(1).QaddTot = c.sysType == 3 ? 10 : 30;
         f.calc(1).Qd = f.calc(1).QaddTot; // 30 l/s fills 300 mm at 0.001 beyond Q/Qf 1
-        design::designline(f.s, 1);
+        EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done) << c.status;
         EXPECT_EQ(f.line(1).Status.trimmed(), c.after) << c.status;
         if (c.sysType == 0) {
             EXPECT_GT(f.line(1).Slope, 0.001F) << c.status;
@@ -217,10 +221,10 @@ TEST(designline, failedGivenDiameterLosesOnlyTheDFlag)
 TEST(designline, simplifiedSystemWithoutFlowTakesTheFirstRow)
 {
     DesignFixture f;
-    f.s.settings.SysType = 1;
+    f.st.SysType = 1;
     f.line(1).Dia = 600;
     f.calc(1).Vd = 0.5F;
-    EXPECT_EQ(design::designline(f.s, 1).end, LineEnd::Done);
+    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 200);
     EXPECT_FLOAT_EQ(f.calc(1).Vd, 0.5F); // no flows, no velocities
 }
@@ -231,11 +235,11 @@ TEST(designline, systemTypesAcceptRowsByTheirOwnRule)
     const std::pair<double, float> cases[] = {{0, 250}, {1, 250}, {2, 200}, {3, 1000}};
     for (const auto& [sys, dia] : cases) {
         DesignFixture f;
-        f.s.settings.SysType = sys;
+        f.st.SysType = sys;
         f.line(1).Slope = 0.005F;
         f.calc(1).QaddTot = 22;
         f.calc(1).Qd = 22;
-        design::designline(f.s, 1);
+        EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done) << sys;
         EXPECT_FLOAT_EQ(f.line(1).Dia, dia) << sys;
     }
 }
@@ -245,7 +249,7 @@ TEST(designline, overloadedLineGetsMarker49AndStillItsFlows)
     DesignFixture f;
     f.calc(1).QaddTot = 2000;
     f.calc(1).Qd = 2000;
-    const design::LineReport r = design::QCalc(f.s, 1);
+    const design::LineReport r = design::QCalc(f.ctx(), 1, f.out);
     EXPECT_EQ(r.end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 1000);
     const double x = 2000 / design::fullCapacity(1000, f.line(1).Slope, 0.013F);
@@ -256,16 +260,50 @@ TEST(designline, overloadedLineGetsMarker49AndStillItsFlows)
     EXPECT_EQ(r.marker->number, 49);
     EXPECT_EQ(r.marker->line, 1);
     EXPECT_EQ(r.marker->text, r.overload);
-    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{r.overload});
+    EXPECT_EQ(f.reported(),
+              (std::vector<std::string>{"box 1: " + r.overload, "marker 1: " + r.overload}));
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 2000);
     EXPECT_FLOAT_EQ(f.calc(1).Vd, 0); // Q/Qf above 1: no velocities
 
     DesignFixture excel;
-    excel.s.run.ExcelNet = -1;
+    excel.fromWorkbook = true;
     excel.calc(1).Qd = 2000;
-    const design::LineReport e = design::designline(excel.s, 1);
+    const design::LineReport e = design::designline(excel.ctx(), 1);
     EXPECT_FALSE(e.overload.empty());
     EXPECT_FALSE(e.marker.has_value());
+}
+
+// The overload marker points at the start of the line's entity; a line whose
+// entity is missing or cannot be read is marked at its own start point and
+// upstream ground level, and the design goes on.
+TEST(designline, overloadMarkerPointsAtTheStartOfTheLinesEntity)
+{
+    cad::Application host;
+    cad::Document& doc = host.Documents().Add();
+    enum class Entity { None, Line, Erased };
+    const std::pair<Entity, cad::Point> cases[] = {
+        {Entity::Line, {100, 200, 5}},
+        {Entity::None, {10, 20, 30}},
+        {Entity::Erased, {10, 20, 30}},
+    };
+    for (const auto& [entity, at] : cases) {
+        DesignFixture f;
+        f.line(1).X1 = 10;
+        f.line(1).Y1 = 20;
+        f.line(1).GrUp = 30;
+        if (entity != Entity::None) {
+            model::resizeEmpty(f.t.Ent, 1);
+            f.t.Ent[1] = doc.ModelSpace().AddLine({100, 200, 5}, {150, 200, 5});
+            if (entity == Entity::Erased)
+                f.t.Ent[1].Erase();
+        }
+        f.calc(1).Qd = 2000;
+        EXPECT_EQ(design::QCalc(f.ctx(), 1, f.out).end, LineEnd::Done);
+        const std::vector<model::Report> markers = f.out.markers();
+        ASSERT_EQ(markers.size(), 1U);
+        EXPECT_EQ(markers[0].number, design::kOverloadMarker);
+        EXPECT_EQ(markers[0].at, at) << static_cast<int>(entity);
+    }
 }
 
 TEST(designline, forcedEndKeepsTheLinesDiameterOrFailsWithoutOne)
@@ -275,7 +313,7 @@ TEST(designline, forcedEndKeepsTheLinesDiameterOrFailsWithoutOne)
     f.line(1).Dia = 300;
     f.calc(1).QaddTot = 5;
     f.calc(1).Qd = 5;
-    EXPECT_EQ(design::designline(f.s, 1).end, LineEnd::Done);
+    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 300);
     // The full line's slope and velocity come from its design flow.
     EXPECT_GT(f.calc(1).Vd, 0);
@@ -285,19 +323,19 @@ TEST(designline, forcedEndKeepsTheLinesDiameterOrFailsWithoutOne)
     DesignFixture g;
     g.line(1).Status = "F";
     g.calc(1).Qd = 5;
-    const design::LineReport r = design::QCalc(g.s, 1);
+    const design::LineReport r = design::QCalc(g.ctx(), 1, g.out);
     EXPECT_EQ(r.end, LineEnd::NoDiameter);
-    EXPECT_EQ(g.dialogs.messages,
-              std::vector<std::string>{"error  in line1  H/D calculation error "});
-    EXPECT_EQ(g.panel.StatusPane(), "Error");
+    EXPECT_EQ(g.reported(),
+              (std::vector<std::string>{"box 1: error  in line1  H/D calculation error ",
+                                        "status 0: Error"}));
 }
 
 TEST(designline, emptyTableGivesTheHDCalculationError)
 {
     DesignFixture f;
-    f.s.tables.nDia = 0;
+    f.t.nDia = 0;
     f.calc(1).Qd = 5;
-    EXPECT_EQ(design::designline(f.s, 1).end, LineEnd::NoDiameter);
+    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::NoDiameter);
 }
 
 TEST(designline, existingLineKeepsDiameterAndSlopeButGetsFlowsAndVelocities)
@@ -309,17 +347,17 @@ TEST(designline, existingLineKeepsDiameterAndSlopeButGetsFlowsAndVelocities)
     f.line(1).Slope2 = 0.003F;
     f.calc(1).QaddTot = 5;
     f.line(2).Dia = 300;
-    design::designline(f.s, 1);
+    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 300);
     EXPECT_FLOAT_EQ(f.line(1).Slope, 0.0004F);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 5);
     // evaluated at Slope2, as an ordinary 300 mm line at 0.003
     EXPECT_FLOAT_EQ(f.calc(1).Vd,
-                    static_cast<float>(*design::linepar(f.s, 5, 2, 0.003F, 300).velocity));
+                    static_cast<float>(*design::linepar(f.t, f.st, 5, 2, 0.003F, 300).velocity));
 
     f.calc(1).QaddTot = 26.48F; // Q/Qf at the line's own slope above 1: no velocities
     f.calc(1).Vd = 0;
-    design::designline(f.s, 1);
+    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.calc(1).Vd, 0);
 }
 
@@ -339,22 +377,22 @@ TEST(designline, infiltrationByLengthCarriesStatusAddendsAndUpstreamFlows)
     };
     for (const auto& c : cases) {
         DesignFixture f;
-        f.s.settings.InfiltOption = 1;
-        f.s.settings.InfiltFirst = 50;
-        f.s.settings.InfiltEnd = 80;
-        f.s.settings.GWL = c.gwl;
+        f.st.InfiltOption = 1;
+        f.st.InfiltFirst = 50;
+        f.st.InfiltEnd = 80;
+        f.st.GWL = c.gwl;
         f.line(1).Status = c.status;
         f.line(1).Length = 100;
         f.line(1).Slope = 0.01F;
         f.calc(1).Pop1Tot = 10;
-        design::designline(f.s, 1);
+        EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done) << c.status;
         EXPECT_NEAR(f.calc(1).Qinf2, c.qinf2, 1e-5) << c.status;
         EXPECT_NEAR(f.calc(1).Qinf1, c.qinf1, 1e-5) << c.status;
     }
 
     DesignFixture f;
-    f.s.settings.InfiltOption = 2;
-    f.s.settings.InfiltFirst = 50;
+    f.st.InfiltOption = 2;
+    f.st.InfiltFirst = 50;
     f.line(2).Length = 100;
     f.line(2).Slope = 0.01F;
     f.link(2).Up = 1;
@@ -362,7 +400,7 @@ TEST(designline, infiltrationByLengthCarriesStatusAddendsAndUpstreamFlows)
     f.line(1).Dia = 200;
     f.calc(1).Qinf2 = 1;
     f.calc(3).Qinf2 = 2;
-    design::designline(f.s, 2);
+    EXPECT_EQ(design::designline(f.ctx(), 2).end, LineEnd::Done);
     // per length and designed diameter: 200 x 100 / 10 x 50 / 86400, plus 1 and 2 from upstream
     EXPECT_FLOAT_EQ(f.line(2).Dia, 200);
     EXPECT_NEAR(f.calc(2).Qinf2, 200.0 * 100 / 10 * 50 / 86400 + 3, 1e-5);
@@ -371,29 +409,29 @@ TEST(designline, infiltrationByLengthCarriesStatusAddendsAndUpstreamFlows)
 
     f.line(1).Status = "F";
     f.calc(2).Qinf2 = 0.5F;
-    design::designline(f.s, 2);
+    EXPECT_EQ(design::designline(f.ctx(), 2).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.calc(2).Qinf2, 0.5F); // below a full line: none
 }
 
 TEST(designline, infiltrationPerPersonAndByAreaEnterTheDesignFlow)
 {
     DesignFixture f;
-    f.s.settings.InfiltOption = 4;
-    f.s.settings.InfiltFirst = 40;
-    f.s.settings.InfiltEnd = 86.4;
+    f.st.InfiltOption = 4;
+    f.st.InfiltFirst = 40;
+    f.st.InfiltEnd = 86.4;
     f.calc(1).Pop1Tot = 2160;
     f.calc(1).Pop2Tot = 1000;
     f.line(1).Slope = 0.01F;
-    design::designline(f.s, 1);
+    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.calc(1).Qinf1, 1.0F);
     EXPECT_FLOAT_EQ(f.calc(1).Qinf2, 1.0F);
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 1.0F); // no sanitary water use set
 
     DesignFixture g;
-    g.s.settings.InfiltOption = 3;
-    g.s.tables.InfC[0] = 0.75F;
+    g.st.InfiltOption = 3;
+    g.t.InfC[0] = 0.75F;
     g.line(1).Slope = 0.01F;
-    design::designline(g.s, 1);
+    EXPECT_EQ(design::designline(g.ctx(), 1).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(g.calc(1).Qinf2, 0.75F);
     EXPECT_FLOAT_EQ(g.calc(1).Qd, 0.75F);
 }

@@ -18,7 +18,6 @@ struct StormFixture : Fixture {
     StormFixture()
     {
         table({{200, 0.005F}, {300, 0.003F}, {400, 0.002F}, {600, 0.001F}, {1000, 0.0008F}});
-        model::Settings& st = s.settings;
         st.A1Coef = 1000;
         st.B1Coef = 0.8;
         st.C1Coef = 10;
@@ -32,24 +31,24 @@ struct StormFixture : Fixture {
         st.AreaCoef = 1;
         st.LoadFactor = 1;
         st.LimitMaxPf = 5;
-        s.run.CalcMode = "D";
+        mode = model::Calculation::Design;
         link(2).Up = 1;
         link(1).Join2 = 3;
         line(2).Length = 300;
         line(2).Slope = 0.005F;
         calc(2).Area2Tot = 10;
     }
-    double stormFlow(double ct) { return 2.78 * 0.5 * design::intensity(s.settings, ct) * 10; }
+    double stormFlow(double ct) { return 2.78 * 0.5 * design::intensity(st, ct) * 10; }
 };
 
 TEST(QCalc, withoutStormDataDesignsTheLineOnce)
 {
     StormFixture f;
-    f.s.settings.B1Coef = 0;
+    f.st.B1Coef = 0;
     f.line(2).CT = 7;
     f.calc(2).Qsw = 3;
     f.calc(2).QaddTot = 5;
-    EXPECT_EQ(design::QCalc(f.s, 2).end, LineEnd::Done);
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(2).CT, 7);
     EXPECT_FLOAT_EQ(f.calc(2).Qsw, 3);
     EXPECT_FLOAT_EQ(f.calc(2).Qd, 8); // from the flows of the line design
@@ -58,7 +57,7 @@ TEST(QCalc, withoutStormDataDesignsTheLineOnce)
 
 TEST(QCalc, intensityCurveChangesRangeAtTheIntermediateTime)
 {
-    model::Settings st = StormFixture().s.settings;
+    model::Settings st = StormFixture().st;
     EXPECT_NEAR(design::intensity(st, 20), 1000 / std::pow(30.0, 0.8), 1e-12);
     EXPECT_NEAR(design::intensity(st, 60), 2000 / 80.0, 1e-12);
 }
@@ -66,20 +65,20 @@ TEST(QCalc, intensityCurveChangesRangeAtTheIntermediateTime)
 TEST(QCalc, simulationKeepsTheGivenConcentrationTimeAndSumsTheStormDesignFlow)
 {
     StormFixture f;
-    f.s.run.CalcMode = "S";
+    f.mode = model::Calculation::Simulate;
     f.line(2).CT = 15;
     f.calc(2).QaddTot = 2;
     f.calc(2).Qinf2 = 0.5F;
     f.calc(2).Pop2Tot = 1000;
     f.calc(2).Qavg2 = 1;
-    f.s.settings.Connect2 = 100;
-    f.s.settings.PeakFactor2 = 2; // the given factor replaces the computed one
-    EXPECT_EQ(design::QCalc(f.s, 2).end, LineEnd::Done);
+    f.st.Connect2 = 100;
+    f.st.PeakFactor2 = 2; // the given factor replaces the computed one
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.line(2).CT, 15);
     const double qsw = f.stormFlow(15);
     EXPECT_NEAR(f.calc(2).Qsw, qsw, 1e-4);
     EXPECT_NEAR(f.calc(2).Qd, qsw + 2 * 1 + 0.5 + 2, 1e-4);
-    EXPECT_DOUBLE_EQ(f.s.settings.PeakFactor1, 1); // 0 repaired
+    EXPECT_DOUBLE_EQ(f.st.PeakFactor1, 1); // 0 repaired
 }
 
 TEST(QCalc, startsFromTheTimeAtTheUpstreamNode)
@@ -103,7 +102,7 @@ TEST(QCalc, startsFromTheTimeAtTheUpstreamNode)
         f.line(1).CT = c.upCt;
         f.calc(1).Area2Tot = c.upArea;
         f.line(3).CT = c.joinCt;
-        design::QCalc(f.s, 2);
+        EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done) << c.status;
         EXPECT_FLOAT_EQ(f.line(2).CT, static_cast<float>(c.ct)) << c.status << " " << c.upCt;
     }
 }
@@ -113,55 +112,75 @@ TEST(QCalc, stormFlowIsAtLeastThatOfTheLinesEnteringTheNode)
     StormFixture f;
     f.line(2).Length = 0;
     f.line(2).CT = 20;
-    f.s.run.CalcMode = "S";
+    f.mode = model::Calculation::Simulate;
     f.calc(3).Qsw = 5000;
-    design::QCalc(f.s, 2);
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.calc(2).Qsw, 5000);
 }
 
 TEST(QCalc, repairsTheIntermediateTimeInTheSettings)
 {
     StormFixture f;
-    f.s.settings.InterConTime = 5;
-    design::QCalc(f.s, 2);
-    EXPECT_DOUBLE_EQ(f.s.settings.InterConTime, 180);
+    f.st.InterConTime = 5;
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
+    EXPECT_DOUBLE_EQ(f.st.InterConTime, 180);
 }
 
-TEST(QCalc, doesNothingWithStormDataAfterAnError)
+// A failed line ends that line only. The failure used to be kept as the
+// status text "Error", which left every later line with storm data at
+// diameter 0, reported as done and without a word.
+TEST(QCalc, failedLineDoesNotStopTheDesignOfTheLinesAfterIt)
 {
     StormFixture f;
-    f.panel.setStatusPane("Error");
-    f.line(2).Dia = 0;
-    design::QCalc(f.s, 2);
-    EXPECT_FLOAT_EQ(f.line(2).Dia, 0);
-    EXPECT_FLOAT_EQ(f.line(2).CT, 0);
+    f.st.C1Coef = -20;      // no intensity below 20 min: (CT - 20)^0.8
+    f.line(1).Status = "T"; // from 0 min: the minimum 5 min
+    f.calc(1).Area2Tot = 10;
+    f.line(2).Status = "T30";
+    f.calc(2).Area2Tot = 1;
+    f.calc(2).Qd = 100; // the flows as the design run leaves them
+    const design::LineReport first = design::QCalc(f.ctx(), 1, f.out);
+    EXPECT_EQ(first.end, LineEnd::Failed);
+    const design::LineReport next = design::QCalc(f.ctx(), 2, f.out);
+    EXPECT_EQ(next.end, LineEnd::Done);
+    EXPECT_GT(f.line(2).Dia, 0);
+    EXPECT_GT(f.line(2).CT, 30);
+    EXPECT_GT(f.calc(2).Qsw, 0);
+    EXPECT_GT(f.calc(2).Vd, 0);
+    EXPECT_EQ(f.reported(),
+              (std::vector<std::string>{
+                  "box 1: error no:5 in line # 1  check runoff data  press any key ",
+                  "log 1: error no:5 in line # 1: rainfall intensity of the runoff data",
+                  "status 0: Error"}));
 }
 
 TEST(QCalc, lowersTheSlopeOfAFastLineOnlyWhereAllowed)
 {
+    using model::Calculation;
     struct Case {
         const char* status;
-        const char* mode;
+        Calculation mode;
         bool lowered;
     };
-    const Case cases[] = {{"", "D", true}, {"S", "D", false}, {"", "S", false}};
+    const Case cases[] = {{"", Calculation::Design, true},
+                          {"S", Calculation::Design, false},
+                          {"", Calculation::Simulate, false}};
     for (const auto& c : cases) {
         StormFixture f;
-        for (auto& row : f.s.tables.DiaTab)
+        for (auto& row : f.t.DiaTab)
             row.Maxvel = 0.1F;
-        f.s.run.CalcMode = c.mode;
+        f.mode = c.mode;
         f.line(2).Status = c.status;
         f.line(2).Slope = 0.02F;
         f.calc(2).Qd = 900; // the flows as the design run leaves them
-        design::QCalc(f.s, 2);
+        EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done) << c.status;
         const double steps = (0.02 - f.line(2).Slope) / 0.001;
         if (c.lowered) {
             // 0.001 per pass, every pass too fast, down to the minimum slope
             EXPECT_GE(steps, 1.0);
             EXPECT_NEAR(steps, std::nearbyint(steps), 1e-3);
-            EXPECT_GE(f.line(2).Slope, static_cast<float>(design::minslope(f.s, 2)));
+            EXPECT_GE(f.line(2).Slope, static_cast<float>(design::minslope(f.t, f.st, 2)));
         } else {
-            EXPECT_FLOAT_EQ(f.line(2).Slope, 0.02F) << c.status << " " << c.mode;
+            EXPECT_FLOAT_EQ(f.line(2).Slope, 0.02F) << c.status << static_cast<int>(c.mode);
         }
     }
 }
@@ -171,13 +190,13 @@ TEST(QCalc, lowersTheSlopeOfAFastLineOnlyWhereAllowed)
 TEST(QCalc, slopeLoweringStopsAtTheMinimumSlope)
 {
     StormFixture f;
-    f.s.tables.DiaTab[1].Maxvel = 0.1F;
+    f.t.DiaTab[1].Maxvel = 0.1F;
     f.line(2).Status = "E";
     f.line(2).Dia = 200;
     f.line(2).Slope = 0.005F;
     f.line(2).Slope2 = 0.02F;
     f.calc(2).Area2Tot = 0.2F;
-    design::QCalc(f.s, 2);
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
     EXPECT_GT(f.calc(2).Vd, 0.55F); // fast enough to be lowered after the first pass
     EXPECT_FLOAT_EQ(f.line(2).Slope, 0.005F);
 }
@@ -187,14 +206,14 @@ TEST(QCalc, slopeLoweringStopsAtTheMinimumSlope)
 TEST(QCalc, failedStepIsReportedOnceAndStopsTheLine)
 {
     StormFixture f;
-    f.s.settings.C1Coef = -50; // (CT - 50)^0.8 of a negative number
+    f.st.C1Coef = -50; // (CT - 50)^0.8 of a negative number
     f.calc(2).Qd = 9;
-    const design::LineReport r = design::QCalc(f.s, 2);
+    const design::LineReport r = design::QCalc(f.ctx(), 2, f.out);
     EXPECT_EQ(r.end, LineEnd::Failed);
-    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{
-                                      "error no:5 in line # 2  check runoff data  press any key "});
-    EXPECT_EQ(f.panel.StatusPane(), "Error");
-    EXPECT_EQ(f.panel.logLines().size(), 1U);
+    EXPECT_EQ(f.out.boxes(), std::vector<std::string>{
+                                 "error no:5 in line # 2  check runoff data  press any key "});
+    EXPECT_EQ(f.out.statuses(), std::vector<std::string>{"Error"});
+    EXPECT_EQ(f.out.logs().size(), 1U);
     EXPECT_FLOAT_EQ(f.calc(2).Qd, 9);
     EXPECT_FLOAT_EQ(f.line(2).Dia, 0); // not designed
 }
@@ -204,13 +223,13 @@ TEST(QCalc, failedStepIsReportedOnceAndStopsTheLine)
 TEST(QCalc, noConnectionGivesNoPeakedFlowAndNoError)
 {
     StormFixture f;
-    f.s.run.CalcMode = "S";
+    f.mode = model::Calculation::Simulate;
     f.line(2).CT = 15;
-    f.s.settings.Connect2 = 0;
+    f.st.Connect2 = 0;
     f.calc(2).Pop2Tot = 1000;
     f.calc(2).Qavg2 = 3;
-    EXPECT_EQ(design::QCalc(f.s, 2).end, LineEnd::Done);
-    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
+    EXPECT_TRUE(f.out.items().empty());
     EXPECT_NEAR(f.calc(2).Qd, f.stormFlow(15), 1e-4);
 }
 

@@ -13,7 +13,7 @@ struct ParFixture : Fixture {
     ParFixture()
     {
         table({{200, 0.004F, 0.014F}, {300, 0.003F, 0.013F}, {400, 0.002F, 0.012F}});
-        s.tables.DiaTab[0].n = 0.011F;
+        t.DiaTab[0].n = 0.011F;
         line(1).Dia = 300;
         line(1).Slope = 0.003F;
     }
@@ -25,15 +25,15 @@ TEST(linepar, givesVelocityAndFillingOfAnOrdinaryLine)
     const std::pair<double, double> cases[] = {{10, 0.57489}, {20, 0.69963}, {26.48, 0.75033}};
     for (const auto& [q, v] : cases) {
         ParFixture f;
-        const design::LinePar r = design::linepar(f.s, q, 1, 0.003F, 300);
+        const design::LinePar r = design::linepar(f.t, f.st, q, 1, 0.003F, 300);
         ASSERT_TRUE(r.velocity.has_value()) << q;
         EXPECT_NEAR(*r.velocity, v, 5e-5) << q;
         EXPECT_DOUBLE_EQ(r.flow, q);
         EXPECT_DOUBLE_EQ(r.dia, 300);
-        EXPECT_FLOAT_EQ(f.s.run.nMann, 0.013F);
+        EXPECT_FLOAT_EQ(r.n, 0.013F);
     }
     ParFixture f;
-    const design::LinePar r = design::linepar(f.s, 26.48, 1, 0.003F, 300);
+    const design::LinePar r = design::linepar(f.t, f.st, 26.48, 1, 0.003F, 300);
     EXPECT_NEAR(*r.filling, 0.49992, 5e-5);
     EXPECT_NEAR(*r.velocity, 0.7503, 5e-5);
 }
@@ -47,7 +47,7 @@ TEST(linepar, fullLineGetsTheFullFlowSlopeAndVelocityOnly)
     f.calc(1).Qavg2 = 5;
     f.calc(1).Vavg2 = 0.3F;
     // Qf at unit slope 328.0 l/s; 10000 x (20 / 328)^2 = 37.2 -> 0.0037 + 0.0001.
-    const design::LinePar r = design::linepar(f.s, f.calc(1).Qavg2, 1, 0.01, 300);
+    const design::LinePar r = design::linepar(f.t, f.st, f.calc(1).Qavg2, 1, 0.01, 300);
     design::storeLinePar(r, f.calc(1).Qavg2, f.calc(1).Vavg2);
     EXPECT_FLOAT_EQ(f.line(1).Slope, 0.0038F);
     EXPECT_NEAR(f.calc(1).Vd, 0.637, 5e-4);
@@ -66,7 +66,7 @@ TEST(linepar, fullLineOfDiameterZeroWritesNothing)
     f.line(1).Slope = 0.005F;
     f.calc(1).Qd = 20;
     f.calc(1).Vd = 0.4F;
-    const design::LinePar r = design::linepar(f.s, 20, 1, 0.005, 0);
+    const design::LinePar r = design::linepar(f.t, f.st, 20, 1, 0.005, 0);
     EXPECT_FLOAT_EQ(f.line(1).Slope, 0.005F);
     EXPECT_FLOAT_EQ(f.calc(1).Vd, 0.4F);
     EXPECT_FALSE(r.velocity.has_value());
@@ -78,12 +78,12 @@ TEST(linepar, existingLineUsesItsOwnDiameterAndSecondSlope)
     f.line(1).Status = "E";
     f.line(1).Slope2 = 0.003F;
     f.line(1).Slope = 0.02F;
-    const design::LinePar r = design::linepar(f.s, 26.48, 1, 0.01, 400);
+    const design::LinePar r = design::linepar(f.t, f.st, 26.48, 1, 0.01, 400);
     EXPECT_DOUBLE_EQ(r.dia, 300);
     EXPECT_NEAR(*r.velocity, 0.7503, 5e-5);
 
     f.line(1).Status = "EF"; // full-pipe velocity, filling still from the curve
-    const design::LinePar full = design::linepar(f.s, 26.48, 1, 0.01, 400);
+    const design::LinePar full = design::linepar(f.t, f.st, 26.48, 1, 0.01, 400);
     EXPECT_NEAR(*full.velocity, 0.74931, 5e-5);
     EXPECT_NEAR(*full.filling, 0.49992, 5e-5);
 }
@@ -105,15 +105,14 @@ TEST(linepar, takesTheManningNByKindOfLine)
         f.line(1).Status = c.status;
         f.line(1).Dia = c.dia;
         f.line(1).Slope2 = 0.003F;
-        design::linepar(f.s, 10, 1, 0.003, c.dia);
-        EXPECT_FLOAT_EQ(f.s.run.nMann, c.n) << c.status << " " << c.dia;
+        EXPECT_FLOAT_EQ(design::linepar(f.t, f.st, 10, 1, 0.003, c.dia).n, c.n)
+            << c.status << " " << c.dia;
     }
     ParFixture f;
-    f.s.tables.DiaTab[0].n = 0;
-    design::linepar(f.s, 10, 1, 0.003, 500);
-    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.013F);
-    design::linepar(f.s, 10, 1, 0.0, 500); // slope not positive: n 0 stays
-    EXPECT_FLOAT_EQ(f.s.run.nMann, 0.0F);
+    f.t.DiaTab[0].n = 0;
+    EXPECT_FLOAT_EQ(design::linepar(f.t, f.st, 10, 1, 0.003, 500).n, 0.013F);
+    // slope not positive: n 0 stays
+    EXPECT_FLOAT_EQ(design::linepar(f.t, f.st, 10, 1, 0.0, 500).n, 0.0F);
 }
 
 TEST(linepar, leavesVelocityAndFillingWithoutAPartlyFullFlow)
@@ -127,7 +126,7 @@ TEST(linepar, leavesVelocityAndFillingWithoutAPartlyFullFlow)
                                                {qf, 0.003}};
     for (const auto& [q, slope] : cases) {
         ParFixture f;
-        const design::LinePar r = design::linepar(f.s, q, 1, slope, 300);
+        const design::LinePar r = design::linepar(f.t, f.st, q, 1, slope, 300);
         EXPECT_FALSE(r.velocity.has_value()) << q << " at " << slope;
         EXPECT_FALSE(r.filling.has_value()) << q << " at " << slope;
     }
@@ -136,16 +135,16 @@ TEST(linepar, leavesVelocityAndFillingWithoutAPartlyFullFlow)
 TEST(linepar, appliesTheDepthFactorOfNWhenNIsVariable)
 {
     ParFixture plain;
-    const design::LinePar a = design::linepar(plain.s, 10, 1, 0.003, 300);
+    const design::LinePar a = design::linepar(plain.t, plain.st, 10, 1, 0.003, 300);
     for (const char* on : {"y", "Y"}) {
         ParFixture f;
-        f.s.settings.nVariable = on;
-        const design::LinePar b = design::linepar(f.s, 10, 1, 0.003, 300);
+        f.st.nVariable = on;
+        const design::LinePar b = design::linepar(f.t, f.st, 10, 1, 0.003, 300);
         EXPECT_NEAR(*b.velocity, *a.velocity * design::depthFactor(*a.filling), 1e-12) << on;
     }
     ParFixture off;
-    off.s.settings.nVariable = "N";
-    EXPECT_DOUBLE_EQ(*design::linepar(off.s, 10, 1, 0.003, 300).velocity, *a.velocity);
+    off.st.nVariable = "N";
+    EXPECT_DOUBLE_EQ(*design::linepar(off.t, off.st, 10, 1, 0.003, 300).velocity, *a.velocity);
     EXPECT_NEAR(design::depthFactor(0.0), 0.830, 5e-4);
     EXPECT_NEAR(design::depthFactor(1.0), 1.0000145, 1e-7);
     EXPECT_NEAR(design::depthFactor(0.3), 0.7815, 1e-3);

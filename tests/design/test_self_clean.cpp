@@ -26,7 +26,7 @@ struct CleanFixture : Fixture {
 TEST(SelfClean, scalesTheMinimumSlopeByTheHydraulicRadiusAtThePeakFlow)
 {
     CleanFixture f;
-    const design::SelfCleanResult r = design::SelfClean(f.s, 1);
+    const design::SelfCleanResult r = design::SelfClean(f.t, f.st, 1);
     ASSERT_TRUE(r.slope.has_value());
     EXPECT_NEAR(*r.slope, 0.0049723, 5e-8);
     EXPECT_FALSE(r.overloaded);
@@ -35,21 +35,21 @@ TEST(SelfClean, scalesTheMinimumSlopeByTheHydraulicRadiusAtThePeakFlow)
     existing.line(1).Status = "E";
     existing.line(1).Slope = 0.001F;
     existing.line(1).Slope2 = 0.005F;
-    EXPECT_NEAR(*design::SelfClean(existing.s, 1).slope, 0.0049723, 5e-8);
+    EXPECT_NEAR(*design::SelfClean(existing.t, existing.st, 1).slope, 0.0049723, 5e-8);
 
     CleanFixture varying; // n varying with depth gives a smaller flow, a larger slope
-    varying.s.settings.nVariable = "Y";
-    EXPECT_GT(*design::SelfClean(varying.s, 1).slope, *r.slope);
+    varying.st.nVariable = "Y";
+    EXPECT_GT(*design::SelfClean(varying.t, varying.st, 1).slope, *r.slope);
 }
 
 TEST(SelfClean, hasNoSlopeWithoutPeakFlowOrSecondSlope)
 {
     CleanFixture f;
     f.calc(1).Qmax1 = 0;
-    EXPECT_FALSE(design::SelfClean(f.s, 1).slope.has_value());
+    EXPECT_FALSE(design::SelfClean(f.t, f.st, 1).slope.has_value());
     CleanFixture g;
     g.line(1).Slope2 = 0;
-    EXPECT_FALSE(design::SelfClean(g.s, 1).slope.has_value());
+    EXPECT_FALSE(design::SelfClean(g.t, g.st, 1).slope.has_value());
 }
 
 // An overloaded line is reported by the result (it used to set the cancel flag).
@@ -57,7 +57,7 @@ TEST(SelfClean, reportsALineOverloadedAtTheMinimumSlope)
 {
     CleanFixture f;
     f.calc(1).Qmax1 = 60; // capacity at 0.003: 52.96 l/s
-    const design::SelfCleanResult r = design::SelfClean(f.s, 1);
+    const design::SelfCleanResult r = design::SelfClean(f.t, f.st, 1);
     EXPECT_TRUE(r.overloaded);
     EXPECT_NEAR(*r.slope, 0.003, 1e-9);
 }
@@ -69,7 +69,7 @@ TEST(SelfClean, stopsASolveWithoutRoot)
     CleanFixture f;
     f.line(1).Slope = 0.001F; // capacity 30.6 l/s
     f.calc(1).Qmax1 = 50;
-    const design::SelfCleanResult r = design::SelfClean(f.s, 1);
+    const design::SelfCleanResult r = design::SelfClean(f.t, f.st, 1);
     EXPECT_TRUE(r.overloaded);
     EXPECT_FALSE(r.slope.has_value());
 }
@@ -80,28 +80,28 @@ TEST(pflowat, solvesTheWettedAngleAndCutsModestOverloads)
     const double qf = design::fullCapacity(300, 0.005F, 0.013F);
     const double qfRounded = std::floor(qf * 100) / 100;
 
-    const design::PartialFlow half = design::pflowat(f.s, qf / 2, 1);
+    const design::PartialFlow half = design::pflowat(f.t, f.st, qf / 2, 1);
     EXPECT_NEAR(*half.theta, 3.14159, 1e-3);
     EXPECT_DOUBLE_EQ(*half.factor, 1.0);
 
-    EXPECT_DOUBLE_EQ(*design::pflowat(f.s, qfRounded, 1).theta, 6.27);
-    EXPECT_DOUBLE_EQ(*design::pflowat(f.s, qfRounded * 1.2, 1).theta, 6.27);
-    const design::PartialFlow nearly = design::pflowat(f.s, qfRounded * 0.998, 1);
+    EXPECT_DOUBLE_EQ(*design::pflowat(f.t, f.st, qfRounded, 1).theta, 6.27);
+    EXPECT_DOUBLE_EQ(*design::pflowat(f.t, f.st, qfRounded * 1.2, 1).theta, 6.27);
+    const design::PartialFlow nearly = design::pflowat(f.t, f.st, qfRounded * 0.998, 1);
     EXPECT_DOUBLE_EQ(*nearly.theta, 6.25);
     EXPECT_FALSE(nearly.factor.has_value());
 
     const double full = design::solveWettedAngle(qfRounded / 1000, 0.15, 0.013F, 0.005F, 40).theta;
-    EXPECT_DOUBLE_EQ(*design::pflowat(f.s, qfRounded * 1.05, 1).theta, full);
+    EXPECT_DOUBLE_EQ(*design::pflowat(f.t, f.st, qfRounded * 1.05, 1).theta, full);
 
     f.line(1).Slope = 0;
-    EXPECT_FALSE(design::pflowat(f.s, 10, 1).theta.has_value());
+    EXPECT_FALSE(design::pflowat(f.t, f.st, 10, 1).theta.has_value());
 }
 
 TEST(pflowat, handsBackTheRoundedDepthFactorOfN)
 {
     CleanFixture f;
-    f.s.settings.nVariable = "Y";
-    const design::PartialFlow r = design::pflowat(f.s, 10, 1);
+    f.st.nVariable = "Y";
+    const design::PartialFlow r = design::pflowat(f.t, f.st, 10, 1);
     ASSERT_TRUE(r.factor.has_value());
     EXPECT_DOUBLE_EQ(*r.factor, std::nearbyint(*r.factor * 1000) / 1000);
     EXPECT_GT(*r.factor, 0.75);

@@ -1,0 +1,19 @@
+// What the line design works on: the line tables, the project settings (the
+// design repairs a few of them in place: see calcflow and QCalc), the
+// calculation mode and how the network was given. A command binds one from
+// the program state; tests bind one to tables and settings of their own.
+#pragma once
+
+#include "model/settings.h"
+#include "model/tables.h"
+
+namespace design {
+
+struct Context {
+    model::Tables& t;
+    model::Settings& settings;
+    model::Calculation calc = model::Calculation::Other; // CalcMode
+    bool fromWorkbook = false; // ExcelNet set: the network came from a workbook
+};
+
+} // namespace design
