@@ -1,5 +1,7 @@
 #include "design/line_report.h"
 
+#include "model/line_points.h"
+
 #include "design/messages.h"
 #include "model/rows.h"
 #include "platform/cad/errors.h"
@@ -24,24 +26,7 @@ void reportLine(const model::Tables& t, const LineReport& r, model::Sink& out)
     if (!r.overload.empty())
         out.box(r.overload, r.line);
     if (r.marker)
-        out.marker(markerPoint(t, r.marker->line), r.marker->number, r.marker->text, r.line);
-}
-
-cad::Point markerPoint(const model::Tables& t, std::int32_t line)
-{
-    if (line > 0 && static_cast<std::size_t>(line) < t.Ent.size()) {
-        const cad::Entity& e = model::row(t.Ent, line);
-        // A marker only shows the user where to look: an entity that cannot
-        // be read (erased, its drawing closed) must not stop the design.
-        try {
-            if (!e.isNull())
-                return e.StartPoint();
-        } catch (const cad::Error&) {
-        }
-    }
-    const bool inLines = line > 0 && static_cast<std::size_t>(line) < t.Lines.size();
-    const model::SewerLine& ln = model::row(t.Lines, inLines ? line : 0);
-    return {ln.X1, ln.Y1, ln.GrUp};
+        out.marker(model::markerStart(t, r.marker->line), r.marker->number, r.marker->text, r.line);
 }
 
 } // namespace design

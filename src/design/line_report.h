@@ -59,12 +59,7 @@ struct LineReport {
 // abandoned line; the message box and the status "Error" of a line without
 // diameter; the error message box, its log line and the status "Error" of a
 // failed computation; then the "Q/Qf = " box of an overloaded line and its
-// marker (markerPoint).
+// marker (at model::markerStart of the line).
 void reportLine(const model::Tables& t, const LineReport& r, model::Sink& out);
-
-// Where the marker of `line` points: the start point of its entity in Ent,
-// or, when Ent holds none for it or the entity cannot be read, the line's own
-// start point at its upstream ground level.
-[[nodiscard]] cad::Point markerPoint(const model::Tables& t, std::int32_t line);
 
 } // namespace design

@@ -3,9 +3,9 @@
 // lowest-numbered) winning. Only the lines whose ends lie near its own ends
 // (PointGrid) and the lines of the same upstream name can qualify, so only
 // they are compared, in that order.
+#include "model/line_points.h"
 #include "model/rows.h"
 #include "network/connect_modes.h"
-#include "network/line_points.h"
 #include "network/messages.h"
 #include "network/point_grid.h"
 
@@ -138,7 +138,7 @@ void fourthBranch(Net& net, std::int32_t i)
 {
     const SewerLine& l = model::row(net.t.Lines, i);
     net.out.box(manyBranchBoxText(l.To.str()), i);
-    net.out.marker(markerEnd(net.t, i), kMarkBranches, kManyBranchMarker, i);
+    net.out.marker(model::markerEnd(net.t, i), kMarkBranches, kManyBranchMarker, i);
     net.progress.clear();
     net.out.status("Error");
 }
@@ -250,11 +250,11 @@ Outcome connectByPoints(Net& net, std::int32_t nL)
                 return Outcome::Error;
             }
             if (startsMeet(ej, ei))
-                net.out.marker(markerStart(t, j), kMarkLoop, kSewerInLoop, j);
+                net.out.marker(model::markerStart(t, j), kMarkLoop, kSewerInLoop, j);
             if (nameGroup >= 0 && sameFrom.group[static_cast<std::size_t>(j)] == nameGroup) {
-                net.out.marker(markerStart(t, i), kMarkSameFrom, sameFromText(i, j, li.From.str()),
-                               i);
-                net.out.marker(markerStart(t, j), kMarkSameFrom, "", j);
+                net.out.marker(model::markerStart(t, i), kMarkSameFrom,
+                               sameFromText(i, j, li.From.str()), i);
+                net.out.marker(model::markerStart(t, j), kMarkSameFrom, "", j);
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "network/path_criteria.h"
 
+#include "model/line_points.h"
 #include "model/rows.h"
-#include "network/line_points.h"
 #include "network/makepath.h"
 #include "network/path_table.h"
 #include "network/setsheet.h"
@@ -119,7 +119,7 @@ std::vector<double> lateralLevels(const model::Tables& t, std::int32_t nL)
     std::vector<double> key(static_cast<std::size_t>(nL) + 1, 0.0);
     for (std::int32_t i = 1; i <= nL; ++i) {
         std::optional<cad::XData> maa;
-        if (const cad::Entity* e = lineEntity(t, i))
+        if (const cad::Entity* e = model::lineEntity(t, i))
             maa = e->GetXData("MAA");
         if (!maa || maa->size() <= kLevelItem)
             throw cad::Error(cad::kTypeMismatch, "Type mismatch");
@@ -202,7 +202,7 @@ Outcome runPathCriterion(Net& net, const SheetOptions& sheets, int position)
 
 bool hasPackageData(const model::Tables& t)
 {
-    const cad::Entity* e = lineEntity(t, 1);
+    const cad::Entity* e = model::lineEntity(t, 1);
     return e != nullptr && e->GetXData("PACKAGE").has_value();
 }
 

@@ -1,7 +1,7 @@
 #include "network/walks.h"
 
+#include "model/line_points.h"
 #include "model/rows.h"
-#include "network/line_points.h"
 #include "network/messages.h"
 
 #include <vector>
@@ -15,7 +15,7 @@ void LoopReport::operator()(std::int32_t line)
     m_found = true;
     const std::string text = walkLoopText(line);
     m_out.box(text, line);
-    m_out.marker(markerStart(m_t, line), kMarkLoop, text, line);
+    m_out.marker(model::markerStart(m_t, line), kMarkLoop, text, line);
 }
 
 std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL)

@@ -1,30 +1,30 @@
-#include "network/line_points.h"
+#include "model/line_points.h"
 
 #include "model/rows.h"
 #include "platform/cad/errors.h"
 
-namespace network {
+namespace model {
 
-const cad::Entity* lineEntity(const model::Tables& t, std::int32_t line)
+const cad::Entity* lineEntity(const Tables& t, std::int32_t line)
 {
     if (line <= 0 || static_cast<std::size_t>(line) >= t.Ent.size())
         return nullptr;
-    const cad::Entity& e = model::row(t.Ent, line);
+    const cad::Entity& e = row(t.Ent, line);
     return e.isNull() ? nullptr : &e;
 }
 
 namespace {
 
 // The line's record; the blank row 0 for a number outside Lines.
-const model::SewerLine& lineOf(const model::Tables& t, std::int32_t line)
+const SewerLine& lineOf(const Tables& t, std::int32_t line)
 {
     const bool inTable = line > 0 && static_cast<std::size_t>(line) < t.Lines.size();
-    return model::row(t.Lines, inTable ? line : 0);
+    return row(t.Lines, inTable ? line : 0);
 }
 
 } // namespace
 
-cad::Point markerStart(const model::Tables& t, std::int32_t line)
+cad::Point markerStart(const Tables& t, std::int32_t line)
 {
     // A marker is a hint to the user; an entity that cannot be read (erased,
     // closed drawing) must not stop the operation that reports the fault.
@@ -34,11 +34,11 @@ cad::Point markerStart(const model::Tables& t, std::int32_t line)
         } catch (const cad::Error&) {
         }
     }
-    const model::SewerLine& l = lineOf(t, line);
+    const SewerLine& l = lineOf(t, line);
     return {l.X1, l.Y1, l.GrUp};
 }
 
-cad::Point markerEnd(const model::Tables& t, std::int32_t line)
+cad::Point markerEnd(const Tables& t, std::int32_t line)
 {
     if (const cad::Entity* e = lineEntity(t, line)) {
         try {
@@ -46,8 +46,8 @@ cad::Point markerEnd(const model::Tables& t, std::int32_t line)
         } catch (const cad::Error&) {
         }
     }
-    const model::SewerLine& l = lineOf(t, line);
+    const SewerLine& l = lineOf(t, line);
     return {l.X2, l.Y2, l.GrDown};
 }
 
-} // namespace network
+} // namespace model
