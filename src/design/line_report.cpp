@@ -1,10 +1,7 @@
 #include "design/line_report.h"
 
-#include "model/line_points.h"
-
 #include "design/messages.h"
-#include "model/rows.h"
-#include "platform/cad/errors.h"
+#include "model/line_points.h"
 
 namespace design {
 
