@@ -54,9 +54,10 @@ std::string StaText(double metres);
 // indexes outside 1..257 give 0 (black).
 std::int32_t AciColor(int index);
 
-// pi as the program has always taken it in line angles and the hydraulic
-// formulas: angles written to drawings, and diameters and slopes designed and
-// stored in them, depend on this exact value. Geometry uses std::numbers::pi.
+// pi to five decimals, as the program takes it in line angles and the
+// hydraulic formulas: angles written to drawings, and diameters and slopes
+// designed and stored in them, depend on this exact value. Plan geometry uses
+// std::numbers::pi.
 inline constexpr double kPi = 3.14159;
 
 struct LineAngle {
