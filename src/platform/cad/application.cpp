@@ -16,7 +16,7 @@ constexpr const char* kHostTitle = "KULDO drawing host";
 Application& attach(Application* running)
 {
     if (running == nullptr)
-        throw Error(kNoApplication, "ActiveX component can't create object");
+        throw Error(kNoApplication, "No drawing host is running");
     return *running;
 }
 
