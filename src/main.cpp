@@ -1,9 +1,11 @@
 // KULDO: design of gravity sewer networks. Creates the program state, the
 // main window with its command panel and the drawing window (the running
 // drawing host, which opens the DXF files named on the command line), binds
-// the message boxes and the Esc key, and runs.
+// the message boxes and the Esc key, has the findings of every drawing it
+// opens logged, and runs.
 #include "app/commands.h"
 #include "app/gui/kuldofrm.h"
+#include "cad/drawing_findings.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/errors.h"
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
     app::Commands commands = app::standardCommands();
     app::gui::kuldofrm window(st, commands);
     cad::gui::DrawingWindow drawing(host, &st.cad.host, dialogs);
+    cad::logFindingsOnOpen(st, host);
     const QStringList files = QApplication::arguments().mid(1);
     for (const QString& file : files) {
         try {

@@ -95,6 +95,8 @@ Document& Documents::Open(const std::filesystem::path& file)
     m_app->m_docs.push_back(std::move(doc));
     m_app->m_active = m_app->m_docs.back().get();
     m_app->documentsChanged();
+    if (m_app->m_opened)
+        m_app->m_opened(*m_app->m_active);
     return *m_app->m_active;
 }
 
