@@ -65,14 +65,6 @@ Document& Documents::Item(std::int32_t index) const
     return *m_app->m_docs[static_cast<std::size_t>(index)];
 }
 
-Document& Documents::Item(const std::string& name) const
-{
-    for (const auto& d : m_app->m_docs)
-        if (d->Name() == name)
-            return *d;
-    throw Error(kKeyNotFound, "Key not found: drawing " + name);
-}
-
 Document& Documents::Add()
 {
     const std::string name = "Drawing" + std::to_string(++m_app->m_newCount) + ".dxf";

@@ -34,7 +34,6 @@ public:
     explicit Documents(Application* app) : m_app(app) {}
     std::int32_t Count() const;
     Document& Item(std::int32_t index) const;          // 0-based, in opening order
-    Document& Item(const std::string& name) const;     // kKeyNotFound when none
     Document& Add();                                   // a new drawing, made active
     Document& Open(const std::filesystem::path& file); // read, made active
     void Close(Document& doc);
