@@ -1,7 +1,7 @@
 // One open drawing of the drawing host: its name and file, model space, the
 // paper space of the active layout, the active space, layer, text style and
 // layout, and the collections Layers, TextStyles, Blocks, Layouts and
-// Dictionaries, shaped like the automation interface. Opens and saves DXF
+// Dictionaries, with the member names the commands call. Opens and saves DXF
 // (platform/cad/dxf); saving goes through a temporary file and a rename.
 #pragma once
 

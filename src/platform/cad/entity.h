@@ -1,5 +1,5 @@
 // An entity of a drawing as the commands see it: a small copyable handle
-// (document and record) with the automation properties of every entity kind:
+// (document and record) with the properties of every entity kind:
 // common (Layer, Color, EntityName, Handle, Erase, extended data) and
 // per kind (StartPoint of a line, Center of a circle, TextString of a text,
 // GetAttributes of a block reference ...). A property the entity's kind does
@@ -19,7 +19,7 @@ namespace cad {
 class Document;
 class Block;
 
-// Text alignments of the automation interface (Alignment property).
+// Text alignments (the Alignment property).
 enum class TextAlign : std::int32_t {
     Left = 0,
     Center = 1,
