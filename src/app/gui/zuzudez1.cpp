@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/gui/outline_shape.h"
+#include "app/gui/queued_input.h"
 #include "app/guide.h"
 #include "app/panel_layout.h"
 #include "model/state.h"
@@ -237,7 +238,11 @@ void ZUZUDEZ1::bindMembers()
     Text3 = qobject_cast<QLineEdit*>(control("Text3"));
 }
 
-void ZUZUDEZ1::onEvent(const std::string& name) { m_commands.click(m_state, name); }
+void ZUZUDEZ1::onEvent(const std::string& name)
+{
+    if (m_commands.click(m_state, name))
+        dropQueuedInput(*window());
+}
 
 QWidget* ZUZUDEZ1::control(const std::string& name) const
 {
@@ -265,24 +270,28 @@ QCheckBox* ZUZUDEZ1::box(const std::string& name) const
 
 void ZUZUDEZ1::setPBar(int percent)
 {
-    ProgressBar1->setValue(std::clamp(percent, 0, 100));
+    const int value = std::clamp(percent, 0, 100);
+    if (value == ProgressBar1->value())
+        return;
+    ProgressBar1->setValue(value);
     ProgressBar1->repaint();
 }
 
 int ZUZUDEZ1::PBar() const { return ProgressBar1->value(); }
 
-void ZUZUDEZ1::setPLabel(const std::string& text)
-{
-    StatusPanels[2]->setText(QString::fromStdString(text));
-    StatusPanels[2]->repaint();
-}
+void ZUZUDEZ1::setPLabel(const std::string& text) { showStatus(2, text); }
 
 std::string ZUZUDEZ1::PLabel() const { return ss(StatusPanels[2]->text()); }
 
-void ZUZUDEZ1::setStatusPane(const std::string& text)
+void ZUZUDEZ1::setStatusPane(const std::string& text) { showStatus(0, text); }
+
+void ZUZUDEZ1::showStatus(std::size_t pane, const std::string& text)
 {
-    StatusPanels[0]->setText(QString::fromStdString(text));
-    StatusPanels[0]->repaint();
+    const QString shown = QString::fromStdString(text);
+    if (shown == StatusPanels[pane]->text())
+        return;
+    StatusPanels[pane]->setText(shown);
+    StatusPanels[pane]->repaint();
 }
 
 std::string ZUZUDEZ1::StatusPane() const { return ss(StatusPanels[0]->text()); }

@@ -2,7 +2,8 @@
 // value boxes, the message log Text2, the progress bar ProgressBar1, the
 // status bar StatusBar1 and the guide frames Shape_2, placed in twips. It is
 // the program's panel (model::Panel): commands drive it by control name and
-// it repaints what they change at once. Clicks, choices and other events go
+// it repaints what they change at once (the progress displays only when the
+// shown value changes). Clicks, choices and other events go
 // to the command dispatch (app/commands.h).
 #pragma once
 
@@ -121,7 +122,11 @@ protected:
 private:
     void build();
     void bindMembers();
+    // Runs the command of a user's event; the input that queued up while it
+    // ran is dropped.
     void onEvent(const std::string& name);
+    // Status panel `pane` (0-based) shows `text`, repainted at once when it changed.
+    void showStatus(std::size_t pane, const std::string& text);
     QWidget* control(const std::string& name) const;
     QComboBox* list(const std::string& name) const;
     QCheckBox* box(const std::string& name) const;

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -198,6 +200,77 @@ TEST_F(MainWindowTest, aClickDuringARunningCommandIsIgnored)
     panel->Command10->click();
     EXPECT_TRUE(panel->Text2->isVisible());
     EXPECT_FALSE(commands.busy());
+}
+
+// Posts a left click (press and release) at the centre of `w`, as the window
+// system queues one.
+void postClick(QWidget* w)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QApplication::postEvent(
+            w, new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                               Qt::NoModifier));
+}
+
+// A double click on "Get Data" read the drawing twice: the second click,
+// queued while the first command ran, was delivered after it returned.
+TEST_F(MainWindowTest, clicksQueuedWhileACommandRunsAreDroppedWhenItReturns)
+{
+    clickSplash();
+    postClick(panel->Command29);
+    QApplication::processEvents();
+    ASSERT_FALSE(panel->Text2->isVisible()) << "a queued click outside a command runs";
+    panel->Command29->click();
+
+    QPushButton elsewhere("elsewhere");
+    elsewhere.show();
+    int elsewhereClicks = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++elsewhereClicks; });
+    int runs = 0;
+    commands.add("Command10", [&](model::State&) {
+        ++runs;
+        postClick(panel->Command29);
+        postClick(panel->Command10);
+        postClick(&elsewhere);
+    });
+    panel->Command10->click();
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(panel->Text2->isVisible()) << "the queued click on Text Window ran";
+    EXPECT_EQ(elsewhereClicks, 1) << "input for other windows is delivered";
+}
+
+// A loop of 100,000 lines spent most of its time repainting a progress bar
+// that showed the same value.
+TEST_F(MainWindowTest, theProgressDisplaysRepaintOnlyWhenTheShownValueChanges)
+{
+    clickSplash();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    qApp->installEventFilter(&count);
+    const auto show = [&](int percent, const char* activity) {
+        count.paints = 0;
+        panel->setPBar(percent);
+        panel->setPLabel(std::to_string(std::clamp(percent, 0, 100)));
+        panel->setStatusPane(activity);
+        return count.paints;
+    };
+    EXPECT_GT(show(56, " Scan Package"), 0);
+    EXPECT_EQ(show(56, " Scan Package"), 0);
+    EXPECT_GT(show(120, " Scan Package"), 0);
+    EXPECT_EQ(show(100, " Scan Package"), 0) << "120 is shown as 100";
+    EXPECT_GT(show(100, "Ready"), 0);
+    qApp->removeEventFilter(&count);
+    EXPECT_EQ(panel->PBar(), 100);
+    EXPECT_EQ(panel->StatusPanels[2]->text(), "100");
 }
 
 TEST_F(MainWindowTest, commandsDriveTheDisplaysByName)
