@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/gui/outline_shape.h"
+#include "app/gui/panel_font.h"
 #include "app/gui/queued_input.h"
 #include "app/guide.h"
 #include "app/panel_layout.h"
@@ -27,7 +28,6 @@ namespace app::gui {
 
 namespace {
 
-constexpr double kPanelFontPt = 8;
 const QColor kFrameColor(0, 192, 0);
 constexpr int kFrameBorderPx = 4;
 
@@ -73,16 +73,15 @@ ZUZUDEZ1::ZUZUDEZ1(model::State& st, Commands& commands, QWidget* parent)
     : QWidget(parent), m_state(st), m_commands(commands)
 {
     setObjectName(QStringLiteral("ZUZUDEZ1"));
-    // A narrow sans serif: the captions were sized for one.
-    QFont f = font();
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                   QStringLiteral("DejaVu Sans Condensed")});
-    f.setPointSizeF(kPanelFontPt);
-    setFont(f);
     build();
     bindMembers();
     resize(pxX(kPanelDesignWidth), pxY(kPanelDesignHeight));
     initPanel(st, *this, commands);
+    // Sized once the lists show their first texts.
+    std::vector<FontedControl> fonted;
+    for (const PanelControl& c : panelControls())
+        fonted.push_back({control(std::string(c.name)), c.boldArialPt});
+    fitPanelFont(*this, fonted);
 }
 
 int ZUZUDEZ1::pxX(double twips) const { return twipsToPx(twips, logicalDpiX()); }
@@ -167,12 +166,6 @@ void ZUZUDEZ1::build()
         w->setGeometry(pxRect(c.rect));
         if (!c.tooltip.empty())
             w->setToolTip(qs(c.tooltip));
-        if (c.boldArialPt > 0) {
-            QFont bold(QStringLiteral("Arial"));
-            bold.setPointSizeF(c.boldArialPt);
-            bold.setBold(true);
-            w->setFont(bold);
-        }
         m_controls[name] = w;
     }
 

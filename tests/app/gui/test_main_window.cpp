@@ -6,6 +6,7 @@
 #include "app/panel_layout.h"
 #include "model/progress.h"
 #include "model/state.h"
+#include "panel_checks.h"
 #include "support/recorder.h"
 
 #include <QApplication>
@@ -50,14 +51,12 @@ struct MainWindowTest : ::testing::Test {
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window->Picture1, &press);
     }
-    // Resizes the window so that its outer height is `twips`; returns the
-    // panel's height in pixels.
+    // Resizes the window so that its outer height (the client height and the
+    // frame the resize rule counts) is `twips`; returns the panel's height in
+    // pixels.
     int panelHeightForWindow(int twips)
     {
-        const int frame = window->frameGeometry().height() - window->height();
-        window->resize(window->width(), panel->pxY(twips) - frame);
-        QApplication::processEvents();
-        EXPECT_EQ(window->frameGeometry().height(), panel->pxY(twips));
+        window->resize(window->width(), panel->pxY(twips - app::kMainFrameHeight));
         QApplication::processEvents();
         return panel->height();
     }
@@ -175,6 +174,21 @@ TEST_F(MainWindowTest, everyControlIsReachedByItsNameWithItsCaptionAndPlace)
     for (const char* name : {"Text2", "ProgressBar1", "StatusBar1"})
         EXPECT_NE(panel->findChild<QWidget*>(name), nullptr) << name;
     EXPECT_EQ(panel->pxX(15), 1); // offscreen screens run at 96 dpi
+}
+
+// The panel drawn at the program's font used to put " Depth-Velocity" and
+// " C INV" under the status bar, clip captions, show five lines of the log
+// and leave an empty band below the status bar.
+TEST_F(MainWindowTest, everyControlCanBeSeenAndRead)
+{
+    clickSplash();
+    EXPECT_EQ(testsupport::panelFaults(*window), std::vector<std::string>{});
+    EXPECT_GE(panel->Command23->x(), panel->width()) << "Latname lies beyond the right edge";
+    EXPECT_EQ(window->height() - panel->geometry().bottom() - 1, panel->y())
+        << "as much room below the panel as above it";
+    const int logLines =
+        panel->Text2->viewport()->height() / QFontMetrics(panel->Text2->font()).lineSpacing();
+    EXPECT_GE(logLines, 8);
 }
 
 TEST_F(MainWindowTest, aWorkflowButtonShowsTheFrameAroundIt)
