@@ -2,9 +2,11 @@
 // main window with its command panel and the drawing window (the running
 // drawing host, which opens the DXF files named on the command line), binds
 // the message boxes and the Esc key, has the findings of every drawing it
-// opens logged, and runs.
+// opens logged, opens both windows in their places and runs; the places are
+// kept for the next start.
 #include "app/commands.h"
 #include "app/gui/kuldofrm.h"
+#include "app/gui/window_places.h"
 #include "cad/drawing_findings.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
@@ -14,7 +16,7 @@
 #include "platform/ui/gui/qt_dialogs.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QSettings>
 #include <QStringList>
 
 int main(int argc, char** argv)
@@ -38,13 +40,9 @@ int main(int argc, char** argv)
             dialogs.message(e.description());
         }
     }
-    window.show();
-    drawing.open();
-    // The drawing window stands beside the main window where the screen allows.
-    const QRect main = window.frameGeometry();
-    const QRect screen = window.screen()->availableGeometry();
-    drawing.move(
-        std::min(main.right() + 8, std::max(screen.right() - drawing.width(), screen.left())),
-        main.top());
-    return application.exec();
+    QSettings places(app::gui::windowPlacesFile(), QSettings::IniFormat);
+    app::gui::openWindows(window, drawing, places);
+    const int result = application.exec();
+    app::gui::rememberWindows(window, drawing, places);
+    return result;
 }

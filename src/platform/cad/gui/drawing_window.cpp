@@ -27,6 +27,9 @@ namespace cad::gui {
 namespace {
 
 constexpr const char* kDxfFilter = "DXF drawings (*.dxf);;All files (*)";
+// Width of the list of open drawings (pixels): room for a file name, the
+// rest for the drawing.
+constexpr int kDrawingListWidth = 160;
 
 // Coordinates typed as "x,y" or "x,y,z" ("." as the decimal point, blanks allowed).
 std::optional<Point> parsePoint(const std::string& text)
@@ -82,6 +85,7 @@ DrawingWindow::DrawingWindow(Application& host, Application** binding, ui::Dialo
     m_documentList->setObjectName("documentList");
     dock->setWidget(m_documentList);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    resizeDocks({dock}, {kDrawingListWidth}, Qt::Horizontal);
 
     m_prompt = new QLabel(this);
     m_prompt->setObjectName("prompt");
