@@ -274,20 +274,20 @@ int ZUZUDEZ1::PBar() const { return ProgressBar1->value(); }
 
 void ZUZUDEZ1::setPLabel(const std::string& text) { showStatus(2, text); }
 
-std::string ZUZUDEZ1::PLabel() const { return ss(StatusPanels[2]->text()); }
+std::string ZUZUDEZ1::PLabel() const { return m_status[2]; }
 
 void ZUZUDEZ1::setStatusPane(const std::string& text) { showStatus(0, text); }
 
 void ZUZUDEZ1::showStatus(std::size_t pane, const std::string& text)
 {
-    const QString shown = QString::fromStdString(text);
-    if (shown == StatusPanels[pane]->text())
+    if (text == m_status[pane])
         return;
-    StatusPanels[pane]->setText(shown);
+    m_status[pane] = text;
+    StatusPanels[pane]->setText(QString::fromStdString(text));
     StatusPanels[pane]->repaint();
 }
 
-std::string ZUZUDEZ1::StatusPane() const { return ss(StatusPanels[0]->text()); }
+std::string ZUZUDEZ1::StatusPane() const { return m_status[0]; }
 
 void ZUZUDEZ1::setLogBox(const std::string& text)
 {

@@ -134,6 +134,7 @@ private:
     model::State& m_state;
     Commands& m_commands;
     std::string m_log;
+    std::array<std::string, 3> m_status; // the texts of the status panels
     std::map<std::string, QWidget*> m_controls;
 };
 
