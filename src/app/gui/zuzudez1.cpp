@@ -136,13 +136,13 @@ void ZUZUDEZ1::build()
         switch (c.kind) {
         case ControlKind::Button: {
             auto* b = new CaptionButton(qs(c.caption), this);
-            connect(b, &QPushButton::clicked, this, [this, name] { onEvent(name); });
+            connect(b, &QPushButton::clicked, this, [this, name] { onClick(name); });
             w = b;
             break;
         }
         case ControlKind::CheckBox: {
             auto* b = new QCheckBox(qs(c.caption), this);
-            connect(b, &QCheckBox::clicked, this, [this, name] { onEvent(name); });
+            connect(b, &QCheckBox::clicked, this, [this, name] { onClick(name); });
             w = b;
             break;
         }
@@ -151,7 +151,7 @@ void ZUZUDEZ1::build()
             auto* b = new QComboBox(this);
             b->setEditable(c.kind == ControlKind::List);
             b->setInsertPolicy(QComboBox::NoInsert);
-            connect(b, &QComboBox::activated, this, [this, name] { onEvent(name); });
+            connect(b, &QComboBox::activated, this, [this, name] { onClick(name); });
             if (b->isEditable())
                 connect(b->lineEdit(), &QLineEdit::textEdited, this,
                         [this, name] { onEvent(name + "_Change"); });
@@ -231,7 +231,9 @@ void ZUZUDEZ1::bindMembers()
     Text3 = qobject_cast<QLineEdit*>(control("Text3"));
 }
 
-void ZUZUDEZ1::onEvent(const std::string& name)
+void ZUZUDEZ1::onEvent(const std::string& name) { m_commands.click(m_state, name); }
+
+void ZUZUDEZ1::onClick(const std::string& name)
 {
     if (m_commands.click(m_state, name))
         dropQueuedInput(*window());

@@ -122,9 +122,12 @@ protected:
 private:
     void build();
     void bindMembers();
-    // Runs the command of a user's event; the input that queued up while it
-    // ran is dropped.
+    // Runs the command of an event on a control (focus, typing).
     void onEvent(const std::string& name);
+    // Runs the command of a click or a list choice; the clicks and keys that
+    // queued up while it ran are dropped (not the ones that follow a focus
+    // change or a keystroke: they are the user's typing going on).
+    void onClick(const std::string& name);
     // Status panel `pane` (0-based) shows `text`, repainted at once when it changed.
     void showStatus(std::size_t pane, const std::string& text);
     QWidget* control(const std::string& name) const;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -254,6 +255,13 @@ TEST_F(MainWindowTest, clicksQueuedWhileACommandRunsAreDroppedWhenItReturns)
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(panel->Text2->isVisible()) << "the queued click on Text Window ran";
     EXPECT_EQ(elsewhereClicks, 1) << "input for other windows is delivered";
+
+    // Moving into a list runs its focus handling; what the user does next is kept.
+    postClick(panel->Command29);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(panel->Combo5, &focus);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->Text2->isVisible());
 }
 
 // A loop of 100,000 lines spent most of its time repainting a progress bar
