@@ -130,6 +130,8 @@ std::string readDrawingFile(const std::filesystem::path& file)
     std::size_t have = text.size();
     std::size_t want = std::max<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, 2 * have);
     for (;;) {
+        text.reserve(want);
+        dxf::preferLargePages(text.data(), want);
         text.resize(want);
         const auto n = readSome(in.fd, text.data() + have, want - have);
         if (n < 0)

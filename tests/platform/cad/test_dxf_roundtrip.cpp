@@ -148,6 +148,11 @@ TEST(DxfRoundTrip, TextsInTheCodePageAndInUtf8ReadAndWriteBack)
         EXPECT_EQ(e[4].TextString().rfind("Ğökçe", 0), 0U) << name;
         e[3].setTextString("Ğ東ü");
         doc.Layers().Add("Çatü");
+        // Found again by its name, whatever the file's code page.
+        const auto layers = doc.Layers().Count();
+        doc.Layers().Add("Çatü");
+        EXPECT_EQ(doc.Layers().Count(), layers) << name;
+        EXPECT_TRUE(doc.Layers().exists("Çatü")) << name;
         const auto out = dir / name;
         doc.SaveAs(out);
         const auto dump = testsupport::ezdxf("dump", out);

@@ -82,4 +82,16 @@ TEST(DxfStyles, EachStyleTakesALayerALineWithExtendedDataAndABlockAndKeepsItsFor
     }
 }
 
+TEST(DxfStyles, AnEntitiesOnlyDrawingKeepsTheCurrentLayerItIsGivenAndStaysR12)
+{
+    cad::Application app;
+    auto& doc = app.Documents().Open(fixture("style_entities_only.dxf"));
+    doc.setActiveLayer(doc.Layers().Add("KULDO"));
+    cad::Application other;
+    auto& back = cadtest::saveAndReopen(doc, other);
+    EXPECT_EQ(back.ActiveLayer().Name(), "KULDO");
+    EXPECT_EQ(back.dxfVersion(), "AC1009");
+    EXPECT_EQ(back.ModelSpace().Count(), 3);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace cad::dxf {
 
@@ -120,6 +121,16 @@ bool isPointCode(int code)
            || (code >= 1010 && code <= 1013);
 }
 
+void preferLargePages(const void* buffer, std::size_t bytes)
+{
+    constexpr std::uintptr_t kLargePage = 2u << 20;
+    const auto b = reinterpret_cast<std::uintptr_t>(buffer);
+    const auto from = (b + kLargePage - 1) & ~(kLargePage - 1);
+    const auto to = (b + bytes) & ~(kLargePage - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
 std::string_view firstLineEnd(std::string_view text)
 {
     const auto e = text.find_first_of("\r\n");
@@ -130,13 +141,16 @@ std::string_view firstLineEnd(std::string_view text)
 
 std::vector<Tag> tokenize(std::string_view text)
 {
-    std::vector<Tag> tags;
-    tags.reserve(text.size() / 12 + 16);
-    const char* p = text.data();
-    const char* const end = p + text.size();
     // Files whose first line ends in CR alone are cut at CR; all others at LF
     // (a CR before it belongs to the line end).
     const char sep = firstLineEnd(text) == "\r" ? '\r' : '\n';
+    // Room for every tag at once: copying them as the vector grows would
+    // cost more than this count.
+    std::vector<Tag> tags;
+    tags.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), sep)) / 2 + 1);
+    preferLargePages(tags.data(), tags.capacity() * sizeof(Tag));
+    const char* p = text.data();
+    const char* const end = p + text.size();
     std::int64_t line = 1;
     // One line: its text without the line end, and the line end's length.
     auto nextLine = [&](std::string_view& out, std::size_t& eol) {

@@ -60,6 +60,10 @@ private:
 // integer or a missing value line.
 std::vector<Tag> tokenize(std::string_view text);
 
+// Asks for large memory pages under a big buffer about to be filled at once
+// (the file's text, its tags): far fewer page faults. A hint only.
+void preferLargePages(const void* buffer, std::size_t bytes);
+
 // The line end of the first line ("\n", "\r\n" or "\r"; "\n" when there is none).
 std::string_view firstLineEnd(std::string_view text);
 
