@@ -123,6 +123,7 @@ std::string writeDxf(const Database& db)
 {
     Out o{db, {}};
     o.s.reserve(db.text.size() + db.text.size() / 8 + 4096);
+    preferLargePages(o.s.data(), o.s.capacity());
     o.s.append(db.text, 0, db.textStart);
     for (const auto& sec : db.sections) {
         if (sec.name.empty()) {
