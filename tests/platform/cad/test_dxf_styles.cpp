@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -80,6 +81,22 @@ TEST(DxfStyles, EachStyleTakesALayerALineWithExtendedDataAndABlockAndKeepsItsFor
             << name;
         EXPECT_EQ(after.rfind("0\nSECTION", 0) == 0, before.rfind("0\nSECTION", 0) == 0) << name;
     }
+}
+
+TEST(DxfStyles, AByteOrderMarkIsKept)
+{
+    const auto dir = testsupport::scratchDir();
+    const std::string text =
+        "\xEF\xBB\xBF" + testsupport::readFile(fixture("style_entities_only.dxf"));
+    std::ofstream(dir / "bom.dxf", std::ios::binary) << text;
+    cad::Application app;
+    auto& doc = app.Documents().Open(dir / "bom.dxf");
+    EXPECT_EQ(doc.ModelSpace().Count(), 3);
+    doc.SaveAs(dir / "out.dxf");
+    EXPECT_TRUE(testsupport::readFile(dir / "out.dxf") == text);
+    doc.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0});
+    doc.SaveAs(dir / "out.dxf");
+    EXPECT_EQ(testsupport::readFile(dir / "out.dxf").rfind("\xEF\xBB\xBF  0\nSECTION\n", 0), 0U);
 }
 
 TEST(DxfStyles, AnEntitiesOnlyDrawingKeepsTheCurrentLayerItIsGivenAndStaysR12)

@@ -29,7 +29,7 @@ struct Cursor {
         return k;
     }
 
-    TagRange range(std::size_t from, std::size_t to) const
+    [[nodiscard]] TagRange range(std::size_t from, std::size_t to) const
     {
         return TagRange{static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to)};
     }
