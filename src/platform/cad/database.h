@@ -2,8 +2,9 @@
 // (table entries, block begins and ends, entities, objects) with its tags as
 // read, the header variables, the tables, the block definitions with their
 // entities in order, the objects, the handle index and the change serials.
-// A record that was never changed is written back tag for tag as read; a
-// changed one keeps every tag it does not change. Used by the DXF reader and
+// What was never changed is written back byte for byte as read; a changed
+// record keeps every tag it does not change. Table entries and blocks are
+// found by name through hash indexes. Used by the DXF reader and
 // writer and by the API classes; callers outside platform/cad use the API.
 #pragma once
 

@@ -20,7 +20,7 @@ namespace cad::dxf {
 struct Tag {
     std::string_view value; // value line without its line end (code 0: without blanks around)
     std::int32_t code = 0;
-    std::uint8_t tail = 0; // bytes after the value up to the next line, as read (0: made here)
+    std::uint8_t tail = 0; // bytes after the value up to the next line as read (blanks, line end)
 };
 
 // Tags [from, to) of the file; written back as their bytes were read.
