@@ -1,0 +1,24 @@
+// The crossing check of "Edit": each drawn line is fenced from its start to
+// its end and every line of the sewer layer the fence meets is sorted out:
+// a second copy of the same line (end for end) goes to layer "temp", a line
+// joining at an end point is fine, any other meeting is a crossing marked 3
+// where the two lines meet. The fence goes through the drawing host's
+// spatial index, so the check never compares all pairs.
+#pragma once
+
+#include "capture/edit_lines.h"
+#include "capture/reader.h"
+
+namespace capture {
+
+// Checks every line of `edit` in order ("Check Sewer Intersection " logged
+// and shown, the bar following the lines). Of the lines that lie end for
+// end on one another, the first one met keeps its layer and every further
+// one goes to "temp"; a crossing gets marker 3 "intersection error (error
+// #3)" at the first point where the lines meet (none when the drawing gives
+// no point), usually twice, once from each line. Esc (polled once per line)
+// stops the check: "Ready", the bar cleared, "Cancel". Throws cad::Error when
+// the drawing fails.
+[[nodiscard]] ReadEnd checkCrossings(Reader& r, const EditLines& edit);
+
+} // namespace capture
