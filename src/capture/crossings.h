@@ -1,9 +1,7 @@
-// The crossing check of "Edit": each drawn line is fenced from its start to
-// its end and every line of the sewer layer the fence meets is sorted out:
-// a second copy of the same line (end for end) goes to layer "temp", a line
-// joining at an end point is fine, any other meeting is a crossing marked 3
-// where the two lines meet. The fence goes through the drawing host's
-// spatial index, so the check never compares all pairs.
+// The crossing check of "Edit": a fence along each drawn line finds the lines
+// of the sewer layer it meets (through the drawing host's spatial index,
+// never all pairs). A second copy of the line goes to layer "temp", a line
+// joining at an end is fine, any other meeting is a crossing marked 3.
 #pragma once
 
 #include "capture/edit_lines.h"

@@ -1,9 +1,7 @@
-// Where the water leaving a point of the drawn network goes: from the point
-// along every line of the sewer layer that starts there, to that line's end,
-// and on. The walk that defines the network asks it before it turns a line
-// that is already routed, so that no turn closes a loop of lines draining
-// into each other. Each line is followed at most once, so the search ends
-// after at most as many steps as the layer has lines.
+// Where water leaving a point of the drawn network goes: along every line of
+// the sewer layer starting there, to its end, and on, each line followed at
+// most once. The walk of "Edit" asks it before it turns a line already
+// routed, so that no turn closes a loop of lines draining into each other.
 #pragma once
 
 #include "platform/cad/entity.h"

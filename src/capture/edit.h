@@ -1,10 +1,7 @@
-// "Edit" on the drawn network, from the checks of the drawn lines to the
-// network defined from its outlets: texts on the sewer layer erased, short
-// lines erased or marked, lines without data sent to "EDIT"
-// (capture/edit_checks.h); crossings marked and copies moved to "temp"
-// (crossings.h); lines numbered and new lines given their data
-// (line_numbers.h); outlets taken (outlets.h) and the lines turned and
-// joined towards them (net_define.h). The command is app/edit.h.
+// "Edit" on the drawn network, stage by stage: the checks of the drawn
+// lines (edit_checks.h), crossings and copies (crossings.h), line numbers
+// and data (line_numbers.h), the outlets (outlets.h) and the walk that turns
+// and joins the lines towards them (net_define.h). The command is app/edit.h.
 #pragma once
 
 #include "capture/net_define.h"

@@ -1,10 +1,8 @@
-// The network definition of "Edit": from the lines at the outlets a
-// breadth-first walk goes upstream one start point at a time. Each line met
-// at the start point of a line already routed is turned when it was drawn
-// against the flow and made to end exactly at that start point; a line met
-// again from another side keeps or changes its route by the route rule
-// (capture/route_rule.h). Lines the walk never reaches are marked. Each step
-// is one small crossing selection of the drawing host around a start point.
+// The network definition of "Edit": a breadth-first walk upstream from the
+// outlet lines, one start point at a time (one small crossing selection
+// each), turns the lines drawn against the flow, joins each exactly to the
+// line it drains into, reroutes lines met again by the route rule
+// (route_rule.h), and marks the lines it never reaches.
 #pragma once
 
 #include "capture/edit_lines.h"

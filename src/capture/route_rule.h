@@ -1,9 +1,7 @@
-// The figures by which "Edit" routes each drawn line towards an outlet: the
-// length along the flow to the outlet line (OutletDist) and a cover figure
-// (CoverFig) that adds, going upstream, the ground fall along each line less
-// a nominal pipe fall. A line met again from another side moves to the new
-// route when that route is shorter and keeps more cover, or when it turns a
-// negative figure positive. Pure arithmetic; capture/net_define.h walks it.
+// The route rule of "Edit": the length along the flow to the outlet line
+// (OutletDist) and a cover figure (CoverFig: ground fall less a nominal pipe
+// fall, summed upstream) of each line, and whether a line met again from
+// another side moves to the new route. Pure arithmetic for net_define.h.
 #pragma once
 
 #include <cstdint>

@@ -86,7 +86,8 @@ TEST(EditChecks, everyLineGetsItsNumberAndNewLinesTheirDataOnTheSewerLayer)
     cad::Entity s3 = e.bare({0, 20, 0}, {10, 20, 0}, "SEWER");
     s3.SetXData(capture::newSewerData(42));
     const cad::Entity s4 = e.bare({0, 30, 0}, {10, 30, 0}, "SEWER");
-    const cad::Entity s5 = e.line({0, 40, 0}, {10, 40, 0});
+    cad::Entity s5 = e.line({0, 40, 0}, {10, 40, 0});
+    s5.SetXData({cad::xText(1001, "MAA")}); // a group with its name only
     const cad::Entity s6 = e.line({0, 50, 0}, {10, 50, 0});
     const cad::Entity e1 = e.bare({0, 60, 0}, {10, 60, 0}, "edit");
     EXPECT_EQ(e.edit(), EditEnd::NoOutletLine);
@@ -104,6 +105,7 @@ TEST(EditChecks, everyLineGetsItsNumberAndNewLinesTheirDataOnTheSewerLayer)
     // A line without "MAA" once took the number of the line before it.
     EXPECT_EQ(s3.GetXData("MAA")->size(), 11U);
     EXPECT_EQ(s3.GetXData("SEWER")->at(1).text(), "* 42") << "its line data stays";
+    EXPECT_EQ(s5.GetXData("MAA")->size(), 2U);
 
     for (const auto& [line, k] : {std::pair{s4, 6}, std::pair{e1, 7}}) {
         const auto sewer = line.GetXData("SEWER");

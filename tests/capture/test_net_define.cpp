@@ -39,6 +39,21 @@ TEST(NetDefine, aLineDrawnFromTheOutletIsTurnedToEndThereAndTakesTheOutletsName)
     }
 }
 
+TEST(NetDefine, anOutletLineWhoseLineDataIsTooShortForTheNameIsStillTurnedAndWalked)
+{
+    Edit e;
+    e.outlet({0, 0, 0}, "OUT");
+    cad::Entity line = e.line({0, 0, 1}, {40, 0, 2});
+    line.SetXData({cad::xText(1001, "SEWER"), cad::xText(1000, "MH1")});
+    const cad::Entity up = e.line({80, 0, 3}, {40, 0, 2});
+    EXPECT_EQ(e.edit(), EditEnd::Done);
+    EXPECT_TRUE(e.logged(capture::outletNameNotSet(1)));
+    EXPECT_EQ(line.GetXData("SEWER")->size(), 2U);
+    expectEnds(line, {40, 0, 2}, {0, 0, 0});
+    expectEnds(up, {80, 0, 3}, {40, 0, 2});
+    EXPECT_TRUE(e.out.markers().empty());
+}
+
 TEST(NetDefine, aChainDrawnAgainstTheFlowEndsLineByLineAtTheOutletAndNearEndsAreSnapped)
 {
     Edit e;
