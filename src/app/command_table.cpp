@@ -1,4 +1,5 @@
 #include "app/commands.h"
+#include "app/edit.h"
 #include "app/panel_options.h"
 #include "app/start.h"
 #include "app/get_data.h"
@@ -8,6 +9,7 @@ namespace app {
 Commands standardCommands()
 {
     Commands c;
+    c.add("Command1", Command1_Click);            // Edit
     c.add("Command10", Command10_Click);          // Start
     c.add("Command16", Command16_Click); // Get Data
     c.add("Command29", Command29_Click);          // Text Window
