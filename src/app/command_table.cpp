@@ -2,6 +2,7 @@
 #include "app/panel_options.h"
 #include "app/start.h"
 #include "app/get_data.h"
+#include "app/level_commands.h"
 
 namespace app {
 
@@ -9,6 +10,8 @@ Commands standardCommands()
 {
     Commands c;
     c.add("Command10", Command10_Click);          // Start
+    c.add("Command4", Command4_Click);            // Gelv
+    c.add("Command5", Command5_Click);            // Elv-set
     c.add("Command16", Command16_Click); // Get Data
     c.add("Command29", Command29_Click);          // Text Window
     c.add("Check1", Check1_Click);                // Up to Down
