@@ -11,6 +11,8 @@
 #include "support/ezdxf_check.h"
 #include "support/fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +54,18 @@ struct Levels {
     }
 
     std::vector<std::string> log() const { return d.panel.logLines(); }
+
+    // The panel as a network edit that ran to its end leaves it: the
+    // displays cleared, the result commands disabled, the focus on "Start".
+    void expectEditEnded() const
+    {
+        EXPECT_EQ(d.panel.StatusPane(), "");
+        EXPECT_EQ(d.panel.PBar(), 0);
+        EXPECT_EQ(d.panel.PLabel(), "");
+        for (const char* c : {"Command12", "Command13", "Command14", "Command17"})
+            EXPECT_FALSE(d.panel.enabled(c)) << c;
+        EXPECT_EQ(d.panel.focused(), "Command10");
+    }
 };
 
 } // namespace sitetest

@@ -1,5 +1,6 @@
 #include "levels_fixture.h"
 #include "platform/cad/block.h"
+#include "platform/cad/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -83,13 +84,7 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
     EXPECT_EQ(log[6], "Gr.Slope <-.1");
     EXPECT_EQ(log[11], "Error Gr.Slope <-.1 (error #51)");
     EXPECT_EQ(log[17], "Gelv...");
-
-    EXPECT_EQ(l.d.panel.StatusPane(), "");
-    EXPECT_EQ(l.d.panel.PBar(), 0);
-    EXPECT_EQ(l.d.panel.PLabel(), "");
-    for (const char* c : {"Command12", "Command13", "Command14", "Command17"})
-        EXPECT_FALSE(l.d.panel.enabled(c)) << c;
-    EXPECT_EQ(l.d.panel.focused(), "Command10");
+    l.expectEditEnded();
 }
 
 TEST(Gelv, aDrawingInProjectedCoordinatesGetsTheSameLevelsAsNearTheOrigin)
@@ -131,6 +126,24 @@ TEST(Gelv, escInTheEndPassKeepsTheLevelsWrittenAndDrawsNoMarker)
     EXPECT_EQ(l.d.panel.StatusPane(), "Ready");
     EXPECT_EQ(l.d.panel.PLabel(), "");
     EXPECT_EQ(l.d.panel.focused(), "Command10");
+}
+
+TEST(LevelCommands, withoutAConnectedDrawingSayWhyInABoxAndStillEndAsNetworkEdits)
+{
+    for (const char* button : {"Command4", "Command5"}) {
+        model::State st;
+        testsupport::RecorderPanel panel;
+        testsupport::ScriptedDialogs dialogs;
+        st.dialogs = &dialogs;
+        app::Commands commands = app::standardCommands();
+        app::initPanel(st, panel, commands);
+        model::applyStage(panel, model::Stage::Start);
+        model::applyStage(panel, model::Stage::Solve);
+        commands.click(st, button);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{cad::kObjectNotSetText}) << button;
+        EXPECT_FALSE(panel.enabled("Command12")) << button;
+        EXPECT_EQ(panel.focused(), "Command10") << button;
+    }
 }
 
 } // namespace

@@ -83,12 +83,8 @@ TEST(ElvSet, levelsEveryNodeByTheQuadrantRuleAndRewritesTheLevelTexts)
                            "Ground Elevation Set to `Gelv` layer from  code in `elevation` layer "
                            "with interpolation",
                            "Elv set..."}));
-    EXPECT_EQ(l.d.panel.StatusPane(), "");
-    EXPECT_EQ(l.d.panel.PLabel(), "");
     EXPECT_FALSE(l.d.doc().SelectionSets().exists("ss4"));
-    for (const char* c : {"Command12", "Command13", "Command14", "Command17"})
-        EXPECT_FALSE(l.d.panel.enabled(c)) << c;
-    EXPECT_EQ(l.d.panel.focused(), "Command10");
+    l.expectEditEnded();
 }
 
 TEST(ElvSet, aDrawingInProjectedCoordinatesGetsTheSameLevelsAsNearTheOrigin)
@@ -142,6 +138,13 @@ TEST(ElvSet, escInTheLevelPassKeepsTheOldLevelTextsAndWritesNoNewOnes)
     EXPECT_EQ(l.d.panel.StatusPane(), "Ready");
     EXPECT_EQ(l.d.panel.PBar(), 0);
     EXPECT_EQ(l.d.panel.PLabel(), "");
+
+    // The sets the cancelled run left, and one of the name "TEST2", give way
+    // to the next run; T0 to T3 now have their levels.
+    l.d.doc().SelectionSets().Add("TEST2");
+    l.d.keyboard.escAtRead = 0;
+    l.elvSet(kHalf);
+    EXPECT_EQ(l.d.dialogs.messages, std::vector<std::string>{"Total =14\nGelv0 =10\nFind Gelv =9"});
 }
 
 } // namespace
