@@ -24,30 +24,25 @@ std::string shortGroup(const cad::Entity& line, const std::string& app, std::siz
            + " data has fewer than " + std::to_string(items) + " items";
 }
 
-void writeShare(ZoneDrawing& z, const ZoneLine& l, const ZoneShare& share, double total)
+void writeZone(ZoneDrawing& z, const ZoneLine& l, double zone)
 {
     cad::Entity line = l.line;
-    if (share.zone) {
-        if (auto maa = line.GetXData("MAA")) {
-            if (maa->size() > kZone) {
-                (*maa)[kZone].value = *share.zone;
-                line.SetXData(*maa);
-            } else {
-                z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text, 0,
-                             shortGroup(line, "MAA", kZone + 1));
-            }
-        }
-    }
-    auto sewer = line.GetXData("SEWER");
-    if (!sewer) {
-        z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text);
+    auto maa = line.GetXData("MAA");
+    if (!maa)
         return;
-    }
-    if (sewer->size() <= kDensity2) {
+    if (maa->size() <= kZone) {
         z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text, 0,
-                     shortGroup(line, "SEWER", kDensity2 + 1));
+                     shortGroup(line, "MAA", kZone + 1));
         return;
     }
+    (*maa)[kZone].value = zone;
+    line.SetXData(*maa);
+}
+
+void writeShare(const ZoneLine& l, const ZoneShare& share, double total)
+{
+    cad::Entity line = l.line;
+    auto sewer = line.GetXData("SEWER");
     const double length = line.Length();
     const double area1 = share.s1 / total * length / kSquareMetresPerHectare;
     const double area2 = share.s2 / total * length / kSquareMetresPerHectare;
@@ -56,6 +51,22 @@ void writeShare(ZoneDrawing& z, const ZoneLine& l, const ZoneShare& share, doubl
     (*sewer)[kDensity1].value = share.persons1 ? area1 * share.w1 : share.w1;
     (*sewer)[kDensity2].value = share.persons2 ? area2 * share.w2 : share.w2;
     line.SetXData(*sewer);
+}
+
+void reportFaulty(ZoneDrawing& z, const ZoneLine& l)
+{
+    const auto sewer = l.line.GetXData("SEWER");
+    if (!sewer)
+        z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text);
+    else
+        z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text, 0,
+                     shortGroup(l.line, "SEWER", kDensity2 + 1));
+}
+
+bool takesShare(const cad::Entity& line)
+{
+    const auto sewer = line.GetXData("SEWER");
+    return sewer && sewer->size() > kDensity2;
 }
 
 } // namespace
@@ -86,6 +97,10 @@ ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<ca
         for (const cad::Entity& line : lines) {
             if (!shared.insert(line.id()).second)
                 continue;
+            if (!takesShare(line)) {
+                out.faulty.push_back({line, at});
+                continue;
+            }
             out.lines.push_back({line, at});
             out.length += line.Length();
         }
@@ -96,6 +111,12 @@ ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<ca
 bool shareOut(ZoneDrawing& z, const ZoneLines& lines, const ZoneShare& share,
               const cad::Point& zonePoint, EscKey esc)
 {
+    if (share.zone)
+        for (const auto* group : {&lines.lines, &lines.faulty})
+            for (const ZoneLine& l : *group)
+                writeZone(z, l, *share.zone);
+    for (const ZoneLine& l : lines.faulty)
+        reportFaulty(z, l);
     if (lines.lines.empty())
         return true;
     if (!(lines.length > 0)) {
@@ -106,7 +127,7 @@ bool shareOut(ZoneDrawing& z, const ZoneLines& lines, const ZoneShare& share,
     for (long long k = 0; k < n; ++k) {
         if (stepStops(z, k + 1, n, esc))
             return false;
-        writeShare(z, lines.lines[static_cast<std::size_t>(k)], share, lines.length);
+        writeShare(lines.lines[static_cast<std::size_t>(k)], share, lines.length);
     }
     return true;
 }

@@ -35,10 +35,14 @@ struct ZoneLine {
     cad::Point at;
 };
 struct ZoneLines {
+    // Lines whose "SEWER" group has eight items or more, and those without
+    // one, which take no share.
     std::vector<ZoneLine> lines;
-    std::vector<std::pair<cad::Point, double>> bare; // texts naming no line: place, item 3
-    double length = 0.0;                             // total length of the lines
-    bool pipes = false;                              // a TEXT on the sewer layer lies in the zone
+    std::vector<ZoneLine> faulty;
+    // Texts naming no line: the place and "TSEWER" item 3.
+    std::vector<std::pair<cad::Point, double>> bare;
+    double length = 0.0; // total length of `lines`
+    bool pipes = false;  // a TEXT on the sewer layer lies in the zone
 };
 
 // The TEXTs on the sewer layer lying wholly inside the polygon (x, y, z per
@@ -48,17 +52,18 @@ std::vector<cad::Entity> sewerTextsInside(ZoneDrawing& z, const std::vector<doub
 // The lines of the line-number texts among `texts` (those with a "TSEWER"
 // group, which get colour 130; linesOfText), each line once in a run: a line
 // in `shared` gets no second share, and the lines taken join it. The length
-// of a line is its entity's length.
+// of a line is its entity's length; the total counts only the lines that
+// can take their share.
 ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<cad::Entity>& texts,
                     std::unordered_set<std::uint32_t>& shared);
 
 // Writes the shares: "SEWER" items 4 and 5 := s1 (s2) / total length x the
 // line's length / 10000 (hectares), items 6 and 7 := w1 (w2), or item 4 (5)
-// x w1 (w2) as persons; "MAA" item 10 := the zone number when given. Other
-// items stay as read. A line without "SEWER" data, or with fewer than eight
-// items ("MAA" fewer than eleven), gets marker 50 at its text and keeps
-// that group. Lines whose total length is 0 get nothing: marker 14 at
-// `zonePoint`. False when Esc stopped it.
+// x w1 (w2) as persons; "MAA" item 10 := the zone number when given (every
+// line, the faulty ones too). Other items stay as read. A faulty line gets
+// marker 50 at its text, and so does a line whose "MAA" group has fewer than
+// eleven items (that group stays). Lines whose total length is 0 get
+// nothing: marker 14 at `zonePoint`. False when Esc stopped it.
 [[nodiscard]] bool shareOut(ZoneDrawing& z, const ZoneLines& lines, const ZoneShare& share,
                             const cad::Point& zonePoint, EscKey esc);
 

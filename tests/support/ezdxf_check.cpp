@@ -22,11 +22,17 @@ std::string quoted(const std::string& s)
 std::string ezdxf(const std::string& command, const std::filesystem::path& a,
                   const std::filesystem::path& b)
 {
-    std::string cmd = "/usr/bin/python3 "
-                      + quoted(std::string(KULDO_SOURCE_DIR) + "/tests/support/ezdxf_check.py")
-                      + " " + command + " " + quoted(a.string());
+    std::vector<std::string> args{command, a.string()};
     if (!b.empty())
-        cmd += " " + quoted(b.string());
+        args.push_back(b.string());
+    return python(std::filesystem::path(KULDO_SOURCE_DIR) / "tests/support/ezdxf_check.py", args);
+}
+
+std::string python(const std::filesystem::path& script, const std::vector<std::string>& args)
+{
+    std::string cmd = "/usr/bin/python3 " + quoted(script.string());
+    for (const std::string& a : args)
+        cmd += " " + quoted(a);
     cmd += " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr)
