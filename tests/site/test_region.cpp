@@ -190,6 +190,53 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
     EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 9.9) << "skipped";
 }
 
+TEST(Region, separateGroupsOfZonesAreEachCountedOnce)
+{
+    // A second rectangle split in two, drawn beside the first, with a line
+    // in each half: its outline is no zone either.
+    Zones z("zones_split.dxf");
+    cad::Block& space = z.d.st.cad.MdlSpace;
+    const std::vector<cad::Point> ring{{200, 0, 0},  {240, 0, 0},  {300, 0, 0}, {300, 50, 0},
+                                       {240, 50, 0}, {200, 50, 0}, {200, 0, 0}};
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+        space.AddLine(ring[i], ring[i + 1]).setLayer("AREA");
+    space.AddLine({240, 0, 0}, {240, 50, 0}).setLayer("AREA");
+    for (const auto& [own, x] : {std::pair{4, 210.0}, std::pair{5, 260.0}}) {
+        cad::Entity l = space.AddLine({x, 10, 0}, {x + 20, 10, 0});
+        l.setLayer(zonetest::kSewerLayer);
+        l.SetXData(z.line(1).GetXData("SEWER").value());
+        auto maa = z.line(1).GetXData("MAA").value();
+        maa[1].value = static_cast<double>(own);
+        l.SetXData(maa);
+    }
+    z.region();
+    EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 0.2) << "the 2000 m2 of its part, once";
+    EXPECT_DOUBLE_EQ(z.item(5, "SEWER", 4), 0.3);
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 0.1875);
+    EXPECT_DOUBLE_EQ(z.item(4, "MAA", 10), 4) << "after the outline at 3";
+    EXPECT_DOUBLE_EQ(z.item(5, "MAA", 10), 5);
+    EXPECT_EQ(z.on("AREA-Pline", "POLYLINE").size(), 4U);
+}
+
+TEST(Region, aLineTakesTheShareOfItsOwnTextOnly)
+{
+    // Line 6 has its middle in the west half and passes 0.2 beside line 2's
+    // text in the east half.
+    Zones z("zones_split.dxf");
+    cad::Entity l = z.d.st.cad.MdlSpace.AddLine({10, 30.2, 0}, {80, 30.2, 0});
+    l.setLayer(zonetest::kSewerLayer);
+    l.SetXData(z.line(1).GetXData("SEWER").value());
+    auto maa = z.line(1).GetXData("MAA").value();
+    maa[1].value = 6.0;
+    l.SetXData(maa);
+    z.region();
+    EXPECT_DOUBLE_EQ(z.item(6, "SEWER", 4), 2500.0 / 110 * 70 / 10000);
+    EXPECT_DOUBLE_EQ(z.item(6, "MAA", 10), 1);
+    EXPECT_DOUBLE_EQ(z.item(2, "SEWER", 4), 0.25);
+    const double west = z.item(1, "SEWER", 4) + z.item(3, "SEWER", 4) + z.item(6, "SEWER", 4);
+    EXPECT_NEAR(west, 0.25, 1e-15);
+}
+
 TEST(Region, escEndsWithReadyAndNoLogLine)
 {
     Zones z("zones_town.dxf");
