@@ -22,40 +22,41 @@ constexpr double kWindow = 0.5;
 constexpr std::int32_t kNameColour = 110;
 constexpr const char* kUnnamed = "*";
 
-// The line of each marker text, by the text's record.
-using Markers = std::unordered_map<std::uint32_t, cad::Entity>;
+// The sewer lines, the package each is given ("0" until one names it) and
+// the line of each marker text.
+struct Assignment {
+    std::vector<cad::Entity> lines;
+    std::vector<std::string> names;
+    std::unordered_map<std::uint32_t, std::size_t> byMarker; // marker text record -> line
+    std::unordered_map<std::uint32_t, std::size_t> byLine;   // line record -> line
+};
 
-cad::XData freshPackage()
+cad::XData package(const std::string& name)
 {
-    cad::XData g{cad::xText(1001, "PACKAGE"), cad::xText(1000, "0")};
+    cad::XData g{cad::xText(1001, "PACKAGE"), cad::xText(1000, name)};
     for (std::size_t i = 2; i <= kPackageItems; ++i)
         g.push_back(cad::xReal(1000, 0));
     return g;
 }
 
-std::vector<cad::Entity> sewerLines(ZoneDrawing& z)
+// A marker at the middle of every sewer line.
+Assignment markLines(ZoneDrawing& z)
 {
+    Assignment a;
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
     set.Select(cad::kSelectAll, {{0, "line"}, {8, z.sewerLayer}});
-    return set.items();
-}
-
-// Fresh "PACKAGE" data and a marker on every sewer line.
-Markers markLines(ZoneDrawing& z)
-{
-    Markers markers;
-    const cad::XData fresh = freshPackage();
-    const std::vector<cad::Entity> lines = sewerLines(z);
-    const auto n = static_cast<long long>(lines.size());
-    for (long long k = 1; k <= n; ++k) {
-        cad::Entity line = lines[static_cast<std::size_t>(k - 1)];
-        line.SetXData(fresh);
+    a.lines = set.items();
+    a.names.assign(a.lines.size(), "0");
+    const auto n = static_cast<long long>(a.lines.size());
+    for (long long k = 0; k < n; ++k) {
+        const cad::Entity& line = a.lines[static_cast<std::size_t>(k)];
         cad::Entity marker = z.space.AddText("Pack", midpoint(line), kMarkerHeight);
         marker.setLayer(z.sewerLayer);
-        markers.emplace(marker.id(), line);
-        z.progress.show(k, n);
+        a.byMarker.emplace(marker.id(), static_cast<std::size_t>(k));
+        a.byLine.emplace(line.id(), static_cast<std::size_t>(k));
+        z.progress.show(k + 1, n);
     }
-    return markers;
+    return a;
 }
 
 std::vector<cad::Entity> packagePolylines(ZoneDrawing& z)
@@ -98,31 +99,25 @@ std::string packageName(ZoneDrawing& z, const PolylineOutline& o, const std::vec
 
 // The lines a marker names: its own line; only for a text that is no
 // marker, the sewer lines crossing the square 0.5 around it.
-std::vector<cad::Entity> linesAt(ZoneDrawing& z, const Markers& markers, const cad::Entity& text)
+std::vector<std::size_t> linesAt(ZoneDrawing& z, const Assignment& a, const cad::Entity& text)
 {
-    if (const auto it = markers.find(text.id()); it != markers.end())
+    if (const auto it = a.byMarker.find(text.id()); it != a.byMarker.end())
         return {it->second};
     const cad::Point q = text.InsertionPoint();
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
     set.Select(cad::kSelectCrossing, {q.x + kWindow, q.y + kWindow, q.z},
                {q.x - kWindow, q.y - kWindow, q.z}, {{0, "Line"}, {8, z.sewerLayer}});
-    std::vector<cad::Entity> lines = set.items();
+    std::vector<std::size_t> lines;
+    for (const cad::Entity& line : set.items())
+        if (const auto it = a.byLine.find(line.id()); it != a.byLine.end())
+            lines.push_back(it->second);
     set.Delete();
     return lines;
 }
 
-void nameLine(cad::Entity line, const std::string& name)
-{
-    auto group = line.GetXData("PACKAGE");
-    if (!group || group->size() < 2)
-        group = freshPackage();
-    (*group)[1].value = name;
-    line.SetXData(*group);
-}
-
 // One package polygon; false when Esc stopped it.
-bool package(ZoneDrawing& z, const Markers& markers, const cad::Entity& polyline, long long k,
-             long long n)
+bool namePackage(ZoneDrawing& z, Assignment& a, const cad::Entity& polyline, long long k,
+                 long long n)
 {
     const PolylineOutline o = outlineOf(polylineVertices(polyline));
     if (o.vertices.empty())
@@ -142,8 +137,8 @@ bool package(ZoneDrawing& z, const Markers& markers, const cad::Entity& polyline
         if (!cad::sameName(text.Layer(), z.sewerLayer) || text.ObjectName() != "AcDbText")
             continue;
         text.setTextString(name);
-        for (const cad::Entity& line : linesAt(z, markers, text)) {
-            nameLine(line, name);
+        for (const std::size_t line : linesAt(z, a, text)) {
+            a.names[line] = name;
             if (z.progress.step(c, m))
                 return false;
         }
@@ -151,12 +146,18 @@ bool package(ZoneDrawing& z, const Markers& markers, const cad::Entity& polyline
     return true;
 }
 
-void markUnnamed(ZoneDrawing& z)
+// Every sewer line's "PACKAGE" data written afresh with its package; marker
+// 210 at the start of each line named "*".
+void writePackages(ZoneDrawing& z, const Assignment& a)
 {
-    for (const cad::Entity& line : sewerLines(z)) {
-        const auto group = line.GetXData("PACKAGE");
-        if (group && group->size() > 1 && (*group)[1].text() == kUnnamed)
+    const auto n = static_cast<long long>(a.lines.size());
+    for (long long k = 0; k < n; ++k) {
+        cad::Entity line = a.lines[static_cast<std::size_t>(k)];
+        const std::string& name = a.names[static_cast<std::size_t>(k)];
+        line.SetXData(package(name));
+        if (name == kUnnamed)
             z.out.marker(line.StartPoint(), kMarkNoPackage.number, kMarkNoPackage.text);
+        z.progress.show(k + 1, n);
     }
 }
 
@@ -173,16 +174,16 @@ void cleanUp(ZoneDrawing& z)
 ZoneEnd setPackage(ZoneDrawing& z)
 {
     (void)eraseSewerTexts(z, "TEST_SSET2", EscKey::Ignored);
-    const Markers markers = markLines(z);
+    Assignment a = markLines(z);
     z.doc.Layers().Add("TEMP");
     const std::vector<cad::Entity> polylines = packagePolylines(z);
     const auto n = static_cast<long long>(polylines.size());
     for (long long k = 1; k <= n; ++k)
-        if (!package(z, markers, polylines[static_cast<std::size_t>(k - 1)], k, n)) {
+        if (!namePackage(z, a, polylines[static_cast<std::size_t>(k - 1)], k, n)) {
             model::reportCancel(z.out, z.progress, false);
             return ZoneEnd::Cancelled;
         }
-    markUnnamed(z);
+    writePackages(z, a);
     cleanUp(z);
     z.out.log(kSetPackageDone);
     z.progress.clear();

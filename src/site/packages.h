@@ -13,16 +13,17 @@ namespace site {
 
 // The whole command on the drawing; logs "Set Package..." at the end.
 // Every TEXT on the sewer layer is erased first and the markers at the end.
-// Every LINE on the sewer layer gets "PACKAGE" data afresh (21 items: the
-// name "0" and nineteen 0). The polylines are handled light-weight ones
-// first, then old-style ones, each read vertex by vertex and taken as
-// closed; the name is the text after the first "=" of the first text inside
-// whose first five characters read "PACK=" in any case (its colour becomes
-// 110); a polygon without such a text names its lines "*" (one without any
-// text on the package layer gets the text "Pack=*" near its leftmost
-// vertex). A line in several polygons takes the last. Lines named "*" get
-// marker 210 at their start. Esc (per polygon and per line named) ends it
-// with "Ready" and no log line (Cancelled); a drawing failure throws
+// The polylines are handled light-weight ones first, then old-style ones,
+// each read vertex by vertex and taken as closed; the name is the text after
+// the first "=" of the first text inside whose first five characters read
+// "PACK=" in any case (its colour becomes 110); a polygon without such a
+// text names its lines "*" (one without any text on the package layer gets
+// the text "Pack=*" near its leftmost vertex). A line in several polygons
+// takes the last. Once every polygon is read, every LINE on the sewer layer
+// gets its "PACKAGE" data afresh (21 items: the name, "0" for none, and
+// nineteen 0), and the lines named "*" marker 210 at their start. Esc (per
+// polygon and per line named) ends it with "Ready" and no log line
+// (Cancelled), the lines' packages as they were; a drawing failure throws
 // cad::Error.
 [[nodiscard]] ZoneEnd setPackage(ZoneDrawing& z);
 

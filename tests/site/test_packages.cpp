@@ -84,7 +84,7 @@ TEST(SetPackage, escEndsWithReadyAndNoLogLine)
     z.setPackage();
     EXPECT_EQ(z.d.panel.StatusPane(), "Ready");
     EXPECT_FALSE(z.logged("Set Package..."));
-    EXPECT_EQ(z.text(1, "PACKAGE", 1), "0") << "reset before the first package";
+    EXPECT_EQ(z.text(1, "PACKAGE", 1), "old") << "nothing half-written: the packages as they were";
 }
 
 } // namespace
