@@ -9,6 +9,7 @@
 // prints their times (targets at 100,000 lines: "Region" under 20 s, "Set
 // Package" under 3 s) and whether a line's share and package came out right.
 #include "app/commands.h"
+#include "line_data.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -33,29 +34,6 @@ constexpr double kLineLength = 15.0;
 double seconds(Clock::time_point since)
 {
     return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-cad::XData sewerData()
-{
-    cad::XData d{cad::xText(1001, "SEWER"), cad::xText(1000, "MH-A"), cad::xText(1000, "MH-B")};
-    for (double v : {0.0, 0.0, 0.0, 0.0, 0.0})
-        d.push_back(cad::xReal(1040, v));
-    d.push_back(cad::xText(1000, "L1"));
-    for (double v : {200.0, 0.005, 1.2, 0.0, 3.0, 98.0})
-        d.push_back(cad::xReal(1040, v));
-    d.push_back(cad::xText(1000, ""));
-    return d;
-}
-
-cad::XData maaData(int number)
-{
-    cad::XData d{cad::xText(1001, "MAA")};
-    for (double v : {double(number), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0})
-        d.push_back(cad::xReal(1040, v));
-    d.push_back(cad::xText(1000, ""));
-    d.push_back(cad::xReal(1040, number));
-    d.push_back(cad::xReal(1040, 0));
-    return d;
 }
 
 struct Town {
@@ -106,7 +84,7 @@ Town makeTown(cad::Document& doc, int cols, int rows)
     cad::Block ms = doc.ModelSpace();
     boundaries(ms, t);
     t.packages = blocks(ms, t);
-    const cad::XData sewer = sewerData();
+    const cad::XData sewer = bench::sewerData("MH-A", "MH-B", "L1");
     const cad::XData package = [] {
         cad::XData d{cad::xText(1001, "PACKAGE"), cad::xText(1000, "0")};
         for (int k = 0; k < 19; ++k)
@@ -122,7 +100,7 @@ Town makeTown(cad::Document& doc, int cols, int rows)
                     cad::Entity e = ms.AddLine({x, y, 0}, {x + kLineLength, y, 0});
                     e.setLayer("SEWER");
                     e.SetXData(sewer);
-                    e.SetXData(maaData(++t.lines));
+                    e.SetXData(bench::maaData(++t.lines));
                     e.SetXData(package);
                 }
     return t;

@@ -22,11 +22,13 @@ constexpr double kWindow = 0.5;
 constexpr std::int32_t kNameColour = 110;
 constexpr const char* kUnnamed = "*";
 
-// The sewer lines, the package each is given ("0" until one names it) and
-// the line of each marker text.
+// The sewer lines with their markers, the package each is given ("0" until
+// one names it), and the line of each marker text.
 struct Assignment {
     std::vector<cad::Entity> lines;
+    std::vector<cad::Entity> markers;
     std::vector<std::string> names;
+    std::vector<bool> named;
     std::unordered_map<std::uint32_t, std::size_t> byMarker; // marker text record -> line
     std::unordered_map<std::uint32_t, std::size_t> byLine;   // line record -> line
 };
@@ -47,12 +49,14 @@ Assignment markLines(ZoneDrawing& z)
     set.Select(cad::kSelectAll, {{0, "line"}, {8, z.sewerLayer}});
     a.lines = set.items();
     a.names.assign(a.lines.size(), "0");
+    a.named.assign(a.lines.size(), false);
     const auto n = static_cast<long long>(a.lines.size());
     for (long long k = 0; k < n; ++k) {
         const cad::Entity& line = a.lines[static_cast<std::size_t>(k)];
         cad::Entity marker = z.space.AddText("Pack", midpoint(line), kMarkerHeight);
         marker.setLayer(z.sewerLayer);
         a.byMarker.emplace(marker.id(), static_cast<std::size_t>(k));
+        a.markers.push_back(marker);
         a.byLine.emplace(line.id(), static_cast<std::size_t>(k));
         z.progress.show(k + 1, n);
     }
@@ -136,9 +140,11 @@ bool namePackage(ZoneDrawing& z, Assignment& a, const cad::Entity& polyline, lon
         cad::Entity text = texts[static_cast<std::size_t>(c - 1)];
         if (!cad::sameName(text.Layer(), z.sewerLayer) || text.ObjectName() != "AcDbText")
             continue;
-        text.setTextString(name);
+        if (!a.byMarker.contains(text.id()))
+            text.setTextString(name);
         for (const std::size_t line : linesAt(z, a, text)) {
             a.names[line] = name;
+            a.named[line] = true;
             if (z.progress.step(c, m))
                 return false;
         }
@@ -146,8 +152,8 @@ bool namePackage(ZoneDrawing& z, Assignment& a, const cad::Entity& polyline, lon
     return true;
 }
 
-// Every sewer line's "PACKAGE" data written afresh with its package; marker
-// 210 at the start of each line named "*".
+// Every sewer line's "PACKAGE" data written afresh with its package, its
+// marker renamed to it; marker 210 at the start of each line named "*".
 void writePackages(ZoneDrawing& z, const Assignment& a)
 {
     const auto n = static_cast<long long>(a.lines.size());
@@ -155,6 +161,10 @@ void writePackages(ZoneDrawing& z, const Assignment& a)
         cad::Entity line = a.lines[static_cast<std::size_t>(k)];
         const std::string& name = a.names[static_cast<std::size_t>(k)];
         line.SetXData(package(name));
+        if (a.named[static_cast<std::size_t>(k)]) {
+            cad::Entity marker = a.markers[static_cast<std::size_t>(k)];
+            marker.setTextString(name);
+        }
         if (name == kUnnamed)
             z.out.marker(line.StartPoint(), kMarkNoPackage.number, kMarkNoPackage.text);
         z.progress.show(k + 1, n);

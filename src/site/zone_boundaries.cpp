@@ -91,41 +91,44 @@ void examine(ZoneDrawing& z, const cad::Entity& line)
     set.Delete();
 }
 
-} // namespace
+// Marker 10 at the first line-number text the boundary line runs through.
+void textThrough(ZoneDrawing& z, const cad::Entity& line)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
+    set.SelectByPolygon(cad::kSelectFence, fence(line.StartPoint(), line.EndPoint()),
+                        {{0, "TEXT"}, {8, z.sewerLayer}});
+    if (set.Count() > 0)
+        z.out.marker(set.Item(0).InsertionPoint(), kMarkTextOnBoundary.number,
+                     kMarkTextOnBoundary.text);
+    set.Delete();
+}
 
-ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries)
+// A check over every boundary line with its log line, status and progress.
+ZoneEnd check(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries, const char* log,
+              const char* status, void (*each)(ZoneDrawing&, const cad::Entity&))
 {
     z.progress.begin();
-    z.out.log(kCheckPopLog);
-    z.out.status(kCheckPopStatus);
+    z.out.log(log);
+    z.out.status(status);
     const auto n = static_cast<long long>(boundaries.size());
     for (long long k = 1; k <= n; ++k) {
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
-        const cad::Entity& line = boundaries[static_cast<std::size_t>(k - 1)];
-        cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
-        set.SelectByPolygon(cad::kSelectFence, fence(line.StartPoint(), line.EndPoint()),
-                            {{0, "TEXT"}, {8, z.sewerLayer}});
-        if (set.Count() > 0)
-            z.out.marker(set.Item(0).InsertionPoint(), kMarkTextOnBoundary.number,
-                         kMarkTextOnBoundary.text);
-        set.Delete();
+        each(z, boundaries[static_cast<std::size_t>(k - 1)]);
     }
     return ZoneEnd::Done;
 }
 
+} // namespace
+
+ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries)
+{
+    return check(z, boundaries, kCheckPopLog, kCheckPopStatus, textThrough);
+}
+
 ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries)
 {
-    z.progress.begin();
-    z.out.log(kCheckDensity);
-    z.out.status(kCheckDensity);
-    const auto n = static_cast<long long>(boundaries.size());
-    for (long long k = 1; k <= n; ++k) {
-        if (z.progress.step(k, n))
-            return ZoneEnd::Cancelled;
-        examine(z, boundaries[static_cast<std::size_t>(k - 1)]);
-    }
-    return ZoneEnd::Done;
+    return check(z, boundaries, kCheckDensity, kCheckDensity, examine);
 }
 
 BoundaryList boundaryList(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries)
