@@ -71,14 +71,6 @@ std::vector<cad::Entity> packagePolylines(ZoneDrawing& z)
     return set.items();
 }
 
-std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& polygon,
-                                     const std::string& layer)
-{
-    cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
-    set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "TEXT"}, {8, layer}});
-    return set.items();
-}
-
 // The package's name from the name texts inside; "*" when none names it.
 std::string packageName(ZoneDrawing& z, const PolylineOutline& o, const std::vector<double>& xyz)
 {

@@ -186,7 +186,7 @@ void areaPolygon(ZoneDrawing& z, const AreaPolygon& a, const LineIndex& index,
         z.out.marker(last, kMarkArea2.number, kMarkArea2.text);
     if (share.w2 == 0)
         z.out.marker(a.p, kMarkDensity0.number, kMarkDensity0.text);
-    const ZoneLines lines = zoneLines(z, index, sewerTextsInside(z, a.xyz), shared);
+    const ZoneLines lines = zoneLines(z, index, textsInside(z, a.xyz, z.sewerLayer), shared);
     (void)shareOut(z, lines, share, a.p, EscKey::Ignored);
 }
 

@@ -1,5 +1,6 @@
 #include "site/zone_drawing.h"
 
+#include "cad/selection_sets.h"
 #include "model/state.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/selection.h"
@@ -40,6 +41,14 @@ std::vector<cad::Point> polylineVertices(const cad::Entity& polyline)
     for (std::size_t i = 0; i + stride <= c.size(); i += stride)
         out.push_back({c[i], c[i + 1], stride == 3 ? c[i + 2] : 0.0});
     return out;
+}
+
+std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& polygon,
+                                     const std::string& layer)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
+    set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "TEXT"}, {8, layer}});
+    return set.items();
 }
 
 bool stepStops(ZoneDrawing& z, long long done, long long total, EscKey esc)

@@ -58,6 +58,11 @@ ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& p
 // vertex of a light-weight polyline, x, y and z of an old-style one.
 std::vector<cad::Point> polylineVertices(const cad::Entity& polyline);
 
+// The TEXTs on `layer` lying wholly inside the polygon (x, y, z per vertex),
+// through the selection set "reg_sset4".
+std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& polygon,
+                                     const std::string& layer);
+
 // Passes `done` of `total` in a loop: the progress shown, and Esc read when
 // the loop polls it; true when Esc stops the loop.
 [[nodiscard]] bool stepStops(ZoneDrawing& z, long long done, long long total, EscKey esc);

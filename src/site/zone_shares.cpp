@@ -1,7 +1,5 @@
 #include "site/zone_shares.h"
 
-#include "cad/selection_sets.h"
-#include "platform/cad/document.h"
 #include "site/zone_messages.h"
 
 namespace site {
@@ -70,15 +68,6 @@ bool takesShare(const cad::Entity& line)
 }
 
 } // namespace
-
-std::vector<cad::Entity> sewerTextsInside(ZoneDrawing& z, const std::vector<double>& polygon)
-{
-    cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
-    set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "TEXT"}, {8, z.sewerLayer}});
-    std::vector<cad::Entity> texts = set.items();
-    set.Delete();
-    return texts;
-}
 
 ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<cad::Entity>& texts,
                     std::unordered_set<std::uint32_t>& shared)

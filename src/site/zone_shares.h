@@ -45,10 +45,6 @@ struct ZoneLines {
     bool pipes = false;  // a TEXT on the sewer layer lies in the zone
 };
 
-// The TEXTs on the sewer layer lying wholly inside the polygon (x, y, z per
-// vertex), in selection set "reg_sset4", which is deleted after.
-std::vector<cad::Entity> sewerTextsInside(ZoneDrawing& z, const std::vector<double>& polygon);
-
 // The lines of the line-number texts among `texts` (those with a "TSEWER"
 // group, which get colour 130; linesOfText), each line once in a run: a line
 // in `shared` gets no second share, and the lines taken join it. The length

@@ -1,9 +1,7 @@
 #include "site/zone_values.h"
 
-#include "cad/selection_sets.h"
 #include "model/numtext.h"
 #include "platform/cad/block.h"
-#include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "site/area_block.h"
 #include "site/density_text.h"
@@ -27,21 +25,12 @@ void outline(ZoneDrawing& z, const Zone& zone)
     pl.setColor(cad::kColorByLayer);
 }
 
-std::vector<cad::Entity> densityTextsInside(ZoneDrawing& z, const Zone& zone)
-{
-    cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
-    set.SelectByPolygon(cad::kSelectWindowPolygon, flatXyz(zone.polygon.vertices),
-                        {{0, "TEXT"}, {8, "Density"}});
-    std::vector<cad::Entity> texts = set.items();
-    set.Delete();
-    return texts;
-}
-
 ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
 {
     double zd1 = 0.0;
     double zd2 = 0.0;
-    const std::vector<cad::Entity> texts = densityTextsInside(z, zone);
+    const std::vector<cad::Entity> texts =
+        textsInside(z, flatXyz(zone.polygon.vertices), "Density");
     const auto n = static_cast<long long>(texts.size());
     for (long long c = 1; c <= n; ++c) {
         const cad::Entity& text = texts[static_cast<std::size_t>(c - 1)];
@@ -113,8 +102,8 @@ ZoneShare areaShare(const Zone& zone, const RegionRun& run)
 ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes)
 {
     const ZoneShare share = areaShare(zone, run);
-    const ZoneLines lines =
-        zoneLines(z, run.index, sewerTextsInside(z, flatXyz(zone.polygon.vertices)), run.shared);
+    const ZoneLines lines = zoneLines(
+        z, run.index, textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), run.shared);
     pipes = lines.pipes;
     if (!shareOut(z, lines, share, zone.label, EscKey::Polled))
         return ZoneEnd::Cancelled;

@@ -12,8 +12,15 @@ using zonetest::Zones;
 TEST(Region, aRectangleSplitInTwoGivesTwoZonesSharedOutByLength)
 {
     Zones z("zones_split.dxf");
+    z.d.doc().Layers().Add("area-pline").setLayerOn(false);
+    z.d.doc().Layers().Add("SEWER1").setLayerOn(false);
     z.region();
     EXPECT_TRUE(z.d.dialogs.messages.empty());
+    EXPECT_TRUE(z.d.doc().Layers().Item("AREA-PLine").LayerOn());
+    EXPECT_FALSE(z.d.doc().Layers().Item("SEWER1").LayerOn());
+    for (const auto& [layer, colour] :
+         {std::pair{"AREA-PLine", 60}, std::pair{"Den-Pline", 5}, std::pair{"AREA-BLOCK", 4}})
+        EXPECT_EQ(z.d.doc().Layers().Item(layer).Color(), colour) << layer;
 
     // The outline of the two halves is no zone: zones 1 (west) and 2 (east).
     EXPECT_DOUBLE_EQ(z.item(1, "MAA", 10), 1);
@@ -40,7 +47,9 @@ TEST(Region, aRectangleSplitInTwoGivesTwoZonesSharedOutByLength)
     EXPECT_TRUE(z.markers().empty());
     EXPECT_EQ(z.d.panel.StatusPane(), "");
 
-    // The network-edit stage: the result commands off, the focus on "Start".
+    // Guide step 9, the network-edit stage: the result commands off, the
+    // focus on "Start".
+    EXPECT_EQ(z.d.st.run.GuideStep, 9);
     for (const char* c : {"Command12", "Command13", "Command14", "Command17"})
         EXPECT_FALSE(z.d.panel.enabled(c)) << c;
     EXPECT_EQ(z.d.panel.focused(), "Command10");
@@ -147,6 +156,12 @@ TEST(Region, agreesWithAnIndependentComputationAndConservesTheZoneTotals)
 TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
 {
     Zones z("zones_faults.dxf");
+    // A numbered line on "EDIT" in the square: numbered, but no share.
+    cad::Entity edit = z.d.st.cad.MdlSpace.AddLine({10, 70, 0}, {30, 70, 0});
+    edit.setLayer("EDIT");
+    auto maa = z.line(1).GetXData("MAA").value();
+    maa[1].value = 9.0;
+    edit.SetXData(maa);
     z.region();
     EXPECT_TRUE(z.d.dialogs.messages.empty());
     EXPECT_TRUE(z.logged("Region..."));
@@ -181,6 +196,14 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
     }
     EXPECT_TRUE(moved);
     EXPECT_EQ(leftSides, 1);
+
+    // Its text names no line on the sewer layer: the note "A= 0" on the
+    // current layer, which defining the zone block made "AREA-BLOCK".
+    std::vector<std::string> notes;
+    for (const cad::Entity& t : z.on("AREA-BLOCK", "TEXT"))
+        if (near(t.InsertionPoint(), 20, 70))
+            notes.push_back(t.TextString());
+    EXPECT_EQ(notes, std::vector<std::string>{"A= 0"});
 
     // Lines 1 and 3 share the square (10015 m2); line 2 keeps its group.
     EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 10015.0 / 60 * 30 / 10000);
