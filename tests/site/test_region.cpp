@@ -162,6 +162,10 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
     auto maa = z.line(1).GetXData("MAA").value();
     maa[1].value = 9.0;
     edit.SetXData(maa);
+    // Line 3's "MAA" group lacks item 10.
+    auto short3 = z.line(3).GetXData("MAA").value();
+    short3.resize(6);
+    z.line(3).SetXData(short3);
     z.region();
     EXPECT_TRUE(z.d.dialogs.messages.empty());
     EXPECT_TRUE(z.logged("Region..."));
@@ -174,14 +178,15 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
     // two crossing lines have open ends; 13: the crossing, once from each
     // line; 11: the square without lines; 14: the square whose line has no
     // length; 15: a population in a zone of no area; 50: line 2's short
-    // "SEWER" group.
-    EXPECT_EQ(numbers, (std::vector<int>{10, 11, 12, 12, 12, 13, 13, 14, 15, 50}));
+    // "SEWER" group and line 3's short "MAA" group.
+    EXPECT_EQ(numbers, (std::vector<int>{10, 11, 12, 12, 12, 13, 13, 14, 15, 50, 50}));
     EXPECT_TRUE(near(m[0].second, 25, 50));
     EXPECT_TRUE(near(m[2].second, 25, 40));
     EXPECT_TRUE(near(m[5].second, 200, 50));
     EXPECT_TRUE(near(m[6].second, 200, 50));
     EXPECT_TRUE(near(m[8].second, 700.1, 0.25));
-    EXPECT_TRUE(near(m[9].second, 75, 20));
+    EXPECT_TRUE(near(m[9].second, 75, 20) || near(m[10].second, 75, 20));
+    EXPECT_TRUE(near(m[9].second, 75, 80) || near(m[10].second, 75, 80));
     EXPECT_GT(m[1].second.x, 500);
     EXPECT_GT(m[7].second.x, 300);
     EXPECT_LT(m[7].second.x, 400);
@@ -207,7 +212,7 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
 
     // Lines 1 and 3 share the square (10015 m2); line 2 keeps its group.
     EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 10015.0 / 60 * 30 / 10000);
-    EXPECT_DOUBLE_EQ(z.item(3, "SEWER", 4), 10015.0 / 60 * 30 / 10000);
+    EXPECT_DOUBLE_EQ(z.item(3, "SEWER", 4), 10015.0 / 60 * 30 / 10000) << "its share all the same";
     EXPECT_EQ(z.line(2).GetXData("SEWER")->size(), 5U);
     EXPECT_EQ(z.item(2, "MAA", 10), z.item(1, "MAA", 10));
     EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 9.9) << "skipped";

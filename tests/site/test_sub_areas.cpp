@@ -78,6 +78,22 @@ TEST(SetArea, sharesEachPolygonsAreasAndWeightedDensitiesOutToItsLines)
         << dump;
 }
 
+TEST(SetArea, aShortSewerGroupIsMarkedAndTheCommandGoesOn)
+{
+    Zones z("areas.dxf");
+    auto sewer = z.line(7).GetXData("SEWER").value();
+    sewer.resize(6);
+    z.line(7).SetXData(sewer);
+    z.setArea();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    EXPECT_EQ(z.log().back(), "Set Area...");
+    const auto m = z.markers();
+    EXPECT_EQ(m.back().first, 50);
+    EXPECT_TRUE(near(m.back().second, 705, 0));
+    EXPECT_EQ(z.line(7).GetXData("SEWER")->size(), 6U);
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 0.104);
+}
+
 TEST(SetArea, aSecondRunGivesTheSameValuesAndFindsTheBlockItAdded)
 {
     Zones z("areas.dxf");
