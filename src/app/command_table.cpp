@@ -4,21 +4,26 @@
 #include "app/level_commands.h"
 #include "app/panel_options.h"
 #include "app/start.h"
+#include "app/zone_commands.h"
+#include "model/stages.h"
 
 namespace app {
 
 Commands standardCommands()
 {
     Commands c;
-    c.add("Command1", Command1_Click);   // Edit
-    c.add("Command10", Command10_Click); // Start
-    c.add("Command4", Command4_Click);   // Gelv
-    c.add("Command5", Command5_Click);   // Elv-set
-    c.add("Command16", Command16_Click); // Get Data
-    c.add("Command29", Command29_Click); // Text Window
-    c.add("Check1", Check1_Click);       // Up to Down
-    c.add("Combo1", Combo1_Click);       // Dia Select :
-    c.add("Combo6", Combo6_Click);       // System :
+    c.add("Command1", Command1_Click);                // Edit
+    c.add("Command10", Command10_Click);              // Start
+    c.add("Command4", Command4_Click);                // Gelv
+    c.add("Command5", Command5_Click);                // Elv-set
+    c.add("Command8", model::networkEdit(SetRegion)); // Region
+    c.add("Command16", Command16_Click);              // Get Data
+    c.add("Command27", SetPackage);                   // Set Package
+    c.add("Command37", SetArea);                      // Set Area
+    c.add("Command29", Command29_Click);              // Text Window
+    c.add("Check1", Check1_Click);                    // Up to Down
+    c.add("Combo1", Combo1_Click);                    // Dia Select :
+    c.add("Combo6", Combo6_Click);                    // System :
     c.add("Combo6_Change", Combo6_Change);
     c.add("Combo2", Combo2_Click); // package filter
     c.add("Combo5", Combo5_Click); // Active Document :
