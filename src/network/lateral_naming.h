@@ -1,0 +1,54 @@
+// The naming of the laterals (modes "Set-lateral" and "By Len"), after the
+// frame of lateral_scan.h: the laterals that reach an outlet are numbered 01,
+// 02 ... and get a "Latblock" insert with their name at the middle of their
+// last line; each lateral is walked level by level and names the laterals
+// entering it after its own name and a running number (0101, 0102 ...);
+// a "Latblock" crossing a line gives that line's lateral a fixed name. The
+// names, the levels and the main upstream choice are written back into the
+// lines' "MAA" and "SEWER" groups.
+#pragma once
+
+#include "network/lateral_scan.h"
+#include "platform/cad/entity.h"
+
+#include <optional>
+#include <string>
+
+namespace network {
+
+// The lateral-name formats of the "Latname Option" list.
+enum class LatnameOption {
+    Att10101 = 0,      // hierarchical: 01, 0101, 010101
+    Att1_1 = 1,        // hierarchical with dashes: -01, -01-01
+    Prefix01 = 2,      // outlet name, "-", number in that outlet's network
+    L01 = 3,           // "L" and a running number
+    Latno101 = 4,      // short base name, "-", number (base up to 3 characters)
+    Latno1010 = 5,     // up to 4 characters
+    Latno10101 = 6,    // up to 5 characters
+    UnchangeColor = 7, // hierarchical; "Set-lateral" recolours no line by level
+};
+
+// The block that carries a lateral name, its attribute tag (compared
+// right-trimmed and upper-cased) and the layer of the blocks placed.
+inline constexpr const char* kLatblock = "Latblock";
+inline constexpr const char* kLatralTag = "LATRALNAME";
+inline constexpr const char* kLatralLayer = "Latral";
+
+// The text of an insert's attribute whose tag, right-trimmed and
+// upper-cased, is `tag` (the last such); none when it has none.
+[[nodiscard]] std::optional<std::string> attributeText(const cad::Entity& insert,
+                                                       const std::string& tag);
+
+// Names the laterals cut by cutLaterals: every name reset to "00", the
+// names of the "Latblock" inserts on the lines they cross (status "Set
+// Lateral"), then the outlet numbers and the level walks (recolouring each
+// walked line by its level unless "Set-lateral" runs with Unchange color),
+// and the write-back: "MAA" items 1 to 7 and 9 as whole numbers, item 8 the
+// name, "SEWER" item 8 the name (status "Set lateral "). An outlet number is
+// not given twice: a number whose name a naming block already gave is
+// passed over. A missing "Latblock" definition is made. Result: Completed,
+// or Error after a walk in a loop (nothing written). Throws cad::Error when
+// the drawing fails.
+[[nodiscard]] Outcome nameLaterals(Laterals& w, LatnameOption option);
+
+} // namespace network

@@ -1,0 +1,139 @@
+#include "network/line_order.h"
+
+#include "model/numtext.h"
+#include "model/rows.h"
+#include "network/line_groups.h"
+#include "network/match_net.h"
+#include "network/messages.h"
+#include "network/naming_steps.h"
+#include "network/path_table.h"
+
+#include <cmath>
+
+namespace network {
+
+namespace {
+
+constexpr double kNameOffset = 4.2; // drawing units beside the middle of the line
+constexpr double kNameHeight = 1;
+constexpr const char* kNameLayer = "latral";
+
+// The groups of an entity's extended data with item 8 of "SEWER" set to
+// `name`.
+cad::XData withSewerName(const cad::XData& all, const std::string& name)
+{
+    std::vector<cad::XData> groups;
+    for (const cad::XItem& item : all) {
+        if (item.code == 1001 || groups.empty())
+            groups.emplace_back();
+        groups.back().push_back(item);
+    }
+    cad::XData out;
+    for (cad::XData& g : groups) {
+        if (!g.empty() && g[0].code == 1001 && sameName(g[0].text(), kSewer))
+            setItemText(g, kSewerName, name);
+        out.insert(out.end(), g.begin(), g.end());
+    }
+    return out;
+}
+
+// Line j drawn again: the new line complete before the old one goes.
+void redraw(Laterals& w, std::int32_t j)
+{
+    cad::Entity& old = model::row(w.net.t.Ent, j);
+    runStep(w.net.out, [&] {
+        cad::Entity line = w.net.space.AddLine(old.StartPoint(), old.EndPoint());
+        if (const auto all = old.GetXData(""))
+            line.SetXData(withSewerName(*all, w.nameOf(j)));
+        line.setLayer(old.Layer());
+        line.setColor(old.Color());
+        if (const std::string type = old.Linetype(); !sameName(type, "ByLayer"))
+            line.setLinetype(type);
+        old.Erase();
+        old = line;
+    });
+}
+
+bool redrawLaterals(Laterals& w)
+{
+    const model::Tables& t = w.net.t;
+    std::vector<bool> drawn(static_cast<std::size_t>(w.n) + 1, false);
+    for (std::int32_t p = 1; p <= t.nPath; ++p) {
+        w.net.progress.show(p, t.nPath);
+        WalkLimit limit(w.n);
+        std::int32_t j = w.net.upDown ? pathCell(t, p, kPathLast) : pathCell(t, p, kPathFirst);
+        while (j != 0) {
+            if (!drawn[static_cast<std::size_t>(j)]) {
+                drawn[static_cast<std::size_t>(j)] = true;
+                redraw(w, j);
+            }
+            if (w.net.upDown)
+                j = w.at(j).up;
+            else
+                j = w.continues(j) ? w.at(j).down : 0;
+            if (j != 0 && !limit.step()) {
+                w.loop(j);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void nameTexts(DrawnNet& net)
+{
+    cad::SelectionSet old = net.freshSet("TEST_SS1");
+    old.Select(cad::kSelectAll, {{0, "TEXT"}, {8, kNameLayer}});
+    old.Erase();
+    old.Delete();
+    net.out.status(kSetLatnameText);
+    const auto n = static_cast<std::int32_t>(net.t.Ent.size()) - 1;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        net.progress.show(i, n);
+        const cad::Entity& line = model::row(net.t.Ent, i);
+        runStep(net.out, [&] {
+            const auto sewer = line.GetXData(kSewer);
+            const std::string text = sewer ? itemText(*sewer, kSewerName).value_or("") : "";
+            const cad::Point s = line.StartPoint();
+            const cad::Point e = line.EndPoint();
+            const NamePlace place = namePlace(s.x, s.y, e.x, e.y);
+            cad::Entity label = net.space.AddText(text, place.at, kNameHeight);
+            label.setLayer(kNameLayer);
+            label.setRotation(place.rotation);
+        });
+    }
+}
+
+} // namespace
+
+NamePlace namePlace(double x1, double y1, double x2, double y2)
+{
+    const model::LineAngle a = model::LineAng(x1, y1, x2, y2);
+    double d = a.deg;
+    // Lines pointing left or down read from left to right; so do those within
+    // 5 degrees of pointing straight down to the right.
+    if (d > 90 && d < 360)
+        d -= 180;
+    if (d > -90 && d < -85)
+        d -= 180;
+    double b = a.rad > 0 && a.rad <= 1.571 ? a.rad + 3.14 : a.rad;
+    if (a.rad > -1.48 && a.rad <= 0)
+        b = a.rad + 3.14;
+    return {
+        {(x1 + x2) / 2 - kNameOffset * std::sin(b), (y1 + y2) / 2 + kNameOffset * std::cos(b), 0},
+        d / 180 * model::kPi};
+}
+
+Outcome orderLines(Laterals& w)
+{
+    if (!redrawLaterals(w))
+        return Outcome::Error;
+    if (const Outcome matched = MatchNet(w.net); matched != Outcome::Completed)
+        return matched;
+    nameTexts(w.net);
+    w.net.progress.clear();
+    w.net.out.log(kSetLateralDone);
+    return Outcome::Completed;
+}
+
+} // namespace network
