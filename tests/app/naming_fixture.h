@@ -75,11 +75,12 @@ inline constexpr const char* A3 = "30,0";
 inline constexpr const char* B1 = "10,10";
 inline constexpr const char* B2 = "10,40";
 inline constexpr const char* C1 = "20,-10";
+inline constexpr const char* C2 = "20,-20";
 inline constexpr const char* D1 = "0,10";
 inline constexpr const char* F1 = "10,-10";
 inline constexpr const char* E1 = "110,0";
 inline constexpr const char* E2 = "120,0";
-inline const std::vector<std::string> kFixtureLines{A1, A2, A3, B1, B2, C1, D1, F1, E1, E2};
+inline const std::vector<std::string> kFixtureLines{A1, A2, A3, B1, B2, C1, C2, D1, F1, E1, E2};
 
 struct Naming {
     testsupport::DrawingState d;

@@ -28,15 +28,16 @@ TEST(Match, writesTheAddressOfEveryLineAndASecondRunChangesNothing)
     // own, downstream, main upstream, three further upstream lines; items
     // 7 to 9 as read.
     const std::vector<std::pair<const char*, const char*>> expected{
-        {namingtest::A1, "1,0,2,4,0,0,0,-,0"},  {namingtest::A2, "2,1,3,6,0,0,0,-,0"},
-        {namingtest::A3, "3,2,0,0,0,0,0,-,0"},  {namingtest::B1, "4,1,5,7,0,0,0,-,0"},
-        {namingtest::B2, "5,4,0,0,0,0,0,-,0"},  {namingtest::C1, "6,2,8,0,0,0,0,-,0"},
-        {namingtest::D1, "7,4,0,0,0,0,0,-,0"},  {namingtest::F1, "8,6,0,0,0,0,0,-,0"},
-        {namingtest::E1, "9,0,10,0,0,0,0,-,0"}, {namingtest::E2, "10,9,0,0,0,0,0,-,0"},
+        {namingtest::A1, "1,0,2,4,0,0,0,-,0"},   {namingtest::A2, "2,1,3,6,0,0,0,-,0"},
+        {namingtest::A3, "3,2,0,0,0,0,0,-,0"},   {namingtest::B1, "4,1,5,8,0,0,0,-,0"},
+        {namingtest::B2, "5,4,0,0,0,0,0,-,0"},   {namingtest::C1, "6,2,7,9,0,0,0,-,0"},
+        {namingtest::C2, "7,6,0,0,0,0,0,-,0"},   {namingtest::D1, "8,4,0,0,0,0,0,-,0"},
+        {namingtest::F1, "9,6,0,0,0,0,0,-,0"},   {namingtest::E1, "10,0,11,0,0,0,0,-,0"},
+        {namingtest::E2, "11,10,0,0,0,0,0,-,0"},
     };
     for (const auto& [start, maa] : expected)
         EXPECT_EQ(v.at(start, "maa"), maa) << start;
-    EXPECT_EQ(n.d.st.tables.Ent.size(), 11U);
+    EXPECT_EQ(n.d.st.tables.Ent.size(), 12U);
     EXPECT_EQ(n.log(),
               (std::vector<std::string>{"Match ", "Active Document =naming.dxf", "Get Data",
                                         "Match SewerNet Address", "Match..."}));
