@@ -226,7 +226,7 @@ void Renumber::moveRecords(const std::vector<std::int32_t>& newNo)
     for (std::size_t k = 1; k < m_t.Links.size(); ++k) {
         const std::int32_t line = model::lineOrNone(m_t, m_t.Links[k].Order);
         order[k] = line == 0 ? m_t.Links[k].Order : newNo[static_cast<std::size_t>(line)];
-        if (line != 0)
+        if (line != 0 && positionOf[static_cast<std::size_t>(order[k])] == 0)
             positionOf[static_cast<std::size_t>(order[k])] = static_cast<std::int32_t>(k);
     }
     for (std::size_t i = 1; i <= n; ++i)

@@ -24,8 +24,8 @@ namespace network {
 // What moves with a line: its Lines, Calc and Ent records and Links Mark;
 // Links PathNo is the row its path ends in; Path columns 1 and 2 and the
 // drawing order (Links Order) name the lines by their new numbers; Path
-// columns 3 and 4 are the drawing position and the sheet of the row's last
-// line (0 when the sheets did not place it); the sheets keep their
+// columns 3 and 4 are the first drawing position and the sheet of the row's
+// last line (0 when the sheets did not place it); the sheets keep their
 // positions. Result: how the first linking ended when it did not complete
 // (nothing reordered), Error after a walk in a loop, else how the second
 // linking ended.
