@@ -1,9 +1,6 @@
 #include "network/lateral_formats.h"
 
-#include "model/rows.h"
-#include "network/line_groups.h"
 #include "network/name_order.h"
-#include "network/naming_steps.h"
 #include "network/path_table.h"
 
 #include <functional>
@@ -67,16 +64,7 @@ bool Formats::walkUp(std::int32_t p, const std::function<bool(std::int32_t)>& vi
     return true;
 }
 
-void Formats::rename(std::int32_t line, const std::string& name)
-{
-    m_w.nameOf(line) = name;
-    cad::Entity& e = model::row(m_t.Ent, line);
-    runStep(m_w.net.out, [&] {
-        auto sewer = e.GetXData(kSewer).value_or(cad::XData{cad::xText(1001, kSewer)});
-        setItemText(sewer, kSewerName, name);
-        e.SetXData(sewer);
-    });
-}
+void Formats::rename(std::int32_t line, const std::string& name) { m_w.nameOf(line) = name; }
 
 bool Formats::prefix01()
 {

@@ -1,9 +1,9 @@
 // The lateral names as the lines show them: after the naming, the path rows
 // are ordered by the name of their head line, greatest first, and logged;
 // the formats prefix-01, L01 and Latno-101/1010/10101 then give every line a
-// shorter name in its "SEWER" item 8, the laterals visited from the smallest
-// name upwards, so that a lateral comes before those that branch from it.
-// "MAA" item 8 keeps the hierarchical name.
+// shorter name to show ("SEWER" item 8), the laterals visited from the
+// smallest name upwards, so that a lateral comes before those that branch
+// from it. "MAA" item 8 keeps the hierarchical name.
 #pragma once
 
 #include "network/lateral_naming.h"
@@ -20,8 +20,7 @@ namespace network {
 //   3, 4 or 5 characters keeps it and is the base of the laterals after it,
 //   which become base & "-" & 2, 3 ... (the base counting as 1); a line
 //   whose name is that short ends the renaming of its lateral.
-// Result: Completed, or Error after a walk in a loop. Throws cad::Error when
-// the drawing fails.
+// Result: Completed, or Error after a walk in a loop.
 [[nodiscard]] Outcome formatNames(Laterals& w, LatnameOption option);
 
 } // namespace network

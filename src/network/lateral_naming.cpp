@@ -63,7 +63,8 @@ public:
     void reset();
     void readBlocks();
     [[nodiscard]] bool levels();
-    void writeBack();
+    // The names become the lines' hierarchical names (lateral_writes.h).
+    void finish();
 
 private:
     std::int32_t head(std::int32_t line) const
@@ -232,30 +233,10 @@ bool Naming::levels()
     return true;
 }
 
-void Naming::writeBack()
+void Naming::finish()
 {
-    DrawnNet& net = m_w.net;
-    for (std::int32_t i = 1; i <= m_w.n; ++i) {
-        cad::Entity& e = model::row(m_t.Ent, i);
-        const AddrRow& row = m_w.at(i);
-        const std::string& name = m_w.nameOf(i);
-        runStep(net.out, [&] {
-            auto maa = e.GetXData(kMaa).value_or(cad::XData{cad::xText(1001, kMaa)});
-            setItemNumber(maa, kMaaOwn, i);
-            setItemNumber(maa, kMaaDown, row.down);
-            setItemNumber(maa, kMaaUp, row.up);
-            for (std::size_t k = 0; k < row.more.size(); ++k)
-                setItemNumber(maa, kMaaUp + 1 + k, row.more[k]);
-            setItemNumber(maa, kMaaLevel, row.level);
-            setItemText(maa, kMaaName, name);
-            setItemNumber(maa, kMaaOwnAgain, i);
-            e.SetXData(maa);
-            auto sewer = e.GetXData(kSewer).value_or(cad::XData{cad::xText(1001, kSewer)});
-            setItemText(sewer, kSewerName, name);
-            e.SetXData(sewer);
-        });
-    }
-    net.out.status(kSetLateralWritten);
+    m_w.written = m_w.name;
+    m_w.net.out.status(kSetLateralWritten);
 }
 
 } // namespace
@@ -276,7 +257,7 @@ Outcome nameLaterals(Laterals& w, LatnameOption option)
     naming.readBlocks();
     if (!naming.levels())
         return Outcome::Error;
-    naming.writeBack();
+    naming.finish();
     return Outcome::Completed;
 }
 

@@ -4,8 +4,8 @@
 // last line; each lateral is walked level by level and names the laterals
 // entering it after its own name and a running number (0101, 0102 ...);
 // a "Latblock" crossing a line gives that line's lateral a fixed name. The
-// names, the levels and the main upstream choice are written back into the
-// lines' "MAA" and "SEWER" groups.
+// names, the levels and the main upstream choice go into the lines' "MAA"
+// and "SEWER" groups (lateral_writes.h).
 #pragma once
 
 #include "network/lateral_scan.h"
@@ -42,13 +42,12 @@ inline constexpr const char* kLatralLayer = "Latral";
 // Names the laterals cut by cutLaterals: every name reset to "00", the
 // names of the "Latblock" inserts on the lines they cross (status "Set
 // Lateral"), then the outlet numbers and the level walks (recolouring each
-// walked line by its level unless "Set-lateral" runs with Unchange color),
-// and the write-back: "MAA" items 1 to 7 and 9 as whole numbers, item 8 the
-// name, "SEWER" item 8 the name (status "Set lateral "). An outlet number is
-// not given twice: a number whose name a naming block already gave is
-// passed over. A missing "Latblock" definition is made. Result: Completed,
-// or Error after a walk in a loop (nothing written). Throws cad::Error when
-// the drawing fails.
+// walked line by its level unless "Set-lateral" runs with Unchange color);
+// then the names are the lines' hierarchical names, to be written (status
+// "Set lateral "). An outlet number is not given twice: a number whose name
+// a naming block already gave is passed over. A missing "Latblock"
+// definition is made. Result: Completed, or Error after a walk in a loop
+// (no name to be written). Throws cad::Error when the drawing fails.
 [[nodiscard]] Outcome nameLaterals(Laterals& w, LatnameOption option);
 
 } // namespace network

@@ -33,9 +33,7 @@ void makeMain(AddrRow& row, std::size_t k) { std::swap(row.up, row.more[k]); }
 
 void Laterals::paint(std::int32_t i, std::int32_t c)
 {
-    const std::int32_t shown = std::min(c, kLastColour);
-    colour[static_cast<std::size_t>(i)] = shown;
-    model::row(net.t.Ent, i).setColor(shown);
+    colour[static_cast<std::size_t>(i)] = std::min(c, kLastColour);
 }
 
 Outcome scanLines(Laterals& w)
@@ -53,7 +51,9 @@ Outcome scanLines(Laterals& w)
     w.n = n;
     w.addr.assign(static_cast<std::size_t>(n) + 1, AddrRow{});
     w.colour.assign(static_cast<std::size_t>(n) + 1, 0);
+    w.drawn.assign(static_cast<std::size_t>(n) + 1, 0);
     w.name.assign(static_cast<std::size_t>(n) + 1, std::string());
+    w.sewer.assign(static_cast<std::size_t>(n) + 1, LineNames{});
     model::resizeEmpty(net.t.Ent, n);
     for (std::int32_t c = 1; c <= n; ++c) {
         if (net.progress.step(c, n)) {
@@ -64,7 +64,8 @@ Outcome scanLines(Laterals& w)
         const std::int32_t colour = e.Color();
         w.largestColour = std::max(w.largestColour, colour);
         const auto maa = e.GetXData(kMaa);
-        if (!maa || !hasItems(*maa, kMaaUp + 3) || !e.GetXData(kSewer)) {
+        const auto sewer = e.GetXData(kSewer);
+        if (!maa || !hasItems(*maa, kMaaUp + 3) || !sewer) {
             net.out.box(kEditError, 0, model::lineWhere(c, "", ""));
             return Outcome::Error;
         }
@@ -74,7 +75,11 @@ Outcome scanLines(Laterals& w)
             return Outcome::Error;
         }
         model::row(net.t.Ent, c) = e;
+        w.sewer[static_cast<std::size_t>(c)] = {itemText(*sewer, kSewerFrom).value_or(""),
+                                                itemText(*sewer, kSewerTo).value_or(""),
+                                                itemText(*sewer, kSewerName).value_or("")};
         w.colour[static_cast<std::size_t>(c)] = colour;
+        w.drawn[static_cast<std::size_t>(c)] = colour;
         AddrRow& row = w.at(c);
         row.down = lineOf(itemNumber(*maa, kMaaDown), n);
         row.up = lineOf(itemNumber(*maa, kMaaUp), n);

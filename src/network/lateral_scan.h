@@ -33,15 +33,31 @@ struct AddrRow {
     std::int32_t state = 0;             // naming state (lateral_naming.h)
 };
 
+// The "SEWER" items of a line that the naming reads: the manhole names and
+// the lateral name it shows.
+struct LineNames {
+    std::string from;  // item 1
+    std::string to;    // item 2
+    std::string shown; // item 8
+};
+
 // The work of one naming run on n sewer lines; rows 0..n, row 0 blank.
+// What the run gives the lines (colours, names, the address) is kept here
+// and reaches the drawing once per line: on the line when it is drawn again
+// in lateral order (line_order.h), else on the line itself (lateral_writes.h)
+// at the end of the run, also when it stops early.
 struct Laterals {
     DrawnNet& net;
     NamingMode mode;
     std::int32_t n = 0;
     std::vector<AddrRow> addr;
-    std::vector<std::int32_t> colour; // each line's colour as the run reads and writes it
-    std::vector<std::string> name;    // each line's lateral name
+    std::vector<std::int32_t> colour; // each line's colour as the run gives it
+    std::vector<std::int32_t> drawn;  // each line's colour in the drawing
+    std::vector<std::string> name;    // each line's lateral name as the line shows it
+    std::vector<std::string> written; // the hierarchical names ("MAA" item 8) once named
+    std::vector<LineNames> sewer;     // each line's "SEWER" names as the drawing holds them
     std::int32_t largestColour = 0;   // the largest colour the scan met
+    bool settled = false;             // every line holds what the run gave it
     LoopReport loop;
 
     Laterals(DrawnNet& drawn, NamingMode m) : net(drawn), mode(m), loop(drawn.t, drawn.out) {}
@@ -49,7 +65,9 @@ struct Laterals {
     AddrRow& at(std::int32_t i) { return addr[static_cast<std::size_t>(i)]; }
     const AddrRow& at(std::int32_t i) const { return addr[static_cast<std::size_t>(i)]; }
     std::string& nameOf(std::int32_t i) { return name[static_cast<std::size_t>(i)]; }
-    // Gives line i colour c in the drawing.
+    std::int32_t colourOf(std::int32_t i) const { return colour[static_cast<std::size_t>(i)]; }
+    bool named() const { return !written.empty(); }
+    // Gives line i colour c (a level beyond the last colour number 255 gets 255).
     void paint(std::int32_t i, std::int32_t c);
     // Whether line i continues into its downstream line (is its main upstream line).
     bool continues(std::int32_t i) const { return at(i).down != 0 && at(at(i).down).up == i; }

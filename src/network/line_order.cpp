@@ -2,6 +2,7 @@
 
 #include "model/numtext.h"
 #include "model/rows.h"
+#include "network/lateral_writes.h"
 #include "network/line_groups.h"
 #include "network/match_net.h"
 #include "network/messages.h"
@@ -9,6 +10,7 @@
 #include "network/path_table.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace network {
 
@@ -18,37 +20,18 @@ constexpr double kNameOffset = 4.2; // drawing units beside the middle of the li
 constexpr double kNameHeight = 1;
 constexpr const char* kNameLayer = "latral";
 
-// The groups of an entity's extended data with item 8 of "SEWER" set to
-// `name`.
-cad::XData withSewerName(const cad::XData& all, const std::string& name)
-{
-    std::vector<cad::XData> groups;
-    for (const cad::XItem& item : all) {
-        if (item.code == 1001 || groups.empty())
-            groups.emplace_back();
-        groups.back().push_back(item);
-    }
-    cad::XData out;
-    for (cad::XData& g : groups) {
-        if (!g.empty() && g[0].code == 1001 && sameName(g[0].text(), kSewer))
-            setItemText(g, kSewerName, name);
-        out.insert(out.end(), g.begin(), g.end());
-    }
-    return out;
-}
-
-// Line j drawn again: the new line complete before the old one goes.
+// Line j drawn again: the new line complete, with the run's colour and
+// groups, before the old one goes.
 void redraw(Laterals& w, std::int32_t j)
 {
     cad::Entity& old = model::row(w.net.t.Ent, j);
     runStep(w.net.out, [&] {
         cad::Entity line = w.net.space.AddLine(old.StartPoint(), old.EndPoint());
-        if (const auto all = old.GetXData(""))
-            line.SetXData(withSewerName(*all, w.nameOf(j)));
+        line.setColor(w.colourOf(j));
         line.setLayer(old.Layer());
-        line.setColor(old.Color());
         if (const std::string type = old.Linetype(); !sameName(type, "ByLayer"))
             line.setLinetype(type);
+        line.SetXData(namedGroups(w, j, old.GetXData("").value_or(cad::XData{})));
         old.Erase();
         old = line;
     });
@@ -58,6 +41,12 @@ bool redrawLaterals(Laterals& w)
 {
     const model::Tables& t = w.net.t;
     std::vector<bool> drawn(static_cast<std::size_t>(w.n) + 1, false);
+    auto writeRest = [&] {
+        for (std::int32_t i = 1; i <= w.n; ++i)
+            if (!drawn[static_cast<std::size_t>(i)])
+                writeLine(w, i);
+        w.settled = true;
+    };
     for (std::int32_t p = 1; p <= t.nPath; ++p) {
         w.net.progress.show(p, t.nPath);
         WalkLimit limit(w.n);
@@ -73,15 +62,30 @@ bool redrawLaterals(Laterals& w)
                 j = w.continues(j) ? w.at(j).down : 0;
             if (j != 0 && !limit.step()) {
                 w.loop(j);
+                writeRest();
                 return false;
             }
         }
     }
+    writeRest();
     return true;
 }
 
-void nameTexts(DrawnNet& net)
+// The lateral name line `line` shows: the run's name of the line it is,
+// else (a line the run did not know) its "SEWER" item 8.
+std::string shownName(const Laterals& w,
+                      const std::unordered_map<std::uint32_t, std::int32_t>& runLine,
+                      const cad::Entity& line)
 {
+    if (const auto it = runLine.find(line.id()); it != runLine.end())
+        return w.name[static_cast<std::size_t>(it->second)];
+    const auto sewer = line.GetXData(kSewer);
+    return sewer ? itemText(*sewer, kSewerName).value_or("") : "";
+}
+
+void nameTexts(Laterals& w, const std::unordered_map<std::uint32_t, std::int32_t>& runLine)
+{
+    DrawnNet& net = w.net;
     cad::SelectionSet old = net.freshSet("TEST_SS1");
     old.Select(cad::kSelectAll, {{0, "TEXT"}, {8, kNameLayer}});
     old.Erase();
@@ -92,8 +96,7 @@ void nameTexts(DrawnNet& net)
         net.progress.show(i, n);
         const cad::Entity& line = model::row(net.t.Ent, i);
         runStep(net.out, [&] {
-            const auto sewer = line.GetXData(kSewer);
-            const std::string text = sewer ? itemText(*sewer, kSewerName).value_or("") : "";
+            const std::string text = shownName(w, runLine, line);
             const cad::Point s = line.StartPoint();
             const cad::Point e = line.EndPoint();
             const NamePlace place = namePlace(s.x, s.y, e.x, e.y);
@@ -128,9 +131,13 @@ Outcome orderLines(Laterals& w)
 {
     if (!redrawLaterals(w))
         return Outcome::Error;
+    // The run's line of each entity, for the names after the renumbering.
+    std::unordered_map<std::uint32_t, std::int32_t> runLine;
+    for (std::int32_t j = 1; j <= w.n; ++j)
+        runLine.emplace(model::row(w.net.t.Ent, j).id(), j);
     if (const Outcome matched = MatchNet(w.net); matched != Outcome::Completed)
         return matched;
-    nameTexts(w.net);
+    nameTexts(w, runLine);
     w.net.progress.clear();
     w.net.out.log(kSetLateralDone);
     return Outcome::Completed;

@@ -59,7 +59,10 @@ private:
     [[nodiscard]] bool walk(std::int32_t p, const std::function<void(std::int32_t)>& visit);
     void setNames(std::int32_t line, const std::optional<std::string>& from,
                   const std::optional<std::string>& to);
-    std::string lateralName(std::int32_t line) const;
+    std::string lateralName(std::int32_t line) const
+    {
+        return m_w.sewer[static_cast<std::size_t>(line)].shown;
+    }
     std::string numberText() const { return m_prefix + model::numText(m_number); }
 
     Laterals& m_w;
@@ -102,6 +105,9 @@ bool Manholes::walk(std::int32_t p, const std::function<void(std::int32_t)>& vis
 void Manholes::setNames(std::int32_t line, const std::optional<std::string>& from,
                         const std::optional<std::string>& to)
 {
+    LineNames& names = m_w.sewer[static_cast<std::size_t>(line)];
+    names.from = from.value_or(names.from);
+    names.to = to.value_or(names.to);
     cad::Entity& e = model::row(m_t.Ent, line);
     runStep(m_w.net.out, [&] {
         auto sewer = e.GetXData(kSewer).value_or(cad::XData{cad::xText(1001, kSewer)});
@@ -155,29 +161,42 @@ bool Manholes::byBlocks()
                       || m_option == static_cast<int>(MhnameOption::EndPrefix);
     const bool numbers = m_option == static_cast<int>(MhnameOption::EndAtt100)
                          || m_option == static_cast<int>(MhnameOption::LatAtt01);
+    // Each block with its text and the lines crossing its insertion point,
+    // all found before any name changes: the numbering moves no line, and the
+    // drawing's index then serves every block without being built anew.
+    struct Block {
+        std::string text;
+        std::vector<std::int32_t> lines;
+    };
     DrawnNet& net = m_w.net;
-    cad::SelectionSet blocks = net.freshSet("TEST_SS1");
-    blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, ends ? kEndblock : kLatblock}});
+    cad::SelectionSet inserts = net.freshSet("TEST_SS1");
+    inserts.Select(cad::kSelectAll, {{0, "INSERT"}, {2, ends ? kEndblock : kLatblock}});
+    std::vector<Block> blocks;
     std::string text;
-    for (const cad::Entity& block : blocks.items()) {
-        if (const auto found = attributeText(block, ends ? kMhnameTag : kLatralTag))
+    for (const cad::Entity& insert : inserts.items()) {
+        if (const auto found = attributeText(insert, ends ? kMhnameTag : kLatralTag))
             text = *found;
-        if (numbers) {
-            const double start = model::leadingNumber(text);
-            m_number = start == 0 ? m_number + kBlockStep : start;
-            m_prefix.clear();
-        } else {
-            m_prefix = model::trimBlanks(upper(text) == "END" ? "Mh" : text);
-            m_number += kBlockStep;
-        }
-        const cad::Point at = block.InsertionPoint();
+        Block& b = blocks.emplace_back(Block{text, {}});
+        const cad::Point at = insert.InsertionPoint();
         cad::SelectionSet crossing = net.freshSet("TEST_SS3");
         crossing.Select(cad::kSelectCrossing, at, at, {{0, "LINE"}, {8, net.sewerLayer}});
         for (const cad::Entity& line : crossing.items()) {
             const auto maa = line.GetXData(kMaa);
             const std::int32_t i = maa ? itemNumber(*maa, kMaaOwn) : 0;
-            if (i < 1 || i > m_w.n || m_w.at(i).lateral == 0)
-                continue;
+            if (i >= 1 && i <= m_w.n && m_w.at(i).lateral != 0)
+                b.lines.push_back(i);
+        }
+    }
+    for (const Block& b : blocks) {
+        if (numbers) {
+            const double start = model::leadingNumber(b.text);
+            m_number = start == 0 ? m_number + kBlockStep : start;
+            m_prefix.clear();
+        } else {
+            m_prefix = model::trimBlanks(upper(b.text) == "END" ? "Mh" : b.text);
+            m_number += kBlockStep;
+        }
+        for (const std::int32_t i : b.lines) {
             const std::int32_t last = pathCell(m_t, m_w.at(i).lateral, kPathLast);
             setWaiting(m_w.at(last).lateral, true);
             if (!numberWaiting())
@@ -185,12 +204,6 @@ bool Manholes::byBlocks()
         }
     }
     return true;
-}
-
-std::string Manholes::lateralName(std::int32_t line) const
-{
-    const auto sewer = model::row(m_t.Ent, line).GetXData(kSewer);
-    return sewer ? itemText(*sewer, kSewerName).value_or("") : "";
 }
 
 bool Manholes::byNames(std::size_t width)
@@ -233,14 +246,12 @@ void Manholes::texts()
     old.Erase();
     for (std::int32_t i = 1; i <= m_w.n; ++i) {
         const cad::Entity& line = model::row(m_t.Ent, i);
+        const LineNames& names = m_w.sewer[static_cast<std::size_t>(i)];
         runStep(net.out, [&] {
-            const auto sewer = line.GetXData(kSewer).value_or(cad::XData{});
-            cad::Entity from = net.space.AddText(itemText(sewer, kSewerFrom).value_or(""),
-                                                 line.StartPoint(), kTextHeight);
+            cad::Entity from = net.space.AddText(names.from, line.StartPoint(), kTextHeight);
             from.setLayer(kTextLayer);
             if (m_w.at(i).down == 0) {
-                cad::Entity to = net.space.AddText(itemText(sewer, kSewerTo).value_or(""),
-                                                   line.EndPoint(), kTextHeight);
+                cad::Entity to = net.space.AddText(names.to, line.EndPoint(), kTextHeight);
                 to.setLayer(kTextLayer);
             }
         });

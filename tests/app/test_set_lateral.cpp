@@ -244,4 +244,33 @@ TEST(SetLateral, aLineWithoutLineDataStopsTheNamingWithEditError)
     EXPECT_EQ(n.d.dialogs.messages, std::vector<std::string>{"Edit Error"});
 }
 
+TEST(SetLateral, escKeepsTheColoursGivenSoFar)
+{
+    Naming n;
+    n.match();
+    n.d.keyboard.reads = 0;
+    n.d.keyboard.escAtRead = 2; // at the second line of the scan
+    n.setLateral(0);
+    EXPECT_EQ(n.log().back(), "Cancel");
+    const View v = n.view();
+    EXPECT_EQ(View::word(v.lineAt(A1), 2), "21"); // it has a main upstream line
+    EXPECT_EQ(View::word(v.lineAt(A2), 2), "256");
+    EXPECT_EQ(v.at(A1, "name"), "-");
+}
+
+// The walks along the address used to assume a tree: a ring of lines now
+// stops the walk that meets it, and the naming, with a report.
+TEST(SetLateral, aRingOfLinesIsReportedAsALoop)
+{
+    Naming n{Naming::Empty{}};
+    n.addLine(0, 0, 10, 0, "R1");
+    n.addLine(10, 0, 0, 0, "R2");
+    n.addLine(-10, 0, 0, 0, "H");
+    n.match();
+    n.setLateral(0);
+    ASSERT_EQ(n.d.dialogs.messages.size(), 1U);
+    EXPECT_EQ(n.d.dialogs.messages[0].rfind("Error: Check line", 0), 0U);
+    EXPECT_EQ(n.view().of("insert").size(), 0U);
+}
+
 } // namespace
