@@ -38,4 +38,14 @@ struct DrawnNet {
     bool upDown = false; // "Up to Down": laterals walked from their head downwards
 };
 
+// Shows pass `done` of `total` of a loop that Esc may stop; true (and
+// "Cancel" reported) when Esc was down.
+inline bool escaped(DrawnNet& net, long long done, long long total)
+{
+    if (!net.progress.step(done, total))
+        return false;
+    model::reportCancel(net.out, net.progress);
+    return true;
+}
+
 } // namespace network

@@ -3,8 +3,6 @@
 #include "network/name_order.h"
 #include "network/path_table.h"
 
-#include <functional>
-
 namespace network {
 
 namespace {
@@ -22,10 +20,12 @@ private:
     std::int32_t last(std::int32_t p) const { return pathCell(m_t, p, kPathLast); }
     const std::string& lastName(std::int32_t p) { return m_w.nameOf(last(p)); }
 
-    // Walks lateral p from its last line up the main upstream lines, calling
-    // `visit` for each line until it returns false, the head line is done or
-    // a line has no main upstream line. False after a walk in a loop.
-    bool walkUp(std::int32_t p, const std::function<bool(std::int32_t)>& visit);
+    // Walks lateral p from its last line up to its head, calling `visit` for
+    // each line until it returns false. False after a walk in a loop.
+    template <typename Visit> bool walkUp(std::int32_t p, Visit&& visit)
+    {
+        return walkLateral(m_w, p, false, visit);
+    }
     void rename(std::int32_t line, const std::string& name);
 
     Laterals& m_w;
@@ -47,21 +47,6 @@ void Formats::sort()
         setPathCell(m_t, r, kPathLast, static_cast<std::int32_t>(from[kPathLast]));
         m_w.net.out.log(names[static_cast<std::size_t>(order[static_cast<std::size_t>(r)])]);
     }
-}
-
-bool Formats::walkUp(std::int32_t p, const std::function<bool(std::int32_t)>& visit)
-{
-    const std::int32_t head = pathCell(m_t, p, kPathFirst);
-    WalkLimit limit(m_w.n);
-    for (std::int32_t j = last(p); j != 0; j = m_w.at(j).up) {
-        if (!visit(j) || j == head)
-            return true;
-        if (!limit.step()) {
-            m_w.loop(j);
-            return false;
-        }
-    }
-    return true;
 }
 
 void Formats::rename(std::int32_t line, const std::string& name) { m_w.nameOf(line) = name; }

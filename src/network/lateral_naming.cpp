@@ -8,7 +8,6 @@
 #include "platform/cad/document.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
 namespace network {
@@ -25,13 +24,11 @@ constexpr std::int32_t kFixed = 3;
 
 constexpr std::int32_t kBlockColour = 1;
 
-std::string upperRightTrimmed(std::string s)
+// An attribute tag as the naming compares it: right-trimmed, upper-cased.
+std::string tagKey(std::string tag)
 {
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    tag.erase(tag.find_last_not_of(' ') + 1);
+    return upperCase(std::move(tag));
 }
 
 // A number after a name: the short separator before 1 to 9, the long one
@@ -104,29 +101,16 @@ void Naming::reset()
 
 void Naming::readBlocks()
 {
-    DrawnNet& net = m_w.net;
-    cad::SelectionSet blocks = net.freshSet("TEST_SS1");
-    blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, kLatblock}});
-    std::string text;
-    for (const cad::Entity& block : blocks.items()) {
-        if (const auto found = attributeText(block, kLatralTag))
-            text = *found;
-        const cad::Point at = block.InsertionPoint();
-        cad::SelectionSet crossing = net.freshSet("TEST_SS2");
-        crossing.Select(cad::kSelectCrossing, at, at, {{0, "LINE"}, {8, net.sewerLayer}});
-        for (const cad::Entity& line : crossing.items()) {
-            const auto maa = line.GetXData(kMaa);
-            const std::int32_t i = maa ? itemNumber(*maa, kMaaOwn) : 0;
-            if (i < 1 || i > m_w.n || m_w.at(i).lateral == 0)
-                continue;
+    for (const NamingBlock& block : namingBlocks(m_w, kLatblock, kLatralTag, "TEST_SS2")) {
+        for (const std::int32_t i : block.lines) {
             for (const std::int32_t j : {i, head(i)}) {
                 m_w.at(j).state = kFixed;
                 m_w.paint(j, kBlockColour);
                 m_w.at(j).level = 1;
             }
-            m_w.nameOf(i) = text;
+            m_w.nameOf(i) = block.text;
             mark(i);
-            m_blockNames.insert(text);
+            m_blockNames.insert(block.text);
         }
     }
 }
@@ -154,7 +138,7 @@ void Naming::insertLatblock(std::int32_t last, const std::string& name)
         [&] { defineLatblock(net.doc); });
     block.setLayer(kLatralLayer);
     for (cad::Entity& a : block.GetAttributes())
-        if (upperRightTrimmed(a.TagString()) == kLatralTag)
+        if (tagKey(a.TagString()) == kLatralTag)
             a.setTextString(name);
 }
 
@@ -188,11 +172,9 @@ void Naming::branch(std::int32_t b, std::int32_t level, const std::string& name)
 
 bool Naming::walk(std::int32_t p, std::int32_t k)
 {
-    const std::int32_t last = pathCell(m_t, p, kPathLast);
-    const std::string name = m_w.nameOf(last);
+    const std::string name = m_w.nameOf(pathCell(m_t, p, kPathLast));
     m_branches = 0;
-    WalkLimit limit(m_w.n);
-    for (std::int32_t j = m_w.net.upDown ? pathCell(m_t, p, kPathFirst) : last;;) {
+    return walkLateral(m_w, p, m_w.net.upDown, [&](std::int32_t j) {
         m_w.nameOf(j) = name;
         if (m_recolour)
             m_w.paint(j, k);
@@ -200,20 +182,8 @@ bool Naming::walk(std::int32_t p, std::int32_t k)
         m_w.at(j).state = kNamedAlong;
         branch(m_w.at(j).more[0], k + 1, name);
         branch(m_w.at(j).more[1], k + 2, name);
-        if (m_w.net.upDown) {
-            if (!m_w.continues(j))
-                return true;
-            j = m_w.at(j).down;
-        } else {
-            j = m_w.at(j).up;
-            if (j == 0)
-                return true;
-        }
-        if (!limit.step()) {
-            m_w.loop(j);
-            return false;
-        }
-    }
+        return true;
+    });
 }
 
 bool Naming::levels()
@@ -241,13 +211,30 @@ void Naming::finish()
 
 } // namespace
 
-std::optional<std::string> attributeText(const cad::Entity& insert, const std::string& tag)
+std::vector<NamingBlock> namingBlocks(Laterals& w, const std::string& block, const std::string& tag,
+                                      const std::string& crossingSet)
 {
-    std::optional<std::string> text;
-    for (const cad::Entity& a : insert.GetAttributes())
-        if (upperRightTrimmed(a.TagString()) == tag)
-            text = a.TextString();
-    return text;
+    DrawnNet& net = w.net;
+    cad::SelectionSet inserts = net.freshSet("TEST_SS1");
+    inserts.Select(cad::kSelectAll, {{0, "INSERT"}, {2, block}});
+    std::vector<NamingBlock> blocks;
+    std::string text;
+    for (const cad::Entity& insert : inserts.items()) {
+        for (const cad::Entity& a : insert.GetAttributes())
+            if (tagKey(a.TagString()) == tag)
+                text = a.TextString();
+        NamingBlock& b = blocks.emplace_back(NamingBlock{text, {}});
+        const cad::Point at = insert.InsertionPoint();
+        cad::SelectionSet crossing = net.freshSet(crossingSet);
+        crossing.Select(cad::kSelectCrossing, at, at, {{0, "LINE"}, {8, net.sewerLayer}});
+        for (const cad::Entity& line : crossing.items()) {
+            const auto maa = line.GetXData(kMaa);
+            const std::int32_t i = maa ? itemNumber(*maa, kMaaOwn) : 0;
+            if (i >= 1 && i <= w.n && w.at(i).lateral != 0)
+                b.lines.push_back(i);
+        }
+    }
+    return blocks;
 }
 
 Outcome nameLaterals(Laterals& w, LatnameOption option)

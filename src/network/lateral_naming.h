@@ -9,10 +9,9 @@
 #pragma once
 
 #include "network/lateral_scan.h"
-#include "platform/cad/entity.h"
 
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace network {
 
@@ -34,10 +33,21 @@ inline constexpr const char* kLatblock = "Latblock";
 inline constexpr const char* kLatralTag = "LATRALNAME";
 inline constexpr const char* kLatralLayer = "Latral";
 
-// The text of an insert's attribute whose tag, right-trimmed and
-// upper-cased, is `tag` (the last such); none when it has none.
-[[nodiscard]] std::optional<std::string> attributeText(const cad::Entity& insert,
-                                                       const std::string& tag);
+// A naming block of the drawing: the text of its attribute and the lines of
+// the run that cross its insertion point.
+struct NamingBlock {
+    std::string text;
+    std::vector<std::int32_t> lines; // own numbers, each on a lateral
+};
+
+// Every insert of `block` in drawing order (selection set "TEST_SS1"): the
+// text of its attribute whose tag, right-trimmed and upper-cased, is `tag`
+// (the last such; a block without one takes the text of the block before),
+// and the sewer lines crossing its insertion point (selection set
+// `crossingSet`) by their "MAA" item 1, those the run does not know left out.
+[[nodiscard]] std::vector<NamingBlock> namingBlocks(Laterals& w, const std::string& block,
+                                                    const std::string& tag,
+                                                    const std::string& crossingSet);
 
 // Names the laterals cut by cutLaterals: every name reset to "00", the
 // names of the "Latblock" inserts on the lines they cross (status "Set

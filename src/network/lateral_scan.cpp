@@ -56,10 +56,8 @@ Outcome scanLines(Laterals& w)
     w.sewer.assign(static_cast<std::size_t>(n) + 1, LineNames{});
     model::resizeEmpty(net.t.Ent, n);
     for (std::int32_t c = 1; c <= n; ++c) {
-        if (net.progress.step(c, n)) {
-            model::reportCancel(net.out, net.progress);
+        if (escaped(net, c, n))
             return Outcome::Cancelled;
-        }
         const cad::Entity& e = selected[static_cast<std::size_t>(c - 1)];
         const std::int32_t colour = e.Color();
         w.largestColour = std::max(w.largestColour, colour);
@@ -100,10 +98,8 @@ Outcome mainByColour(Laterals& w)
     for (std::int32_t h = 1; h <= n; ++h) {
         if (w.at(h).up != 0)
             continue;
-        if (net.progress.step(h, n)) {
-            model::reportCancel(net.out, net.progress);
+        if (escaped(net, h, n))
             return Outcome::Cancelled;
-        }
         const std::int32_t headColour = w.colour[static_cast<std::size_t>(h)];
         WalkLimit limit(n);
         for (std::int32_t j = w.at(h).down; j != 0; j = w.at(j).down) {
@@ -121,10 +117,8 @@ Outcome mainByColour(Laterals& w)
     for (std::int32_t h = 1; h <= n; ++h) {
         if (w.at(h).up != 0)
             continue;
-        if (net.progress.step(h, n)) {
-            model::reportCancel(net.out, net.progress);
+        if (escaped(net, h, n))
             return Outcome::Cancelled;
-        }
         WalkLimit limit(n);
         for (std::int32_t prev = h, j = w.at(h).down; j != 0; prev = j, j = w.at(j).down) {
             if (w.colour[static_cast<std::size_t>(prev)] > w.colour[static_cast<std::size_t>(j)])

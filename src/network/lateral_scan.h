@@ -10,6 +10,7 @@
 
 #include "network/drawn_net.h"
 #include "network/outcome.h"
+#include "network/path_table.h"
 #include "network/walks.h"
 
 #include <array>
@@ -72,6 +73,25 @@ struct Laterals {
     // Whether line i continues into its downstream line (is its main upstream line).
     bool continues(std::int32_t i) const { return at(i).down != 0 && at(at(i).down).up == i; }
 };
+
+// Walks the lateral of path row p: from its head down the lines it
+// continues into (`fromHead`), else from its last line up the main upstream
+// lines; `visit`(line) is called for each line and ends the walk by
+// returning false. False after a walk in a loop (reported).
+template <typename Visit>
+[[nodiscard]] bool walkLateral(Laterals& w, std::int32_t p, bool fromHead, Visit&& visit)
+{
+    WalkLimit limit(w.n);
+    std::int32_t j = pathCell(w.net.t, p, fromHead ? kPathFirst : kPathLast);
+    while (j != 0 && visit(j)) {
+        j = fromHead ? (w.continues(j) ? w.at(j).down : 0) : w.at(j).up;
+        if (j != 0 && !limit.step()) {
+            w.loop(j);
+            return false;
+        }
+    }
+    return true;
+}
 
 // The scan: activates the drawing, logs "Active Document =" & its name,
 // zooms to its extents, takes the sewer-line selection (n lines), shows

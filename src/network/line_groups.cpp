@@ -31,6 +31,13 @@ bool sameName(const std::string& a, const std::string& b)
            });
 }
 
+std::string upperCase(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 std::int32_t itemNumber(const cad::XData& group, std::size_t item)
 {
     return hasItems(group, item) ? model::toInt(group[item].number()) : 0;

@@ -32,6 +32,9 @@ inline constexpr std::size_t kSewerName = 8;
 // same, compared without regard to case.
 bool sameName(const std::string& a, const std::string& b);
 
+// The text with its letters upper-cased.
+std::string upperCase(std::string s);
+
 // Whether the group holds items 1..last.
 inline bool hasItems(const cad::XData& group, std::size_t last) { return group.size() > last; }
 

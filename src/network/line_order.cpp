@@ -49,22 +49,16 @@ bool redrawLaterals(Laterals& w)
     };
     for (std::int32_t p = 1; p <= t.nPath; ++p) {
         w.net.progress.show(p, t.nPath);
-        WalkLimit limit(w.n);
-        std::int32_t j = w.net.upDown ? pathCell(t, p, kPathLast) : pathCell(t, p, kPathFirst);
-        while (j != 0) {
+        const bool walked = walkLateral(w, p, !w.net.upDown, [&](std::int32_t j) {
             if (!drawn[static_cast<std::size_t>(j)]) {
                 drawn[static_cast<std::size_t>(j)] = true;
                 redraw(w, j);
             }
-            if (w.net.upDown)
-                j = w.at(j).up;
-            else
-                j = w.continues(j) ? w.at(j).down : 0;
-            if (j != 0 && !limit.step()) {
-                w.loop(j);
-                writeRest();
-                return false;
-            }
+            return true;
+        });
+        if (!walked) {
+            writeRest();
+            return false;
         }
     }
     writeRest();

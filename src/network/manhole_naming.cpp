@@ -10,8 +10,6 @@
 #include "network/path_table.h"
 #include "platform/cad/document.h"
 
-#include <cctype>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,13 +28,6 @@ constexpr const char* kEndblock = "Endblock";
 constexpr const char* kMhnameTag = "MHNAME";
 constexpr std::int32_t kRecordCode = 2;
 
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 class Manholes {
 public:
     Manholes(Laterals& w, std::int32_t option) : m_w(w), m_t(w.net.t), m_option(option) {}
@@ -54,9 +45,15 @@ private:
     void setWaiting(std::int32_t p, bool on);
     [[nodiscard]] bool numberWaiting();
     [[nodiscard]] bool numberLateral(std::int32_t p);
-    // Walks lateral p from its first line in the walk's direction, calling
-    // `visit` for each line. False after a walk in a loop.
-    [[nodiscard]] bool walk(std::int32_t p, const std::function<void(std::int32_t)>& visit);
+    // Walks lateral p in the direction "Up to Down" gives, calling `visit`
+    // for each line. False after a walk in a loop.
+    template <typename Visit> [[nodiscard]] bool walk(std::int32_t p, Visit&& visit)
+    {
+        return walkLateral(m_w, p, m_w.net.upDown, [&](std::int32_t j) {
+            visit(j);
+            return true;
+        });
+    }
     void setNames(std::int32_t line, const std::optional<std::string>& from,
                   const std::optional<std::string>& to);
     std::string lateralName(std::int32_t line) const
@@ -82,24 +79,6 @@ void Manholes::setWaiting(std::int32_t p, bool on)
         m_waiting.insert(p);
     else
         m_waiting.erase(p);
-}
-
-bool Manholes::walk(std::int32_t p, const std::function<void(std::int32_t)>& visit)
-{
-    WalkLimit limit(m_w.n);
-    for (std::int32_t j = first(p);;) {
-        visit(j);
-        if (m_w.net.upDown)
-            j = m_w.continues(j) ? m_w.at(j).down : 0;
-        else
-            j = m_w.at(j).up;
-        if (j == 0)
-            return true;
-        if (!limit.step()) {
-            m_w.loop(j);
-            return false;
-        }
-    }
 }
 
 void Manholes::setNames(std::int32_t line, const std::optional<std::string>& from,
@@ -161,39 +140,17 @@ bool Manholes::byBlocks()
                       || m_option == static_cast<int>(MhnameOption::EndPrefix);
     const bool numbers = m_option == static_cast<int>(MhnameOption::EndAtt100)
                          || m_option == static_cast<int>(MhnameOption::LatAtt01);
-    // Each block with its text and the lines crossing its insertion point,
-    // all found before any name changes: the numbering moves no line, and the
-    // drawing's index then serves every block without being built anew.
-    struct Block {
-        std::string text;
-        std::vector<std::int32_t> lines;
-    };
-    DrawnNet& net = m_w.net;
-    cad::SelectionSet inserts = net.freshSet("TEST_SS1");
-    inserts.Select(cad::kSelectAll, {{0, "INSERT"}, {2, ends ? kEndblock : kLatblock}});
-    std::vector<Block> blocks;
-    std::string text;
-    for (const cad::Entity& insert : inserts.items()) {
-        if (const auto found = attributeText(insert, ends ? kMhnameTag : kLatralTag))
-            text = *found;
-        Block& b = blocks.emplace_back(Block{text, {}});
-        const cad::Point at = insert.InsertionPoint();
-        cad::SelectionSet crossing = net.freshSet("TEST_SS3");
-        crossing.Select(cad::kSelectCrossing, at, at, {{0, "LINE"}, {8, net.sewerLayer}});
-        for (const cad::Entity& line : crossing.items()) {
-            const auto maa = line.GetXData(kMaa);
-            const std::int32_t i = maa ? itemNumber(*maa, kMaaOwn) : 0;
-            if (i >= 1 && i <= m_w.n && m_w.at(i).lateral != 0)
-                b.lines.push_back(i);
-        }
-    }
-    for (const Block& b : blocks) {
+    // Every block is found before any name changes: the numbering moves no
+    // line, so the drawing's index serves all of them without being built anew.
+    const std::vector<NamingBlock> blocks =
+        namingBlocks(m_w, ends ? kEndblock : kLatblock, ends ? kMhnameTag : kLatralTag, "TEST_SS3");
+    for (const NamingBlock& b : blocks) {
         if (numbers) {
             const double start = model::leadingNumber(b.text);
             m_number = start == 0 ? m_number + kBlockStep : start;
             m_prefix.clear();
         } else {
-            m_prefix = model::trimBlanks(upper(b.text) == "END" ? "Mh" : b.text);
+            m_prefix = model::trimBlanks(upperCase(b.text) == "END" ? "Mh" : b.text);
             m_number += kBlockStep;
         }
         for (const std::int32_t i : b.lines) {

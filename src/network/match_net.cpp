@@ -122,10 +122,8 @@ Outcome MatchNet(DrawnNet& net)
     model::resizeEmpty(net.t.Ent, n);
     std::vector<DrawnLine> lines(static_cast<std::size_t>(n) + 1);
     for (std::int32_t k = 1; k <= n; ++k) {
-        if (net.progress.step(k, n)) {
-            model::reportCancel(net.out, net.progress);
+        if (escaped(net, k, n))
             return Outcome::Cancelled;
-        }
         const cad::Entity& e = selected[static_cast<std::size_t>(k - 1)];
         DrawnLine& l = lines[static_cast<std::size_t>(k)];
         l.start = e.StartPoint();

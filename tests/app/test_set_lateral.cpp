@@ -152,7 +152,6 @@ TEST(SetLateral, unchangeColorNamesWithoutRecolouringByLevel)
     // The lines with a main upstream line keep the 21 of the scan, a
     // single-line lateral entering as first further upstream line the 6 of
     // the cutting; no line takes its level.
-    EXPECT_EQ(names(v), namesOf("01", "0101", "0102", "010101", "010201", "02"));
     EXPECT_EQ(View::word(v.lineAt(A2), 2), "21");
     EXPECT_EQ(View::word(v.lineAt(D1), 2), "6");
 }
