@@ -5,6 +5,7 @@
 // Times connect, checknet (which links again, accumulates and builds the
 // paths) and setsheet, as a design run calls them; the target is under 1 s
 // together at 100,000 lines, growing about linearly.
+#include "model/rows.h"
 #include "model/state.h"
 #include "network/checknet.h"
 #include "network/connect.h"
@@ -69,7 +70,7 @@ void fill(model::State& st, const std::vector<Segment>& segs)
     t.nL = n;
     for (std::int32_t i = 1; i <= n; ++i) {
         const Segment& s = segs[order[static_cast<std::size_t>(i - 1)]];
-        model::SewerLine& l = t.Lines[static_cast<std::size_t>(i)];
+        model::SewerLine& l = model::row(t.Lines, i);
         l.From = s.from;
         l.To = s.to;
         l.Latral = s.latral;

@@ -1,9 +1,13 @@
 // KULDO: design of gravity sewer networks. Creates the program state, the
 // main window with its command panel and the drawing window (the running
 // drawing host, which opens the DXF files named on the command line), binds
-// the message boxes and the Esc key, and runs.
+// the message boxes and the Esc key, has the findings of every drawing it
+// opens logged, opens both windows in their places and runs; the places are
+// kept for the next start.
 #include "app/commands.h"
 #include "app/gui/kuldofrm.h"
+#include "app/gui/window_places.h"
+#include "cad/drawing_findings.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/errors.h"
@@ -12,7 +16,7 @@
 #include "platform/ui/gui/qt_dialogs.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QSettings>
 #include <QStringList>
 
 int main(int argc, char** argv)
@@ -27,6 +31,7 @@ int main(int argc, char** argv)
     app::Commands commands = app::standardCommands();
     app::gui::kuldofrm window(st, commands);
     cad::gui::DrawingWindow drawing(host, &st.cad.host, dialogs);
+    cad::logFindingsOnOpen(st, host);
     const QStringList files = QApplication::arguments().mid(1);
     for (const QString& file : files) {
         try {
@@ -35,13 +40,9 @@ int main(int argc, char** argv)
             dialogs.message(e.description());
         }
     }
-    window.show();
-    drawing.open();
-    // The drawing window stands beside the main window where the screen allows.
-    const QRect main = window.frameGeometry();
-    const QRect screen = window.screen()->availableGeometry();
-    drawing.move(
-        std::min(main.right() + 8, std::max(screen.right() - drawing.width(), screen.left())),
-        main.top());
-    return application.exec();
+    QSettings places(app::gui::windowPlacesFile(), QSettings::IniFormat);
+    app::gui::openWindows(window, drawing, places);
+    const int result = application.exec();
+    app::gui::rememberWindows(window, drawing, places);
+    return result;
 }

@@ -1,8 +1,10 @@
 #include "app/commands.h"
+#include "app/edit.h"
+#include "app/get_data.h"
+#include "app/level_commands.h"
+#include "app/naming_commands.h"
 #include "app/panel_options.h"
 #include "app/start.h"
-#include "app/get_data.h"
-#include "app/naming_commands.h"
 #include "model/stages.h"
 
 namespace app {
@@ -10,12 +12,15 @@ namespace app {
 Commands standardCommands()
 {
     Commands c;
-    c.add("Command10", Command10_Click);          // Start
+    c.add("Command1", Command1_Click);   // Edit
+    c.add("Command10", Command10_Click); // Start
+    c.add("Command4", Command4_Click);   // Gelv
+    c.add("Command5", Command5_Click);   // Elv-set
     c.add("Command16", Command16_Click); // Get Data
-    c.add("Command29", Command29_Click);          // Text Window
-    c.add("Check1", Check1_Click);                // Up to Down
-    c.add("Combo1", Combo1_Click);                // Dia Select :
-    c.add("Combo6", Combo6_Click);                // System :
+    c.add("Command29", Command29_Click); // Text Window
+    c.add("Check1", Check1_Click);       // Up to Down
+    c.add("Combo1", Combo1_Click);       // Dia Select :
+    c.add("Combo6", Combo6_Click);       // System :
     c.add("Combo6_Change", Combo6_Change);
     c.add("Combo2", Combo2_Click); // package filter
     c.add("Combo5", Combo5_Click); // Active Document :

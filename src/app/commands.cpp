@@ -1,11 +1,35 @@
 #include "app/commands.h"
 
 #include "app/guide.h"
+#include "app/panel_layout.h"
+#include "model/fixed_text.h"
 #include "model/state.h"
+#include "platform/cad/errors.h"
 
 #include <exception>
 
 namespace app {
+
+namespace {
+
+// What the user calls the command: the caption of its control on the panel,
+// else the name it was registered under.
+std::string commandTitle(const std::string& name)
+{
+    const PanelControl* control = panelControl(name);
+    if (control == nullptr)
+        return name;
+    const std::string caption = model::trimBlanks(control->caption);
+    return caption.empty() ? name : caption;
+}
+
+void report(model::State& st, const std::string& text)
+{
+    model::LogMsg(*st.panel, text);
+    st.dialogs->message(text);
+}
+
+} // namespace
 
 void Commands::add(const std::string& name, Handler handler)
 {
@@ -27,8 +51,12 @@ bool Commands::click(model::State& st, const std::string& name)
         if (const int step = guideStepOf(name); step > 0)
             guideTo(st, step);
         raise(st, name);
+    } catch (const cad::Error& e) {
+        report(st, commandTitle(name) + " stopped by error " + cad::errorNumberText(e.number())
+                       + ": " + e.description());
     } catch (const std::exception& e) {
-        st.dialogs->message(e.what());
+        report(st,
+               commandTitle(name) + " stopped by an internal error of the program: " + e.what());
     }
     return true;
 }

@@ -26,7 +26,10 @@ public:
     // A user's click, choice or other event on the panel. Ignored (false)
     // while another command runs. Otherwise a workflow control first moves
     // the guide to its step, then the handler runs. An error that reaches
-    // here ends the command with a message box showing its description.
+    // here ends the command; one line naming the command (its caption on the
+    // panel, else its name) goes to the message log and into a message box:
+    // for a cad::Error its number (errorNumberText) and description, for any
+    // other exception a fault of the program itself, with its text.
     bool click(model::State& st, const std::string& name);
 
     // An event set off by the running command itself (a list's choice made

@@ -1,12 +1,12 @@
 #include "app/get_data.h"
 
+#include "app/panel_options.h"
 #include "cad/command_sink.h"
 #include "capture/criteria.h"
 #include "capture/diameters.h"
 #include "capture/inout.h"
 #include "capture/messages.h"
 #include "capture/sewer_lines.h"
-#include "model/numtext.h"
 #include "model/stages.h"
 #include "model/state.h"
 #include "network/connect.h"
@@ -26,14 +26,10 @@ constexpr const char* kInvalidEntry = "Invalid property value";
 // list's refusal shown) when the list has no such entry.
 bool chooseStrategy(model::State& st, model::Sink& out)
 {
-    const int entry = model::toInt(st.settings.DiaSelect - 1);
-    const auto count = static_cast<int>(st.panel->entries("Combo1").size());
-    if (entry < -1 || entry >= count) {
-        out.box(kInvalidEntry);
-        return false;
-    }
-    st.panel->choose("Combo1", entry);
-    return true;
+    if (Combo1_Change(st))
+        return true;
+    out.box(kInvalidEntry);
+    return false;
 }
 
 // One package is linked at once (its outer lines included); "Solve" links a

@@ -1,5 +1,7 @@
 #include "app/panel_layout.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -109,6 +111,16 @@ const PanelControl* panelControl(std::string_view name)
 }
 
 int panelHeightFor(int windowHeight) { return windowHeight <= 2000 ? 2000 : windowHeight - 1000; }
+
+int panelFullHeight()
+{
+    int lowest = 0;
+    for (const PanelControl& c : kControls)
+        lowest = std::max(lowest, c.rect.top + c.rect.height);
+    return std::max(kPanelDesignHeight, lowest + kStatusBarHeight);
+}
+
+int mainClientHeightFor(int panelHeight) { return panelHeight + 1000 - kMainFrameHeight; }
 
 PanelFit panelFit(int panelHeight)
 {

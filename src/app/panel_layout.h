@@ -28,7 +28,7 @@ struct PanelControl {
     TwipRect rect;
     bool enabled = true; // when the panel is created
     std::string_view tooltip;
-    double boldArialPt = 0; // Arial bold of this size; 0 the panel's font
+    double boldArialPt = 0; // a bold font (Arial) of this size in points; 0 the panel's font
 };
 
 // Buttons, check boxes, lists, text boxes and labels of the panel.
@@ -56,7 +56,23 @@ inline constexpr int kSplashHeightPx = 288;
 
 // Height of the panel for a main window of outer height windowHeight (twips):
 // 2000 up to a window of 2000, else windowHeight - 1000.
-int panelHeightFor(int windowHeight);
+[[nodiscard]] int panelHeightFor(int windowHeight);
+
+// The caption bar and borders that the main window's outer height counts
+// besides its client height (twips). Window managers draw frames of their own
+// height, and report them only once the window is on the screen, without a
+// resize; counting this fixed frame gives the panel the same margin below it
+// as above it (240) on every desktop.
+inline constexpr int kMainFrameHeight = 520;
+
+// The panel's height (twips) at which every control lies above its status
+// bar: the lowest control's bottom plus the status bar, and never less than
+// the design height.
+[[nodiscard]] int panelFullHeight();
+
+// Client height (twips) of the main window whose resize rule gives the panel
+// `panelHeight` (above 1000).
+[[nodiscard]] int mainClientHeightFor(int panelHeight);
 
 // What the panel's resize rule sets for a panel of the given height (twips).
 struct PanelFit {
@@ -64,6 +80,6 @@ struct PanelFit {
     int pbarTop = 0;   // ProgressBar1
     int pbarLeft = 0;
 };
-PanelFit panelFit(int panelHeight);
+[[nodiscard]] PanelFit panelFit(int panelHeight);
 
 } // namespace app

@@ -10,8 +10,6 @@
 #include "platform/cad/errors.h"
 #include "settings/carrier.h"
 
-#include <stdexcept>
-
 namespace app {
 
 namespace {
@@ -62,9 +60,14 @@ void Combo6_Click(model::State& st)
     writeTitleItem(st, settings::kSysTypeItem, st.settings.SysType, true);
 }
 
-void Combo1_Change(model::State& st)
+bool Combo1_Change(model::State& st)
 {
-    st.panel->choose("Combo1", model::toInt(st.settings.DiaSelect - 1));
+    model::Panel& panel = *st.panel;
+    const int entry = model::toInt(st.settings.DiaSelect - 1);
+    if (entry < -1 || entry >= static_cast<int>(panel.entries("Combo1").size()))
+        return false;
+    panel.choose("Combo1", entry);
+    return true;
 }
 
 void Combo6_Change(model::State& st)

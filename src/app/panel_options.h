@@ -26,10 +26,11 @@ void Combo6_Click(model::State& st);
 
 // Choose in the lists the entries of the stored DiaSelect (entry
 // DiaSelect - 1, rounded; 0 chooses none) and SysType; a changed choice runs
-// the choice handling above. Combo6_Change also runs when the user types
-// into "System :" and puts the stored choice back. An entry the list lacks
-// throws std::out_of_range.
-void Combo1_Change(model::State& st);
+// the choice handling above. Combo1_Change gives false, choosing nothing,
+// when "Dia Select :" has no entry for the stored strategy. Combo6_Change
+// also runs when the user types into "System :" and puts the stored choice
+// back (SysType is -1 for none or 0..3, the list's entries).
+[[nodiscard]] bool Combo1_Change(model::State& st);
 void Combo6_Change(model::State& st);
 
 // A choice in the package filter: a text style of the drawing of that name

@@ -4,13 +4,12 @@
 #include "cad/connect.h"
 #include "cad/selection_sets.h"
 #include "model/cfg_file.h"
+#include "model/numtext.h"
 #include "model/stages.h"
 #include "model/state.h"
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
 #include "settings/carrier.h"
-
-#include <exception>
 
 namespace app {
 
@@ -87,12 +86,17 @@ void Command10_Click(model::State& st)
                            "(\"Title\" items 10 and 11)");
                 return;
             }
-            Combo1_Change(st);
+            if (!Combo1_Change(st)) {
+                report(st, "The settings text on layer KULDO names the strategy "
+                               + model::numText(st.settings.DiaSelect)
+                               + ", which \"Dia Select :\" does not list");
+                return;
+            }
             Combo6_Change(st);
         }
         model::LogMsg(panel, "Start...");
-    } catch (const std::exception& e) {
-        report(st, e.what());
+    } catch (const cad::Error& e) {
+        report(st, e.description());
     }
 }
 

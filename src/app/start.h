@@ -13,8 +13,9 @@ namespace app {
 
 // The handler of "Start" (Command10). The guide is moved by whoever runs it
 // (the dispatcher, or the open-drawings list). Ends with a message when the
-// connection fails (its own box); any other failure is logged and shown
-// with its description, and what was done before it stays done.
+// connection fails (its own box); a drawing failure, or a stored strategy
+// that "Dia Select :" does not list, is logged and shown with its
+// description, and what was done before it stays done.
 void Command10_Click(model::State& st);
 
 } // namespace app

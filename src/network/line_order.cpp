@@ -29,8 +29,6 @@ void redraw(Laterals& w, std::int32_t j)
         cad::Entity line = w.net.space.AddLine(old.StartPoint(), old.EndPoint());
         line.setColor(w.colourOf(j));
         line.setLayer(old.Layer());
-        if (const std::string type = old.Linetype(); !sameName(type, "ByLayer"))
-            line.setLinetype(type);
         line.SetXData(namedGroups(w, j, old.GetXData("").value_or(cad::XData{})));
         old.Erase();
         old = line;

@@ -11,8 +11,8 @@ namespace network {
 
 // Draws each line of the laterals of rows 1..nPath once again (with "Up to
 // Down" from the last line up the main upstream lines, else from the head
-// down): the new line has the old one's end points, layer and linetype, the
-// run's colour and every extended-data group of the old line with the run's
+// down): the new line has the old one's end points and layer, the run's
+// colour and every extended-data group of the old line with the run's
 // items (lateral_writes.h), and is in place before the old line is erased;
 // Ent follows. A line no lateral reaches gets the run's items in place.
 // Then MatchNet; the old texts on "Latral" are erased ("Set Latname Text")

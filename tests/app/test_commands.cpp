@@ -1,11 +1,11 @@
 #include "app/commands.h"
 #include "app/panel_layout.h"
+#include "model/rows.h"
 #include "model/state.h"
+#include "platform/cad/errors.h"
 #include "support/recorder.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -59,21 +59,61 @@ TEST_F(CommandsTest, aChoiceMadeByTheRunningCommandRunsItsHandlingAtOnce)
 
 TEST_F(CommandsTest, anErrorEndsTheCommandWithItsDescriptionAndFreesThePanel)
 {
-    commands.add("Command9", [](model::State&) { throw std::runtime_error("Object not set"); });
+    commands.add("Command9", [](model::State&) {
+        throw cad::Error(cad::kObjectNotSet, cad::kObjectNotSetText);
+    });
     record("Command26");
     commands.click(st, "Command9");
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Object not set"});
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_NE(dialogs.messages[0].find(cad::kObjectNotSetText), std::string::npos);
     EXPECT_EQ(dialogs.titles, std::vector<std::string>{"KULDO"});
     EXPECT_FALSE(commands.busy());
     commands.click(st, "Command26");
     EXPECT_EQ(ran, std::vector<std::string>{"Command26"});
 }
 
-TEST_F(CommandsTest, choosingAnEntryThatDoesNotExistFails)
+TEST_F(CommandsTest, aHostErrorNamesTheCommandItsNumberAndDescriptionInTheBoxAndTheLog)
 {
-    commands.add("Command10", [](model::State& s) { s.panel->choose("Combo1", 5); });
-    commands.click(st, "Command10");
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Invalid property value"});
+    struct Case {
+        std::string control;
+        std::int32_t number;
+        std::string want;
+    };
+    const std::vector<Case> cases{
+        {"Command16", cad::kBlockMissing, "Get Data stopped by error 0x80200014: no block"},
+        {"Command10", cad::kSetExists, "Start stopped by error 0x8021006D: no block"},
+        {"Combo6_Change", cad::kObjectNotSet, "Combo6_Change stopped by error 91: no block"},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        commands.add(c.control, [&c](model::State&) { throw cad::Error(c.number, "no block"); });
+        commands.click(st, c.control);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.want}) << c.control;
+        EXPECT_EQ(panel.logLines().back(), c.want);
+    }
+}
+
+TEST_F(CommandsTest, aFaultOfTheProgramIsReportedAsAnInternalErrorNotAsTheUsersError)
+{
+    struct Case {
+        std::string control;
+        app::Handler handler;
+        std::string want;
+    };
+    const std::vector<Case> cases{
+        {"Command16", [](model::State& s) { (void)model::row(s.tables.Lines, 7); },
+         "Get Data stopped by an internal error of the program: row 7 of a table of 1 rows"},
+        {"Command10", [](model::State& s) { s.panel->choose("Combo1", 5); },
+         "Start stopped by an internal error of the program: Invalid property value"},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        commands.add(c.control, c.handler);
+        commands.click(st, c.control);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{c.want}) << c.control;
+        EXPECT_EQ(panel.logLines().back(), c.want);
+        EXPECT_FALSE(commands.busy());
+    }
     EXPECT_EQ(panel.chosen("Combo1"), -1);
 }
 

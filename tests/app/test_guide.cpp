@@ -1,11 +1,10 @@
 #include "app/commands.h"
 #include "app/guide.h"
 #include "model/state.h"
+#include "platform/cad/errors.h"
 #include "support/recorder.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -84,11 +83,13 @@ TEST_F(GuideTest, shapevisibleOutsideTheFramesHidesThemAll)
 
 TEST_F(GuideTest, theFrameMarksTheControlUsedEvenWhenItsCommandFails)
 {
-    commands.add("Command11", [](model::State&) { throw std::runtime_error("no drawing"); });
+    commands.add("Command11",
+                 [](model::State&) { throw cad::Error(cad::kNoDocument, "no drawing"); });
     commands.click(st, "Command11");
     EXPECT_EQ(st.run.GuideStep, 11);
     EXPECT_EQ(visibleFrames(), std::vector<int>{10});
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"no drawing"});
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_TRUE(dialogs.messages[0].ends_with(": no drawing")) << dialogs.messages[0];
 }
 
 TEST_F(GuideTest, framesSurroundTheirControls)

@@ -3,6 +3,7 @@
 #include "naming_fixture.h"
 
 #include "platform/cad/document.h"
+#include "platform/cad/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -167,8 +168,8 @@ TEST(Match, withoutAConnectedDrawingTheFailureIsShown)
     Naming n{Naming::Empty{}};
     n.d.st.cad.doc = nullptr;
     n.match();
-    EXPECT_EQ(n.d.dialogs.messages,
-              std::vector<std::string>{"Object variable or With block variable not set"});
+    EXPECT_EQ(n.d.dialogs.messages, std::vector<std::string>{cad::kObjectNotSetText});
+    EXPECT_EQ(n.log().back(), cad::kObjectNotSetText);
 }
 
 } // namespace

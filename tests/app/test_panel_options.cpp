@@ -1,6 +1,7 @@
 // The panel's options as the user works them: strategy and system type
 // written into every settings text, "Up to Down", the package filter, and
 // the open-drawings list switching the host's active drawing.
+#include "platform/cad/errors.h"
 #include "program_fixture.h"
 
 #include "settings/carrier.h"
@@ -59,8 +60,7 @@ TEST(PanelOptions, beforeStartAStrategyChoiceShowsTheUnsetObjectAndASystemChoice
     Program p;
     p.userChooses("Combo1", 1);
     EXPECT_EQ(p.st.settings.DiaSelect, 2) << "the setting takes the choice all the same";
-    EXPECT_EQ(p.dialogs.messages,
-              std::vector<std::string>{"Object variable or With block variable not set"});
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{cad::kObjectNotSetText});
     p.userChooses("Combo6", 3);
     EXPECT_EQ(p.st.settings.SysType, 3);
     EXPECT_EQ(p.dialogs.messages.size(), 1U);

@@ -170,8 +170,11 @@ TEST(Start, aSettingsTextWithoutItsChoicesOrWithAnUnknownStrategyIsReported)
         cad::Document& doc = p.host.Documents().Add();
         settingsTexts(doc, {{7, 1}});
         p.click("Command10");
-        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Invalid property value"});
-        EXPECT_EQ(p.panel.logLines().back(), "Start stopped: Invalid property value");
+        const std::string want = "The settings text on layer KULDO names the strategy 7, which "
+                                 "\"Dia Select :\" does not list";
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{want});
+        EXPECT_EQ(p.panel.logLines().back(), "Start stopped: " + want);
+        EXPECT_EQ(p.panel.chosen("Combo1"), -1);
         EXPECT_EQ(p.st.settings.DiaSelect, 7);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/get_data.h"
 #include "capture_fixture.h"
+#include "model/rows.h"
 #include "model/state.h"
 #include "platform/cad/document.h"
 
@@ -35,7 +36,7 @@ TEST_F(CaptureTest, allPackagesReadEverySewerLineWithItsDataEndPointsAndEntity)
     EXPECT_EQ(t.OuterLines.size(), 1U);
     ASSERT_EQ(t.Ent.size(), 6U);
     for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(t.Ent[static_cast<std::size_t>(k)], sewerLine(k)) << k;
+        EXPECT_EQ(model::row(t.Ent, k), sewerLine(k)) << k;
 
     const model::SewerLine& a = t.Lines[1];
     EXPECT_EQ(a.From.str(), "MANHOLE-NUMBER-ONE-L");

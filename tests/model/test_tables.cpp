@@ -1,3 +1,4 @@
+#include "model/rows.h"
 #include "model/state.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(Tables, anOutletLinkReadsTheBlankRow)
     t.Lines[1].Dia = 400;
     t.Lines[1].From = "A";
     t.Links[1].Down = 0;
-    const auto& down = t.Lines[static_cast<std::size_t>(t.Links[1].Down)];
+    const auto& down = model::row(t.Lines, t.Links[1].Down);
     EXPECT_EQ(down.Dia, 0.0F);
     EXPECT_EQ(down.From.trimmed(), "");
 }

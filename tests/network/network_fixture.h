@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/report.h"
+#include "model/rows.h"
 #include "model/state.h"
 #include "network/net.h"
 #include "support/drawing.h"
@@ -46,13 +47,12 @@ struct Net {
     std::int32_t addOuter(double x1, double y1, double x2, double y2, const std::string& from,
                           const std::string& to);
 
-    model::SewerLine& line(std::int32_t i) { return t.Lines[static_cast<std::size_t>(i)]; }
-    model::LineLink& link(std::int32_t i) { return t.Links[static_cast<std::size_t>(i)]; }
-    model::LineCalc& calc(std::int32_t i) { return t.Calc[static_cast<std::size_t>(i)]; }
+    model::SewerLine& line(std::int32_t i) { return model::row(t.Lines, i); }
+    model::LineLink& link(std::int32_t i) { return model::row(t.Links, i); }
+    model::LineCalc& calc(std::int32_t i) { return model::row(t.Calc, i); }
     std::int32_t path(std::int32_t p, int col) const
     {
-        return static_cast<std::int32_t>(
-            t.Path[static_cast<std::size_t>(p)][static_cast<std::size_t>(col)]);
+        return static_cast<std::int32_t>(model::row(t.Path, p)[static_cast<std::size_t>(col)]);
     }
 
     std::vector<Marker> markers() const;

@@ -1,3 +1,4 @@
+#include "model/rows.h"
 #include "network/accumulate.h"
 #include "network/checknet.h"
 #include "network_fixture.h"
@@ -16,7 +17,7 @@ void table(Net& n, std::initializer_list<std::array<float, 4>> rows) // Dia, Min
 {
     std::int32_t k = 0;
     for (const auto& r : rows) {
-        model::DiaRow& d = n.t.DiaTab[static_cast<std::size_t>(++k)];
+        model::DiaRow& d = model::row(n.t.DiaTab, ++k);
         d.Dia = r[0];
         d.Mins = r[1];
         d.n = r[2];

@@ -1,3 +1,4 @@
+#include "model/rows.h"
 #include "network/connect.h"
 #include "network/makepath.h"
 #include "network/path_criteria.h"
@@ -114,7 +115,7 @@ TEST(PathCriteria, colorOrdersByTheLateralLevelInTheDrawing)
                 item == 8 || item == 10
                     ? cad::xText(1000, "")
                     : cad::xReal(1040, item == 7 ? levels[static_cast<std::size_t>(i - 1)] : i));
-        n.t.Ent[static_cast<std::size_t>(i)].SetXData(maa);
+        model::row(n.t.Ent, i).SetXData(maa);
     }
     EXPECT_EQ(network::PathByLatral(n.net, sheets(n)), Outcome::Completed);
     EXPECT_EQ(n.link(4).Up, 2);

@@ -19,7 +19,7 @@ std::string quoted(const std::string& s)
 
 } // namespace
 
-std::string runPython(const std::string& script, const std::vector<std::string>& args)
+std::string pythonScript(const std::string& script, const std::vector<std::string>& args)
 {
     std::string cmd = "/usr/bin/python3 " + quoted(std::string(KULDO_SOURCE_DIR) + "/" + script);
     for (const std::string& a : args)
@@ -43,7 +43,7 @@ std::string ezdxf(const std::string& command, const std::filesystem::path& a,
     std::vector<std::string> args{command, a.string()};
     if (!b.empty())
         args.push_back(b.string());
-    return runPython("tests/support/ezdxf_check.py", args);
+    return pythonScript("tests/support/ezdxf_check.py", args);
 }
 
 } // namespace testsupport

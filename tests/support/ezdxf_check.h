@@ -1,5 +1,6 @@
 // Runs tests/support/ezdxf_check.py (python3-ezdxf, an independent DXF
-// reader) on saved drawings and returns what it prints.
+// reader), or another check script of the tests, on saved drawings and
+// returns what it prints.
 #pragma once
 
 #include <filesystem>
@@ -12,8 +13,8 @@ namespace testsupport {
 std::string ezdxf(const std::string& command, const std::filesystem::path& a,
                   const std::filesystem::path& b = {});
 
-// Runs a python3 script of the tests (a path from the source tree's root)
-// with its arguments and returns what it prints, errors included.
-std::string runPython(const std::string& script, const std::vector<std::string>& args);
+// Runs the python3 script `script` (a path from the source root) with the
+// arguments `args`; what it prints, errors included.
+std::string pythonScript(const std::string& script, const std::vector<std::string>& args);
 
 } // namespace testsupport

@@ -8,6 +8,7 @@
 
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app::gui {
@@ -44,7 +45,10 @@ kuldofrm::kuldofrm(model::State& st, Commands& commands, QWidget* parent) : QWid
     place(Shape1, kOutlineRect);
     place(ZUZUDEZ11, kPanelRect);
     place(Picture1, kSplashRect);
-    resize(ZUZUDEZ11->pxX(kMainClientWidth), ZUZUDEZ11->pxY(kMainClientHeight));
+    // Taller than designed where the panel needs it to show its lowest
+    // controls above its status bar.
+    resize(ZUZUDEZ11->pxX(kMainClientWidth),
+           ZUZUDEZ11->pxY(std::max(kMainClientHeight, mainClientHeightFor(panelFullHeight()))));
     Picture1->setFocus();
 
     st.run.GuideStep = 0;
@@ -62,9 +66,11 @@ void kuldofrm::dismissSplash()
 void kuldofrm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int h =
-        static_cast<int>(std::nearbyint(pxToTwips(frameGeometry().height(), logicalDpiY())));
-    ZUZUDEZ11->resize(ZUZUDEZ11->width(), ZUZUDEZ11->pxY(panelHeightFor(h)));
+    const int h = static_cast<int>(std::nearbyint(pxToTwips(height(), logicalDpiY())));
+    ZUZUDEZ11->resize(ZUZUDEZ11->width(), ZUZUDEZ11->pxY(panelHeightFor(h + kMainFrameHeight)));
+    // The outline keeps its margin around the panel above and below.
+    const int margin = ZUZUDEZ11->y() - Shape1->y();
+    Shape1->resize(Shape1->width(), ZUZUDEZ11->height() + 2 * margin);
 }
 
 } // namespace app::gui

@@ -1,7 +1,8 @@
 // The main window kuldofrm ("KULDO"): the command panel ZUZUDEZ11 covered by
 // the splash picture Picture1 until a click on it or a key pressed on it,
-// the outline Shape1, and the rule that keeps the panel's height in step with
-// the window's.
+// the outline Shape1 around the panel, and the rule that keeps the panel's
+// height in step with the window's. It opens tall enough for the panel to
+// show every control above its status bar.
 #pragma once
 
 #include <QLabel>

@@ -2,6 +2,8 @@
 
 #include "app/commands.h"
 #include "app/gui/outline_shape.h"
+#include "app/gui/panel_font.h"
+#include "app/gui/queued_input.h"
 #include "app/guide.h"
 #include "app/panel_layout.h"
 #include "model/state.h"
@@ -26,7 +28,6 @@ namespace app::gui {
 
 namespace {
 
-constexpr double kPanelFontPt = 8;
 const QColor kFrameColor(0, 192, 0);
 constexpr int kFrameBorderPx = 4;
 
@@ -72,16 +73,15 @@ ZUZUDEZ1::ZUZUDEZ1(model::State& st, Commands& commands, QWidget* parent)
     : QWidget(parent), m_state(st), m_commands(commands)
 {
     setObjectName(QStringLiteral("ZUZUDEZ1"));
-    // A narrow sans serif: the captions were sized for one.
-    QFont f = font();
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                   QStringLiteral("DejaVu Sans Condensed")});
-    f.setPointSizeF(kPanelFontPt);
-    setFont(f);
     build();
     bindMembers();
     resize(pxX(kPanelDesignWidth), pxY(kPanelDesignHeight));
     initPanel(st, *this, commands);
+    // Sized once the lists show their first texts.
+    std::vector<FontedControl> fonted;
+    for (const PanelControl& c : panelControls())
+        fonted.push_back({control(std::string(c.name)), c.boldArialPt});
+    fitPanelFont(*this, fonted);
 }
 
 int ZUZUDEZ1::pxX(double twips) const { return twipsToPx(twips, logicalDpiX()); }
@@ -136,13 +136,13 @@ void ZUZUDEZ1::build()
         switch (c.kind) {
         case ControlKind::Button: {
             auto* b = new CaptionButton(qs(c.caption), this);
-            connect(b, &QPushButton::clicked, this, [this, name] { onEvent(name); });
+            connect(b, &QPushButton::clicked, this, [this, name] { onClick(name); });
             w = b;
             break;
         }
         case ControlKind::CheckBox: {
             auto* b = new QCheckBox(qs(c.caption), this);
-            connect(b, &QCheckBox::clicked, this, [this, name] { onEvent(name); });
+            connect(b, &QCheckBox::clicked, this, [this, name] { onClick(name); });
             w = b;
             break;
         }
@@ -151,7 +151,7 @@ void ZUZUDEZ1::build()
             auto* b = new QComboBox(this);
             b->setEditable(c.kind == ControlKind::List);
             b->setInsertPolicy(QComboBox::NoInsert);
-            connect(b, &QComboBox::activated, this, [this, name] { onEvent(name); });
+            connect(b, &QComboBox::activated, this, [this, name] { onClick(name); });
             if (b->isEditable())
                 connect(b->lineEdit(), &QLineEdit::textEdited, this,
                         [this, name] { onEvent(name + "_Change"); });
@@ -166,12 +166,6 @@ void ZUZUDEZ1::build()
         w->setGeometry(pxRect(c.rect));
         if (!c.tooltip.empty())
             w->setToolTip(qs(c.tooltip));
-        if (c.boldArialPt > 0) {
-            QFont bold(QStringLiteral("Arial"));
-            bold.setPointSizeF(c.boldArialPt);
-            bold.setBold(true);
-            w->setFont(bold);
-        }
         m_controls[name] = w;
     }
 
@@ -239,6 +233,12 @@ void ZUZUDEZ1::bindMembers()
 
 void ZUZUDEZ1::onEvent(const std::string& name) { m_commands.click(m_state, name); }
 
+void ZUZUDEZ1::onClick(const std::string& name)
+{
+    if (m_commands.click(m_state, name))
+        dropQueuedInput(*window());
+}
+
 QWidget* ZUZUDEZ1::control(const std::string& name) const
 {
     const auto it = m_controls.find(name);
@@ -265,27 +265,31 @@ QCheckBox* ZUZUDEZ1::box(const std::string& name) const
 
 void ZUZUDEZ1::setPBar(int percent)
 {
-    ProgressBar1->setValue(std::clamp(percent, 0, 100));
+    const int value = std::clamp(percent, 0, 100);
+    if (value == ProgressBar1->value())
+        return;
+    ProgressBar1->setValue(value);
     ProgressBar1->repaint();
 }
 
 int ZUZUDEZ1::PBar() const { return ProgressBar1->value(); }
 
-void ZUZUDEZ1::setPLabel(const std::string& text)
+void ZUZUDEZ1::setPLabel(const std::string& text) { showStatus(2, text); }
+
+std::string ZUZUDEZ1::PLabel() const { return m_status[2]; }
+
+void ZUZUDEZ1::setStatusPane(const std::string& text) { showStatus(0, text); }
+
+void ZUZUDEZ1::showStatus(std::size_t pane, const std::string& text)
 {
-    StatusPanels[2]->setText(QString::fromStdString(text));
-    StatusPanels[2]->repaint();
+    if (text == m_status[pane])
+        return;
+    m_status[pane] = text;
+    StatusPanels[pane]->setText(QString::fromStdString(text));
+    StatusPanels[pane]->repaint();
 }
 
-std::string ZUZUDEZ1::PLabel() const { return ss(StatusPanels[2]->text()); }
-
-void ZUZUDEZ1::setStatusPane(const std::string& text)
-{
-    StatusPanels[0]->setText(QString::fromStdString(text));
-    StatusPanels[0]->repaint();
-}
-
-std::string ZUZUDEZ1::StatusPane() const { return ss(StatusPanels[0]->text()); }
+std::string ZUZUDEZ1::StatusPane() const { return m_status[0]; }
 
 void ZUZUDEZ1::setLogBox(const std::string& text)
 {

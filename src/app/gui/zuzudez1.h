@@ -2,7 +2,8 @@
 // value boxes, the message log Text2, the progress bar ProgressBar1, the
 // status bar StatusBar1 and the guide frames Shape_2, placed in twips. It is
 // the program's panel (model::Panel): commands drive it by control name and
-// it repaints what they change at once. Clicks, choices and other events go
+// it repaints what they change at once (the progress displays only when the
+// shown value changes). Clicks, choices and other events go
 // to the command dispatch (app/commands.h).
 #pragma once
 
@@ -121,7 +122,14 @@ protected:
 private:
     void build();
     void bindMembers();
+    // Runs the command of an event on a control (focus, typing).
     void onEvent(const std::string& name);
+    // Runs the command of a click or a list choice; the clicks and keys that
+    // queued up while it ran are dropped (not the ones that follow a focus
+    // change or a keystroke: they are the user's typing going on).
+    void onClick(const std::string& name);
+    // Status panel `pane` (0-based) shows `text`, repainted at once when it changed.
+    void showStatus(std::size_t pane, const std::string& text);
     QWidget* control(const std::string& name) const;
     QComboBox* list(const std::string& name) const;
     QCheckBox* box(const std::string& name) const;
@@ -129,6 +137,7 @@ private:
     model::State& m_state;
     Commands& m_commands;
     std::string m_log;
+    std::array<std::string, 3> m_status; // the texts of the status panels
     std::map<std::string, QWidget*> m_controls;
 };
 

@@ -16,7 +16,7 @@ constexpr const char* kHostTitle = "KULDO drawing host";
 Application& attach(Application* running)
 {
     if (running == nullptr)
-        throw Error(kNoApplication, "ActiveX component can't create object");
+        throw Error(kNoApplication, "No drawing host is running");
     return *running;
 }
 
@@ -65,14 +65,6 @@ Document& Documents::Item(std::int32_t index) const
     return *m_app->m_docs[static_cast<std::size_t>(index)];
 }
 
-Document& Documents::Item(const std::string& name) const
-{
-    for (const auto& d : m_app->m_docs)
-        if (d->Name() == name)
-            return *d;
-    throw Error(kKeyNotFound, "Key not found: drawing " + name);
-}
-
 Document& Documents::Add()
 {
     const std::string name = "Drawing" + std::to_string(++m_app->m_newCount) + ".dxf";
@@ -95,6 +87,8 @@ Document& Documents::Open(const std::filesystem::path& file)
     m_app->m_docs.push_back(std::move(doc));
     m_app->m_active = m_app->m_docs.back().get();
     m_app->documentsChanged();
+    if (m_app->m_opened)
+        m_app->m_opened(*m_app->m_active);
     return *m_app->m_active;
 }
 

@@ -1,14 +1,16 @@
 // The drawing host as the program talks to it: one Application with its open
 // documents (the drawing window shows them), the active document, Version,
-// Caption and Visible. `attach` stands for reaching the running host: it
-// fails with error 429 when no host runs; ActiveDocument fails with
-// kNoDocument when no drawing is open.
+// Caption and Visible, and a hook told of every drawing read from a file.
+// `attach` stands for reaching the running host: it fails with error 429
+// when no host runs; ActiveDocument fails with kNoDocument when no drawing
+// is open.
 #pragma once
 
 #include "platform/cad/document.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +34,6 @@ public:
     explicit Documents(Application* app) : m_app(app) {}
     std::int32_t Count() const;
     Document& Item(std::int32_t index) const;          // 0-based, in opening order
-    Document& Item(const std::string& name) const;     // kKeyNotFound when none
     Document& Add();                                   // a new drawing, made active
     Document& Open(const std::filesystem::path& file); // read, made active
     void Close(Document& doc);
@@ -71,6 +72,10 @@ public:
     PickSource* pickSource() const { return m_picks; }
     void setListener(HostListener* listener) { m_listener = listener; }
     HostListener* listener() const { return m_listener; }
+    // Told of every drawing read from a file (an Open of a file not open yet),
+    // once it is the active document: the program reports its findings.
+    using OpenedHook = std::function<void(const Document&)>;
+    void setOpenedHook(OpenedHook hook) { m_opened = std::move(hook); }
 
 private:
     friend class cad::Documents;
@@ -82,6 +87,7 @@ private:
     bool m_visible = true;
     PickSource* m_picks = nullptr;
     HostListener* m_listener = nullptr;
+    OpenedHook m_opened;
 };
 
 // The running drawing host, or error 429 when none runs (`running` empty).

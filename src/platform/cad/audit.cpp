@@ -4,7 +4,8 @@
 #include "platform/cad/xdata_tags.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <map>
+#include <set>
 
 namespace cad {
 
@@ -23,27 +24,56 @@ struct Collector {
     }
 };
 
+// The references to one block name that no definition answers.
+struct Inserts {
+    std::string name;        // as the first reference spells it
+    std::string firstHandle; // "" in a drawing without handles
+    std::size_t count = 0;
+};
+
+std::string timesText(std::size_t n) { return n == 2 ? "twice" : std::to_string(n) + " times"; }
+
+void checkHandles(const Database& db, Collector& c)
+{
+    std::vector<std::uint64_t> hs;
+    hs.reserve(db.recs.size());
+    for (RecId id = 1; id < db.recs.size(); ++id)
+        if (!db.recs[id].erased && db.recs[id].handle != 0)
+            hs.push_back(db.recs[id].handle);
+    std::sort(hs.begin(), hs.end());
+    for (std::size_t i = 0; i < hs.size();) {
+        std::size_t j = i + 1;
+        while (j < hs.size() && hs[j] == hs[i])
+            ++j;
+        if (j - i > 1)
+            c.add(Severity::Error, "handle " + dxf::formatHandle(hs[i]),
+                  "handle used " + timesText(j - i));
+        i = j;
+    }
+}
+
+std::string insertsText(const Inserts& refs)
+{
+    std::string text = "block referenced but not defined";
+    if (refs.firstHandle.empty())
+        return text + " (" + std::to_string(refs.count)
+               + (refs.count == 1 ? " insert)" : " inserts)");
+    if (refs.count == 1)
+        return text + " (insert " + refs.firstHandle + ")";
+    return text + " (insert " + refs.firstHandle + " and " + std::to_string(refs.count - 1)
+           + " more)";
+}
+
 } // namespace
 
 std::vector<Finding> audit(Database& db, bool repair)
 {
     Collector c;
-    // Handles must be unique.
-    if (db.hasHandles()) {
-        std::vector<std::uint64_t> hs;
-        hs.reserve(db.recs.size());
-        for (RecId id = 1; id < db.recs.size(); ++id)
-            if (!db.recs[id].erased && db.recs[id].handle != 0)
-                hs.push_back(db.recs[id].handle);
-        std::sort(hs.begin(), hs.end());
-        for (std::size_t i = 1; i < hs.size(); ++i)
-            if (hs[i] == hs[i - 1])
-                c.add(Severity::Error, "handle " + dxf::formatHandle(hs[i]), "handle used twice");
-    }
-    // Layers named by entities.
+    if (db.hasHandles())
+        checkHandles(db, c);
     std::vector<char> layerUsed(db.layerNames.size(), 0);
-    std::unordered_set<std::string> apps;
-    std::unordered_set<std::string> insertNames;
+    std::set<std::string> apps;
+    std::map<std::string, Inserts> inserts;
     for (RecId id = 1; id < db.recs.size(); ++id) {
         const Rec& r = db.recs[id];
         if (r.erased)
@@ -51,8 +81,14 @@ std::vector<Finding> audit(Database& db, bool repair)
         if (r.role == Role::Entity && r.layer < layerUsed.size())
             layerUsed[r.layer] = 1;
         if (r.kind == dxf::Kind::Insert && r.role == Role::Entity)
-            if (const auto n = rec::raw(db, id, 2))
-                insertNames.insert(upper(*n));
+            if (const auto n = rec::raw(db, id, 2)) {
+                Inserts& refs = inserts[upper(*n)];
+                if (refs.count++ == 0) {
+                    refs.name = db.codec->decode(*n);
+                    if (r.handle != 0)
+                        refs.firstHandle = dxf::formatHandle(r.handle);
+                }
+            }
         const auto t = db.tags(id);
         for (std::size_t i = dataEnd(t); i < t.size(); ++i)
             if (t[i].code == 1001)
@@ -75,14 +111,14 @@ std::vector<Finding> audit(Database& db, bool repair)
             c.add(Severity::Note, "application " + app, "application not registered");
         }
     }
-    std::unordered_set<std::string> defined;
+    std::set<std::string> defined;
     for (const auto& def : db.blocks)
         if (!def.erased && def.begin != 0)
             if (const auto n = rec::raw(db, def.begin, 2))
                 defined.insert(upper(*n));
-    for (const auto& n : insertNames)
-        if (defined.count(n) == 0)
-            c.add(Severity::Error, "block " + n, "block referenced but not defined");
+    for (const auto& [key, refs] : inserts)
+        if (defined.count(key) == 0)
+            c.add(Severity::Error, "block " + refs.name, insertsText(refs));
     if (c.dropped > 0)
         c.out.push_back(Finding{Severity::Note, "", std::to_string(c.dropped) + " more findings"});
     return c.out;

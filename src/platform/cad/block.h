@@ -83,7 +83,6 @@ public:
     bool exists(const std::string& name) const;
     // A new definition keeping the name's case; an existing one is returned.
     Block Add(const Point& origin, const std::string& name);
-    std::int32_t Count() const;
     std::vector<Block> items() const; // in drawing order, spaces included
 
 private:

@@ -92,8 +92,6 @@ Block Blocks::Add(const Point& origin, const std::string& name)
     return Block(m_doc, static_cast<std::uint32_t>(db.blocks.size() - 1));
 }
 
-std::int32_t Blocks::Count() const { return static_cast<std::int32_t>(items().size()); }
-
 std::vector<Block> Blocks::items() const
 {
     Database& db = dbOf(m_doc);

@@ -1,4 +1,4 @@
-// The drawing database under the automation API: every record of a DXF file
+// The drawing database under the host's API: every record of a DXF file
 // (table entries, block begins and ends, entities, objects) with its tags as
 // read, the header variables, the tables, the block definitions with their
 // entities in order, the objects, the handle index and the change serials.

@@ -66,18 +66,6 @@ void XRecord::SetXRecordData(const XData& items)
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(from), data.begin(), data.end());
 }
 
-std::string XRecord::Name() const
-{
-    Database& db = dbOf(m_doc);
-    const auto owner = rec::raw(db, m_rec, 330);
-    const RecId dict = owner ? db.byHandleOf(dxf::toHandle(*owner).value_or(0)) : 0;
-    if (dict != 0)
-        for (const auto& e : dictEntries(db, dict))
-            if (e.target == m_rec)
-                return e.key;
-    return {};
-}
-
 std::string Dictionary::Name() const
 {
     Database& db = dbOf(m_doc);
@@ -97,12 +85,6 @@ XRecord Dictionary::GetObject(const std::string& key) const
     return XRecord(m_doc, r);
 }
 
-bool Dictionary::has(const std::string& key) const
-{
-    Database& db = dbOf(m_doc);
-    return dictLookup(db, m_rec, key) != 0;
-}
-
 XRecord Dictionary::AddXRecord(const std::string& key)
 {
     Database& db = dbOf(m_doc);
@@ -115,32 +97,9 @@ XRecord Dictionary::AddXRecord(const std::string& key)
     return XRecord(m_doc, r);
 }
 
-void Dictionary::Remove(const std::string& key)
-{
-    Database& db = dbOf(m_doc);
-    for (const auto& e : dictEntries(db, m_rec))
-        if (sameName(e.key, key)) {
-            auto& t = db.edit(m_rec);
-            t.erase(t.begin() + static_cast<std::ptrdiff_t>(e.keyTag),
-                    t.begin() + static_cast<std::ptrdiff_t>(e.keyTag + 2));
-            if (e.target != 0)
-                db.recs[e.target].erased = true;
-            return;
-        }
-    throw keyNotFound(key);
-}
-
 std::int32_t Dictionary::Count() const
 {
     return static_cast<std::int32_t>(dictEntries(dbOf(m_doc), m_rec).size());
-}
-
-std::vector<std::string> Dictionary::keys() const
-{
-    std::vector<std::string> out;
-    for (const auto& e : dictEntries(dbOf(m_doc), m_rec))
-        out.push_back(e.key);
-    return out;
 }
 
 Dictionary Dictionaries::Item(const std::string& name) const
@@ -173,20 +132,6 @@ Dictionary Dictionaries::Add(const std::string& name)
     const RecId d = addOwnedObject(db, root, name, "DICTIONARY",
                                    {dxf::Tag{"AcDbDictionary", 100}, dxf::Tag{"1", 281}});
     return Dictionary(m_doc, d);
-}
-
-std::int32_t Dictionaries::Count() const { return static_cast<std::int32_t>(names().size()); }
-
-std::vector<std::string> Dictionaries::names() const
-{
-    Database& db = dbOf(m_doc);
-    std::vector<std::string> out;
-    const RecId root = rootDictionary(db);
-    if (root != 0)
-        for (const auto& e : dictEntries(db, root))
-            if (isType(db, e.target, "DICTIONARY"))
-                out.push_back(e.key);
-    return out;
 }
 
 } // namespace cad

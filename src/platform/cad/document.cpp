@@ -214,7 +214,7 @@ void Document::removeObserver(EntityObserver& observer)
 Database& dbOf(Document* doc)
 {
     if (doc == nullptr)
-        throw Error(kObjectNotSet, "Object variable or With block variable not set");
+        throw Error(kObjectNotSet, kObjectNotSetText);
     if (doc->closed())
         throw Error(kDisconnected, "The drawing was closed");
     return doc->db();

@@ -1,7 +1,7 @@
 // One open drawing of the drawing host: its name and file, model space, the
 // paper space of the active layout, the active space, layer, text style and
 // layout, and the collections Layers, TextStyles, Blocks, Layouts and
-// Dictionaries, shaped like the automation interface. Opens and saves DXF
+// Dictionaries, with the member names the commands call. Opens and saves DXF
 // (platform/cad/dxf); saving goes through a temporary file and a rename.
 #pragma once
 
@@ -33,7 +33,6 @@ public:
     bool LayerOn() const;
     void setLayerOn(bool on);
     bool Freeze() const;
-    bool Lock() const;
     std::uint32_t rec() const { return m_rec; }
 
 private:
@@ -62,8 +61,6 @@ public:
     // kKeyNotFound for a font the host does not know (see knownFont) and no
     // style of the drawing uses.
     void setFontFile(const std::string& font);
-    double Height() const;
-    std::uint32_t rec() const { return m_rec; }
 
 private:
     Document* m_doc;
@@ -76,7 +73,6 @@ public:
     TextStyle Add(const std::string& name); // an existing style is returned
     TextStyle Item(const std::string& name) const;
     bool exists(const std::string& name) const;
-    std::int32_t Count() const;
     std::vector<TextStyle> items() const;
 
 private:
@@ -91,7 +87,6 @@ public:
     XRecord(Document* doc, std::uint32_t rec) : m_doc(doc), m_rec(rec) {}
     XData GetXRecordData() const;
     void SetXRecordData(const XData& items);
-    std::string Name() const; // its key in the owning dictionary
 
 private:
     Document* m_doc;
@@ -105,11 +100,8 @@ public:
     // The XRecord under `key` (any case); kKeyNotFound when missing or when
     // the entry is no XRecord.
     XRecord GetObject(const std::string& key) const;
-    bool has(const std::string& key) const;
     XRecord AddXRecord(const std::string& key); // an existing record is returned
-    void Remove(const std::string& key);
     std::int32_t Count() const;
-    std::vector<std::string> keys() const;
 
 private:
     Document* m_doc;
@@ -122,8 +114,6 @@ public:
     Dictionary Item(const std::string& name) const; // kKeyNotFound when missing
     bool exists(const std::string& name) const;
     Dictionary Add(const std::string& name); // an existing one is returned
-    std::int32_t Count() const;
-    std::vector<std::string> names() const;
 
 private:
     Document* m_doc;
@@ -135,8 +125,6 @@ public:
     std::string Name() const;
     Block block() const; // its space
     bool isModel() const;
-    std::int32_t TabOrder() const;
-    std::uint32_t rec() const { return m_rec; }
     friend bool operator==(const Layout& a, const Layout& b)
     {
         return a.m_doc == b.m_doc && a.m_rec == b.m_rec;

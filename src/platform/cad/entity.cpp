@@ -105,21 +105,6 @@ void Entity::setColor(std::int32_t color)
     rec::setInt(a.db, m_id, 62, color);
 }
 
-std::string Entity::Linetype() const
-{
-    EntityAccess a(m_doc, m_id);
-    const auto r = rec::raw(a.db, m_id, 6);
-    return r ? a.db.codec->decode(*r) : std::string("ByLayer");
-}
-
-void Entity::setLinetype(const std::string& name)
-{
-    EntityAccess a(m_doc, m_id);
-    if (a.db.tableEntry("LTYPE", name) == 0)
-        throw Error(kKeyNotFound, "Key not found: linetype " + name);
-    rec::setText(a.db, m_id, 6, name);
-}
-
 bool Entity::erased() const
 {
     Database& db = dbOf(m_doc);
@@ -183,6 +168,14 @@ void Entity::setEndPoint(const Point& p)
     rec::setPoint(a.db, m_id, 11, p);
 }
 
+void Entity::setEndPoints(const Point& start, const Point& end)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Line}, "EndPoint");
+    rec::setPoint(a.db, m_id, 10, start);
+    rec::setPoint(a.db, m_id, 11, end);
+}
+
 double Entity::Length() const
 {
     const Point s = StartPoint();
@@ -191,15 +184,7 @@ double Entity::Length() const
                      + (e.z - s.z) * (e.z - s.z));
 }
 
-double Entity::Angle() const
-{
-    const Point s = StartPoint();
-    const Point e = EndPoint();
-    double a = std::atan2(e.y - s.y, e.x - s.x);
-    if (a < 0)
-        a += kTwoPi;
-    return a;
-}
+double Entity::Angle() const { return planAngle(StartPoint(), EndPoint()); }
 
 // --- circle, arc
 
@@ -210,41 +195,11 @@ Point Entity::Center() const
     return rec::point(a.db, m_id, 10);
 }
 
-void Entity::setCenter(const Point& p)
-{
-    EntityAccess a(m_doc, m_id);
-    a.need({Kind::Circle, Kind::Arc, Kind::Viewport}, "Center");
-    rec::setPoint(a.db, m_id, 10, p);
-}
-
 double Entity::Radius() const
 {
     EntityAccess a(m_doc, m_id);
     a.need({Kind::Circle, Kind::Arc}, "Radius");
     return rec::real(a.db, m_id, 40, 0.0);
-}
-
-void Entity::setRadius(double r)
-{
-    EntityAccess a(m_doc, m_id);
-    a.need({Kind::Circle, Kind::Arc}, "Radius");
-    if (!(r > 0))
-        throw Error(kInvalidArgument, "Invalid radius");
-    rec::setReal(a.db, m_id, 40, r);
-}
-
-double Entity::StartAngle() const
-{
-    EntityAccess a(m_doc, m_id);
-    a.need({Kind::Arc}, "StartAngle");
-    return rec::real(a.db, m_id, 50, 0.0) * kTwoPi / 360.0;
-}
-
-double Entity::EndAngle() const
-{
-    EntityAccess a(m_doc, m_id);
-    a.need({Kind::Arc}, "EndAngle");
-    return rec::real(a.db, m_id, 51, 0.0) * kTwoPi / 360.0;
 }
 
 // --- block reference
@@ -254,27 +209,6 @@ std::string Entity::Name() const
     EntityAccess a(m_doc, m_id);
     a.need({Kind::Insert}, "Name");
     return rec::text(a.db, m_id, 2);
-}
-
-double Entity::XScaleFactor() const
-{
-    EntityAccess a(m_doc, m_id);
-    a.need({Kind::Insert}, "XScaleFactor");
-    return rec::real(a.db, m_id, 41, 1.0);
-}
-
-double Entity::YScaleFactor() const
-{
-    EntityAccess a(m_doc, m_id);
-    a.need({Kind::Insert}, "YScaleFactor");
-    return rec::real(a.db, m_id, 42, 1.0);
-}
-
-double Entity::ZScaleFactor() const
-{
-    EntityAccess a(m_doc, m_id);
-    a.need({Kind::Insert}, "ZScaleFactor");
-    return rec::real(a.db, m_id, 43, 1.0);
 }
 
 bool Entity::HasAttributes() const
@@ -301,15 +235,6 @@ std::vector<Entity> Entity::GetAttributes() const
 }
 
 // --- solid
-
-Point Entity::Corner(std::int32_t index) const
-{
-    EntityAccess a(m_doc, m_id);
-    a.need({Kind::Solid, Kind::Trace, Kind::Face3d}, "Coordinate");
-    if (index < 0 || index > 3)
-        throw Error(kInvalidArgument, "Invalid corner index");
-    return rec::point(a.db, m_id, 10 + index);
-}
 
 // --- viewport
 

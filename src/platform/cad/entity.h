@@ -1,5 +1,5 @@
 // An entity of a drawing as the commands see it: a small copyable handle
-// (document and record) with the automation properties of every entity kind:
+// (document and record) with the properties of every entity kind:
 // common (Layer, Color, EntityName, Handle, Erase, extended data) and
 // per kind (StartPoint of a line, Center of a circle, TextString of a text,
 // GetAttributes of a block reference ...). A property the entity's kind does
@@ -19,7 +19,7 @@ namespace cad {
 class Document;
 class Block;
 
-// Text alignments of the automation interface (Alignment property).
+// Text alignments (the Alignment property).
 enum class TextAlign : std::int32_t {
     Left = 0,
     Center = 1,
@@ -63,8 +63,6 @@ public:
     void setLayer(const std::string& name); // adds the layer when missing
     std::int32_t Color() const;             // 256 by layer, 0 by block
     void setColor(std::int32_t color);      // 0..256, else kInvalidArgument
-    std::string Linetype() const;
-    void setLinetype(const std::string& name);
     bool erased() const;
     void Erase();
     Block OwnerBlock() const;       // the space or block definition holding it
@@ -85,20 +83,18 @@ public:
     void setStartPoint(const Point& p);
     Point EndPoint() const;
     void setEndPoint(const Point& p);
+    // Both ends of a line in one change: a line is never left with one end
+    // moved (turning a line swaps them).
+    void setEndPoints(const Point& start, const Point& end);
     double Length() const; // line: 3D length
     double Angle() const;  // line: plan direction in radians, 0 .. 2 pi
 
     // --- circle, arc, viewport
     Point Center() const;
-    void setCenter(const Point& p);
     double Radius() const;
-    void setRadius(double r);
-    double StartAngle() const; // arc, radians
-    double EndAngle() const;
 
     // --- text, attribute definition, attribute reference, block reference, point
     Point InsertionPoint() const;
-    void setInsertionPoint(const Point& p);
     std::string TextString() const; // text; attribute value; attribute definition default
     void setTextString(const std::string& text);
     double Height() const; // text height; viewport height
@@ -111,8 +107,6 @@ public:
     void setAlignment(std::int32_t alignment);
     Point TextAlignmentPoint() const;
     void setTextAlignmentPoint(const Point& p);
-    double ScaleFactor() const; // text width factor
-    void setScaleFactor(double f);
 
     // --- attribute definition and reference
     std::string TagString() const;
@@ -123,16 +117,12 @@ public:
 
     // --- block reference
     std::string Name() const; // block name
-    double XScaleFactor() const;
-    double YScaleFactor() const;
-    double ZScaleFactor() const;
     bool HasAttributes() const;
     std::vector<Entity> GetAttributes() const; // attribute references in order
 
     // --- polylines (light-weight: x, y per vertex; old-style: x, y, z)
     std::vector<double> Coordinates() const;
     Point Coordinate(std::int32_t index) const; // vertex from 0
-    std::int32_t VertexCount() const;
     bool Closed() const;
     void setClosed(bool closed);
     void SetWidth(std::int32_t segment, double startWidth, double endWidth);
@@ -152,9 +142,6 @@ public:
     // its colour; lines that meet share their end points exactly. The region
     // stays. Other kinds fail with 438.
     std::vector<Entity> Explode() const;
-
-    // --- solid: corner 0..3
-    Point Corner(std::int32_t index) const;
 
     // --- viewport
     double Width() const;

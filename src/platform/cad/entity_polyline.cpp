@@ -97,19 +97,6 @@ Point Entity::Coordinate(std::int32_t index) const
     return rec::point(db, v[static_cast<std::size_t>(index)], 10);
 }
 
-std::int32_t Entity::VertexCount() const
-{
-    Database& db = checked(m_doc, m_id, "VertexCount");
-    if (db.recs[m_id].kind == Kind::LwPolyline) {
-        const auto t = db.tags(m_id);
-        std::int32_t n = 0;
-        for (std::size_t i = 1; i < dataEnd(t); ++i)
-            n += t[i].code == 10 ? 1 : 0;
-        return n;
-    }
-    return static_cast<std::int32_t>(vertices(db, m_id).size());
-}
-
 bool Entity::Closed() const
 {
     Database& db = checked(m_doc, m_id, "Closed");

@@ -59,13 +59,6 @@ Point Entity::InsertionPoint() const
     return rec::point(a.db, m_id, 10);
 }
 
-void Entity::setInsertionPoint(const Point& p)
-{
-    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert, Kind::Point},
-             "InsertionPoint");
-    rec::setPoint(a.db, m_id, 10, p);
-}
-
 std::string Entity::TextString() const
 {
     Access a(m_doc, m_id, kTexts, "TextString");
@@ -159,20 +152,6 @@ void Entity::setTextAlignmentPoint(const Point& p)
 {
     Access a(m_doc, m_id, kTexts, "TextAlignmentPoint");
     rec::setPoint(a.db, m_id, 11, p);
-}
-
-double Entity::ScaleFactor() const
-{
-    Access a(m_doc, m_id, kTexts, "ScaleFactor");
-    return rec::real(a.db, m_id, 41, 1.0);
-}
-
-void Entity::setScaleFactor(double f)
-{
-    Access a(m_doc, m_id, kTexts, "ScaleFactor");
-    if (!(f > 0))
-        throw Error(kInvalidArgument, "Invalid scale factor");
-    rec::setReal(a.db, m_id, 41, f);
 }
 
 std::string Entity::TagString() const

@@ -1,7 +1,9 @@
 // Errors of the drawing host. Every failure a caller can meet is a cad::Error
-// carrying the automation error number that the commands dispatch on and a
-// description for the message box. All numbers are here, in one place.
-// Thrown by value, caught by const reference at the command's edge.
+// carrying an error number and a description for the message box. The
+// numbers are the ones the commands' error handling dispatches on (a set name
+// taken, a block or key missing, a pick cancelled, the drawing closed ...);
+// all of them are here, in one place. Thrown by value, caught by const
+// reference at the command's edge.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +12,16 @@
 
 namespace cad {
 
-// Visual Basic run-time numbers the commands test.
+// Small numbers: failures of the program's own references and values (a
+// value of the wrong kind, a reference used before it was set, no host
+// running, a property the entity's kind lacks).
 constexpr std::int32_t kTypeMismatch = 13;
 constexpr std::int32_t kObjectNotSet = 91;
 constexpr std::int32_t kNoApplication = 429;
 constexpr std::int32_t kNotSupported = 438;
 
-// Automation numbers of the drawing host (stored as the signed 32-bit values
-// the original interface returned).
+// Numbers of the drawing host's own failures, kept as signed 32-bit values
+// (0x80200014 is negative); errorNumberText shows them in hexadecimal.
 constexpr std::int32_t kDisconnected = static_cast<std::int32_t>(0x80010108u);
 constexpr std::int32_t kCallFailed = static_cast<std::int32_t>(0x80020009u); // also: pick cancelled
 constexpr std::int32_t kPickCancelled = kCallFailed;
@@ -30,6 +34,9 @@ constexpr std::int32_t kBlockReferenced = static_cast<std::int32_t>(0x80200101u)
 constexpr std::int32_t kBadEntityData = static_cast<std::int32_t>(0x80210015u);
 constexpr std::int32_t kNoDocument = static_cast<std::int32_t>(0x8021003Cu);
 constexpr std::int32_t kSetExists = static_cast<std::int32_t>(0x8021006Du);
+
+// The description of kObjectNotSet, wherever it is thrown.
+inline constexpr const char* kObjectNotSetText = "Object reference not set";
 
 class Error : public std::runtime_error {
 public:
@@ -44,12 +51,16 @@ private:
     std::int32_t m_number;
 };
 
+// An error number as the user reads it: the host's own numbers (negative as
+// signed values) in hexadecimal, "0x80200014"; the small ones in decimal, "91".
+[[nodiscard]] std::string errorNumberText(std::int32_t number);
+
 // The object behind a reference that may be empty: a reference used before it
-// was set fails as an unset object variable does (error 91).
+// was set fails with kObjectNotSet (error 91).
 template <typename T> T& use(T* object)
 {
     if (object == nullptr)
-        throw Error(kObjectNotSet, "Object variable or With block variable not set");
+        throw Error(kObjectNotSet, kObjectNotSetText);
     return *object;
 }
 

@@ -54,11 +54,6 @@ void renameBlock(Database& db, std::uint32_t b, const std::string& name)
 
 std::string Layout::Name() const { return rec::text(dbOf(m_doc), m_rec, 1, kLayout); }
 
-std::int32_t Layout::TabOrder() const
-{
-    return static_cast<std::int32_t>(rec::integer(dbOf(m_doc), m_rec, 71, 0, kLayout));
-}
-
 Block Layout::block() const
 {
     Database& db = dbOf(m_doc);

@@ -112,7 +112,7 @@ SelectionData& SelectionSet::data() const
 {
     openDoc(m_doc);
     if (m_data == nullptr)
-        throw Error(kObjectNotSet, "Object variable or With block variable not set");
+        throw Error(kObjectNotSet, kObjectNotSetText);
     if (m_data->deleted)
         throw Error(kObjectErased, "The selection set " + m_data->name + " was deleted");
     return *m_data;

@@ -1,5 +1,5 @@
-// Named selection sets of a document (Document::SelectionSets), shaped like
-// the automation interface: Add (error kSetExists when the name is taken),
+// Named selection sets of a document (Document::SelectionSets), with the
+// members the commands call: Add (error kSetExists when the name is taken),
 // Item by name or position, Count; on a set Select (mode 5 the whole drawing,
 // mode 1 crossing window), SelectByPolygon (mode 2 fence, mode 6 window
 // polygon), filters, members in order, Clear, Erase and Delete.

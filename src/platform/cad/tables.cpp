@@ -146,8 +146,6 @@ void Layer::setLayerOn(bool on)
 }
 
 bool Layer::Freeze() const { return (rec::integer(dbOf(m_doc), m_rec, 70, 0) & 1) != 0; }
-bool Layer::Lock() const { return (rec::integer(dbOf(m_doc), m_rec, 70, 0) & 4) != 0; }
-
 Layer Layers::Add(const std::string& name)
 {
     Database& db = dbOf(m_doc);
@@ -191,8 +189,6 @@ std::vector<Layer> Layers::items() const
 
 std::string TextStyle::Name() const { return rec::text(dbOf(m_doc), m_rec, 2); }
 std::string TextStyle::fontFile() const { return rec::text(dbOf(m_doc), m_rec, 3); }
-double TextStyle::Height() const { return rec::real(dbOf(m_doc), m_rec, 40, 0.0); }
-
 void TextStyle::setFontFile(const std::string& font)
 {
     Database& db = dbOf(m_doc);
@@ -240,8 +236,6 @@ bool TextStyles::exists(const std::string& name) const
 {
     return dbOf(m_doc).tableEntry("STYLE", name) != 0;
 }
-
-std::int32_t TextStyles::Count() const { return static_cast<std::int32_t>(items().size()); }
 
 std::vector<TextStyle> TextStyles::items() const
 {

@@ -4,14 +4,9 @@
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace cad {
 
 namespace {
-
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // The command word of a command line: blanks and line ends around it and
 // the "_" (English name) and "." (built-in command) prefixes removed.
@@ -44,10 +39,7 @@ Point Utility::GetPoint(const std::string& prompt) const
 double Utility::AngleFromXAxis(const Point& p1, const Point& p2) const
 {
     use(m_doc).db();
-    double a = std::atan2(p2.y - p1.y, p2.x - p1.x);
-    if (a < 0)
-        a += kTwoPi;
-    return a;
+    return planAngle(p1, p2);
 }
 
 void Document::SendCommand(const std::string& command)

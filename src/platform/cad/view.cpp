@@ -96,6 +96,10 @@ void setView(Document& doc, std::uint32_t space, const geom::Box& box)
     doc.session().views[space] = box;
 }
 
+namespace {
+
+// The viewport the zooms act on while MSpace is on in paper space: the last
+// one in drawing order that is on in the active paper space; empty when none.
 Entity activeViewport(Document& doc)
 {
     Database& db = doc.db();
@@ -107,6 +111,8 @@ Entity activeViewport(Document& doc)
     }
     return Entity();
 }
+
+} // namespace
 
 void Application::ZoomExtents()
 {

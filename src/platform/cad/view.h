@@ -4,7 +4,6 @@
 // never zoomed shows its extents.
 #pragma once
 
-#include "platform/cad/entity.h"
 #include "platform/cad/geometry/shapes.h"
 
 #include <cstdint>
@@ -23,8 +22,5 @@ geom::Box spaceExtents(Document& doc, std::uint32_t space);
 geom::Box viewOf(Document& doc, std::uint32_t space);
 // Sets it; an empty box or one of zero size is refused (kInvalidArgument).
 void setView(Document& doc, std::uint32_t space, const geom::Box& box);
-// The viewport the zooms act on while MSpace is on in paper space: the last
-// one in drawing order that is on in the active paper space; empty when none.
-Entity activeViewport(Document& doc);
 
 } // namespace cad

@@ -1,4 +1,4 @@
-// Extended data and record data items as the automation interface hands them:
+// Extended data and record data items as the host's API hands them:
 // a group code and its value (text, real, integer or point). The same items
 // carry the data of an XRecord. Helpers turn stored tags into items and back
 // and check the limits that strict DXF readers enforce.

@@ -6,11 +6,13 @@
 #include "app/panel_layout.h"
 #include "model/progress.h"
 #include "model/state.h"
+#include "panel_checks.h"
 #include "support/recorder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,7 +21,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -48,14 +52,12 @@ struct MainWindowTest : ::testing::Test {
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window->Picture1, &press);
     }
-    // Resizes the window so that its outer height is `twips`; returns the
-    // panel's height in pixels.
+    // Resizes the window so that its outer height (the client height and the
+    // frame the resize rule counts) is `twips`; returns the panel's height in
+    // pixels.
     int panelHeightForWindow(int twips)
     {
-        const int frame = window->frameGeometry().height() - window->height();
-        window->resize(window->width(), panel->pxY(twips) - frame);
-        QApplication::processEvents();
-        EXPECT_EQ(window->frameGeometry().height(), panel->pxY(twips));
+        window->resize(window->width(), panel->pxY(twips - app::kMainFrameHeight));
         QApplication::processEvents();
         return panel->height();
     }
@@ -175,6 +177,21 @@ TEST_F(MainWindowTest, everyControlIsReachedByItsNameWithItsCaptionAndPlace)
     EXPECT_EQ(panel->pxX(15), 1); // offscreen screens run at 96 dpi
 }
 
+// The panel drawn at the program's font used to put " Depth-Velocity" and
+// " C INV" under the status bar, clip captions, show five lines of the log
+// and leave an empty band below the status bar.
+TEST_F(MainWindowTest, everyControlCanBeSeenAndRead)
+{
+    clickSplash();
+    EXPECT_EQ(testsupport::panelFaults(*window), std::vector<std::string>{});
+    EXPECT_GE(panel->Command23->x(), panel->width()) << "Latname lies beyond the right edge";
+    EXPECT_EQ(window->height() - panel->geometry().bottom() - 1, panel->y())
+        << "as much room below the panel as above it";
+    const int logLines =
+        panel->Text2->viewport()->height() / QFontMetrics(panel->Text2->font()).lineSpacing();
+    EXPECT_GE(logLines, 8);
+}
+
 TEST_F(MainWindowTest, aWorkflowButtonShowsTheFrameAroundIt)
 {
     clickSplash();
@@ -198,6 +215,84 @@ TEST_F(MainWindowTest, aClickDuringARunningCommandIsIgnored)
     panel->Command10->click();
     EXPECT_TRUE(panel->Text2->isVisible());
     EXPECT_FALSE(commands.busy());
+}
+
+// Posts a left click (press and release) at the centre of `w`, as the window
+// system queues one.
+void postClick(QWidget* w)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QApplication::postEvent(
+            w, new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                               Qt::NoModifier));
+}
+
+// A double click on "Get Data" read the drawing twice: the second click,
+// queued while the first command ran, was delivered after it returned.
+TEST_F(MainWindowTest, clicksQueuedWhileACommandRunsAreDroppedWhenItReturns)
+{
+    clickSplash();
+    postClick(panel->Command29);
+    QApplication::processEvents();
+    ASSERT_FALSE(panel->Text2->isVisible()) << "a queued click outside a command runs";
+    panel->Command29->click();
+
+    QPushButton elsewhere("elsewhere");
+    elsewhere.show();
+    int elsewhereClicks = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++elsewhereClicks; });
+    int runs = 0;
+    commands.add("Command10", [&](model::State&) {
+        ++runs;
+        postClick(panel->Command29);
+        postClick(panel->Command10);
+        postClick(&elsewhere);
+    });
+    panel->Command10->click();
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(panel->Text2->isVisible()) << "the queued click on Text Window ran";
+    EXPECT_EQ(elsewhereClicks, 1) << "input for other windows is delivered";
+
+    // Moving into a list runs its focus handling; what the user does next is kept.
+    postClick(panel->Command29);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(panel->Combo5, &focus);
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->Text2->isVisible());
+}
+
+// A loop of 100,000 lines spent most of its time repainting a progress bar
+// that showed the same value.
+TEST_F(MainWindowTest, theProgressDisplaysRepaintOnlyWhenTheShownValueChanges)
+{
+    clickSplash();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    qApp->installEventFilter(&count);
+    const auto show = [&](int percent, const char* activity) {
+        count.paints = 0;
+        panel->setPBar(percent);
+        panel->setPLabel(std::to_string(std::clamp(percent, 0, 100)));
+        panel->setStatusPane(activity);
+        return count.paints;
+    };
+    EXPECT_GT(show(56, " Scan Package"), 0);
+    EXPECT_EQ(show(56, " Scan Package"), 0);
+    EXPECT_GT(show(120, " Scan Package"), 0);
+    EXPECT_EQ(show(100, " Scan Package"), 0) << "120 is shown as 100";
+    EXPECT_GT(show(100, "Ready"), 0);
+    qApp->removeEventFilter(&count);
+    EXPECT_EQ(panel->PBar(), 100);
+    EXPECT_EQ(panel->StatusPanels[2]->text(), "100");
 }
 
 TEST_F(MainWindowTest, commandsDriveTheDisplaysByName)

@@ -5,10 +5,13 @@
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
 #include "support/cad_error.h"
+#include "support/ezdxf_check.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -80,6 +83,62 @@ TEST(Document, PropertiesOfAnotherKindFailAndBadValuesAreRefused)
     text.Erase();
     EXPECT_EQ(errorOf([&] { text.TextString(); }), cad::kObjectErased);
     EXPECT_EQ(host.doc.ModelSpace().Count(), 0);
+}
+
+TEST(Document, LinesGiveTheirLengthAndPlanDirection)
+{
+    struct Case {
+        Point start;
+        Point end;
+        double length;
+        double angle; // radians
+    };
+    const double pi = std::numbers::pi;
+    const std::vector<Case> cases{
+        {{0, 0, 0}, {3, 4, 12}, 13, std::atan2(4.0, 3.0)}, // length in 3D, direction in plan
+        {{5, 5, 0}, {4, 5, 0}, 1, pi},
+        {{0, 0, 0}, {0, -2, 0}, 2, 1.5 * pi},
+        {{2500000, 7000000, 90}, {2499999, 6999999, 90}, std::sqrt(2.0), 1.25 * pi},
+        {{1, 1, 5}, {1, 1, 2}, 3, 0}, // a vertical line points nowhere in plan
+    };
+    cadtest::Host host;
+    for (const Case& c : cases) {
+        auto line = host.doc.ModelSpace().AddLine(c.start, c.end);
+        EXPECT_DOUBLE_EQ(line.Length(), c.length) << c.end.x;
+        EXPECT_NEAR(line.Angle(), c.angle, 1e-12) << c.end.x;
+    }
+    auto text = host.doc.ModelSpace().AddText("A", {0, 0, 0}, 1);
+    EXPECT_EQ(errorOf([&] { text.Length(); }), cad::kNotSupported);
+    EXPECT_EQ(errorOf([&] { text.Angle(); }), cad::kNotSupported);
+}
+
+TEST(Document, TextsTakeANewHeightAndAStyleOfTheDrawing)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    doc.TextStyles().Add("ROMANS").setFontFile("romans.shx");
+    auto text = doc.PaperSpace().AddText("MH1", {1, 2, 0}, 10);
+    text.setHeight(2.5);
+    text.setStyleName("ROMANS");
+    EXPECT_EQ(errorOf([&] { text.setHeight(0); }), cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([&] { text.setStyleName("NOSUCH"); }), cad::kKeyNotFound);
+    EXPECT_EQ(errorOf([&] {
+                  doc.PaperSpace().AddLine({0, 0, 0}, {1, 0, 0}).setHeight(1);
+              }),
+              cad::kNotSupported);
+    const auto saved = testsupport::scratchDir() / "saved.dxf";
+    doc.SaveAs(saved);
+    cad::Application other;
+    const auto texts = other.Documents().Open(saved).PaperSpace().entities();
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(texts[0].Height(), 2.5);
+    EXPECT_EQ(texts[0].StyleName(), "ROMANS");
+    const auto dump = testsupport::ezdxf("dump", saved);
+    EXPECT_NE(
+        dump.find(
+            R"("height": 2.5, "insert": [1.0, 2.0, 0.0], "layer": "0", "space": "paper:Layout1", "style": "ROMANS", "text": "MH1")"),
+        std::string::npos)
+        << dump;
 }
 
 TEST(Document, DictionariesHoldRecordsAndMissingKeysFail)
@@ -164,6 +223,19 @@ struct Recorder : cad::EntityObserver {
     std::vector<std::pair<cad::RecId, cad::Change>> seen;
     void entityChanged(cad::RecId id, cad::Change c) override { seen.emplace_back(id, c); }
 };
+
+TEST(Document, BothEndsOfALineChangeInOneCallAndOtherKindsRefuseIt)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    auto line = ms.AddLine({0, 0, 1}, {10, 0, 2});
+    line.setEndPoints({10, 0, 2}, {0, 0, 1});
+    EXPECT_EQ(line.StartPoint(), (Point{10, 0, 2}));
+    EXPECT_EQ(line.EndPoint(), (Point{0, 0, 1}));
+    auto circle = ms.AddCircle({0, 0, 0}, 1);
+    EXPECT_EQ(errorOf([&] { circle.setEndPoints({1, 1, 1}, {2, 2, 2}); }), cad::kNotSupported);
+    EXPECT_EQ(circle.Center(), (Point{0, 0, 0}));
+}
 
 TEST(Document, DrawingOrderIsCreationOrderAndChangesAreNoticed)
 {

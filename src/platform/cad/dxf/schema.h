@@ -1,5 +1,5 @@
 // What the host knows of each record kind, as data: the DXF type name, the
-// object name the automation interface reports, and for each subclass of the
+// object name the host's API reports (ObjectName), and for each subclass of the
 // R2000 layout its marker and its group codes in the order written. Used to
 // place a code that a record lacks, to add subclass markers when an R12
 // drawing is raised to R2000, and to read codes of the right subclass.

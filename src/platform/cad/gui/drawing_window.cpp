@@ -2,6 +2,8 @@
 
 #include "platform/cad/errors.h"
 #include "platform/cad/gui/drawing_canvas.h"
+#include "platform/cad/gui/typed_point.h"
+#include "platform/cad/gui/zoom_to.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,42 +22,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <charconv>
-#include <vector>
-
 namespace cad::gui {
 
 namespace {
 
 constexpr const char* kDxfFilter = "DXF drawings (*.dxf);;All files (*)";
-
-// Coordinates typed as "x,y" or "x,y,z" ("." as the decimal point, blanks allowed).
-std::optional<Point> parsePoint(const std::string& text)
-{
-    std::vector<double> v;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', from);
-        const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        const std::size_t b = text.find_first_not_of(" \t", from);
-        std::size_t e = end;
-        while (e > from && (text[e - 1] == ' ' || text[e - 1] == '\t'))
-            --e;
-        double x = 0.0;
-        if (b == std::string::npos || b >= e)
-            return std::nullopt;
-        const auto res = std::from_chars(text.data() + b, text.data() + e, x);
-        if (res.ec != std::errc() || res.ptr != text.data() + e)
-            return std::nullopt;
-        v.push_back(x);
-        if (comma == std::string::npos)
-            break;
-        from = comma + 1;
-    }
-    if (v.size() < 2 || v.size() > 3)
-        return std::nullopt;
-    return Point{v[0], v[1], v.size() == 3 ? v[2] : 0.0};
-}
+// Width of the list of open drawings (pixels): room for a file name, the
+// rest for the drawing.
+constexpr int kDrawingListWidth = 160;
 
 } // namespace
 
@@ -82,6 +57,7 @@ DrawingWindow::DrawingWindow(Application& host, Application** binding, ui::Dialo
     m_documentList->setObjectName("documentList");
     dock->setWidget(m_documentList);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    resizeDocks({dock}, {kDrawingListWidth}, Qt::Horizontal);
 
     m_prompt = new QLabel(this);
     m_prompt->setObjectName("prompt");
@@ -147,6 +123,8 @@ void DrawingWindow::buildMenus()
     file->addAction(tr("E&xit drawing host"), this, [this] { close(); });
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Zoom &Extents"), this, [this] { m_canvas->zoomExtents(); });
+    QAction* zoom = view->addAction(tr("Zoom &to..."), this, [this] { askZoomTo(); });
+    zoom->setObjectName("zoomTo");
 }
 
 void DrawingWindow::open()
@@ -365,6 +343,24 @@ void DrawingWindow::endPick(std::optional<Point> result)
         return;
     m_pickResult = result;
     m_pickLoop->quit();
+}
+
+void DrawingWindow::askZoomTo()
+{
+    QInputDialog dialog(this);
+    dialog.setObjectName("zoomToDialog");
+    dialog.setWindowTitle(tr("Zoom to"));
+    dialog.setLabelText(tr("Handle of an entity, or a point x,y:"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        const ZoomOutcome outcome = zoomTo(m_host, dialog.textValue().toStdString());
+        if (!outcome.done)
+            m_dialogs.message(outcome.problem);
+    } catch (const Error& e) {
+        m_dialogs.message(e.description());
+    }
+    refresh();
 }
 
 void DrawingWindow::typedPoint()

@@ -2,12 +2,13 @@
 // the host's active drawing (title: the host's Caption, which names it), the
 // list of open drawings, a tab for model space and for each layout, and
 // takes point picks. File menu: New, Open, Save (Ctrl+S), Save As, Close;
-// View menu: Zoom Extents. While the window is open the host is running:
-// the binding given (the program state's host reference) points at it;
-// closing the window quits the host (modified drawings are offered for
-// saving, every drawing is closed) and clears the binding, and open() starts
-// it again. Repaints are coalesced: a command that changes many entities
-// gets one repaint when it hands control back to the event loop.
+// View menu: Zoom Extents, Zoom to (an entity by its handle, or a point).
+// While the window is open the host is running: the binding given (the
+// program state's host reference) points at it; closing the window quits the
+// host (modified drawings are offered for saving, every drawing is closed)
+// and clears the binding, and open() starts it again. Repaints are
+// coalesced: a command that changes many entities gets one repaint when it
+// hands control back to the event loop.
 #pragma once
 
 #include "platform/cad/application.h"
@@ -74,6 +75,9 @@ private:
     bool offerSave(Document& doc);
     void endPick(std::optional<Point> result);
     void typedPoint();
+    // Asks for a handle or a point and zooms to it (zoom_to.h); a problem is
+    // shown as a message.
+    void askZoomTo();
 
     Application& m_host;
     Application** m_binding;

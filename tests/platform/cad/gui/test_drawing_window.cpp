@@ -9,8 +9,10 @@
 #include "support/recorder.h"
 
 #include "support/cad_error.h"
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,6 +205,50 @@ TEST(DrawingWindow, APickReturnsTheClickedOrTypedPointAndCancelFails)
     });
     EXPECT_EQ(errorOf([&] { doc.Utility().GetPoint("Enter Insertion point: "); }),
               cad::kPickCancelled);
+}
+
+// Chooses View > Zoom to... and types `text` into the dialog it opens.
+void zoomTo(cad::gui::DrawingWindow& window, const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), "zoomToDialog");
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+    auto* action = window.findChild<QAction*>("zoomTo");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+}
+
+TEST(DrawingWindow, ZoomToAHandleCentresTheEntityAndToAPointCentresThePoint)
+{
+    Host h("selection.dxf");
+    h.host.ZoomExtents();
+    const QPointF centre = QRectF(h.canvas().rect()).center();
+    const auto near = [&](QPointF at) { return (at - centre).manhattanLength() < 2.0; };
+
+    zoomTo(h.window, "3a"); // the line from 10,0 to 20,5
+    auto m = h.canvas().mapping();
+    EXPECT_TRUE(near(m.map({15, 2.5, 0})));
+    const QRectF line(m.map({10, 0, 0}), m.map({20, 5, 0}));
+    EXPECT_TRUE(QRectF(h.canvas().rect()).contains(line.normalized()));
+    EXPECT_GT(line.normalized().width(), 0.7 * h.canvas().width()) << "its extents fill the view";
+
+    const double scale = m.scale();
+    zoomTo(h.window, " 100, 50 ");
+    m = h.canvas().mapping();
+    EXPECT_TRUE(near(m.map({100, 50, 0})));
+    EXPECT_DOUBLE_EQ(m.scale(), scale) << "a point keeps the scale";
+
+    for (const char* bad : {"FFFF", "3Q", "12,"})
+        zoomTo(h.window, bad);
+    EXPECT_EQ(h.dialogs.messages,
+              (std::vector<std::string>{"No entity has the handle FFFF",
+                                        "Type a handle (hexadecimal) or a point x,y",
+                                        "Type a handle (hexadecimal) or a point x,y"}));
+    EXPECT_TRUE(near(h.canvas().mapping().map({100, 50, 0}))) << "the view stays";
 }
 
 TEST(DrawingWindow, ListsTheOpenDrawingsAndFollowsTheActiveOne)

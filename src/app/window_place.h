@@ -1,0 +1,45 @@
+// Where the program's windows open on a screen, in pixels: the drawing
+// window beside the main window (or below it where the screen is too narrow)
+// so that it never covers the command panel, and a remembered place brought
+// back onto a screen that no longer holds it. Plain rectangles, no windows.
+#pragma once
+
+namespace app {
+
+// A window's outer frame or a screen's free area, in pixels.
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    [[nodiscard]] int right() const { return x + width; } // one past the last column
+    [[nodiscard]] int bottom() const { return y + height; }
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The smallest drawing window worth opening beside the main window, and the
+// gap left between the two.
+inline constexpr ScreenSize kSmallestDrawingWindow{640, 480};
+inline constexpr int kWindowGap = 8;
+
+// The drawing window's frame for a main window framed `main` on a screen
+// whose free area is `screen`, wanting `wanted`: in the first of the spaces
+// right of, left of, below and above the main window that holds the smallest
+// drawing window, with the wanted size or as much of it as that space holds,
+// level with the main window's top (beside) or left edge (below, above).
+// Where no space holds the smallest window, the largest space takes it (as
+// much of the wanted size as it holds); only a main window that leaves no
+// space at all is covered, by the wanted size in the screen's lower right
+// corner.
+[[nodiscard]] ScreenRect drawingWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wanted);
+
+// A remembered frame brought onto the screen: no larger than the screen and
+// moved the least that puts it wholly inside.
+[[nodiscard]] ScreenRect ontoScreen(ScreenRect screen, ScreenRect place);
+
+} // namespace app
