@@ -147,7 +147,8 @@ struct Naming {
     {
         const auto path = d.save();
         View v;
-        std::istringstream in(testsupport::pythonScript("tests/app/naming_view.py", {path.string()}));
+        std::istringstream in(
+            testsupport::pythonScript("tests/app/naming_view.py", {path.string()}));
         for (std::string line; std::getline(in, line);)
             v.entries.push_back(line);
         return v;
