@@ -2,6 +2,7 @@
 #include "app/edit.h"
 #include "app/get_data.h"
 #include "app/level_commands.h"
+#include "app/naming_commands.h"
 #include "app/panel_options.h"
 #include "app/start.h"
 #include "app/zone_commands.h"
@@ -28,6 +29,12 @@ Commands standardCommands()
     c.add("Combo2", Combo2_Click); // package filter
     c.add("Combo5", Combo5_Click); // Active Document :
     c.add("Combo5_GotFocus", Combo5_GotFocus);
+
+    // The network address and the naming of the drawn network.
+    c.add("Command2", model::networkEdit(Command2_Click)); // Match
+    c.add("Command3", model::networkEdit(Command3_Click)); // Set-lateral
+    c.add("Command44", Command44_Click);                   // By Len
+    c.add("Command6", Command6_Click);                     // Mhname
     return c;
 }
 
