@@ -1,6 +1,7 @@
 // "Out To file" as the user runs it: on a drawing opened in the host, after
 // "Start" and "Get Data" of its package, the listing beside the drawing; a
-// drawing name with two dots; a drawing without its date stamp.
+// drawing name with two dots; a drawing without its date stamp; a drawing
+// never saved.
 #include "model/cfg_file.h"
 #include "program_fixture.h"
 
@@ -93,6 +94,25 @@ TEST(OutToFile, aDrawingWithoutItsDateStampKeepsTheEarlierListing)
     EXPECT_EQ(testsupport::readFile(earlier), "earlier listing\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(p.dir), fs::directory_iterator()), 3)
         << "the drawing, the settings file and the earlier listing";
+}
+
+TEST(OutToFile, aDrawingNeverSavedHasNoFolderForTheListing)
+{
+    // A drawing without a folder gets no listing anywhere else (the current
+    // or the root folder): the user is told to save it first.
+    testsupport::Program p;
+    cad::Document& doc = p.host.Documents().Add();
+    doc.Dictionaries()
+        .Add("Lastdate")
+        .AddXRecord("projecttag")
+        .SetXRecordData({cad::xText(2, "05.01.2026 10:30")});
+    p.st.cad.acad = &p.host;
+    p.st.cad.doc = &doc;
+    p.click("Command25");
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{
+                  "The drawing has not been saved yet: save it, then write the report again"});
+    EXPECT_FALSE(p.logged("Out to file..."));
 }
 
 } // namespace
