@@ -1,5 +1,6 @@
-// "Out To file": the printed pipe listing of the tables (src/tables/listing.h)
-// written beside the drawing.
+// "Out To file": the printed pipe listing of the line tables
+// (src/tables/listing.h) written beside the drawing, run from its button
+// with the panel's log, progress bar and message boxes.
 #pragma once
 
 namespace model {

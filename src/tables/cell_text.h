@@ -1,11 +1,8 @@
-// The text of one table cell: a column code of the catalogue and a row (a
-// line, a diameter-table row, a drawing item or a path, by code) give the
-// text that grids, views and the printed listing show. Stored fields are
-// written with their column's decimals; derived columns (peak factors,
-// minimum and peak flows, inflow, depths, drops, full-pipe capacity,
-// filling ratios, depth bands, costs ...) are computed afresh through the
-// design engine's routines each time. Some of these store what they compute
-// back into the line (see CellText).
+// The text of one table cell: a column code and a row (a line, a diameter
+// row, a drawing item or a path) give what grids, views and the listing show.
+// Stored fields take their column's decimals; derived columns (peak factors,
+// flows, capacity, filling, depth bands, costs ...) are computed afresh
+// through the design engine, some storing what they compute (see CellText).
 #pragma once
 
 #include "model/cfg_file.h"

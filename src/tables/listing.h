@@ -1,9 +1,8 @@
 // The printed pipe listing ("Out To file"): a text file beside the drawing
-// (net1.dxf gives net1.prn) that lists every line once per table view "T1"
-// to "T5" as paged fixed-width tables, lateral by lateral, with page headers
-// and form feeds. Columns come from the views of the settings file, titles
-// from the column catalogue, cells from CellText; the print order from
-// print_order.h. Nothing in the drawing changes.
+// (net1.dxf gives net1.prn) listing every line once per view "T1" to "T5" as
+// paged fixed-width tables, lateral by lateral (print_order.h), with page
+// headers and form feeds; titles from the catalogue, cells from CellText.
+// Nothing in the drawing changes.
 #pragma once
 
 #include "model/progress.h"

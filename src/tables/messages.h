@@ -1,4 +1,6 @@
-// Texts the reports log and show, word for word as users know them.
+// Texts the reports log and show, word for word as users know them: the
+// listing's log lines and date line, the failures of writing a report, the
+// print order's note on damaged links and the depth report's log heading.
 #pragma once
 
 #include <cstdint>
