@@ -49,4 +49,10 @@ std::string calcErrorLog(std::int32_t number, std::int32_t line, const std::stri
            + description;
 }
 
+std::string existingTooFastText(std::int32_t line, double velocity, float maxVel)
+{
+    return "Existing line " + std::to_string(line) + ": velocity " + model::FormatNum(velocity, 2)
+           + " m/s above the maximum velocity " + floatText(maxVel) + " m/s";
+}
+
 } // namespace design

@@ -29,6 +29,12 @@ inline constexpr const char* kUpstreamDiaText =
 [[nodiscard]] std::string calcErrorLog(std::int32_t number, std::int32_t line,
                                        const std::string& description);
 
+// A line whose values are not all numbers (NaN or infinite): its design fails.
+inline constexpr const char* kNotANumberText = "a value of the line is not a number";
+
+// "Existing line 5: velocity 3.52 m/s above the maximum velocity 3 m/s".
+[[nodiscard]] std::string existingTooFastText(std::int32_t line, double velocity, float maxVel);
+
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
 
