@@ -103,10 +103,12 @@ void finishLine(const Context& d, std::int32_t line)
     model::Tables& t = d.t;
     model::SewerLine& l = model::row(t.Lines, line);
     const bool existing = model::hasLetter(l.Status.str(), 'E');
-    l.InvDown = static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
+    l.InvDown =
+        static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
     if (!existing && static_cast<double>(l.GrDown) - l.InvDown - l.Dia / 1000.0 < l.CoverMin) {
         l.InvDown = atCover(l, l.GrDown);
-        l.InvUp = static_cast<float>(static_cast<double>(l.InvDown) + static_cast<double>(l.Length) * l.Slope);
+        l.InvUp = static_cast<float>(static_cast<double>(l.InvDown)
+                                     + static_cast<double>(l.Length) * l.Slope);
         closeSmallDrop(t, line);
     }
     l.InvDown = static_cast<float>(model::roundHalfEven(l.InvDown * 100.0) / 100.0);
@@ -119,7 +121,8 @@ void finishLine(const Context& d, std::int32_t line)
         const std::int32_t j = model::lineOrNone(t, model::row(t.Links, u).Join2);
         if (j > 0 && model::row(t.Lines, j).WorkLevel < lu.WorkLevel)
             lu.WorkLevel = model::row(t.Lines, j).WorkLevel;
-        l.WorkLevel = static_cast<float>(static_cast<double>(lu.WorkLevel) - static_cast<double>(l.Slope2) * l.Length);
+        l.WorkLevel = static_cast<float>(static_cast<double>(lu.WorkLevel)
+                                         - static_cast<double>(l.Slope2) * l.Length);
     } else {
         l.WorkLevel = l.InvDown;
     }

@@ -22,9 +22,8 @@ inline constexpr double kSmallDrop = 0.05;
 // starts below the crown-matched level of every other line entering the
 // manhole (Join2 and Join3 of u, and the outer lines unless the network came
 // from a workbook; not a line without diameter), MhHeadloss + 0.05 lower
-// where the diameters are equal; a lift station ("L") keeps its level. With markJoins (every path design but
-// that of the whole network) Join2 and Join3 of u get Mark 1. Ends with
-// closeSmallDrop.
+// where the diameters are equal; a lift station ("L") keeps its level. With markJoins (every path
+// design but that of the whole network) Join2 and Join3 of u get Mark 1. Ends with closeSmallDrop.
 void startInvert(const Context& d, std::int32_t line, bool markJoins);
 
 // Finish of `line` after its slope design: InvDown = InvUp - Slope x Length;

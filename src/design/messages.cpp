@@ -55,7 +55,10 @@ std::string existingTooFastText(std::int32_t line, double velocity, float maxVel
            + " m/s above the maximum velocity " + floatText(maxVel) + " m/s";
 }
 
-std::string flowStopText(std::int32_t line) { return "Qmax(end) < Qmax(beg)" + std::to_string(line); }
+std::string flowStopText(std::int32_t line)
+{
+    return "Qmax(end) < Qmax(beg)" + std::to_string(line);
+}
 
 std::string diaBeyondTableText(std::int32_t line)
 {
@@ -70,6 +73,12 @@ std::string groundSlopeMarkerText(double slope) { return "Error #151 :" + ground
 std::string skippedStepText(const std::string& step, std::int32_t line, const std::string& reason)
 {
     return step + " of line " + std::to_string(line) + " skipped: " + reason;
+}
+
+std::string passLimitText(const std::string& step, std::int32_t line, int passes)
+{
+    return step + " of line " + std::to_string(line) + " ended after " + std::to_string(passes)
+           + " steps of the slope";
 }
 
 } // namespace design

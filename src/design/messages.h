@@ -55,6 +55,9 @@ inline constexpr std::int32_t kGroundSlopeMarker = 151;
 [[nodiscard]] std::string skippedStepText(const std::string& step, std::int32_t line,
                                           const std::string& reason);
 
+// "Minimum velocity of line 5 ended after 1000 steps of the slope".
+[[nodiscard]] std::string passLimitText(const std::string& step, std::int32_t line, int passes);
+
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
 

@@ -26,16 +26,15 @@ constexpr double kShallowFilling = 0.01;
 
 void layDown(model::SewerLine& l)
 {
-    l.InvDown = static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
+    l.InvDown =
+        static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
 }
 
 void stepSlope(model::SewerLine& l, double by) { l.Slope = static_cast<float>(l.Slope + by); }
 
 void passLimit(PathWalk& w, std::int32_t line, const char* step)
 {
-    w.out.log(skippedStepText(step, line, "no end after " + std::to_string(kSlopeStepPasses)
-                                               + " steps of the slope"),
-              line);
+    w.out.log(passLimitText(step, line, kSlopeStepPasses), line);
 }
 
 StepEnd maximumVelocity(PathWalk& w, std::int32_t line)
@@ -52,8 +51,9 @@ StepEnd maximumVelocity(PathWalk& w, std::int32_t line)
         }
         const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;
         if (!ratio || !(*ratio > 0.0)) {
-            w.out.log(skippedStepText("Maximum velocity", line, "no capacity in the diameter table"),
-                      line);
+            w.out.log(
+                skippedStepText("Maximum velocity", line, "no capacity in the diameter table"),
+                line);
             break;
         }
         const double qf = c.Qd / *ratio;
@@ -81,7 +81,8 @@ StepEnd excessDepth(PathWalk& w, std::int32_t line)
     const double cd = model::row(t.Lines, down > 0 ? down : line).CoverMin;
     for (int pass = 0; pass < kExcessPasses; ++pass) {
         const double ms = minSlopeOf(w, line);
-        if (!(l.Slope > ms && static_cast<double>(l.GrDown) - l.InvDown > cd + l.Dia / 1000.0 + kDepthSpare))
+        if (!(l.Slope > ms
+              && static_cast<double>(l.GrDown) - l.InvDown > cd + l.Dia / 1000.0 + kDepthSpare))
             break;
         if (!slopeMayChange(w, line))
             break;

@@ -38,7 +38,8 @@ void setSlope(model::SewerLine& l, double slope) { l.Slope = static_cast<float>(
 
 void layDown(model::SewerLine& l)
 {
-    l.InvDown = static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
+    l.InvDown =
+        static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
 }
 
 // What a line design reads and writes of the line itself.

@@ -47,10 +47,9 @@ TEST(startInvert, matchesCrownsAndKeepsTheManholeHeadLoss)
         float invUp;
     };
     const Case cases[] = {
-        {400, 0.00, 99.90F}, // crowns level at 100.30
-        {400, 0.10, 99.90F}, // the drop of 0.10 is enough
-        {400, 0.15, 99.85F},
-        {300, 0.03, 100.00F}, // a drop below 5 cm is closed again
+        {400, 0.00, 99.90F},                       // crowns level at 100.30
+        {400, 0.10, 99.90F},                       // the drop of 0.10 is enough
+        {400, 0.15, 99.85F}, {300, 0.03, 100.00F}, // a drop below 5 cm is closed again
         {300, 0.08, 99.92F},
     };
     for (const Case& c : cases) {
@@ -102,7 +101,7 @@ TEST(startInvert, headsExistingLinesAndLiftStationsStartFromTheGround)
         float invUp;
     };
     const Case cases[] = {
-        {"", true, 104, 101.7F}, // first line of its path: 103 - 1 - 0.3
+        {"", true, 104, 101.7F},  // first line of its path: 103 - 1 - 0.3
         {"E", false, 99, 101.7F}, // no junction rule either
         {"F", false, 104, 101.7F},
         {"L", false, 99, 101.7F}, // below the side line's crown, but a lift station keeps its level
