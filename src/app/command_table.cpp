@@ -2,6 +2,8 @@
 #include "app/panel_options.h"
 #include "app/start.h"
 #include "app/get_data.h"
+#include "app/latral.h"
+#include "app/solve.h"
 
 namespace app {
 
@@ -10,6 +12,9 @@ Commands standardCommands()
     Commands c;
     c.add("Command10", Command10_Click);          // Start
     c.add("Command16", Command16_Click); // Get Data
+    c.add("Command12", Command12_Click); // Solve
+    c.add("Command22", Command22_Click); // Qsolve
+    c.add("Command24", Command24_Click); // Latral
     c.add("Command29", Command29_Click);          // Text Window
     c.add("Check1", Check1_Click);                // Up to Down
     c.add("Combo1", Combo1_Click);                // Dia Select :
