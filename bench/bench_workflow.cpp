@@ -14,6 +14,7 @@
 #include "app/gui/zuzudez1.h"
 #include "app/start.h"
 #include "cad/command_sink.h"
+#include "line_data.h"
 #include "model/state.h"
 #include "network/checknet.h"
 #include "network/net.h"
@@ -41,29 +42,6 @@ double seconds(Clock::time_point since)
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-cad::XData sewerData(const std::string& from, const std::string& to, const std::string& latral)
-{
-    cad::XData d{cad::xText(1001, "SEWER"), cad::xText(1000, from), cad::xText(1000, to)};
-    for (double v : {0.0, 0.5, 0.0, 100.0, 0.0})
-        d.push_back(cad::xReal(1040, v));
-    d.push_back(cad::xText(1000, latral));
-    for (double v : {0.0, 0.0, 0.0, 0.0, 3.0, 0.0})
-        d.push_back(cad::xReal(1040, v));
-    d.push_back(cad::xText(1000, ""));
-    return d;
-}
-
-cad::XData maaData(int number)
-{
-    cad::XData d{cad::xText(1001, "MAA")};
-    for (double v : {double(number), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0})
-        d.push_back(cad::xReal(1040, v));
-    d.push_back(cad::xText(1000, ""));
-    d.push_back(cad::xReal(1040, number));
-    d.push_back(cad::xText(1000, "0"));
-    return d;
-}
-
 // Writes a drawing of about `lines` sewer lines; returns the number written.
 int makeDrawing(const std::filesystem::path& path, int lines)
 {
@@ -84,8 +62,8 @@ int makeDrawing(const std::filesystem::path& path, int lines)
                    const std::string& to, const std::string& latral) {
         cad::Entity e = ms.AddLine({x1, y1, 100 - x1 * 1e-4}, {x2, y2, 100 - x2 * 1e-4});
         e.setLayer("SEWER");
-        e.SetXData(sewerData(from, to, latral));
-        e.SetXData(maaData(++number));
+        e.SetXData(bench::sewerData(from, to, latral));
+        e.SetXData(bench::maaData(++number));
         e.SetXData(package);
     };
     const double x0 = 3500000.0;

@@ -1,28 +1,45 @@
 #include "app/commands.h"
-#include "app/panel_options.h"
-#include "app/start.h"
+#include "app/edit.h"
 #include "app/get_data.h"
 #include "app/latral.h"
+#include "app/level_commands.h"
+#include "app/naming_commands.h"
+#include "app/panel_options.h"
 #include "app/solve.h"
+#include "app/start.h"
+#include "app/zone_commands.h"
+#include "model/stages.h"
 
 namespace app {
 
 Commands standardCommands()
 {
     Commands c;
-    c.add("Command10", Command10_Click);          // Start
-    c.add("Command16", Command16_Click); // Get Data
-    c.add("Command12", Command12_Click); // Solve
-    c.add("Command22", Command22_Click); // Qsolve
-    c.add("Command24", Command24_Click); // Latral
-    c.add("Command29", Command29_Click);          // Text Window
-    c.add("Check1", Check1_Click);                // Up to Down
-    c.add("Combo1", Combo1_Click);                // Dia Select :
-    c.add("Combo6", Combo6_Click);                // System :
+    c.add("Command1", Command1_Click);                // Edit
+    c.add("Command10", Command10_Click);              // Start
+    c.add("Command4", Command4_Click);                // Gelv
+    c.add("Command5", Command5_Click);                // Elv-set
+    c.add("Command8", model::networkEdit(SetRegion)); // Region
+    c.add("Command16", Command16_Click);              // Get Data
+    c.add("Command12", Command12_Click);              // Solve
+    c.add("Command22", Command22_Click);              // Qsolve
+    c.add("Command24", Command24_Click);              // Latral
+    c.add("Command27", SetPackage);                   // Set Package
+    c.add("Command37", SetArea);                      // Set Area
+    c.add("Command29", Command29_Click);              // Text Window
+    c.add("Check1", Check1_Click);                    // Up to Down
+    c.add("Combo1", Combo1_Click);                    // Dia Select :
+    c.add("Combo6", Combo6_Click);                    // System :
     c.add("Combo6_Change", Combo6_Change);
     c.add("Combo2", Combo2_Click); // package filter
     c.add("Combo5", Combo5_Click); // Active Document :
     c.add("Combo5_GotFocus", Combo5_GotFocus);
+
+    // The network address and the naming of the drawn network.
+    c.add("Command2", model::networkEdit(Command2_Click)); // Match
+    c.add("Command3", model::networkEdit(Command3_Click)); // Set-lateral
+    c.add("Command44", Command44_Click);                   // By Len
+    c.add("Command6", Command6_Click);                     // Mhname
     return c;
 }
 

@@ -18,10 +18,12 @@ SelectionSet freshSet(Document& doc, const std::string& name)
     return doc.SelectionSets().Add(name);
 }
 
-SelectionSet SelSewer(model::State& st)
+SelectionSet SelSewer(model::State& st) { return SelSewer(use(st.cad.doc), st.panel->LayCombo()); }
+
+SelectionSet SelSewer(Document& doc, const std::string& layer)
 {
-    SelectionSet set = freshSet(use(st.cad.doc), "ss4");
-    set.Select(kSelectAll, {{0, "LINE"}, {8, st.panel->LayCombo()}});
+    SelectionSet set = freshSet(doc, "ss4");
+    set.Select(kSelectAll, {{0, "LINE"}, {8, layer}});
     set.Select(kSelectAll, {{0, "LINE"}, {8, "EDIT"}});
     return set;
 }

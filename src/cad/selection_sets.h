@@ -22,6 +22,8 @@ SelectionSet freshSet(Document& doc, const std::string& name);
 // The set "ss4" of every LINE on the sewer layer named by the panel's
 // sewer-layer list, followed by every LINE on layer "EDIT".
 SelectionSet SelSewer(model::State& st);
+// The same for the sewer layer `layer` of `doc`.
+SelectionSet SelSewer(Document& doc, const std::string& layer);
 
 // The set "temp" of every TEXT on layer "KULDO" (the settings texts and
 // whatever else lies there), in drawing order.

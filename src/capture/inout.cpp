@@ -1,19 +1,16 @@
 #include "capture/inout.h"
 
 #include "cad/selection_sets.h"
+#include "capture/coincide.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
 #include "model/numtext.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 
-#include <cmath>
-
 namespace capture {
 
 namespace {
-
-constexpr double kStartTolerance = 0.1; // drawing units, in x and in y
 
 // "SEWER" items the blocks write.
 constexpr std::size_t kArea1 = 4;
@@ -83,11 +80,6 @@ void applyBlock(Reader& r, const cad::Entity& block, cad::Entity line, const cad
     line.SetXData(*group);
 }
 
-bool startsAt(const cad::Point& s, const cad::Point& p)
-{
-    return std::fabs(s.x - p.x) < kStartTolerance && std::fabs(s.y - p.y) < kStartTolerance;
-}
-
 } // namespace
 
 void getinout(Reader& r, const std::string& layer)
@@ -104,7 +96,7 @@ void getinout(Reader& r, const std::string& layer)
         lines.Select(cad::kSelectCrossing, p, p, {{0, "Line"}, {8, layer}});
         for (const cad::Entity& line : lines.items()) {
             const cad::Point s = line.StartPoint();
-            if (startsAt(s, p)) {
+            if (coincide(s, p)) {
                 applyBlock(r, block, line, s);
                 break;
             }

@@ -7,6 +7,30 @@ namespace capture {
 
 std::string getDataStopped(const std::string& what) { return "Get data not completed: " + what; }
 
+std::string editLinesLog(std::int64_t lines) { return std::to_string(lines) + " Line"; }
+
+std::string outletCountLog(std::int64_t blocks)
+{
+    return "Endblock count = " + std::to_string(blocks);
+}
+
+std::string outletLog(const cad::Point& at)
+{
+    return "Endblock X= " + model::FormatNum(at.x, 0) + " Y=" + model::FormatNum(at.y, 0);
+}
+
+std::string outletNameNotSet(std::int64_t line)
+{
+    return "Sewer line " + std::to_string(line)
+           + " at an outlet: its SEWER data is incomplete, the outlet's name is not set";
+}
+
+std::string routeKept(std::int64_t line)
+{
+    return "Sewer line " + std::to_string(line)
+           + " keeps its route: the other way would close a loop of the drawn lines";
+}
+
 std::string getSewerDataLog(std::int64_t lines)
 {
     return "Get sewer data " + std::to_string(lines) + " Line";

@@ -21,6 +21,35 @@ inline constexpr const char* kCriteriaError = "Error in criteria";
 inline constexpr const char* kSheetError = "Error in sheetting";
 inline constexpr const char* kPackageError = "Package Error";
 
+// The network address and the naming of the drawn network.
+inline constexpr const char* kActiveDocument = "Active Document =";
+inline constexpr const char* kGetData = "Get data";    // status
+inline constexpr const char* kGetDataLog = "Get Data"; // log
+inline constexpr const char* kEditError = "Edit Error";
+inline constexpr const char* kEditErrorLog = "Edit Error ";
+inline constexpr const char* kMatchError = "Match error";
+inline constexpr const char* kMatchStart = "Match ";
+inline constexpr const char* kMatchAddress = "Match SewerNet Address";
+inline constexpr const char* kMatchDone = "Match...";
+inline constexpr const char* kMoreBranches = "More branches! (Error #44)";
+inline constexpr const char* kSetLatral = "Set Latral";
+inline constexpr const char* kSetData = "Set Data";
+inline constexpr const char* kByLength = "Set Latral By Length";
+inline constexpr const char* kMaxLength = "Set max len";
+inline constexpr const char* kSetLateral = "Set Lateral";
+inline constexpr const char* kSetLateralWritten = "Set lateral ";
+inline constexpr const char* kSetLatnameText = "Set Latname Text";
+inline constexpr const char* kSetLateralDone = "Set Lateral ...";
+inline constexpr const char* kSetManholeName = "Set Manhole Name  ";
+inline constexpr const char* kMhnameDone = "Mhname...";
+// The manhole-name record of the drawing: dictionary, key, and the marks of
+// the command that set the names last.
+inline constexpr const char* kMhnameDictionary = "mhname";
+inline constexpr const char* kMhnameKey = "kuldotag";
+inline constexpr const char* kMhnameMark = "Mhname";
+inline constexpr const char* kGetMhnameMark = "GetMhname";
+inline constexpr const char* kLaterGetMhname = "Later GetMmname \n Are You Sure ?";
+
 // "  Error :Lenght in line 5<4   Press any key ..."
 std::string shortLineText(std::int32_t line);
 // "Error: Line3& Line1FromMH1 ..." with the stored 20-character name.

@@ -19,14 +19,11 @@ std::string quoted(const std::string& s)
 
 } // namespace
 
-std::string ezdxf(const std::string& command, const std::filesystem::path& a,
-                  const std::filesystem::path& b)
+std::string pythonScript(const std::string& script, const std::vector<std::string>& args)
 {
-    std::string cmd = "/usr/bin/python3 "
-                      + quoted(std::string(KULDO_SOURCE_DIR) + "/tests/support/ezdxf_check.py")
-                      + " " + command + " " + quoted(a.string());
-    if (!b.empty())
-        cmd += " " + quoted(b.string());
+    std::string cmd = "/usr/bin/python3 " + quoted(std::string(KULDO_SOURCE_DIR) + "/" + script);
+    for (const std::string& a : args)
+        cmd += " " + quoted(a);
     cmd += " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr)
@@ -38,6 +35,15 @@ std::string ezdxf(const std::string& command, const std::filesystem::path& a,
         out.append(buf.data(), n);
     pclose(p);
     return out;
+}
+
+std::string ezdxf(const std::string& command, const std::filesystem::path& a,
+                  const std::filesystem::path& b)
+{
+    std::vector<std::string> args{command, a.string()};
+    if (!b.empty())
+        args.push_back(b.string());
+    return pythonScript("tests/support/ezdxf_check.py", args);
 }
 
 } // namespace testsupport

@@ -168,6 +168,14 @@ void Entity::setEndPoint(const Point& p)
     rec::setPoint(a.db, m_id, 11, p);
 }
 
+void Entity::setEndPoints(const Point& start, const Point& end)
+{
+    EntityAccess a(m_doc, m_id);
+    a.need({Kind::Line}, "EndPoint");
+    rec::setPoint(a.db, m_id, 10, start);
+    rec::setPoint(a.db, m_id, 11, end);
+}
+
 double Entity::Length() const
 {
     const Point s = StartPoint();

@@ -83,6 +83,9 @@ public:
     void setStartPoint(const Point& p);
     Point EndPoint() const;
     void setEndPoint(const Point& p);
+    // Both ends of a line in one change: a line is never left with one end
+    // moved (turning a line swaps them).
+    void setEndPoints(const Point& start, const Point& end);
     double Length() const; // line: 3D length
     double Angle() const;  // line: plan direction in radians, 0 .. 2 pi
 

@@ -224,6 +224,19 @@ struct Recorder : cad::EntityObserver {
     void entityChanged(cad::RecId id, cad::Change c) override { seen.emplace_back(id, c); }
 };
 
+TEST(Document, BothEndsOfALineChangeInOneCallAndOtherKindsRefuseIt)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    auto line = ms.AddLine({0, 0, 1}, {10, 0, 2});
+    line.setEndPoints({10, 0, 2}, {0, 0, 1});
+    EXPECT_EQ(line.StartPoint(), (Point{10, 0, 2}));
+    EXPECT_EQ(line.EndPoint(), (Point{0, 0, 1}));
+    auto circle = ms.AddCircle({0, 0, 0}, 1);
+    EXPECT_EQ(errorOf([&] { circle.setEndPoints({1, 1, 1}, {2, 2, 2}); }), cad::kNotSupported);
+    EXPECT_EQ(circle.Center(), (Point{0, 0, 0}));
+}
+
 TEST(Document, DrawingOrderIsCreationOrderAndChangesAreNoticed)
 {
     cadtest::Host host;

@@ -12,6 +12,11 @@ namespace {
 constexpr std::size_t kNodeSize = 16;
 constexpr std::size_t kPendingBase = 256;
 
+bool sameBox(const Box& a, const Box& b)
+{
+    return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+}
+
 double centerX(const Box& b) { return b.minX / 2.0 + b.maxX / 2.0; }
 double centerY(const Box& b) { return b.minY / 2.0 + b.maxY / 2.0; }
 
@@ -52,11 +57,16 @@ void SpatialIndex::insert(Id id, const Box& box)
 {
     const auto it = m_slot.find(id);
     if (it != m_slot.end()) {
+        Entry& entry = m_entries[it->second];
         if (it->second >= m_built) {
-            m_entries[it->second].box = box;
+            entry.box = box;
             return;
         }
-        m_entries[it->second].alive = false;
+        // A change that keeps the box (a layer, data, a line turned end for
+        // end) leaves the tree as it is.
+        if (sameBox(entry.box, box))
+            return;
+        entry.alive = false;
         ++m_dead;
     }
     m_slot[id] = static_cast<std::uint32_t>(m_entries.size());

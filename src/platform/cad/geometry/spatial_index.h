@@ -23,8 +23,9 @@ class SpatialIndex {
 public:
     using Id = std::uint64_t;
 
-    // Adds the entity, or gives it the new box when it is in already. An
-    // empty box keeps the entity listed (ids()) but no window finds it.
+    // Adds the entity, or gives it the new box when it is in already (its own
+    // box again leaves it where it is). An empty box keeps the entity listed
+    // (ids()) but no window finds it.
     void insert(Id id, const Box& box);
     // Removes the entity; an id not in the index is ignored.
     void remove(Id id);

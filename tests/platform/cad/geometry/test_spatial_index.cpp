@@ -48,6 +48,25 @@ TEST(SpatialIndex, followsMovesAndRemovals)
     EXPECT_EQ(index.query(Box{0, 0, 10, 10}), Ids{});
 }
 
+TEST(SpatialIndex, anEntityGivenItsOwnBoxAgainStaysFoundAndCanStillMoveAndGo)
+{
+    // A change that keeps the box (a layer, data, a line turned end for end)
+    // leaves the entity in the built tree instead of the list every query scans.
+    SpatialIndex index;
+    for (SpatialIndex::Id id = 1; id <= 1000; ++id)
+        index.insert(id, Box{double(id), 0, id + 0.5, 1});
+    ASSERT_EQ(index.query(Box{5.2, 0.5, 5.2, 0.5}), Ids{5}) << "the tree is built";
+    index.insert(5, Box{5, 0, 5.5, 1});
+    EXPECT_EQ(index.query(Box{5.2, 0.5, 5.2, 0.5}), Ids{5});
+    EXPECT_EQ(index.query(Box{4.9, 0, 6.1, 1}), (Ids{5, 6}));
+    index.insert(5, Box{2000, 0, 2001, 1});
+    EXPECT_EQ(index.query(Box{5.2, 0.5, 5.2, 0.5}), Ids{});
+    EXPECT_EQ(index.query(Box{2000.5, 0.5, 2000.5, 0.5}), Ids{5});
+    index.remove(5);
+    EXPECT_EQ(index.query(Box{2000.5, 0.5, 2000.5, 0.5}), Ids{});
+    EXPECT_EQ(index.size(), 999U);
+}
+
 // Many inserts, moves and removals (so the tree is rebuilt several times
 // and also queried with a pending list), compared with a plain scan.
 TEST(SpatialIndex, agreesWithAPlainScanThroughRebuilds)

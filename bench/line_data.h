@@ -1,0 +1,37 @@
+// The extended data of a generated sewer line for the benchmarks: its
+// "SEWER" group (manhole names, lateral name, 0.5 ha of population 1 with a
+// density of 100, diameter-selection strategy 3) and its "MAA" group (its own
+// number).
+#pragma once
+
+#include "platform/cad/xdata.h"
+
+#include <string>
+
+namespace bench {
+
+inline cad::XData sewerData(const std::string& from, const std::string& to,
+                            const std::string& latral)
+{
+    cad::XData d{cad::xText(1001, "SEWER"), cad::xText(1000, from), cad::xText(1000, to)};
+    for (double v : {0.0, 0.5, 0.0, 100.0, 0.0})
+        d.push_back(cad::xReal(1040, v));
+    d.push_back(cad::xText(1000, latral));
+    for (double v : {0.0, 0.0, 0.0, 0.0, 3.0, 0.0})
+        d.push_back(cad::xReal(1040, v));
+    d.push_back(cad::xText(1000, ""));
+    return d;
+}
+
+inline cad::XData maaData(int number)
+{
+    cad::XData d{cad::xText(1001, "MAA")};
+    for (double v : {double(number), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0})
+        d.push_back(cad::xReal(1040, v));
+    d.push_back(cad::xText(1000, ""));
+    d.push_back(cad::xReal(1040, number));
+    d.push_back(cad::xText(1000, "0"));
+    return d;
+}
+
+} // namespace bench

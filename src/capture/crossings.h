@@ -1,0 +1,22 @@
+// The crossing check of "Edit": a fence along each drawn line finds the lines
+// of the sewer layer it meets (through the drawing host's spatial index,
+// never all pairs). A second copy of the line goes to layer "temp", a line
+// joining at an end is fine, any other meeting is a crossing marked 3.
+#pragma once
+
+#include "capture/edit_lines.h"
+#include "capture/reader.h"
+
+namespace capture {
+
+// Checks every line of `edit` in order ("Check Sewer Intersection " logged
+// and shown, the bar following the lines). Of the lines that lie end for
+// end on one another, the first one met keeps its layer and every further
+// one goes to "temp"; a crossing gets marker 3 "intersection error (error
+// #3)" at the first point where the lines meet (none when the drawing gives
+// no point), usually twice, once from each line. Esc (polled once per line)
+// stops the check: "Ready", the bar cleared, "Cancel". Throws cad::Error when
+// the drawing fails.
+[[nodiscard]] ReadEnd checkCrossings(Reader& r, const EditLines& edit);
+
+} // namespace capture

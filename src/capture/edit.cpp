@@ -1,0 +1,23 @@
+#include "capture/edit.h"
+
+#include "capture/crossings.h"
+#include "capture/edit_checks.h"
+#include "capture/line_numbers.h"
+#include "capture/outlets.h"
+
+namespace capture {
+
+EditEnd NetDefine(Reader& r, const std::string& sewerLayer)
+{
+    const EditLines edit = editLines(sewerLayer, checkDrawnLines(r, sewerLayer));
+    r.t.Ent.assign(static_cast<std::size_t>(edit.count()) + 1, cad::Entity{});
+    if (checkCrossings(r, edit) == ReadEnd::Cancelled)
+        return EditEnd::Cancelled;
+    if (numberLines(r, edit) == ReadEnd::Cancelled)
+        return EditEnd::Cancelled;
+    NetWalk walk(edit.count());
+    queueOutlets(r, edit, walk);
+    return defineNetwork(r, edit, walk);
+}
+
+} // namespace capture

@@ -1,0 +1,98 @@
+#include "capture/edit_checks.h"
+
+#include "cad/selection_sets.h"
+#include "capture/messages.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace capture {
+
+namespace {
+
+constexpr double kErasedLength = 2;   // drawing units: shorter lines are slips of the pen
+constexpr double kShortLength = 4;    // drawing units: shorter lines are marked
+constexpr double kZoomOut = 0.9;      // of the network's box
+constexpr std::int32_t kRelative = 1; // zoom scale relative to the current view
+
+struct Box {
+    cad::Point lower{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0};
+    cad::Point upper{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest(),
+                     0};
+    bool empty = true;
+
+    void take(const cad::Point& p)
+    {
+        lower.x = std::min(lower.x, p.x);
+        lower.y = std::min(lower.y, p.y);
+        upper.x = std::max(upper.x, p.x);
+        upper.y = std::max(upper.y, p.y);
+        empty = false;
+    }
+};
+
+void clearTexts(Reader& r, const std::string& layer)
+{
+    r.doc.Layers().Add("TEMP");
+    cad::SelectionSet texts = cad::freshSet(r.doc, "TEMP");
+    texts.Select(cad::kSelectAll, {{0, "TEXT"}, {8, layer}});
+    r.out.status(kEditStatus);
+    for (cad::Entity text : texts.items()) {
+        text.Erase();
+        r.out.status(kEraseText);
+    }
+}
+
+void checkLengths(Reader& r, const std::string& layer)
+{
+    const cad::SelectionSet lines = cad::SelSewer(r.doc, layer);
+    r.out.status(kCheckXdata);
+    r.out.log(kCheckXdata);
+    for (cad::Entity line : lines.items()) {
+        const double length = line.Length();
+        if (length <= kErasedLength)
+            line.Erase();
+        else if (length < kShortLength)
+            r.out.marker(line.StartPoint(), kMarkShortLine, kShortLine);
+    }
+}
+
+// Lines without line data go to "EDIT", where they get new data once
+// numbered; the box of every line's ends comes back.
+Box checkLineData(Reader& r, const std::string& layer)
+{
+    const cad::SelectionSet lines = cad::SelSewer(r.doc, layer);
+    Box box;
+    for (cad::Entity line : lines.items()) {
+        if (!line.GetXData("SEWER"))
+            line.setLayer("EDIT");
+        box.take(line.StartPoint());
+        box.take(line.EndPoint());
+    }
+    return box;
+}
+
+} // namespace
+
+std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer)
+{
+    clearTexts(r, layer);
+    checkLengths(r, layer);
+    const Box box = checkLineData(r, layer);
+    if (!box.empty) {
+        r.acad.ZoomWindow(box.lower, box.upper);
+        r.acad.ZoomScaled(kZoomOut, kRelative);
+    }
+    const cad::SelectionSet lines = cad::SelSewer(r.doc, layer);
+    const std::int32_t n = lines.Count();
+    r.out.log(editLinesLog(n));
+    if (n < 1) {
+        r.out.box(kNothingSelected);
+        r.out.log(kNothingSelected);
+    }
+    return lines.items();
+}
+
+} // namespace capture

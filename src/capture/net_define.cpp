@@ -1,0 +1,102 @@
+#include "capture/net_define.h"
+
+#include "cad/selection_sets.h"
+#include "capture/coincide.h"
+#include "capture/drain_path.h"
+#include "capture/messages.h"
+#include "platform/cad/document.h"
+
+#include <utility>
+
+namespace capture {
+
+namespace {
+
+constexpr double kNear = 0.5; // drawing units either side of a start point
+
+// Line m, met at S and already routed, moves to drain into line l when the
+// route rule says so and the move closes no loop.
+void reconsider(Reader& r, const EditLines& edit, NetWalk& walk, std::int32_t l, std::int32_t m,
+                cad::Entity& line, const cad::Point& s)
+{
+    const cad::Point p = line.StartPoint();
+    const cad::Point q = line.EndPoint();
+    const bool turn = coincide(p, s);
+    if (!turn && !coincide(q, s))
+        return;
+    const Reach reach =
+        coincide(q, s) ? Reach{line.Length(), p.z, q.z} : Reach{line.Length(), q.z, p.z};
+    Route& route = model::row(walk.routes, m);
+    const Route& via = model::row(walk.routes, l);
+    if (!changesRoute(route, via, reach))
+        return;
+    if (turn && drainsTo(r.doc, edit.layer, s, q, line)) {
+        r.out.log(routeKept(m));
+        return;
+    }
+    line.setEndPoints(turn ? q : p, s);
+    route = reroute(via, reach);
+}
+
+// One step of the walk: the lines at the start point of line l.
+void joinAt(Reader& r, const EditLines& edit, NetWalk& walk, std::int32_t l)
+{
+    const cad::Point s = model::row(r.t.Ent, l).StartPoint();
+    cad::SelectionSet near = cad::freshSet(r.doc, "TEST_SSET2");
+    near.Select(cad::kSelectCrossing, {s.x + kNear, s.y + kNear, 0}, {s.x - kNear, s.y - kNear, 0},
+                {{0, "LINE"}, {8, edit.layer}});
+    for (cad::Entity line : near.items()) {
+        const std::int32_t m = edit.numberOf(line);
+        if (m == 0 || m == l)
+            continue;
+        if (walk.reached(m)) {
+            reconsider(r, edit, walk, l, m, line, s);
+            continue;
+        }
+        cad::Point p = line.StartPoint();
+        cad::Point q = line.EndPoint();
+        if (coincide(p, s)) {
+            line.setEndPoints(q, p);
+            std::swap(p, q);
+        }
+        if (!coincide(q, s))
+            continue;
+        static_cast<void>(walk.queue(m));
+        line.setEndPoint(s);
+        model::row(walk.routes, m) =
+            firstReach(model::row(walk.routes, l), Reach{line.Length(), p.z, q.z});
+    }
+    near.Delete();
+}
+
+} // namespace
+
+EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk)
+{
+    if (walk.WalkQueue.empty()) {
+        r.out.box(kNoOutletLine);
+        r.out.log(kNoOutletLine);
+        return EditEnd::NoOutletLine;
+    }
+    const std::int32_t n = edit.count();
+    r.progress.begin();
+    r.out.status(kNetDefine);
+    r.out.log(kNetDefine);
+    for (std::size_t q = 0; q < walk.WalkQueue.size(); ++q) {
+        if (r.progress.step(static_cast<long long>(q) + 1, n)) {
+            model::reportCancel(r.out, r.progress);
+            return EditEnd::Cancelled;
+        }
+        joinAt(r, edit, walk, walk.WalkQueue[q]);
+    }
+    r.progress.clear();
+    r.out.status(kCheckSewer);
+    for (std::int32_t k = 1; k <= n; ++k)
+        if (!walk.reached(k))
+            r.out.marker(model::row(r.t.Ent, k).EndPoint(), kMarkNotConnected, kNotConnected);
+    r.out.log(kEditDone);
+    r.out.status("");
+    return EditEnd::Done;
+}
+
+} // namespace capture

@@ -1,0 +1,78 @@
+#include "capture/outlets.h"
+
+#include "cad/selection_sets.h"
+#include "capture/coincide.h"
+#include "capture/line_data.h"
+#include "capture/messages.h"
+#include "platform/cad/document.h"
+
+namespace capture {
+
+namespace {
+
+constexpr std::size_t kToItem = 2; // "SEWER" item of the downstream manhole name
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+void nameLine(Reader& r, cad::Entity& line, const std::string& name, std::int32_t k)
+{
+    auto group = line.GetXData("SEWER");
+    if (!group || group->size() <= kToItem) {
+        r.out.log(outletNameNotSet(k));
+        return;
+    }
+    (*group)[kToItem] = cad::xText(1000, name);
+    line.SetXData(*group);
+}
+
+void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, const cad::Entity& block)
+{
+    const cad::Point at = block.InsertionPoint();
+    r.out.log(outletLog(at));
+    cad::SelectionSet lines = cad::freshSet(r.doc, "Edit1");
+    lines.Select(cad::kSelectCrossing, at, at, {{0, "LINE"}, {8, edit.layer}});
+    if (lines.Count() == 0)
+        r.out.marker(at, kMarkOutlet, kOutletError);
+    const std::optional<std::string> name = outletName(block);
+    for (cad::Entity line : lines.items()) {
+        if (coincide(line.StartPoint(), at))
+            line.setEndPoints(line.EndPoint(), at);
+        const std::int32_t k = edit.numberOf(line);
+        if (name)
+            nameLine(r, line, *name, k);
+        if (k > 0 && !walk.queue(k))
+            r.out.marker(at, kMarkOutlet, kOutletError);
+    }
+    lines.Delete();
+}
+
+} // namespace
+
+std::optional<std::string> outletName(const cad::Entity& block)
+{
+    std::optional<std::string> name;
+    for (const cad::Entity& att : block.GetAttributes()) {
+        const std::string tag = upperText(trimmed(att.TagString()));
+        if (tag == "MH NAME" || tag == "MHNAME")
+            name = att.TextString();
+    }
+    return name;
+}
+
+void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk)
+{
+    cad::SelectionSet blocks = cad::freshSet(r.doc, "TEST_SS1");
+    blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "Endblock"}});
+    r.out.log(outletCountLog(blocks.Count()));
+    for (const cad::Entity& block : blocks.items())
+        takeOutlet(r, edit, walk, block);
+    blocks.Delete();
+}
+
+} // namespace capture

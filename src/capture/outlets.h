@@ -1,0 +1,31 @@
+// The outlets of the drawn network: every insert of the block "Endblock".
+// The sewer lines through an outlet's insertion point flow into it: a line
+// drawn from the outlet upstream is turned to end there, each takes the
+// outlet's manhole name as its downstream name, and each starts the walk
+// that defines the network (capture/net_define.h).
+#pragma once
+
+#include "capture/edit_lines.h"
+#include "capture/net_walk.h"
+#include "capture/reader.h"
+
+#include <optional>
+#include <string>
+
+namespace capture {
+
+// The manhole name an outlet block carries: the text of its last attribute
+// whose tag, trimmed and in any case, is "Mh Name" or "MhName" (the drawing
+// keeps tags upper-cased); none without such an attribute.
+[[nodiscard]] std::optional<std::string> outletName(const cad::Entity& block);
+
+// "Endblock count = " logged; for each outlet in selection order its place
+// ("Endblock X= 1200 Y=850"), then each sewer line through its insertion
+// point I: turned when it starts at I (start := its end, end := I with I's
+// z), given the outlet's name as "SEWER" item 2 (a group too short for it is
+// logged and left), and queued in `walk`. Marker 4 "Endpoint Error #4" at an
+// outlet that no line passes through, and for a line queued at an earlier
+// outlet. Throws cad::Error when the drawing fails.
+void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk);
+
+} // namespace capture

@@ -1,0 +1,103 @@
+#include "site/area_block.h"
+
+#include "cad/selection_sets.h"
+#include "model/numtext.h"
+#include "platform/cad/block.h"
+#include "platform/cad/database.h"
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+
+namespace site {
+
+namespace {
+
+constexpr const char* kAreaBlock = "Areablock";
+constexpr const char* kAreaBlockLayer = "AREA-BLOCK";
+constexpr double kAttributeHeight = 0.1;
+
+struct AttributeDef {
+    const char* tag;
+    const char* prompt;
+    double y;
+};
+constexpr AttributeDef kAttributes[] = {
+    {"Zone", "Zone#", 0.3},     {"Area1", "Area1", 0.2},     {"Area2", "Area2", 0.1},
+    {"Den1S", "Den1-sub", 0.0}, {"Den2S", "Den2-sub", -0.1}, {"Den1", "Den1", -0.2},
+    {"Den2", "Den2", -0.3},
+};
+
+std::string tagOf(const cad::Entity& attribute)
+{
+    const std::string tag = attribute.TagString();
+    const auto first = tag.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return cad::upper(tag.substr(first, tag.find_last_not_of(' ') - first + 1));
+}
+
+} // namespace
+
+void defineAreaBlock(cad::Document& doc)
+{
+    doc.setActiveLayer(doc.Layers().Add(kAreaBlockLayer));
+    cad::Block block = doc.Blocks().Add({0.1, 0, 0}, kAreaBlock);
+    block.AddCircle({0.1, 0, 0}, 0.3).setColor(cad::kColorByBlock);
+    for (const AttributeDef& a : kAttributes)
+        block.AddAttribute(kAttributeHeight, 0, a.prompt, {0, a.y, 0}, a.tag, "")
+            .setColor(cad::kColorByBlock);
+}
+
+cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p)
+{
+    try {
+        return z.space.InsertBlock(p, "AREABLOCK", 1, 1, 1, 0);
+    } catch (const cad::Error& e) {
+        if (e.number() != cad::kKeyNotFound)
+            throw;
+    }
+    defineAreaBlock(z.doc);
+    return z.space.InsertBlock(p, "AREABLOCK", 1, 1, 1, 0);
+}
+
+std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<double>& polygon)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "blk_sset4");
+    set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "INSERT"}, {2, kAreaBlock}});
+    return set.items();
+}
+
+BlockValues blockValues(const cad::Entity& block)
+{
+    BlockValues v;
+    for (const cad::Entity& a : block.GetAttributes()) {
+        const std::string tag = tagOf(a);
+        const double value = model::leadingNumber(a.TextString());
+        if (tag == "AREA1")
+            v.area1 = value;
+        else if (tag == "AREA2")
+            v.area2 = value;
+        else if (tag == "DEN1S")
+            v.den1s = value;
+        else if (tag == "DEN2S")
+            v.den2s = value;
+    }
+    return v;
+}
+
+bool setAttribute(const cad::Entity& block, const std::string& tag, const std::string& text)
+{
+    bool found = false;
+    for (cad::Entity a : block.GetAttributes())
+        if (tagOf(a) == tag) {
+            a.setTextString(text);
+            found = true;
+        }
+    return found;
+}
+
+std::string valueText(double value, int decimals)
+{
+    return model::numText(model::roundTo(value, decimals));
+}
+
+} // namespace site

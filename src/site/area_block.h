@@ -1,0 +1,50 @@
+// The zone block "Areablock": its definition (a circle and seven attribute
+// definitions: Zone, Area1, Area2, Den1S, Den2S, Den1, Den2), its insertion,
+// defining it first where the drawing lacks it, the reading and writing of
+// its attributes by tag, and the zone blocks lying inside a polygon.
+#pragma once
+
+#include "platform/cad/entity.h"
+#include "site/zone_drawing.h"
+
+#include <string>
+#include <vector>
+
+namespace cad {
+class Document;
+}
+
+namespace site {
+
+// Defines the block "Areablock" (base point 0.1, 0, 0) on layer
+// "AREA-BLOCK", which becomes the drawing's active layer and stays so.
+void defineAreaBlock(cad::Document& doc);
+
+// A zone block "AREABLOCK" at p in model space, scales 1 and rotation 0; a
+// drawing without the block gets its definition first.
+cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p);
+
+// The zone blocks (inserts of "Areablock") lying wholly inside the polygon
+// (x, y, z per vertex), in selection set "blk_sset4", which stays.
+std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<double>& polygon);
+
+// What a zone block holds: "AREA1", "AREA2" (m2), "DEN1S", "DEN2S" (persons
+// per hectare), each value the leading number of its text; tags compared
+// trimmed and upper-cased; of two attributes with one tag the later counts.
+struct BlockValues {
+    double area1 = 0.0;
+    double area2 = 0.0;
+    double den1s = 0.0;
+    double den2s = 0.0;
+};
+BlockValues blockValues(const cad::Entity& block);
+
+// Writes `text` into every attribute tagged `tag` (upper case); false when
+// the block has none.
+bool setAttribute(const cad::Entity& block, const std::string& tag, const std::string& text);
+
+// A value as the block's attributes and the notes show it: its plain decimal
+// text after rounding half to even to `decimals` decimals.
+std::string valueText(double value, int decimals);
+
+} // namespace site

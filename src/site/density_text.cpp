@@ -1,0 +1,14 @@
+#include "site/density_text.h"
+
+#include "model/numtext.h"
+#include "platform/cad/database.h"
+
+namespace site {
+
+DensityText densityText(const std::string& text)
+{
+    return {cad::upper(text.substr(0, 2)),
+            text.size() > 3 ? model::leadingNumber(std::string_view(text).substr(3)) : 0.0};
+}
+
+} // namespace site

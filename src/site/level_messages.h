@@ -1,0 +1,45 @@
+// Texts of the ground-level commands: log lines, status texts, the closing
+// message of "Elv-set" and the error-marker messages, exactly as the user
+// sees them, and the marker numbers "Gelv" draws.
+#pragma once
+
+#include "platform/cad/point.h"
+
+#include <cstdint>
+#include <string>
+
+namespace site {
+
+// "Gelv"
+inline constexpr const char* kGelvHelp =
+    "Set Ground elevation From Gelv Text \r\n"
+    "Gelv Text is a text in `Gelv` Layer that inserted end of each sewer Line ";
+inline constexpr const char* kSetGelvStatus = "Set GELV [Esc=Cancel]";
+inline constexpr const char* kCheckGelvStatus = "Check GELV";
+inline constexpr const char* kGelvDone = "Gelv...";
+
+// Marker 5 at a line end without ground level; 51 at the start of a line
+// whose ground rises by more than 0.1 m per m along it; 151 at the start of a
+// line whose ground slope is 0.5 m per m or more either way.
+constexpr std::int32_t kMarkNoLevel = 5;
+constexpr std::int32_t kMarkRisingGround = 51;
+constexpr std::int32_t kMarkSteepGround = 151;
+inline constexpr const char* kNoLevel = "Error Gr.El.=0 (Error #5)";
+inline constexpr const char* kRisingGround = "Error Gr.Slope <-.1 (error #51)";
+inline constexpr const char* kSteepGround = "Gr.Slope <-.1";
+inline constexpr const char* kZeroLength = "Gr.Slope not checked: the line has no length in plan";
+
+// Where a line of the drawing is: "line 2F at 1200.00,850.00" (its start).
+std::string lineAt(const std::string& handle, const cad::Point& start);
+
+// "Elv-set"
+inline constexpr const char* kElvSetLog =
+    "Ground Elevation Set to `Gelv` layer from  code in `elevation` layer with interpolation";
+inline constexpr const char* kClearGelvStatus = "Clear GELV Layer [Esc=Cancel]";
+inline constexpr const char* kSetGlvTextStatus = "SEt Glv Text";
+inline constexpr const char* kElvSetDone = "Elv set...";
+
+// The closing message: "Total =12", "Gelv0 =5", "Find Gelv =4" on three lines.
+std::string elvSetCounts(std::int64_t total, std::int64_t noLevel, std::int64_t found);
+
+} // namespace site

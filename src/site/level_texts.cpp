@@ -1,0 +1,39 @@
+#include "site/level_texts.h"
+
+#include "cad/selection_sets.h"
+#include "model/numtext.h"
+#include "platform/cad/document.h"
+
+#include <cmath>
+
+namespace site {
+
+double textLevel(std::string_view text) { return model::leadingNumber(text); }
+
+LevelTexts LevelTexts::take(cad::Document& doc, const std::string& layer)
+{
+    cad::SelectionSet set = cad::freshSet(doc, "TEST2");
+    set.Select(cad::kSelectAll, {{0, "TEXT"}, {8, layer}});
+    LevelTexts texts;
+    const std::vector<cad::Entity> items = set.items();
+    set.Delete();
+    texts.m_texts.reserve(items.size());
+    for (const cad::Entity& e : items) {
+        const cad::Point at = e.InsertionPoint();
+        const auto id = texts.m_texts.size();
+        texts.m_texts.push_back({e, at, textLevel(e.TextString())});
+        texts.m_index.insert(id, cad::geom::Box{at.x, at.y, at.x, at.y});
+    }
+    return texts;
+}
+
+std::vector<const LevelText*> LevelTexts::around(const cad::Point& p, double half) const
+{
+    const double h = std::abs(half);
+    std::vector<const LevelText*> out;
+    for (const auto id : m_index.query(cad::geom::Box{p.x - h, p.y - h, p.x + h, p.y + h}))
+        out.push_back(&m_texts[id]);
+    return out;
+}
+
+} // namespace site

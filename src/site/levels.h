@@ -1,0 +1,28 @@
+// What the ground-level engines ("Gelv", "Elv-set") work on and how they end:
+// the drawing whose lines and texts they read and write, the sink they report
+// to and the progress of the running command. The command binds one from the
+// connected drawing; tests bind their own to a model::Recorder.
+#pragma once
+
+#include "model/progress.h"
+#include "model/report.h"
+
+namespace cad {
+class Document;
+}
+
+namespace site {
+
+struct Levels {
+    cad::Document& doc;
+    model::Sink& out;
+    model::Progress& progress;
+};
+
+// How a level engine ended.
+enum class LevelsEnd {
+    Done,      // ran to its end
+    Cancelled, // stopped by Esc ("Ready" and "Cancel" reported); what was written stays
+};
+
+} // namespace site

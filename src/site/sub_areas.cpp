@@ -1,0 +1,216 @@
+#include "site/sub_areas.h"
+
+#include "cad/selection_sets.h"
+#include "model/numtext.h"
+#include "platform/cad/application.h"
+#include "platform/cad/block.h"
+#include "platform/cad/document.h"
+#include "site/area_block.h"
+#include "site/density_text.h"
+#include "site/line_numbers.h"
+#include "site/zone_messages.h"
+#include "site/zone_polygon.h"
+#include "site/zone_shares.h"
+
+#include <cmath>
+
+namespace site {
+
+namespace {
+
+constexpr double kAreaTolerance = 100.0; // m2 between the blocks' total and the polyline
+
+// "SEWER" items set to 0 before the share-out.
+constexpr std::size_t kFirstItem = 4;
+constexpr std::size_t kLastItem = 7;
+
+// One area polyline as the command works on it.
+struct AreaPolygon {
+    std::size_t number = 0; // 1..N
+    cad::Entity polyline;
+    PolylineOutline outline;
+    std::vector<double> xyz; // the vertex list for the selections
+    cad::Point ref;          // the vertex of least x
+    cad::Point p;            // where a new zone block goes
+    double area = 0.0;       // the polyline's area rounded to whole m2
+};
+
+std::vector<cad::Entity> areaPolylines(ZoneDrawing& z)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS1");
+    set.Select(cad::kSelectAll, {{0, "LWPOLYLINE"}, {8, "SubArea"}});
+    set.Select(cad::kSelectAll, {{0, "POLYLINE"}, {8, "SubArea"}});
+    set.Select(cad::kSelectAll, {{0, "POLYLINE"}, {8, "Area-pline"}});
+    set.Select(cad::kSelectAll, {{0, "LWPOLYLINE"}, {8, "Area-pline"}});
+    return set.items();
+}
+
+void eraseOldMarks(ZoneDrawing& z)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
+    set.Select(cad::kSelectAll, {{0, "POint"}, {8, "Area-pline"}});
+    set.Select(cad::kSelectAll, {{0, "line"}, {8, "Area-pline"}});
+    (void)eraseEach(z, set, EscKey::Ignored);
+}
+
+void markVertices(ZoneDrawing& z, const std::vector<cad::Entity>& polylines)
+{
+    for (const cad::Entity& pl : polylines)
+        for (const cad::Point& v : polylineVertices(pl))
+            z.space.AddPoint({v.x, v.y, 0}).setLayer("area-pline");
+}
+
+// Items 4 to 7 of every numbered line's "SEWER" data set to 0.
+void resetLines(ZoneDrawing& z, const std::vector<cad::Entity>& lines)
+{
+    for (cad::Entity line : lines) {
+        auto sewer = line.GetXData("SEWER");
+        if (!sewer)
+            continue;
+        if (sewer->size() <= kLastItem) {
+            z.out.marker(midpoint(line), kMarkEditError.number, kMarkEditError.text, 0,
+                         entityWhere("sewer line", line.Handle(), line.StartPoint())
+                             + ": its SEWER data has fewer than 8 items");
+            continue;
+        }
+        for (std::size_t i = kFirstItem; i <= kLastItem; ++i)
+            (*sewer)[i].value = 0.0;
+        line.SetXData(*sewer);
+    }
+}
+
+AreaPolygon prepare(ZoneDrawing& z, std::size_t number, const cad::Entity& polyline)
+{
+    AreaPolygon a;
+    a.number = number;
+    a.polyline = polyline;
+    a.outline = outlineOf(polylineVertices(polyline));
+    a.xyz = flatXyz(a.outline.vertices);
+    z.acad.ZoomWindow(a.outline.high, a.outline.low);
+    z.acad.ZoomScaled(0.9, 1);
+    const auto& v = a.outline.vertices;
+    if (!v.empty()) {
+        a.ref = v[a.outline.ref];
+        a.p = labelPoint(a.ref, v[a.outline.next], v[a.outline.prev]);
+    }
+    a.area = model::roundHalfEven(polyline.Area());
+    return a;
+}
+
+void markOverlaps(ZoneDrawing& z, const AreaPolygon& a)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
+    set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "Point"}, {8, "area-pline"}});
+    for (cad::Entity point : set.items()) {
+        const std::vector<double> at = point.Coordinates();
+        z.out.marker({at[0], at[1], at[2]}, kMarkOverlap.number, kMarkOverlap.text);
+        point.setLayer("temp");
+    }
+}
+
+// The sub-densities of the single block of a polygon, as the density texts
+// inside the polygon set them.
+void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_den1");
+    set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "TEXT"}, {8, "DENSITY"}});
+    for (const cad::Entity& text : set.items()) {
+        const DensityText d = densityText(text.TextString());
+        if (d.key == "D1")
+            v.den1s = d.value;
+        else if (d.key == "D2")
+            v.den2s = d.value;
+    }
+}
+
+// The areas and weighted densities of the polygon's zone blocks; `last` is
+// where the last block lies.
+ZoneShare blocksPresent(ZoneDrawing& z, const AreaPolygon& a,
+                        const std::vector<cad::Entity>& blocks, cad::Point& last)
+{
+    ZoneShare share;
+    double d1 = 0.0;
+    double d2 = 0.0;
+    for (const cad::Entity& block : blocks) {
+        BlockValues v = blockValues(block);
+        if (blocks.size() == 1)
+            densityTexts(z, a, v);
+        share.s1 += v.area1;
+        d1 += v.den1s * v.area1;
+        share.s2 += v.area2;
+        d2 += v.den2s * v.area2;
+        setAttribute(block, "DEN1S", model::numText(v.den1s));
+        setAttribute(block, "DEN2S", model::numText(v.den2s));
+        last = block.InsertionPoint();
+    }
+    share.w1 = share.s1 > 0 ? d1 / share.s1 : 0.0;
+    share.w2 = share.s2 > 0 ? d2 / share.s2 : 0.0;
+    for (const cad::Entity& block : blocks) {
+        setAttribute(block, "DEN1", valueText(share.w1, 2));
+        setAttribute(block, "DEN2", valueText(share.w2, 2));
+    }
+    return share;
+}
+
+ZoneShare newBlock(ZoneDrawing& z, const AreaPolygon& a)
+{
+    z.space.AddLine(a.ref, a.p).setLayer("Area-pline");
+    cad::Entity block = insertAreaBlock(z, a.p);
+    block.setLayer("area-block");
+    if (setAttribute(block, "ZONE", "*" + std::to_string(a.number))) {
+        block.setLayer("AREA-BLOCK");
+        block.setColor(cad::kColorByLayer);
+    }
+    const std::string area = valueText(a.area, 0);
+    setAttribute(block, "AREA1", area);
+    setAttribute(block, "AREA2", area);
+    setAttribute(block, "DEN1S", "0");
+    setAttribute(block, "DEN2S", "0");
+    z.out.marker(a.p, kMarkNewBlock.number, kMarkNewBlock.text);
+    ZoneShare share;
+    share.s1 = a.area;
+    share.s2 = a.area;
+    return share;
+}
+
+void areaPolygon(ZoneDrawing& z, const AreaPolygon& a, const LineIndex& index,
+                 std::unordered_set<std::uint32_t>& shared)
+{
+    markOverlaps(z, a);
+    const std::vector<cad::Entity> blocks = blocksInside(z, a.xyz);
+    cad::Point last = a.p;
+    const ZoneShare share = blocks.empty() ? newBlock(z, a) : blocksPresent(z, a, blocks, last);
+    if (std::fabs(share.s1 - a.area) > kAreaTolerance)
+        z.out.marker(last, kMarkArea1.number, kMarkArea1.text);
+    if (std::fabs(share.s2 - a.area) > kAreaTolerance)
+        z.out.marker(last, kMarkArea2.number, kMarkArea2.text);
+    if (share.w2 == 0)
+        z.out.marker(a.p, kMarkDensity0.number, kMarkDensity0.text);
+    const ZoneLines lines = zoneLines(z, index, textsInside(z, a.xyz, z.sewerLayer), shared);
+    (void)shareOut(z, lines, share, a.p, EscKey::Ignored);
+}
+
+} // namespace
+
+ZoneEnd setArea(ZoneDrawing& z)
+{
+    z.out.log(kSetAreaStart);
+    eraseOldMarks(z);
+    const std::vector<cad::Entity> polylines = areaPolylines(z);
+    markVertices(z, polylines);
+    (void)eraseSewerTexts(z, "TEST_SS1", EscKey::Ignored);
+    const Numbering numbering = numberLines(z, EscKey::Ignored);
+    if (numbering.end != ZoneEnd::Done)
+        return numbering.end;
+    resetLines(z, numbering.lines);
+    z.doc.Layers().Add("temp");
+    z.doc.Layers().Add("AREA-BLOCK").setColor(4);
+    std::unordered_set<std::uint32_t> shared;
+    for (std::size_t i = 0; i < polylines.size(); ++i)
+        areaPolygon(z, prepare(z, i + 1, polylines[i]), numbering.index, shared);
+    z.out.log(kSetAreaDone);
+    z.progress.clear();
+    return ZoneEnd::Done;
+}
+
+} // namespace site

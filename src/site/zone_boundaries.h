@@ -1,0 +1,45 @@
+// The checks of the zone boundary lines of a "Region" pass and its boundary
+// list. The boundaries are LINEs on "AREA", "DENSITY" and "AREA-DENSITY";
+// the regions are made from lines that meet at their ends, so the checks
+// join ends that lie close together and mark what would spoil the zones:
+// a boundary through a line-number text (10), an end that joins no other
+// boundary (12), boundaries crossing elsewhere than at their ends (13).
+// Markers never stop the command.
+#pragma once
+
+#include "platform/cad/entity.h"
+#include "site/zone_drawing.h"
+
+#include <vector>
+
+namespace site {
+
+// "Check Area & Pop Line": marker 10 at the first TEXT on the sewer layer
+// that a boundary line runs through (fence, set "TEST_SS3"), at most one per
+// line.
+[[nodiscard]] ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z,
+                                             const std::vector<cad::Entity>& boundaries);
+
+// "Check Area & Density Line": for each boundary line, the boundary lines it
+// touches (fences on "AREA-DENSITY", "AREA" and "DENSITY", set "TEST_SS3"):
+// - one that coincides with it (ends within 0.1 in x and y, either way,
+//   the line itself included) is a duplicate: the second such one, in the
+//   fence's order, goes to layer "temp" (the pass's clean-up erases it);
+// - one with an end within 0.5 (in x and y) of the line's start or end has
+//   that end moved exactly onto it (the first of the four pairings that
+//   holds: its start to S, its end to S, its start to E, its end to E), which
+//   joins that end of the line;
+// - any other gets marker 13 where the two lines meet.
+// A line longer than 0.1 with an end that nothing joined gets marker 12 at
+// its start: duplicates and the line itself join nothing.
+[[nodiscard]] ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries);
+
+// The boundary list of a pass: every boundary line, in order, flattened to
+// z 0 at both ends.
+struct BoundaryList {
+    ZoneEnd end = ZoneEnd::Done;
+    std::vector<cad::Entity> lines;
+};
+[[nodiscard]] BoundaryList boundaryList(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries);
+
+} // namespace site

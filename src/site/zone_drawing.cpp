@@ -1,0 +1,63 @@
+#include "site/zone_drawing.h"
+
+#include "cad/selection_sets.h"
+#include "model/state.h"
+#include "platform/cad/errors.h"
+#include "platform/cad/selection.h"
+
+namespace site {
+
+ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& progress)
+{
+    if (st.cad.MdlSpace.isNull())
+        throw cad::Error(cad::kObjectNotSet, "Object variable or With block variable not set");
+    return ZoneDrawing{cad::use(st.cad.acad),
+                       cad::use(st.cad.doc),
+                       st.cad.MdlSpace,
+                       st.panel->LayCombo(),
+                       out,
+                       progress};
+}
+
+bool eraseEach(ZoneDrawing& z, const cad::SelectionSet& set, EscKey esc)
+{
+    const std::vector<cad::Entity> items = set.items();
+    const auto n = static_cast<long long>(items.size());
+    for (long long k = 0; k < n; ++k) {
+        cad::Entity e = items[static_cast<std::size_t>(k)];
+        if (!e.erased())
+            e.Erase();
+        if (stepStops(z, k + 1, n, esc))
+            return false;
+    }
+    return true;
+}
+
+std::vector<cad::Point> polylineVertices(const cad::Entity& polyline)
+{
+    const std::vector<double> c = polyline.Coordinates();
+    const std::size_t stride = polyline.EntityType() == "LWPOLYLINE" ? 2 : 3;
+    std::vector<cad::Point> out;
+    for (std::size_t i = 0; i + stride <= c.size(); i += stride)
+        out.push_back({c[i], c[i + 1], stride == 3 ? c[i + 2] : 0.0});
+    return out;
+}
+
+std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& polygon,
+                                     const std::string& layer)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
+    set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "TEXT"}, {8, layer}});
+    return set.items();
+}
+
+bool stepStops(ZoneDrawing& z, long long done, long long total, EscKey esc)
+{
+    if (esc == EscKey::Ignored) {
+        z.progress.show(done, total);
+        return false;
+    }
+    return z.progress.step(done, total);
+}
+
+} // namespace site

@@ -1,0 +1,70 @@
+// What the zone, area and package commands work on: the drawing (the
+// application for its zooms, the document, its model space), the sewer layer
+// named by the panel's sewer-layer list, the sink they report to and the
+// progress of the running command; and how each of them ended.
+#pragma once
+
+#include "model/progress.h"
+#include "model/report.h"
+#include "platform/cad/point.h"
+
+#include <string>
+#include <vector>
+
+namespace cad {
+class Application;
+class Document;
+class Block;
+class SelectionSet;
+class Entity;
+} // namespace cad
+
+namespace model {
+struct State;
+}
+
+namespace site {
+
+struct ZoneDrawing {
+    cad::Application& acad;
+    cad::Document& doc;
+    cad::Block& space; // model space
+    std::string sewerLayer;
+    model::Sink& out;
+    model::Progress& progress;
+};
+
+// How a command ended.
+enum class ZoneEnd {
+    Done,      // ran to its end
+    Cancelled, // stopped by Esc ("Ready" reported)
+    Failed,    // stopped by data it cannot use (reported)
+};
+
+// Whether Esc may stop a loop ("Region", "Set Package") or the loop runs to
+// its end ("Set Area").
+enum class EscKey { Polled, Ignored };
+
+// The commands' view of the program state: the drawing of the connection
+// (cad::Error kObjectNotSet when there is none) and the sewer layer chosen in
+// the panel.
+ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& progress);
+
+// Erases every entity of the set, in order, showing the progress; false when
+// Esc stopped it (the rest stays).
+[[nodiscard]] bool eraseEach(ZoneDrawing& z, const cad::SelectionSet& set, EscKey esc);
+
+// The vertices of a polyline, one by one whatever its kind: x and y of each
+// vertex of a light-weight polyline, x, y and z of an old-style one.
+std::vector<cad::Point> polylineVertices(const cad::Entity& polyline);
+
+// The TEXTs on `layer` lying wholly inside the polygon (x, y, z per vertex),
+// through the selection set "reg_sset4".
+std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& polygon,
+                                     const std::string& layer);
+
+// Passes `done` of `total` in a loop: the progress shown, and Esc read when
+// the loop polls it; true when Esc stops the loop.
+[[nodiscard]] bool stepStops(ZoneDrawing& z, long long done, long long total, EscKey esc);
+
+} // namespace site

@@ -1,0 +1,27 @@
+#include "site/zone_messages.h"
+
+#include "model/numtext.h"
+
+namespace site {
+
+std::string analizStatus(int pass) { return "Analiz Regions dataPass " + std::to_string(pass); }
+
+std::string analizLog(int pass, std::size_t regions)
+{
+    return analizStatus(pass) + "\r\n" + std::to_string(regions) + " Regions";
+}
+
+std::string regionOf(std::size_t k, std::size_t n)
+{
+    return std::to_string(k) + " from " + std::to_string(n);
+}
+
+std::string setPackageStatus(const std::string& name) { return "Set Package data  " + name; }
+
+std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at)
+{
+    return kind + " " + handle + " at " + model::FormatNum(at.x, 2) + ","
+           + model::FormatNum(at.y, 2);
+}
+
+} // namespace site

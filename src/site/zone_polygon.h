@@ -1,0 +1,65 @@
+// Plan geometry of zones and polygons, pure: the boundary pieces of a region
+// chained into a closed polygon with its extent and reference vertex, the
+// outline of a drawn polyline with its leftmost vertex, the label point near
+// a reference vertex, a point inside a polygon and the point-in-polygon test.
+#pragma once
+
+#include "platform/cad/point.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace site {
+
+struct Piece {
+    cad::Point start;
+    cad::Point end;
+};
+
+// A region's boundary as the zone steps use it.
+struct ZonePolygon {
+    // The chained vertices (z 0), one per piece, then the first once more.
+    std::vector<cad::Point> vertices;
+    cad::Point low, high; // extent of all piece ends (z of the first piece's start)
+    cad::Point ref;       // the vertex of least x, the first reached in chain order
+    cad::Point next;      // end of the piece that starts at ref
+    cad::Point prev;      // start of the piece that ends at ref
+};
+
+// Chains the pieces, as exploding the region gives them, into the zone
+// polygon. The chain starts on piece 0 and in each round takes the first
+// unused piece, in piece order, that touches the current one (its start at
+// the current end, its start at the current start, its end at the current
+// start, its end at the current end, tested in this order; the piece is
+// turned round where needed), appending the current start. Ends meet where x
+// and y are equal. A round that finds no piece repeats the current start,
+// so a boundary of two loops gives the loop of piece 0. Empty for no pieces.
+ZonePolygon chainPieces(std::vector<Piece> pieces);
+
+// A polygon drawn as a polyline: its vertices in order (z 0), the extent,
+// and the vertex of least x (the last one of several) with its neighbours,
+// the polygon taken as closed.
+struct PolylineOutline {
+    std::vector<cad::Point> vertices;
+    cad::Point low, high;
+    std::size_t ref = 0, prev = 0, next = 0; // vertex indexes
+};
+PolylineOutline outlineOf(const std::vector<cad::Point>& vertices);
+
+// The point where a zone's label goes: G = the mean of ref, next and prev
+// moved by 0.1 in x and y, then moved halfway towards ref twice (ref plus a
+// quarter of G - ref); z 0.
+cad::Point labelPoint(const cad::Point& ref, const cad::Point& next, const cad::Point& prev);
+
+// A point strictly inside the closed polygon `loop` (the last vertex may
+// repeat the first): the middle of the widest span of a horizontal line
+// through no vertex. The first vertex when the polygon has no area.
+cad::Point insidePoint(const std::vector<cad::Point>& loop);
+
+// Whether p lies inside the closed polygon (even-odd rule; x and y).
+bool inside(const std::vector<cad::Point>& loop, const cad::Point& p);
+
+// The polygon's vertices as x, y, z per vertex, as selections take them.
+std::vector<double> flatXyz(const std::vector<cad::Point>& vertices);
+
+} // namespace site

@@ -1,0 +1,144 @@
+#include "site/zone_values.h"
+
+#include "model/numtext.h"
+#include "platform/cad/block.h"
+#include "platform/cad/document.h"
+#include "site/area_block.h"
+#include "site/density_text.h"
+#include "site/zone_messages.h"
+#include "site/zone_shares.h"
+
+namespace site {
+
+namespace {
+
+constexpr double kNoteHeight = 0.5;
+
+void outline(ZoneDrawing& z, const Zone& zone)
+{
+    cad::Entity pl = z.space.AddPolyline(flatXyz(zone.polygon.vertices));
+    const double width = zone.pass == 2 ? 1.2 : 0.3;
+    const auto n = static_cast<std::int32_t>(zone.polygon.vertices.size());
+    for (std::int32_t s = 0; s < n; ++s)
+        pl.SetWidth(s, width, width);
+    pl.setLayer(zone.pass == 2 ? "DEN-Pline" : "AREA-Pline");
+    pl.setColor(cad::kColorByLayer);
+}
+
+ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
+{
+    double zd1 = 0.0;
+    double zd2 = 0.0;
+    const std::vector<cad::Entity> texts =
+        textsInside(z, flatXyz(zone.polygon.vertices), "Density");
+    const auto n = static_cast<long long>(texts.size());
+    for (long long c = 1; c <= n; ++c) {
+        const cad::Entity& text = texts[static_cast<std::size_t>(c - 1)];
+        if (z.progress.step(c, n))
+            return ZoneEnd::Cancelled;
+        const DensityText d = densityText(text.TextString());
+        const bool persons = d.key == "P1" || d.key == "P2";
+        if (d.key != "D1" && d.key != "D2" && !persons)
+            continue;
+        if (persons && zone.area == 0) {
+            z.out.marker(text.InsertionPoint(), kMarkNoArea.number, kMarkNoArea.text);
+            continue;
+        }
+        const double value = persons ? d.value / zone.area * 10000 : d.value;
+        if (d.key[1] == '1') {
+            zd1 = value;
+            run.persons1 = persons;
+        } else {
+            zd2 = value;
+            run.persons2 = persons;
+        }
+    }
+    for (cad::Entity block : zone.blocks) {
+        setAttribute(block, "ZONE", "DEN-" + std::to_string(zone.number));
+        setAttribute(block, "DEN1S", valueText(zd1, 2));
+        setAttribute(block, "DEN2S", valueText(zd2, 2));
+        block.setLayer("DEN-TXT");
+    }
+    return ZoneEnd::Done;
+}
+
+// "ZONE" := the area zone's number; the block then lies on "AREA-BLOCK".
+void numberBlock(cad::Entity block, const Zone& zone)
+{
+    if (!setAttribute(block, "ZONE", std::to_string(zone.number)))
+        return;
+    block.setLayer("AREA-BLOCK");
+    block.setColor(cad::kColorByLayer);
+}
+
+ZoneShare areaShare(const Zone& zone, const RegionRun& run)
+{
+    ZoneShare share;
+    double sd1 = 0.0;
+    double sd2 = 0.0;
+    for (const cad::Entity& block : zone.blocks) {
+        numberBlock(block, zone);
+        const BlockValues v = blockValues(block);
+        share.s1 += v.area1;
+        sd1 += v.area1 * v.den1s;
+        share.s2 += v.area2;
+        sd2 += v.area2 * v.den2s;
+    }
+    share.w1 = share.s1 > 0 ? sd1 / share.s1 : 0.0;
+    share.w2 = share.s2 > 0 ? sd2 / share.s2 : 0.0;
+    share.persons1 = run.persons1.value_or(true);
+    share.persons2 = run.persons2.value_or(true);
+    share.zone = zone.number;
+    for (const cad::Entity& block : zone.blocks) {
+        numberBlock(block, zone);
+        setAttribute(block, "DEN1", valueText(share.w1, 2));
+        setAttribute(block, "DEN2", valueText(share.w2, 2));
+    }
+    return share;
+}
+
+// The area values and the share-out; `pipes` tells whether a TEXT on the
+// sewer layer lies in the zone.
+ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes)
+{
+    const ZoneShare share = areaShare(zone, run);
+    const ZoneLines lines = zoneLines(
+        z, run.index, textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), run.shared);
+    pipes = lines.pipes;
+    if (!shareOut(z, lines, share, zone.label, EscKey::Polled))
+        return ZoneEnd::Cancelled;
+    for (const auto& [at, item3] : lines.bare)
+        z.space.AddText("A=" + model::printNum(item3 / 10000), at, kNoteHeight);
+    return ZoneEnd::Done;
+}
+
+void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
+{
+    z.space.AddLine(zone.polygon.ref, zone.label).setLayer("DEN-TXT");
+    if (zone.pass == 1) {
+        const cad::Entity block = insertAreaBlock(z, zone.label);
+        const std::string area = valueText(zone.area, 0);
+        setAttribute(block, "AREA1", area);
+        setAttribute(block, "AREA2", area);
+    }
+    if (zone.pass == 3 && !pipes)
+        z.out.marker(zone.label, kMarkNoPipe.number, kMarkNoPipe.text);
+}
+
+} // namespace
+
+ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run)
+{
+    if (zone.pass != 1)
+        outline(z, zone);
+    bool pipes = false;
+    const ZoneEnd end = zone.pass == 2   ? densityValues(z, zone, run)
+                        : zone.pass == 3 ? areaValues(z, zone, run, pipes)
+                                         : ZoneEnd::Done;
+    if (end != ZoneEnd::Done)
+        return end;
+    closeStep(z, zone, pipes);
+    return ZoneEnd::Done;
+}
+
+} // namespace site

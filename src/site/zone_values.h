@@ -1,0 +1,59 @@
+// The steps "Region" runs for each zone of each pass, through which areas and
+// densities reach the sewer lines:
+// - pass 1 (sub-zones): a zone block holding the sub-zone's area;
+// - pass 2 (density zones): the density texts inside give the zone's
+//   densities, written into its zone blocks;
+// - pass 3 (area zones): its zone blocks give its total areas and
+//   area-weighted densities, shared out to its sewer lines;
+// - every pass a leader line, passes 2 and 3 an outline polyline.
+#pragma once
+
+#include "platform/cad/entity.h"
+#include "site/line_numbers.h"
+#include "site/zone_drawing.h"
+#include "site/zone_polygon.h"
+
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace site {
+
+// What one run of "Region" carries from pass to pass.
+struct RegionRun {
+    LineIndex index; // the lines numbered in pass 1
+    // The kind of the last "D1"/"P1" ("D2"/"P2") text read in pass 2: true
+    // for a population, false for a density; none read counts as population.
+    std::optional<bool> persons1;
+    std::optional<bool> persons2;
+    std::unordered_set<std::uint32_t> shared; // lines given their share in pass 3
+};
+
+// One zone of a pass.
+struct Zone {
+    int pass = 1;
+    std::int32_t number = 0; // the region's position among the pass's regions
+    ZonePolygon polygon;
+    cad::Point label;
+    double area = 0.0;               // the region's area rounded to whole m2
+    std::vector<cad::Entity> blocks; // zone blocks inside (passes 2 and 3)
+};
+
+// The steps of one zone in order: the outline (passes 2 and 3), the density
+// values (pass 2) or the area values with the share-out (pass 3), and the
+// close step (the leader line; pass 1 the zone block; pass 3 marker 11 when
+// no TEXT on the sewer layer lies in the zone).
+//
+// Density values: "D1" ("D2") gives density 1 (2) and the kind density,
+// "P1" ("P2") the value / area x 10000 and the kind population (a zone whose
+// area rounds to 0 gets marker 15 at such a text, which counts nothing); the
+// blocks get "ZONE" "DEN-" and the number, "DEN1S", "DEN2S" rounded to two
+// decimals, layer "DEN-TXT". Area values: the blocks' "AREA1" and "AREA2"
+// summed, their "DEN1S", "DEN2S" weighted by them; the blocks get "ZONE" the
+// number (layer "AREA-BLOCK", colour by layer), "DEN1", "DEN2" rounded to two
+// decimals; the lines their shares (zone_shares.h); a text naming no line
+// the note "A= 0" (height 0.5).
+[[nodiscard]] ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run);
+
+} // namespace site

@@ -1,0 +1,172 @@
+#!/usr/bin/python3
+"""Independent check of what "Region" wrote into a drawing, with ezdxf and
+shapely (python3-ezdxf, python3-shapely).
+
+  check_zones.py ORIGINAL SAVED SEWERLAYER
+
+The zones are made here from the boundary lines of the saved drawing with
+shapely's polygonize: sub-zones from the lines on AREA, DENSITY and
+AREA-DENSITY, density zones from DENSITY and AREA-DENSITY, area zones from
+AREA and AREA-DENSITY. Each sub-zone holds its area rounded to whole m2 and
+the densities of its density zone (from the texts D1, D2, P1, P2 inside it,
+rounded to two decimals); each area zone the sums of its sub-zones and their
+area-weighted densities. A sewer line belongs to the area zone holding its
+middle, and takes the zone's areas in proportion to its length (3D) among
+the zone's lines. Checked:
+
+- "SEWER" items 4 to 7 of every line in a zone against that computation;
+- "MAA" item 10: one value per zone, a different one in each zone;
+- lines in no zone keep items 4 to 7 and item 10 of the original drawing;
+- the zone totals: the lines' areas add up to the zone's area, their
+  populations to the zone's population;
+- one zone block "Areablock" in each sub-zone, whose "AREA1" is its area.
+
+Prints "ok", or one line per fault.
+"""
+import math
+import re
+import sys
+
+import ezdxf
+from shapely.geometry import LineString, Point
+from shapely.ops import polygonize
+
+NUMBER = re.compile(r'\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)')
+faults = []
+
+
+def fault(text):
+    faults.append(text)
+
+
+def leading_number(text):
+    m = NUMBER.match(text)
+    return float(m.group(1)) if m else 0.0
+
+
+def round2(x):
+    return round(x * 100) / 100
+
+
+def zones(msp, layers):
+    lines = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)])
+             for e in msp.query('LINE') if e.dxf.layer.upper() in layers]
+    return list(polygonize(lines))
+
+
+def holding(faces, point):
+    for i, f in enumerate(faces):
+        if f.contains(point):
+            return i
+    return None
+
+
+def sewer_lines(msp, layer):
+    out = {}
+    for e in msp.query('LINE'):
+        if e.dxf.layer.upper() != layer.upper() or not e.has_xdata('MAA'):
+            continue
+        maa = [t.value for t in e.get_xdata('MAA')]
+        sewer = [t.value for t in e.get_xdata('SEWER')]
+        s, t = e.dxf.start, e.dxf.end
+        out[int(maa[0])] = {
+            'mid': Point((s.x + t.x) / 2, (s.y + t.y) / 2),
+            'length': math.dist((s.x, s.y, s.z), (t.x, t.y, t.z)),
+            'items': [float(v) for v in sewer[3:7]],
+            'zone': float(maa[9]),
+        }
+    return out
+
+
+def close(a, b, rel=1e-9, abs_tol=1e-9):
+    return math.isclose(a, b, rel_tol=rel, abs_tol=abs_tol)
+
+
+def main(original_path, saved_path, layer):
+    msp = ezdxf.readfile(saved_path).modelspace()
+    before = sewer_lines(ezdxf.readfile(original_path).modelspace(), layer)
+    after = sewer_lines(msp, layer)
+
+    subs = zones(msp, {'AREA', 'DENSITY', 'AREA-DENSITY'})
+    dens = zones(msp, {'DENSITY', 'AREA-DENSITY'})
+    areas = zones(msp, {'AREA', 'AREA-DENSITY'})
+
+    density = [[0.0, 0.0] for _ in dens]
+    persons = [True, True]
+    for t in msp.query('TEXT'):
+        if t.dxf.layer.upper() != 'DENSITY':
+            continue
+        i = holding(dens, Point(t.dxf.insert.x, t.dxf.insert.y))
+        key, value = t.dxf.text[:2].upper(), leading_number(t.dxf.text[3:])
+        if i is None or key not in ('D1', 'D2', 'P1', 'P2'):
+            continue
+        group = int(key[1]) - 1
+        persons[group] = key[0] == 'P'
+        density[i][group] = value / round(dens[i].area) * 10000 if key[0] == 'P' else value
+
+    sub_values = []
+    for f in subs:
+        d = holding(dens, f.representative_point())
+        den = density[d] if d is not None else [0.0, 0.0]
+        sub_values.append((round(f.area), round2(den[0]), round2(den[1])))
+
+    blocks = [b for b in msp.query('INSERT') if b.dxf.name.upper() == 'AREABLOCK']
+    for i, f in enumerate(subs):
+        inside = [b for b in blocks if f.contains(Point(b.dxf.insert.x, b.dxf.insert.y))]
+        if len(inside) != 1:
+            fault(f'sub-zone {i}: {len(inside)} zone blocks')
+            continue
+        area1 = {a.dxf.tag.upper(): a.dxf.text for a in inside[0].attribs}.get('AREA1')
+        if area1 is None or leading_number(area1) != sub_values[i][0]:
+            fault(f'sub-zone {i}: AREA1 {area1}, area {sub_values[i][0]}')
+
+    seen_zone_numbers = {}
+    for z, f in enumerate(areas):
+        s1 = sd1 = sd2 = 0.0
+        for sub, (a, d1, d2) in zip(subs, sub_values):
+            if f.contains(sub.representative_point()):
+                s1 += a
+                sd1 += a * d1
+                sd2 += a * d2
+        w1 = sd1 / s1 if s1 > 0 else 0.0
+        w2 = sd2 / s1 if s1 > 0 else 0.0
+        members = [own for own, line in before.items() if f.contains(line['mid'])]
+        if not members:
+            continue
+        total = sum(before[own]['length'] for own in members)
+        numbers = {after[own]['zone'] for own in members}
+        if len(numbers) != 1:
+            fault(f'zone {z}: lines {members} carry the zone numbers {sorted(numbers)}')
+        for n in numbers:
+            if n in seen_zone_numbers:
+                fault(f'zone {z}: number {n} is also zone {seen_zone_numbers[n]}')
+            seen_zone_numbers[n] = z
+        sums = [0.0, 0.0, 0.0, 0.0]
+        for own in members:
+            area = s1 / total * before[own]['length'] / 10000
+            want = [area, area, area * w1 if persons[0] else w1, area * w2 if persons[1] else w2]
+            got = after[own]['items']
+            for k in range(4):
+                if not close(got[k], want[k]):
+                    fault(f'line {own}: SEWER item {k + 4} is {got[k]}, expected {want[k]}')
+            sums[0] += got[0]
+            sums[1] += got[1]
+            sums[2] += got[0] * got[2] if not persons[0] else got[2]
+            sums[3] += got[1] * got[3] if not persons[1] else got[3]
+        if not close(sums[0] * 10000, s1) or not close(sums[1] * 10000, s1):
+            fault(f'zone {z}: the lines hold {sums[0] * 10000} m2 of {s1}')
+        if abs(s1 - f.area) > 0.5 * len(subs):
+            fault(f'zone {z}: its sub-zones hold {s1} m2 of {f.area}')
+        if not close(sums[2], sd1 / 10000) or not close(sums[3], sd2 / 10000):
+            fault(f'zone {z}: the lines hold {sums[2]} and {sums[3]} persons '
+                  f'of {sd1 / 10000} and {sd2 / 10000}')
+
+    for own, line in before.items():
+        if holding(areas, line['mid']) is None:
+            if after[own]['items'] != line['items'] or after[own]['zone'] != line['zone']:
+                fault(f'line {own} in no zone was changed')
+    print('\n'.join(faults) if faults else 'ok')
+
+
+if __name__ == '__main__':
+    main(sys.argv[1], sys.argv[2], sys.argv[3])

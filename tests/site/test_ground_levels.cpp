@@ -1,0 +1,149 @@
+#include "levels_fixture.h"
+#include "platform/cad/block.h"
+#include "platform/cad/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using sitetest::Levels;
+
+// The sewer lines of gelv.dxf, one per case (make_levels_dxf.py), then the
+// line on EDIT and the line on layer 0, which is no sewer line: the z of
+// their ends after "Gelv", as python3-ezdxf reads the saved file.
+const std::vector<std::string> kLevelled = {
+    "SEWER-1 10.0000 10.0000",   // zero length: both ends at the one text
+    "SEWER-1 101.2000 100.9000", // plain; a text on another layer is no level text
+    "SEWER-1 50.1500 50.0000",   // a start takes a text 0.15 away, an end one 0.08 away
+    "SEWER-1 60.0000 0.0000",    // an end takes no text 0.15 or 0.12 away
+    "SEWER-1 0.0000 69.9000",    // a start takes no text 0.25 away
+    "SEWER-1 80.3000 80.0000",   // two texts at a start: the later one
+    "SEWER-1 102.3500 0.0000",   // " 102.35 m" reads 102.35, "GL 102.35" no level
+    "SEWER-1 90.0000 89.9000",   // a "0" after "90.00" does not undo the level
+    "SEWER-1 100.0000 100.2000", "SEWER-1 100.0000 100.1000", "SEWER-1 100.0000 100.5000",
+    "SEWER-1 100.0000 100.2000", "SEWER-1 100.6000 100.0000",
+    "SEWER-1 0.0000 0.0000", // drawn at z 5 without texts
+    "EDIT 30.0000 29.0000",      "0 7.0000 7.0000",
+};
+
+// The markers: colour (the marker number) and the point it marks.
+const std::vector<std::string> kMarkers = {
+    "5 30.000 30.000",   "151 0.000 30.000", // no level at the end; g = 2
+    "5 0.000 40.000",    "151 0.000 40.000", // no level at the start; g = -2.33
+    "5 30.000 60.000",   "151 0.000 60.000", // "GL 102.35"
+    "51 0.000 80.000",                       // g = -0.2
+    "151 0.000 100.000",                     // g = -0.5: 151, not 51
+    "151 0.000 110.000",                     // g = -0.67
+    "151 0.000 120.000",                     // g = 0.6
+    "5 20.000 130.000",  "5 0.000 130.000",  // both ends without level, no slope marker
+};
+
+// The level texts in drawing order with their colour: 120 where applied.
+const std::vector<std::string> kTexts = {
+    "10.00|120",  "101.20|120",    "100.90|120",    "50.15|120",  "50.00|120",  "60.00|120",
+    "59.50|256",  "59.40|256",     "70.00|256",     "69.90|120",  "80.10|120",  "80.30|120",
+    "80.00|120",  " 102.35 m|120", "GL 102.35|256", "90.00|120",  "0|256",      "89.90|120",
+    "100.00|120", "100.20|120",    "100.00|120",    "100.10|120", "100.00|120", "100.50|120",
+    "100.00|120", "100.20|120",    "100.60|120",    "100.00|120", "30.00|120",  "29.00|120",
+    "1.00|256",   "1.00|256",
+};
+
+std::vector<std::string> colours(const std::vector<std::string>& markers)
+{
+    std::vector<std::string> out;
+    for (const std::string& m : markers)
+        out.push_back(m.substr(0, m.find(' ')));
+    return out;
+}
+
+TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
+{
+    Levels l("gelv.dxf");
+    model::applyStage(l.d.panel, model::Stage::Solve);
+    l.gelv();
+
+    EXPECT_TRUE(l.d.dialogs.messages.empty());
+    EXPECT_EQ(l.check("lines"), kLevelled);
+    EXPECT_EQ(l.check("markers"), kMarkers) << "the old marker is erased";
+    EXPECT_EQ(l.check("texts"), kTexts);
+    EXPECT_EQ(testsupport::ezdxf("audit", l.d.save()), "errors 0\n");
+
+    // The line of no length is reported and passed over; the lines after it
+    // are checked.
+    const std::vector<std::string> log = l.log();
+    ASSERT_EQ(log.size(), 18U);
+    EXPECT_EQ(log[0], "Active Document =gelv.dxf");
+    EXPECT_EQ(log[1], "Set Ground elevation From Gelv Text ");
+    EXPECT_EQ(log[2], "Gelv Text is a text in `Gelv` Layer that inserted end of each sewer Line ");
+    EXPECT_EQ(log[3], "Gr.Slope not checked: the line has no length in plan");
+    EXPECT_EQ(log[4].rfind("line ", 0), 0U);
+    EXPECT_TRUE(log[4].ends_with(" at 0.00,0.00")) << log[4];
+    EXPECT_EQ(log[5], "Error Gr.El.=0 (Error #5)");
+    EXPECT_EQ(log[6], "Gr.Slope <-.1");
+    EXPECT_EQ(log[11], "Error Gr.Slope <-.1 (error #51)");
+    EXPECT_EQ(log[17], "Gelv...");
+    l.expectEditEnded();
+}
+
+TEST(Gelv, aDrawingInProjectedCoordinatesGetsTheSameLevelsAsNearTheOrigin)
+{
+    Levels near("gelv.dxf");
+    Levels far("gelv_far.dxf");
+    near.gelv();
+    far.gelv();
+    EXPECT_EQ(far.check("lines"), near.check("lines"));
+    EXPECT_EQ(far.check("texts"), near.check("texts"));
+    EXPECT_EQ(colours(far.check("markers")), colours(near.check("markers")));
+}
+
+TEST(Gelv, runTwiceGivesTheSameLevelsFromTheTextsItColoured)
+{
+    Levels l("gelv.dxf");
+    l.gelv();
+    l.gelv();
+    EXPECT_EQ(l.check("lines"), kLevelled);
+    EXPECT_EQ(l.check("markers"), kMarkers);
+}
+
+TEST(Gelv, escInTheEndPassKeepsTheLevelsWrittenAndDrawsNoMarker)
+{
+    Levels l("gelv.dxf");
+    // 15 sewer lines, each a new percent: one key read per line; the fifth
+    // line of the end pass finds Esc down.
+    l.d.keyboard.escAtRead = 15 + 5;
+    l.gelv();
+
+    std::vector<std::string> expected = kLevelled;
+    for (std::size_t k = 4; k < 15; ++k) {
+        const std::string drawn = k == 13 ? "5.0000" : "0.0000";
+        expected[k] = expected[k].substr(0, expected[k].rfind(' ') + 1) + drawn;
+    }
+    EXPECT_EQ(l.check("lines"), expected);
+    EXPECT_TRUE(l.check("markers").empty());
+    EXPECT_EQ(l.log().back(), "Cancel");
+    EXPECT_EQ(l.d.panel.StatusPane(), "Ready");
+    EXPECT_EQ(l.d.panel.PLabel(), "");
+    EXPECT_EQ(l.d.panel.focused(), "Command10");
+}
+
+TEST(LevelCommands, withoutAConnectedDrawingSayWhyInABoxAndStillEndAsNetworkEdits)
+{
+    for (const char* button : {"Command4", "Command5"}) {
+        model::State st;
+        testsupport::RecorderPanel panel;
+        testsupport::ScriptedDialogs dialogs;
+        st.dialogs = &dialogs;
+        app::Commands commands = app::standardCommands();
+        app::initPanel(st, panel, commands);
+        model::applyStage(panel, model::Stage::Start);
+        model::applyStage(panel, model::Stage::Solve);
+        commands.click(st, button);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{cad::kObjectNotSetText}) << button;
+        EXPECT_FALSE(panel.enabled("Command12")) << button;
+        EXPECT_EQ(panel.focused(), "Command10") << button;
+    }
+}
+
+} // namespace

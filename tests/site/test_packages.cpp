@@ -1,0 +1,90 @@
+#include "zone_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zonetest::near;
+using zonetest::Zones;
+
+// Item 1 of the "PACKAGE" data of each sewer line 1..9.
+std::vector<std::string> packageNames(Zones& z)
+{
+    std::vector<std::string> names;
+    for (int own = 1; own <= 9; ++own)
+        names.push_back(z.text(own, "PACKAGE", 1));
+    return names;
+}
+
+const std::vector<std::string> kExpected{
+    " North=1", // middle in A: the first name text, all after the first "="
+    "South",    // in A and in B: the old-style polyline comes last
+    "South",    //
+    " North=1", // both ends outside A, the middle inside
+    "0",        // one end in A, the middle in no package
+    "*",        // C holds no text: its lines unnamed at once
+    "*",        // D holds a text that names nothing
+    "0",        // passes 0.3 beside line 1's middle, its own in no package
+    "0",        //
+};
+
+TEST(SetPackage, givesEveryLineThePackageHoldingItsMiddle)
+{
+    Zones z("packages.dxf");
+    z.setPackage();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    EXPECT_EQ(packageNames(z), kExpected);
+    for (int own = 1; own <= 9; ++own) {
+        const auto group = z.line(own).GetXData("PACKAGE");
+        ASSERT_EQ(group->size(), 21U);
+        EXPECT_EQ(group->back().text(), "0");
+    }
+    EXPECT_EQ(z.log().back(), "Set Package...");
+
+    // Markers 210 at the starts of the unnamed lines.
+    const auto m = z.markers();
+    ASSERT_EQ(m.size(), 2U);
+    EXPECT_EQ(m[0].first, 210);
+    EXPECT_TRUE(near(m[0].second, 320, 50));
+    EXPECT_TRUE(near(m[1].second, 520, 50));
+
+    // The placeholder in C only; the name texts that named a package in 110.
+    const auto placeholders = z.on("package", "TEXT");
+    std::vector<std::pair<std::string, int>> texts;
+    for (const cad::Entity& t : placeholders)
+        texts.emplace_back(t.TextString(), t.Color());
+    EXPECT_EQ(texts, (std::vector<std::pair<std::string, int>>{{"pack= North=1", 110},
+                                                               {"Pack=Second", 256},
+                                                               {"Pack=South", 110},
+                                                               {"Package D", 256},
+                                                               {"Pack=*", 256}}));
+    EXPECT_GT(placeholders.back().InsertionPoint().x, 300);
+    EXPECT_LT(placeholders.back().InsertionPoint().x, 330);
+
+    EXPECT_TRUE(z.on(zonetest::kSewerLayer, "TEXT").empty()) << "markers and other texts erased";
+    EXPECT_TRUE(z.on("temp", "LINE").empty());
+
+    const auto saved = z.d.save();
+    EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
+    const std::string dump = testsupport::ezdxf("dump", saved);
+    EXPECT_NE(dump.find("\"PACKAGE\": [[1000, \" North=1\"], [1000, \"0\"], [1000, \"0\"]"),
+              std::string::npos)
+        << dump;
+
+    // A second run, the placeholder now in C, names the lines the same.
+    z.setPackage();
+    EXPECT_EQ(packageNames(z), kExpected);
+    EXPECT_EQ(z.on("package", "TEXT").size(), 5U);
+}
+
+TEST(SetPackage, escEndsWithReadyAndNoLogLine)
+{
+    Zones z("packages.dxf");
+    z.d.keyboard.escAtRead = 1;
+    z.setPackage();
+    EXPECT_EQ(z.d.panel.StatusPane(), "Ready");
+    EXPECT_FALSE(z.logged("Set Package..."));
+    EXPECT_EQ(z.text(1, "PACKAGE", 1), "old") << "nothing half-written: the packages as they were";
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+#include "zone_fixture.h"
+
+#include "platform/cad/block.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zonetest::near;
+using zonetest::Zones;
+
+TEST(Region, aRectangleSplitInTwoGivesTwoZonesSharedOutByLength)
+{
+    Zones z("zones_split.dxf");
+    z.d.doc().Layers().Add("area-pline").setLayerOn(false);
+    z.d.doc().Layers().Add("SEWER1").setLayerOn(false);
+    z.region();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    EXPECT_TRUE(z.d.doc().Layers().Item("AREA-PLine").LayerOn());
+    EXPECT_FALSE(z.d.doc().Layers().Item("SEWER1").LayerOn());
+    for (const auto& [layer, colour] :
+         {std::pair{"AREA-PLine", 60}, std::pair{"Den-Pline", 5}, std::pair{"AREA-BLOCK", 4}})
+        EXPECT_EQ(z.d.doc().Layers().Item(layer).Color(), colour) << layer;
+
+    // The outline of the two halves is no zone: zones 1 (west) and 2 (east).
+    EXPECT_DOUBLE_EQ(z.item(1, "MAA", 10), 1);
+    EXPECT_DOUBLE_EQ(z.item(3, "MAA", 10), 1);
+    EXPECT_DOUBLE_EQ(z.item(2, "MAA", 10), 2);
+    // 2500 m2 per half over 30 + 10 m (west) and 30 m (east).
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 0.1875);
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 5), 0.1875);
+    EXPECT_DOUBLE_EQ(z.item(3, "SEWER", 4), 0.0625);
+    EXPECT_DOUBLE_EQ(z.item(2, "SEWER", 4), 0.25);
+    for (int own : {1, 2, 3})
+        for (std::size_t item : {6U, 7U})
+            EXPECT_DOUBLE_EQ(z.item(own, "SEWER", item), 0) << "no density texts";
+
+    const auto statuses = z.d.panel.statusHistory;
+    for (const char* s : {"1 from 3", "2 from 3", "3 from 3"})
+        EXPECT_NE(std::find(statuses.begin(), statuses.end(), s), statuses.end()) << s;
+    EXPECT_EQ(z.log(),
+              (std::vector<std::string>{"Active Document =zones_split.dxf", "Region",
+                                        "Set Area And Population to sewer", "Set Pipe Number ",
+                                        "Check Area & Density Line", "Analiz Regions dataPass 1",
+                                        "3 Regions", "Check Area & Pop Line",
+                                        "Analiz Regions dataPass 3", "3 Regions", "Region..."}));
+    EXPECT_TRUE(z.markers().empty());
+    EXPECT_EQ(z.d.panel.StatusPane(), "");
+
+    // Guide step 9, the network-edit stage: the result commands off, the
+    // focus on "Start".
+    EXPECT_EQ(z.d.st.run.GuideStep, 9);
+    for (const char* c : {"Command12", "Command13", "Command14", "Command17"})
+        EXPECT_FALSE(z.d.panel.enabled(c)) << c;
+    EXPECT_EQ(z.d.panel.focused(), "Command10");
+
+    // The drawing lacked the zone block: it was defined and the run went on.
+    const auto blocks = z.on("AREA-BLOCK", "INSERT");
+    ASSERT_EQ(blocks.size(), 2U);
+    for (const cad::Entity& b : blocks) {
+        EXPECT_EQ(Zones::attribute(b, "AREA1"), "2500");
+        EXPECT_EQ(Zones::attribute(b, "AREA2"), "2500");
+        EXPECT_EQ(Zones::attribute(b, "DEN1"), "0");
+    }
+    EXPECT_EQ(Zones::attribute(blocks[0], "ZONE"), "1");
+    EXPECT_EQ(Zones::attribute(blocks[1], "ZONE"), "2");
+    EXPECT_EQ(z.on("DEN-TXT", "LINE").size(), 4U) << "a leader per zone in passes 1 and 3";
+    const auto outlines = z.on("AREA-Pline", "POLYLINE");
+    ASSERT_EQ(outlines.size(), 2U);
+    EXPECT_EQ(outlines[0].Coordinates().size(), 15U) << "closed by its first vertex again";
+    double start = 0;
+    double end = 0;
+    outlines[0].GetWidth(0, start, end);
+    EXPECT_DOUBLE_EQ(start, 0.3);
+
+    const auto texts = z.on(zonetest::kSewerLayer, "TEXT");
+    ASSERT_EQ(texts.size(), 3U);
+    EXPECT_EQ(texts[0].TextString(), "1");
+    EXPECT_TRUE(near(texts[0].InsertionPoint(), 25, 20));
+    EXPECT_DOUBLE_EQ(texts[0].Height(), 0.01);
+    EXPECT_EQ(texts[0].Color(), 130) << "counted in its zone";
+    const auto tsewer = texts[0].GetXData("TSEWER");
+    ASSERT_TRUE(tsewer.has_value());
+    ASSERT_EQ(tsewer->size(), 6U);
+    EXPECT_DOUBLE_EQ((*tsewer)[1].number(), 1);
+    EXPECT_DOUBLE_EQ((*tsewer)[2].number(), 30);
+
+    for (const char* layer : {"TEMP", "T-REGION", "A-REGION"})
+        EXPECT_TRUE(z.on(layer, "LINE").empty()) << layer;
+
+    const auto saved = z.d.save();
+    EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
+    const std::string dump = testsupport::ezdxf("dump", saved);
+    EXPECT_EQ(dump.find("\"type\": \"REGION\""), std::string::npos) << "regions are not saved";
+    EXPECT_NE(dump.find("{\"block\": \"Areablock\", \"color\": 0, \"flags\": 0, \"height\": 0.1, "
+                        "\"insert\": [0.0, 0.3, 0.0], \"layer\": \"AREA-BLOCK\", \"prompt\": "
+                        "\"Zone#\""),
+              std::string::npos)
+        << dump;
+}
+
+TEST(Region, sharesTheWorkedExampleAsAreasAndPopulationsOrDensities)
+{
+    // Sub-zones of 12000 and 8000 m2 with 120 persons each (densities 100
+    // and 150) in one area zone: W1 = 120 over the lines of 100 and 300 m.
+    Zones persons("zones_example.dxf");
+    persons.region();
+    EXPECT_DOUBLE_EQ(persons.item(1, "SEWER", 4), 0.5);
+    EXPECT_DOUBLE_EQ(persons.item(2, "SEWER", 4), 1.5);
+    EXPECT_DOUBLE_EQ(persons.item(1, "SEWER", 6), 60);
+    EXPECT_DOUBLE_EQ(persons.item(2, "SEWER", 6), 180);
+    EXPECT_DOUBLE_EQ(persons.item(1, "SEWER", 5), 0.5);
+    EXPECT_DOUBLE_EQ(persons.item(2, "SEWER", 7), 0) << "no density 2";
+    std::vector<std::string> den1s;
+    for (const cad::Entity& b : persons.on("AREA-BLOCK", "INSERT")) {
+        den1s.push_back(Zones::attribute(b, "DEN1S"));
+        EXPECT_EQ(Zones::attribute(b, "DEN1"), "120");
+        EXPECT_EQ(Zones::attribute(b, "ZONE"), "0") << "one region: no outer one";
+    }
+    EXPECT_EQ(den1s, (std::vector<std::string>{"100", "150"}));
+
+    // The same zones with the densities written as densities.
+    Zones densities("zones_example.dxf");
+    auto texts = densities.on("DENSITY", "TEXT");
+    texts[0].setTextString("D1=100");
+    texts[1].setTextString("d1:150");
+    densities.region();
+    EXPECT_DOUBLE_EQ(densities.item(1, "SEWER", 4), 0.5);
+    EXPECT_DOUBLE_EQ(densities.item(1, "SEWER", 6), 120);
+    EXPECT_DOUBLE_EQ(densities.item(2, "SEWER", 6), 120);
+}
+
+TEST(Region, agreesWithAnIndependentComputationAndConservesTheZoneTotals)
+{
+    Zones z("zones_town.dxf");
+    z.region();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    EXPECT_TRUE(z.logged("Region..."));
+    // The area zone east of x 400 and north of y 150 holds no line.
+    EXPECT_EQ(z.markerNumbers(), std::vector<int>{11});
+    const auto saved = z.d.save();
+    EXPECT_EQ(testsupport::pythonScript("tests/site/check_zones.py",
+                                        {testsupport::fixture("zones_town.dxf").string(),
+                                         saved.string(), zonetest::kSewerLayer}),
+              "ok\n");
+
+    // A second run gives the same values and zone blocks.
+    const double item4 = z.item(5, "SEWER", 4);
+    const auto blocks = z.on("AREA-BLOCK", "INSERT").size();
+    z.region();
+    EXPECT_DOUBLE_EQ(z.item(5, "SEWER", 4), item4);
+    EXPECT_EQ(z.on("AREA-BLOCK", "INSERT").size(), blocks);
+    EXPECT_EQ(z.markerNumbers(), std::vector<int>{11});
+}
+
+TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
+{
+    Zones z("zones_faults.dxf");
+    // A numbered line on "EDIT" in the square: numbered, but no share.
+    cad::Entity edit = z.d.st.cad.MdlSpace.AddLine({10, 70, 0}, {30, 70, 0});
+    edit.setLayer("EDIT");
+    auto maa = z.line(1).GetXData("MAA").value();
+    maa[1].value = 9.0;
+    edit.SetXData(maa);
+    // Line 3's "MAA" group lacks item 10.
+    auto short3 = z.line(3).GetXData("MAA").value();
+    short3.resize(6);
+    z.line(3).SetXData(short3);
+    z.region();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    EXPECT_TRUE(z.logged("Region..."));
+
+    const auto m = z.markers();
+    std::vector<int> numbers;
+    for (const auto& [number, at] : m)
+        numbers.push_back(number);
+    // 10: the stray line through line 1's text; 12: the stray line and the
+    // two crossing lines have open ends; 13: the crossing, once from each
+    // line; 11: the square without lines; 14: the square whose line has no
+    // length; 15: a population in a zone of no area; 50: line 2's short
+    // "SEWER" group and line 3's short "MAA" group.
+    EXPECT_EQ(numbers, (std::vector<int>{10, 11, 12, 12, 12, 13, 13, 14, 15, 50, 50}));
+    EXPECT_TRUE(near(m[0].second, 25, 50));
+    EXPECT_TRUE(near(m[2].second, 25, 40));
+    EXPECT_TRUE(near(m[5].second, 200, 50));
+    EXPECT_TRUE(near(m[6].second, 200, 50));
+    EXPECT_TRUE(near(m[8].second, 700.1, 0.25));
+    EXPECT_TRUE(near(m[9].second, 75, 20) || near(m[10].second, 75, 20));
+    EXPECT_TRUE(near(m[9].second, 75, 80) || near(m[10].second, 75, 80));
+    EXPECT_GT(m[1].second.x, 500);
+    EXPECT_GT(m[7].second.x, 300);
+    EXPECT_LT(m[7].second.x, 400);
+
+    // The top's end moved onto the right side's end 0.3 above it; the
+    // second left side was a duplicate and is gone.
+    bool moved = false;
+    int leftSides = 0;
+    for (const cad::Entity& l : z.on("AREA", "LINE")) {
+        moved = moved || near(l.StartPoint(), 100, 100.3);
+        leftSides += l.StartPoint().x == 0 && l.EndPoint().x == 0 ? 1 : 0;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(leftSides, 1);
+
+    // Its text names no line on the sewer layer: the note "A= 0" on the
+    // current layer, which defining the zone block made "AREA-BLOCK".
+    std::vector<std::string> notes;
+    for (const cad::Entity& t : z.on("AREA-BLOCK", "TEXT"))
+        if (near(t.InsertionPoint(), 20, 70))
+            notes.push_back(t.TextString());
+    EXPECT_EQ(notes, std::vector<std::string>{"A= 0"});
+
+    // Lines 1 and 3 share the square (10015 m2); line 2 keeps its group.
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 10015.0 / 60 * 30 / 10000);
+    EXPECT_DOUBLE_EQ(z.item(3, "SEWER", 4), 10015.0 / 60 * 30 / 10000) << "its share all the same";
+    EXPECT_EQ(z.line(2).GetXData("SEWER")->size(), 5U);
+    EXPECT_EQ(z.item(2, "MAA", 10), z.item(1, "MAA", 10));
+    EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 9.9) << "skipped";
+}
+
+TEST(Region, separateGroupsOfZonesAreEachCountedOnce)
+{
+    // A second rectangle split in two, drawn beside the first, with a line
+    // in each half: its outline is no zone either.
+    Zones z("zones_split.dxf");
+    cad::Block& space = z.d.st.cad.MdlSpace;
+    const std::vector<cad::Point> ring{{200, 0, 0},  {240, 0, 0},  {300, 0, 0}, {300, 50, 0},
+                                       {240, 50, 0}, {200, 50, 0}, {200, 0, 0}};
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+        space.AddLine(ring[i], ring[i + 1]).setLayer("AREA");
+    space.AddLine({240, 0, 0}, {240, 50, 0}).setLayer("AREA");
+    for (const auto& [own, x] : {std::pair{4, 210.0}, std::pair{5, 260.0}}) {
+        cad::Entity l = space.AddLine({x, 10, 0}, {x + 20, 10, 0});
+        l.setLayer(zonetest::kSewerLayer);
+        l.SetXData(z.line(1).GetXData("SEWER").value());
+        auto maa = z.line(1).GetXData("MAA").value();
+        maa[1].value = static_cast<double>(own);
+        l.SetXData(maa);
+    }
+    z.region();
+    EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 0.2) << "the 2000 m2 of its part, once";
+    EXPECT_DOUBLE_EQ(z.item(5, "SEWER", 4), 0.3);
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 0.1875);
+    EXPECT_DOUBLE_EQ(z.item(4, "MAA", 10), 4) << "after the outline at 3";
+    EXPECT_DOUBLE_EQ(z.item(5, "MAA", 10), 5);
+    EXPECT_EQ(z.on("AREA-Pline", "POLYLINE").size(), 4U);
+}
+
+TEST(Region, aLineTakesTheShareOfItsOwnTextOnly)
+{
+    // Line 6 has its middle in the west half and passes 0.2 beside line 2's
+    // text in the east half.
+    Zones z("zones_split.dxf");
+    cad::Entity l = z.d.st.cad.MdlSpace.AddLine({10, 30.2, 0}, {80, 30.2, 0});
+    l.setLayer(zonetest::kSewerLayer);
+    l.SetXData(z.line(1).GetXData("SEWER").value());
+    auto maa = z.line(1).GetXData("MAA").value();
+    maa[1].value = 6.0;
+    l.SetXData(maa);
+    z.region();
+    EXPECT_DOUBLE_EQ(z.item(6, "SEWER", 4), 2500.0 / 110 * 70 / 10000);
+    EXPECT_DOUBLE_EQ(z.item(6, "MAA", 10), 1);
+    EXPECT_DOUBLE_EQ(z.item(2, "SEWER", 4), 0.25);
+    const double west = z.item(1, "SEWER", 4) + z.item(3, "SEWER", 4) + z.item(6, "SEWER", 4);
+    EXPECT_NEAR(west, 0.25, 1e-15);
+}
+
+TEST(Region, escEndsWithReadyAndNoLogLine)
+{
+    Zones z("zones_town.dxf");
+    z.d.keyboard.escAtRead = 3;
+    z.region();
+    EXPECT_EQ(z.d.panel.StatusPane(), "Ready");
+    EXPECT_EQ(z.d.panel.PBar(), 0);
+    EXPECT_FALSE(z.logged("Region..."));
+    EXPECT_FALSE(z.logged("Cancel"));
+}
+
+TEST(Region, aSewerLineWithoutItsNumberEndsTheCommandWithEditError)
+{
+    Zones z("zones_split.dxf");
+    z.d.st.cad.MdlSpace.AddLine({0, -10, 0}, {20, -10, 0}).setLayer(zonetest::kSewerLayer);
+    z.region();
+    ASSERT_EQ(z.d.dialogs.messages.size(), 1U);
+    EXPECT_EQ(z.d.dialogs.messages[0], "Edit Error");
+    EXPECT_FALSE(z.logged("Region..."));
+    EXPECT_EQ(z.on(zonetest::kSewerLayer, "TEXT").size(), 3U) << "the lines before it";
+}
+
+} // namespace

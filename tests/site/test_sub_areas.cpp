@@ -1,0 +1,112 @@
+#include "zone_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zonetest::near;
+using zonetest::Zones;
+
+struct Shares {
+    double area1, area2, den1, den2;
+};
+
+void expectShares(Zones& z, int own, const Shares& s)
+{
+    EXPECT_NEAR(z.item(own, "SEWER", 4), s.area1, 1e-12) << "line " << own;
+    EXPECT_NEAR(z.item(own, "SEWER", 5), s.area2, 1e-12) << "line " << own;
+    EXPECT_NEAR(z.item(own, "SEWER", 6), s.den1, 1e-12) << "line " << own;
+    EXPECT_NEAR(z.item(own, "SEWER", 7), s.den2, 1e-12) << "line " << own;
+}
+
+TEST(SetArea, sharesEachPolygonsAreasAndWeightedDensitiesOutToItsLines)
+{
+    Zones z("areas.dxf");
+    z.setArea();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    const auto log = z.log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Set Area");
+    EXPECT_EQ(log.back(), "Set Area...");
+
+    // Polygon 1: 3100 m2 over lines of 10.4 and 20.6; its single block takes
+    // the density text D1=150 inside; the line on EDIT takes no share.
+    expectShares(z, 1, {0.104, 0.104, 150, 40});
+    expectShares(z, 2, {0.206, 0.206, 150, 40});
+    expectShares(z, 5, {0, 0, 0, 0});
+    // Polygon 3, an old-style polyline read vertex by vertex: two blocks
+    // weigh 100 and 200 over 1000 and 3000 m2 (D1=999 is ignored).
+    expectShares(z, 3, {0.4, 0.4, 175, 17.5});
+    // Polygon 4 had no block: a new one with the polyline's area.
+    expectShares(z, 4, {0.5, 0.5, 0, 0});
+    // Polygon 2: its block's areas, 1000 and 3000 m2.
+    expectShares(z, 6, {0.1, 0.3, 50, 0});
+    // A line in no polygon is reset.
+    expectShares(z, 7, {0, 0, 0, 0});
+
+    std::vector<std::string> den1;
+    std::vector<std::string> zone;
+    for (const cad::Entity& b : z.on("AREA-BLOCK", "INSERT")) {
+        den1.push_back(Zones::attribute(b, "DEN1"));
+        zone.push_back(Zones::attribute(b, "ZONE"));
+    }
+    EXPECT_EQ(den1, (std::vector<std::string>{"150", "175", "175", "50", ""}));
+    EXPECT_EQ(zone, (std::vector<std::string>{"", "", "", "", "*4"}));
+    const cad::Entity added = z.on("AREA-BLOCK", "INSERT").back();
+    EXPECT_EQ(Zones::attribute(added, "AREA1"), "5000");
+    EXPECT_EQ(Zones::attribute(added, "DEN1S"), "0");
+    EXPECT_EQ(z.on("Area-pline", "LINE").size(), 1U) << "the pointer line to the new block";
+    EXPECT_EQ(z.on("area-pline", "POINT").size(), 14U) << "the vertices, two moved to temp";
+    EXPECT_EQ(z.on("temp", "POINT").size(), 2U);
+
+    // 21: a vertex of polygons 2 and 4 inside the other; 22, 23: the new
+    // block; 23, 24, 25: polygon 2's block holds 1000 and 3000 m2 of 4000,
+    // no density 2.
+    EXPECT_EQ(z.markerNumbers(), (std::vector<int>{21, 21, 22, 23, 23, 24, 25}));
+    const auto m = z.markers();
+    EXPECT_TRUE(near(m[0].second, 500, 50));
+    EXPECT_TRUE(near(m[1].second, 480, 20));
+    EXPECT_TRUE(near(m[5].second, 540, 40));
+    EXPECT_TRUE(near(m[6].second, 540, 40));
+
+    const auto saved = z.d.save();
+    EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
+    const std::string dump = testsupport::ezdxf("dump", saved);
+    EXPECT_NE(dump.find("[[1000, \"MH-A\"], [1000, \"MH-B\"], [1040, 0.0], [1040, 0.104], [1040, "
+                        "0.104], [1040, 150.0], [1040, 40.0], [1000, \"L1\"]"),
+              std::string::npos)
+        << dump;
+}
+
+TEST(SetArea, aShortSewerGroupIsMarkedAndTheCommandGoesOn)
+{
+    Zones z("areas.dxf");
+    auto sewer = z.line(7).GetXData("SEWER").value();
+    sewer.resize(6);
+    z.line(7).SetXData(sewer);
+    z.setArea();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    EXPECT_EQ(z.log().back(), "Set Area...");
+    const auto m = z.markers();
+    EXPECT_EQ(m.back().first, 50);
+    EXPECT_TRUE(near(m.back().second, 705, 0));
+    EXPECT_EQ(z.line(7).GetXData("SEWER")->size(), 6U);
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 0.104);
+}
+
+TEST(SetArea, aSecondRunGivesTheSameValuesAndFindsTheBlockItAdded)
+{
+    Zones z("areas.dxf");
+    z.setArea();
+    const double item4 = z.item(4, "SEWER", 4);
+    z.setArea();
+    EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), item4);
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 0.104);
+    EXPECT_EQ(z.on("AREA-BLOCK", "INSERT").size(), 5U);
+    EXPECT_EQ(z.markerNumbers(), (std::vector<int>{21, 21, 23, 23, 24, 25}))
+        << "no new block; the old markers erased";
+    EXPECT_EQ(z.on(zonetest::kSewerLayer, "TEXT").size(), 7U)
+        << "line-number texts made anew, the EDIT line's included";
+}
+
+} // namespace
