@@ -13,6 +13,7 @@
 #include "network/mhtype.h"
 #include "network/net.h"
 #include "network/setsheet.h"
+#include "network/sort_path.h"
 
 #include <cmath>
 #include <string>
@@ -60,8 +61,8 @@ void Command12_Click(model::State& st)
     st.run.Solved = 2;
     if (run.pathCost)
         st.run.PathCost = *run.pathCost;
-    if (st.run.ExcelNet == -1)
-        (void)network::makepath(net);
+    if (st.run.ExcelNet == -1 && network::makepath(net) == network::Outcome::Completed)
+        (void)network::sortpath(net);
     model::applyStage(panel, model::Stage::Solve);
     panel.setText("Text3", firstInvert(st.tables));
 }

@@ -16,7 +16,8 @@ namespace app {
 // line "Solve"; the markers of earlier runs erased; the network check (which
 // links the network); when it passed, the design run (its own progress, "Invert
 // Calculation" and "Solve..."). Only a completed run marks the network solved
-// (Solved 2, PathCost), rebuilds the paths of a workbook network, enables
+// (Solved 2, PathCost), rebuilds and renumbers the paths of a workbook
+// network (makepath, then sortpath when that completed), enables
 // the result buttons and puts the whole part of line 1's InvUp into the
 // " C INV" box (Text3). A failed check, Esc or a stopped path ends it there.
 void Command12_Click(model::State& st);

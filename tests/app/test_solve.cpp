@@ -122,6 +122,26 @@ TEST(Solve, aFailedCheckEndsItBeforeTheDesign)
     EXPECT_NE(p.st.run.Solved, 2);
 }
 
+// A network from a workbook is linked by manhole names; after its design its
+// paths are rebuilt and renumbered: the line records follow the paths, from
+// the last path up, and each line is coloured by its branching level.
+TEST(Solve, aWorkbookNetworkHasItsPathsRenumberedAfterTheDesign)
+{
+    Sample p;
+    p.st.run.ExcelNet = -1;
+    p.click("Command12");
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const model::Tables& t = p.st.tables;
+    ASSERT_EQ(t.nL, 64);
+    EXPECT_NE(model::row(t.Lines, 1).From.trimmed(), "M1");
+    for (std::int32_t i = 2; i <= t.nL; ++i)
+        EXPECT_LE(model::row(t.Links, i).PathNo, model::row(t.Links, i - 1).PathNo) << i;
+    for (std::int32_t i = 1; i <= t.nL; ++i)
+        if (model::row(t.Links, i).Down == 0)
+            EXPECT_EQ(model::row(t.Lines, i).Color, 1) << i;
+}
+
 TEST(Latral, designsTheNetworkAndLogsTheLateralTable)
 {
     Sample p;
