@@ -13,11 +13,6 @@ std::int32_t upOf(const model::Tables& t, std::int32_t line)
     return model::lineOrNone(t, model::row(t.Links, line).Up);
 }
 
-float atCover(const model::SewerLine& l, float ground)
-{
-    return static_cast<float>(static_cast<double>(ground) - l.CoverMin - l.Dia / 1000.0);
-}
-
 bool startsAfresh(const model::Tables& t, std::int32_t line, std::int32_t u)
 {
     const std::string& status = model::row(t.Lines, line).Status.str();
@@ -39,6 +34,17 @@ double belowEntering(double m, float lineDia, float dia, float invDown, double h
 
 } // namespace
 
+float invertAtCover(const model::SewerLine& l, float ground)
+{
+    return static_cast<float>(static_cast<double>(ground) - l.CoverMin - l.Dia / 1000.0);
+}
+
+void layDown(model::SewerLine& l)
+{
+    l.InvDown =
+        static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
+}
+
 void closeSmallDrop(model::Tables& t, std::int32_t line)
 {
     const std::int32_t u = upOf(t, line);
@@ -59,7 +65,7 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins)
     const double headloss = d.settings.MhHeadloss;
 
     if (startsAfresh(t, line, u)) {
-        l.InvUp = atCover(l, l.GrUp);
+        l.InvUp = invertAtCover(l, l.GrUp);
     } else {
         const model::SewerLine& lu = model::row(t.Lines, u);
         l.InvUp = static_cast<float>(static_cast<double>(lu.InvDown) - (l.Dia - lu.Dia) / 1000.0);
@@ -103,10 +109,9 @@ void finishLine(const Context& d, std::int32_t line)
     model::Tables& t = d.t;
     model::SewerLine& l = model::row(t.Lines, line);
     const bool existing = model::hasLetter(l.Status.str(), 'E');
-    l.InvDown =
-        static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
+    layDown(l);
     if (!existing && static_cast<double>(l.GrDown) - l.InvDown - l.Dia / 1000.0 < l.CoverMin) {
-        l.InvDown = atCover(l, l.GrDown);
+        l.InvDown = invertAtCover(l, l.GrDown);
         l.InvUp = static_cast<float>(static_cast<double>(l.InvDown)
                                      + static_cast<double>(l.Length) * l.Slope);
         closeSmallDrop(t, line);

@@ -33,6 +33,13 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins);
 // line with Slope2 for an existing line below one, else InvDown.
 void finishLine(const Context& d, std::int32_t line);
 
+// The invert that puts the crown of `l` at its minimum cover below `ground`:
+// ground - CoverMin - Dia / 1000.
+[[nodiscard]] float invertAtCover(const model::SewerLine& l, float ground);
+
+// InvDown of `l` from its InvUp: InvUp - Slope x Length.
+void layDown(model::SewerLine& l);
+
 // A drop of less than 5 cm between the main upstream line's InvDown and the
 // line's InvUp is closed by raising InvUp; Slope stays.
 void closeSmallDrop(model::Tables& t, std::int32_t line);

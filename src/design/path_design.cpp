@@ -70,13 +70,10 @@ PathResult waterPass(const Context& d, model::Sink& out, std::int32_t line, Path
         }
         model::SewerLine& l = model::row(t.Lines, i);
         const std::int32_t u = upOf(t, i);
-        const double pipe = l.Dia / 1000.0;
-        l.InvUp = u == 0 ? static_cast<float>(l.GrUp - l.CoverMin - pipe)
-                         : model::row(t.Lines, u).InvDown;
-        l.InvDown = static_cast<float>(l.GrDown - l.CoverMin - pipe);
+        l.InvUp = u == 0 ? invertAtCover(l, l.GrUp) : model::row(t.Lines, u).InvDown;
+        l.InvDown = invertAtCover(l, l.GrDown);
         if (model::hasLetter(l.Status.str(), 'S')) {
-            l.InvDown = static_cast<float>(static_cast<double>(l.InvUp)
-                                           - static_cast<double>(l.Length) * l.Slope);
+            layDown(l);
         } else if (l.Length > 0.0F) {
             const double g = (static_cast<double>(l.GrUp) - l.GrDown) / l.Length;
             l.Slope = static_cast<float>(model::roundHalfEven(g * 10000.0) / 10000.0);

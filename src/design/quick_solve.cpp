@@ -2,6 +2,7 @@
 
 #include "design/capacity.h"
 #include "design/flows.h"
+#include "design/inverts.h"
 #include "design/line_flow.h"
 #include "design/line_params.h"
 #include "model/rows.h"
@@ -28,8 +29,7 @@ QuickEnd Qsolve(const Context& d, model::Sink& out, model::Progress& progress)
         calcflow(t, st, i);
         if (l.CT > 0.0F && QCalc(d, i, out).end == LineEnd::Abandoned)
             abandoned = true;
-        l.InvDown = static_cast<float>(static_cast<double>(l.InvUp)
-                                       - static_cast<double>(l.Slope) * l.Length);
+        layDown(l);
         progress.show(i, nL);
         // An empty ratio counts as 0.
         if (!(qfull(t, c.Qd, i).ratio.value_or(0.0) < 1.0))

@@ -24,12 +24,6 @@ constexpr double kDeepSlow = 6.0;
 // Filling ratio at or below which a slow line is not steepened.
 constexpr double kShallowFilling = 0.01;
 
-void layDown(model::SewerLine& l)
-{
-    l.InvDown =
-        static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
-}
-
 void stepSlope(model::SewerLine& l, double by) { l.Slope = static_cast<float>(l.Slope + by); }
 
 void passLimit(PathWalk& w, std::int32_t line, const char* step)

@@ -36,12 +36,6 @@ double coverWanted(const model::Tables& t, std::int32_t line)
 
 void setSlope(model::SewerLine& l, double slope) { l.Slope = static_cast<float>(slope); }
 
-void layDown(model::SewerLine& l)
-{
-    l.InvDown =
-        static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
-}
-
 // What a line design reads and writes of the line itself.
 struct LineState {
     float dia;
