@@ -108,18 +108,24 @@ TEST(Solve, designsInTheModeOfSimulateAndKeepsIt)
     EXPECT_TRUE(p.logged("Solve..."));
 }
 
-// A check that fails leaves the buttons and the " C INV" box as they were.
+// A check that fails ends each command before the design or the quick pass
+// (which used to run on the unchecked network and report success): the
+// buttons and the " C INV" box stay as they were.
 TEST(Solve, aFailedCheckEndsItBeforeTheDesign)
 {
-    Sample p;
-    p.panel.setText("Text3", "7");
-    p.st.settings.MinCover = 0; // "Error in criteria"
-    p.click("Command12");
-    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Error in criteria"});
-    EXPECT_FALSE(p.logged("Invert Calculation"));
-    EXPECT_FALSE(p.panel.enabled("Command13"));
-    EXPECT_EQ(p.panel.text("Text3"), "7");
-    EXPECT_NE(p.st.run.Solved, 2);
+    for (const char* command : {"Command12", "Command22", "Command24"}) {
+        Sample p;
+        p.panel.setText("Text3", "7");
+        p.st.settings.MinCover = 0; // "Error in criteria"
+        p.click(command);
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Error in criteria"}) << command;
+        EXPECT_FALSE(p.logged("Invert Calculation")) << command;
+        EXPECT_FALSE(p.logged("Qsolve...")) << command;
+        EXPECT_FALSE(p.logged("Lateral table")) << command;
+        EXPECT_FALSE(p.panel.enabled("Command13")) << command;
+        EXPECT_EQ(p.panel.text("Text3"), "7") << command;
+        EXPECT_NE(p.st.run.Solved, 2) << command;
+    }
 }
 
 // A network from a workbook is linked by manhole names; after its design its

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,22 @@ TEST(solveall, escOrAStopInAnyPathEndsTheRunUnsolved)
     EXPECT_EQ(stop.run().end, RunEnd::Stopped);
     EXPECT_EQ(stop.boxes(), std::vector<std::string>{"Qmax(end) < Qmax(beg)6"});
     EXPECT_EQ(stop.t.nSheet, 0);
+}
+
+// A line no table row can carry is designed again and again (in the slope
+// steps, in both passes): its box and its marker come once in a run.
+TEST(solveall, makesEachReportAboutALineOnceInARun)
+{
+    RunNet n;
+    n.st.run.CalcMode = "D";
+    n.tree(true);
+    n.line(n.named("T1")).Qadd = 2000;
+    ASSERT_EQ(n.run().end, RunEnd::Completed);
+    const std::vector<std::string> boxes = n.boxes();
+    const std::set<std::string> distinct(boxes.begin(), boxes.end());
+    EXPECT_FALSE(boxes.empty());
+    EXPECT_EQ(distinct.size(), boxes.size());
+    EXPECT_LE(n.markers().size(), boxes.size());
 }
 
 TEST(solveall, aNetworkWithoutPathsIsSolvedWithStrategyThree)

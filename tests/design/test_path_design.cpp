@@ -198,6 +198,23 @@ TEST(solvepath, aLineWithoutTableDiameterIsReportedAndEndsThePathInsideItsSlopeD
     EXPECT_FLOAT_EQ(f.line(4).Dia, 0);
 }
 
+// A step whose arithmetic has no value for a line (its slope design on a
+// line of length 0) is skipped with a log line naming the line; the walk
+// goes on below it.
+TEST(solvepath, skipsTheSlopeDesignOfALineWithoutLength)
+{
+    Network f;
+    f.line(2).Length = 0;
+    ASSERT_EQ(f.solve(3).end, PathEnd::Completed);
+    ASSERT_EQ(f.solve(1).end, PathEnd::Completed);
+    const std::vector<std::string> logs = f.out.logs();
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_EQ(logs[0], "Slope design of line 2 skipped: length 0");
+    EXPECT_EQ(f.out.items()[0].line, 2);
+    EXPECT_FLOAT_EQ(f.line(2).InvDown, f.line(2).InvUp);
+    f.expectSound(4);
+}
+
 TEST(solvepath, aWaterSystemGetsGroundFollowingInvertsOnly)
 {
     Network f;
