@@ -143,9 +143,11 @@ TEST(Solve, aWorkbookNetworkHasItsPathsRenumberedAfterTheDesign)
     EXPECT_NE(model::row(t.Lines, 1).From.trimmed(), "M1");
     for (std::int32_t i = 2; i <= t.nL; ++i)
         EXPECT_LE(model::row(t.Links, i).PathNo, model::row(t.Links, i - 1).PathNo) << i;
-    for (std::int32_t i = 1; i <= t.nL; ++i)
-        if (model::row(t.Links, i).Down == 0)
+    for (std::int32_t i = 1; i <= t.nL; ++i) {
+        if (model::row(t.Links, i).Down == 0) {
             EXPECT_EQ(model::row(t.Lines, i).Color, 1) << i;
+        }
+    }
 }
 
 TEST(Latral, designsTheNetworkAndLogsTheLateralTable)
