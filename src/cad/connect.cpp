@@ -3,11 +3,11 @@
 #include "cad/block_set.h"
 #include "cad/drawing_services.h"
 #include "cad/selection_sets.h"
+#include "carrier/carrier.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 
 #include <algorithm>
 #include <optional>
@@ -66,16 +66,16 @@ void placeBesideLines(Document& doc, Point& p0)
 // centred on P0.
 void makeCarriers(Block& space, const Point& p0)
 {
-    for (int d : settings::kDefaultCircles) {
+    for (int d : carrier::kDefaultCircles) {
         Entity circle = space.AddCircle(p0, d / 2.0);
         circle.setLayer(kCarrierLayer);
-        circle.SetXData(settings::defaultDiameterGroup(d));
+        circle.SetXData(carrier::defaultDiameterGroup(d));
     }
     Entity text = space.AddText("KULDO", p0, kSettingsTextHeight);
     text.setLayer(kCarrierLayer);
     text.setAlignment(static_cast<std::int32_t>(TextAlign::Middle));
     text.setTextAlignmentPoint(p0);
-    for (const XData& group : settings::defaultSettingsGroups())
+    for (const XData& group : carrier::defaultSettingsGroups())
         text.SetXData(group);
 }
 

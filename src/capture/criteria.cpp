@@ -3,9 +3,9 @@
 #include "cad/selection_sets.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
+#include "carrier/carrier.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 
 #include <array>
 
@@ -14,8 +14,8 @@ namespace capture {
 namespace {
 
 // The groups in reading order ("Sheetindex" before "Title").
-constexpr std::array<int, settings::kSettingsGroups> kReadOrder{
-    0, 1, 2, 3, settings::kSheetindexGroup, settings::kTitleGroup};
+constexpr std::array<int, carrier::kSettingsGroups> kReadOrder{
+    0, 1, 2, 3, carrier::kSheetindexGroup, carrier::kTitleGroup};
 
 bool isSettingsText(const cad::Entity& text) { return upperText(text.TextString()) == "KULDO"; }
 
@@ -25,10 +25,9 @@ void readSettingsText(Reader& r, const cad::Entity& text)
     r.t.P0.x = at.x;
     r.t.P0.y = at.y;
     for (const int group : kReadOrder) {
-        const auto items = text.GetXData(settings::kGroupNames[static_cast<std::size_t>(group)]);
+        const auto items = text.GetXData(carrier::kGroupNames[static_cast<std::size_t>(group)]);
         if (items)
-            settings::readSettingsGroup(r.settings, group, *items,
-                                        settings::CarrierReader::GetData);
+            carrier::readSettingsGroup(r.settings, group, *items, carrier::CarrierReader::GetData);
     }
 }
 

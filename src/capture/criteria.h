@@ -1,7 +1,7 @@
 // The project settings read from the settings text of the drawing: the
 // first TEXT on layer "KULDO" whose string is "KULDO" in any case carries
 // the groups "Criteria", "Runoff", "Infiltration", "Population",
-// "Sheetindex" and "Title". Uses the carrier codec (settings/carrier.h) for
+// "Sheetindex" and "Title". Uses the carrier codec (carrier/carrier.h) for
 // the item rules.
 #pragma once
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace settings {
+namespace carrier {
 
 constexpr int kSettingsGroups = 6;
 inline constexpr std::array<const char*, kSettingsGroups> kGroupNames{
@@ -63,4 +63,4 @@ enum class CarrierReader { GetData, Project };
 void readSettingsGroup(model::Settings& s, int group, const cad::XData& items,
                        CarrierReader reader);
 
-} // namespace settings
+} // namespace carrier

@@ -1,10 +1,10 @@
-#include "settings/carrier.h"
+#include "carrier/carrier.h"
 
 #include "model/numtext.h"
 
 #include <variant>
 
-namespace settings {
+namespace carrier {
 
 namespace {
 
@@ -203,4 +203,4 @@ void readSettingsGroup(model::Settings& s, int group, const cad::XData& items, C
     }
 }
 
-} // namespace settings
+} // namespace carrier
