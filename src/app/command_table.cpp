@@ -4,6 +4,7 @@
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
 #include "app/panel_options.h"
+#include "app/project.h"
 #include "app/start.h"
 #include "app/zone_commands.h"
 #include "model/stages.h"
@@ -19,6 +20,7 @@ Commands standardCommands()
     c.add("Command5", Command5_Click);                // Elv-set
     c.add("Command8", model::networkEdit(SetRegion)); // Region
     c.add("Command16", Command16_Click);              // Get Data
+    c.add("Command11", Command11_Click);              // Project
     c.add("Command27", SetPackage);                   // Set Package
     c.add("Command37", SetArea);                      // Set Area
     c.add("Command29", Command29_Click);              // Text Window

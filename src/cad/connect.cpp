@@ -4,6 +4,7 @@
 #include "cad/drawing_services.h"
 #include "cad/selection_sets.h"
 #include "carrier/carrier.h"
+#include "carrier/settings_text.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/database.h"
@@ -29,10 +30,9 @@ constexpr WorkingLayer kWorkingLayers[] = {
     {"SHEET-index", 0}, {"Grid", 0},      {"POP-TXT", 4},      {"Elevation", 7}, {"GELV", 2},
 };
 
-constexpr const char* kCarrierLayer = "KULDO";
+using carrier::kCarrierLayer;
 constexpr int kLinesConsidered = 100; // lines that place the reference point
 constexpr double kBesideLines = 500;  // distance of the carriers beyond them
-constexpr double kSettingsTextHeight = 100;
 constexpr const char* kOpenFile = "\n Please open exist or new file";
 
 // The first circle on the carrier layer, in selection order (set "TEST3").
@@ -71,12 +71,7 @@ void makeCarriers(Block& space, const Point& p0)
         circle.setLayer(kCarrierLayer);
         circle.SetXData(carrier::defaultDiameterGroup(d));
     }
-    Entity text = space.AddText("KULDO", p0, kSettingsTextHeight);
-    text.setLayer(kCarrierLayer);
-    text.setAlignment(static_cast<std::int32_t>(TextAlign::Middle));
-    text.setTextAlignmentPoint(p0);
-    for (const XData& group : carrier::defaultSettingsGroups())
-        text.SetXData(group);
+    carrier::addSettingsText(space, p0, carrier::defaultSettingsGroups());
 }
 
 // Steps up to the look-up of "Endblock"; true when the block is missing.

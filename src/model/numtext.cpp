@@ -90,6 +90,18 @@ std::string FormatNum(std::string_view text, int d)
 
 std::string numText(double x) { return cad::numberAsText(x); }
 
+std::string singleNumText(float x)
+{
+    // The value rounded to 7 significant digits, then written in the general
+    // form, which shows no more digits than it holds.
+    std::array<char, 64> buf{};
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::general, 7);
+    double rounded = 0.0;
+    std::from_chars(buf.data(), res.ptr, rounded);
+    return numText(rounded);
+}
+
 std::string printNum(double x)
 {
     std::string t = numText(std::fabs(x));
@@ -105,6 +117,14 @@ double leadingNumber(std::string_view text)
     for (char c : text)
         if (!isBlank(c))
             s.push_back(c);
+    if (s.size() > 1 && s[0] == '&') {
+        const char radix = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+        if (radix == 'H' || radix == 'O') {
+            unsigned long long whole = 0;
+            std::from_chars(s.data() + 2, s.data() + s.size(), whole, radix == 'H' ? 16 : 8);
+            return static_cast<double>(whole);
+        }
+    }
     std::size_t p = 0;
     if (p < s.size() && (s[p] == '+' || s[p] == '-'))
         ++p;

@@ -31,6 +31,9 @@ std::string FormatNum(std::string_view text, int d);
 // exponent form "1E+20" / "1.5E-05" for very large and small values, no
 // trailing zeros: 0.5 -> "0.5", 12 -> "12", -3.25 -> "-3.25".
 std::string numText(double x);
+// The same form for a single-precision value, up to 7 significant digits:
+// 0.1F -> "0.1", 1000.5F -> "1000.5", 3500123.5F -> "3500124".
+std::string singleNumText(float x);
 
 // A number in print form: a blank before a number that is not negative (a
 // minus sign otherwise), then its general form without a zero before the
@@ -40,7 +43,8 @@ std::string printNum(double x);
 // The number at the start of a text: blanks, tabs and line feeds anywhere are
 // ignored, reading stops at the first character that cannot continue the
 // number, no number gives 0. "12 m" -> 12, "1 200" -> 1200, "abc" -> 0,
-// "-1.5e2x" -> -150.
+// "-1.5e2x" -> -150, "1D2" -> 100. "&H" or "&O" at the start introduce a
+// hexadecimal or octal whole number: "&H1F" -> 31, "&O17" -> 15.
 double leadingNumber(std::string_view text);
 // Whether the whole text (blanks around it allowed) is one number; the value
 // goes to `value`.

@@ -120,6 +120,8 @@ TEST(LeadingNumber, readsTheNumberAtTheStartIgnoringBlanks)
         {"12 m", 12}, {"1 200", 1200}, {"abc", 0},       {"", 0},      {"  -3.5x", -3.5},
         {"0.5", 0.5}, {"1e3", 1000},   {"2E-2kg", 0.02}, {"12e", 12},  {".25", 0.25},
         {"+7", 7},    {"- 4", -4},     {"3.", 3},        {"1D2", 100}, {"Pack=5", 0},
+        {"&H1F", 31}, {"&hff x", 255}, {"&O17", 15},     {"&o9", 0},   {"&", 0},
+        {"&X1", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(model::leadingNumber(c.text), c.value) << '"' << c.text << '"';
@@ -136,6 +138,16 @@ TEST(NumText, writesUpTo15SignificantDigitsWithAPoint)
     EXPECT_EQ(model::numText(1.5e-5), "1.5E-05");
     EXPECT_EQ(model::numText(3500123.456), "3500123.456");
     EXPECT_EQ(model::numText(static_cast<double>(0.2F)), "0.200000002980232");
+}
+
+TEST(NumText, writesSinglePrecisionValuesWithUpTo7SignificantDigits)
+{
+    EXPECT_EQ(model::singleNumText(0.1F), "0.1");
+    EXPECT_EQ(model::singleNumText(1000.5F), "1000.5");
+    EXPECT_EQ(model::singleNumText(-100.0F), "-100");
+    EXPECT_EQ(model::singleNumText(3500123.5F), "3500124");
+    EXPECT_EQ(model::singleNumText(0.0F), "0");
+    EXPECT_EQ(model::singleNumText(1e20F), "1E+20");
 }
 
 TEST(PrintNum, putsABlankOrAMinusBeforeTheNumberAndDropsTheLeadingZero)
