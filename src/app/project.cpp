@@ -39,8 +39,8 @@ template <typename Step> bool runStep(model::State& st, Step&& step)
         } catch (const Unreadable& e) {
             description = e.what();
         }
-        st.dialogs->message(description);
         if (gone) {
+            st.dialogs->message(description);
             st.dialogs->message("Not found document");
             return false;
         }
@@ -49,6 +49,7 @@ template <typename Step> bool runStep(model::State& st, Step&& step)
             st.dialogs->message("Project stopped: " + description);
             return false;
         }
+        st.dialogs->message(description);
     }
 }
 

@@ -68,6 +68,7 @@ TEST(SettingsCarrier, readsBackWhatWasStored)
     model::Settings stored = sample();
     const auto groups = carrier::settingsGroups(stored);
     model::Settings project;
+    project.PeakFactor1Text = "typed before";
     for (int g = 0; g < carrier::kSettingsGroups; ++g)
         carrier::readSettingsGroup(project, g, groups[static_cast<std::size_t>(g)],
                                    CarrierReader::Project);
@@ -82,6 +83,8 @@ TEST(SettingsCarrier, readsBackWhatWasStored)
     EXPECT_EQ(project.Title7, " .5");
     EXPECT_EQ(project.MinQD, 0.5);
     EXPECT_EQ(project.SysType, 2);
+    EXPECT_EQ(project.PeakFactor1, 2.5);
+    EXPECT_FALSE(project.PeakFactor1Text) << "the number read replaces the text typed";
     EXPECT_EQ(project.SheetBaseX, 1000.5F);
     EXPECT_EQ(project.SheetCols, 6.0F);
 

@@ -6,11 +6,14 @@
 #include "settings/sheet_pick.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include <vector>
@@ -35,6 +38,51 @@ constexpr std::array<int, kRows> kRowTops{480,  720,  960,  1200, 1440, 1800, 20
                                           2520, 2760, 3000, 3240, 3480, 3720, 3960};
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Tabs that share the strip's whole width, each its caption's width and an
+// equal part of the room left over, so that all eight show side by side. The
+// captions are drawn centred on the tabs, without the style's wider margins.
+class JustifiedTabs : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QSize natural = QTabBar::tabSizeHint(index);
+        const QFontMetrics metrics(font());
+        int captions = 0;
+        for (int i = 0; i < count(); ++i)
+            captions += metrics.horizontalAdvance(tabText(i));
+        const int room = width() - captions;
+        if (room < count() * kLeastMarginPx)
+            return natural; // too narrow: the tab bar's scroll buttons take over
+        // The last tab takes what the division leaves, so the tabs end at the edge.
+        const int share = room / count();
+        const int extra = index == count() - 1 ? room - share * count() : 0;
+        return {metrics.horizontalAdvance(tabText(index)) + share + extra, natural.height()};
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        // The chosen tab last: its shape overlaps its neighbours.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < count(); ++i) {
+                if ((i == currentIndex()) != (pass == 1))
+                    continue;
+                QStyleOptionTab tab;
+                initStyleOption(&tab, i);
+                painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+                painter.setPen(palette().color(QPalette::WindowText));
+                painter.drawText(tab.rect, Qt::AlignCenter, tab.text);
+            }
+        }
+    }
+
+private:
+    static constexpr int kLeastMarginPx = 6; // beside a caption, both sides together
+};
 
 } // namespace
 
@@ -69,7 +117,7 @@ void Form1::build()
     TabStrip1 = new QWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setGeometry(0, 0, width(), height());
-    tabs = new QTabBar(TabStrip1);
+    tabs = new JustifiedTabs(TabStrip1);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
