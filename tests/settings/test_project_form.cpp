@@ -108,6 +108,32 @@ TEST(ProjectForm, theTitleTabCarriesTheHiddenTitlesAndNeverTouchesTheFourth)
     EXPECT_EQ(w.s.Title7, " .5");
 }
 
+TEST(ProjectForm, theCriteriaTabShowsItsFifteenRowsUnderBasicCriteria)
+{
+    Form w;
+    w.click(kCriteria);
+    EXPECT_EQ(w.f.frame3Caption, "Basic Criteria");
+    const char* captions[] = {"LPCD1",
+                              "LPCD2",
+                              "Connect1",
+                              "Connect2",
+                              "Ground Water Level",
+                              "Load Factor",
+                              "minCover(m)",
+                              "minVelocity",
+                              "min H/D",
+                              "Mh. headloss",
+                              "'n' variable",
+                              "Peak factor (1)",
+                              "Peak factor (2)",
+                              "Limit Max Of Pf",
+                              "Min QD"};
+    for (int k = 0; k < settings::kRows; ++k) {
+        EXPECT_EQ(w.row(k).caption, captions[k]) << k;
+        EXPECT_TRUE(w.row(k).boxVisible && w.row(k).boxEnabled) << k;
+    }
+}
+
 TEST(ProjectForm, theLoadFactorStoresOneForNothingUsableAndShowsOneForZero)
 {
     struct Case {
