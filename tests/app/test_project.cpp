@@ -3,7 +3,9 @@
 // failures that end the command.
 #include "program_fixture.h"
 
+#include "app/panel_options.h"
 #include "carrier/carrier.h"
+#include "platform/cad/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,24 @@ TEST_F(ProjectTest, withoutATextOnKuldoTheSettingsStayAndTheWindowOpens)
     EXPECT_TRUE(shownWindow());
 }
 
+TEST_F(ProjectTest, aStepThatFailsForAPassingReasonIsShownAndDoneOnTheNewTry)
+{
+    setItem(kuldoTexts().front(), "Title", 10, cad::xReal(1040, 3));
+    int calls = 0;
+    p.commands.add("Combo1", [&calls](model::State& st) {
+        if (++calls == 1)
+            throw cad::Error(cad::kCallFailed, "The drawing is busy");
+        app::Combo1_Click(st);
+    });
+    p.click("Command11");
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"The drawing is busy"});
+    EXPECT_EQ(p.st.settings.DiaSelect, 3);
+    EXPECT_TRUE(shownWindow());
+}
+
+// Regression: a lasting cause made the command repeat the failing step after
+// every message, without end; it is shown, tried once more, and the command
+// ends with the message.
 TEST_F(ProjectTest, aTextLackingAGroupOrAnItemIsShownTriedOnceMoreAndEndsTheCommand)
 {
     kuldoTexts().front().Erase();
