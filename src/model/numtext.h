@@ -31,14 +31,18 @@ std::string FormatNum(std::string_view text, int d);
 // exponent form "1E+20" / "1.5E-05" for very large and small values, no
 // trailing zeros: 0.5 -> "0.5", 12 -> "12", -3.25 -> "-3.25".
 std::string numText(double x);
-// The same form for a single-precision value, up to 7 significant digits:
-// 0.1F -> "0.1", 1000.5F -> "1000.5", 3500123.5F -> "3500124".
-std::string singleNumText(float x);
+
+// Plain number text of a single-precision value: the shortest text that
+// reads back as the same float, in the general form of numText: 1.2F ->
+// "1.2" (not 1.20000004768372), 300 -> "300", 1E+20F -> "1E+20".
+std::string singleText(float x);
 
 // A number in print form: a blank before a number that is not negative (a
 // minus sign otherwise), then its general form without a zero before the
 // decimal point: 0.5 -> " .5", 12 -> " 12", -1.5 -> "-1.5", -0.25 -> "-.25".
 std::string printNum(double x);
+// The same at single precision: 1.2F -> " 1.2", 0.5F -> " .5".
+std::string printSingle(float x);
 
 // The number at the start of a text: blanks, tabs and line feeds anywhere are
 // ignored, reading stops at the first character that cannot continue the

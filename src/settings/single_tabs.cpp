@@ -106,7 +106,7 @@ std::string shown(const S& s, const Field& field)
     if (const auto* number = std::get_if<double S::*>(&field))
         return model::numText(s.*(*number));
     if (const auto* single = std::get_if<float S::*>(&field))
-        return model::singleNumText(s.*(*single));
+        return model::singleText(s.*(*single));
     const auto& peak = std::get<PeakFactor>(field);
     const auto& typed = s.*peak.text;
     return typed ? *typed : model::numText(s.*peak.number);

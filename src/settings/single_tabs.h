@@ -34,8 +34,10 @@ enum class SingleTab { Title, Criteria, Storm, SheetIndex };
 [[nodiscard]] std::optional<SingleTab> tabOfCaption(std::string_view caption);
 
 // Shows the tab's rows: their captions, their boxes shown and enabled and
-// filled from the settings (numbers in their general form, 7 digits for the
-// sheet index, texts unchanged, a typed peak factor as typed). Rows that only
+// filled from the settings (numbers in their general form, the sheet index
+// with the digits that give back the same single-precision value, so that
+// showing a tab and leaving it changes no setting; texts unchanged, a typed
+// peak factor as typed). Rows that only
 // carry a setting ("Title" rows 3 and 5) are filled but stay hidden; every
 // row the tab does not use has its box hidden and disabled and its caption
 // blank, its box text kept.

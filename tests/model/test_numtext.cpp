@@ -140,16 +140,6 @@ TEST(NumText, writesUpTo15SignificantDigitsWithAPoint)
     EXPECT_EQ(model::numText(static_cast<double>(0.2F)), "0.200000002980232");
 }
 
-TEST(NumText, writesSinglePrecisionValuesWithUpTo7SignificantDigits)
-{
-    EXPECT_EQ(model::singleNumText(0.1F), "0.1");
-    EXPECT_EQ(model::singleNumText(1000.5F), "1000.5");
-    EXPECT_EQ(model::singleNumText(-100.0F), "-100");
-    EXPECT_EQ(model::singleNumText(3500123.5F), "3500124");
-    EXPECT_EQ(model::singleNumText(0.0F), "0");
-    EXPECT_EQ(model::singleNumText(1e20F), "1E+20");
-}
-
 TEST(PrintNum, putsABlankOrAMinusBeforeTheNumberAndDropsTheLeadingZero)
 {
     EXPECT_EQ(model::printNum(0.5), " .5");

@@ -67,14 +67,18 @@ TEST(ProjectForm, clickingTheTabShownStoresItAndShowsTheNumbersInTheirNormalForm
     }
 }
 
-TEST(ProjectForm, theSheetIndexIsKeptInSinglePrecisionAndShownWithSevenDigits)
+// Regression: the sheet index was shown with 7 significant digits, so that
+// showing the tab and leaving it rounded a projected coordinate such as
+// 3500123.5 to 3500124.
+TEST(ProjectForm, theSheetIndexIsKeptInSinglePrecisionAndShowingItChangesNothing)
 {
     Form w;
     w.s.SheetBaseX = 3500123.5F;
     w.click(kSheetIndex);
-    EXPECT_EQ(w.box(0), "3500124");
+    EXPECT_EQ(w.box(0), "3500123.5");
     w.box(1) = "0.1";
     w.click(kTitle);
+    EXPECT_EQ(w.s.SheetBaseX, 3500123.5F);
     EXPECT_EQ(w.s.SheetBaseY, 0.1F);
     w.click(kSheetIndex);
     EXPECT_EQ(w.box(1), "0.1");
