@@ -43,10 +43,9 @@ struct Times {
     float outletDia = 0;
 };
 
-class CountingDialogs : public ui::Dialogs {
+class CountingDialogs : public ui::SilentDialogs {
 public:
     void message(const std::string&, const std::string&) override { ++count; }
-    bool yesNo(const std::string&, const std::string&) override { return false; }
     std::size_t count = 0;
 };
 

@@ -17,7 +17,7 @@
 #include "model/tables.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
-#include "settings/carrier.h"
+#include "carrier/carrier.h"
 
 #include <cmath>
 #include <deque>
@@ -108,7 +108,7 @@ inline void carriers(cad::Block& space, const cad::Point& p0)
         row.CostFactor = 1.2F;
         cad::Entity circle = space.AddCircle(p0, d / 20.0);
         circle.setLayer("KULDO");
-        circle.SetXData(settings::diameterGroup(row));
+        circle.SetXData(carrier::diameterGroup(row));
     }
     model::Settings s;
     s.LPCD2 = 150;
@@ -132,7 +132,7 @@ inline void carriers(cad::Block& space, const cad::Point& p0)
     s.DiaSelect = 3;
     cad::Entity text = space.AddText("KULDO", p0, 100);
     text.setLayer("KULDO");
-    for (const cad::XData& group : settings::settingsGroups(s))
+    for (const cad::XData& group : carrier::settingsGroups(s))
         text.SetXData(group);
 }
 

@@ -6,6 +6,7 @@
 #include "app/naming_commands.h"
 #include "app/out_file.h"
 #include "app/panel_options.h"
+#include "app/project.h"
 #include "app/solve.h"
 #include "app/start.h"
 #include "app/zone_commands.h"
@@ -25,6 +26,7 @@ Commands standardCommands()
     c.add("Command12", Command12_Click);              // Solve
     c.add("Command22", Command22_Click);              // Qsolve
     c.add("Command24", Command24_Click);              // Latral
+    c.add("Command11", Command11_Click);              // Project
     c.add("Command27", SetPackage);                   // Set Package
     c.add("Command37", SetArea);                      // Set Area
     c.add("Command25", Command25_Click);              // Out To file
