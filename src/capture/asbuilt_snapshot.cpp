@@ -1,5 +1,6 @@
 #include "capture/asbuilt_snapshot.h"
 
+#include "capture/line_place.h"
 #include "capture/messages.h"
 #include "model/rows.h"
 
@@ -67,7 +68,7 @@ network::Outcome asbuiltSnapshot(network::DrawnNet& net)
     for (std::int32_t k = 1; k <= n; ++k) {
         const cad::Entity& e = lines[static_cast<std::size_t>(k - 1)];
         if (tabled.count(e.id()) == 0)
-            net.out.log(notInTable(kCommand), 0, lineAtWhere(k, "", "", e.StartPoint()));
+            net.out.log(notInTable(kCommand), 0, selectedLineWhere(e, k));
     }
     net.progress.clear();
     return network::Outcome::Completed;

@@ -1,5 +1,6 @@
 #include "capture/data_reset.h"
 
+#include "capture/line_place.h"
 #include "capture/messages.h"
 #include "network/line_groups.h"
 
@@ -42,12 +43,8 @@ network::Outcome dataReset(network::DrawnNet& net)
         auto sewer = line.GetXData(kSewerApp);
         auto maa = line.GetXData(kMaaApp);
         if (!sewer || !maa) {
-            const std::string from =
-                sewer ? network::itemText(*sewer, network::kSewerFrom).value_or("") : "";
-            const std::string to =
-                sewer ? network::itemText(*sewer, network::kSewerTo).value_or("") : "";
             net.out.log(lineSkipped(kCommand, sewer ? "MAA" : "SEWER"), 0,
-                        lineAtWhere(i, from, to, start));
+                        selectedLineWhere(line, i));
             continue;
         }
         start.z = 0;

@@ -1,5 +1,6 @@
 #include "capture/update_dwg.h"
 
+#include "capture/line_place.h"
 #include "capture/messages.h"
 #include "capture/path_order.h"
 #include "model/rows.h"
@@ -21,12 +22,7 @@ constexpr const char* kTempLayer = "TEMP";
 network::Outcome stop(network::DrawnNet& net, AddressFault fault, const cad::Entity& line,
                       std::int32_t member, std::int32_t own, std::int32_t n)
 {
-    const auto sewer = line.GetXData(network::kSewer);
-    const std::string from =
-        sewer ? network::itemText(*sewer, network::kSewerFrom).value_or("") : "";
-    const std::string to = sewer ? network::itemText(*sewer, network::kSewerTo).value_or("") : "";
-    const std::string text =
-        updateDwgStopped(fault, lineAtWhere(member, from, to, line.StartPoint()), own, n);
+    const std::string text = updateDwgStopped(fault, selectedLineWhere(line, member), own, n);
     net.out.box(text);
     net.out.log(text);
     return network::Outcome::Error;
