@@ -51,9 +51,9 @@ network::Outcome dataReset(network::DrawnNet& net)
         end.z = 0;
         line.setEndPoints(start, end);
         zeroFrom(*sewer, network::kSewerTo);
-        line.SetXData(*sewer);
         zeroFrom(*maa, network::kMaaOwn);
-        line.SetXData(*maa);
+        sewer->insert(sewer->end(), maa->begin(), maa->end());
+        line.SetXData(*sewer); // both groups in one change
     }
     net.out.log(kDataResetDone);
     net.progress.clear();
