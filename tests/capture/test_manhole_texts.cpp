@@ -9,6 +9,16 @@ using writebacktest::View;
 using writebacktest::WriteBackTest;
 namespace wb = writebacktest;
 
+// The records of the dictionary "mhname".
+std::vector<std::string> stamps(writebacktest::WriteBack& w)
+{
+    std::vector<std::string> out;
+    for (const std::string& r : w.records())
+        if (r.rfind("record mhname ", 0) == 0)
+            out.push_back(r);
+    return out;
+}
+
 TEST_F(WriteBackTest, getMhNamesTheLinesFromTheTextsAtTheirStartsAndStampsTheDrawing)
 {
     click("Command33");
@@ -26,9 +36,8 @@ TEST_F(WriteBackTest, getMhNamesTheLinesFromTheTextsAtTheirStartsAndStampsTheDra
         EXPECT_EQ(View::word(v.text(used), 2), "120") << used;
     for (const char* unused : {"X-FAR", "NOT-MH"})
         EXPECT_EQ(View::word(v.text(unused), 2), "256") << unused;
-    EXPECT_EQ(markers(), (std::vector<std::pair<int, std::string>>{{120, "10,0"}}));
-    EXPECT_EQ(v.of("record mhname"),
-              std::vector<std::string>{"record mhname kuldotag GetMhname 5"});
+    EXPECT_EQ(markedPoints(), (std::vector<std::pair<int, std::string>>{{120, "10,0"}}));
+    EXPECT_EQ(stamps(*this), std::vector<std::string>{"record mhname kuldotag GetMhname 5"});
     EXPECT_EQ(d.st.run.GuideStep, 3);
     EXPECT_EQ(d.panel.StatusPane(), "Get MhName [Esc=Cancel]");
     EXPECT_EQ(log().front(), "Get MhName");
@@ -77,7 +86,7 @@ TEST_F(WriteBackTest, getMhStoppedByEscKeepsTheNamesTakenAndWritesNoStamp)
     EXPECT_EQ(v.item(wb::B2, "SEWER", 1), "1000:MH12");
     EXPECT_EQ(v.item(wb::A2, "SEWER", 1), "1000:MH5B");
     EXPECT_EQ(v.item(wb::B1, "SEWER", 1), "1000:MH-B1");
-    EXPECT_TRUE(v.of("record mhname").empty());
+    EXPECT_TRUE(stamps(*this).empty());
     EXPECT_EQ(log().back(), "Cancel");
     EXPECT_EQ(d.panel.StatusPane(), "Ready");
 }
@@ -91,7 +100,7 @@ TEST_F(WriteBackTest, getMhEndsWithABoxAtATextOnALineWithoutLineData)
     EXPECT_EQ(d.dialogs.messages,
               std::vector<std::string>{"Get MhName: no SEWER data, the line is left as it was"});
     EXPECT_EQ(log().back(), "sewer line 6 at 50.00,0.00");
-    EXPECT_TRUE(view().of("record mhname").empty());
+    EXPECT_TRUE(stamps(*this).empty());
 }
 
 } // namespace

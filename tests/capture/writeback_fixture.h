@@ -5,23 +5,19 @@
 // python3-ezdxf (writeback_view.py), one entry a model-space entity.
 #pragma once
 
-#include "app/commands.h"
-#include "model/stages.h"
-#include "support/drawing.h"
-#include "support/ezdxf_check.h"
-#include "support/fixtures.h"
+#include "capture_fixture.h"
+#include "support/view_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace writebacktest {
 
-inline constexpr const char* kSewerLayer = "SEWER-1";
+using capturetest::kSewerLayer;
 
 // The fixture's lines by their start point, as writeback_view.py prints it.
 inline constexpr const char* B2 = "20,20";
@@ -42,17 +38,7 @@ inline std::string real(double v)
 inline std::string single(double v) { return real(static_cast<double>(static_cast<float>(v))); }
 
 // The entries of writeback_view.py for a saved drawing.
-struct View {
-    std::vector<std::string> entries;
-
-    std::vector<std::string> of(const std::string& kind) const
-    {
-        std::vector<std::string> out;
-        for (const std::string& e : entries)
-            if (e.rfind(kind + " ", 0) == 0)
-                out.push_back(e);
-        return out;
-    }
+struct View : testsupport::ViewEntries {
     // The sewer lines (layer SEWER-1) in drawing order.
     std::vector<std::string> sewerLines() const
     {
@@ -78,14 +64,6 @@ struct View {
                 return e;
         return {};
     }
-    static std::string word(const std::string& entry, std::size_t k)
-    {
-        std::istringstream in(entry);
-        std::string w;
-        for (std::size_t i = 0; i <= k && (in >> w); ++i) {
-        }
-        return w;
-    }
     // The items "CODE:VALUE" of group `app` of an entry; empty when it has none.
     static std::vector<std::string> group(const std::string& entry, const std::string& app)
     {
@@ -107,17 +85,8 @@ struct View {
     }
 };
 
-struct WriteBack {
-    testsupport::DrawingState d{testsupport::fixture("writeback.dxf")};
-    app::Commands commands = app::standardCommands();
-
-    WriteBack()
-    {
-        app::initPanel(d.st, d.panel, commands);
-        model::applyStage(d.panel, model::Stage::Start);
-        d.panel.setEntries("Combo4", {kSewerLayer});
-        d.panel.choose("Combo4", 0);
-    }
+struct WriteBack : capturetest::Capture {
+    WriteBack() : Capture("writeback.dxf") {}
 
     void click(const std::string& control) { commands.click(d.st, control); }
 
@@ -133,37 +102,16 @@ struct WriteBack {
         ADD_FAILURE() << "no sewer line at " << start;
         return {};
     }
-    // Replaces item k of group `app` of a line.
-    static void setItem(cad::Entity e, const std::string& app, std::size_t k, cad::XItem value)
+
+    View view() { return {testsupport::viewEntries("tests/capture/writeback_view.py", d.save())}; }
+    // The records of the drawing's dictionaries ("record DICTIONARY KEY VALUE ...").
+    std::vector<std::string> records()
     {
-        auto g = e.GetXData(app);
-        ASSERT_TRUE(g.has_value());
-        ASSERT_LT(k, g->size());
-        (*g)[k] = std::move(value);
-        e.SetXData(*g);
+        return testsupport::viewEntries("tests/app/naming_view.py", d.save()).of("record");
     }
 
-    View view()
-    {
-        const auto path = d.save();
-        View v;
-        std::istringstream in(
-            testsupport::pythonScript("tests/capture/writeback_view.py", {path.string()}));
-        for (std::string l; std::getline(in, l);)
-            v.entries.push_back(l);
-        return v;
-    }
-
-    std::vector<std::string> log() const { return d.panel.logLines(); }
-    bool logged(const std::string& line) const
-    {
-        for (const auto& l : log())
-            if (l == line)
-                return true;
-        return false;
-    }
     // Markers on layer "ERROR": colour and the point they mark (their end).
-    std::vector<std::pair<int, std::string>> markers()
+    std::vector<std::pair<int, std::string>> markedPoints()
     {
         std::vector<std::pair<int, std::string>> out;
         for (const cad::Entity& e : d.st.cad.MdlSpace.entities())

@@ -1,11 +1,10 @@
 #!/usr/bin/python3
 """Prints what the write-back commands left in a saved drawing, read with
 python3-ezdxf (an independent DXF reader), one model-space entity a line in
-drawing order, then the records of the named dictionaries:
+drawing order:
 
   line LAYER COLOUR X1,Y1,Z1 X2,Y2,Z2 APP[CODE:VALUE ...] ...
   text LAYER COLOUR STRING X,Y
-  record DICTIONARY KEY VALUE ...
 
 The extended-data groups of a line follow in the order of their upper-cased
 application names. Reals print in their shortest exact form ("300",
@@ -48,12 +47,6 @@ def main(path):
         elif t == 'TEXT':
             print('text', e.dxf.layer, e.dxf.get('color', 256), e.dxf.text,
                   point((e.dxf.insert.x, e.dxf.insert.y)))
-    for name, d in doc.rootdict.items():
-        if name.upper().startswith('ACAD') or d.dxftype() != 'DICTIONARY':
-            continue
-        for key, x in d.items():
-            if x.dxftype() == 'XRECORD':
-                print('record', name, key, ' '.join(num(t.value) for t in x.tags))
 
 
 if __name__ == '__main__':
