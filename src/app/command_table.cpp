@@ -3,6 +3,7 @@
 #include "app/get_data.h"
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
+#include "app/out_file.h"
 #include "app/panel_options.h"
 #include "app/scan_commands.h"
 #include "app/start.h"
@@ -23,6 +24,7 @@ Commands standardCommands()
     c.add("Command16", Command16_Click);              // Get Data
     c.add("Command27", SetPackage);                   // Set Package
     c.add("Command37", SetArea);                      // Set Area
+    c.add("Command25", Command25_Click);              // Out To file
     c.add("Command29", Command29_Click);              // Text Window
     c.add("Check1", Check1_Click);                    // Up to Down
     c.add("Combo1", Combo1_Click);                    // Dia Select :

@@ -90,13 +90,31 @@ std::string FormatNum(std::string_view text, int d)
 
 std::string numText(double x) { return cad::numberAsText(x); }
 
-std::string printNum(double x)
+std::string singleText(float x)
 {
-    std::string t = numText(std::fabs(x));
-    if (t.size() > 1 && t[0] == '0' && t[1] == '.')
-        t.erase(0, 1);
-    return (x < 0 ? "-" : " ") + t;
+    std::array<char, 32> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x);
+    double shortest = 0.0;
+    std::from_chars(buf.data(), res.ptr, shortest);
+    return numText(shortest);
 }
+
+namespace {
+
+// Print form of a number's general text: the sign position, no "0" before
+// the decimal point.
+std::string printForm(std::string magnitude, bool negative)
+{
+    if (magnitude.size() > 1 && magnitude[0] == '0' && magnitude[1] == '.')
+        magnitude.erase(0, 1);
+    return (negative ? "-" : " ") + magnitude;
+}
+
+} // namespace
+
+std::string printNum(double x) { return printForm(numText(std::fabs(x)), x < 0); }
+
+std::string printSingle(float x) { return printForm(singleText(std::fabs(x)), x < 0); }
 
 double leadingNumber(std::string_view text)
 {

@@ -32,10 +32,17 @@ std::string FormatNum(std::string_view text, int d);
 // trailing zeros: 0.5 -> "0.5", 12 -> "12", -3.25 -> "-3.25".
 std::string numText(double x);
 
+// Plain number text of a single-precision value: the shortest text that
+// reads back as the same float, in the general form of numText: 1.2F ->
+// "1.2" (not 1.20000004768372), 300 -> "300", 1E+20F -> "1E+20".
+std::string singleText(float x);
+
 // A number in print form: a blank before a number that is not negative (a
 // minus sign otherwise), then its general form without a zero before the
 // decimal point: 0.5 -> " .5", 12 -> " 12", -1.5 -> "-1.5", -0.25 -> "-.25".
 std::string printNum(double x);
+// The same at single precision: 1.2F -> " 1.2", 0.5F -> " .5".
+std::string printSingle(float x);
 
 // The number at the start of a text: blanks, tabs and line feeds anywhere are
 // ignored, reading stops at the first character that cannot continue the

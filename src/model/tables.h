@@ -111,11 +111,18 @@ struct DiaRow {
     float HdMax = 0;     // maximum filling ratio h/D
     float BaseDepth = 0; // base trench depth of the depth bands, m
     float CostFactor = 0;
-    float PipeCons = 0;            // pipe construction cost per metre
-    float Pipeprice = 0;           // pipe price per metre
-    float MhCons = 0;              // manhole construction cost
-    std::array<float, 18> LenDp{}; // pipe length per trench-depth band 0..17, m
+    float PipeCons = 0;  // pipe construction cost per metre
+    float Pipeprice = 0; // pipe price per metre
+    float MhCons = 0;    // manhole construction cost
+    // The depth report's accumulators: [0..7] pipe length per trench-depth
+    // band (m), [kDepthSum + j] length x mean depth of band j (m2),
+    // [kLenTotal] length of every line counted, [kLenExist] length of the
+    // existing lines (m).
+    std::array<float, 18> LenDp{};
 };
+inline constexpr std::size_t kDepthSum = 8;
+inline constexpr std::size_t kLenTotal = 16;
+inline constexpr std::size_t kLenExist = 17;
 
 // One drawing sheet: drawing positions of up to two profile strips.
 struct SheetRec {

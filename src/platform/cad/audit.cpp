@@ -33,6 +33,9 @@ struct Inserts {
 
 std::string timesText(std::size_t n) { return n == 2 ? "twice" : std::to_string(n) + " times"; }
 
+constexpr std::string_view kRepeated = "handle used ";
+constexpr std::string_view kMissing = "handle missing";
+
 void checkHandles(const Database& db, Collector& c)
 {
     std::vector<std::uint64_t> hs;
@@ -47,8 +50,18 @@ void checkHandles(const Database& db, Collector& c)
             ++j;
         if (j - i > 1)
             c.add(Severity::Error, "handle " + dxf::formatHandle(hs[i]),
-                  "handle used " + timesText(j - i));
+                  std::string(kRepeated) + timesText(j - i));
         i = j;
+    }
+    // Records the program made (read ones are as their writer left them);
+    // R12 table heads have no handle.
+    const bool r12 = db.version() <= 1009;
+    for (RecId id = 1; id < db.recs.size(); ++id) {
+        const Rec& r = db.recs[id];
+        if (r.count == 0 && r.handle == 0 && !r.erased && !r.transient && r.role != Role::Class
+            && !(r12 && r.role == Role::TableHead))
+            c.add(Severity::Error, "record " + std::string(db.tags(id)[0].value),
+                  std::string(kMissing));
     }
 }
 
@@ -65,6 +78,11 @@ std::string insertsText(const Inserts& refs)
 }
 
 } // namespace
+
+bool isHandleFault(const Finding& f)
+{
+    return f.severity == Severity::Error && (f.text.rfind(kRepeated, 0) == 0 || f.text == kMissing);
+}
 
 std::vector<Finding> audit(Database& db, bool repair)
 {

@@ -1,8 +1,8 @@
 // Checks of a drawing's structure after loading and before saving. They
 // produce findings (errors apart from repairs), never exceptions: duplicate
-// handles, layers used but not defined, extended-data applications used but
-// not registered (registered as a repair before saving: strict readers
-// reject unregistered applications), blocks referenced but not defined.
+// handles and records made without one, layers used but not defined, extended-data applications
+// used but not registered (registered as a repair before saving: strict readers reject unregistered
+// applications), blocks referenced but not defined.
 #pragma once
 
 #include "platform/cad/database.h"
@@ -20,5 +20,9 @@ constexpr std::size_t kMaxFindings = 100;
 // drawing with handles) and how many more there are. `repair`: register the
 // missing applications (done before saving).
 [[nodiscard]] std::vector<Finding> audit(Database& db, bool repair);
+
+// Whether a finding is a repeated or missing handle: other readers refuse
+// such a file, so it is not saved.
+[[nodiscard]] bool isHandleFault(const Finding& finding);
 
 } // namespace cad

@@ -107,6 +107,7 @@ void Block::Delete()
     }
     BlockDef& def = db.blocks[b];
     def.erased = true;
+    ++db.namesSerial;
     for (RecId r : {def.begin, def.end, def.record})
         if (r != 0)
             db.recs[r].erased = true;
@@ -225,6 +226,8 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     for (const Entity& e : def.entities())
         if (db.recs[e.id()].kind == Kind::Attdef && (e.Mode() & 2) == 0)
             attdefs.push_back(e);
+    if (db.hasHandles())
+        db.needHandles(attdefs.size() + 2);
     const auto b = index();
     auto t = beginEntity(db, b, "INSERT");
     t.marker("AcDbBlockReference");
@@ -302,6 +305,8 @@ Entity Block::AddPolyline(const std::vector<double>& xyz)
     Database& db = dbOf(m_doc);
     if (xyz.size() < 6 || xyz.size() % 3 != 0)
         throw Error(kInvalidArgument, "A polyline needs x, y, z of two vertices at least");
+    if (db.hasHandles())
+        db.needHandles(xyz.size() / 3 + 2);
     const auto b = index();
     auto t = beginEntity(db, b, "POLYLINE");
     t.marker("AcDb2dPolyline").lit(66, "1").point(10, Point{0.0, 0.0, xyz[2]}).integer(70, 0);

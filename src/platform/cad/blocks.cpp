@@ -1,47 +1,25 @@
-// The collection of block definitions.
+// The collection of block definitions (a BLOCKS section made for the first
+// one of a drawing that has none).
 #include "platform/cad/block.h"
 
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
+#include "platform/cad/symbol_tables.h"
 
 namespace cad {
-
-namespace {
-
-// Index of the definition named `name` (any case), -1 when none.
-std::int64_t findBlock(Database& db, const std::string& name)
-{
-    for (std::uint32_t b = 0; b < db.blocks.size(); ++b) {
-        const BlockDef& def = db.blocks[b];
-        if (def.erased)
-            continue;
-        if (def.begin == 0) {
-            if ((b == db.modelBlock && sameName(name, "*Model_Space"))
-                || (b == db.paperBlock && sameName(name, "*Paper_Space")))
-                return b;
-            continue;
-        }
-        const auto n = rec::raw(db, def.begin, 2);
-        if (n && sameName(db.codec->decode(*n), name))
-            return b;
-    }
-    return -1;
-}
-
-} // namespace
 
 Block Blocks::Item(const std::string& name) const
 {
     Database& db = dbOf(m_doc);
-    const auto b = findBlock(db, name);
+    const auto b = db.blockIndex(name);
     if (b < 0)
         throw Error(kBlockMissing, "The block " + name + " is not defined in the drawing");
     return Block(m_doc, static_cast<std::uint32_t>(b));
 }
 
-bool Blocks::exists(const std::string& name) const { return findBlock(dbOf(m_doc), name) >= 0; }
+bool Blocks::exists(const std::string& name) const { return dbOf(m_doc).blockIndex(name) >= 0; }
 
 Block Blocks::Add(const Point& origin, const std::string& name)
 {
@@ -50,9 +28,10 @@ Block Blocks::Add(const Point& origin, const std::string& name)
     if (name.empty()
         || name.find_first_of("<>/\\\":;?*|,=`", name[0] == '*' ? 1 : 0) != std::string::npos)
         throw Error(kInvalidArgument, "Invalid block name \"" + name + "\"");
-    if (const auto b = findBlock(db, name); b >= 0)
+    if (const auto b = db.blockIndex(name); b >= 0)
         return Block(m_doc, static_cast<std::uint32_t>(b));
     const bool r2000 = db.version() > 1009;
+    db.needHandles(3);
     BlockDef def;
     if (r2000) {
         Table* t = db.table("BLOCK_RECORD");
@@ -65,7 +44,7 @@ Block Blocks::Add(const Point& origin, const std::string& name)
             .marker("AcDbBlockTableRecord")
             .str(2, name);
         def.record = db.add(std::move(r.tags), Role::TableEntry, dxf::Kind::Other, true);
-        t->entries.push_back(def.record);
+        db.addTableEntry(*t, def.record);
         rec::setInt(db, t->head, 70, static_cast<std::int64_t>(t->entries.size()));
     }
     const std::uint64_t owner = def.record != 0 ? db.recs[def.record].handle : 0;
@@ -88,8 +67,8 @@ Block Blocks::Add(const Point& origin, const std::string& name)
         be.handle(330, owner).marker("AcDbEntity");
     be.lit(8, "0").marker("AcDbBlockEnd");
     def.end = db.add(std::move(be.tags), Role::BlockEnd, dxf::Kind::Other, db.hasHandles());
-    db.blocks.push_back(std::move(def));
-    return Block(m_doc, static_cast<std::uint32_t>(db.blocks.size() - 1));
+    ensureSection(db, "BLOCKS");
+    return Block(m_doc, db.addBlock(std::move(def)));
 }
 
 std::vector<Block> Blocks::items() const

@@ -1,5 +1,8 @@
 #include "platform/cad/database.h"
 
+#include "platform/cad/errors.h"
+#include "platform/cad/symbol_tables.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -15,6 +18,18 @@ std::span<const dxf::Tag> Database::tags(RecId id) const
     return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
 }
 
+std::string_view Database::bytes(dxf::TagRange range) const
+{
+    if (range.empty())
+        return {};
+    auto endOf = [&](std::uint32_t k) {
+        const dxf::Tag& t = fileTags[k];
+        return static_cast<std::size_t>(t.value.data() - text.data()) + t.value.size() + t.tail;
+    };
+    const std::size_t from = range.from == 0 ? textStart : endOf(range.from - 1);
+    return std::string_view(text).substr(from, endOf(range.to - 1) - from);
+}
+
 std::vector<dxf::Tag>& Database::edit(RecId id)
 {
     Rec& r = recs[id];
@@ -25,6 +40,8 @@ std::vector<dxf::Tag>& Database::edit(RecId id)
     }
     modified = true;
     r.serial = ++serial;
+    if (r.role == Role::TableEntry || r.role == Role::BlockBegin)
+        ++namesSerial;
     if (r.role == Role::Entity)
         notify(id, Change::Modified);
     return r.own;
@@ -88,8 +105,10 @@ void Database::setHeader(std::string_view name, int code, std::string_view raw)
     modified = true;
     if (HeaderVar* v = headerVar(name)) {
         v->tags.assign(1, dxf::Tag{raw, code});
+        v->changed = true;
         return;
     }
+    ensureSection(*this, "HEADER");
     HeaderVar v;
     v.name = std::string(name);
     v.tags.push_back(dxf::Tag{raw, code});
@@ -108,21 +127,78 @@ Table* Database::table(std::string_view name)
     return nullptr;
 }
 
-RecId Database::tableEntry(std::string_view tableName, std::string_view name) const
+namespace {
+
+std::string entryKey(std::string_view table, std::string_view name)
 {
-    for (const auto& t : tables) {
-        if (!sameName(t.name, tableName))
-            continue;
-        for (RecId e : t.entries) {
-            if (recs[e].erased)
-                continue;
-            const auto tg = tags(e);
-            const auto i = findCode(tg, 2);
-            if (i != kNoTag && sameName(tg[i].value, name))
-                return e;
-        }
+    std::string key = upper(table);
+    key += '\n';
+    key += upper(name);
+    return key;
+}
+
+// The name of a table entry or block begin as the program spells it.
+std::string nameOf(Database& db, RecId id)
+{
+    const auto t = db.tags(id);
+    const auto i = findCode(t, 2);
+    if (i == kNoTag)
+        return {};
+    return dxf::isPlainText(t[i].value) ? std::string(t[i].value) : db.codec->decode(t[i].value);
+}
+
+} // namespace
+
+RecId Database::tableEntry(std::string_view tableName, std::string_view name)
+{
+    if (entryIndexSerial != namesSerial) {
+        entryIndex.clear();
+        for (const auto& t : tables)
+            for (RecId e : t.entries)
+                if (!recs[e].erased)
+                    entryIndex.emplace(entryKey(t.name, nameOf(*this, e)), e);
+        entryIndexSerial = namesSerial;
     }
-    return 0;
+    const auto it = entryIndex.find(entryKey(tableName, name));
+    return it == entryIndex.end() ? 0 : it->second;
+}
+
+void Database::addTableEntry(Table& t, RecId entry)
+{
+    t.entries.push_back(entry);
+    if (entryIndexSerial == namesSerial)
+        entryIndex.emplace(entryKey(t.name, nameOf(*this, entry)), entry);
+}
+
+std::int64_t Database::blockIndex(std::string_view name)
+{
+    if (blockIndexSerial != namesSerial) {
+        blockIndexes.clear();
+        for (std::uint32_t b = 0; b < blocks.size(); ++b) {
+            const BlockDef& def = blocks[b];
+            if (def.erased)
+                continue;
+            if (def.begin != 0)
+                blockIndexes.emplace(upper(nameOf(*this, def.begin)), b);
+            else if (b == modelBlock)
+                blockIndexes.emplace("*MODEL_SPACE", b);
+            else if (b == paperBlock)
+                blockIndexes.emplace("*PAPER_SPACE", b);
+        }
+        blockIndexSerial = namesSerial;
+    }
+    const auto it = blockIndexes.find(upper(name));
+    return it == blockIndexes.end() ? -1 : static_cast<std::int64_t>(it->second);
+}
+
+std::uint32_t Database::addBlock(BlockDef def)
+{
+    const auto b = static_cast<std::uint32_t>(blocks.size());
+    const RecId begin = def.begin;
+    blocks.push_back(std::move(def));
+    if (blockIndexSerial == namesSerial && begin != 0)
+        blockIndexes.emplace(upper(nameOf(*this, begin)), b);
+    return b;
 }
 
 std::uint32_t Database::internLayer(std::string_view name)
@@ -135,6 +211,20 @@ std::uint32_t Database::internLayer(std::string_view name)
     layerNames.emplace_back(name);
     layerIds.emplace(std::move(key), id);
     return id;
+}
+
+std::uint64_t Database::newHandle()
+{
+    needHandles(1);
+    return nextHandle++;
+}
+
+void Database::needHandles(std::uint64_t count) const
+{
+    if (nextHandle >= kHandleLimit || kHandleLimit - nextHandle < count)
+        throw Error(kFileFailed, "The drawing has no free handle left (handles end at "
+                                     + dxf::formatHandle(kHandleLimit - 1)
+                                     + "); the change was not made");
 }
 
 RecId Database::byHandleOf(std::uint64_t handle) const

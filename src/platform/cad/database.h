@@ -2,8 +2,9 @@
 // (table entries, block begins and ends, entities, objects) with its tags as
 // read, the header variables, the tables, the block definitions with their
 // entities in order, the objects, the handle index and the change serials.
-// A record that was never changed is written back tag for tag as read; a
-// changed one keeps every tag it does not change. Used by the DXF reader and
+// What was never changed is written back byte for byte as read; a changed
+// record keeps every tag it does not change. Table entries and blocks are
+// found by name through hash indexes. Used by the DXF reader and
 // writer and by the API classes; callers outside platform/cad use the API.
 #pragma once
 
@@ -24,6 +25,9 @@
 namespace cad {
 
 using RecId = std::uint32_t; // 0: none
+
+// Handles run up to kHandleLimit - 1; the limit itself stays free for $HANDSEED.
+constexpr std::uint64_t kHandleLimit = 0xFFFFFFFFFFFFFFFFull;
 
 enum class Role : std::uint8_t {
     Entity,
@@ -67,16 +71,23 @@ struct Table {
     std::string name; // "LAYER"
     RecId head = 0;   // TABLE record
     std::vector<RecId> entries;
+    dxf::TagRange end; // ENDTAB and what follows it up to the next record, as read
 };
 
 struct HeaderVar {
-    std::string name; // "$ACADVER"
-    std::vector<dxf::Tag> tags;
+    std::string name;           // "$ACADVER"
+    std::vector<dxf::Tag> tags; // its values (comments left out)
+    dxf::TagRange range;        // 9 $NAME, values and comments as read
+    bool changed = false;       // written from `name` and `tags` (the comments kept)
 };
 
+// A section, or (no name) the comments before the first one. Parts with an
+// empty range were made by the program and are written in the usual form.
 struct Section {
     std::string name;
-    std::vector<dxf::Tag> raw; // sections the host does not model
+    dxf::TagRange head; // 0 SECTION, 2 name and the comments after them
+    dxf::TagRange body; // the comments; the content of sections the host does not model
+    dxf::TagRange end;  // 0 ENDSEC and the comments after it
 };
 
 enum class Change : std::uint8_t { Added, Modified, Erased };
@@ -95,7 +106,8 @@ struct Database {
 
     // --- storage
     std::string text;               // the file as read
-    std::vector<dxf::Tag> fileTags; // its tags
+    std::size_t textStart = 0;      // where its tags begin (after a byte-order mark)
+    std::vector<dxf::Tag> fileTags; // its tags, the last one 0 EOF
     dxf::TextPool pool;             // texts of values the program wrote
     std::unique_ptr<dxf::TextCodec> codec;
     std::vector<Rec> recs{1}; // rec 0 unused
@@ -110,8 +122,8 @@ struct Database {
     std::uint32_t modelBlock = 0;
     std::uint32_t paperBlock = 0; // the active layout's paper space
     std::unordered_map<std::uint64_t, RecId> byHandle;
-    std::uint64_t nextHandle = 1;
-    std::string lineEnd = "\n";
+    std::uint64_t nextHandle = 1; // kHandleLimit: no handle left
+    std::string lineEnd = "\n";   // of the file's first line, for what the program writes
 
     // --- layers named by entities, case-insensitive
     std::vector<std::string> layerNames{""};
@@ -121,6 +133,14 @@ struct Database {
     std::vector<EntityObserver*> observers;
     bool modified = false;
 
+    // --- name indexes of table entries and blocks, made on demand; a change
+    // of a table entry or a block begin makes them again
+    std::uint32_t namesSerial = 1;
+    std::unordered_map<std::string, RecId> entryIndex;           // "LAYER\nNAME"
+    std::unordered_map<std::string, std::uint32_t> blockIndexes; // "NAME"
+    std::uint32_t entryIndexSerial = 0;
+    std::uint32_t blockIndexSerial = 0;
+
     // Tags of a record.
     std::span<const dxf::Tag> tags(RecId id) const;
     // Tags of a record for changing: the record becomes owned and changed.
@@ -129,6 +149,8 @@ struct Database {
     // literals); gives it the next handle when `withHandle`.
     RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle);
     std::string_view store(std::string text) { return pool.store(std::move(text)); }
+    // The bytes of file tags as read, their line ends included.
+    std::string_view bytes(dxf::TagRange range) const;
 
     // Version number from $ACADVER: 1009 for "AC1009" (R12), 1015 for R2000 ...
     int version() const;
@@ -139,11 +161,21 @@ struct Database {
     void setHeader(std::string_view name, int code, std::string_view raw);
 
     Table* table(std::string_view name);
-    // Entry of a table by name, case-insensitive.
-    RecId tableEntry(std::string_view table, std::string_view name) const;
+    // Entry of a table by name (as the program spells it, any case): a hash
+    // look-up, the index made again after an entry changed.
+    RecId tableEntry(std::string_view table, std::string_view name);
+    void addTableEntry(Table& table, RecId entry);
+    // Index of the block definition named `name` (any case), model and paper
+    // space included; -1 when none.
+    std::int64_t blockIndex(std::string_view name);
+    std::uint32_t addBlock(BlockDef def);
 
     std::uint32_t internLayer(std::string_view name);
-    std::uint64_t newHandle() { return nextHandle++; }
+    // The next handle; throws cad::Error (kFileFailed) when none is left.
+    std::uint64_t newHandle();
+    // Throws cad::Error (kFileFailed) unless `count` handles are left, so
+    // that a change needing them fails before it begins.
+    void needHandles(std::uint64_t count) const;
     RecId byHandleOf(std::uint64_t handle) const;
 
     void notify(RecId id, Change change);

@@ -3,6 +3,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/audit.h"
 #include "platform/cad/database.h"
+#include "platform/cad/drawing_file.h"
 #include "platform/cad/dxf/reader.h"
 #include "platform/cad/dxf/template.h"
 #include "platform/cad/errors.h"
@@ -10,20 +11,25 @@
 #include "platform/cad/session.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace cad {
 
 namespace {
 
-std::string readWhole(const std::filesystem::path& file)
+// Refuses to save a drawing whose audit found a repeated or missing handle.
+void refuseHandleFaults(const std::vector<Finding>& findings, const std::string& drawing)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw Error(kFileFailed, "Cannot open " + file.string());
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<const Finding*> faults;
+    for (const auto& f : findings)
+        if (isHandleFault(f))
+            faults.push_back(&f);
+    if (faults.empty())
+        return;
+    std::string text =
+        "The drawing " + drawing + " was not saved: " + faults[0]->where + ": " + faults[0]->text;
+    if (faults.size() > 1)
+        text += " (and " + std::to_string(faults.size() - 1) + " more handle faults)";
+    throw Error(kFileFailed, text + "; other programs refuse a file with such handles");
 }
 
 } // namespace
@@ -37,7 +43,7 @@ Document::Document(Application* app, const std::filesystem::path& file)
     : m_app(app), m_name(file.filename().string()), m_path(std::filesystem::absolute(file))
 {
     try {
-        m_db = dxf::readDxf(readWhole(file));
+        m_db = dxf::readDxf(readDrawingFile(file));
     } catch (const dxf::ParseError& e) {
         throw Error(kFileFailed, file.filename().string() + ": not a readable DXF file (line "
                                      + std::to_string(e.line()) + ": " + e.what() + ")");
@@ -152,6 +158,7 @@ void Document::SaveAs(const std::filesystem::path& file)
 {
     Database& data = db();
     m_findings = audit(data, true);
+    refuseHandleFaults(m_findings, std::filesystem::absolute(file).string());
     if (data.hasHandles()) {
         const auto* hs = data.headerVar("$HANDSEED");
         const auto seed =
@@ -159,30 +166,8 @@ void Document::SaveAs(const std::filesystem::path& file)
         if (seed < data.nextHandle)
             data.setHeader("$HANDSEED", 5, data.store(dxf::formatHandle(data.nextHandle)));
     }
-    const std::string text = dxf::writeDxf(data);
     const auto target = std::filesystem::absolute(file);
-    auto tmp = target;
-    tmp += ".kuldo-save.tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw Error(kFileFailed, "Cannot write " + tmp.string());
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignore;
-            std::filesystem::remove(tmp, ignore);
-            throw Error(kFileFailed, "Writing " + target.string() + " failed (disk full?)");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, target, ec);
-    if (ec) {
-        std::error_code ignore;
-        std::filesystem::remove(tmp, ignore);
-        throw Error(kFileFailed, "Cannot replace " + target.string() + ": " + ec.message());
-    }
+    replaceDrawingFile(target, dxf::writeDxf(data));
     m_path = target;
     m_name = target.filename().string();
     data.modified = false;

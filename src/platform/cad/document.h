@@ -2,7 +2,8 @@
 // paper space of the active layout, the active space, layer, text style and
 // layout, and the collections Layers, TextStyles, Blocks, Layouts and
 // Dictionaries, with the member names the commands call. Opens and saves DXF
-// (platform/cad/dxf); saving goes through a temporary file and a rename.
+// (platform/cad/dxf, drawing_file: a synced temporary file renamed over the
+// drawing's file).
 #pragma once
 
 #include "platform/cad/block.h"
@@ -160,7 +161,9 @@ public:
     // A new drawing named `name` (e.g. "Drawing1.dxf"), not yet saved.
     Document(Application* app, const std::string& name);
     // A drawing read from a DXF file; throws cad::Error (kFileFailed) naming
-    // the file and, for a malformed file, the line where reading stopped.
+    // the file and, for a malformed file, the line where reading stopped (a
+    // value that does not parse: the line and the group code; a file that is
+    // no DXF text: line 1, from its first bytes).
     Document(Application* app, const std::filesystem::path& file);
     ~Document();
     Document(const Document&) = delete;
@@ -196,7 +199,9 @@ public:
     void SendCommand(const std::string& command);
 
     // Saves to its file (a new drawing needs SaveAs); findings of the audit
-    // before saving go to `findings()`.
+    // before saving go to `findings()`. Throws cad::Error (kFileFailed)
+    // naming the drawing when the file cannot be written (the old one stays)
+    // or the audit found a repeated or missing handle (nothing is written).
     void Save();
     void SaveAs(const std::filesystem::path& file);
     bool Saved() const;             // no change since open or the last save

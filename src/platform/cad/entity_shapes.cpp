@@ -95,6 +95,8 @@ std::vector<Entity> Entity::Explode() const
     if (it == regions.end())
         throw Error(kNotSupported, "The outline of a region read from a file is not known here");
     const std::vector<geom::Segment> sides = geom::explode(it->second);
+    if (Database& db = Document().db(); db.hasHandles())
+        db.needHandles(sides.size());
     Block space = OwnerBlock();
     const std::string layer = Layer();
     const std::int32_t color = Color();

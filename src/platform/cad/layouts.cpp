@@ -100,6 +100,7 @@ Layout Layouts::Add(const std::string& name)
     for (RecId r : existing)
         if (sameName(rec::text(db, r, 1, kLayout), name))
             return Layout(m_doc, r);
+    db.needHandles(4); // block record, begin and end, layout
     std::int64_t order = 0;
     for (RecId r : existing)
         order = std::max(order, rec::integer(db, r, 71, 0, kLayout));

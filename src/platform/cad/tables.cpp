@@ -1,13 +1,14 @@
-// Layers and text styles: the LAYER and STYLE tables of the drawing.
+// Layers and text styles: the LAYER and STYLE tables of the drawing (made
+// when the drawing has none).
 #include "platform/cad/document.h"
 
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
+#include "platform/cad/symbol_tables.h"
 
 #include <array>
 #include <cstdlib>
-#include <functional>
 
 namespace cad {
 
@@ -17,27 +18,6 @@ void checkName(const std::string& name, const char* what)
 {
     if (name.empty() || name.find_first_of("<>/\\\":;?*|,=`") != std::string::npos)
         throw Error(kInvalidArgument, std::string("Invalid ") + what + " name \"" + name + "\"");
-}
-
-// Adds an entry to a symbol table: its type, the table's subclass marker and
-// the codes after the name.
-RecId addEntry(Database& db, const char* tableName, const char* type, const char* marker,
-               const std::string& name, const std::function<void(rec::TagBuilder&)>& rest)
-{
-    Table* t = db.table(tableName);
-    if (t == nullptr)
-        throw Error(kInvalidArgument, std::string("The drawing has no ") + tableName + " table");
-    const bool r2000 = db.version() > 1009;
-    rec::TagBuilder b{db, {}, r2000};
-    b.lit(0, type);
-    if (r2000)
-        b.handle(330, db.recs[t->head].handle).marker("AcDbSymbolTableRecord").marker(marker);
-    b.str(2, name);
-    rest(b);
-    const RecId id = db.add(std::move(b.tags), Role::TableEntry, dxf::Kind::Other, db.hasHandles());
-    t->entries.push_back(id);
-    rec::setInt(db, t->head, 70, static_cast<std::int64_t>(t->entries.size()));
-    return id;
 }
 
 const std::array kKnownFonts{
@@ -152,9 +132,14 @@ Layer Layers::Add(const std::string& name)
     checkName(name, "layer");
     if (const RecId e = db.tableEntry("LAYER", name))
         return Layer(m_doc, e);
-    const RecId id =
-        addEntry(db, "LAYER", "LAYER", "AcDbLayerTableRecord", name,
-                 [](rec::TagBuilder& b) { b.integer(70, 0).integer(62, 7).lit(6, "Continuous"); });
+    // A drawing that has no layer table gets the line type its layers use.
+    if (db.table("LAYER") == nullptr && db.tableEntry("LTYPE", "Continuous") == 0)
+        newTableEntry(db, "LTYPE", "LTYPE", "Continuous", [](rec::TagBuilder& b) {
+            b.integer(70, 0).lit(3, "Solid line").integer(72, 65).integer(73, 0).real(40, 0.0);
+        });
+    const RecId id = newTableEntry(db, "LAYER", "LAYER", name, [](rec::TagBuilder& b) {
+        b.integer(70, 0).integer(62, 7).lit(6, "Continuous");
+    });
     return Layer(m_doc, id);
 }
 
@@ -209,17 +194,16 @@ TextStyle TextStyles::Add(const std::string& name)
     checkName(name, "text style");
     if (const RecId e = db.tableEntry("STYLE", name))
         return TextStyle(m_doc, e);
-    const RecId id =
-        addEntry(db, "STYLE", "STYLE", "AcDbTextStyleTableRecord", name, [](rec::TagBuilder& b) {
-            b.integer(70, 0)
-                .real(40, 0.0)
-                .real(41, 1.0)
-                .real(50, 0.0)
-                .integer(71, 0)
-                .real(42, 2.5)
-                .lit(3, "txt")
-                .lit(4, "");
-        });
+    const RecId id = newTableEntry(db, "STYLE", "STYLE", name, [](rec::TagBuilder& b) {
+        b.integer(70, 0)
+            .real(40, 0.0)
+            .real(41, 1.0)
+            .real(50, 0.0)
+            .integer(71, 0)
+            .real(42, 2.5)
+            .lit(3, "txt")
+            .lit(4, "");
+    });
     return TextStyle(m_doc, id);
 }
 

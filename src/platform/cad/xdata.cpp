@@ -4,6 +4,7 @@
 #include "platform/cad/entity.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
+#include "platform/cad/symbol_tables.h"
 #include "platform/cad/xdata_tags.h"
 
 #include <array>
@@ -206,21 +207,7 @@ std::string registerApp(Database& db, const std::string& app)
 {
     if (const RecId e = db.tableEntry("APPID", app))
         return rec::text(db, e, 2);
-    Table* t = db.table("APPID");
-    if (t == nullptr)
-        throw Error(kInvalidArgument, "The drawing has no APPID table");
-    const bool r2000 = db.version() > 1009;
-    rec::TagBuilder b{db, {}, r2000};
-    b.lit(0, "APPID");
-    if (r2000)
-        b.handle(330, db.recs[t->head].handle)
-            .marker("AcDbSymbolTableRecord")
-            .marker("AcDbRegAppTableRecord");
-    b.str(2, app).integer(70, 0);
-    const RecId id = db.add(std::move(b.tags), Role::TableEntry, dxf::Kind::Other, db.hasHandles());
-    t->entries.push_back(id);
-    if (r2000)
-        rec::setInt(db, t->head, 70, static_cast<std::int64_t>(t->entries.size()));
+    newTableEntry(db, "APPID", "APPID", app, [](rec::TagBuilder& b) { b.integer(70, 0); });
     return app;
 }
 

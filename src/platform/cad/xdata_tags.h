@@ -16,7 +16,7 @@ XData itemsFromTags(Database& db, std::span<const dxf::Tag> tags);
 // stand under its code.
 void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out);
 // The registered name of an application (any case), adding it to the APPID
-// table when missing.
+// table (made when the drawing has none) when missing.
 std::string registerApp(Database& db, const std::string& app);
 // Throws kInvalidArgument when one application's group breaks a limit.
 void checkXDataLimits(const XData& group);

@@ -1,5 +1,5 @@
-// Helpers of the drawing-host tests: a host with one new drawing, and saving
-// and reopening a drawing.
+// Helpers of the drawing-host tests: a host with one new drawing, saving
+// and reopening a drawing, and counting lines of a text.
 #pragma once
 
 #include "platform/cad/application.h"
@@ -22,6 +22,22 @@ inline cad::Document& saveAndReopen(cad::Document& doc, cad::Application& other,
     const auto path = testsupport::scratchDir() / name;
     doc.SaveAs(path);
     return other.Documents().Open(path);
+}
+
+// The number of lines of `text` that begin with `prefix`.
+inline int countLines(const std::string& text, const std::string& prefix)
+{
+    int n = 0;
+    std::size_t p = 0;
+    while (p < text.size()) {
+        const auto e = text.find('\n', p);
+        if (text.compare(p, prefix.size(), prefix) == 0)
+            ++n;
+        if (e == std::string::npos)
+            break;
+        p = e + 1;
+    }
+    return n;
 }
 
 } // namespace cadtest

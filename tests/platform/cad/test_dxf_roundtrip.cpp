@@ -13,27 +13,13 @@
 namespace {
 
 using cad::Point;
+using cadtest::countLines;
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kFixtures{"r12_no_handles.dxf", "r2000_network.dxf",
                                          "r2010_network.dxf", "r2000_cp1252.dxf", "r2018_utf8.dxf"};
 
 fs::path fixture(const std::string& name) { return testsupport::fixture("dxf/" + name); }
-
-int countLines(const std::string& text, const std::string& prefix)
-{
-    int n = 0;
-    std::size_t p = 0;
-    while (p < text.size()) {
-        const auto e = text.find('\n', p);
-        if (text.compare(p, prefix.size(), prefix) == 0)
-            ++n;
-        if (e == std::string::npos)
-            break;
-        p = e + 1;
-    }
-    return n;
-}
 
 TEST(DxfRoundTrip, UnchangedDrawingIsWrittenBackByteForByte)
 {
@@ -162,6 +148,11 @@ TEST(DxfRoundTrip, TextsInTheCodePageAndInUtf8ReadAndWriteBack)
         EXPECT_EQ(e[4].TextString().rfind("Ğökçe", 0), 0U) << name;
         e[3].setTextString("Ğ東ü");
         doc.Layers().Add("Çatü");
+        // Found again by its name, whatever the file's code page.
+        const auto layers = doc.Layers().Count();
+        doc.Layers().Add("Çatü");
+        EXPECT_EQ(doc.Layers().Count(), layers) << name;
+        EXPECT_TRUE(doc.Layers().exists("Çatü")) << name;
         const auto out = dir / name;
         doc.SaveAs(out);
         const auto dump = testsupport::ezdxf("dump", out);

@@ -1,7 +1,5 @@
 #include "platform/cad/dxf/reader.h"
 
-#include "platform/cad/errors.h"
-
 #include <algorithm>
 
 namespace cad::dxf {
@@ -15,6 +13,11 @@ struct Cursor {
     const Tag& at(std::size_t k) const { return db.fileTags[k]; }
     bool done() const { return i >= db.fileTags.size(); }
     bool isZero(std::string_view v) const { return !done() && at(i).code == 0 && at(i).value == v; }
+    void skipComments()
+    {
+        while (!done() && at(i).code == 999)
+            ++i;
+    }
 
     // Index past the record starting at i (the next code-0 tag).
     std::size_t recordEnd(std::size_t from) const
@@ -24,6 +27,11 @@ struct Cursor {
         while (k < n && db.fileTags[k].code != 0)
             ++k;
         return k;
+    }
+
+    [[nodiscard]] TagRange range(std::size_t from, std::size_t to) const
+    {
+        return TagRange{static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to)};
     }
 
     [[noreturn]] void fail(const std::string& what) const
@@ -39,8 +47,10 @@ RecId makeRecord(Database& db, std::size_t first, std::size_t end, Role role)
     r.count = static_cast<std::uint32_t>(end - first);
     r.role = role;
     const auto tags = std::span<const Tag>(db.fileTags.data() + first, end - first);
+    // DIMSTYLE entries have their handle under 105 (under 5 R12 keeps a block name).
+    const int handleCode = tags[0].value == "DIMSTYLE" ? 105 : 5;
     for (std::size_t k = 1; k < tags.size() && k < 8; ++k)
-        if (tags[k].code == 5 || (tags[k].code == 105 && role == Role::TableEntry)) {
+        if (tags[k].code == handleCode) {
             r.handle = toHandle(tags[k].value).value_or(0);
             break;
         }
@@ -115,14 +125,18 @@ void readEntity(Cursor& c, std::uint32_t b, bool entitiesSection, std::vector<Re
     db.recs[id].childCount = n;
 }
 
-std::string sectionName(Cursor& c)
+// 0 SECTION and 2 name, with the comments between and after them.
+void readSectionHead(Cursor& c, Section& s)
 {
+    const std::size_t from = c.i;
     ++c.i;
+    c.skipComments();
     if (c.done() || c.at(c.i).code != 2)
         c.fail("SECTION without its name");
-    std::string name(c.at(c.i).value);
+    s.name = std::string(c.at(c.i).value);
     ++c.i;
-    return name;
+    c.skipComments();
+    s.head = c.range(from, c.i);
 }
 
 void readHeader(Cursor& c)
@@ -132,10 +146,13 @@ void readHeader(Cursor& c)
         if (c.at(c.i).code != 9)
             c.fail("header value without a variable name");
         HeaderVar v;
+        const std::size_t from = c.i;
         v.name = std::string(c.at(c.i).value);
         ++c.i;
-        while (!c.done() && c.at(c.i).code != 0 && c.at(c.i).code != 9)
-            v.tags.push_back(c.at(c.i++));
+        for (; !c.done() && c.at(c.i).code != 0 && c.at(c.i).code != 9; ++c.i)
+            if (c.at(c.i).code != 999)
+                v.tags.push_back(c.at(c.i));
+        v.range = c.range(from, c.i);
         db.header.push_back(std::move(v));
     }
 }
@@ -155,14 +172,15 @@ void readTables(Cursor& c)
         c.i = e;
         while (!c.done() && !c.isZero("ENDTAB")) {
             if (c.isZero("ENDSEC") || c.isZero("EOF") || c.isZero("TABLE"))
-                c.fail("table " + t.name + " has no ENDTAB");
+                c.fail("table " + printable(t.name) + " has no ENDTAB");
             const std::size_t ee = c.recordEnd(c.i);
             t.entries.push_back(makeRecord(db, c.i, ee, Role::TableEntry));
             c.i = ee;
         }
         if (c.done())
-            c.fail("table " + t.name + " has no ENDTAB");
-        c.i = c.recordEnd(c.i);
+            c.fail("table " + printable(t.name) + " has no ENDTAB");
+        t.end = c.range(c.i, c.recordEnd(c.i));
+        c.i = t.end.to;
         db.tables.push_back(std::move(t));
     }
 }
@@ -182,12 +200,10 @@ void readBlocks(Cursor& c)
         BlockDef def;
         def.begin = makeRecord(db, c.i, e, Role::BlockBegin);
         c.i = e;
-        const auto b = static_cast<std::uint32_t>(db.blocks.size());
-        db.blocks.push_back(std::move(def));
+        const std::uint32_t b = db.addBlock(std::move(def));
         while (!c.done() && !c.isZero("ENDBLK")) {
             if (c.isZero("ENDSEC") || c.isZero("EOF") || c.isZero("BLOCK"))
-                c.fail("block " + std::string(blockName(db, db.blocks[b].begin))
-                       + " has no ENDBLK");
+                c.fail("block " + printable(blockName(db, db.blocks[b].begin)) + " has no ENDBLK");
             readEntity(c, b, false, nullptr);
         }
         if (c.done())
@@ -225,137 +241,158 @@ void bindSpaces(Database& db)
             paper = true;
         }
     }
-    if (!model) {
-        db.modelBlock = static_cast<std::uint32_t>(db.blocks.size());
-        db.blocks.emplace_back();
-    }
-    if (!paper) {
-        db.paperBlock = static_cast<std::uint32_t>(db.blocks.size());
-        db.blocks.emplace_back();
-    }
+    if (!model)
+        db.modelBlock = db.addBlock(BlockDef{});
+    if (!paper)
+        db.paperBlock = db.addBlock(BlockDef{});
 }
 
+// Each block definition's BLOCK_RECORD entry, found by name through the
+// table's index.
 void linkBlockRecords(Database& db)
 {
-    Table* br = db.table("BLOCK_RECORD");
-    if (br == nullptr)
+    if (db.table("BLOCK_RECORD") == nullptr)
         return;
     for (auto& def : db.blocks) {
         if (def.begin == 0)
             continue;
         const auto name = blockName(db, def.begin);
-        for (RecId e : br->entries) {
-            const auto t = db.tags(e);
-            const auto k = findCode(t, 2);
-            if (k != kNoTag && sameName(t[k].value, name)) {
-                def.record = e;
-                break;
-            }
-        }
+        def.record = db.tableEntry("BLOCK_RECORD",
+                                   isPlainText(name) ? std::string(name) : db.codec->decode(name));
     }
 }
 
-void checkSignature(const std::string& text)
+// Refuses a value that does not parse for its code's type. Handles are
+// checked where they name their own record (5; 105 in DIMSTYLE entries,
+// where R12 keeps a block name under 5); references to other records are
+// taken as they stand (some writers leave them empty or put a name there).
+void checkValues(const Database& db)
 {
-    if (text.rfind("AutoCAD Binary DXF", 0) == 0)
-        throw Error(kFileFailed, "This is a binary DXF file; the drawing host reads ASCII DXF "
-                                 "only. Save the drawing as ASCII DXF and open it again.");
-    if (text.size() >= 6 && text[0] == 'A' && text[1] == 'C' && text[2] == '1'
-        && text.find('\0') != std::string::npos)
-        throw Error(kFileFailed, "This is a DWG file; the drawing host reads ASCII DXF "
-                                 "only. Save the drawing as ASCII DXF and open it again.");
+    std::string_view type;
+    const auto& tags = db.fileTags;
+    for (std::size_t k = 0; k < tags.size(); ++k) {
+        const Tag& t = tags[k];
+        if (t.code == 0) {
+            type = t.value;
+            continue;
+        }
+        const ValueType vt = codeType(t.code);
+        if (vt == ValueType::String)
+            continue;
+        if (vt == ValueType::Handle && t.code != (type == "DIMSTYLE" ? 105 : 5))
+            continue;
+        if (const char* fault = valueFault(vt, t.value))
+            throw ParseError(tagLine(k) + 1, "group code " + std::to_string(t.code) + " holds \""
+                                                 + printable(t.value) + "\", " + fault);
+    }
 }
 
-} // namespace
-
-std::unique_ptr<Database> readDxf(std::string text)
+void readSections(Cursor& c)
 {
-    checkSignature(text);
-    auto db = std::make_unique<Database>();
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        text.erase(0, 3);
-    db->text = std::move(text);
-    const auto nl = db->text.find('\n');
-    if (nl != std::string::npos && nl > 0 && db->text[nl - 1] == '\r')
-        db->lineEnd = "\r\n";
-    db->fileTags = tokenize(db->text);
-    db->recs.reserve(db->fileTags.size() / 8 + 16);
-    Cursor c{*db};
+    Database& db = c.db;
     std::vector<RecId> paperEntities;
-    bool sawEof = false;
     bool spacesBound = false;
     while (!c.done()) {
-        if (c.isZero("EOF")) {
-            sawEof = true;
+        if (c.isZero("EOF"))
             break;
-        }
         if (c.at(c.i).code == 999) {
-            Section s;
-            while (!c.done() && c.at(c.i).code == 999)
-                s.raw.push_back(c.at(c.i++));
-            db->sections.push_back(std::move(s));
+            const std::size_t from = c.i;
+            c.skipComments();
+            db.sections.push_back(Section{"", {}, c.range(from, c.i), {}});
             continue;
         }
         if (!c.isZero("SECTION"))
-            c.fail("SECTION expected, found \"" + std::string(c.at(c.i).value.substr(0, 40))
-                   + "\"");
+            c.fail("SECTION expected, found \"" + printable(c.at(c.i).value) + "\"");
         Section s;
-        s.name = sectionName(c);
+        readSectionHead(c, s);
         if (s.name == "HEADER") {
             readHeader(c);
-            const auto* cp = db->headerVar("$DWGCODEPAGE");
-            db->codec = std::make_unique<TextCodec>(
-                db->utf8(), cp != nullptr && !cp->tags.empty() ? cp->tags[0].value : "ANSI_1252");
+            const auto* cp = db.headerVar("$DWGCODEPAGE");
+            db.codec = std::make_unique<TextCodec>(
+                db.utf8(), cp != nullptr && !cp->tags.empty() ? cp->tags[0].value : "ANSI_1252");
         } else if (s.name == "CLASSES") {
-            readRecords(c, db->classes, Role::Class);
+            readRecords(c, db.classes, Role::Class);
         } else if (s.name == "TABLES") {
             readTables(c);
         } else if (s.name == "BLOCKS") {
             readBlocks(c);
         } else if (s.name == "ENTITIES") {
             if (!spacesBound) {
-                bindSpaces(*db);
+                bindSpaces(db);
                 spacesBound = true;
             }
             while (!c.done() && !c.isZero("ENDSEC")) {
                 if (c.at(c.i).code != 0 || c.isZero("SECTION") || c.isZero("EOF"))
                     c.fail("entity expected");
-                readEntity(c, db->modelBlock, true, &paperEntities);
+                readEntity(c, db.modelBlock, true, &paperEntities);
             }
         } else if (s.name == "OBJECTS") {
-            readRecords(c, db->objects, Role::Object);
+            readRecords(c, db.objects, Role::Object);
         } else {
+            const std::size_t from = c.i;
             while (!c.done() && !c.isZero("ENDSEC") && !c.isZero("EOF"))
-                s.raw.push_back(c.at(c.i++));
+                ++c.i;
+            s.body = c.range(from, c.i);
         }
         if (!c.isZero("ENDSEC"))
-            c.fail("section " + s.name + " has no ENDSEC");
+            c.fail("section " + printable(s.name) + " has no ENDSEC");
+        const std::size_t from = c.i;
         ++c.i;
-        db->sections.push_back(std::move(s));
+        c.skipComments();
+        s.end = c.range(from, c.i);
+        db.sections.push_back(std::move(s));
     }
-    if (!sawEof)
-        throw ParseError(tagLine(db->fileTags.size()), "the file ends without EOF");
     if (!spacesBound)
-        bindSpaces(*db);
+        bindSpaces(db);
     // Paper-space entities of the ENTITIES section join the active layout
     // after its block's own (none in files that keep them apart).
-    auto& pe = db->blocks[db->paperBlock].entities;
+    auto& pe = db.blocks[db.paperBlock].entities;
     pe.insert(pe.end(), paperEntities.begin(), paperEntities.end());
     std::sort(pe.begin(), pe.end());
-    linkBlockRecords(*db);
+}
+
+void indexHandles(Database& db)
+{
     std::uint64_t maxHandle = 0;
-    db->byHandle.reserve(db->recs.size());
-    for (RecId id = 1; id < db->recs.size(); ++id) {
-        const auto h = db->recs[id].handle;
+    db.byHandle.reserve(db.recs.size());
+    for (RecId id = 1; id < db.recs.size(); ++id) {
+        const auto h = db.recs[id].handle;
         if (h == 0)
             continue;
-        db->byHandle.emplace(h, id);
+        db.byHandle.emplace(h, id);
         maxHandle = std::max(maxHandle, h);
     }
     std::uint64_t seed = 0;
-    if (const auto* hs = db->headerVar("$HANDSEED"); hs != nullptr && !hs->tags.empty())
+    if (const auto* hs = db.headerVar("$HANDSEED"); hs != nullptr && !hs->tags.empty())
         seed = toHandle(hs->tags[0].value).value_or(0);
-    db->nextHandle = std::max(maxHandle + 1, seed);
+    db.nextHandle = std::max(maxHandle == kHandleLimit ? kHandleLimit : maxHandle + 1, seed);
+}
+
+} // namespace
+
+std::unique_ptr<Database> readDxf(std::string text)
+{
+    checkStart(text, true);
+    auto db = std::make_unique<Database>();
+    db->text = std::move(text);
+    if (db->text.rfind("\xEF\xBB\xBF", 0) == 0)
+        db->textStart = 3;
+    const std::string_view body = std::string_view(db->text).substr(db->textStart);
+    db->lineEnd = std::string(firstLineEnd(body));
+    db->fileTags = tokenize(body);
+    const auto& last = db->fileTags.back();
+    if (last.code != 0 || last.value != "EOF")
+        throw ParseError(tagLine(db->fileTags.size()), "the file ends without EOF");
+    checkValues(*db);
+    db->recs.reserve(
+        static_cast<std::size_t>(std::count_if(db->fileTags.begin(), db->fileTags.end(),
+                                               [](const Tag& t) { return t.code == 0; }))
+        + 16);
+    preferLargePages(db->recs.data(), db->recs.capacity() * sizeof(Rec));
+    Cursor c{*db};
+    readSections(c);
+    linkBlockRecords(*db);
+    indexHandles(*db);
     db->modified = false;
     return db;
 }

@@ -1,15 +1,20 @@
 #include "platform/cad/dxf/tags.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace cad::dxf {
 
-ValueType codeType(int code)
+namespace {
+
+constexpr int kTypedCodes = 1072;
+
+ValueType typeOf(int code)
 {
-    if (code < 0)
-        return ValueType::String;
     if (code == 5 || code == 105)
         return ValueType::Handle;
     if (code <= 9)
@@ -69,77 +74,217 @@ ValueType codeType(int code)
     return ValueType::String;
 }
 
+// The types of codes 0 .. 1071, looked up once per tag while a file is read.
+const std::array<ValueType, kTypedCodes> kTypes = [] {
+    std::array<ValueType, kTypedCodes> t{};
+    for (int c = 0; c < kTypedCodes; ++c)
+        t[static_cast<std::size_t>(c)] = typeOf(c);
+    return t;
+}();
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view v)
+{
+    while (!v.empty() && isBlank(v.front()))
+        v.remove_prefix(1);
+    while (!v.empty() && isBlank(v.back()))
+        v.remove_suffix(1);
+    return v;
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool isGroupCode(std::string_view line)
+{
+    const std::string_view t = trimmed(line);
+    int code = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), code);
+    return !t.empty() && res.ec == std::errc() && res.ptr == t.data() + t.size();
+}
+
+} // namespace
+
+ValueType codeType(int code)
+{
+    if (code < 0 || code >= kTypedCodes)
+        return ValueType::String;
+    return kTypes[static_cast<std::size_t>(code)];
+}
+
 bool isPointCode(int code)
 {
     return (code >= 10 && code <= 18) || (code >= 110 && code <= 112)
            || (code >= 1010 && code <= 1013);
 }
 
+void preferLargePages(const void* buffer, std::size_t bytes)
+{
+    constexpr std::uintptr_t kLargePage = 2u << 20;
+    const auto b = reinterpret_cast<std::uintptr_t>(buffer);
+    const auto from = (b + kLargePage - 1) & ~(kLargePage - 1);
+    const auto to = (b + bytes) & ~(kLargePage - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+std::string_view firstLineEnd(std::string_view text)
+{
+    const auto e = text.find_first_of("\r\n");
+    if (e == std::string_view::npos || text[e] == '\n')
+        return "\n";
+    return e + 1 < text.size() && text[e + 1] == '\n' ? "\r\n" : "\r";
+}
+
 std::vector<Tag> tokenize(std::string_view text)
 {
+    // Files whose first line ends in CR alone are cut at CR; all others at LF
+    // (a CR before it belongs to the line end).
+    const char sep = firstLineEnd(text) == "\r" ? '\r' : '\n';
+    // Room for every tag at once: copying them as the vector grows would
+    // cost more than this count.
     std::vector<Tag> tags;
-    tags.reserve(text.size() / 12 + 16);
+    tags.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), sep)) / 2 + 1);
+    preferLargePages(tags.data(), tags.capacity() * sizeof(Tag));
     const char* p = text.data();
     const char* const end = p + text.size();
     std::int64_t line = 1;
-    auto nextLine = [&](std::string_view& out) {
+    // One line: its text without the line end, and the line end's length.
+    auto nextLine = [&](std::string_view& out, std::size_t& eol) {
         if (p >= end)
             return false;
-        const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-        const char* e = nl != nullptr ? static_cast<const char*>(nl) : end;
+        const void* hit = std::memchr(p, sep, static_cast<std::size_t>(end - p));
+        const char* e = hit != nullptr ? static_cast<const char*>(hit) : end;
         const char* stop = e;
-        if (stop > p && stop[-1] == '\r')
-            --stop;
+        const char* next = e;
+        if (sep == '\n') {
+            if (stop > p && stop[-1] == '\r')
+                --stop;
+            if (hit != nullptr)
+                ++next;
+        } else if (hit != nullptr) {
+            ++next;
+            if (next < end && *next == '\n')
+                ++next;
+        }
         out = std::string_view(p, static_cast<std::size_t>(stop - p));
-        p = nl != nullptr ? e + 1 : end;
+        eol = static_cast<std::size_t>(next - stop);
+        p = next;
         return true;
     };
     std::string_view codeLine;
     std::string_view valueLine;
-    while (nextLine(codeLine)) {
-        std::size_t b = 0;
-        while (b < codeLine.size() && (codeLine[b] == ' ' || codeLine[b] == '\t'))
-            ++b;
-        std::size_t e = codeLine.size();
-        while (e > b && (codeLine[e - 1] == ' ' || codeLine[e - 1] == '\t'))
-            --e;
-        if (b == e) {
-            // Blank lines after the end of the file are tolerated.
-            const char* q = codeLine.data();
+    std::size_t eol = 0;
+    while (nextLine(codeLine, eol)) {
+        const std::string_view codeText = trimmed(codeLine);
+        if (codeText.empty()) {
+            // Blank lines at the end of a file that lacks its EOF.
             bool restBlank = true;
-            for (const char* r = q; r < end; ++r)
-                if (*r != ' ' && *r != '\r' && *r != '\n' && *r != '\t' && *r != '\0'
-                    && *r != '\x1a')
-                    restBlank = false;
+            for (const char* r = codeLine.data(); r < end && restBlank; ++r)
+                restBlank = isBlank(*r) || *r == '\r' || *r == '\n';
             if (restBlank && !tags.empty())
                 break;
             throw ParseError(line, "empty line where a group code was expected");
         }
         int code = 0;
-        const auto res = std::from_chars(codeLine.data() + b, codeLine.data() + e, code);
-        if (res.ec != std::errc() || res.ptr != codeLine.data() + e)
-            throw ParseError(line,
-                             "\"" + std::string(codeLine.substr(0, 40)) + "\" is no group code");
-        if (!nextLine(valueLine))
+        const auto res = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+        if (res.ec != std::errc() || res.ptr != codeText.data() + codeText.size())
+            throw ParseError(line, "\"" + printable(codeLine) + "\" is no group code");
+        if (!nextLine(valueLine, eol))
             throw ParseError(line + 1, "the file ends after a group code without its value");
-        tags.push_back(Tag{valueLine, code});
+        Tag t{valueLine, code, static_cast<std::uint8_t>(eol)};
+        if (code == 0) {
+            // Type names are read without blanks around them; the blanks
+            // after the name stay part of the tag's bytes.
+            const std::string_view name = trimmed(valueLine);
+            const auto after = static_cast<std::size_t>(valueLine.data() + valueLine.size()
+                                                        - (name.data() + name.size()));
+            if (after + eol <= 255) {
+                t.value = name;
+                t.tail = static_cast<std::uint8_t>(after + eol);
+            }
+        }
+        tags.push_back(t);
         line += 2;
+        if (code == 0 && t.value == "EOF")
+            break;
     }
     return tags;
 }
 
-namespace {
-
-std::string_view trimmed(std::string_view v)
+void checkStart(std::string_view head, bool whole)
 {
-    while (!v.empty() && (v.front() == ' ' || v.front() == '\t'))
-        v.remove_prefix(1);
-    while (!v.empty() && (v.back() == ' ' || v.back() == '\t'))
-        v.remove_suffix(1);
-    return v;
+    if (head.rfind("\xEF\xBB\xBF", 0) == 0)
+        head.remove_prefix(3);
+    if (head.rfind("AutoCAD Binary DXF", 0) == 0)
+        throw ParseError(1, "this is a binary DXF file; the drawing host reads ASCII DXF only. "
+                            "Save the drawing as ASCII DXF and open it again");
+    const bool nul = head.find('\0') != std::string_view::npos;
+    if (nul && head.rfind("AC1", 0) == 0)
+        throw ParseError(1, "this is a DWG file; the drawing host reads ASCII DXF only. Save "
+                            "the drawing as ASCII DXF and open it again");
+    if (nul)
+        throw ParseError(1, "binary data (NUL bytes) where DXF text belongs");
+    if (head.empty() && whole)
+        throw ParseError(1, "the file is empty");
+    const auto e = head.find_first_of("\r\n");
+    if (e == std::string_view::npos && !whole)
+        throw ParseError(1, "the first line is too long to be a group code");
+    if (!isGroupCode(head.substr(0, e)))
+        throw ParseError(1, "\"" + printable(head.substr(0, e)) + "\" is no group code");
 }
 
-} // namespace
+const char* valueFault(ValueType type, std::string_view value)
+{
+    switch (type) {
+    case ValueType::String: return nullptr;
+    case ValueType::Handle: return toHandle(value) ? nullptr : "which is no handle";
+    case ValueType::Binary:
+        if (value.size() % 2 != 0 || !std::all_of(value.begin(), value.end(), isHexDigit))
+            return "which is no binary data";
+        return nullptr;
+    case ValueType::Double:
+    case ValueType::Int16:
+    case ValueType::Int32:
+    case ValueType::Int64:
+    case ValueType::Bool: break;
+    }
+    const std::string_view v = trimmed(value);
+    const char* b = v.data() + (!v.empty() && v.front() == '+' ? 1 : 0);
+    double d = 0.0;
+    const auto res = std::from_chars(b, v.data() + v.size(), d);
+    if (res.ec == std::errc::result_out_of_range && res.ptr == v.data() + v.size())
+        return "which is no finite number";
+    if (v.empty() || res.ec != std::errc() || res.ptr != v.data() + v.size())
+        return "which is no number";
+    if (!std::isfinite(d))
+        return "which is no finite number";
+    if (type != ValueType::Double && !toInt(v))
+        return "which is no whole number";
+    return nullptr;
+}
+
+std::string printable(std::string_view value, std::size_t max)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size() && i < max; ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        if (c < 0x20 || c == 0x7F) {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (value.size() > max)
+        out += "...";
+    return out;
+}
 
 std::optional<double> toDouble(std::string_view value)
 {
@@ -148,7 +293,7 @@ std::optional<double> toDouble(std::string_view value)
         value.remove_prefix(1);
     double d = 0.0;
     const auto res = std::from_chars(value.data(), value.data() + value.size(), d);
-    if (res.ec != std::errc() || res.ptr != value.data() + value.size())
+    if (res.ec != std::errc() || res.ptr != value.data() + value.size() || !std::isfinite(d))
         return std::nullopt;
     return d;
 }
@@ -162,10 +307,13 @@ std::optional<std::int64_t> toInt(std::string_view value)
     const auto res = std::from_chars(value.data(), value.data() + value.size(), i);
     if (res.ec == std::errc() && res.ptr == value.data() + value.size())
         return i;
-    // Some writers put a real where an integer belongs ("1.0").
-    if (const auto d = toDouble(value);
-        d && *d == static_cast<double>(static_cast<std::int64_t>(*d)))
-        return static_cast<std::int64_t>(*d);
+    // Some writers put a real where an integer belongs ("1.0"): its whole part.
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (const auto d = toDouble(value)) {
+        const double w = std::trunc(*d);
+        if (w < kLimit && w >= -kLimit)
+            return static_cast<std::int64_t>(w);
+    }
     return std::nullopt;
 }
 
@@ -174,7 +322,7 @@ std::optional<std::uint64_t> toHandle(std::string_view value)
     value = trimmed(value);
     std::uint64_t h = 0;
     const auto res = std::from_chars(value.data(), value.data() + value.size(), h, 16);
-    if (res.ec != std::errc() || res.ptr != value.data() + value.size())
+    if (value.empty() || res.ec != std::errc() || res.ptr != value.data() + value.size())
         return std::nullopt;
     return h;
 }

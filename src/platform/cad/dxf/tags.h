@@ -1,8 +1,10 @@
 // The lowest layer of the DXF files: tags. A tag is a group code and its value
 // line, kept as the text read (a view into the file's buffer, or into the
-// document's text pool for values the program wrote). The group-code table
-// says which type each code's value has; numbers are parsed and formatted
-// here with "." whatever the locale. Knows nothing of entities or documents.
+// document's text pool for values the program wrote) with the bytes that
+// followed it, so that tags read can be written back byte for byte. The
+// group-code table says which type each code's value has; numbers are parsed,
+// checked and formatted here with "." whatever the locale. Knows nothing of
+// entities or documents.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +18,16 @@
 namespace cad::dxf {
 
 struct Tag {
-    std::string_view value; // value line without its line end
+    std::string_view value; // value line without its line end (code 0: without blanks around)
     std::int32_t code = 0;
+    std::uint8_t tail = 0; // bytes after the value up to the next line as read (blanks, line end)
+};
+
+// Tags [from, to) of the file; written back as their bytes were read.
+struct TagRange {
+    std::uint32_t from = 0;
+    std::uint32_t to = 0;
+    bool empty() const { return from == to; }
 };
 
 enum class ValueType : std::uint8_t { String, Double, Int16, Int32, Int64, Bool, Handle, Binary };
@@ -42,14 +52,42 @@ private:
 };
 
 // Cuts the file text into tags, two lines per tag (group code line, value
-// line; LF or CR LF). The views point into `text`, which must outlive them.
-// Throws ParseError for a code line that is no integer or a missing value line.
+// line), up to and with the tag 0 EOF; what follows it is not read. Lines end
+// in LF or CR LF, mixed as they come, or in CR alone when the first line
+// does. The tags follow each other without a gap: tag k's bytes begin where
+// tag k - 1's end (`tail` after its value). The views point into `text`,
+// which must outlive them. Throws ParseError for a code line that is no
+// integer or a missing value line.
 std::vector<Tag> tokenize(std::string_view text);
+
+// Asks for large memory pages under a big buffer about to be filled at once
+// (the file's text, its tags): far fewer page faults. A hint only.
+void preferLargePages(const void* buffer, std::size_t bytes);
+
+// The line end of the first line ("\n", "\r\n" or "\r"; "\n" when there is none).
+std::string_view firstLineEnd(std::string_view text);
+
+// Throws ParseError (line 1) when the first bytes of a file are no ASCII DXF
+// text: a binary DXF or DWG file, NUL bytes, or a first line that is no group
+// code. `head` is the file's beginning (any length); `whole`: it is all of it.
+void checkStart(std::string_view head, bool whole);
+
+// Why a value cannot stand under its type (nullptr: it can): doubles must be
+// finite numbers, integers and flags whole numbers (reals are taken, their
+// whole part), handles hexadecimal, binary data pairs of hexadecimal digits.
+// Strings always stand.
+[[nodiscard]] const char* valueFault(ValueType type, std::string_view value);
+
+// A value as a message shows it: at most `max` characters, control
+// characters as \xNN.
+[[nodiscard]] std::string printable(std::string_view value, std::size_t max = 40);
 
 // The line where tag `index` begins (tags are two lines each).
 inline std::int64_t tagLine(std::size_t index) { return static_cast<std::int64_t>(index) * 2 + 1; }
 
-// Number values: blanks around them are allowed; anything else gives nullopt.
+// Number values: blanks around them are allowed; anything else, and numbers
+// that are not finite, give nullopt. An integer may be written as a real
+// ("1.0", "1.5"): its whole part.
 std::optional<double> toDouble(std::string_view value);
 std::optional<std::int64_t> toInt(std::string_view value);
 std::optional<std::uint64_t> toHandle(std::string_view value); // hex text

@@ -186,7 +186,7 @@ RecId addEntry(Database& db, Table& table, std::string_view type, std::string_vi
                        Tag{"AcDbSymbolTableRecord", 100}, Tag{marker, 100}};
     t.insert(t.end(), rest.begin(), rest.end());
     const RecId id = makeRecord(db, Role::TableEntry, std::move(t));
-    table.entries.push_back(id);
+    db.addTableEntry(table, id);
     return id;
 }
 
@@ -195,7 +195,7 @@ void upgradeTables(Database& db)
     std::vector<Table> ordered;
     for (const char* name : kTableOrder) {
         Table* t = db.table(name);
-        ordered.push_back(t != nullptr ? std::move(*t) : Table{name, 0, {}});
+        ordered.push_back(t != nullptr ? std::move(*t) : Table{name, 0, {}, {}});
     }
     for (auto& t : db.tables)
         if (std::find(std::begin(kTableOrder), std::end(kTableOrder), t.name)
@@ -334,6 +334,11 @@ void makeObjects(Database& db)
 void orderSections(Database& db)
 {
     std::vector<Section> out;
+    // The comments that open the file stay first.
+    while (!db.sections.empty() && db.sections.front().name.empty()) {
+        out.push_back(std::move(db.sections.front()));
+        db.sections.erase(db.sections.begin());
+    }
     for (const char* n : {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
         auto it = std::find_if(db.sections.begin(), db.sections.end(),
                                [&](const Section& s) { return s.name == n; });
@@ -341,7 +346,7 @@ void orderSections(Database& db)
             out.push_back(std::move(*it));
             db.sections.erase(it);
         } else {
-            out.push_back(Section{n, {}});
+            out.push_back(Section{n, {}, {}, {}});
         }
     }
     for (auto& s : db.sections)
@@ -355,6 +360,8 @@ void ensureR2000(Database& db)
 {
     if (db.version() > 1009)
         return;
+    // A handle for every record, and the records, tables and objects made here.
+    db.needHandles(db.recs.size() + 3 * db.blocks.size() + 64);
     db.setHeader("$ACADVER", 1, "AC1015");
     db.header.erase(std::remove_if(db.header.begin(), db.header.end(),
                                    [](const HeaderVar& v) { return v.name == "$HANDLING"; }),

@@ -7,27 +7,46 @@ namespace cad::dxf {
 
 namespace {
 
+// The text being written: what was read and not changed goes out as its
+// bytes were read (padding of the codes, line ends, comments); everything
+// else in one form, codes right-aligned in three columns as CAD programs
+// write them, lines ending as the file's first line does.
 struct Out {
+    const Database& db;
     std::string s;
-    std::string_view nl;
 
     void tag(int code, std::string_view value)
     {
         std::array<char, 16> buf{};
         auto res = std::to_chars(buf.data(), buf.data() + buf.size(), code);
         const auto n = static_cast<std::size_t>(res.ptr - buf.data());
-        // Codes right-aligned in three columns, as CAD programs write them.
         for (std::size_t k = n; k < 3; ++k)
             s += ' ';
         s.append(buf.data(), n);
-        s += nl;
+        s += db.lineEnd;
         s += value;
-        s += nl;
+        s += db.lineEnd;
     }
     void tags(std::span<const Tag> t)
     {
         for (const auto& x : t)
             tag(x.code, x.value);
+    }
+    // A part as read, or `code` and `value` when the program made it.
+    void part(TagRange range, int code, std::string_view value)
+    {
+        if (range.empty())
+            tag(code, value);
+        else
+            s += db.bytes(range);
+    }
+    void record(RecId id)
+    {
+        const Rec& r = db.recs[id];
+        if (r.owned)
+            tags(r.own);
+        else
+            s += db.bytes(TagRange{r.first, r.first + r.count});
     }
 };
 
@@ -36,80 +55,112 @@ void writeEntity(Out& o, const Database& db, RecId id)
     const Rec& r = db.recs[id];
     if (r.erased || r.transient)
         return;
-    o.tags(db.tags(id));
+    o.record(id);
     for (std::uint32_t k = 0; k < r.childCount; ++k)
         if (!db.recs[r.firstChild + k].erased)
-            o.tags(db.tags(r.firstChild + k));
+            o.record(r.firstChild + k);
 }
 
-void writeEntitiesOf(Out& o, const Database& db, const std::vector<RecId>& ids)
+void writeHeader(Out& o, const Database& db)
 {
-    for (RecId id : ids)
-        writeEntity(o, db, id);
+    for (const auto& v : db.header) {
+        if (!v.changed && !v.range.empty()) {
+            o.s += db.bytes(v.range);
+            continue;
+        }
+        o.tag(9, v.name);
+        o.tags(v.tags);
+        // The comments among its old values stay with it.
+        for (std::uint32_t k = v.range.from; k < v.range.to; ++k)
+            if (db.fileTags[k].code == 999)
+                o.tag(999, db.fileTags[k].value);
+    }
+}
+
+void writeTables(Out& o, const Database& db)
+{
+    for (const auto& t : db.tables) {
+        o.record(t.head);
+        for (RecId e : t.entries)
+            if (!db.recs[e].erased)
+                o.record(e);
+        o.part(t.end, 0, "ENDTAB");
+    }
+}
+
+void writeBlocks(Out& o, const Database& db)
+{
+    for (std::uint32_t b = 0; b < db.blocks.size(); ++b) {
+        const auto& def = db.blocks[b];
+        if (def.begin == 0 || def.erased)
+            continue;
+        o.record(def.begin);
+        if (b != db.modelBlock && b != db.paperBlock)
+            for (RecId id : def.entities)
+                writeEntity(o, db, id);
+        o.record(def.end);
+    }
+}
+
+// Model space and the active layout's paper space, in drawing order.
+void writeEntities(Out& o, const Database& db)
+{
+    const auto& m = db.blocks[db.modelBlock].entities;
+    const auto& p = db.blocks[db.paperBlock].entities;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < m.size() || j < p.size()) {
+        if (j >= p.size() || (i < m.size() && m[i] < p[j]))
+            writeEntity(o, db, m[i++]);
+        else
+            writeEntity(o, db, p[j++]);
+    }
 }
 
 } // namespace
 
 std::string writeDxf(const Database& db)
 {
-    Out o;
-    o.nl = db.lineEnd;
+    Out o{db, {}};
     o.s.reserve(db.text.size() + db.text.size() / 8 + 4096);
+    preferLargePages(o.s.data(), o.s.capacity());
+    o.s.append(db.text, 0, db.textStart);
     for (const auto& sec : db.sections) {
         if (sec.name.empty()) {
-            o.tags(sec.raw);
+            o.s += db.bytes(sec.body);
             continue;
         }
-        o.tag(0, "SECTION");
-        o.tag(2, sec.name);
+        if (sec.head.empty()) {
+            o.tag(0, "SECTION");
+            o.tag(2, sec.name);
+        } else {
+            o.s += db.bytes(sec.head);
+        }
         if (sec.name == "HEADER") {
-            for (const auto& v : db.header) {
-                o.tag(9, v.name);
-                o.tags(v.tags);
-            }
+            writeHeader(o, db);
         } else if (sec.name == "CLASSES") {
             for (RecId id : db.classes)
-                o.tags(db.tags(id));
+                o.record(id);
         } else if (sec.name == "TABLES") {
-            for (const auto& t : db.tables) {
-                o.tags(db.tags(t.head));
-                for (RecId e : t.entries)
-                    if (!db.recs[e].erased)
-                        o.tags(db.tags(e));
-                o.tag(0, "ENDTAB");
-            }
+            writeTables(o, db);
         } else if (sec.name == "BLOCKS") {
-            for (std::uint32_t b = 0; b < db.blocks.size(); ++b) {
-                const auto& def = db.blocks[b];
-                if (def.begin == 0 || def.erased)
-                    continue;
-                o.tags(db.tags(def.begin));
-                if (b != db.modelBlock && b != db.paperBlock)
-                    writeEntitiesOf(o, db, def.entities);
-                o.tags(db.tags(def.end));
-            }
+            writeBlocks(o, db);
         } else if (sec.name == "ENTITIES") {
-            // Model space and the active layout's paper space, in drawing order.
-            const auto& m = db.blocks[db.modelBlock].entities;
-            const auto& p = db.blocks[db.paperBlock].entities;
-            std::size_t i = 0;
-            std::size_t j = 0;
-            while (i < m.size() || j < p.size()) {
-                if (j >= p.size() || (i < m.size() && m[i] < p[j]))
-                    writeEntity(o, db, m[i++]);
-                else
-                    writeEntity(o, db, p[j++]);
-            }
+            writeEntities(o, db);
         } else if (sec.name == "OBJECTS") {
             for (RecId id : db.objects)
                 if (!db.recs[id].erased)
-                    o.tags(db.tags(id));
+                    o.record(id);
         } else {
-            o.tags(sec.raw);
+            o.s += db.bytes(sec.body);
         }
-        o.tag(0, "ENDSEC");
+        o.part(sec.end, 0, "ENDSEC");
     }
-    o.tag(0, "EOF");
+    // EOF and whatever follows it, as read.
+    const auto eof = static_cast<std::uint32_t>(db.fileTags.size() - 1);
+    const auto tail = db.bytes(TagRange{eof, eof + 1});
+    o.s.append(tail.data(),
+               static_cast<std::size_t>(db.text.data() + db.text.size() - tail.data()));
     return std::move(o.s);
 }
 

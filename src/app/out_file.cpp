@@ -1,0 +1,28 @@
+#include "app/out_file.h"
+
+#include "cad/command_sink.h"
+#include "model/state.h"
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+#include "tables/listing.h"
+#include "tables/messages.h"
+#include "tables/report_file.h"
+
+namespace app {
+
+void Command25_Click(model::State& st)
+{
+    model::Progress progress = model::progressOf(st);
+    cad::CommandSink out(st);
+    try {
+        out.log(tables::kSetOutdata + tables::reportName(cad::use(st.cad.doc).Name(), "prn"));
+        tables::Listing listing = tables::listingOf(st, out, progress);
+        // The listing reports how it ended itself.
+        static_cast<void>(tables::OutFile(listing));
+    } catch (const cad::Error& e) {
+        progress.clear();
+        out.box(e.description());
+    }
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+// The drawing's file on disk: reading it whole once its first bytes show DXF
+// text (a binary file is refused before the rest is read, whatever its
+// size), and replacing it safely: a temporary file beside the real target
+// (a symbolic link is followed), with the old file's mode and owner, written,
+// flushed and synced, renamed over the target, then the folder synced.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace cad {
+
+// The whole text of a drawing file. Throws cad::Error (kFileFailed) naming the
+// file when it cannot be read; throws dxf::ParseError (line 1) when its first
+// bytes are no ASCII DXF text (see dxf::checkStart).
+[[nodiscard]] std::string readDrawingFile(const std::filesystem::path& file);
+
+// Replaces the file `file` (or the file a link there points to) by `text`;
+// the old file stays as it was when anything fails, and no temporary file is
+// left behind. Throws cad::Error (kFileFailed) naming `file` and the cause.
+void replaceDrawingFile(const std::filesystem::path& file, std::string_view text);
+
+} // namespace cad

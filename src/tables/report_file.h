@@ -1,0 +1,54 @@
+// The text files the reports write beside the drawing: the file name (the
+// drawing's name up to and including its first ".", then the report's
+// extension) and a writer that puts the lines, each ended by CR LF, into a
+// temporary file and replaces the report with it only when every line is
+// written, so that a failed run leaves an earlier report as it was.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace cad {
+class Document;
+}
+
+namespace tables {
+
+// "net1.dxf" and "prn" give "net1.prn", "a.b.dxf" gives "a.prn", a name
+// without "." gives "prn".
+[[nodiscard]] std::string reportName(std::string_view drawingName, std::string_view ext);
+
+struct ReportPlace {
+    std::filesystem::path file; // empty when the drawing was never saved
+    std::string name;           // the file name without its folder
+};
+
+// The report `ext` of the drawing, in the drawing's folder. Throws
+// cad::Error when the drawing is gone.
+[[nodiscard]] ReportPlace reportPlace(const cad::Document& doc, std::string_view ext);
+
+class ReportWriter {
+public:
+    explicit ReportWriter(std::filesystem::path file);
+    ~ReportWriter();
+    ReportWriter(const ReportWriter&) = delete;
+    ReportWriter& operator=(const ReportWriter&) = delete;
+
+    // Writes one line and CR LF.
+    void line(std::string_view text);
+    // Puts the written lines in place of the report. Empty on success, else
+    // what failed ("Cannot write /jobs/net1.prn: No space left on device");
+    // the report is then as it was before.
+    [[nodiscard]] std::string commit();
+
+private:
+    std::filesystem::path m_file;
+    std::filesystem::path m_temp;
+    std::ofstream m_out;
+    std::string m_openError; // why the temporary file could not be made
+    bool m_committed = false;
+};
+
+} // namespace tables
