@@ -1,11 +1,11 @@
 // The write-back commands as their buttons run them on generated drawings
-// of 10,000, 30,000 and 100,000 sewer lines with one manhole-name text at
-// each line's start: trees of 100 lines (a trunk of ten lines, a lateral of
-// nine lines at each trunk manhole, each lateral named), drawn in shuffled
-// order and matched ("Match") before the clock runs. Prints the time of
-// "Get  Mh", "Update DWG" (ending with the match of the new lines), the
-// as-built snapshot (after "Get Data") and "Data Reset". Targets at 100,000
-// lines: "Update DWG" under 5 s, the others under 2 s each.
+// of about 10,000, 30,000 and 100,000 sewer lines with one manhole-name text
+// at each line's start: the named sewer trees of sewer_tree.h in projected
+// coordinates, drawn in shuffled order and matched ("Match") before the
+// clock runs. Prints the time of "Get  Mh", "Update DWG" (ending with the
+// match of the new lines), the as-built snapshot (after "Get Data") and
+// "Data Reset". Targets at 100,000 lines: "Update DWG" under 5 s, the
+// others under 2 s each.
 #include "app/commands.h"
 #include "app/get_data.h"
 #include "app/naming_commands.h"
@@ -17,6 +17,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/ui/dialogs.h"
+#include "sewer_tree.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,10 +37,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTrunk = 10;   // trunk lines of a tree
-constexpr int kLateral = 9;  // lines of each lateral
-constexpr double kStep = 40; // m
-constexpr double kTreeSpacing = 1000;
+constexpr double kX0 = 1e6; // projected coordinates, m
+constexpr double kY0 = 5e6;
 
 // Answers Yes, so that "Data Reset" runs.
 class YesDialogs : public ui::Dialogs {
@@ -47,25 +46,6 @@ public:
     void message(const std::string&, const std::string&) override {}
     bool yesNo(const std::string&, const std::string&) override { return true; }
 };
-
-struct Segment {
-    double x1, y1, x2, y2;
-    std::string lateral;
-};
-
-// A tree with its outlet at (x0, y0): trunk lines from the right, a lateral
-// coming down into each trunk manhole.
-void tree(int t, double x0, double y0, std::vector<Segment>& out)
-{
-    const std::string trunk = "T" + std::to_string(t);
-    for (int k = 0; k < kTrunk; ++k) {
-        const double x = x0 + k * kStep;
-        out.push_back({x + kStep, y0, x, y0, trunk});
-        const std::string lateral = trunk + "-" + std::to_string(k);
-        for (int m = 0; m < kLateral; ++m)
-            out.push_back({x + kStep, y0 + (m + 1) * kStep, x + kStep, y0 + m * kStep, lateral});
-    }
-}
 
 struct Drawing {
     cad::Application host;
@@ -75,17 +55,14 @@ struct Drawing {
     app::Commands commands = app::standardCommands();
     std::int32_t lines = 0;
 
-    explicit Drawing(int trees)
+    explicit Drawing(int side)
     {
         app::initPanel(st, panel, commands);
         st.dialogs = &dialogs;
         st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
         st.cad.host = &host;
         cad::Document& doc = host.Documents().Add();
-        std::vector<Segment> segs;
-        const int side = static_cast<int>(std::ceil(std::sqrt(trees)));
-        for (int t = 0; t < trees; ++t)
-            tree(t, 1e6 + (t % side) * kTreeSpacing, 5e6 + (t / side) * kTreeSpacing, segs);
+        const std::vector<bench::Segment> segs = bench::herringbone(side);
         std::vector<std::size_t> order(segs.size());
         std::iota(order.begin(), order.end(), 0);
         std::mt19937 rng(7);
@@ -93,14 +70,13 @@ struct Drawing {
         cad::Block space = doc.ModelSpace();
         int number = 0;
         for (const std::size_t k : order) {
-            const Segment& s = segs[k];
-            cad::Entity e = space.AddLine({s.x1, s.y1, 100}, {s.x2, s.y2, 99});
+            const bench::Segment& s = segs[k];
+            const cad::Point start{kX0 + s.x1, kY0 + s.y1, 100};
+            cad::Entity e = space.AddLine(start, {kX0 + s.x2, kY0 + s.y2, 99});
             e.setLayer("SEWER-1");
-            e.SetXData(
-                bench::sewerData("U" + std::to_string(k), "D" + std::to_string(k), s.lateral));
+            e.SetXData(bench::sewerData(s.from, s.to, s.latral));
             e.SetXData(bench::maaData(++number));
-            cad::Entity text =
-                space.AddText("MH" + std::to_string(k), {s.x1 + 0.1, s.y1 - 0.1, 0}, 0.5);
+            cad::Entity text = space.AddText(s.from, {start.x + 0.1, start.y - 0.1, 0}, 0.5);
             text.setLayer("MH-TEXT");
         }
         lines = number;
@@ -122,9 +98,9 @@ struct Drawing {
 };
 
 // One drawing size: the drawing made, the commands timed, the times printed.
-void run(int trees)
+void run(int side)
 {
-    Drawing d(trees);
+    Drawing d(side);
     const double getMh = d.seconds(app::Command33_Click);
     const std::string mhLog = d.lastLog();
     const double update = d.seconds(app::Command34_Click);
@@ -144,17 +120,17 @@ void run(int trees)
 } // namespace
 
 // Each size runs in a process of its own, so that the heap one drawing
-// leaves behind does not slow the next; an argument runs that many trees
-// (of 100 lines) only.
+// leaves behind does not slow the next; an argument runs the tree of that
+// side only.
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes{100, 300, 1000};
+    std::vector<int> sides{21, 31, 46}; // about 10,000, 30,000 and 100,000 lines
     if (argc > 1)
-        sizes.assign(1, std::atoi(argv[1]));
-    for (const int trees : sizes) {
+        sides.assign(1, std::atoi(argv[1]));
+    for (const int side : sides) {
         const pid_t child = fork();
         if (child == 0) {
-            run(trees);
+            run(side);
             std::_Exit(0);
         }
         int status = 0;
