@@ -7,8 +7,10 @@
 #include "app/out_file.h"
 #include "app/panel_options.h"
 #include "app/project.h"
+#include "app/scan_commands.h"
 #include "app/solve.h"
 #include "app/start.h"
+#include "app/writeback_commands.h"
 #include "app/zone_commands.h"
 #include "model/stages.h"
 
@@ -44,6 +46,16 @@ Commands standardCommands()
     c.add("Command3", model::networkEdit(Command3_Click)); // Set-lateral
     c.add("Command44", Command44_Click);                   // By Len
     c.add("Command6", Command6_Click);                     // Mhname
+
+    // Line data written back into the drawing, and the scans of it.
+    c.add("Command34", Command34_Click); // Update DWG
+    c.add("Command32", Command32_Click); // Data Reset
+    c.add("Command39", Command39_Click); // as-built snapshot
+    c.add("Command36", Command36_Click); // C
+    c.add("Command41", Command41_Click); // Main
+    c.add("Command33", Command33_Click); // Get  Mh
+    c.add("Command28", Command28_Click); // >>
+    c.add("Command23", Command23_Click); // Latname
     return c;
 }
 
