@@ -116,30 +116,6 @@ std::string printNum(double x) { return printForm(numText(std::fabs(x)), x < 0);
 
 std::string printSingle(float x) { return printForm(singleText(std::fabs(x)), x < 0); }
 
-namespace {
-
-// The whole number written in base 8 or 16 at the start of `digits`; 0
-// when none.
-double radixInteger(std::string_view digits, int base)
-{
-    double v = 0.0;
-    for (const char c : digits) {
-        int d = base;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        if (d >= base)
-            break;
-        v = v * base + d;
-    }
-    return v;
-}
-
-} // namespace
-
 double leadingNumber(std::string_view text)
 {
     std::string s;
@@ -147,8 +123,14 @@ double leadingNumber(std::string_view text)
     for (char c : text)
         if (!isBlank(c))
             s.push_back(c);
-    if (s.size() > 1 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o'))
-        return radixInteger(std::string_view(s).substr(2), s[1] == 'H' || s[1] == 'h' ? 16 : 8);
+    if (s.size() > 1 && s[0] == '&') {
+        const char radix = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+        if (radix == 'H' || radix == 'O') {
+            unsigned long long whole = 0;
+            std::from_chars(s.data() + 2, s.data() + s.size(), whole, radix == 'H' ? 16 : 8);
+            return static_cast<double>(whole);
+        }
+    }
     std::size_t p = 0;
     if (p < s.size() && (s[p] == '+' || s[p] == '-'))
         ++p;

@@ -1,11 +1,11 @@
 #include "tables/dia_carriers.h"
 
 #include "cad/selection_sets.h"
+#include "carrier/carrier.h"
 #include "model/rows.h"
 #include "platform/cad/block.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 #include "tables/messages.h"
 
 #include <vector>
@@ -30,7 +30,7 @@ void drawCarriers(const model::Tables& t, cad::Document& doc)
                 continue;
             cad::Entity circle = space.AddCircle(t.P0, static_cast<float>(row.Dia * kRadiusPerMm));
             made.push_back(circle);
-            circle.SetXData(settings::diameterGroup(row));
+            circle.SetXData(carrier::diameterGroup(row));
             circle.setLayer(kCarrierLayer);
         }
     } catch (const cad::Error&) {

@@ -1,7 +1,7 @@
 // The diameter table written into the drawing as its diameter carriers: one
 // CIRCLE on layer KULDO per row 1..nDia with a positive diameter, centred on
 // the project reference point P0, radius Dia / 20 drawing units, carrying
-// the row as its "Diameter" group (settings/carrier.h). The new circles are
+// the row as its "Diameter" group (carrier/carrier.h). The new circles are
 // made first and the old circles of the layer (selected through the set
 // "TEST3") erased only once all of them exist, so that a failure leaves the
 // drawing with its old carriers. Texts on the layer are not touched.

@@ -55,11 +55,15 @@ public:
         answers.pop_front();
         return a;
     }
+    bool okCancel(const std::string& text, const std::string& title) override
+    {
+        return yesNo(text, title);
+    }
 
     std::vector<std::string> messages;
-    std::vector<std::string> questions;
+    std::vector<std::string> questions; // Yes/No and OK/Cancel questions, in order
     std::vector<std::string> titles;
-    std::deque<bool> answers; // Yes = true; No when the script runs out
+    std::deque<bool> answers; // Yes or OK = true; No or Cancel when the script runs out
 };
 
 class RecorderWindows : public model::Windows {

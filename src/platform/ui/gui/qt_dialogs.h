@@ -1,4 +1,4 @@
-// Message boxes and Yes/No questions shown as Qt message boxes, modal to the
+// Message boxes, Yes/No and OK/Cancel questions shown as Qt message boxes, modal to the
 // application, over the active window.
 #pragma once
 
@@ -10,6 +10,7 @@ class QtDialogs : public Dialogs {
 public:
     void message(const std::string& text, const std::string& title = kTitle) override;
     bool yesNo(const std::string& text, const std::string& title = kTitle) override;
+    bool okCancel(const std::string& text, const std::string& title = kTitle) override;
 };
 
 } // namespace ui
