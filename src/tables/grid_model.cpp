@@ -33,6 +33,11 @@ void GridModel::resize(std::int32_t rows, std::int32_t cols)
     }
     m_keys.resize(static_cast<std::size_t>(rows), 0);
     m_rows = rows;
+    keepCurrentInside();
+}
+
+void GridModel::keepCurrentInside()
+{
     const auto inside = [](std::int32_t v, std::int32_t n) {
         return std::clamp(v, 0, std::max(n - 1, 0));
     };
@@ -66,10 +71,17 @@ void GridModel::setText(std::int32_t r, std::int32_t c, std::string text)
     m_cells[at(r, c)] = std::move(text);
 }
 
-void GridModel::clear()
+void GridModel::reset(std::int32_t rows, std::int32_t cols)
 {
-    for (std::string& cell : m_cells)
-        cell.clear();
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    m_cells.clear();
+    m_cells.resize(static_cast<std::size_t>(rows) * cols);
+    m_widths.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
+    m_keys.assign(static_cast<std::size_t>(rows), 0);
+    m_rows = rows;
+    m_cols = cols;
+    keepCurrentInside();
 }
 
 std::int32_t GridModel::rowKey(std::int32_t r) const

@@ -35,8 +35,10 @@ public:
     // range").
     const std::string& text(std::int32_t r, std::int32_t c) const;
     void setText(std::int32_t r, std::int32_t c, std::string text);
-    // Every cell emptied; counts, widths and keys stay.
-    void clear();
+    // Every cell emptied and the counts set (a table built anew): widths
+    // kept as resize keeps them, every row's key 0. Reuses the storage of
+    // the cells, so that a large table is not moved cell by cell.
+    void reset(std::int32_t rows, std::int32_t cols);
 
     // The key of row r: the number of the line, diameter row or path it was
     // built from; 0 for title rows and rows inserted since.
@@ -75,6 +77,8 @@ public:
 private:
     std::size_t at(std::int32_t r, std::int32_t c) const;
     void check(std::int32_t r, std::int32_t c) const;
+    // The current cell and the far corner moved inside the counts.
+    void keepCurrentInside();
     struct Range {
         std::int32_t top, left, bottom, right;
     };

@@ -38,13 +38,12 @@ void build(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
 {
     GridModel& g = c.MSFlexGrid1;
     model::Tables& t = b.cells.t;
-    g.clear();
     c.EditRow = kind.editRow;
     c.EditCol = kind.editCol;
     c.mode = kind.mode;
 
     const auto n = static_cast<std::int32_t>(codes.size());
-    g.resize(rows + kFixedRows, n + kFixedCols);
+    g.reset(rows + kFixedRows, n + kFixedCols); // the grid cleared and sized
     for (std::int32_t j = 1; j <= n; ++j)
         c.table[static_cast<std::size_t>(j)].Code = codes[static_cast<std::size_t>(j - 1)];
     for (std::int32_t r = 1; r <= rows; ++r) {

@@ -37,9 +37,12 @@ TEST(GridModel, newCountsKeepTheCellsInsideBothAndEmptyTheRest)
     g.resize(5, 5);
     EXPECT_EQ(g.text(4, 0), "");
     EXPECT_EQ(g.rowKey(4), 0);
-    g.clear();
-    EXPECT_EQ(g.text(1, 1), "");
-    EXPECT_EQ(g.rowKey(2), 2) << "clearing the texts keeps the keys";
+    EXPECT_EQ(g.rowKey(2), 2);
+    g.reset(5, 6);
+    EXPECT_EQ(g.text(1, 1), "") << "a table built anew";
+    EXPECT_EQ(g.text(4, 5), "");
+    EXPECT_EQ(g.rowKey(2), 0);
+    EXPECT_EQ(g.colWidth(1), 1200);
     EXPECT_THROW(static_cast<void>(g.text(5, 0)), std::out_of_range);
     EXPECT_THROW(g.setText(0, -1, "x"), std::out_of_range);
 }
