@@ -11,6 +11,7 @@
 #include "designed_tree.h"
 #include "line_data.h"
 #include "model/state.h"
+#include "peak_memory.h"
 #include "platform/cad/application.h"
 #include "platform/cad/block.h"
 #include "platform/cad/document.h"
@@ -36,17 +37,6 @@ using Clock = std::chrono::steady_clock;
 double millisSince(Clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-// Peak resident memory of this process in MB.
-double peakMb()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
 }
 
 // Every line of the tables drawn with its "SEWER" data, as Ent.
@@ -143,7 +133,7 @@ int main(int argc, char** argv)
                 static_cast<double>(size) / 1e6);
     std::printf("  \"SEWER\" through the window %.0f ms (target under 500 ms)\n", sewer);
     std::printf("  mnusetsewer %.0f ms (target under 1000 ms)\n", setSewer);
-    std::printf("peak memory: %.0f MB\n", peakMb());
+    std::printf("peak memory: %.0f MB\n", bench::peakMb());
     std::filesystem::remove_all(dir);
     return 0;
 }
