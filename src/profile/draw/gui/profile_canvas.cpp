@@ -20,8 +20,7 @@ QColor colourOf(std::int32_t rgb)
 ProfileCanvas::ProfileCanvas(QWidget* parent) : QWidget(parent)
 {
     setObjectName("prof1");
-    m_image = QImage(1, 1, QImage::Format_RGB32);
-    m_image.fill(Qt::white);
+    fitImage();
 }
 
 void ProfileCanvas::setUserScale(double scaleWidth, double scaleHeight)
@@ -37,12 +36,14 @@ QPointF ProfileCanvas::toPixels(double u, double v) const
 
 void ProfileCanvas::clear()
 {
+    fitImage();
     m_image.fill(Qt::white);
     update();
 }
 
 void ProfileCanvas::line(double u1, double v1, double u2, double v2, std::int32_t rgb)
 {
+    fitImage();
     QPainter p(&m_image);
     p.setPen(colourOf(rgb));
     p.drawLine(toPixels(u1, v1), toPixels(u2, v2));
@@ -51,6 +52,7 @@ void ProfileCanvas::line(double u1, double v1, double u2, double v2, std::int32_
 
 void ProfileCanvas::box(double u1, double v1, double u2, double v2, std::int32_t rgb)
 {
+    fitImage();
     QPainter p(&m_image);
     p.setPen(colourOf(rgb));
     p.setBrush(Qt::NoBrush);
@@ -76,6 +78,7 @@ const QFont& ProfileCanvas::fontOfCell(int pixelHeight)
 void ProfileCanvas::text(double u, double v, const std::string& text, std::int32_t escapement,
                          std::int32_t pixelHeight, std::int32_t rgb)
 {
+    fitImage();
     QPainter p(&m_image);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     const QFont& font = fontOfCell(pixelHeight);
@@ -93,12 +96,20 @@ void ProfileCanvas::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, m_image);
 }
 
-void ProfileCanvas::resizeEvent(QResizeEvent* event)
+void ProfileCanvas::fitImage()
 {
-    QImage image(event->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize want = size().expandedTo(QSize(1, 1));
+    if (m_image.size() == want)
+        return;
+    QImage image(want, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter(&image).drawImage(0, 0, m_image);
     m_image = image;
+}
+
+void ProfileCanvas::resizeEvent(QResizeEvent* event)
+{
+    fitImage();
     QWidget::resizeEvent(event);
 }
 

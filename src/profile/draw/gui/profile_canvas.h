@@ -36,6 +36,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The image follows the widget's size (also before the widget is shown).
+    void fitImage();
     QPointF toPixels(double u, double v) const;
     const QFont& fontOfCell(int pixelHeight);
 
