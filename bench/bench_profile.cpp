@@ -12,6 +12,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "profile/draw/driver.h"
+#include "profile/draw/first_pass.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "town_generator.h"
 
@@ -56,19 +57,7 @@ struct Solved {
         for (const char* button : {"Command10", "Command16", "Command12"})
             commands.click(st, button);
         const model::Tables& t = st.tables;
-        ps.KpMinX = ps.KpMinY = 1e300;
-        ps.KpMaxX = ps.KpMaxY = -1e300;
-        for (std::int32_t i = 1; i <= t.nL; ++i) {
-            const model::SewerLine& l = model::row(t.Lines, i);
-            ps.KpMinX = std::min({ps.KpMinX, l.X1, l.X2});
-            ps.KpMinY = std::min({ps.KpMinY, l.Y1, l.Y2});
-            ps.KpMaxX = std::max({ps.KpMaxX, l.X1, l.X2});
-            ps.KpMaxY = std::max({ps.KpMaxY, l.Y1, l.Y2});
-        }
-        ps.KpMinX -= 10;
-        ps.KpMinY -= 10;
-        ps.KpMaxX += 10;
-        ps.KpMaxY += 10;
+        profile::keyplanExtents(t, ps);
         ps.ProfType = 2.0;
     }
 
@@ -110,6 +99,7 @@ void measure(int lines)
 
     profile::ProfileCanvas canvas;
     canvas.resize(1400, 1000);
+    canvas.text(0, 0, "0", 0, 7, 0); // the font database loads once per program, untimed
     const double screen = s.drawAll(profile::kScreen, canvas);
 
     const auto dxfFile = std::filesystem::temp_directory_path() / "kuldo-bench-profile-out.dxf";

@@ -9,6 +9,8 @@
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 
+#include <stdexcept>
+
 namespace profile {
 
 namespace {
@@ -47,62 +49,64 @@ bool drawPosition(Run& r, std::int32_t pos)
     const bool firstOfPath = network::pathCell(t, links.PathNo, network::kPathFirst) == line;
     const bool pathStart = firstOfPath || pos == ps.PosFrom;
 
-    keyplanPipe(r); // 2
-    if (pathStart)  // 3
+    keyplanPipe(r);
+    if (pathStart)
         keyplanName(r, ps.DrawMode);
-    if (pathStart && ps.DrawMode == kCadBlocks && r.st.run.ExcelNet == 0) // 4
+    if (pathStart && ps.DrawMode == kCadBlocks && r.st.run.ExcelNet == 0)
         sheetMarks(r);
-    if (links.Up == 0 || pos == ps.PosFrom) // 5
+    if (links.Up == 0 || pos == ps.PosFrom)
         guard(r, [&] { scanBaseShift(r); });
-    if (pathStart) { // 6
+    if (pathStart) {
         guard(r, [&] { startGround(r); });
         call(r, r.steps.elv);
     }
-    guard(r, [&] { setDatum(r); }); // 7
+    guard(r, [&] { setDatum(r); });
     call(r, r.steps.vline);
-    guard(r, [&] { placeOverlays(r); }); // 9
-    if (pathStart)                       // 10
+    guard(r, [&] { placeOverlays(r); });
+    if (pathStart)
         call(r, r.steps.tableFrame);
-    bool outOfRange = false; // 11
+    bool outOfRange = false;
     if (r.steps.outOfRange)
         guard(r, [&] { outOfRange = r.steps.outOfRange(r); });
     if (outOfRange)
         return false;
-    call(r, r.steps.breaks); // 12
+    call(r, r.steps.breaks);
     axisAt(r, ps.XFrom);
-    const double dx = l.Length / ps.HScale; // 13
+    const double dx = l.Length / ps.HScale;
     ps.XTo = ps.XFrom + (ps.DrawDir == 2 ? -dx : dx);
     call(r, r.steps.lines);
-    call(r, r.steps.pipeLabels); // 14
+    call(r, r.steps.pipeLabels);
     ps.RunX = static_cast<float>(ps.XTo);
-    if (pos == ps.PosFrom && links.Up != 0 && links.OutUp == 0) { // 15
+    if (pos == ps.PosFrom && links.Up != 0 && links.OutUp == 0) {
         call(r, r.steps.elv);
         call(r, r.steps.fromSheet);
         call(r, r.steps.lastStation);
-    } else if (firstOfPath) { // 16
+    } else if (firstOfPath) {
         call(r, r.steps.lastStation);
         call(r, r.steps.headWall);
     }
-    if (links.OutUp > 0) // 17
+    if (links.OutUp > 0)
         call(r, r.steps.outerFrom);
-    if (pos == ps.PosTo // 18
+    // the downstream end of a run: the strip's last pipe, or the next
+    // position holds no line this one drains into
+    if (pos == ps.PosTo
         || (model::row(t.Links, pos - 1).Order != links.Down && links.OutDown == 0)) {
         axisAt(r, ps.XTo);
         call(r, r.steps.runEnd);
         moveOnAfterRun(ps);
     }
-    if (links.OutDown > 0) { // 19
+    if (links.OutDown > 0) {
         call(r, r.steps.outerDown);
         axisAt(r, ps.XTo);
         moveOnAfterRun(ps);
     }
-    call(r, r.steps.levelLabels); // 20
-    if (ps.ProfType == 2.0)       // 21
+    call(r, r.steps.levelLabels);
+    if (ps.ProfType == 2.0)
         call(r, r.steps.tableRows);
-    if (ps.DrawMode == kCadBlocks) // 22
+    if (ps.DrawMode == kCadBlocks)
         call(r, r.steps.tableBlocks);
-    call(r, r.steps.notes);    // 23
-    ps.GroundY = ps.GrDownRel; // 24
+    call(r, r.steps.notes);
+    ps.GroundY = ps.GrDownRel;
     return true;
 }
 

@@ -75,6 +75,36 @@ void firstPass(Run& r)
         r.st.run.KeyplanScale = kDefaultKeyplanScale;
 }
 
+void keyplanExtents(const model::Tables& t, ProfileState& ps)
+{
+    constexpr double kMargin = 10;
+    bool any = false;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    const std::int32_t positions =
+        std::min<std::int32_t>(t.nL, static_cast<std::int32_t>(t.Links.size()) - 1);
+    for (std::int32_t k = 1; k <= positions; ++k) {
+        const std::int32_t line = model::row(t.Links, k).Order;
+        if (line <= 0 || static_cast<std::size_t>(line) >= t.Lines.size())
+            continue;
+        const model::SewerLine& l = model::row(t.Lines, line);
+        if (!any) {
+            minX = maxX = l.X1;
+            minY = maxY = l.Y1;
+            any = true;
+        }
+        minX = std::min({minX, l.X1, l.X2});
+        minY = std::min({minY, l.Y1, l.Y2});
+        maxX = std::max({maxX, l.X1, l.X2});
+        maxY = std::max({maxY, l.Y1, l.Y2});
+    }
+    if (!any)
+        return;
+    ps.KpMinX = minX - kMargin;
+    ps.KpMinY = minY - kMargin;
+    ps.KpMaxX = maxX + kMargin;
+    ps.KpMaxY = maxY + kMargin;
+}
+
 void keyPlan(Run& r)
 {
     ProfileState& ps = r.ps;

@@ -26,6 +26,12 @@ void clearStripCounts(model::Tables& t);
 // when it is 0.
 void firstPass(Run& r);
 
+// The key-plan extents KpMinX, KpMinY, KpMaxX, KpMaxY: the smallest and
+// largest plan x and y of the end points of the lines at the drawing
+// positions 1..nL, widened by 10 drawing units on each side (unchanged when
+// no position holds a line).
+void keyplanExtents(const model::Tables& t, ProfileState& ps);
+
 // The key plan of the strip: pplan placed and shown, KpOffX and KpOffY, the
 // label "x=" .. "  y=" .., the frame in colour 3 and, in the block target of a
 // network read from the drawing, the "Keyplan" block at the key plan's lower

@@ -28,25 +28,26 @@ using StripStop = std::function<bool(Run&)>;
 
 // The steps of the strip and of the per-position loop that the profile band,
 // the labels, the data table and the plan strip fill in; an empty one is
-// passed over. Each is called where, and only when, the loop's order says.
+// passed over. The driver calls each in the loop's order and on its condition;
+// it lays out XTo of the pipe before `lines`.
 struct StepHooks {
-    Step elv;             // the elevation scale at a path start (steps 6 and 15)
-    Step vline;           // the axis line at VLineX (steps 7, 12, 18 and 19)
-    Step tableFrame;      // the data-table frame at a path start (step 10)
-    StripStop outOfRange; // "Out of Range" over a pipe too deep; true ends the strip (11)
-    Step breaks;          // profile breaks (12, before its axis line)
-    Step lines;           // ground, pipe and manhole lines (13)
-    Step pipeLabels;      // pipe labels and branches (14, before RunX moves on)
-    Step fromSheet;       // the run continues from another sheet (15, after Elv)
-    Step lastStation;     // the upstream station of a path run (15 and 16)
-    Step headWall;        // the upstream wall of a head manhole (16, after lastStation)
-    Step outerFrom;       // the FROM stub of an outer upstream line (17)
-    Step runEnd;          // the downstream end of a run (18, after its axis line)
-    Step outerDown;       // stubs to outer downstream lines (19, before its axis line)
-    Step levelLabels;     // level and flag labels (20)
-    Step tableRows;       // data-table rows (21)
-    Step tableBlocks;     // the data table in attribute blocks (22)
-    Step notes;           // hydraulic notes (23)
+    Step elv;             // the elevation scale at a path start
+    Step vline;           // the axis line at VLineX
+    Step tableFrame;      // the data-table frame at a path start
+    StripStop outOfRange; // "Out of Range" over a pipe too deep; true ends the strip
+    Step breaks;          // profile breaks (before the axis line at XFrom)
+    Step lines;           // ground, pipe and manhole lines
+    Step pipeLabels;      // pipe labels and branches (before RunX moves on)
+    Step fromSheet;       // the run continues from another sheet (after the elevation scale)
+    Step lastStation;     // the upstream station of a path run
+    Step headWall;        // the upstream wall of a head manhole (after lastStation)
+    Step outerFrom;       // the FROM stub of an outer upstream line
+    Step runEnd;          // the downstream end of a run (after its axis line at XTo)
+    Step outerDown;       // stubs to outer downstream lines (before the axis line at XTo)
+    Step levelLabels;     // level and flag labels
+    Step tableRows;       // data-table rows
+    Step tableBlocks;     // the data table in attribute blocks
+    Step notes;           // hydraulic notes
     Step planStrip;       // the plan strip after each strip (scrplan)
     Step frame;           // the sheet frame block after each strip in the block target (Kadr)
 };

@@ -1,5 +1,7 @@
 #include "profile/draw/run_errors.h"
 
+#include <stdexcept>
+
 namespace profile {
 
 std::int32_t runErrorNumber(std::int32_t hostNumber)

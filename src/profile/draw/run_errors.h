@@ -12,7 +12,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
+#include <string>
 
 namespace profile {
 

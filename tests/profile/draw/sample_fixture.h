@@ -12,6 +12,7 @@
 #include "network/path_table.h"
 #include "platform/cad/block.h"
 #include "profile/draw/driver.h"
+#include "profile/draw/first_pass.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -43,19 +44,7 @@ struct SolvedSample : Program {
         ps.End2 = s.End2;
         ps.SheetBase =
             static_cast<std::int16_t>(model::toInt(model::leadingNumber(st.settings.FirstSheet)));
-        ps.KpMinX = ps.KpMinY = 1e300;
-        ps.KpMaxX = ps.KpMaxY = -1e300;
-        for (std::int32_t i = 1; i <= t.nL; ++i) {
-            const model::SewerLine& l = model::row(t.Lines, i);
-            ps.KpMinX = std::min({ps.KpMinX, l.X1, l.X2});
-            ps.KpMinY = std::min({ps.KpMinY, l.Y1, l.Y2});
-            ps.KpMaxX = std::max({ps.KpMaxX, l.X1, l.X2});
-            ps.KpMaxY = std::max({ps.KpMaxY, l.Y1, l.Y2});
-        }
-        ps.KpMinX -= 10;
-        ps.KpMinY -= 10;
-        ps.KpMaxX += 10;
-        ps.KpMaxY += 10;
+        profile::keyplanExtents(t, ps);
     }
 
     profile::Run run(profile::Canvas& canvas)

@@ -106,6 +106,21 @@ TEST(keyPlan, drawsTheFramePipesAndLabelAtTheKeyplanScale)
     EXPECT_NEAR(p.controls.pplanLeft, 72, 1e-9);
 }
 
+TEST(keyplanExtents, widensThePlanOfTheDrawnLinesByTen)
+{
+    ProfileRun p;
+    model::row(p.st.tables.Lines, 2).Y2 = 1950;
+    profile::ProfileState ps;
+    profile::keyplanExtents(p.st.tables, ps);
+    EXPECT_DOUBLE_EQ(ps.KpMinX, 990);
+    EXPECT_DOUBLE_EQ(ps.KpMinY, 1940);
+    EXPECT_DOUBLE_EQ(ps.KpMaxX, 1041.5);
+    EXPECT_DOUBLE_EQ(ps.KpMaxY, 2010);
+    model::Tables none;
+    profile::keyplanExtents(none, ps);
+    EXPECT_DOUBLE_EQ(ps.KpMaxX, 1041.5);
+}
+
 TEST(blksub, laysOutTheStationsFromEightPointFour)
 {
     struct Case {

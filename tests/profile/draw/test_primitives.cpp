@@ -109,6 +109,17 @@ TEST(LINEplot, drawsIntoPaperSpaceOnTheColoursLayerInModesThreeAndFour)
     }
 }
 
+// A line the drawing refuses is named in the log, and the run goes on.
+TEST(LINEplot, logsALineTheDrawingRefusesAndGoesOn)
+{
+    ProfileRun p;
+    profile::LINEplot(p.run, std::nan(""), 0, 1, 1, profile::kCadEntities, 3, "");
+    profile::LINEplot(p.run, 0, 0, 1, 1, profile::kCadEntities, 3, "");
+    EXPECT_EQ(p.out.logs().size(), 1U);
+    EXPECT_TRUE(p.out.boxes().empty());
+    EXPECT_EQ(p.st.cad.PSpace.entities().size(), 1U);
+}
+
 TEST(txtplot, addsTheTextAsGivenInModeThreeAndNothingInModeFour)
 {
     ProfileRun p;
