@@ -146,6 +146,14 @@ void sheetRefs(Run& r, std::int32_t first1)
 
 } // namespace
 
+void escAfterBlock(Run& r)
+{
+    if (!r.progress.poll())
+        return;
+    r.progress.clear();
+    throw StopRun{RunEnd::Cancelled};
+}
+
 RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
             std::int32_t first2)
 {

@@ -30,4 +30,10 @@ namespace profile {
 [[nodiscard]] RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
                           std::int32_t first2);
 
+// The Esc poll right after a block is inserted in the block target: with Esc
+// down the progress bar goes to 0 and the run ends at once (RunEnd::Cancelled;
+// no status text, no log line, DrawMode kept), the block keeping the texts of
+// its definition.
+void escAfterBlock(Run& r);
+
 } // namespace profile

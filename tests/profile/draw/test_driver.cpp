@@ -121,6 +121,26 @@ TEST(scrp, escAtAStripStartStopsTheRunAndKeepsTheTarget)
     }
 }
 
+// After a block insertion Esc ends the run with only the bar reset.
+TEST(escAfterBlock, endsTheRunWithTheBarResetOnly)
+{
+    ProfileRun p;
+    p.run.cfgplot = [&] { p.doc().Blocks().Add({0, 0, 0}, "Keyplan"); };
+    int blocks = 0;
+    p.run.steps.tableBlocks = [&](profile::Run& r) {
+        ++blocks;
+        profile::escAfterBlock(r);
+    };
+    p.keyboard.escAtRead = 3; // the strip start, the first block, then Esc
+    p.panel.setPBar(40);
+    EXPECT_EQ(p.draw(profile::kCadBlocks), profile::RunEnd::Cancelled);
+    EXPECT_EQ(blocks, 2);
+    EXPECT_EQ(p.panel.PBar(), 0);
+    EXPECT_TRUE(p.out.statuses().empty());
+    EXPECT_TRUE(p.out.logs().empty());
+    EXPECT_EQ(p.ps.DrawMode, profile::kCadBlocks);
+}
+
 // The profile window's silent pass before it shows a chosen line's sheet:
 // nothing is drawn, the stations are stored.
 TEST(scrp, aRunIntoNoTargetDrawsNothingAndStoresTheStations)
