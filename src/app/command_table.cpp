@@ -5,6 +5,7 @@
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
 #include "app/out_file.h"
+#include "app/output_config.h"
 #include "app/panel_options.h"
 #include "app/project.h"
 #include "app/scan_commands.h"
@@ -32,6 +33,7 @@ Commands standardCommands()
     c.add("Command27", SetPackage);                   // Set Package
     c.add("Command37", SetArea);                      // Set Area
     c.add("Command25", Command25_Click);              // Out To file
+    c.add("Command26", showOutputConfig);             // ..
     c.add("Command29", Command29_Click);              // Text Window
     c.add("Check1", Check1_Click);                    // Up to Down
     c.add("Combo1", Combo1_Click);                    // Dia Select :

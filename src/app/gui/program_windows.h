@@ -1,7 +1,8 @@
 // The program's secondary windows as the commands show them (model::Windows):
 // each is made when a command first shows it, deletes itself when it is
 // closed (its own closing stores what it has to), and is made afresh by the
-// next command that shows it. "Form1" is the project window.
+// next command that shows it. "Form1" is the project window, "Form4" the
+// output configuration.
 #pragma once
 
 #include "model/windows.h"
@@ -14,6 +15,10 @@ struct State;
 
 namespace settings::gui {
 class Form1;
+}
+
+namespace tables::gui {
+class Form4;
 }
 
 namespace app::gui {
@@ -31,10 +36,13 @@ public:
 
     // The project window while it is open; nullptr otherwise.
     settings::gui::Form1* form1() const;
+    // The output configuration window while it is open; nullptr otherwise.
+    tables::gui::Form4* form4() const;
 
 private:
     model::State& m_st;
     QPointer<settings::gui::Form1> m_form1;
+    QPointer<tables::gui::Form4> m_form4;
 };
 
 } // namespace app::gui
