@@ -1,5 +1,6 @@
 #include "settings/gui/form6.h"
 
+#include "app/gui/panel_font.h"
 #include "app/gui/twip_geometry.h"
 #include "model/state.h"
 #include "settings/messages.h"
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <vector>
 
 namespace settings::gui {
 
@@ -36,6 +39,7 @@ Form6::Form6(model::State& st, QWidget* parent) : QWidget(parent, Qt::Window), m
     setWindowTitle(QStringLiteral("View"));
     build();
     showTable();
+    fitFont();
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
     connect(Command16, &QPushButton::clicked, this, &Form6::Command16_Click);
     connect(Command20, &QPushButton::clicked, this, &Form6::Command20_Click);
@@ -78,6 +82,15 @@ void Form6::build()
     Command1 = button("Command1", QStringLiteral("Set Defult"), 120);
     Command16 = button("Command16", QStringLiteral("Save Data"), 1320);
     Command20 = button("Command20", QStringLiteral("Close"), 2640);
+}
+
+void Form6::fitFont()
+{
+    // Sized while the rows show the range captions, the longest they hold.
+    std::vector<app::gui::FontedControl> controls{{Command1, 0}, {Command16, 0}, {Command20, 0}};
+    for (QLabel* caption : Label1)
+        controls.push_back({caption, 0});
+    app::gui::fitPanelFont(*this, controls);
 }
 
 void Form6::showView(const std::vector<ViewRow>& rows)

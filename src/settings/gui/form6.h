@@ -40,6 +40,7 @@ public:
 
 private:
     void build();
+    void fitFont();
     void Command1_Click();
     void Command16_Click();
     void Command20_Click();

@@ -82,6 +82,7 @@ void Form4::build()
     Check1->setObjectName(QStringLiteral("Check1"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaximumWidth(QFontMetrics(Text1->font()).horizontalAdvance(QString(8, u'0')));
     Label1 = new QLabel(QStringLiteral("Line per Page"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
 

@@ -330,6 +330,10 @@ TEST_F(Form1Test, theMethodButtonsStoreTheirCodesThroughTheWidgets)
     EXPECT_TRUE(form()->Frame2->isVisible());
     EXPECT_TRUE(form()->Option2[2]->isChecked()) << "QmaxOption 2 from the drawing";
     EXPECT_EQ(form()->Option2[2]->text(), "Qpeak1+Qadd * Connect");
+    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(form()->grab().save(shots + QStringLiteral("/project_infiltration.png")));
+    }
     clickTab(kTitle);
     EXPECT_EQ(s.InfiltOption, 1);
 
@@ -463,6 +467,9 @@ TEST_F(Form1Test, theInfiltrationTableIsSavedAndHandedToTheDesignOnlyByItsClose)
     QPointer<settings::gui::Form6> table = form()->form6();
     ASSERT_FALSE(table.isNull());
     EXPECT_EQ(table->Text1[0]->text(), "1.25");
+    for (const QLabel* caption : table->Label1)
+        EXPECT_TRUE(app::gui::fits(*caption, caption->text(), caption->font()))
+            << caption->text().toStdString();
     typeInto(table->Text1[0], "9");
     table->Command1->click(); // "Set Defult"
     EXPECT_EQ(table->Text1[0]->text(), "1.25");
