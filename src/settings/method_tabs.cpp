@@ -57,8 +57,8 @@ std::optional<Tab> tabOf(const std::string& caption)
     return std::nullopt;
 }
 
-// The settings of a tab: its method code, and the four values of its fourth
-// method (the curve) or the two of the others.
+// The settings of a tab: its method code, the four values of its area curve
+// and the two rates of its other methods (none where a tab has no such).
 struct TabFields {
     double code = 0;
     std::array<double S::*, 4> curve{};
@@ -82,9 +82,7 @@ TabFields fieldsOf(const S& s, Tab tab)
                 {&S::InfiltFirst, &S::InfiltEnd}};
     case Tab::Inflow:
         // Every method of the tab gives its two rates.
-        return {s.InflowOption,
-                {&S::InflowFirst, &S::InflowEnd, nullptr, nullptr},
-                {&S::InflowFirst, &S::InflowEnd}};
+        return {s.InflowOption, {}, {&S::InflowFirst, &S::InflowEnd}};
     }
     return {};
 }
@@ -104,13 +102,23 @@ double boxNumber(const MethodFrame& f, int box)
     return model::leadingNumber(f.boxes[static_cast<std::size_t>(box)].text);
 }
 
-// The boxes the selected method uses; the fourth method's on its button.
+// Whether `method` of the tab is its area curve (the inflow tab has none).
+bool usesCurve(Tab tab, int method) { return method == kCurve && tab != Tab::Inflow; }
+
+// The boxes from the settings a method uses, and back.
 template <std::size_t N>
 void fill(MethodFrame& f, const S& s, const std::array<double S::*, N>& fields)
 {
     for (std::size_t n = 0; n < N; ++n)
         if (fields[n] != nullptr)
             f.boxes[n].text = model::numText(s.*fields[n]);
+}
+template <std::size_t N>
+void store(const MethodFrame& f, S& s, const std::array<double S::*, N>& fields)
+{
+    for (std::size_t n = 0; n < N; ++n)
+        if (fields[n] != nullptr)
+            s.*fields[n] = boxNumber(f, static_cast<int>(n));
 }
 
 void showTab(MethodFrame& f, S& s, Tab tab)
@@ -131,7 +139,7 @@ void showTab(MethodFrame& f, S& s, Tab tab)
     for (int k = 0; k < kMethods; ++k) {
         if (fields.code != def.codes[static_cast<std::size_t>(k)])
             continue;
-        if (k == kCurve)
+        if (usesCurve(tab, k))
             fill(f, s, fields.curve);
         else
             fill(f, s, fields.rates);
@@ -200,14 +208,10 @@ void projectupdate(MethodFrame& f, model::Settings& s)
     if (f.method >= 0)
         storeCode(s, *tab, defOf(*tab).codes[static_cast<std::size_t>(f.method)]);
     const TabFields fields = fieldsOf(s, *tab);
-    const bool curve = f.method == kCurve && *tab != Tab::Inflow;
-    if (curve) {
-        for (std::size_t n = 0; n < fields.curve.size(); ++n)
-            s.*fields.curve[n] = boxNumber(f, static_cast<int>(n));
-    } else if (*tab == Tab::Infiltration || *tab == Tab::Inflow) {
-        for (std::size_t n = 0; n < fields.rates.size(); ++n)
-            s.*fields.rates[n] = boxNumber(f, static_cast<int>(n));
-    }
+    if (usesCurve(*tab, f.method))
+        store(f, s, fields.curve);
+    else
+        store(f, s, fields.rates);
 }
 
 void showPopulation1(MethodFrame& f, model::Settings& s) { showTab(f, s, Tab::Population1); }
