@@ -11,6 +11,7 @@
 #include "settings/gui/form1.h"
 #include "settings/gui/form6.h"
 #include "settings/messages.h"
+#include "settings/project_form_fixture.h"
 #include "support/drawing.h"
 #include "support/ezdxf_check.h"
 #include "support/fixtures.h"
@@ -35,14 +36,7 @@ namespace {
 
 using settings::gui::Form1;
 
-constexpr int kTitle = 1;
-constexpr int kCriteria = 2;
-constexpr int kPopulation1 = 3;
-constexpr int kPopulation2 = 4;
-constexpr int kInfiltration = 5;
-constexpr int kInflow = 6;
-constexpr int kStorm = 7;
-constexpr int kSheetIndex = 8;
+using namespace projecttest;
 
 struct Form1Test : ::testing::Test {
     testsupport::DrawingState d{testsupport::fixture("project.dxf")};
