@@ -6,6 +6,7 @@
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
 #include "app/out_file.h"
+#include "app/output_config.h"
 #include "app/panel_options.h"
 #include "app/project.h"
 #include "app/scan_commands.h"
@@ -36,6 +37,7 @@ Commands standardCommands()
     c.add("Command14", Command14_Click);              // SEWER
     c.add("Command15", Command15_Click);              // Diameter
     c.add("Command17", Command17_Click);              // Output
+    c.add("Command26", showOutputConfig);             // ..
     c.add("Command29", Command29_Click);              // Text Window
     c.add("Check1", Check1_Click);                    // Up to Down
     c.add("Combo1", Combo1_Click);                    // Dia Select :

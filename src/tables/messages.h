@@ -1,6 +1,7 @@
 // Texts the reports log and show, word for word as users know them: the
 // listing's log lines and date line, the failures of writing a report, the
-// print order's note on damaged links and the depth report's log heading.
+// print order's note on damaged links, the depth report's log heading and the
+// boxes of the output configuration window.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +48,12 @@ inline constexpr const char* kNotSaved =
 // from no lateral head (a loop in the links); they are listed at the end in
 // line order, the first line 7".
 [[nodiscard]] std::string unreachedText(std::int32_t count, std::int32_t first);
+
+// The output configuration window.
+inline constexpr const char* kMaxItem = "Max Item=20";
+inline constexpr const char* kAreYouSure = " Are You Sure ?";
+inline constexpr const char* kLinesPerPageTooMany =
+    "Line per Page: at most 32767 lines; nothing was applied";
 
 // The depth-length report's log.
 inline constexpr const char* kDepthLog = "Length of Pipe in Depth :";

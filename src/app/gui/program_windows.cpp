@@ -5,6 +5,7 @@
 #include "model/state.h"
 #include "settings/gui/form1.h"
 #include "tables/gui/form3_window.h"
+#include "tables/gui/form4.h"
 
 #include <stdexcept>
 
@@ -19,31 +20,41 @@ void toFront(QWidget* w)
     w->activateWindow();
 }
 
+// Shows the window held in `window`, making it first when it is not open.
+template <typename Window> void showOne(QPointer<Window>& window, model::State& st)
+{
+    if (window.isNull()) {
+        window = new Window(st);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    toFront(window);
+}
+
 } // namespace
 
 ProgramWindows::~ProgramWindows()
 {
     delete m_form1.data();
     delete m_form3.data();
+    delete m_form4.data();
 }
 
 settings::gui::Form1* ProgramWindows::form1() const { return m_form1.data(); }
 
 tables::gui::Form3Window* ProgramWindows::form3() const { return m_form3.data(); }
 
+tables::gui::Form4* ProgramWindows::form4() const { return m_form4.data(); }
+
 void ProgramWindows::show(const std::string& form)
 {
-    if (form == tables::kForm3) {
+    if (form == "Form1")
+        showOne(m_form1, m_st);
+    else if (form == tables::kForm3)
         showForm3();
-        return;
-    }
-    if (form != "Form1")
+    else if (form == "Form4")
+        showOne(m_form4, m_st);
+    else
         throw std::invalid_argument("The program has no window " + form);
-    if (m_form1.isNull()) {
-        m_form1 = new settings::gui::Form1(m_st);
-        m_form1->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    toFront(m_form1);
 }
 
 void ProgramWindows::showForm3()

@@ -3,7 +3,7 @@
 // closed (its own closing stores what it has to), and is made afresh by the
 // next command that shows it. "Form1" is the project window, "Form3" the
 // grid window (it shows the grid window's data the commands loaded, and its
-// closing runs app::Form3_Unload).
+// closing runs app::Form3_Unload), "Form4" the output configuration.
 #pragma once
 
 #include "model/windows.h"
@@ -20,7 +20,8 @@ class Form1;
 
 namespace tables::gui {
 class Form3Window;
-}
+class Form4;
+} // namespace tables::gui
 
 namespace app::gui {
 
@@ -40,6 +41,8 @@ public:
     settings::gui::Form1* form1() const;
     // The grid window while it is open; nullptr otherwise.
     tables::gui::Form3Window* form3() const;
+    // The output configuration window while it is open; nullptr otherwise.
+    tables::gui::Form4* form4() const;
 
 private:
     void showForm3();
@@ -47,6 +50,7 @@ private:
     model::State& m_st;
     QPointer<settings::gui::Form1> m_form1;
     QPointer<tables::gui::Form3Window> m_form3;
+    QPointer<tables::gui::Form4> m_form4;
 };
 
 } // namespace app::gui
