@@ -38,6 +38,18 @@ public:
 
 class ScriptedDialogs : public ui::Dialogs {
 public:
+    // File questions: each noted as "title|filter|start", answered by the
+    // next path of `files` (cancelled when the script has run out).
+    std::string openFile(const std::string& title, const std::string& filter,
+                         const std::string& start) override
+    {
+        return answerFile("open " + title + "|" + filter + "|" + start);
+    }
+    std::string saveFile(const std::string& title, const std::string& filter,
+                         const std::string& start) override
+    {
+        return answerFile("save " + title + "|" + filter + "|" + start);
+    }
     void message(const std::string& text, const std::string& title) override
     {
         messages.push_back(text);
@@ -58,6 +70,19 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> titles;
     std::deque<bool> answers; // Yes = true; No when the script runs out
+    std::vector<std::string> fileQuestions;
+    std::deque<std::string> files; // paths chosen; "" cancels
+
+private:
+    std::string answerFile(const std::string& question)
+    {
+        fileQuestions.push_back(question);
+        if (files.empty())
+            return {};
+        std::string f = files.front();
+        files.pop_front();
+        return f;
+    }
 };
 
 // A keyboard whose Esc key goes down at the n-th read (1-based) and stays down;
