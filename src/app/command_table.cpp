@@ -1,5 +1,6 @@
 #include "app/commands.h"
 #include "app/edit.h"
+#include "app/excel_commands.h"
 #include "app/get_data.h"
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
@@ -37,6 +38,10 @@ Commands standardCommands()
     c.add("Command3", model::networkEdit(Command3_Click)); // Set-lateral
     c.add("Command44", Command44_Click);                   // By Len
     c.add("Command6", Command6_Click);                     // Mhname
+
+    // The workbook exchange.
+    c.add("Command49", Command49_Click); // Set Excel
+    c.add("Command50", Command50_Click); // Get Excel
     return c;
 }
 
