@@ -1,7 +1,7 @@
 // The extended data of a generated sewer line for the benchmarks: its
-// "SEWER" group (manhole names, lateral name, 0.5 ha of population 1 with a
-// density of 100, diameter-selection strategy 3) and its "MAA" group (its own
-// number).
+// "SEWER" group (manhole names, lateral name, by default 0.5 ha of
+// population 1 with a density of 100, diameter-selection strategy 3) and its
+// "MAA" group (its own number).
 #pragma once
 
 #include "platform/cad/xdata.h"
@@ -10,11 +10,19 @@
 
 namespace bench {
 
+// The own areas (ha) and densities (persons per ha) of the two groups.
+struct LineFlows {
+    double area1 = 0.5;
+    double area2 = 0.0;
+    double pop1 = 100.0;
+    double pop2 = 0.0;
+};
+
 inline cad::XData sewerData(const std::string& from, const std::string& to,
-                            const std::string& latral)
+                            const std::string& latral, const LineFlows& f = {})
 {
     cad::XData d{cad::xText(1001, "SEWER"), cad::xText(1000, from), cad::xText(1000, to)};
-    for (double v : {0.0, 0.5, 0.0, 100.0, 0.0})
+    for (double v : {0.0, f.area1, f.area2, f.pop1, f.pop2})
         d.push_back(cad::xReal(1040, v));
     d.push_back(cad::xText(1000, latral));
     for (double v : {0.0, 0.0, 0.0, 0.0, 3.0, 0.0})

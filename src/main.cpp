@@ -1,11 +1,12 @@
 // KULDO: design of gravity sewer networks. Creates the program state, the
 // main window with its command panel and the drawing window (the running
 // drawing host, which opens the DXF files named on the command line), binds
-// the message boxes and the Esc key, has the findings of every drawing it
-// opens logged, opens both windows in their places and runs; the places are
-// kept for the next start.
+// the message boxes, the secondary windows and the Esc key, has the findings
+// of every drawing it opens logged, opens both windows in their places and
+// runs; the places are kept for the next start.
 #include "app/commands.h"
 #include "app/gui/kuldofrm.h"
+#include "app/gui/program_windows.h"
 #include "app/gui/window_places.h"
 #include "cad/drawing_findings.h"
 #include "model/state.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     app::Commands commands = app::standardCommands();
     app::gui::kuldofrm window(st, commands);
     cad::gui::DrawingWindow drawing(host, &st.cad.host, dialogs);
+    app::gui::ProgramWindows windows(st);
+    st.windows = &windows;
     cad::logFindingsOnOpen(st, host);
     const QStringList files = QApplication::arguments().mid(1);
     for (const QString& file : files) {

@@ -2,11 +2,16 @@
 #include "app/edit.h"
 #include "app/excel_commands.h"
 #include "app/get_data.h"
+#include "app/latral.h"
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
 #include "app/out_file.h"
 #include "app/panel_options.h"
+#include "app/project.h"
+#include "app/scan_commands.h"
+#include "app/solve.h"
 #include "app/start.h"
+#include "app/writeback_commands.h"
 #include "app/zone_commands.h"
 #include "model/stages.h"
 
@@ -21,6 +26,10 @@ Commands standardCommands()
     c.add("Command5", Command5_Click);                // Elv-set
     c.add("Command8", model::networkEdit(SetRegion)); // Region
     c.add("Command16", Command16_Click);              // Get Data
+    c.add("Command12", Command12_Click);              // Solve
+    c.add("Command22", Command22_Click);              // Qsolve
+    c.add("Command24", Command24_Click);              // Latral
+    c.add("Command11", Command11_Click);              // Project
     c.add("Command27", SetPackage);                   // Set Package
     c.add("Command37", SetArea);                      // Set Area
     c.add("Command25", Command25_Click);              // Out To file
@@ -38,6 +47,16 @@ Commands standardCommands()
     c.add("Command3", model::networkEdit(Command3_Click)); // Set-lateral
     c.add("Command44", Command44_Click);                   // By Len
     c.add("Command6", Command6_Click);                     // Mhname
+
+    // Line data written back into the drawing, and the scans of it.
+    c.add("Command34", Command34_Click); // Update DWG
+    c.add("Command32", Command32_Click); // Data Reset
+    c.add("Command39", Command39_Click); // as-built snapshot
+    c.add("Command36", Command36_Click); // C
+    c.add("Command41", Command41_Click); // Main
+    c.add("Command33", Command33_Click); // Get  Mh
+    c.add("Command28", Command28_Click); // >>
+    c.add("Command23", Command23_Click); // Latname
 
     // The workbook exchange.
     c.add("Command49", Command49_Click); // Set Excel

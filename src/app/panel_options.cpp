@@ -5,10 +5,10 @@
 #include "cad/connect.h"
 #include "cad/drawing_services.h"
 #include "cad/selection_sets.h"
+#include "carrier/carrier.h"
 #include "model/numtext.h"
 #include "model/state.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ void writeTitleItem(model::State& st, int item, double value, bool quietWithoutD
         st.panel->setStatusPane("Get Criteria ");
         const auto at = static_cast<std::size_t>(item);
         for (cad::Entity text : texts.items()) {
-            auto title = text.GetXData(settings::kTitleApp);
+            auto title = text.GetXData(carrier::kTitleApp);
             if (!title)
                 continue; // a text of the user's on the carrier layer
             if (title->size() <= at) {
@@ -51,13 +51,13 @@ void Check1_Click(model::State& st) { st.run.UpDown = st.panel->checked("Check1"
 void Combo1_Click(model::State& st)
 {
     st.settings.DiaSelect = st.panel->chosen("Combo1") + 1;
-    writeTitleItem(st, settings::kDiaSelectItem, st.settings.DiaSelect, false);
+    writeTitleItem(st, carrier::kDiaSelectItem, st.settings.DiaSelect, false);
 }
 
 void Combo6_Click(model::State& st)
 {
     st.settings.SysType = st.panel->chosen("Combo6");
-    writeTitleItem(st, settings::kSysTypeItem, st.settings.SysType, true);
+    writeTitleItem(st, carrier::kSysTypeItem, st.settings.SysType, true);
 }
 
 bool Combo1_Change(model::State& st)

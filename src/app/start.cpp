@@ -3,13 +3,13 @@
 #include "app/panel_options.h"
 #include "cad/connect.h"
 #include "cad/selection_sets.h"
+#include "carrier/carrier.h"
 #include "model/cfg_file.h"
 #include "model/numtext.h"
 #include "model/stages.h"
 #include "model/state.h"
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 
 namespace app {
 
@@ -43,11 +43,11 @@ void listDrawings(model::Panel& panel, cad::Application& acad)
 // when it lacks them.
 bool readTitleChoices(model::Settings& s, const cad::Entity& text)
 {
-    const auto title = text.GetXData(settings::kTitleApp);
-    if (!title || title->size() <= static_cast<std::size_t>(settings::kSysTypeItem))
+    const auto title = text.GetXData(carrier::kTitleApp);
+    if (!title || title->size() <= static_cast<std::size_t>(carrier::kSysTypeItem))
         return false;
-    s.DiaSelect = (*title)[settings::kDiaSelectItem].number();
-    s.SysType = (*title)[settings::kSysTypeItem].number();
+    s.DiaSelect = (*title)[carrier::kDiaSelectItem].number();
+    s.SysType = (*title)[carrier::kSysTypeItem].number();
     if (s.SysType < 0 || s.SysType > 3)
         s.SysType = 0;
     return true;

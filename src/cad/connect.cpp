@@ -3,11 +3,12 @@
 #include "cad/block_set.h"
 #include "cad/drawing_services.h"
 #include "cad/selection_sets.h"
+#include "carrier/carrier.h"
+#include "carrier/settings_text.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 
 #include <algorithm>
 #include <optional>
@@ -29,10 +30,9 @@ constexpr WorkingLayer kWorkingLayers[] = {
     {"SHEET-index", 0}, {"Grid", 0},      {"POP-TXT", 4},      {"Elevation", 7}, {"GELV", 2},
 };
 
-constexpr const char* kCarrierLayer = "KULDO";
+using carrier::kCarrierLayer;
 constexpr int kLinesConsidered = 100; // lines that place the reference point
 constexpr double kBesideLines = 500;  // distance of the carriers beyond them
-constexpr double kSettingsTextHeight = 100;
 constexpr const char* kOpenFile = "\n Please open exist or new file";
 
 // The first circle on the carrier layer, in selection order (set "TEST3").
@@ -66,17 +66,12 @@ void placeBesideLines(Document& doc, Point& p0)
 // centred on P0.
 void makeCarriers(Block& space, const Point& p0)
 {
-    for (int d : settings::kDefaultCircles) {
+    for (int d : carrier::kDefaultCircles) {
         Entity circle = space.AddCircle(p0, d / 2.0);
         circle.setLayer(kCarrierLayer);
-        circle.SetXData(settings::defaultDiameterGroup(d));
+        circle.SetXData(carrier::defaultDiameterGroup(d));
     }
-    Entity text = space.AddText("KULDO", p0, kSettingsTextHeight);
-    text.setLayer(kCarrierLayer);
-    text.setAlignment(static_cast<std::int32_t>(TextAlign::Middle));
-    text.setTextAlignmentPoint(p0);
-    for (const XData& group : settings::defaultSettingsGroups())
-        text.SetXData(group);
+    carrier::addSettingsText(space, p0, carrier::defaultSettingsGroups());
 }
 
 // Steps up to the look-up of "Endblock"; true when the block is missing.

@@ -28,9 +28,9 @@ SelectionSet SelSewer(Document& doc, const std::string& layer)
     return set;
 }
 
-SelectionSet settingsTexts(Document& doc)
+SelectionSet settingsTexts(Document& doc, const std::string& name)
 {
-    SelectionSet set = freshSet(doc, "temp");
+    SelectionSet set = freshSet(doc, name);
     set.Select(kSelectAll, {{0, "TEXT"}, {8, "KULDO"}});
     return set;
 }

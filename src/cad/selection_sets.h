@@ -1,6 +1,6 @@
 // Selection sets as the commands make them: a set of a name that exists
 // already is deleted and the creation repeated (once); the sewer-line set
-// "ss4" (SelSewer); the set "temp" of the texts on the carrier layer.
+// "ss4" (SelSewer); the set of the texts on the carrier layer.
 #pragma once
 
 #include "platform/cad/selection.h"
@@ -25,8 +25,8 @@ SelectionSet SelSewer(model::State& st);
 // The same for the sewer layer `layer` of `doc`.
 SelectionSet SelSewer(Document& doc, const std::string& layer);
 
-// The set "temp" of every TEXT on layer "KULDO" (the settings texts and
-// whatever else lies there), in drawing order.
-SelectionSet settingsTexts(Document& doc);
+// The set `name` ("temp" unless told) of every TEXT on layer "KULDO" (the
+// settings texts and whatever else lies there), in drawing order.
+SelectionSet settingsTexts(Document& doc, const std::string& name = "temp");
 
 } // namespace cad

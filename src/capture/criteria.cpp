@@ -3,9 +3,10 @@
 #include "cad/selection_sets.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
+#include "carrier/carrier.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 
 #include <array>
 
@@ -14,21 +15,34 @@ namespace capture {
 namespace {
 
 // The groups in reading order ("Sheetindex" before "Title").
-constexpr std::array<int, settings::kSettingsGroups> kReadOrder{
-    0, 1, 2, 3, settings::kSheetindexGroup, settings::kTitleGroup};
+constexpr std::array<int, carrier::kSettingsGroups> kReadOrder{
+    0, 1, 2, 3, carrier::kSheetindexGroup, carrier::kTitleGroup};
 
 bool isSettingsText(const cad::Entity& text) { return upperText(text.TextString()) == "KULDO"; }
 
+// Where the settings text stands: the point it is aligned on (a drawing
+// saved by another CAD program holds the computed start point of such a text
+// in its insertion point, and P0 taken from there would move the carriers at
+// every store), or the insertion point of a text aligned by its baseline.
+cad::Point placeOf(const cad::Entity& text)
+{
+    switch (static_cast<cad::TextAlign>(text.Alignment())) {
+    case cad::TextAlign::Left:
+    case cad::TextAlign::Aligned:
+    case cad::TextAlign::Fit: return text.InsertionPoint();
+    default: return text.TextAlignmentPoint();
+    }
+}
+
 void readSettingsText(Reader& r, const cad::Entity& text)
 {
-    const cad::Point at = text.InsertionPoint();
+    const cad::Point at = placeOf(text);
     r.t.P0.x = at.x;
     r.t.P0.y = at.y;
     for (const int group : kReadOrder) {
-        const auto items = text.GetXData(settings::kGroupNames[static_cast<std::size_t>(group)]);
+        const auto items = text.GetXData(carrier::kGroupNames[static_cast<std::size_t>(group)]);
         if (items)
-            settings::readSettingsGroup(r.settings, group, *items,
-                                        settings::CarrierReader::GetData);
+            carrier::readSettingsGroup(r.settings, group, *items, carrier::CarrierReader::GetData);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "cad/selection_sets.h"
 #include "capture/messages.h"
+#include "carrier/carrier.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 
 #include <optional>
 
@@ -82,7 +82,7 @@ ReadEnd readDiameters(Reader& r, bool poll)
         }
         ++k;
         model::DiaRow& row = model::row(t.DiaTab, k);
-        model::DiaRow read = settings::readDiameterGroup(*group);
+        model::DiaRow read = carrier::readDiameterGroup(*group);
         read.LenDp = row.LenDp; // the depth-band lengths belong to the row, not the carrier
         row = read;
         if (k == model::kMaxDia)

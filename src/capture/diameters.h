@@ -1,7 +1,7 @@
 // The diameter table read from the diameter circles of the drawing: every
 // CIRCLE on layer "KULDO" that carries a "Diameter" group gives one row of
 // DiaTab (at most 20, in selection order), sorted by diameter afterwards.
-// Uses the carrier codec (settings/carrier.h) and the selection sets of
+// Uses the carrier codec (carrier/carrier.h) and the selection sets of
 // cad/selection_sets.h.
 #pragma once
 

@@ -75,4 +75,59 @@ std::string diameterItemNoNumber(const std::string& circleHandle, int item, cons
            + circleHandle + " holds \"" + text + "\", not a number";
 }
 
+std::string updateDwgStopped(AddressFault fault, const std::string& where, std::int64_t own,
+                             std::int64_t lines)
+{
+    std::string why;
+    switch (fault) {
+    case AddressFault::NoAddress: why = "it has no MAA data with items 1 to 6"; break;
+    case AddressFault::NoLineData: why = "it has no SEWER data"; break;
+    case AddressFault::NumberOutside:
+        why = "its MAA number " + std::to_string(own) + " is not one of 1 to "
+              + std::to_string(lines);
+        break;
+    case AddressFault::NumberTwice:
+        why = "its MAA number " + std::to_string(own) + " is that of an earlier line too";
+        break;
+    case AddressFault::LinkOutside: why = "its MAA links name a line the drawing lacks"; break;
+    case AddressFault::ReachedTwice:
+        why = "the main upstream links reach it twice (a loop, or a branch taken as main line)";
+        break;
+    case AddressFault::NotReached: why = "no path reaches it along the MAA links (a ring)"; break;
+    }
+    return "Update DWG: " + where + ": " + why
+           + "; run Match again. The drawing is left unchanged.";
+}
+
+std::string lineSkipped(const std::string& command, const std::string& app)
+{
+    return command + ": no " + app + " data, the line is left as it was";
+}
+
+std::string entityGone(const std::string& command)
+{
+    return command + ": the line is no longer in the drawing; run Get Data again";
+}
+
+std::string notInTable(const std::string& command)
+{
+    return command
+           + ": the line is not in the line table (drawn since Get Data), it is left "
+             "as it was";
+}
+
+std::string densityNotFolded(int group, int branches)
+{
+    return "Main: density " + std::to_string(group) + " of " + std::to_string(branches)
+           + (branches == 1 ? " branch" : " branches")
+           + " not folded in, own area and branch area together are 0 or less";
+}
+
+std::string lineAtWhere(std::int64_t line, const std::string& from, const std::string& to,
+                        const cad::Point& start)
+{
+    return model::lineWhere(line, from, to) + " at " + model::FormatNum(start.x, 2) + ","
+           + model::FormatNum(start.y, 2);
+}
+
 } // namespace capture

@@ -92,4 +92,62 @@ std::string inOutNotApplied();
 std::string diameterItemNoNumber(const std::string& circleHandle, int item,
                                  const std::string& text);
 
+// The write-back of line data into the drawing: "Update DWG", "Data Reset",
+// the as-built snapshot, "Get  Mh", "C" and "Main", the package scan and
+// "Latname".
+inline constexpr const char* kUpdateDwg = "Update Dwg";
+inline constexpr const char* kDataResetQuestion = " Are You Sure ?";
+inline constexpr const char* kDataResetDone = "Data Reset...";
+inline constexpr const char* kGetMhnameStatus = "Get MhName [Esc=Cancel]";
+inline constexpr const char* kGetMhnameLog = "Get MhName";
+inline constexpr const char* kGetMhnameDone = "Get Mhname...";
+inline constexpr const char* kTextNotFound = "text not found";
+constexpr std::int32_t kMarkTextNotFound = 120;
+inline constexpr const char* kMainLayerLog =
+    "Make SEWER-Main Layer for Use  after make press Start "
+    "And Select Sewer-main in Sewer Layer textbox ";
+inline constexpr const char* kMainColourDone = "Main color Changed to 7 ";
+inline constexpr const char* kScanPackage = " Scan Package";
+inline constexpr const char* kLatnameLog = "Latname";
+
+// Why "Update DWG" leaves the drawing as it is: the network address of the
+// selected lines is not whole.
+enum class AddressFault {
+    NoAddress,     // no "MAA" group with items 1 to 6
+    NoLineData,    // no "SEWER" group
+    NumberOutside, // "MAA" item 1 outside 1..n
+    NumberTwice,   // "MAA" item 1 of an earlier line too
+    LinkOutside,   // "MAA" item 2 or 3 outside 0..n
+    ReachedTwice,  // the main upstream links reach the line twice
+    NotReached,    // no path reaches the line
+};
+
+// "Update DWG: sewer line 3 (MH1 - MH2): its MAA number 7 is not one of 1
+// to 5; run Match again. The drawing is left unchanged."
+std::string updateDwgStopped(AddressFault fault, const std::string& where, std::int64_t own,
+                             std::int64_t lines);
+
+// A line that a write-back leaves as it was, because it lacks the group
+// `app`: "Data Reset: no SEWER data, the line is left as it was".
+std::string lineSkipped(const std::string& command, const std::string& app);
+
+// A line of the table whose drawing entity is gone (erased since "Get Data").
+std::string entityGone(const std::string& command);
+
+// A sewer line of the drawing that the line table does not hold (drawn
+// since "Get Data"): the snapshot leaves it as it was.
+std::string notInTable(const std::string& command);
+
+// "Main": a density fold of a main line's copy left out, its divisor (own
+// area plus the branch's area) being 0 or less; `group` is 1 or 2.
+std::string densityNotFolded(int group, int branches);
+
+// A sewer line without a "PACKAGE" group ends the package scan.
+inline constexpr const char* kNoPackage = "Package scan stopped: a sewer line has no PACKAGE data";
+
+// The place of the sewer line at position `line` of the selection for the
+// user: "sewer line 3 (MH1 - MH2) at 20.00,10.00".
+std::string lineAtWhere(std::int64_t line, const std::string& from, const std::string& to,
+                        const cad::Point& start);
+
 } // namespace capture

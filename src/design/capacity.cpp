@@ -3,6 +3,7 @@
 #include "design/hydraulics.h"
 #include "model/rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace design {
@@ -38,8 +39,10 @@ float hdq(double x)
 float vvf(double y)
 {
     const double u = y / 0.713 - 1.0;
-    return static_cast<float>(1.08 * std::sqrt(1.0 - u * u) + 0.17 * y
-                              - 0.0265 * std::sin(kEightPi * y / 3.0) - 0.1372);
+    const double v =
+        1.08 * std::sqrt(1.0 - u * u) + 0.17 * y - 0.0265 * std::sin(kEightPi * y / 3.0) - 0.1372;
+    // The fitted curve dips below 0 under h/D 0.0058; no flow runs backwards.
+    return static_cast<float>(std::max(v, 0.0));
 }
 
 } // namespace design

@@ -37,7 +37,8 @@ struct FlowRatio {
 [[nodiscard]] float asin(double x);
 
 // Velocity ratio V/Vf at filling ratio y, 0 <= y <= 1.426, by the fitted curve:
-// vvf(0) = -0.1372, highest about 1.0724 near y = 0.698, vvf(1) ~ 0.9985.
+// vvf(0.5) ~ 1.0014, highest about 1.0724 near y = 0.698, vvf(1) ~ 0.9985;
+// 0 below y ~ 0.0058, where the fitted curve would turn negative.
 [[nodiscard]] float vvf(double y);
 
 } // namespace design

@@ -7,6 +7,10 @@
 #include "model/settings.h"
 #include "model/tables.h"
 
+namespace model {
+struct State;
+}
+
 namespace design {
 
 struct Context {
@@ -15,5 +19,10 @@ struct Context {
     model::Calculation calc = model::Calculation::Other; // CalcMode
     bool fromWorkbook = false; // ExcelNet set: the network came from a workbook
 };
+
+// The design's view of the program state: its tables and settings, the
+// calculation mode of CalcMode as it reads now, a workbook network when
+// ExcelNet is set.
+[[nodiscard]] Context contextOf(model::State& st);
 
 } // namespace design

@@ -13,6 +13,8 @@ namespace design {
 namespace {
 
 constexpr double kCostLimit = 9999999999.0;
+// 2^63: a cost must stay below it to be a whole number of 64 bits.
+constexpr double kWholeLimit = 9223372036854775808.0;
 // Depth a manhole adds to the pipe invert depth, m.
 constexpr double kManholeExtra = 0.3;
 // Power of the cost factor in depth bands 0..6 above the base depth (band 5
@@ -122,7 +124,9 @@ LineCost PipeCost(const model::Tables& t, const model::Settings& st, std::int32_
     }
 
     LineCost r;
-    if (cm + cp > kCostLimit) {
+    // A sum that is not a number (a level or price that is not one) fails
+    // the limit as well.
+    if (!(cm + cp <= kCostLimit)) {
         r.costError = true;
         return r;
     }
@@ -132,8 +136,12 @@ LineCost PipeCost(const model::Tables& t, const model::Settings& st, std::int32_
         value = pipe;
     else if (part == CostPart::Manhole)
         value = cm;
-    if (std::isfinite(value))
-        r.value = static_cast<std::int64_t>(model::roundHalfEven(value));
+    const double rounded = model::roundHalfEven(value);
+    if (!(std::fabs(rounded) < kWholeLimit)) {
+        r.costError = true;
+        return r;
+    }
+    r.value = static_cast<std::int64_t>(rounded);
     return r;
 }
 

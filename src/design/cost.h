@@ -21,8 +21,10 @@ enum class CostPart : std::int32_t {
 
 struct LineCost {
     std::int64_t value = 0; // whole currency units, rounded half to even
-    // The sum of pipe construction and manholes is above 9,999,999,999: value
-    // is 0, and the command reports "Cost Error" once (reportCostError).
+    // The sum of pipe construction and manholes is above 9,999,999,999 or not
+    // a number, or the part asked for is no whole number of 64 bits (a price
+    // beyond all measure): value is 0, and the command reports "Cost Error"
+    // once (reportCostError).
     bool costError = false;
 };
 

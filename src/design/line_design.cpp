@@ -180,11 +180,8 @@ bool sizeLine(const Context& d, std::int32_t line, LineReport& r)
         r.text = hdErrorText(line);
         return false;
     }
-    if (x.value_or(0.0) > 1.0) {
-        r.overload = overloadText(*x, line);
-        if (!d.fromWorkbook)
-            r.marker = ErrorMarker{line, kOverloadMarker, r.overload};
-    }
+    if (x.value_or(0.0) > 1.0)
+        markOverload(r, *x, d.fromWorkbook);
     return true;
 }
 
@@ -213,6 +210,10 @@ void lengthInfiltration(model::Tables& t, const model::Settings& st, std::int32_
         perLine = ln.Length * w / kSecondsPerDay;
     else if (st.InfiltOption == 2)
         perLine = (static_cast<double>(ln.Dia) * ln.Length / 10.0) * w / kSecondsPerDay;
+    // Computed afresh in every design of the line, so that designing it again
+    // does not add the upstream infiltration once more.
+    c.Qinf2 = 0.0F;
+    c.Qinf1 = 0.0F;
     if (st.InfiltOption == 1 || st.InfiltOption == 2) {
         c.Qinf2 = static_cast<float>(a + perLine);
         if (c.Pop1Tot > 0.0F)

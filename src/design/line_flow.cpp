@@ -1,7 +1,9 @@
 #include "design/line_flow.h"
 
+#include "design/capacity.h"
 #include "design/hydraulics.h"
 #include "design/line_design.h"
+#include "design/messages.h"
 #include "design/min_slope.h"
 #include "model/rows.h"
 #include "model/status_text.h"
@@ -72,6 +74,143 @@ LineReport finish(const model::Tables& t, LineReport r, model::Sink& out)
     return r;
 }
 
+LineReport failed(std::int32_t line, std::int32_t number, std::string text)
+{
+    LineReport r;
+    r.line = line;
+    r.end = LineEnd::Failed;
+    r.errorNumber = number;
+    r.text = std::move(text);
+    return r;
+}
+
+// Whether every value of the line that its design reads is a number.
+bool finiteInputs(const model::SewerLine& l, const model::LineCalc& c)
+{
+    for (const float v :
+         {l.Length, l.Dia, l.Slope, l.Slope2, l.CT, l.InvDown, c.Qd, c.Qmax1, c.Qavg2, c.Qsw,
+          c.Qinf1, c.Qinf2, c.QaddTot, c.Area1Tot, c.Area2Tot, c.Pop1Tot, c.Pop2Tot, c.Vd})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// Whether the design left numbers in the line (a setting that is not one
+// would leave NaN in the flows).
+bool finiteResults(const model::SewerLine& l, const model::LineCalc& c)
+{
+    for (const float v : {l.Dia, l.Slope, l.CT, c.Qd, c.Qmax1, c.Qsw, c.Vd, c.Vmax1, c.Vavg2})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+double stormDesignFlow(const model::LineCalc& c, double p2)
+{
+    return static_cast<double>(c.Qsw) + p2 + c.Qinf2 + c.QaddTot;
+}
+
+// The line design sizes a line for the design flow it finds, which a pass's
+// new storm flow may overload: the line is sized again for the new flow while
+// it overloads the chosen pipe and a larger table row exists.
+LineReport resizeForStorm(const Context& d, std::int32_t line, LineReport r, double p2)
+{
+    model::Tables& t = d.t;
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    model::LineCalc& c = model::row(t.Calc, line);
+    const std::int32_t rows = model::diaRowsInUse(t);
+    for (std::int32_t k = 0; k < rows; ++k) {
+        if ((r.end != LineEnd::Done && r.end != LineEnd::Overloaded)
+            || model::hasLetter(ln.Status.str(), 'E'))
+            break;
+        const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;
+        const std::int32_t row = model::finddia(t, ln.Dia);
+        if (!ratio || *ratio < 1.0 || row == 0 || row >= rows)
+            break;
+        r = designline(d, line);
+        c.Qd = static_cast<float>(stormDesignFlow(c, p2));
+    }
+    return r;
+}
+
+// The storm-flow iteration of a line (storm data present).
+LineReport stormDesign(const Context& d, std::int32_t line)
+{
+    model::Tables& t = d.t;
+    model::Settings& st = d.settings;
+    model::SewerLine& ln = model::row(t.Lines, line);
+    model::LineCalc& c = model::row(t.Calc, line);
+    const bool designing = d.calc == model::Calculation::Design;
+    const bool existing = model::hasLetter(ln.Status.str(), 'E');
+
+    if (st.PeakFactor1 <= 0.0)
+        st.PeakFactor1 = 1.0;
+    if (st.PeakFactor2 <= 0.0)
+        st.PeakFactor2 = 1.0;
+    const double p2 = peakedFlow2(st, c);
+    double v = c.Vd == 0.0F ? kStartVelocity : static_cast<double>(c.Vd);
+    const double t0 = upstreamTime(t, st, line);
+
+    LineReport r;
+    r.line = line;
+    double tooFast = 0.0; // the highest velocity above Maxvel of an existing line
+    float maxVel = 0.0F;
+    for (int pass = 1; pass <= kStormPasses && v > 0.0; ++pass) {
+        if (designing || ln.CT == 0.0F)
+            ln.CT = static_cast<float>(t0 + ln.Length / v / 60.0);
+        if (ln.CT < st.MinConTime)
+            ln.CT = static_cast<float>(st.MinConTime);
+        if (st.InterConTime <= st.MinConTime)
+            st.InterConTime = 180.0;
+        const double i = intensity(st, ln.CT);
+        if (!std::isfinite(i))
+            return failed(line, std::isnan(i) ? kErrInvalidArgument : kErrDivisionByZero,
+                          "rainfall intensity of the runoff data");
+        c.Qsw = raisedStormFlow(
+            t, line, static_cast<float>(kRationalFactor * st.CValu * i * c.Area2Tot * st.AreaCoef));
+
+        r = designline(d, line);
+        if (r.end == LineEnd::Failed)
+            return r;
+        c.Qd = static_cast<float>(stormDesignFlow(c, p2));
+        r = resizeForStorm(d, line, std::move(r), p2);
+        if (r.end == LineEnd::Failed)
+            return r;
+        if ((r.end != LineEnd::Done && r.end != LineEnd::Overloaded)
+            || std::fabs(v - c.Vd) < kVelocitySettled)
+            break;
+        v = c.Vd;
+
+        maxVel = model::row(t.DiaTab, model::finddia(t, ln.Dia)).Maxvel;
+        // A slope lowered after the last pass would be left without a design.
+        if (v > maxVel && designing && pass < kStormPasses) {
+            // An existing pipe keeps its slope: the excess is only reported.
+            if (existing) {
+                tooFast = std::max(tooFast, v);
+            } else if (!model::hasLetter(ln.Status.str(), 'S')) {
+                const double lowered = static_cast<double>(ln.Slope) - kSlopeStep;
+                const double floor = std::min(static_cast<double>(ln.Slope), minslope(t, st, line));
+                ln.Slope = static_cast<float>(std::max(lowered, floor));
+            }
+        }
+    }
+
+    if (r.end == LineEnd::Done || r.end == LineEnd::Overloaded) {
+        // Judged at the design flow the iteration ended with.
+        const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;
+        if (ratio && *ratio > 1.0) {
+            markOverload(r, *ratio, d.fromWorkbook);
+        } else {
+            r.end = LineEnd::Done;
+            r.overload.clear();
+            r.marker.reset();
+        }
+    }
+    if (tooFast > 0.0)
+        r.notes.push_back(existingTooFastText(line, tooFast, maxVel));
+    return r;
+}
+
 } // namespace
 
 double intensity(const model::Settings& st, double ct)
@@ -84,57 +223,15 @@ double intensity(const model::Settings& st, double ct)
 LineReport QCalc(const Context& d, std::int32_t line, model::Sink& out)
 {
     model::Tables& t = d.t;
-    model::Settings& st = d.settings;
-    if (st.A1Coef == 0.0 || st.B1Coef == 0.0)
-        return finish(t, designline(d, line), out);
-    LineReport r;
-    r.line = line;
-    if (!model::isLine(t, line))
-        return r;
-    model::SewerLine& ln = model::row(t.Lines, line);
-    model::LineCalc& c = model::row(t.Calc, line);
-    const bool designing = d.calc == model::Calculation::Design;
-
-    if (st.PeakFactor1 <= 0.0)
-        st.PeakFactor1 = 1.0;
-    if (st.PeakFactor2 <= 0.0)
-        st.PeakFactor2 = 1.0;
-    const double p2 = peakedFlow2(st, c);
-    double v = c.Vd == 0.0F ? kStartVelocity : static_cast<double>(c.Vd);
-    const double t0 = upstreamTime(t, st, line);
-
-    for (int pass = 1; pass <= kStormPasses && v > 0.0; ++pass) {
-        if (designing || ln.CT == 0.0F)
-            ln.CT = static_cast<float>(t0 + ln.Length / v / 60.0);
-        if (ln.CT < st.MinConTime)
-            ln.CT = static_cast<float>(st.MinConTime);
-        if (st.InterConTime <= st.MinConTime)
-            st.InterConTime = 180.0;
-        const double i = intensity(st, ln.CT);
-        if (!std::isfinite(i)) {
-            r.end = LineEnd::Failed;
-            r.errorNumber = std::isnan(i) ? kErrInvalidArgument : kErrDivisionByZero;
-            r.text = "rainfall intensity of the runoff data";
-            return finish(t, std::move(r), out);
-        }
-        c.Qsw = raisedStormFlow(
-            t, line, static_cast<float>(kRationalFactor * st.CValu * i * c.Area2Tot * st.AreaCoef));
-
-        r = designline(d, line);
-        if (r.end == LineEnd::Failed)
-            return finish(t, std::move(r), out);
-        c.Qd = static_cast<float>(static_cast<double>(c.Qsw) + p2 + c.Qinf2 + c.QaddTot);
-        if (r.end != LineEnd::Done || std::fabs(v - c.Vd) < kVelocitySettled)
-            break;
-        v = c.Vd;
-
-        const float maxVel = model::row(t.DiaTab, model::finddia(t, ln.Dia)).Maxvel;
-        if (v > maxVel && designing && !model::hasLetter(ln.Status.str(), 'S')) {
-            const double lowered = static_cast<double>(ln.Slope) - kSlopeStep;
-            const double floor = std::min(static_cast<double>(ln.Slope), minslope(t, st, line));
-            ln.Slope = static_cast<float>(std::max(lowered, floor));
-        }
-    }
+    if (model::isLine(t, line)
+        && !finiteInputs(model::row(t.Lines, line), model::row(t.Calc, line)))
+        return finish(t, failed(line, kErrOverflow, kNotANumberText), out);
+    const model::Settings& st = d.settings;
+    LineReport r =
+        st.A1Coef == 0.0 || st.B1Coef == 0.0 ? designline(d, line) : stormDesign(d, line);
+    if (r.end != LineEnd::Failed && model::isLine(t, line)
+        && !finiteResults(model::row(t.Lines, line), model::row(t.Calc, line)))
+        r = failed(line, kErrOverflow, kNotANumberText);
     return finish(t, std::move(r), out);
 }
 

@@ -26,13 +26,18 @@ inline constexpr double kVelocitySettled = 0.05;
 // Designs `line` with its flows. Storm data are present when A1Coef and
 // B1Coef are both non-zero; then each pass sets the line's CT and Calc Qsw
 // (at least the Qsw of every line ending at its start node), designs the
-// line, and sets Qd = Qsw + the peaked flow of group 2 + Qinf2 + QaddTot. In
-// design mode a velocity above the Maxvel of the line's row lowers its Slope
-// by 0.001 for the next pass, never below its minimum slope; not for a line
-// flagged "S". A failed computation or design ends this line only: its report
-// goes into `out` once (reportLine) and is returned; the next call designs
-// its line as usual. May repair PeakFactor1, PeakFactor2 (0 or less becomes
-// 1) and InterConTime (180 when not above MinConTime) in the settings.
+// line, and sets Qd = Qsw + the peaked flow of group 2 + Qinf2 + QaddTot; a Qd
+// that overloads the pipe just chosen has the line sized again while a larger
+// table row exists. In design mode a velocity above the Maxvel of the line's
+// row lowers its Slope by 0.001 for the next pass, never below its minimum
+// slope; not for a line flagged "S", and an existing line ("E") keeps its
+// slope: the excess is reported. A line still overloaded at the end is
+// Overloaded (marker 49). A line whose values are not all numbers, or whose
+// design leaves one, fails. A failed computation or design ends this line
+// only: its report goes into `out` once (reportLine) and is returned; the
+// next call designs its line as usual. May repair PeakFactor1, PeakFactor2
+// (0 or less becomes 1) and InterConTime (180 when not above MinConTime) in
+// the settings.
 [[nodiscard]] LineReport QCalc(const Context& d, std::int32_t line, model::Sink& out);
 
 } // namespace design

@@ -5,6 +5,16 @@
 
 namespace design {
 
+void markOverload(LineReport& r, double ratio, bool fromWorkbook)
+{
+    r.end = LineEnd::Overloaded;
+    r.overload = overloadText(ratio, r.line);
+    if (!fromWorkbook)
+        r.marker = ErrorMarker{r.line, kOverloadMarker, r.overload};
+    else
+        r.marker.reset();
+}
+
 void reportLine(const model::Tables& t, const LineReport& r, model::Sink& out)
 {
     switch (r.end) {
@@ -18,12 +28,15 @@ void reportLine(const model::Tables& t, const LineReport& r, model::Sink& out)
         out.log(calcErrorLog(r.errorNumber, r.line, r.text), r.line);
         out.status(kErrorStatus);
         break;
-    case LineEnd::Done: break;
+    case LineEnd::Done:
+    case LineEnd::Overloaded: break;
     }
     if (!r.overload.empty())
         out.box(r.overload, r.line);
     if (r.marker)
         out.marker(model::markerStart(t, r.marker->line), r.marker->number, r.marker->text, r.line);
+    for (const std::string& note : r.notes)
+        out.log(note, r.line);
 }
 
 } // namespace design

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace design {
 
@@ -32,7 +33,9 @@ struct ErrorMarker {
 
 // How the design of a line ended.
 enum class LineEnd {
-    Done,       // designed (possibly overloaded, see LineReport::overload)
+    Done,       // designed
+    Overloaded, // designed with the last table row it could take, which cannot
+                // carry the design flow: LineReport::overload says by how much
     Abandoned,  // its diameter, or the estimate for its flow, is above the
                 // last table row: nothing designed; the text is logged
     NoDiameter, // no diameter could be chosen (empty table, a row of diameter
@@ -47,19 +50,32 @@ struct LineReport {
     LineEnd end = LineEnd::Done;
     std::int32_t errorNumber = 0; // Failed
     std::string text;             // Abandoned: log line; NoDiameter: message; Failed: description
-    // "Q/Qf = ..." of a line no table row can carry at its design flow, shown
-    // in a message box; empty when the line carries it.
+    // Overloaded: "Q/Qf = ..." of a line no table row can carry at its design
+    // flow, shown in a message box; empty when the line carries it.
     std::string overload;
     // Marker 49 with the overload text, unless the network came from a
     // workbook, where the text is only shown.
     std::optional<ErrorMarker> marker;
+    // Log lines about the line that change nothing in its design.
+    std::vector<std::string> notes;
 };
+
+// Whether the line's design ended without a table diameter or on a failed
+// computation: the status reads "Error".
+[[nodiscard]] inline bool designError(const LineReport& r)
+{
+    return r.end == LineEnd::NoDiameter || r.end == LineEnd::Failed;
+}
+
+// Marks `r` Overloaded at Q/Qf `ratio`: the "Q/Qf = " text, and marker 49
+// unless the network came from a workbook.
+void markOverload(LineReport& r, double ratio, bool fromWorkbook);
 
 // Reports `r` into `out`, each report naming the line: the log line of an
 // abandoned line; the message box and the status "Error" of a line without
 // diameter; the error message box, its log line and the status "Error" of a
-// failed computation; then the "Q/Qf = " box of an overloaded line and its
-// marker (at model::markerStart of the line).
+// failed computation; the "Q/Qf = " box of an overloaded line and its marker
+// (at model::markerStart of the line); then the notes.
 void reportLine(const model::Tables& t, const LineReport& r, model::Sink& out);
 
 } // namespace design

@@ -49,4 +49,36 @@ std::string calcErrorLog(std::int32_t number, std::int32_t line, const std::stri
            + description;
 }
 
+std::string existingTooFastText(std::int32_t line, double velocity, float maxVel)
+{
+    return "Existing line " + std::to_string(line) + ": velocity " + model::FormatNum(velocity, 2)
+           + " m/s above the maximum velocity " + floatText(maxVel) + " m/s";
+}
+
+std::string flowStopText(std::int32_t line)
+{
+    return "Qmax(end) < Qmax(beg)" + std::to_string(line);
+}
+
+std::string diaBeyondTableText(std::int32_t line)
+{
+    return "Error:Defined or calculated  diameter is greater than diameter data"
+           + std::to_string(line);
+}
+
+std::string groundSlopeText(double slope) { return "Gr-Slope= " + model::numText(slope); }
+
+std::string groundSlopeMarkerText(double slope) { return "Error #151 :" + groundSlopeText(slope); }
+
+std::string skippedStepText(const std::string& step, std::int32_t line, const std::string& reason)
+{
+    return step + " of line " + std::to_string(line) + " skipped: " + reason;
+}
+
+std::string passLimitText(const std::string& step, std::int32_t line, int passes)
+{
+    return step + " of line " + std::to_string(line) + " ended after " + std::to_string(passes)
+           + " steps of the slope";
+}
+
 } // namespace design

@@ -29,6 +29,35 @@ inline constexpr const char* kUpstreamDiaText =
 [[nodiscard]] std::string calcErrorLog(std::int32_t number, std::int32_t line,
                                        const std::string& description);
 
+// A line whose values are not all numbers (NaN or infinite): its design fails.
+inline constexpr const char* kNotANumberText = "a value of the line is not a number";
+
+// "Existing line 5: velocity 3.52 m/s above the maximum velocity 3 m/s".
+[[nodiscard]] std::string existingTooFastText(std::int32_t line, double velocity, float maxVel);
+
+// The design run's activity, logged at its start, and its log line at the end.
+inline constexpr const char* kInvertCalculation = "Invert Calculation";
+inline constexpr const char* kSolveDone = "Solve...";
+// Marker number of a line on ground too steep or rising.
+inline constexpr std::int32_t kGroundSlopeMarker = 151;
+
+// "Qmax(end) < Qmax(beg)5": the design flow of line 5 lies more than 1 l/s
+// below its peak flow.
+[[nodiscard]] std::string flowStopText(std::int32_t line);
+// "Error:Defined or calculated  diameter is greater than diameter data5".
+[[nodiscard]] std::string diaBeyondTableText(std::int32_t line);
+// "Gr-Slope= 0.62": the ground slope of a line steeper than 0.5 either way.
+[[nodiscard]] std::string groundSlopeText(double slope);
+// "Error #151 :Gr-Slope= -0.2": marker 151 of the design run.
+[[nodiscard]] std::string groundSlopeMarkerText(double slope);
+// "First slope of line 5 skipped: length 0": a step whose arithmetic has no
+// value for the line.
+[[nodiscard]] std::string skippedStepText(const std::string& step, std::int32_t line,
+                                          const std::string& reason);
+
+// "Minimum velocity of line 5 ended after 1000 steps of the slope".
+[[nodiscard]] std::string passLimitText(const std::string& step, std::int32_t line, int passes);
+
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
 

@@ -27,26 +27,51 @@ double solveSlope(const model::SewerLine& ln)
 WettedAngle solveWettedAngle(double q, double r, double n, double slope, int maxSteps)
 {
     WettedAngle w;
-    w.theta = model::kPi;
+    w.theta = kThetaMostFlow;
+    if (!(q > 0.0 && r > 0.0 && n > 0.0 && slope > 0.0))
+        return w;
     const double rootS = std::sqrt(slope);
-    for (int step = 0; step < maxSteps; ++step) {
-        const double th = w.theta;
+    // Flow minus q, scaled by n, at angle th, and its derivative.
+    auto excess = [&](double th) {
+        const double a = r * r * (th - std::sin(th)) / 2.0;
+        const double rh = r * (th - std::sin(th)) / 2.0 / th;
+        return a * std::pow(rh, 2.0 / 3.0) * rootS - q * n;
+    };
+    auto slopeOf = [&](double th) {
         const double a = r * r * (th - std::sin(th)) / 2.0;
         const double da = r * r * (1.0 - std::cos(th)) / 2.0;
         const double rh = r * (th - std::sin(th)) / 2.0 / th;
         const double drh = r * (std::sin(th) - th * std::cos(th)) / 2.0 / (th * th);
-        const double f = a * std::pow(rh, 2.0 / 3.0) * rootS - q * n;
-        const double df =
-            rootS * (da * std::pow(rh, 2.0 / 3.0) + 2.0 / 3.0 * std::pow(rh, -1.0 / 3.0) * drh * a);
-        const double next = th - f / df;
-        w.theta = next;
-        if (!std::isfinite(next))
-            return w;
+        return rootS
+               * (da * std::pow(rh, 2.0 / 3.0) + 2.0 / 3.0 * std::pow(rh, -1.0 / 3.0) * drh * a);
+    };
+
+    double th = model::kPi;
+    for (int step = 0; step < maxSteps; ++step) {
+        const double next = th - excess(th) / slopeOf(th);
+        // A step that leaves the circle goes on by bisection below.
+        if (!(next > 0.0 && next < kTwoPi))
+            break;
         if (std::fabs(next - th) < kThetaTolerance) {
+            w.theta = next;
             w.converged = true;
             return w;
         }
+        th = next;
     }
+
+    // The flow rises with the angle up to kThetaMostFlow: the smaller angle
+    // that carries q lies below it, and none does when even that one falls short.
+    if (excess(kThetaMostFlow) < 0.0)
+        return w;
+    double lo = 0.0;
+    double hi = kThetaMostFlow;
+    while (hi - lo >= kThetaTolerance) {
+        const double mid = (lo + hi) / 2.0;
+        (excess(mid) < 0.0 ? lo : hi) = mid;
+    }
+    w.theta = (lo + hi) / 2.0;
+    w.converged = true;
     return w;
 }
 
@@ -85,7 +110,7 @@ SelfCleanResult SelfClean(const model::Tables& t, const model::Settings& st, std
         q *= depthFactor(fillingOf(w.theta));
         w = solveWettedAngle(q, r, n, slope, kSelfCleanSteps);
     }
-    if (!w.converged || !(w.theta > 0.0)) {
+    if (!w.converged) {
         res.overloaded = true;
         return res;
     }
@@ -119,14 +144,18 @@ PartialFlow pflowat(const model::Tables& t, const model::Settings& st, double fl
             res.theta = kThetaNearlyFull;
             return res;
         }
-        if (ln.Slope == 0.0F || q == 0.0)
+        if (ln.Slope == 0.0F || !(q > 0.0))
             return res;
         const double slope = solveSlope(ln);
         if (!(slope > 0.0))
             return res;
-        theta = solveWettedAngle(q, ln.Dia / 2000.0, n, slope, kPflowSteps).theta;
-        if (!std::isfinite(theta))
+        const WettedAngle w = solveWettedAngle(q, ln.Dia / 2000.0, n, slope, kPflowSteps);
+        // No depth carries the flow at the slope solved with: full.
+        if (!w.converged) {
+            res.theta = kThetaSurcharged;
             return res;
+        }
+        theta = w.theta;
         if (varying && pass == 0) {
             factor = model::roundTo(depthFactor(fillingOf(theta)), 3);
             flow = q / factor * 1000.0;

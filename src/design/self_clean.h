@@ -1,7 +1,8 @@
 // Partial flow of a circular line solved from Manning's equation: the wetted
 // central angle at a flow (pflowat) and the self-cleansing slope at the line's
-// peak flow (SelfClean), both by Newton steps on the angle, optionally with
-// Manning n varying with depth ("'n' variable" set to "Y").
+// peak flow (SelfClean), both by Newton steps on the angle kept inside the
+// circle (bisection where a step would leave it), optionally with Manning n
+// varying with depth ("'n' variable" set to "Y").
 #pragma once
 
 #include "model/settings.h"
@@ -16,19 +17,25 @@ namespace design {
 inline constexpr int kSelfCleanSteps = 100;
 // Newton steps allowed to the wetted-angle solve of pflowat.
 inline constexpr int kPflowSteps = 40;
+// Wetted angle (radians) at which a part-full circular pipe carries the most,
+// about 1.0757 times its full flow, at h/D 0.938: a larger flow has no angle.
+inline constexpr double kThetaMostFlow = 5.278107137933795;
 // Results of pflowat for a flow at or well above the full capacity, and just
 // below it.
 inline constexpr double kThetaSurcharged = 6.27;
 inline constexpr double kThetaNearlyFull = 6.25;
 
 struct WettedAngle {
-    double theta = 0.0;     // radians
-    bool converged = false; // the last step changed theta by less than 0.001
+    double theta = 0.0;     // radians, within 0..2 pi
+    bool converged = false; // an angle carries the flow: theta is it to 0.001
 };
 
 // Wetted central angle at which a circular pipe of radius r (m) with Manning
-// n on slope S (m/m) carries Q (m^3/s): Newton steps from pi, at most
-// maxSteps; the last angle computed when they run out.
+// n on slope S (m/m) carries Q (m^3/s, positive): Newton steps from pi, at
+// most maxSteps, as long as they stay inside 0..2 pi and settle; otherwise
+// the smaller angle that carries Q, bisected within 0..kThetaMostFlow. Not
+// converged (theta kThetaMostFlow) when no angle carries Q, or Q, r, n or S
+// is not positive.
 [[nodiscard]] WettedAngle solveWettedAngle(double q, double r, double n, double slope,
                                            int maxSteps);
 
@@ -38,7 +45,7 @@ struct SelfCleanResult {
     // carries the flow.
     std::optional<double> slope;
     // Qmax1 is above the capacity at the row's minimum slope (the slope is
-    // then that minimum), or no depth carries it at the line's slope.
+    // then that minimum), or no depth carries it at the line's slope (no slope).
     bool overloaded = false;
 };
 
@@ -50,9 +57,10 @@ struct SelfCleanResult {
                                         std::int32_t line);
 
 struct PartialFlow {
-    // Wetted angle in radians: 6.27 for a flow at the full capacity or 10% or
-    // more above it, 6.25 just below it; empty when the line's slope or the
-    // flow is 0.
+    // Wetted angle in radians, within 0..2 pi: 6.27 for a flow at the full
+    // capacity or 10% or more above it, or one no depth carries at the slope
+    // solved with (an existing line's second slope); 6.25 just below the full
+    // capacity; empty when the line's slope is 0 or the flow is not positive.
     std::optional<double> theta;
     // Depth factor of n used (1 when n does not vary); empty when theta came
     // from the full-capacity tests.

@@ -123,6 +123,14 @@ double leadingNumber(std::string_view text)
     for (char c : text)
         if (!isBlank(c))
             s.push_back(c);
+    if (s.size() > 1 && s[0] == '&') {
+        const char radix = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+        if (radix == 'H' || radix == 'O') {
+            unsigned long long whole = 0;
+            std::from_chars(s.data() + 2, s.data() + s.size(), whole, radix == 'H' ? 16 : 8);
+            return static_cast<double>(whole);
+        }
+    }
     std::size_t p = 0;
     if (p < s.size() && (s[p] == '+' || s[p] == '-'))
         ++p;

@@ -47,7 +47,8 @@ std::string printSingle(float x);
 // The number at the start of a text: blanks, tabs and line feeds anywhere are
 // ignored, reading stops at the first character that cannot continue the
 // number, no number gives 0. "12 m" -> 12, "1 200" -> 1200, "abc" -> 0,
-// "-1.5e2x" -> -150.
+// "-1.5e2x" -> -150, "1D2" -> 100. "&H" or "&O" at the start introduce a
+// hexadecimal or octal whole number: "&H1F" -> 31, "&O17" -> 15.
 double leadingNumber(std::string_view text);
 // Whether the whole text (blanks around it allowed) is one number; the value
 // goes to `value`.

@@ -57,6 +57,18 @@ bool Progress::step(long long done, long long total)
 
 void Progress::show(long long done, long long total) { due(done, total); }
 
+bool Progress::poll()
+{
+    if (m_keyboard == nullptr)
+        return false;
+    const Clock::time_point now = Clock::now();
+    if (m_polled && now - m_lastPoll < m_interval)
+        return false;
+    m_polled = true;
+    m_lastPoll = now;
+    return m_keyboard->read()[kEscKey] != 0;
+}
+
 void Progress::clear()
 {
     if (m_panel == nullptr)

@@ -40,6 +40,9 @@ public:
     bool step(long long done, long long total);
     // The same display without reading the key (loops that cannot stop).
     void show(long long done, long long total);
+    // The key alone, for a loop inside another whose passes the display
+    // shows: read at most once per interval. True when Esc was down then.
+    bool poll();
     // The end of a loop or of the command: the bar 0, status panel 3 empty.
     void clear();
 
@@ -53,6 +56,8 @@ private:
     int m_percent = -1;
     Clock::time_point m_last{};
     bool m_updated = false;
+    Clock::time_point m_lastPoll{};
+    bool m_polled = false;
 };
 
 // What a loop does when Esc stopped it: status panel 1 "Ready", the bar

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace model {
@@ -70,10 +71,15 @@ struct Settings {
     std::string Title4;
     std::string Title5;
     std::string FirstSheet;
-    std::string Title7; // item 7 as text; carries MinQD
-    double MinQD = 0;   // minimum design flow, l/s
-    double PeakFactor1 = 0;
-    double PeakFactor2 = 0;
+    std::string Title7;     // item 7 as text; carries MinQD
+    double MinQD = 0;       // minimum design flow, l/s
+    double PeakFactor1 = 0; // fixed peak factor of population group 1
+    double PeakFactor2 = 0; // the same for group 2
+    // The peak factors as typed on the project window's "Criteria" tab (the
+    // numbers above are their leading numbers), shown there again; none
+    // when the numbers were read from the drawing.
+    std::optional<std::string> PeakFactor1Text;
+    std::optional<std::string> PeakFactor2Text;
     double DiaSelect = 0; // strategy 1..5 ("Low+" .. "Large+")
     double SysType = 0;   // 0..3 ("Conventional", "Simplified", "SDGS", "Water")
 

@@ -1,8 +1,9 @@
 // The program state: the line tables, the project settings and run-time
 // state, the settings-file arrays, and the references to the panel, the
-// dialogs, the keyboard and the drawing. The application creates one and
-// passes it by reference to every command and window; tests create a fresh
-// one. Not copyable: the references point into it.
+// dialogs, the secondary windows, the keyboard and the drawing. The
+// application creates one and passes it by reference to every command and
+// window; tests create a fresh one. Not copyable: the references point into
+// it.
 #pragma once
 
 #include "model/cfg_file.h"
@@ -10,6 +11,7 @@
 #include "model/progress.h"
 #include "model/settings.h"
 #include "model/tables.h"
+#include "model/windows.h"
 #include "platform/cad/application.h"
 #include "platform/keys/keyboard.h"
 #include "platform/ui/dialogs.h"
@@ -40,10 +42,11 @@ struct State {
     CfgData cfg;
     CadRefs cad;
 
-    // Panel, dialogs and keyboard: the window binds its own; until then (and
-    // in tests that do not replace them) the plain stand-ins answer.
+    // Panel, dialogs, windows and keyboard: the window binds its own; until
+    // then (and in tests that do not replace them) the plain stand-ins answer.
     Panel* panel = &m_plainPanel;
     ui::Dialogs* dialogs = &m_silentDialogs;
+    Windows* windows = &m_noWindows;
     keys::Keyboard* keyboard = &m_noKeyboard;
     // Least time between two progress updates and Esc polls of a loop; tests
     // that script the Esc key set 0, so that every new percent polls.
@@ -52,6 +55,7 @@ struct State {
 private:
     PlainPanel m_plainPanel;
     ui::SilentDialogs m_silentDialogs;
+    NoWindows m_noWindows;
     keys::NoKeyboard m_noKeyboard;
 };
 

@@ -40,15 +40,6 @@ std::string numbered(LatnameOption option, std::int32_t number)
     return sep + std::to_string(number);
 }
 
-// "Latblock" as the naming defines it where the drawing lacks it.
-void defineLatblock(cad::Document& doc)
-{
-    cad::Block b = doc.Blocks().Add({0, 0, 0}, kLatblock);
-    b.AddAttribute(1, 0, "Latname", {0, 0, 0}, "LatralName", "0");
-    b.AddCircle({0, 0, 0}, 2.5);
-    b.AddCircle({0, 0, 0}, 2.25);
-}
-
 class Naming {
 public:
     Naming(Laterals& w, LatnameOption option)
@@ -210,6 +201,14 @@ void Naming::finish()
 }
 
 } // namespace
+
+void defineLatblock(cad::Document& doc)
+{
+    cad::Block b = doc.Blocks().Add({0, 0, 0}, kLatblock);
+    b.AddAttribute(1, 0, "Latname", {0, 0, 0}, "LatralName", "0");
+    b.AddCircle({0, 0, 0}, 2.5);
+    b.AddCircle({0, 0, 0}, 2.25);
+}
 
 std::vector<NamingBlock> namingBlocks(Laterals& w, const std::string& block, const std::string& tag,
                                       const std::string& crossingSet)

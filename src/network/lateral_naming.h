@@ -33,6 +33,11 @@ inline constexpr const char* kLatblock = "Latblock";
 inline constexpr const char* kLatralTag = "LATRALNAME";
 inline constexpr const char* kLatralLayer = "Latral";
 
+// Defines "Latblock" in `doc`: base point 0,0,0, the attribute "LatralName"
+// (height 1, prompt "Latname", default "0") and two circles of radius 2.5
+// and 2.25 around the base point.
+void defineLatblock(cad::Document& doc);
+
 // A naming block of the drawing: the text of its attribute and the lines of
 // the run that cross its insertion point.
 struct NamingBlock {

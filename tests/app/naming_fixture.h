@@ -11,6 +11,7 @@
 #include "support/drawing.h"
 #include "support/ezdxf_check.h"
 #include "support/fixtures.h"
+#include "support/view_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,7 @@ namespace namingtest {
 inline constexpr const char* kSewerLayer = "SEWER-1";
 
 // The entries of naming_view.py for a saved drawing.
-struct View {
-    std::vector<std::string> entries;
-
-    // The entries of one kind ("line", "text", "insert", "record"), in order.
-    std::vector<std::string> of(const std::string& kind) const
-    {
-        std::vector<std::string> out;
-        for (const std::string& e : entries)
-            if (e.rfind(kind + " ", 0) == 0)
-                out.push_back(e);
-        return out;
-    }
+struct View : testsupport::ViewEntries {
     // The line that starts at "x,y"; empty when none.
     std::string lineAt(const std::string& start) const
     {
@@ -42,15 +32,6 @@ struct View {
             if (word(e, 3) == start)
                 return e;
         return {};
-    }
-    // Word k (from 0) of an entry.
-    static std::string word(const std::string& entry, std::size_t k)
-    {
-        std::istringstream in(entry);
-        std::string w;
-        for (std::size_t i = 0; i <= k && (in >> w); ++i) {
-        }
-        return w;
     }
     // The value of `key`=... in an entry.
     static std::string field(const std::string& entry, const std::string& key)
@@ -143,16 +124,7 @@ struct Naming {
     }
 
     // The drawing saved and read back.
-    View view()
-    {
-        const auto path = d.save();
-        View v;
-        std::istringstream in(
-            testsupport::pythonScript("tests/app/naming_view.py", {path.string()}));
-        for (std::string line; std::getline(in, line);)
-            v.entries.push_back(line);
-        return v;
-    }
+    View view() { return {testsupport::viewEntries("tests/app/naming_view.py", d.save())}; }
 
     // The drawing saved and dumped by python3-ezdxf (every entity with its
     // data), to compare two states of it.

@@ -4,7 +4,7 @@
 #include "platform/cad/errors.h"
 #include "program_fixture.h"
 
-#include "settings/carrier.h"
+#include "carrier/carrier.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::vector<cad::Entity> withSettingsTexts(cad::Document& doc, int n)
     for (int i = 0; i < n; ++i) {
         cad::Entity t = ms.AddText("KULDO", {0, 100.0 * i, 0}, 100);
         t.setLayer("KULDO");
-        for (const auto& g : settings::defaultSettingsGroups())
+        for (const auto& g : carrier::defaultSettingsGroups())
             t.SetXData(g);
         texts.push_back(t);
     }

@@ -2,8 +2,8 @@
 // with stored strategies and system types, and without a host or a drawing.
 #include "program_fixture.h"
 
+#include "carrier/carrier.h"
 #include "platform/cad/errors.h"
-#include "settings/carrier.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@ std::vector<cad::Entity> settingsTexts(cad::Document& doc,
     for (const auto& [dia, sys] : choices) {
         cad::Entity t = ms.AddText("KULDO", {0, 0, 0}, 100);
         t.setLayer("KULDO");
-        auto groups = settings::defaultSettingsGroups();
-        groups[settings::kTitleGroup][10] = cad::xReal(1040, dia);
-        groups[settings::kTitleGroup][11] = cad::xReal(1040, sys);
+        auto groups = carrier::defaultSettingsGroups();
+        groups[carrier::kTitleGroup][10] = cad::xReal(1040, dia);
+        groups[carrier::kTitleGroup][11] = cad::xReal(1040, sys);
         for (const auto& g : groups)
             t.SetXData(g);
         texts.push_back(t);

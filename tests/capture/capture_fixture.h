@@ -1,6 +1,7 @@
 // The drawing of the "Get Data" tests (tests/fixtures/capture.dxf, written
-// by make_capture_dxf.py) open in the host, with the panel as "Start"
-// leaves it: the sewer layer SEWER-1 chosen and the package filter at "All".
+// by make_capture_dxf.py), or another fixture drawing, open in the host,
+// with the panel as "Start" leaves it: the sewer layer SEWER-1 chosen and
+// the package filter at "All".
 #pragma once
 
 #include "app/commands.h"
@@ -19,10 +20,11 @@ namespace capturetest {
 inline constexpr const char* kSewerLayer = "SEWER-1";
 
 struct Capture {
-    testsupport::DrawingState d{testsupport::fixture("capture.dxf")};
+    testsupport::DrawingState d;
     app::Commands commands = app::standardCommands();
 
-    Capture()
+    // The fixture drawing `file` of tests/fixtures.
+    explicit Capture(const std::string& file = "capture.dxf") : d(testsupport::fixture(file))
     {
         app::initPanel(d.st, d.panel, commands);
         model::applyStage(d.panel, model::Stage::Start);

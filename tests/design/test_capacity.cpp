@@ -88,13 +88,22 @@ TEST(hdq, followsTheFittedCurveNotTheCircle)
 
 TEST(vvf, followsTheFittedCurve)
 {
-    EXPECT_FLOAT_EQ(design::vvf(0.0), -0.1372F);
     EXPECT_NEAR(design::vvf(0.5), 1.0014, 5e-5);
     EXPECT_NEAR(design::vvf(0.713), 1.0721, 5e-5);
     EXPECT_NEAR(design::vvf(1.0), 0.9985, 5e-5);
     EXPECT_NEAR(design::vvf(0.698), 1.0724, 5e-5);
     EXPECT_GT(design::vvf(0.698), design::vvf(0.65));
     EXPECT_GT(design::vvf(0.698), design::vvf(0.75));
+}
+
+// The fitted curve turns negative under h/D 0.0058 (-0.1372 at 0): a velocity
+// ratio is never below 0, and rises from there.
+TEST(vvf, isNeverNegative)
+{
+    for (const double y : {0.0, 0.002, 0.005})
+        EXPECT_EQ(design::vvf(y), 0.0F) << y;
+    EXPECT_GT(design::vvf(0.006), 0.0F);
+    EXPECT_LT(design::vvf(0.006), 0.01F);
 }
 
 TEST(finddia, findsTheFirstRowNotBelowTheDiameterInTableOrder)

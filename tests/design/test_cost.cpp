@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using designtest::Fixture;
@@ -92,6 +94,30 @@ TEST(PipeCost, largeCostsAre64BitUpToTheLimit)
     EXPECT_TRUE(f.out.items().empty()); // the command reports once
     design::reportCostError(f.out);
     EXPECT_EQ(f.reported(), (std::vector<std::string>{"log 0: Cost Error", "box 0: Cost Error"}));
+}
+
+// A pipe price beyond all measure (within the limit, which leaves the price
+// out) used to be cast to a 64-bit integer: -9223372036854775808. Levels that
+// are not numbers used to cost 0 without a word.
+TEST(PipeCost, aCostBeyondMeasureOrNotANumberIsACostError)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(CostFixture&);
+    };
+    const Case cases[] = {
+        {"price", [](CostFixture& f) { f.t.DiaTab[1].Pipeprice = 3.0e38F; }},
+        {"length", [](CostFixture& f) { f.line(1).Length = 1.0e38F; }},
+        {"NaN level", [](CostFixture& f) { f.line(1).GrDown = std::nanf(""); }},
+        {"infinite level", [](CostFixture& f) { f.line(1).InvUp = -INFINITY; }},
+    };
+    for (const Case& c : cases) {
+        CostFixture f;
+        c.spoil(f);
+        const design::LineCost r = design::PipeCost(f.t, f.st, 1, design::CostPart::Total);
+        EXPECT_TRUE(r.costError) << c.what;
+        EXPECT_EQ(r.value, 0) << c.what;
+    }
 }
 
 TEST(PipeCost, zeroLengthLineCostsItsManholesOnly)

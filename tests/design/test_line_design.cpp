@@ -250,7 +250,7 @@ TEST(designline, overloadedLineGetsMarker49AndStillItsFlows)
     f.calc(1).QaddTot = 2000;
     f.calc(1).Qd = 2000;
     const design::LineReport r = design::QCalc(f.ctx(), 1, f.out);
-    EXPECT_EQ(r.end, LineEnd::Done);
+    EXPECT_EQ(r.end, LineEnd::Overloaded);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 1000);
     const double x = 2000 / design::fullCapacity(1000, f.line(1).Slope, 0.013F);
     EXPECT_NEAR(std::stod(r.overload.substr(7)), x, 1e-9);
@@ -298,7 +298,7 @@ TEST(designline, overloadMarkerPointsAtTheStartOfTheLinesEntity)
                 f.t.Ent[1].Erase();
         }
         f.calc(1).Qd = 2000;
-        EXPECT_EQ(design::QCalc(f.ctx(), 1, f.out).end, LineEnd::Done);
+        EXPECT_EQ(design::QCalc(f.ctx(), 1, f.out).end, LineEnd::Overloaded);
         const std::vector<model::Report> markers = f.out.markers();
         ASSERT_EQ(markers.size(), 1U);
         EXPECT_EQ(markers[0].number, design::kOverloadMarker);
@@ -411,6 +411,60 @@ TEST(designline, infiltrationByLengthCarriesStatusAddendsAndUpstreamFlows)
     f.calc(2).Qinf2 = 0.5F;
     EXPECT_EQ(design::designline(f.ctx(), 2).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(f.calc(2).Qinf2, 0.5F); // below a full line: none
+}
+
+// Every design of a line took the upstream infiltration again for a method
+// other than 1 and 2 (Qinf2 1, 2, 3 ...), and for group 1 without population.
+TEST(designline, designingALineAgainDoesNotAddTheUpstreamInfiltrationAgain)
+{
+    for (const std::int32_t option : {0, 1, 2, -1}) {
+        DesignFixture f;
+        f.st.InfiltOption = option;
+        f.st.InfiltFirst = 50;
+        f.link(2).Up = 1;
+        f.line(1).Dia = 200;
+        f.calc(1).Qinf2 = 1;
+        f.calc(1).Qinf1 = 0.5F;
+        f.line(2).Slope = 0.01F;
+        ASSERT_EQ(design::designline(f.ctx(), 2).end, LineEnd::Done);
+        const float qinf2 = f.calc(2).Qinf2;
+        const float qinf1 = f.calc(2).Qinf1;
+        EXPECT_GE(qinf2, 1.0F) << option;
+        for (int again = 0; again < 3; ++again)
+            ASSERT_EQ(design::designline(f.ctx(), 2).end, LineEnd::Done);
+        EXPECT_FLOAT_EQ(f.calc(2).Qinf2, qinf2) << option;
+        EXPECT_FLOAT_EQ(f.calc(2).Qinf1, qinf1) << option;
+        EXPECT_FLOAT_EQ(f.calc(2).Qinf1, 0.5F) << option; // passed on, none of its own
+    }
+}
+
+// A value that is not a number, read or reached through a setting, fails the
+// line with a report instead of a NaN design marked done.
+TEST(QCalc, aLineOrSettingThatIsNotANumberFailsTheLine)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(DesignFixture&);
+    };
+    const Case cases[] = {
+        {"length", [](DesignFixture& f) { f.line(1).Length = std::nanf(""); }},
+        {"flow", [](DesignFixture& f) { f.calc(1).QaddTot = INFINITY; }},
+        {"water use",
+         [](DesignFixture& f) {
+             f.calc(1).Pop2Tot = 100;
+             f.st.Connect2 = 100;
+             f.st.LPCD2 = std::nan("");
+         }},
+    };
+    for (const Case& c : cases) {
+        DesignFixture f;
+        f.line(1).Slope = 0.01F;
+        c.spoil(f);
+        EXPECT_EQ(design::QCalc(f.ctx(), 1, f.out).end, LineEnd::Failed) << c.what;
+        EXPECT_EQ(f.out.statuses(), std::vector<std::string>{"Error"}) << c.what;
+        ASSERT_EQ(f.out.logs().size(), 1U) << c.what;
+        EXPECT_NE(f.out.logs()[0].find("not a number"), std::string::npos) << c.what;
+    }
 }
 
 TEST(designline, infiltrationPerPersonAndByAreaEnterTheDesignFlow)

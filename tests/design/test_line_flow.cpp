@@ -1,3 +1,4 @@
+#include "design/capacity.h"
 #include "design/line_flow.h"
 #include "design/min_slope.h"
 #include "design_fixture.h"
@@ -68,7 +69,7 @@ TEST(QCalc, simulationKeepsTheGivenConcentrationTimeAndSumsTheStormDesignFlow)
     f.mode = model::Calculation::Simulate;
     f.line(2).CT = 15;
     f.calc(2).QaddTot = 2;
-    f.calc(2).Qinf2 = 0.5F;
+    f.calc(1).Qinf2 = 0.5F; // passed on to line 2
     f.calc(2).Pop2Tot = 1000;
     f.calc(2).Qavg2 = 1;
     f.st.Connect2 = 100;
@@ -113,8 +114,8 @@ TEST(QCalc, stormFlowIsAtLeastThatOfTheLinesEnteringTheNode)
     f.line(2).Length = 0;
     f.line(2).CT = 20;
     f.mode = model::Calculation::Simulate;
-    f.calc(3).Qsw = 5000;
-    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
+    f.calc(3).Qsw = 5000; // beyond the last row
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Overloaded);
     EXPECT_FLOAT_EQ(f.calc(2).Qsw, 5000);
 }
 
@@ -171,7 +172,8 @@ TEST(QCalc, lowersTheSlopeOfAFastLineOnlyWhereAllowed)
         f.mode = c.mode;
         f.line(2).Status = c.status;
         f.line(2).Slope = 0.02F;
-        f.calc(2).Qd = 900; // the flows as the design run leaves them
+        f.calc(2).Area2Tot = 5; // the last row carries it down to its minimum slope
+        f.calc(2).Qd = 450;     // the flows as the design run leaves them
         EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done) << c.status;
         const double steps = (0.02 - f.line(2).Slope) / 0.001;
         if (c.lowered) {
@@ -199,6 +201,50 @@ TEST(QCalc, slopeLoweringStopsAtTheMinimumSlope)
     EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
     EXPECT_GT(f.calc(2).Vd, 0.55F); // fast enough to be lowered after the first pass
     EXPECT_FLOAT_EQ(f.line(2).Slope, 0.005F);
+}
+
+// An existing line keeps its slope; its velocity above the maximum is
+// reported once (the slope used to be lowered: 0.05 became 0.048).
+TEST(QCalc, existingLineKeepsItsSlopeAndItsExcessVelocityIsReported)
+{
+    StormFixture f;
+    for (auto& row : f.t.DiaTab)
+        row.Maxvel = 0.1F;
+    f.line(2).Status = "E";
+    f.line(2).Dia = 200;
+    f.line(2).Slope = 0.05F;
+    f.line(2).Slope2 = 0.05F;
+    f.calc(2).Area2Tot = 0.2F;
+    EXPECT_EQ(design::QCalc(f.ctx(), 2, f.out).end, LineEnd::Done);
+    EXPECT_FLOAT_EQ(f.line(2).Slope, 0.05F);
+    const std::vector<std::string> logs = f.out.logs();
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_EQ(logs[0].rfind("Existing line 2: velocity ", 0), 0U) << logs[0];
+    EXPECT_NE(logs[0].find(" m/s above the maximum velocity 0.1 m/s"), std::string::npos);
+}
+
+// One line design sizes the line for the design flow before the pass; the
+// pass's storm flow used to overload that pipe and leave it "Done" with
+// velocity 0. The line is sized again; one that no row can carry is reported.
+TEST(QCalc, stormFlowThatOverloadsTheChosenPipeSizesTheLineAgain)
+{
+    StormFixture f;
+    f.calc(2).Area2Tot = 3; // about 240 l/s
+    const design::LineReport r = design::QCalc(f.ctx(), 2, f.out);
+    EXPECT_EQ(r.end, LineEnd::Done);
+    EXPECT_GT(f.line(2).Dia, 200);
+    EXPECT_GT(f.calc(2).Vd, 0);
+    EXPECT_LT(*design::qfull(f.t, f.calc(2).Qd, 2).ratio, 1.0);
+    EXPECT_TRUE(f.out.items().empty());
+
+    StormFixture g;
+    g.calc(2).Area2Tot = 200; // more than the 1000 mm row carries
+    const design::LineReport over = design::QCalc(g.ctx(), 2, g.out);
+    EXPECT_EQ(over.end, LineEnd::Overloaded);
+    EXPECT_FLOAT_EQ(g.line(2).Dia, 1000);
+    ASSERT_EQ(g.out.markers().size(), 1U);
+    EXPECT_EQ(g.out.markers()[0].number, design::kOverloadMarker);
+    EXPECT_EQ(g.out.markers()[0].text.rfind("Q/Qf = ", 0), 0U);
 }
 
 // A failing step shows one message, stops the line and leaves "Error"; the

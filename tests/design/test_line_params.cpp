@@ -36,6 +36,13 @@ TEST(linepar, givesVelocityAndFillingOfAnOrdinaryLine)
     const design::LinePar r = design::linepar(f.t, f.st, 26.48, 1, 0.003F, 300);
     EXPECT_NEAR(*r.filling, 0.49992, 5e-5);
     EXPECT_NEAR(*r.velocity, 0.7503, 5e-5);
+
+    // A trickle sits below the depth where the fitted velocity curve turns
+    // negative: its velocity is 0, not -0.1 m/s.
+    ParFixture g;
+    const design::LinePar trickle = design::linepar(g.t, g.st, 1e-6, 1, 0.003F, 300);
+    ASSERT_TRUE(trickle.velocity.has_value());
+    EXPECT_EQ(*trickle.velocity, 0.0);
 }
 
 TEST(linepar, fullLineGetsTheFullFlowSlopeAndVelocityOnly)

@@ -77,6 +77,23 @@ TEST_F(LoopProgress, escStopsTheLoopAtThePollThatSeesIt)
     EXPECT_EQ(panel.PLabel(), "");
 }
 
+TEST_F(LoopProgress, aPollReadsTheKeyOncePerIntervalAndLeavesTheDisplay)
+{
+    model::Progress every(&panel, &keyboard, std::chrono::milliseconds(0));
+    keyboard.escAtRead = 3;
+    EXPECT_FALSE(every.poll());
+    EXPECT_FALSE(every.poll());
+    EXPECT_TRUE(every.poll());
+    EXPECT_TRUE(panel.progressHistory.empty());
+
+    testsupport::ScriptedKeyboard slow;
+    model::Progress hourly(&panel, &slow, std::chrono::hours(1));
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_FALSE(hourly.poll());
+    EXPECT_EQ(slow.reads, 1);
+    EXPECT_FALSE(model::Progress(&panel, nullptr).poll());
+}
+
 TEST_F(LoopProgress, withoutPanelOrKeyboardALoopRunsToItsEnd)
 {
     model::Progress p(nullptr, nullptr);

@@ -1,8 +1,10 @@
-// Test stand-ins for the panel and the dialogs: they keep every text set or
-// shown, in order, and answer questions from a script.
+// Test stand-ins for the panel, the dialogs and the secondary windows: they
+// keep every text set or shown and every window shown, in order, and answer
+// questions from a script.
 #pragma once
 
 #include "model/panel.h"
+#include "model/windows.h"
 #include "platform/keys/keyboard.h"
 #include "platform/ui/dialogs.h"
 
@@ -65,11 +67,15 @@ public:
         answers.pop_front();
         return a;
     }
+    bool okCancel(const std::string& text, const std::string& title) override
+    {
+        return yesNo(text, title);
+    }
 
     std::vector<std::string> messages;
-    std::vector<std::string> questions;
+    std::vector<std::string> questions; // Yes/No and OK/Cancel questions, in order
     std::vector<std::string> titles;
-    std::deque<bool> answers; // Yes = true; No when the script runs out
+    std::deque<bool> answers; // Yes or OK = true; No or Cancel when the script runs out
     std::vector<std::string> fileQuestions;
     std::deque<std::string> files; // paths chosen; "" cancels
 
@@ -83,6 +89,12 @@ private:
         files.pop_front();
         return f;
     }
+};
+
+class RecorderWindows : public model::Windows {
+public:
+    void show(const std::string& form) override { shown.push_back(form); }
+    std::vector<std::string> shown;
 };
 
 // A keyboard whose Esc key goes down at the n-th read (1-based) and stays down;

@@ -1,4 +1,4 @@
-#!/ usr / bin / python3
+#!/usr/bin/python3
 """Independent checks of workbooks with openpyxl and zipfile, for the tests.
 
   xlsx_check.py cells FILE SHEET      every cell holding a value, a line each:

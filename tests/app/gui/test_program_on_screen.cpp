@@ -78,6 +78,7 @@ TEST(ProgramOnScreen, theWindowsShareTheScreenAndEveryControlCanBeRead)
     click(window.Picture1);
     click(window.ZUZUDEZ11->Command10);
     click(window.ZUZUDEZ11->Command16);
+    click(window.ZUZUDEZ11->Command12);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
     EXPECT_EQ(window.ZUZUDEZ11->Combo4->currentText(), "SEWER");
 

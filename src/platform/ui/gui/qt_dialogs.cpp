@@ -63,4 +63,10 @@ bool QtDialogs::yesNo(const std::string& text, const std::string& title)
            == QMessageBox::Yes;
 }
 
+bool QtDialogs::okCancel(const std::string& text, const std::string& title)
+{
+    return ask(text, title, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+           == QMessageBox::Ok;
+}
+
 } // namespace ui

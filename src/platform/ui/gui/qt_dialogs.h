@@ -1,6 +1,6 @@
-// Message boxes and Yes/No questions shown as Qt message boxes, modal to the
-// application, over the active window. File questions are Qt file dialogs
-// that take the filter's first extension as the default suffix.
+// Message boxes, Yes/No and OK/Cancel questions shown as Qt message boxes,
+// modal to the application, over the active window. File questions are Qt
+// file dialogs that take the filter's first extension as the default suffix.
 #pragma once
 
 #include "platform/ui/dialogs.h"
@@ -15,6 +15,7 @@ public:
                          const std::string& start) override;
     void message(const std::string& text, const std::string& title = kTitle) override;
     bool yesNo(const std::string& text, const std::string& title = kTitle) override;
+    bool okCancel(const std::string& text, const std::string& title = kTitle) override;
 };
 
 } // namespace ui

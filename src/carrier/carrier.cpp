@@ -1,10 +1,10 @@
-#include "settings/carrier.h"
+#include "carrier/carrier.h"
 
 #include "model/numtext.h"
 
 #include <variant>
 
-namespace settings {
+namespace carrier {
 
 namespace {
 
@@ -169,6 +169,8 @@ model::DiaRow readDiameterGroup(const cad::XData& group)
     return row;
 }
 
+int itemCount(int group) { return static_cast<int>(groupItems(group).size()); }
+
 void readSettingsGroup(model::Settings& s, int group, const cad::XData& items, CarrierReader reader)
 {
     const auto& layout = groupItems(group);
@@ -192,6 +194,8 @@ void readSettingsGroup(model::Settings& s, int group, const cad::XData& items, C
         }
         break;
     case kTitleGroup:
+        s.PeakFactor1Text.reset();
+        s.PeakFactor2Text.reset();
         if (reader == CarrierReader::Project) {
             if (s.PeakFactor1 <= 0)
                 s.PeakFactor1 = 1;
@@ -203,4 +207,4 @@ void readSettingsGroup(model::Settings& s, int group, const cad::XData& items, C
     }
 }
 
-} // namespace settings
+} // namespace carrier

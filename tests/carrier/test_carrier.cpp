@@ -1,10 +1,10 @@
-#include "settings/carrier.h"
+#include "carrier/carrier.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using settings::CarrierReader;
+using carrier::CarrierReader;
 
 model::Settings sample()
 {
@@ -37,19 +37,19 @@ model::Settings sample()
 TEST(SettingsCarrier, storesThirteenEntriesPerGroupRepeatingWhatTheGroupBeforeLeft)
 {
     model::Settings s = sample();
-    const auto groups = settings::settingsGroups(s);
+    const auto groups = carrier::settingsGroups(s);
     EXPECT_EQ(s.LoadFactor, 1) << "a load factor of 0 is set to 1";
-    for (int g = 0; g < settings::kSettingsGroups; ++g) {
+    for (int g = 0; g < carrier::kSettingsGroups; ++g) {
         const auto& group = groups[static_cast<std::size_t>(g)];
         ASSERT_EQ(group.size(), 13U);
         EXPECT_EQ(group[0].code, 1001);
-        EXPECT_EQ(group[0].text(), settings::kGroupNames[static_cast<std::size_t>(g)]);
+        EXPECT_EQ(group[0].text(), carrier::kGroupNames[static_cast<std::size_t>(g)]);
     }
     const auto& criteria = groups[0];
     EXPECT_EQ(criteria[6].number(), 1);
     EXPECT_EQ(criteria[11].code, 1000);
     EXPECT_EQ(criteria[11].text(), "Y");
-    const auto& title = groups[settings::kTitleGroup];
+    const auto& title = groups[carrier::kTitleGroup];
     EXPECT_EQ(title[7].code, 1000);
     EXPECT_EQ(title[7].text(), " .5");
     EXPECT_EQ(title[11].number(), 2);
@@ -66,11 +66,12 @@ TEST(SettingsCarrier, storesThirteenEntriesPerGroupRepeatingWhatTheGroupBeforeLe
 TEST(SettingsCarrier, readsBackWhatWasStored)
 {
     model::Settings stored = sample();
-    const auto groups = settings::settingsGroups(stored);
+    const auto groups = carrier::settingsGroups(stored);
     model::Settings project;
-    for (int g = 0; g < settings::kSettingsGroups; ++g)
-        settings::readSettingsGroup(project, g, groups[static_cast<std::size_t>(g)],
-                                    CarrierReader::Project);
+    project.PeakFactor1Text = "typed before";
+    for (int g = 0; g < carrier::kSettingsGroups; ++g)
+        carrier::readSettingsGroup(project, g, groups[static_cast<std::size_t>(g)],
+                                   CarrierReader::Project);
     EXPECT_EQ(project.LPCD1, 150);
     EXPECT_EQ(project.LoadFactor, 1);
     EXPECT_EQ(project.nVariable, "Y");
@@ -82,15 +83,17 @@ TEST(SettingsCarrier, readsBackWhatWasStored)
     EXPECT_EQ(project.Title7, " .5");
     EXPECT_EQ(project.MinQD, 0.5);
     EXPECT_EQ(project.SysType, 2);
+    EXPECT_EQ(project.PeakFactor1, 2.5);
+    EXPECT_FALSE(project.PeakFactor1Text) << "the number read replaces the text typed";
     EXPECT_EQ(project.SheetBaseX, 1000.5F);
     EXPECT_EQ(project.SheetCols, 6.0F);
 
     model::Settings getData;
     getData.MinQD = 3;
     getData.SysType = 1;
-    for (int g = 0; g < settings::kSettingsGroups; ++g)
-        settings::readSettingsGroup(getData, g, groups[static_cast<std::size_t>(g)],
-                                    CarrierReader::GetData);
+    for (int g = 0; g < carrier::kSettingsGroups; ++g)
+        carrier::readSettingsGroup(getData, g, groups[static_cast<std::size_t>(g)],
+                                   CarrierReader::GetData);
     EXPECT_EQ(getData.Title7, " .5");
     EXPECT_EQ(getData.MinQD, 3) << "Get Data leaves the minimum design flow";
     EXPECT_EQ(getData.SysType, 1) << "Get Data leaves the system type";
@@ -99,15 +102,15 @@ TEST(SettingsCarrier, readsBackWhatWasStored)
 
 TEST(SettingsCarrier, defaultGroupsReadAsTheDefaultSettings)
 {
-    const auto groups = settings::defaultSettingsGroups();
+    const auto groups = carrier::defaultSettingsGroups();
     for (const auto& g : groups)
         EXPECT_EQ(g.size(), 13U);
     model::Settings s;
     s.MinVel = 0.6;
     s.MinHD = 0.3;
     for (int g = 0; g < 5; ++g)
-        settings::readSettingsGroup(s, g, groups[static_cast<std::size_t>(g)],
-                                    CarrierReader::GetData);
+        carrier::readSettingsGroup(s, g, groups[static_cast<std::size_t>(g)],
+                                   CarrierReader::GetData);
     EXPECT_EQ(s.Connect1, 100);
     EXPECT_EQ(s.MinVel, 0) << "a default carrier sets the minimum velocity to 0";
     EXPECT_EQ(s.MinHD, 1);
@@ -131,7 +134,7 @@ TEST(SettingsCarrier, anInflowOptionBelowOneClearsTheInflowValues)
     cad::XData g{cad::xText(1001, "Infiltration")};
     for (double v : {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 7.0, 9.0, 0.0, 2.0})
         g.push_back(cad::xReal(1040, v));
-    settings::readSettingsGroup(s, 2, g, CarrierReader::GetData);
+    carrier::readSettingsGroup(s, 2, g, CarrierReader::GetData);
     EXPECT_EQ(s.InflowOption, 1);
     EXPECT_EQ(s.InflowFirst, 0);
     EXPECT_EQ(s.InflowEnd, 0);
@@ -151,10 +154,10 @@ TEST(DiameterCarrier, keepsTheRowAndCorrectsTheCostFactor)
     row.BaseDepth = 2;
     for (const auto& [factor, read] : {std::pair{2.0F, 2.0F}, {7.0F, 1.0F}, {0.5F, 1.0F}}) {
         row.CostFactor = factor;
-        const auto group = settings::diameterGroup(row);
+        const auto group = carrier::diameterGroup(row);
         ASSERT_EQ(group.size(), 11U);
         EXPECT_EQ(group[4].number(), row.HdMax) << "item 4 is the filling ratio";
-        const model::DiaRow back = settings::readDiameterGroup(group);
+        const model::DiaRow back = carrier::readDiameterGroup(group);
         EXPECT_EQ(back.Dia, 300);
         EXPECT_EQ(back.n, row.n);
         EXPECT_EQ(back.MhCons, 900);
@@ -164,8 +167,8 @@ TEST(DiameterCarrier, keepsTheRowAndCorrectsTheCostFactor)
 
 TEST(DiameterCarrier, defaultCirclesGiveTheDefaultTable)
 {
-    const model::DiaRow small = settings::readDiameterGroup(settings::defaultDiameterGroup(40));
-    const model::DiaRow large = settings::readDiameterGroup(settings::defaultDiameterGroup(50));
+    const model::DiaRow small = carrier::readDiameterGroup(carrier::defaultDiameterGroup(40));
+    const model::DiaRow large = carrier::readDiameterGroup(carrier::defaultDiameterGroup(50));
     EXPECT_EQ(small.Dia, 400);
     EXPECT_EQ(small.Mins, 0.004F);
     EXPECT_EQ(large.Dia, 500);

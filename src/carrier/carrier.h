@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace settings {
+namespace carrier {
 
 constexpr int kSettingsGroups = 6;
 inline constexpr std::array<const char*, kSettingsGroups> kGroupNames{
@@ -52,6 +52,9 @@ inline constexpr std::array<int, 11> kDefaultCircles{20, 25, 30, 35, 40, 50, 60,
 // above 5 becomes 1.
 model::DiaRow readDiameterGroup(const cad::XData& group);
 
+// How many items group `group` (0 .. 5) holds: 12, 12, 11, 10, 11, 7.
+[[nodiscard]] int itemCount(int group);
+
 // Who reads the settings text: "Get Data" leaves MinQD and SysType alone;
 // "Project" also takes MinQD from "Title" item 7, SysType from item 11 and
 // corrects peak factors of 0 or less to 1.
@@ -59,8 +62,9 @@ enum class CarrierReader { GetData, Project };
 
 // Takes group `group` (0 .. 5) back into the settings, item by item: texts
 // as texts, integer settings rounded half to even, sheet-index settings in
-// single precision, the others as reals; then the group's corrections.
+// single precision, the others as reals; then the group's corrections. The
+// peak factors read from "Title" replace any text typed for them.
 void readSettingsGroup(model::Settings& s, int group, const cad::XData& items,
                        CarrierReader reader);
 
-} // namespace settings
+} // namespace carrier

@@ -1,0 +1,196 @@
+// Large realistic sewer networks for the benchmarks, written as DXF through
+// the drawing host: a trunk from the outlet, mains branching off its manholes
+// to either side, sub-mains off the mains and so on down to the laterals,
+// each branch wandering a little and its pipes 35 to 75 m long; at most three
+// pipes enter a manhole.
+// The ground falls toward the outlet along the network (3 m per km) with a
+// gentle wave; the z of each end point is its ground level. Every line
+// carries its line data (manhole names, lateral name, 0.10 to 0.35 ha of
+// group 2 at 120 to 260 persons per ha), its number and its package, and the
+// drawing its project carriers: a diameter table of 200 to 3000 mm and the
+// settings of a sanitary design. Coordinates start from any origin:
+// projected ones of millions of metres or small local ones.
+#pragma once
+
+#include "line_data.h"
+#include "model/settings.h"
+#include "model/tables.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "carrier/carrier.h"
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace bench {
+
+// A town, or the worst case of the accumulation down the network: one long
+// trunk (a tenth of the lines with their laterals) with a lateral of ten
+// pipes entering every one of its manholes.
+enum class TownShape { Town, LongTrunk };
+
+struct TownOptions {
+    int lines = 1000;
+    TownShape shape = TownShape::Town;
+    double x0 = 3512000.0; // the outlet
+    double y0 = 5406000.0;
+    unsigned seed = 7;
+};
+
+namespace town {
+
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kFall = 0.003; // m of ground per m along the network
+
+// The wave on the ground, m.
+inline double wave(double x, double y)
+{
+    return 0.4 * std::sin(x / 83.0) * std::cos(y / 97.0) + 0.3 * std::sin((x + y) / 61.0);
+}
+
+struct Node {
+    double x = 0;
+    double y = 0;
+    double along = 0; // m along the network from the outlet
+    std::string name;
+    double ground(const TownOptions& o) const
+    {
+        return 100.0 + kFall * along + wave(x - o.x0, y - o.y0);
+    }
+};
+
+struct Branch {
+    Node start;     // where it enters the line below (its downstream end)
+    double heading; // radians, pointing upstream
+    int level;
+    int segments;
+    std::string name;
+};
+
+// Pipes of a branch at each level (trunk, mains, sub-mains, collectors,
+// laterals), scaled with the size of the town, and the chance of a branch on
+// either side of each of its manholes. The branches are laid level by level,
+// so that a town of the size asked for lacks only some of its last laterals.
+inline int segmentsAt(const TownOptions& o, int level)
+{
+    if (o.shape == TownShape::LongTrunk)
+        return level == 0 ? o.lines / 11 + 1 : 10;
+    const double base[] = {120, 45, 18, 9, 5};
+    const double scale = std::pow(o.lines / 100000.0, 0.2);
+    return std::max(3, static_cast<int>(std::lround(base[std::min(level, 4)] * scale)));
+}
+inline double branchChance(const TownOptions& o, int level, double side)
+{
+    if (o.shape == TownShape::LongTrunk)
+        return level == 0 && side > 0 ? 1.0 : 0.0;
+    const double p[] = {0.12, 0.3, 0.25, 0.2, 0.0};
+    return p[std::min(level, 4)];
+}
+
+inline void carriers(cad::Block& space, const cad::Point& p0)
+{
+    const float dias[] = {200, 250,  300,  350,  400,  500,  600,  700,
+                          800, 1000, 1200, 1400, 1600, 2000, 2500, 3000};
+    for (const float d : dias) {
+        model::DiaRow row;
+        row.Dia = d;
+        row.Mins = static_cast<float>(std::max(0.0004, 1.0 / d));
+        row.Maxvel = 3;
+        row.HdMax = d <= 300 ? 0.7F : 0.8F;
+        row.n = 0.013F;
+        row.Pipeprice = d / 4;
+        row.PipeCons = 100 + d / 5;
+        row.MhCons = 600 + d / 2;
+        row.BaseDepth = 1.5F;
+        row.CostFactor = 1.2F;
+        cad::Entity circle = space.AddCircle(p0, d / 20.0);
+        circle.setLayer("KULDO");
+        circle.SetXData(carrier::diameterGroup(row));
+    }
+    model::Settings s;
+    s.LPCD2 = 150;
+    s.Connect1 = 100;
+    s.Connect2 = 100;
+    s.LoadFactor = 1;
+    s.MinCover = 1.2;
+    s.MinVel = 0.6;
+    s.MinHD = 0.3;
+    s.MhHeadloss = 0.03;
+    s.nVariable = "N";
+    s.LimitMaxPf = 4;
+    s.InterConTime = 180;
+    s.InfiltOption = 1;
+    s.InfiltFirst = 20;
+    s.InfiltEnd = 40;
+    s.InflowOption = 1;
+    s.Pop2Option = 1;
+    s.Pop1Option = 1;
+    s.Title7 = "0";
+    s.DiaSelect = 3;
+    cad::Entity text = space.AddText("KULDO", p0, 100);
+    text.setLayer("KULDO");
+    for (const cad::XData& group : carrier::settingsGroups(s))
+        text.SetXData(group);
+}
+
+} // namespace town
+
+// Writes the network to `path`; returns the number of lines written.
+inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
+{
+    using namespace town;
+    cad::Application host;
+    cad::Document& doc = host.Documents().Add();
+    cad::Block ms = doc.ModelSpace();
+    doc.Layers().Add("SEWER");
+    doc.Layers().Add("KULDO");
+    carriers(ms, {o.x0 + 2000, o.y0 + 2000, 0});
+    const cad::XData package = [] {
+        cad::XData d{cad::xText(1001, "PACKAGE"), cad::xText(1000, "0")};
+        for (int k = 0; k < 19; ++k)
+            d.push_back(cad::xText(1000, "0"));
+        return d;
+    }();
+
+    std::mt19937 rng(o.seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::normal_distribution<double> turn(0.0, 0.12);
+    std::deque<Branch> queue;
+    queue.push_back({{o.x0, o.y0, 0.0, "OUT"}, kPi, 0, segmentsAt(o, 0), "T"});
+    int written = 0;
+    int branches = 0;
+    while (!queue.empty() && written < o.lines) {
+        Branch b = queue.front();
+        queue.pop_front();
+        Node down = b.start;
+        double heading = b.heading;
+        for (int s = 1; s <= b.segments && written < o.lines; ++s) {
+            // The branch wanders, but keeps its way.
+            heading = std::clamp(heading + turn(rng), b.heading - 0.5, b.heading + 0.5);
+            const double length = 35.0 + 40.0 * unit(rng);
+            Node up{down.x + length * std::cos(heading), down.y + length * std::sin(heading),
+                    down.along + length, b.name + "-" + std::to_string(s)};
+            cad::Entity e =
+                ms.AddLine({up.x, up.y, up.ground(o)}, {down.x, down.y, down.ground(o)});
+            e.setLayer("SEWER");
+            const LineFlows flows{0.0, 0.10 + 0.25 * unit(rng), 0.0,
+                                  120.0 + 10.0 * std::floor(15.0 * unit(rng))};
+            e.SetXData(sewerData(up.name, down.name, b.name, flows));
+            e.SetXData(maaData(++written));
+            e.SetXData(package);
+            for (const double side : {1.0, -1.0})
+                if (unit(rng) < branchChance(o, b.level, side))
+                    queue.push_back({up, heading + side * (kPi / 2 + 0.3 * (unit(rng) - 0.5)),
+                                     b.level + 1, segmentsAt(o, b.level + 1),
+                                     "B" + std::to_string(++branches)});
+            down = up;
+        }
+    }
+    doc.SaveAs(path);
+    return written;
+}
+
+} // namespace bench

@@ -1,0 +1,40 @@
+// The program's secondary windows as the commands show them (model::Windows):
+// each is made when a command first shows it, deletes itself when it is
+// closed (its own closing stores what it has to), and is made afresh by the
+// next command that shows it. "Form1" is the project window.
+#pragma once
+
+#include "model/windows.h"
+
+#include <QPointer>
+
+namespace model {
+struct State;
+}
+
+namespace settings::gui {
+class Form1;
+}
+
+namespace app::gui {
+
+class ProgramWindows : public model::Windows {
+public:
+    explicit ProgramWindows(model::State& st) : m_st(st) {}
+    ~ProgramWindows() override;
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    // Shows the window modeless and brings it to the front; a name the
+    // program has no window of throws std::invalid_argument.
+    void show(const std::string& form) override;
+
+    // The project window while it is open; nullptr otherwise.
+    settings::gui::Form1* form1() const;
+
+private:
+    model::State& m_st;
+    QPointer<settings::gui::Form1> m_form1;
+};
+
+} // namespace app::gui

@@ -1,0 +1,96 @@
+#include "app/solve.h"
+
+#include "cad/command_sink.h"
+#include "cad/markers.h"
+#include "design/context.h"
+#include "design/design_run.h"
+#include "design/quick_solve.h"
+#include "model/rows.h"
+#include "model/stages.h"
+#include "model/state.h"
+#include "network/checknet.h"
+#include "network/makepath.h"
+#include "network/mhtype.h"
+#include "network/net.h"
+#include "network/setsheet.h"
+#include "network/sort_path.h"
+
+#include <cmath>
+#include <string>
+
+namespace app {
+
+namespace {
+
+constexpr const char* kSolveLog = "Solve";
+constexpr const char* kQsolveLog = "Qsolve";
+constexpr const char* kQsolveDone = "Qsolve...";
+
+// The whole part of line 1's upstream invert, without a leading blank.
+std::string firstInvert(const model::Tables& t)
+{
+    if (!model::isLine(t, 1))
+        return "0";
+    const double whole = std::trunc(static_cast<double>(model::row(t.Lines, 1).InvUp));
+    return std::to_string(static_cast<long long>(whole));
+}
+
+bool checked(network::Net& net)
+{
+    std::int32_t status = 0;
+    return network::checknet(net, status) == network::Outcome::Completed;
+}
+
+} // namespace
+
+void Command12_Click(model::State& st)
+{
+    model::Panel& panel = *st.panel;
+    st.run.CalcMode = panel.checked("Check3") ? "S" : "D";
+    model::LogMsg(panel, kSolveLog);
+    cad::ClearErr(st);
+    model::Progress progress = model::progressOf(st);
+    cad::CommandSink out(st);
+    network::Net net = network::netOf(st, out, progress);
+    if (!checked(net))
+        return;
+    const design::RunResult run =
+        design::solveall(design::contextOf(st), out, progress, network::sheetOptionsOf(st));
+    if (run.end != design::RunEnd::Completed)
+        return;
+    st.run.Solved = 2;
+    if (run.pathCost)
+        st.run.PathCost = *run.pathCost;
+    if (st.run.ExcelNet == -1 && network::makepath(net) == network::Outcome::Completed)
+        (void)network::sortpath(net);
+    model::applyStage(panel, model::Stage::Solve);
+    panel.setText("Text3", firstInvert(st.tables));
+}
+
+void Command22_Click(model::State& st)
+{
+    model::Panel& panel = *st.panel;
+    model::LogMsg(panel, kQsolveLog);
+    st.run.CalcMode = "S";
+    model::Progress progress = model::progressOf(st);
+    cad::CommandSink out(st);
+    network::Net net = network::netOf(st, out, progress);
+    if (!checked(net)) {
+        st.run.CalcMode = "D";
+        return;
+    }
+    switch (design::Qsolve(design::contextOf(st), out, progress)) {
+    case design::QuickEnd::Abandoned: return;
+    case design::QuickEnd::InvertError:
+    case design::QuickEnd::Unsolved: st.run.CalcMode = "D"; return;
+    case design::QuickEnd::Completed: break;
+    }
+    network::mhtype(st.tables);
+    (void)network::setsheet(net, network::sheetOptionsOf(st));
+    progress.clear();
+    model::applyStage(panel, model::Stage::Qsolve);
+    st.run.CalcMode = "D";
+    model::LogMsg(panel, kQsolveDone);
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+// "Solve" and "Qsolve": the design run and the quick hydraulic pass. "Solve"
+// clears the old error markers, checks and accumulates the network
+// (src/network), designs every path (src/design) in the mode of "Simulate",
+// and opens the result stage; "Qsolve" keeps the diameters and slopes and
+// computes flows, velocities and downstream inverts, checks the inverts at
+// the junctions, and makes manhole types and sheets.
+#pragma once
+
+namespace model {
+struct State;
+}
+
+namespace app {
+
+// "Solve" (Command12): CalcMode "D", or "S" with "Simulate" ticked; the log
+// line "Solve"; the markers of earlier runs erased; the network check (which
+// links the network); when it passed, the design run (its own progress, "Invert
+// Calculation" and "Solve..."). Only a completed run marks the network solved
+// (Solved 2, PathCost), rebuilds and renumbers the paths of a workbook
+// network (makepath, then sortpath when that completed), enables
+// the result buttons and puts the whole part of line 1's InvUp into the
+// " C INV" box (Text3). A failed check, Esc or a stopped path ends it there.
+void Command12_Click(model::State& st);
+
+// "Qsolve" (Command22): the log line "Qsolve", CalcMode "S", the network
+// check (keeping the inverts); when it passed, the quick pass
+// (design::Qsolve). It ends on a line the line design gave up (CalcMode stays
+// "S"), or on its boxes "Invert Error" and "Calculation Error , Please Solve "
+// (CalcMode "D"). Completed: manhole types, sheets, the bar cleared, its
+// result buttons, CalcMode "D", "Qsolve..." logged.
+void Command22_Click(model::State& st);
+
+} // namespace app

@@ -1,0 +1,17 @@
+#include "capture/line_place.h"
+
+#include "capture/messages.h"
+#include "network/line_groups.h"
+
+namespace capture {
+
+std::string selectedLineWhere(const cad::Entity& line, std::int64_t position)
+{
+    const auto sewer = line.GetXData(network::kSewer);
+    const std::string from =
+        sewer ? network::itemText(*sewer, network::kSewerFrom).value_or("") : "";
+    const std::string to = sewer ? network::itemText(*sewer, network::kSewerTo).value_or("") : "";
+    return lineAtWhere(position, from, to, line.StartPoint());
+}
+
+} // namespace capture

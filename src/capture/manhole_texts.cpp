@@ -1,0 +1,70 @@
+#include "capture/manhole_texts.h"
+
+#include "capture/line_place.h"
+#include "capture/messages.h"
+#include "network/line_groups.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+
+#include <cmath>
+
+namespace capture {
+
+namespace {
+
+constexpr double kWindow = 1; // drawing units either side of the start point
+constexpr float kNear = 0.4F; // drawing units, in x and in y
+constexpr std::int32_t kUsedColour = 120;
+constexpr const char* kTextLayer = "MH-TEXT";
+constexpr const char* kSewerApp = "sewer";
+
+bool near(double a, double b) { return static_cast<float>(std::abs(a - b)) < kNear; }
+
+} // namespace
+
+MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
+{
+    net.doc.application().ZoomExtents();
+    const std::vector<cad::Entity> lines = net.sewerLines();
+    net.progress.begin();
+    net.out.status(kGetMhnameStatus);
+    net.out.log(kGetMhnameLog);
+    MhTextsRun run;
+    run.lines = static_cast<std::int32_t>(lines.size());
+
+    cad::SelectionSet texts = net.freshSet("TEST2");
+    for (std::int32_t i = 1; i <= run.lines; ++i) {
+        if (network::escaped(net, i, run.lines)) {
+            run.end = network::Outcome::Cancelled;
+            return run;
+        }
+        cad::Entity line = lines[static_cast<std::size_t>(i - 1)];
+        const cad::Point s = line.StartPoint();
+        texts.Clear();
+        texts.Select(cad::kSelectCrossing, {s.x - kWindow, s.y - kWindow, 0},
+                     {s.x + kWindow, s.y + kWindow, 0}, {{0, "TEXT"}, {8, kTextLayer}});
+        if (texts.Count() == 0) {
+            net.out.marker(s, kMarkTextNotFound, kTextNotFound, 0, selectedLineWhere(line, i));
+            continue;
+        }
+        for (cad::Entity text : texts.items()) {
+            const cad::Point at = text.InsertionPoint();
+            if (!near(s.x, at.x) || !near(s.y, at.y))
+                continue;
+            auto sewer = line.GetXData(kSewerApp);
+            if (!sewer) {
+                net.out.box(lineSkipped(kGetMhnameLog, "SEWER"), 0, selectedLineWhere(line, i));
+                run.end = network::Outcome::Error;
+                return run;
+            }
+            network::setItemText(*sewer, network::kSewerFrom, text.TextString());
+            line.SetXData(*sewer);
+            text.setColor(kUsedColour);
+        }
+    }
+    texts.Delete();
+    net.progress.clear();
+    return run;
+}
+
+} // namespace capture

@@ -1,0 +1,47 @@
+// The level rules of the path design: where a line starts at its upstream
+// manhole (crowns level with the main upstream line, at least the manhole head
+// loss below it, below every other line entering the manhole), how it is
+// lowered to keep its minimum cover downstream, the rounding of its inverts
+// to centimetres, the closing of drops under 5 cm, and the level of existing
+// pipes carried down the path.
+#pragma once
+
+#include "design/context.h"
+
+#include <cstdint>
+
+namespace design {
+
+// Drops at a start manhole smaller than this (m) are closed.
+inline constexpr double kSmallDrop = 0.05;
+
+// Start invert of `line`: InvUp at the minimum cover below the upstream ground
+// for the first line of its path, a line flagged "E", "L" or "F", or one
+// without a main upstream line; otherwise crowns level with the main upstream
+// line u, at least MhHeadloss below its InvDown. A line without "E" then
+// starts below the crown-matched level of every other line entering the
+// manhole (Join2 and Join3 of u, and the outer lines unless the network came
+// from a workbook; not a line without diameter), MhHeadloss + 0.05 lower
+// where the diameters are equal; a lift station ("L") keeps its level. With markJoins (every path
+// design but that of the whole network) Join2 and Join3 of u get Mark 1. Ends with closeSmallDrop.
+void startInvert(const Context& d, std::int32_t line, bool markJoins);
+
+// Finish of `line` after its slope design: InvDown = InvUp - Slope x Length;
+// a line without "E" lowered parallel to itself until its crown lies
+// CoverMin below GrDown; both inverts rounded to whole centimetres (half to
+// even); small drops closed; WorkLevel carried down from the main upstream
+// line with Slope2 for an existing line below one, else InvDown.
+void finishLine(const Context& d, std::int32_t line);
+
+// The invert that puts the crown of `l` at its minimum cover below `ground`:
+// ground - CoverMin - Dia / 1000.
+[[nodiscard]] float invertAtCover(const model::SewerLine& l, float ground);
+
+// InvDown of `l` from its InvUp: InvUp - Slope x Length.
+void layDown(model::SewerLine& l);
+
+// A drop of less than 5 cm between the main upstream line's InvDown and the
+// line's InvUp is closed by raising InvUp; Slope stays.
+void closeSmallDrop(model::Tables& t, std::int32_t line);
+
+} // namespace design

@@ -1,0 +1,239 @@
+#include "settings/gui/form1.h"
+
+#include "app/gui/panel_font.h"
+#include "app/twips.h"
+#include "model/state.h"
+#include "settings/sheet_pick.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include <vector>
+
+namespace settings::gui {
+
+namespace {
+
+// The window's design in twips: left, top, width, height.
+constexpr int kClientWidth = 6735;
+constexpr int kClientHeight = 5655;
+constexpr app::TwipRect kFrame3Rect{360, 600, 5415, 4815};
+constexpr app::TwipRect kFrame1Rect{240, 480, 5415, 4815};
+constexpr app::TwipRect kPickRect{3600, 600, 615, 375}; // inside Frame3
+constexpr app::TwipRect kCloseRect{5760, 4680, 855, 735};
+constexpr int kLabelLeft = 120; // Label2(k), inside Frame3
+constexpr int kBoxLeft = 2280;  // Text2(k), inside Frame3
+constexpr int kBoxWidth = 1095;
+constexpr int kRowHeight = 285;
+// Tops of the rows inside Frame3: 240 apart, with 120 more before row 5.
+constexpr std::array<int, kRows> kRowTops{480,  720,  960,  1200, 1440, 1800, 2040, 2280,
+                                          2520, 2760, 3000, 3240, 3480, 3720, 3960};
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Tabs that share the strip's whole width, each its caption's width and an
+// equal part of the room left over, so that all eight show side by side. The
+// captions are drawn centred on the tabs, without the style's wider margins.
+class JustifiedTabs : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QSize natural = QTabBar::tabSizeHint(index);
+        const QFontMetrics metrics(font());
+        int captions = 0;
+        for (int i = 0; i < count(); ++i)
+            captions += metrics.horizontalAdvance(tabText(i));
+        const int room = width() - captions;
+        if (room < count() * kLeastMarginPx)
+            return natural; // too narrow: the tab bar's scroll buttons take over
+        // The last tab takes what the division leaves, so the tabs end at the edge.
+        const int share = room / count();
+        const int extra = index == count() - 1 ? room - share * count() : 0;
+        return {metrics.horizontalAdvance(tabText(index)) + share + extra, natural.height()};
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        // The chosen tab last: its shape overlaps its neighbours.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < count(); ++i) {
+                if ((i == currentIndex()) != (pass == 1))
+                    continue;
+                QStyleOptionTab tab;
+                initStyleOption(&tab, i);
+                painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+                painter.setPen(palette().color(QPalette::WindowText));
+                painter.drawText(tab.rect, Qt::AlignCenter, tab.text);
+            }
+        }
+    }
+
+private:
+    static constexpr int kLeastMarginPx = 6; // beside a caption, both sides together
+};
+
+} // namespace
+
+Form1::Form1(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Project"));
+    build();
+    fitFont();
+    showForm();
+    connect(tabs, &QTabBar::currentChanged, this,
+            [this](int index) { TabStrip1_Click(index + 1); });
+    // A click on the tab shown changes no tab, but stores and fills it again.
+    connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == tabs->currentIndex())
+            TabStrip1_Click(index + 1);
+    });
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+}
+
+void Form1::build()
+{
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const auto px = [&](const app::TwipRect& r) {
+        return QRect(app::twipsToPx(r.left, dpiX), app::twipsToPx(r.top, dpiY),
+                     app::twipsToPx(r.width, dpiX), app::twipsToPx(r.height, dpiY));
+    };
+    resize(app::twipsToPx(kClientWidth, dpiX), app::twipsToPx(kClientHeight, dpiY));
+
+    TabStrip1 = new QWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setGeometry(0, 0, width(), height());
+    tabs = new JustifiedTabs(TabStrip1);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    for (const TabEntry& t : kTabs) {
+        const int i = tabs->addTab(QString::fromLatin1(t.caption));
+        tabs->setTabData(i, QString::fromLatin1(t.key));
+    }
+    tabs->setGeometry(0, 0, width(), tabs->sizeHint().height());
+    auto* page = new QFrame(TabStrip1);
+    page->setFrameShape(QFrame::StyledPanel);
+    page->setGeometry(0, tabs->height() - 1, width(), height() - tabs->height() + 1);
+    tabs->raise();
+
+    Frame3 = new QGroupBox(QStringLiteral("Frame3"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setGeometry(px(kFrame3Rect));
+    for (int k = 0; k < kRows; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        Label2[i] = new QLabel(Frame3);
+        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(k));
+        Label2[i]->setGeometry(px({kLabelLeft, kRowTops[i], kBoxLeft - kLabelLeft, kRowHeight}));
+        Text2[i] = new QLineEdit(Frame3);
+        Text2[i]->setObjectName(QStringLiteral("Text2(%1)").arg(k));
+        Text2[i]->setGeometry(px({kBoxLeft, kRowTops[i], kBoxWidth, kRowHeight}));
+    }
+    Command1 = new QPushButton(QStringLiteral("Pick"), Frame3);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(px(kPickRect));
+
+    Frame1 = new QGroupBox(QStringLiteral("Frame1"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(px(kFrame1Rect));
+
+    Command8 = new QPushButton(QStringLiteral("Close"), this);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8->setGeometry(px(kCloseRect));
+}
+
+void Form1::fitFont()
+{
+    // The font is sized while every row shows the longest caption any tab
+    // gives it, so that each caption fits whichever tab shows it.
+    std::array<QString, kRows> longest;
+    for (const SingleTab tab :
+         {SingleTab::Title, SingleTab::Criteria, SingleTab::Storm, SingleTab::SheetIndex}) {
+        BoxRows rows;
+        fillTab(tab, m_st.settings, rows);
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (rows[k].caption.size() > static_cast<std::size_t>(longest[k].size()))
+                longest[k] = qs(rows[k].caption);
+    }
+    std::vector<app::gui::FontedControl> controls{{Command1, 0}, {Command8, 0}};
+    for (std::size_t k = 0; k < Label2.size(); ++k) {
+        Label2[k]->setText(longest[k]);
+        controls.push_back({Label2[k], 0});
+    }
+    app::gui::fitPanelFont(*this, controls);
+    tabs->setGeometry(0, 0, width(), tabs->sizeHint().height());
+}
+
+void Form1::takeBoxes()
+{
+    for (std::size_t k = 0; k < Text2.size(); ++k)
+        m_form.rows[k].text = Text2[k]->text().toStdString();
+}
+
+void Form1::showForm()
+{
+    TabStrip1->setVisible(m_form.tabStripVisible);
+    Frame3->setTitle(qs(m_form.frame3Caption));
+    Frame3->setVisible(m_form.frame3Visible);
+    Frame1->setVisible(m_form.frame1Visible);
+    Command1->setVisible(m_form.pickVisible);
+    for (std::size_t k = 0; k < Text2.size(); ++k) {
+        const BoxRow& row = m_form.rows[k];
+        Label2[k]->setText(qs(row.caption));
+        Text2[k]->setText(qs(row.text));
+        Text2[k]->setVisible(row.boxVisible);
+        Text2[k]->setEnabled(row.boxEnabled);
+    }
+}
+
+void Form1::TabStrip1_Click(int position)
+{
+    takeBoxes();
+    settings::TabStrip1_Click(m_form, m_st.settings, position);
+    showForm();
+}
+
+void Form1::Command1_Click()
+{
+    takeBoxes();
+    // The pick waits for the drawing window; this window takes no clicks meanwhile.
+    setEnabled(false);
+    const PickEnd end = settings::Command1_Click(m_form, m_st);
+    setEnabled(true);
+    showForm();
+    if (end == PickEnd::Picked || end == PickEnd::Failed) {
+        raise();
+        activateWindow();
+    }
+}
+
+void Form1::Command8_Click()
+{
+    takeBoxes();
+    settings::Command8_Click(m_form, m_st.settings);
+    showForm();
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    takeBoxes();
+    Form_Unload(m_form, m_st);
+    event->accept();
+}
+
+} // namespace settings::gui

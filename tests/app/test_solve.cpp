@@ -1,0 +1,168 @@
+// "Solve", "Qsolve" and "Latral" clicked through the command dispatch: the
+// quick pass's invert and calculation checks on a small network entered by
+// hand (it reads nothing from the drawing), the calculation mode, a failed
+// check, and the lateral table of the sample drawing.
+#include "model/rows.h"
+#include "program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using testsupport::Program;
+
+// Two lines of 64 m, 1 falling into 2, 300 mm at 1/128, with valid criteria
+// and a diameter table; line 2 starts at 100.25.
+struct TwoLines : Program {
+    TwoLines()
+    {
+        model::Tables& t = st.tables;
+        model::sizeForCapture(t, 2, 2);
+        t.nL = 2;
+        for (std::int32_t i = 1; i <= 2; ++i) {
+            model::SewerLine& l = model::row(t.Lines, i);
+            l.X1 = 1000 + 64 * (i - 1);
+            l.X2 = l.X1 + 64;
+            l.Y1 = l.Y2 = 500;
+            l.Length = 64;
+            l.Dia = 300;
+            l.Slope = 0.0078125F;
+            l.GrUp = l.GrDown = 103;
+            l.Qadd = 5;
+            l.Latral = "Main";
+        }
+        model::row(t.Lines, 2).InvUp = 100.25F;
+        for (std::int32_t k = 1; k <= 3; ++k) {
+            model::DiaRow& r = model::row(t.DiaTab, k);
+            r.Dia = 100.0F + 100.0F * k;
+            r.Mins = 0.003F;
+            r.n = 0.013F;
+            r.HdMax = 0.8F;
+            r.Maxvel = 3;
+        }
+        t.nDia = 3;
+        model::Settings& s = st.settings;
+        s.CostK1 = s.CostK2 = s.CostK3 = 1;
+        s.Connect2 = 100;
+        s.MinCover = 1;
+        s.LoadFactor = 1;
+    }
+};
+
+// Line 2 may start 0.03 m above the end of line 1, not 0.031 (compared in
+// single precision); line 1's end follows from its start and slope.
+TEST(Qsolve, startsOnlyLinesAtMostThreeCentimetresAboveTheLineUpstream)
+{
+    for (const float rise : {0.03F, 0.031F}) {
+        TwoLines p;
+        // InvDown of line 1 = InvUp - 0.5 exactly
+        model::row(p.st.tables.Lines, 1).InvUp = 100.25F - rise + 0.5F;
+        p.click("Command22");
+        const bool passes = rise < 0.031F;
+        EXPECT_EQ(p.dialogs.messages,
+                  passes ? std::vector<std::string>{} : std::vector<std::string>{"Invert Error"})
+            << rise;
+        EXPECT_EQ(p.logged("Qsolve..."), passes) << rise;
+        EXPECT_EQ(p.panel.enabled("Command13"), passes) << rise; // View
+        EXPECT_EQ(p.st.run.CalcMode, "D");
+        EXPECT_TRUE(p.logged("Qsolve"));
+        EXPECT_FLOAT_EQ(model::row(p.st.tables.Lines, 2).InvDown, 99.75F);
+        EXPECT_GT(model::row(p.st.tables.Calc, 1).Vd, 0) << "velocities of the flow pass";
+    }
+}
+
+TEST(Qsolve, aLineWithoutDiameterOrSlopeAsksForASolve)
+{
+    for (const bool slope : {true, false}) {
+        TwoLines p;
+        model::row(p.st.tables.Lines, 1).InvUp = 100.75F;
+        model::SewerLine& l = model::row(p.st.tables.Lines, 2);
+        (slope ? l.Slope : l.Dia) = 0;
+        p.click("Command22");
+        EXPECT_EQ(p.dialogs.messages,
+                  std::vector<std::string>{"Calculation Error , Please Solve "});
+        EXPECT_FALSE(p.logged("Qsolve..."));
+        EXPECT_EQ(p.st.run.CalcMode, "D");
+    }
+}
+
+// The sample drawing read, with the panel after "Get Data".
+struct Sample : Program {
+    cad::Document& doc =
+        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+    Sample()
+    {
+        click("Command10");
+        click("Command16");
+    }
+};
+
+TEST(Solve, designsInTheModeOfSimulateAndKeepsIt)
+{
+    Sample p;
+    p.panel.setChecked("Check3", true);
+    p.click("Command12");
+    EXPECT_EQ(p.st.run.CalcMode, "S");
+    EXPECT_TRUE(p.logged("Solve..."));
+}
+
+// A check that fails ends each command before the design or the quick pass
+// (which used to run on the unchecked network and report success): the
+// buttons and the " C INV" box stay as they were.
+TEST(Solve, aFailedCheckEndsItBeforeTheDesign)
+{
+    for (const char* command : {"Command12", "Command22", "Command24"}) {
+        Sample p;
+        p.panel.setText("Text3", "7");
+        p.st.settings.MinCover = 0; // "Error in criteria"
+        p.click(command);
+        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Error in criteria"}) << command;
+        EXPECT_FALSE(p.logged("Invert Calculation")) << command;
+        EXPECT_FALSE(p.logged("Qsolve...")) << command;
+        EXPECT_FALSE(p.logged("Lateral table")) << command;
+        EXPECT_FALSE(p.panel.enabled("Command13")) << command;
+        EXPECT_EQ(p.panel.text("Text3"), "7") << command;
+        EXPECT_NE(p.st.run.Solved, 2) << command;
+    }
+}
+
+// A network from a workbook is linked by manhole names; after its design its
+// paths are rebuilt and renumbered: the line records follow the paths, from
+// the last path up, and each line is coloured by its branching level.
+TEST(Solve, aWorkbookNetworkHasItsPathsRenumberedAfterTheDesign)
+{
+    Sample p;
+    p.st.run.ExcelNet = -1;
+    p.click("Command12");
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const model::Tables& t = p.st.tables;
+    ASSERT_EQ(t.nL, 64);
+    EXPECT_NE(model::row(t.Lines, 1).From.trimmed(), "M1");
+    for (std::int32_t i = 2; i <= t.nL; ++i)
+        EXPECT_LE(model::row(t.Links, i).PathNo, model::row(t.Links, i - 1).PathNo) << i;
+    for (std::int32_t i = 1; i <= t.nL; ++i) {
+        if (model::row(t.Links, i).Down == 0) {
+            EXPECT_EQ(model::row(t.Lines, i).Color, 1) << i;
+        }
+    }
+}
+
+TEST(Latral, designsTheNetworkAndLogsTheLateralTable)
+{
+    Sample p;
+    p.st.run.CalcMode = "D";
+    p.click("Command24");
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    EXPECT_TRUE(p.logged("Lateral table"));
+    const auto lines = p.panel.logLines();
+    const auto main = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find(" Main M1-M13 L=840 ") != std::string::npos;
+    });
+    EXPECT_NE(main, lines.end());
+    EXPECT_FALSE(p.panel.enabled("Command13")) << "the buttons stay as they were";
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// "Get  Mh" through its button on writeback.dxf: the upstream manhole names
+// taken from the texts on "MH-TEXT" at the lines' start points, the texts
+// coloured 120, the record "mhname"/"kuldotag" stamped.
+#include "writeback_fixture.h"
+
+namespace {
+
+using writebacktest::View;
+using writebacktest::WriteBackTest;
+namespace wb = writebacktest;
+
+// The records of the dictionary "mhname".
+std::vector<std::string> stamps(writebacktest::WriteBack& w)
+{
+    std::vector<std::string> out;
+    for (const std::string& r : w.records())
+        if (r.rfind("record mhname ", 0) == 0)
+            out.push_back(r);
+    return out;
+}
+
+TEST_F(WriteBackTest, getMhNamesTheLinesFromTheTextsAtTheirStartsAndStampsTheDrawing)
+{
+    click("Command33");
+    const View v = view();
+    const std::vector<std::pair<const char*, const char*>> names{
+        {wb::B2, "MH12"},  // 0.3 right, 0.2 below
+        {wb::A2, "MH5B"},  // two texts: the later one gives the name
+        {wb::B1, "MH11"},  // at the end of B2, the start of B1
+        {wb::A1, "MH-A1"}, // no text: unchanged and marked
+        {wb::A3, "MH-A3"}, // a text exactly 0.4 away does not match
+    };
+    for (const auto& [start, name] : names)
+        EXPECT_EQ(v.item(start, "SEWER", 1), std::string("1000:") + name) << start;
+    for (const char* used : {"MH12", "MH5A", "MH5B", "MH11"})
+        EXPECT_EQ(View::word(v.text(used), 2), "120") << used;
+    for (const char* unused : {"X-FAR", "NOT-MH"})
+        EXPECT_EQ(View::word(v.text(unused), 2), "256") << unused;
+    EXPECT_EQ(markedPoints(), (std::vector<std::pair<int, std::string>>{{120, "10,0"}}));
+    EXPECT_EQ(stamps(*this), std::vector<std::string>{"record mhname kuldotag GetMhname 5"});
+    EXPECT_EQ(d.st.run.GuideStep, 3);
+    EXPECT_EQ(d.panel.StatusPane(), "Get MhName [Esc=Cancel]");
+    EXPECT_EQ(log().front(), "Get MhName");
+    EXPECT_TRUE(logged("text not found"));
+    EXPECT_TRUE(logged("sewer line 4 (MH-A1 - OUT) at 10.00,0.00"));
+    EXPECT_EQ(log().back(), "Get Mhname...");
+    EXPECT_EQ(testsupport::ezdxf("audit", d.save()), "errors 0\n");
+}
+
+TEST_F(WriteBackTest, getMhTakesTextsCloserThanPointFourAlsoInProjectedCoordinates)
+{
+    struct Case {
+        double dx, dy;
+        bool matches;
+    };
+    const std::vector<Case> cases{
+        {0.3, -0.2, true},   {0.4, 0, false},    {0, -0.4, false},
+        {-0.39, 0.39, true}, {0.41, 0.1, false}, {-0.4, -0.4, false},
+    };
+    constexpr double x0 = 1234567;
+    constexpr double y0 = 7654321;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const double x = x0 + 100.0 * static_cast<double>(k);
+        cad::Entity l = d.st.cad.MdlSpace.AddLine({x, y0, 0}, {x + 10, y0, 0});
+        l.setLayer(wb::kSewerLayer);
+        l.SetXData({cad::xText(1001, "SEWER"), cad::xText(1000, "OLD"), cad::xText(1000, "D")});
+        cad::Entity t = d.st.cad.MdlSpace.AddText("T" + std::to_string(k),
+                                                  {x + cases[k].dx, y0 + cases[k].dy, 0}, 0.2);
+        t.setLayer("MH-TEXT");
+    }
+    click("Command33");
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const double x = x0 + 100.0 * static_cast<double>(k);
+        const auto sewer = line(wb::real(x) + "," + wb::real(y0)).GetXData("SEWER");
+        ASSERT_TRUE(sewer.has_value());
+        EXPECT_EQ((*sewer)[1].text(), cases[k].matches ? "T" + std::to_string(k) : "OLD")
+            << cases[k].dx << "," << cases[k].dy;
+    }
+}
+
+TEST_F(WriteBackTest, getMhStoppedByEscKeepsTheNamesTakenAndWritesNoStamp)
+{
+    d.keyboard.escAtRead = 3; // before the third of five lines
+    click("Command33");
+    const View v = view();
+    EXPECT_EQ(v.item(wb::B2, "SEWER", 1), "1000:MH12");
+    EXPECT_EQ(v.item(wb::A2, "SEWER", 1), "1000:MH5B");
+    EXPECT_EQ(v.item(wb::B1, "SEWER", 1), "1000:MH-B1");
+    EXPECT_TRUE(stamps(*this).empty());
+    EXPECT_EQ(log().back(), "Cancel");
+    EXPECT_EQ(d.panel.StatusPane(), "Ready");
+}
+
+TEST_F(WriteBackTest, getMhEndsWithABoxAtATextOnALineWithoutLineData)
+{
+    cad::Entity fresh = d.st.cad.MdlSpace.AddLine({50, 0, 0}, {40, 0, 0});
+    fresh.setLayer("EDIT");
+    d.st.cad.MdlSpace.AddText("MH50", {50.1, 0, 0}, 0.2).setLayer("MH-TEXT");
+    click("Command33");
+    EXPECT_EQ(d.dialogs.messages,
+              std::vector<std::string>{"Get MhName: no SEWER data, the line is left as it was"});
+    EXPECT_EQ(log().back(), "sewer line 6 at 50.00,0.00");
+    EXPECT_TRUE(stamps(*this).empty());
+}
+
+} // namespace

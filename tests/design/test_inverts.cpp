@@ -1,0 +1,202 @@
+// The level rules of the path design on small hand-made junctions: where a
+// line starts below the lines entering its manhole, the closing of small
+// drops, the cover correction, the rounding to centimetres and the level of
+// existing pipes.
+#include "design/inverts.h"
+#include "design_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using designtest::Fixture;
+
+// Line 2 below line 1 (its main upstream line); line 3 enters the same
+// manhole beside line 1; outer line 1 enters it from another package.
+struct JunctionFixture : Fixture {
+    JunctionFixture()
+    {
+        link(2).Up = 1;
+        link(1).Down = 2;
+        link(3).Down = 2;
+        link(1).Join2 = 3;
+        line(1).Dia = 300;
+        line(1).InvDown = 100;
+        line(2).GrUp = 103;
+        line(2).CoverMin = 1;
+        line(2).Dia = 300;
+        line(3).Dia = 300;
+        line(3).InvDown = 104; // above: no effect until a case lowers it
+        model::resizeEmpty(t.OuterLines, 1);
+        t.nOuter = 1;
+    }
+    float start(bool markJoins = false)
+    {
+        design::startInvert(ctx(), 2, markJoins);
+        return line(2).InvUp;
+    }
+};
+
+TEST(startInvert, matchesCrownsAndKeepsTheManholeHeadLoss)
+{
+    struct Case {
+        float dia;
+        double headloss;
+        float invUp;
+    };
+    const Case cases[] = {
+        {400, 0.00, 99.90F},                       // crowns level at 100.30
+        {400, 0.10, 99.90F},                       // the drop of 0.10 is enough
+        {400, 0.15, 99.85F}, {300, 0.03, 100.00F}, // a drop below 5 cm is closed again
+        {300, 0.08, 99.92F},
+    };
+    for (const Case& c : cases) {
+        JunctionFixture f;
+        f.line(2).Dia = c.dia;
+        f.st.MhHeadloss = c.headloss;
+        EXPECT_FLOAT_EQ(f.start(), c.invUp) << c.dia << " " << c.headloss;
+    }
+}
+
+TEST(startInvert, goesBelowTheCrownOfEveryOtherLineEnteringTheManhole)
+{
+    struct Case {
+        float mainInvDown;
+        float sideDia;
+        float sideInvDown;
+        float invUp;
+    };
+    const Case cases[] = {
+        {100.00F, 300, 99.95F, 99.88F}, // 99.95 - (0.02 + 0.05)
+        {99.90F, 300, 99.95F, 99.90F},  // 99.88 lies below the side line: the 2 cm drop closes
+        {100.00F, 200, 99.95F, 99.85F}, // crown-matched, no allowance
+    };
+    for (const Case& c : cases) {
+        JunctionFixture f;
+        f.st.MhHeadloss = 0.02;
+        f.line(1).InvDown = c.mainInvDown;
+        f.line(3).Dia = c.sideDia;
+        f.line(3).InvDown = c.sideInvDown;
+        EXPECT_NEAR(f.start(), c.invUp, 1e-5) << c.mainInvDown << " " << c.sideDia;
+    }
+
+    JunctionFixture outer; // an outer line counts unless the network came from a workbook
+    outer.st.MhHeadloss = 0.10;
+    outer.t.OuterLines[1].Dia = 300;
+    outer.t.OuterLines[1].InvDown = 99.5F;
+    outer.link(2).OutUp = 1;
+    EXPECT_NEAR(outer.start(), 99.35, 1e-5);
+    outer.fromWorkbook = true;
+    EXPECT_NEAR(outer.start(), 99.90, 1e-5);
+}
+
+TEST(startInvert, headsExistingLinesAndLiftStationsStartFromTheGround)
+{
+    struct Case {
+        const char* status;
+        bool head;
+        float sideInvDown;
+        float invUp;
+    };
+    const Case cases[] = {
+        {"", true, 104, 101.7F},  // first line of its path: 103 - 1 - 0.3
+        {"E", false, 99, 101.7F}, // no junction rule either
+        {"F", false, 104, 101.7F},
+        {"L", false, 99, 101.7F}, // below the side line's crown, but a lift station keeps its level
+        {"F", false, 99, 98.95F}, // 99 - (0 + 0.05)
+    };
+    for (const Case& c : cases) {
+        JunctionFixture f;
+        f.line(2).Status = c.status;
+        f.line(1).InvDown = 104; // above the ground: no small drop to close
+        f.line(3).InvDown = c.sideInvDown;
+        if (c.head) {
+            model::resizeEmpty(f.t.Path, 1);
+            f.t.Path[1][1] = 2;
+            f.link(2).PathNo = 1;
+        }
+        EXPECT_FLOAT_EQ(f.start(), c.invUp) << c.status << " " << c.sideInvDown;
+    }
+
+    JunctionFixture small; // an existing line within 5 cm below the upstream invert closes the drop
+    small.line(2).Status = "E";
+    small.line(1).InvDown = 101.73F;
+    EXPECT_FLOAT_EQ(small.start(), 101.73F);
+
+    JunctionFixture empty; // an entering line without diameter has no crown
+    empty.line(3).Dia = 0;
+    empty.line(3).InvDown = 0;
+    EXPECT_FLOAT_EQ(empty.start(), 100.0F);
+}
+
+TEST(startInvert, marksTheOtherEnteringLinesOutsideTheDesignRun)
+{
+    JunctionFixture f;
+    f.start(false);
+    EXPECT_EQ(f.link(3).Mark, 0);
+    f.start(true);
+    EXPECT_EQ(f.link(3).Mark, 1);
+}
+
+TEST(finishLine, lowersForCoverRoundsToCentimetresAndClosesSmallDrops)
+{
+    struct Case {
+        const char* status;
+        float invUp;
+        float slope;
+        float invUpAfter;
+        float invDownAfter;
+    };
+    // 50 m, ground 103 -> 102, cover 1, 300 mm: the crown must stay at 100.70;
+    // the upstream line ends at 99.53.
+    const Case cases[] = {
+        {"", 101.5F, 0.01F, 101.20F, 100.70F},  // lowered parallel: a drop at the start
+        {"", 101.0F, 0.005F, 100.95F, 100.70F}, // 5 cm too shallow
+        {"", 100.5F, 0.004F, 100.50F, 100.30F}, // deep enough
+        {"", 99.875F, 0.0F, 99.88F, 99.88F},    // 99.875 rounds half to even: 99.88
+        {"", 99.865F, 0.0F, 99.86F, 99.86F},    // 99.86499.. in single precision
+        {"E", 101.5F, 0.01F, 101.50F, 101.00F}, // an existing line is never lowered
+        {"", 99.52F, 0.0F, 99.53F, 99.52F},     // a 1 cm drop to the upstream line closed
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.link(2).Up = 1;
+        f.line(1).InvDown = 99.53F;
+        model::SewerLine& l = f.line(2);
+        l.Status = c.status;
+        l.Length = 50;
+        l.GrUp = 103;
+        l.GrDown = 102;
+        l.CoverMin = 1;
+        l.Dia = 300;
+        l.InvUp = c.invUp;
+        l.Slope = c.slope;
+        design::finishLine(f.ctx(), 2);
+        EXPECT_FLOAT_EQ(l.InvUp, c.invUpAfter) << c.status << " " << c.invUp;
+        EXPECT_FLOAT_EQ(l.InvDown, c.invDownAfter) << c.status << " " << c.invUp;
+        if (std::string(c.status).empty()) {
+            EXPECT_FLOAT_EQ(l.WorkLevel, l.InvDown);
+        }
+    }
+}
+
+TEST(finishLine, carriesTheLevelOfExistingPipesDownThePath)
+{
+    Fixture f;
+    f.link(2).Up = 1;
+    f.link(1).Join2 = 3;
+    f.line(1).WorkLevel = 99;
+    f.line(3).WorkLevel = 98.5F; // the lower of the two pipes entering the manhole
+    model::SewerLine& l = f.line(2);
+    l.Status = "E";
+    l.Length = 100;
+    l.Slope2 = 0.002F;
+    l.InvUp = 97;
+    design::finishLine(f.ctx(), 2);
+    EXPECT_FLOAT_EQ(f.line(1).WorkLevel, 98.5F);
+    EXPECT_FLOAT_EQ(l.WorkLevel, 98.3F);
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+// The project window through its real widgets (offscreen): "Project" on the
+// panel opens it on a fixture drawing; tab clicks, typing, "Pick", "Close"
+// and the close box as the user uses them; the saved drawing read back.
+// With KULDO_SCREENSHOTS naming a folder, the "Criteria" and "Sheet Index"
+// tabs are also written there as pictures.
+#include "app/commands.h"
+#include "app/gui/caption_fit.h"
+#include "app/gui/program_windows.h"
+#include "model/stages.h"
+#include "settings/gui/form1.h"
+#include "support/drawing.h"
+#include "support/ezdxf_check.h"
+#include "support/fixtures.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using settings::gui::Form1;
+
+constexpr int kTitle = 1;
+constexpr int kCriteria = 2;
+constexpr int kInflow = 6;
+constexpr int kStorm = 7;
+constexpr int kSheetIndex = 8;
+
+struct Form1Test : ::testing::Test {
+    testsupport::DrawingState d{testsupport::fixture("project.dxf")};
+    app::Commands commands = app::standardCommands();
+    app::gui::ProgramWindows windows{d.st};
+
+    // The drawing as "Start" leaves it: P0 at the carrier circle, the sewer
+    // layer chosen; then "Project".
+    Form1Test()
+    {
+        d.st.windows = &windows;
+        app::initPanel(d.st, d.panel, commands);
+        model::applyStage(d.panel, model::Stage::Start);
+        d.panel.setEntries("Combo4", {"SEWER"});
+        d.panel.choose("Combo4", 0);
+        d.st.tables.P0 = {1000, 2000, 0};
+        project();
+    }
+
+    void project()
+    {
+        commands.click(d.st, "Command11");
+        QApplication::processEvents();
+    }
+    Form1* form() const { return windows.form1(); }
+
+    void clickTab(int position)
+    {
+        QTabBar* tabs = form()->tabs;
+        const QPointF at = tabs->tabRect(position - 1).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tabs, &press);
+        QApplication::sendEvent(tabs, &release);
+    }
+    // Replaces the text of box `row` by typing `text` into it.
+    void type(int row, const std::string& text)
+    {
+        QLineEdit* box = form()->Text2[static_cast<std::size_t>(row)];
+        ASSERT_TRUE(box->isVisible()) << "box " << row;
+        box->selectAll();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(box, &del);
+        for (const QChar c : QString::fromStdString(text)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &key);
+        }
+    }
+    std::string box(int row) const
+    {
+        return form()->Text2[static_cast<std::size_t>(row)]->text().toStdString();
+    }
+    std::string caption(int row) const
+    {
+        return form()->Label2[static_cast<std::size_t>(row)]->text().toStdString();
+    }
+    void closeWindow(bool byCloseButton)
+    {
+        if (byCloseButton)
+            form()->Command8->click();
+        else
+            form()->close(); // the window's own close box
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The settings texts of the saved drawing as check_store.py prints them.
+    std::vector<std::string> savedTexts()
+    {
+        std::istringstream out(
+            testsupport::pythonScript("tests/settings/check_store.py", {d.save().string()}));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(out, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(Form1Test, opensWithItsEightTabsOnTitleAndNoContentShown)
+{
+    ASSERT_NE(form(), nullptr);
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_EQ(form()->windowTitle(), "Project");
+    const char* tabs[] = {"Title",        "Criteria", "Population(1)", "Population(2)",
+                          "Infiltration", "Inflow",   "Storm",         "Sheet Index"};
+    ASSERT_EQ(form()->tabs->count(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(form()->tabs->tabText(i).toStdString(), tabs[i]);
+    EXPECT_EQ(form()->tabs->currentIndex(), 0);
+    EXPECT_FALSE(form()->Frame3->isVisible());
+    EXPECT_FALSE(form()->Frame1->isVisible());
+    EXPECT_FALSE(form()->Command1->isVisible());
+    EXPECT_EQ(d.st.settings.LPCD1, 150) << "read from the first settings text";
+
+    clickTab(kTitle);
+    EXPECT_TRUE(form()->Frame3->isVisible());
+    EXPECT_EQ(form()->Frame3->title(), "Title");
+    EXPECT_EQ(box(0), "Town sewer");
+
+    Form1* first = form();
+    project();
+    EXPECT_EQ(form(), first) << "one window, brought to the front";
+}
+
+TEST_F(Form1Test, aTabClickStoresTheTabLeftAndFillsTheOneClicked)
+{
+    clickTab(kSheetIndex);
+    EXPECT_EQ(box(0), "1000.5");
+    type(5, "12abc");
+    type(6, "007");
+    type(4, "");
+    clickTab(kSheetIndex); // the tab shown, clicked again
+    EXPECT_EQ(box(5), "12");
+    EXPECT_EQ(box(6), "7");
+    EXPECT_EQ(box(4), "0");
+    EXPECT_EQ(d.st.settings.SheetRows, 12);
+    EXPECT_EQ(d.st.settings.GridSpace, 0);
+
+    clickTab(kStorm);
+    EXPECT_EQ(form()->Frame3->title(), "Storm data ");
+    EXPECT_EQ(caption(1), "min  Con.Time:");
+    EXPECT_EQ(caption(5), "Intermediate  Con.Time:");
+    EXPECT_EQ(caption(12), "Note:  I =A /(T + C)^ B");
+    for (int k = 12; k < settings::kRows; ++k)
+        EXPECT_FALSE(form()->Text2[static_cast<std::size_t>(k)]->isVisible()) << k;
+    EXPECT_EQ(caption(13), "");
+}
+
+TEST_F(Form1Test, theTitleTabCarriesTheHiddenTitlesUnchangedAndLeavesTheFourth)
+{
+    clickTab(kTitle);
+    EXPECT_FALSE(form()->Text2[3]->isVisible());
+    EXPECT_FALSE(form()->Text2[5]->isVisible());
+    type(0, "Harbour sewer");
+    clickTab(kCriteria);
+    const model::Settings& s = d.st.settings;
+    EXPECT_EQ(s.ProjTitle, "Harbour sewer");
+    EXPECT_EQ(s.Title4, "Fourth");
+    EXPECT_EQ(s.Title5, "Fifth");
+    EXPECT_EQ(s.Title7, "0.5");
+}
+
+TEST_F(Form1Test, pickIsOnlyOnTheSheetIndexAndFillsTheBaseFromScriptedPicks)
+{
+    for (int position = 1; position <= 8; ++position) {
+        clickTab(position);
+        EXPECT_EQ(form()->Command1->isVisible(), position == kSheetIndex) << position;
+    }
+    clickTab(kSheetIndex);
+    struct Case {
+        cad::Point at;
+        const char* x;
+        const char* y;
+    };
+    const Case cases[] = {{{358.7, 250, 0}, "400", "200"},
+                          {{258.7, 350, 0}, "200", "400"},
+                          {{40, -149, 0}, "0", "-100"}};
+    for (const Case& c : cases) {
+        d.picks.answers = {c.at};
+        form()->Command1->click();
+        EXPECT_EQ(box(0), c.x);
+        EXPECT_EQ(box(1), c.y);
+    }
+    EXPECT_TRUE(form()->isEnabled());
+    EXPECT_EQ(d.st.settings.SheetBaseX, 1000.5F) << "stored when the tab is left";
+    clickTab(kInflow);
+    EXPECT_EQ(d.st.settings.SheetBaseX, 0);
+    EXPECT_EQ(d.st.settings.SheetBaseY, -100);
+}
+
+TEST_F(Form1Test, aCancelledPickShowsTheHostsWordsThenAsksOkAsksAgainCancelKeepsTheBoxes)
+{
+    clickTab(kSheetIndex);
+    type(0, "10");
+    type(1, "20");
+    d.picks.answers = {std::nullopt, std::nullopt};
+    d.dialogs.answers = {true, false};
+    form()->Command1->click();
+    EXPECT_EQ(d.dialogs.messages,
+              (std::vector<std::string>{"Point pick cancelled", "Point pick cancelled"}));
+    EXPECT_EQ(d.dialogs.questions, (std::vector<std::string>{"Please Enter Insertion Point",
+                                                             "Please Enter Insertion Point"}));
+    EXPECT_EQ(d.picks.prompts.size(), 2U) << "OK asked for the point again";
+    EXPECT_EQ(box(0), "10");
+    EXPECT_EQ(box(1), "20");
+}
+
+TEST_F(Form1Test, closeAndTheCloseBoxStoreEverySettingIntoTheDrawing)
+{
+    clickTab(kCriteria);
+    type(5, "0"); // "Load Factor"
+    type(14, "0.5");
+    closeWindow(true);
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_TRUE(d.dialogs.messages.empty());
+    auto saved = savedTexts();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved[0], "text KULDO height 100 align 4 0 at 1000 2000");
+    EXPECT_EQ(std::count_if(saved.begin(), saved.end(),
+                            [](const std::string& l) { return l.rfind("text ", 0) == 0; }),
+              1)
+        << "the old texts and the user's note are gone";
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "item Criteria 6 1040 1.0"), saved.end());
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "item Title 7 1000  .5"), saved.end());
+
+    project();
+    clickTab(kTitle);
+    type(0, "By the close box");
+    closeWindow(false);
+    saved = savedTexts();
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "item Title 1 1000 By the close box"),
+              saved.end());
+}
+
+TEST_F(Form1Test, getDataThenProjectGiveBackEveryValueTyped)
+{
+    const std::vector<std::pair<int, std::vector<std::string>>> typed{
+        {kTitle, {"Lake town", "B. Engineer", "May 2026", "", "3"}},
+        {kCriteria,
+         {"160", "110", "95", "85", "2.5", "1.25", "1.2", "0.65", "0.35", "0.04", "Y", "2.2", "1.9",
+          "4", "0.25"}},
+        {kStorm, {"10", "12", "1.1", "2.2", "3.3", "20", "4.4", "5.5", "6.6", "0.7", "9", "0.8"}},
+        {kSheetIndex, {"400", "-100", "620", "480", "60", "3", "5"}},
+    };
+    for (const auto& [tab, values] : typed) {
+        clickTab(tab);
+        for (std::size_t k = 0; k < values.size(); ++k)
+            if (form()->Text2[k]->isVisible())
+                type(static_cast<int>(k), values[k]);
+    }
+    closeWindow(true);
+
+    commands.click(d.st, "Command16");
+    EXPECT_TRUE(d.panel.enabled("Command49")) << "Get Data ran";
+    project();
+    for (const auto& [tab, values] : typed) {
+        clickTab(tab);
+        for (std::size_t k = 0; k < values.size(); ++k)
+            if (form()->Text2[k]->isVisible()) {
+                EXPECT_EQ(box(static_cast<int>(k)), values[k]) << "tab " << tab << " row " << k;
+            }
+    }
+    EXPECT_TRUE(d.dialogs.messages.empty());
+}
+
+TEST_F(Form1Test, everyCaptionFitsItsLabelOnEveryTab)
+{
+    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
+    for (const int tab : {kTitle, kCriteria, kStorm, kSheetIndex}) {
+        clickTab(tab);
+        for (const QLabel* label : form()->Label2)
+            EXPECT_TRUE(app::gui::fits(*label, label->text(), label->font()))
+                << label->text().toStdString();
+        if (!shots.isEmpty() && (tab == kCriteria || tab == kSheetIndex)) {
+            EXPECT_TRUE(form()->grab().save(shots + QStringLiteral("/project_%1.png").arg(tab)));
+        }
+    }
+}
+
+} // namespace
