@@ -11,6 +11,7 @@
   xlsx_check.py edit FILE SHEET CELL KIND VALUE [CELL KIND VALUE ...]
                                       sets cells (KIND: n number, s text,
                                       e empty) and saves the file in place
+  xlsx_check.py drop FILE SHEET       removes a sheet and saves the file
   xlsx_check.py make-styled FILE ROWS creates a workbook: a styled sheet
                                       "Mine" of its own (fonts, fills, widths,
                                       a merged range, shared strings) and an
@@ -66,6 +67,12 @@ def edit(path, sheet, triples):
     wb.save(path)
 
 
+def drop(path, sheet):
+    wb = openpyxl.load_workbook(path)
+    del wb[sheet]
+    wb.save(path)
+
+
 def make_styled(path, rows):
     wb = openpyxl.Workbook()
     mine = wb.active
@@ -107,6 +114,8 @@ def main(argv):
         part(path, argv[3])
     elif command == "edit":
         edit(path, argv[3], argv[4:])
+    elif command == "drop":
+        drop(path, argv[3])
     elif command == "make-styled":
         make_styled(path, int(argv[3]))
     elif command == "time":
