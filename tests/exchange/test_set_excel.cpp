@@ -104,10 +104,40 @@ TEST(SetExcel, writesTheThreeSheetsCellForCellAndLeavesProjectActive)
     }
 
     const auto project = xlsxCells(p.book, "project");
-    EXPECT_EQ(project.at("A2").repr, pyText("Project Name:"));
+    const std::pair<int, const char*> labels[] = {
+        {2, "Project Name:"},
+        {3, "Designer:"},
+        {4, "Date"},
+        {6, "LPCD1"},
+        {7, "LPCD2"},
+        {8, "Connect1:"},
+        {9, "Connect2:"},
+        {10, "Ground Water Level:"},
+        {11, "Inflow:"},
+        {12, "Mincover:"},
+        {13, "Min velocity:"},
+        {14, "Min H/D:"},
+        {15, "Mh HeadLoss:"},
+        {16, "n variable:"},
+        {18, "Population1 :"},
+        {19, "Population2 :"},
+        {22, "Infiltration :"},
+        {25, "Return period :"},
+        {26, "min  Con.Time:"},
+        {27, "A1 coef. :"},
+        {28, "B1 coef. :"},
+        {29, "C1 coef. :"},
+        {30, "Intermediate  Con.Time:"},
+        {31, "A2 coef. :"},
+        {32, "B2 coef. :"},
+        {33, "C2 coef. :"},
+        {34, "C Valu :"},
+        {35, "Inlet Time:"},
+        {36, "Area coef. :"},
+    };
+    for (const auto& [r, label] : labels)
+        EXPECT_EQ(project.at(at(1, r)).repr, pyText(label)) << r;
     EXPECT_EQ(project.at("B4").repr, pyText(p.st.settings.ProjDate));
-    EXPECT_EQ(project.at("A30").repr, pyText("Intermediate  Con.Time:"));
-    EXPECT_EQ(project.at("A36").repr, pyText("Area coef. :"));
     for (const char* empty : {"A1", "B1", "A5", "A17", "B17", "A20", "A21", "A23", "B24", "A37"})
         EXPECT_EQ(project.count(empty), 0U) << empty;
     EXPECT_EQ(std::strtod(project.at("B12").repr.c_str(), nullptr), p.st.settings.MinCover);
