@@ -32,18 +32,32 @@ model::Progress barOf(model::State& st)
     return model::Progress(st.panel, nullptr, st.progressInterval);
 }
 
+enum class Question { Open, Save };
+
+// The workbook the user chooses in the open or save dialog, which starts on
+// the workbook chosen last; it becomes the program's workbook. Empty when
+// the dialog was cancelled.
+std::string chooseWorkbook(model::State& st, Question q, const char* title)
+{
+    const std::string start = dialogStart(st);
+    std::string file = q == Question::Save
+                           ? st.dialogs->saveFile(title, exchange::kWorkbookFilter, start)
+                           : st.dialogs->openFile(title, exchange::kWorkbookFilter, start);
+    if (!file.empty())
+        st.run.workbook = file;
+    return file;
+}
+
 } // namespace
 
 void Command49_Click(model::State& st)
 {
     model::LogMsg(*st.panel, exchange::kSaveExcel);
-    const std::string file =
-        st.dialogs->saveFile(exchange::kSetExcelTitle, exchange::kWorkbookFilter, dialogStart(st));
+    const std::string file = chooseWorkbook(st, Question::Save, exchange::kSetExcelTitle);
     if (file.empty()) {
         model::LogMsg(*st.panel, exchange::kNoWorkbookChosen);
         return;
     }
-    st.run.workbook = file;
     cad::CommandSink out(st);
     model::Progress progress = barOf(st);
     const network::Net net = network::netOf(st, out, progress);
@@ -52,13 +66,11 @@ void Command49_Click(model::State& st)
 
 void Command50_Click(model::State& st)
 {
-    const std::string file =
-        st.dialogs->openFile(exchange::kGetExcelTitle, exchange::kWorkbookFilter, dialogStart(st));
+    const std::string file = chooseWorkbook(st, Question::Open, exchange::kGetExcelTitle);
     if (file.empty()) {
         model::LogMsg(*st.panel, exchange::kOpenExcelAndTryAgain);
         return;
     }
-    st.run.workbook = file;
     cad::CommandSink out(st);
     model::Progress progress = barOf(st);
     exchange::ExcelRead read = exchange::GetExcel(file, st.tables, st.settings, out, progress);

@@ -3,6 +3,7 @@
 #include "platform/sheet/xml_edit.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace sheet {
 
@@ -27,6 +28,24 @@ std::string lowered(std::string_view s)
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     return out;
+}
+
+// The removal of every top-level element `name` whose attribute `key` the
+// predicate `drop` picks.
+std::vector<xml::Edit> removals(std::string_view text, const xml::Tree& tree, std::string_view name,
+                                std::string_view key,
+                                const std::function<bool(const std::string&)>& drop)
+{
+    std::vector<xml::Edit> edits;
+    for (const xml::Element& e : tree.children) {
+        if (e.localName() != name)
+            continue;
+        xml::Scanner s(text, e.begin);
+        s.next();
+        if (drop(attr(s, key)))
+            edits.push_back(xml::removeElement(e));
+    }
+    return edits;
 }
 
 } // namespace
@@ -71,15 +90,9 @@ std::string editRelationships(std::string_view xml, const std::vector<Relationsh
                               + std::string(kRelsNamespace) + "\"></Relationships>";
     const std::string_view text = xml.empty() ? std::string_view(fresh) : xml;
     const xml::Tree tree = xml::topLevel(text);
-    std::vector<xml::Edit> edits;
-    for (const xml::Element& e : tree.children) {
-        if (e.localName() != "Relationship")
-            continue;
-        xml::Scanner s(text, e.begin);
-        s.next();
-        if (removeIds.contains(attr(s, "Id")))
-            edits.push_back(xml::removeElement(e));
-    }
+    std::vector<xml::Edit> edits =
+        removals(text, tree, "Relationship", "Id",
+                 [&](const std::string& id) { return removeIds.contains(id); });
     std::string added;
     const std::string prefix = tree.root.prefixPart();
     for (const Relationship& r : add)
@@ -98,15 +111,9 @@ std::string editContentTypes(std::string_view xml, const std::vector<Override>& 
     for (const std::string& p : remove)
         removeLower.insert(lowered("/" + p));
     const xml::Tree tree = xml::topLevel(xml);
-    std::vector<xml::Edit> edits;
-    for (const xml::Element& e : tree.children) {
-        if (e.localName() != "Override")
-            continue;
-        xml::Scanner s(xml, e.begin);
-        s.next();
-        if (removeLower.contains(lowered(attr(s, "PartName"))))
-            edits.push_back(xml::removeElement(e));
-    }
+    std::vector<xml::Edit> edits =
+        removals(xml, tree, "Override", "PartName",
+                 [&](const std::string& part) { return removeLower.contains(lowered(part)); });
     std::string added;
     const std::string prefix = tree.root.prefixPart();
     for (const Override& o : add)

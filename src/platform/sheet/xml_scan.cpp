@@ -1,5 +1,7 @@
 #include "platform/sheet/xml_scan.h"
 
+#include <QString>
+
 #include <charconv>
 #include <cstring>
 
@@ -69,21 +71,8 @@ Malformed::Malformed(std::size_t offset, const std::string& what)
 
 void appendUtf8(std::string& out, std::uint32_t cp)
 {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    const auto c = static_cast<char32_t>(cp);
+    out += QString::fromUcs4(&c, 1).toUtf8().toStdString();
 }
 
 std::string_view localPart(std::string_view qualified)
