@@ -76,7 +76,7 @@ TEST(GetExcel, readsBackAnEditedWorkbookAndSolveDesignsIt)
 {
     Written p;
     p.edit("sewer", {"A3", "s", "NEW-MH", "E5", "s", "12.5m", "R3", "n", "2.5", "R4", "n", "3.5",
-                     "A13", "s", "END"});
+                     "A13", "s", "END", "Q12", "s", std::string(38, 'L') + "-cut here"});
     p.edit("diameter", {"A4", "n", "275"});
     p.edit("project", {"B2", "s", "Town sewer", "B12", "n", "1.25"});
     p.st.settings.DiaSelect = 0;
@@ -100,8 +100,11 @@ TEST(GetExcel, readsBackAnEditedWorkbookAndSolveDesignsIt)
     expected1.From = "NEW-MH";
     expected1.Color = 2;
     expectSameLine(model::row(t.Lines, 1), expected1, 1);
-    for (std::int32_t i = 4; i <= 10; ++i)
+    for (std::int32_t i = 4; i <= 9; ++i)
         expectSameLine(model::row(t.Lines, i), model::row(p.before.Lines, i), i);
+    model::SewerLine expected10 = model::row(p.before.Lines, 10);
+    expected10.Latral = std::string(38, 'L') + "-c";
+    expectSameLine(model::row(t.Lines, 10), expected10, 10);
     EXPECT_EQ(model::row(t.Lines, 4).Package, 0) << "fields beyond the workbook blank";
 
     ASSERT_EQ(t.nDia, p.before.nDia);
