@@ -1,5 +1,6 @@
 #include "app/commands.h"
 #include "app/edit.h"
+#include "app/excel_commands.h"
 #include "app/get_data.h"
 #include "app/grid_commands.h"
 #include "app/latral.h"
@@ -62,6 +63,10 @@ Commands standardCommands()
     c.add("Command33", Command33_Click); // Get  Mh
     c.add("Command28", Command28_Click); // >>
     c.add("Command23", Command23_Click); // Latname
+
+    // The workbook exchange.
+    c.add("Command49", Command49_Click); // Set Excel
+    c.add("Command50", Command50_Click); // Get Excel
     return c;
 }
 
