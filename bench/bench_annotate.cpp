@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,14 +46,9 @@ struct Drawing {
         st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
         st.cad.host = &host;
         cad::Document& doc = host.Documents().Add();
-        const std::vector<bench::Segment> segs = bench::herringbone(side);
-        std::vector<std::size_t> order(segs.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::mt19937 rng(7);
-        std::shuffle(order.begin(), order.end(), rng);
+        const std::vector<bench::Segment> segs = bench::shuffled(bench::herringbone(side));
         cad::Block space = doc.ModelSpace();
-        for (const std::size_t k : order) {
-            const bench::Segment& s = segs[k];
+        for (const bench::Segment& s : segs) {
             cad::Entity e =
                 space.AddLine({kX0 + s.x1, kY0 + s.y1, 100}, {kX0 + s.x2, kY0 + s.y2, 99});
             e.setLayer("SEWER-1");
@@ -63,12 +57,13 @@ struct Drawing {
         }
         app::Command10_Click(st); // Start
         app::Command16_Click(st); // Get Data
-        design(rng);
+        design();
     }
 
     // The values a design run leaves in the tables.
-    void design(std::mt19937& rng)
+    void design()
     {
+        std::mt19937 rng(11);
         model::Tables& t = st.tables;
         std::uniform_real_distribution<float> speed(0.1F, 3.5F);
         t.Sheets.resize(3);

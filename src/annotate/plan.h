@@ -1,8 +1,7 @@
-// What the annotation commands work on: the drawing they write into (the
-// application for its zooms, the document and its model space), the line
-// tables and settings they read, the sink they report to and the progress
-// of the running command. The command binds one from the program state
-// (planOf); tests and benchmarks bind their own.
+// The annotation engines' working set: the drawing the design is written
+// into (the application for its zooms, the document), the line tables and
+// project settings it comes from, and where the engines report (sink,
+// progress). planOf binds it from the program state for a command.
 #pragma once
 
 #include "model/progress.h"
