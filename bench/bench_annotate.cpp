@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -89,11 +92,11 @@ struct Drawing {
     }
 };
 
-void run(int side)
+// One command timed on a drawing of its own: the drawing made (and, for
+// `twice`, the command run once before), the command timed, the time printed.
+void time(int side, const char* name, void (*command)(model::State&), bool twice = false)
 {
     Drawing d(side);
-    const double blocks = d.seconds(app::Command48_Click);
-    const double again = d.seconds(app::Command48_Click);
     model::Settings& s = d.st.settings;
     s.SheetBaseX = static_cast<float>(kX0);
     s.SheetBaseY = static_cast<float>(kY0 + 1350);
@@ -102,24 +105,46 @@ void run(int side)
     s.SheetRows = 10;
     s.SheetCols = 10;
     s.GridSpace = 100;
-    const double sheets = d.seconds(app::Command35_Click);
-    const double direction = d.seconds(app::Command38_Click);
     d.panel.setText("Text3", "95");
-    const double invert = d.seconds(app::Command40_Click);
-    const double asbuilt = d.seconds(app::Command42_Click);
-    const double zone = d.seconds(app::Command45_Click);
-    std::printf("%7d lines (%d read): SetDataBlock %6.3f s, again %6.3f s, Set Sheet (100 sheets) "
-                "%6.3f s, Depth-Velocity %6.3f s, C INV %6.3f s, Asbuilt- dia %6.3f s, "
-                "Color Zone %6.3f s\n",
-                d.lines, d.st.tables.nL, blocks, again, sheets, direction, invert, asbuilt, zone);
+    if (twice)
+        command(d.st);
+    const double t = d.seconds(command);
+    std::printf("%7d lines (%d read): %-32s %6.3f s\n", d.lines, d.st.tables.nL, name, t);
     std::fflush(stdout);
 }
 
+struct Timed {
+    const char* name;
+    void (*command)(model::State&);
+    bool twice;
+};
+
+const Timed kCommands[] = {
+    {"SetDataBlock", app::Command48_Click, false},
+    {"SetDataBlock erasing a first run", app::Command48_Click, true},
+    {"Set Sheet (100 sheets, grid)", app::Command35_Click, false},
+    {"Depth-Velocity", app::Command38_Click, false},
+    {"C INV", app::Command40_Click, false},
+    {"Asbuilt- dia", app::Command42_Click, false},
+    {"Color Zone", app::Command45_Click, false},
+};
+
 } // namespace
 
-// An argument runs the tree of that side (46: about 100,000 lines).
+// Each command runs in a process of its own on a new drawing, so that
+// what one command added to the drawing does not weigh on the next; an
+// argument runs the tree of that side (46: about 100,000 lines).
 int main(int argc, char** argv)
 {
-    run(argc > 1 ? std::atoi(argv[1]) : 46);
+    const int side = argc > 1 ? std::atoi(argv[1]) : 46;
+    for (const Timed& c : kCommands) {
+        const pid_t child = fork();
+        if (child == 0) {
+            time(side, c.name, c.command, c.twice);
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
     return 0;
 }

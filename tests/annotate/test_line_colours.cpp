@@ -116,6 +116,21 @@ TEST(ColorZone, coloursEachLineByItsZone)
     EXPECT_TRUE(d.dialogs.messages.empty());
 }
 
+// "Set Sheet" writes an empty text as the zone of a line that had none:
+// such a line is zone 0, it does not stop the run.
+TEST(ColorZone, anEmptyZoneTextIsZoneZero)
+{
+    Lines d;
+    cad::SelectionSet set = d.doc.SelectionSets().Add("probe");
+    set.Select(cad::kSelectAll, {{0, "LINE"}, {8, "SEWER"}});
+    cad::XData maa = *set.Item(0).GetXData("MAA");
+    maa[10] = cad::xText(1000, "");
+    set.Item(0).SetXData(maa);
+    d.click("Command45");
+    EXPECT_EQ(lineColours(d.saved()).front(), 151);
+    EXPECT_TRUE(d.dialogs.messages.empty());
+}
+
 TEST(ColorZone, aLineWithoutZoneStopsItWithAMessage)
 {
     Lines d;
