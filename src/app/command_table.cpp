@@ -2,6 +2,7 @@
 #include "app/commands.h"
 #include "app/edit.h"
 #include "app/get_data.h"
+#include "app/grid_commands.h"
 #include "app/latral.h"
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
@@ -33,6 +34,9 @@ Commands standardCommands()
     c.add("Command27", SetPackage);                   // Set Package
     c.add("Command37", SetArea);                      // Set Area
     c.add("Command25", Command25_Click);              // Out To file
+    c.add("Command14", Command14_Click);              // SEWER
+    c.add("Command15", Command15_Click);              // Diameter
+    c.add("Command17", Command17_Click);              // Output
     c.add("Command29", Command29_Click);              // Text Window
     c.add("Check1", Check1_Click);                    // Up to Down
     c.add("Combo1", Combo1_Click);                    // Dia Select :
