@@ -1,3 +1,4 @@
+#include "app/annotate_commands.h"
 #include "app/commands.h"
 #include "app/edit.h"
 #include "app/excel_commands.h"
@@ -67,6 +68,14 @@ Commands standardCommands()
     // The workbook exchange.
     c.add("Command49", Command49_Click); // Set Excel
     c.add("Command50", Command50_Click); // Get Excel
+
+    // The design written and coloured into the plan.
+    c.add("Command35", Command35_Click); // Set Sheet
+    c.add("Command48", Command48_Click); // SetDataBlock
+    c.add("Command38", Command38_Click); //  Depth-Velocity
+    c.add("Command40", Command40_Click); //  C INV
+    c.add("Command42", Command42_Click); // Asbuilt- dia
+    c.add("Command45", Command45_Click); // Color Zone
     return c;
 }
 

@@ -2,7 +2,10 @@
 // outlet block "Endblock": "sheetBlock" (sheet-index frame), "Endblock"
 // (outlet with its manhole name), "swd" (flow arrow), "MHB" (manhole),
 // "SW" and "IN-OUT" (line data beside a line), all based at the origin.
+// A command that inserts one of them defines it alone when it is missing.
 #pragma once
+
+#include <string>
 
 namespace cad {
 
@@ -15,5 +18,10 @@ class Document;
 // holds under one of the names is left as it is. Throws cad::Error when the
 // drawing fails.
 void defineBlockSet(Document& doc);
+
+// Defines the one program block of that name (any letter case) as
+// defineBlockSet does, when the drawing lacks it; true when it was made.
+// Throws std::logic_error for a name that is none of the six.
+bool defineProgramBlock(Document& doc, const std::string& name);
 
 } // namespace cad
