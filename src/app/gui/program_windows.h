@@ -1,7 +1,9 @@
 // The program's secondary windows as the commands show them (model::Windows):
 // each is made when a command first shows it, deletes itself when it is
 // closed (its own closing stores what it has to), and is made afresh by the
-// next command that shows it. "Form1" is the project window.
+// next command that shows it. "Form1" is the project window, "Form2" the
+// profile window: showing it lays out its canvas and cuts its sheets anew
+// (Resize1, ff); a profile window whose start-up failed is closed at once.
 #pragma once
 
 #include "model/windows.h"
@@ -14,6 +16,10 @@ struct State;
 
 namespace settings::gui {
 class Form1;
+}
+
+namespace profile::editor::gui {
+class Form2;
 }
 
 namespace app::gui {
@@ -31,10 +37,15 @@ public:
 
     // The project window while it is open; nullptr otherwise.
     settings::gui::Form1* form1() const;
+    // The profile window while it is open; nullptr otherwise.
+    profile::editor::gui::Form2* form2() const;
 
 private:
+    void showProfile();
+
     model::State& m_st;
     QPointer<settings::gui::Form1> m_form1;
+    QPointer<profile::editor::gui::Form2> m_form2;
 };
 
 } // namespace app::gui
