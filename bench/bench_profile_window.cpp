@@ -7,6 +7,7 @@
 // 100,000 lines under 1 s; a repaint under 8 ms; a full redraw under 30 ms.
 #include "app/commands.h"
 #include "app/gui/program_windows.h"
+#include "each_size.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -20,11 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -106,23 +103,7 @@ void measure(int lines)
 
 } // namespace
 
-// Each size in a process of its own; an argument runs that number of lines only.
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::vector<int> sizes{10000, 100000};
-    if (argc > 1)
-        sizes.assign(1, std::atoi(argv[1]));
-    for (const int lines : sizes) {
-        const pid_t child = fork();
-        if (child == 0) {
-            QApplication app(argc, argv);
-            measure(lines);
-            std::_Exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-    return 0;
+    return bench::eachSizeInQt(argc, argv, {10000, 100000}, measure);
 }

@@ -28,7 +28,13 @@ struct ListControl {
     int ListIndex = -1;
     // The chosen entry's text; empty when none.
     [[nodiscard]] std::string text() const;
+    // Chooses entry i (-1: none); true when that changed the choice (an
+    // index outside the list changes nothing).
+    [[nodiscard]] bool choose(int i);
 };
+
+// Sets a control's value; true when that changed it.
+[[nodiscard]] bool change(int& value, int v);
 
 // The window's own members (those the drawing state does not carry).
 struct WindowMembers {
@@ -171,6 +177,7 @@ public:
     void Command49_Click(); // "Down"
     void Command50_Click(); // into "Table Items"
     void Command51_Click(); // back to "All Items"
+
     void Picture3_Click();
 
     // Redraws the sheet on the canvas.
@@ -194,6 +201,7 @@ private:
     void fillItemBoxes(int item, bool tableRow);
     void recomputeRowY();
     void moveRow(int step);
+    void moveBetweenLists(ListControl& from, ListControl& to, std::int16_t shown);
     void applyColours();
     void putRecord(int n);
     void putRecords(int first, int last);

@@ -254,45 +254,29 @@ void ProfileEditor::Command53_Click()
 
 void ProfileEditor::Command49_Click() { moveRow(1); }
 
-void ProfileEditor::Command50_Click()
+void ProfileEditor::moveBetweenLists(ListControl& from, ListControl& to, std::int16_t shown)
 {
-    const std::string entry = model::trimBlanks(c.List3.text());
-    if (c.List3.ListIndex < 0)
+    if (from.ListIndex < 0)
         return;
+    const std::string entry = model::trimBlanks(from.text());
     for (int k = kTableFirst; k <= kTableLast; ++k) {
         model::CfgItem& item = st.cfg.Cfg[static_cast<std::size_t>(k)];
         if (item.Name.trimmed() != entry)
             continue;
-        item.Shown = -1;
-        c.List3.items.erase(c.List3.items.begin() + c.List3.ListIndex);
-        c.List3.ListIndex = -1;
-        c.List4.items.push_back(item.Name.str());
-        c.List4.ListIndex = static_cast<int>(c.List4.items.size()) - 1;
+        item.Shown = shown;
+        from.items.erase(from.items.begin() + from.ListIndex);
+        from.ListIndex = -1;
+        to.items.push_back(item.Name.str());
+        to.ListIndex = static_cast<int>(to.items.size()) - 1;
         break;
     }
     putRecords(2, 21);
     RedrawProfile();
 }
 
-void ProfileEditor::Command51_Click()
-{
-    const std::string entry = model::trimBlanks(c.List4.text());
-    if (c.List4.ListIndex < 0)
-        return;
-    for (int k = kTableFirst; k <= kTableLast; ++k) {
-        model::CfgItem& item = st.cfg.Cfg[static_cast<std::size_t>(k)];
-        if (item.Name.trimmed() != entry)
-            continue;
-        item.Shown = 0;
-        c.List4.items.erase(c.List4.items.begin() + c.List4.ListIndex);
-        c.List4.ListIndex = -1;
-        c.List3.items.push_back(item.Name.str());
-        c.List3.ListIndex = static_cast<int>(c.List3.items.size()) - 1;
-        break;
-    }
-    putRecords(2, 21);
-    RedrawProfile();
-}
+void ProfileEditor::Command50_Click() { moveBetweenLists(c.List3, c.List4, -1); }
+
+void ProfileEditor::Command51_Click() { moveBetweenLists(c.List4, c.List3, 0); }
 
 void ProfileEditor::Picture3_Click()
 {

@@ -41,10 +41,8 @@ void ProfileEditor::pplan_DblClick() { c.Frame2 = true; }
 
 void ProfileEditor::setOption1(int i)
 {
-    if (i < 0 || i > 3 || c.Option1 == i)
-        return;
-    c.Option1 = i;
-    Option1_Click(i);
+    if (i >= 0 && i <= 3 && change(c.Option1, i))
+        Option1_Click(i);
 }
 
 void ProfileEditor::Option1_Click(int index)
@@ -79,10 +77,8 @@ void ProfileEditor::Text6_Enter()
 
 void ProfileEditor::setCheck4(int v)
 {
-    if (c.Check4 == v)
-        return;
-    c.Check4 = v;
-    Check4_Click();
+    if (change(c.Check4, v))
+        Check4_Click();
 }
 
 void ProfileEditor::Check4_Click()
@@ -94,10 +90,8 @@ void ProfileEditor::Check4_Click()
 
 void ProfileEditor::setCheck5(int v)
 {
-    if (c.Check5 == v)
-        return;
-    c.Check5 = v;
-    Check5_Click();
+    if (change(c.Check5, v))
+        Check5_Click();
 }
 
 void ProfileEditor::Check5_Click()
@@ -109,10 +103,8 @@ void ProfileEditor::Check5_Click()
 
 void ProfileEditor::setCombo2(int i)
 {
-    if (i < -1 || i >= static_cast<int>(c.Combo2.items.size()) || c.Combo2.ListIndex == i)
-        return;
-    c.Combo2.ListIndex = i;
-    Combo2_Click();
+    if (c.Combo2.choose(i))
+        Combo2_Click();
 }
 
 void ProfileEditor::Combo2_Click()

@@ -67,10 +67,8 @@ void ProfileEditor::setCombo1(int i)
         st.dialogs->message(kInvalidValue);
         return;
     }
-    if (c.Combo1.ListIndex == i)
-        return;
-    c.Combo1.ListIndex = i;
-    Combo1_Click();
+    if (c.Combo1.choose(i))
+        Combo1_Click();
 }
 
 void ProfileEditor::Combo1_Click()
@@ -90,11 +88,8 @@ void ProfileEditor::Combo1_Click()
 
 void ProfileEditor::setVScroll5(int v)
 {
-    v = std::clamp(v, 0, c.VScroll5Max);
-    if (c.VScroll5 == v)
-        return;
-    c.VScroll5 = v;
-    VScroll5_Change();
+    if (change(c.VScroll5, std::clamp(v, 0, c.VScroll5Max)))
+        VScroll5_Change();
 }
 
 void ProfileEditor::VScroll5_Change()
@@ -161,10 +156,8 @@ void ProfileEditor::Resize1()
 
 void ProfileEditor::setCombo4(int i)
 {
-    if (i < -1 || i >= static_cast<int>(c.Combo4.items.size()) || c.Combo4.ListIndex == i)
-        return;
-    c.Combo4.ListIndex = i;
-    Combo4_Click();
+    if (c.Combo4.choose(i))
+        Combo4_Click();
 }
 
 void ProfileEditor::Combo4_Click()
@@ -194,10 +187,8 @@ void ProfileEditor::Command39_Click()
 
 void ProfileEditor::setCombo6(int i)
 {
-    if (i < -1 || i >= static_cast<int>(c.Combo6.items.size()) || c.Combo6.ListIndex == i)
-        return;
-    c.Combo6.ListIndex = i;
-    Combo6_Click();
+    if (c.Combo6.choose(i))
+        Combo6_Click();
 }
 
 void ProfileEditor::Combo6_Click()

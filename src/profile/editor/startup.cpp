@@ -40,6 +40,22 @@ std::string ListControl::text() const
     return items[static_cast<std::size_t>(ListIndex)];
 }
 
+bool ListControl::choose(int i)
+{
+    if (i < -1 || i >= static_cast<int>(items.size()) || ListIndex == i)
+        return false;
+    ListIndex = i;
+    return true;
+}
+
+bool change(int& value, int v)
+{
+    if (value == v)
+        return false;
+    value = v;
+    return true;
+}
+
 std::string shortText(double x)
 {
     char buf[32];

@@ -20,11 +20,8 @@ int zoomLevel(double stored)
 
 void ProfileEditor::setHScroll1(int v)
 {
-    v = std::clamp(v, 0, 100);
-    if (c.HScroll1 == v)
-        return;
-    c.HScroll1 = v;
-    HScroll1_Change();
+    if (change(c.HScroll1, std::clamp(v, 0, 100)))
+        HScroll1_Change();
 }
 
 void ProfileEditor::HScroll1_Change()

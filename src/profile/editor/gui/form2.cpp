@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <type_traits>
 
 namespace profile::editor::gui {
 
@@ -29,22 +30,17 @@ namespace {
 
 QColor rgbColour(std::int32_t rgb) { return {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF}; }
 
-void showList(QComboBox* box, const ListControl& list)
+// A combo box or list widget showing `list`.
+template <typename Box> void showList(Box* box, const ListControl& list)
 {
     const QSignalBlocker block(box);
     box->clear();
     for (const std::string& item : list.items)
         box->addItem(QString::fromStdString(item));
-    box->setCurrentIndex(list.ListIndex);
-}
-
-void showList(QListWidget* box, const ListControl& list)
-{
-    const QSignalBlocker block(box);
-    box->clear();
-    for (const std::string& item : list.items)
-        box->addItem(QString::fromStdString(item));
-    box->setCurrentRow(list.ListIndex);
+    if constexpr (std::is_same_v<Box, QComboBox>)
+        box->setCurrentIndex(list.ListIndex);
+    else
+        box->setCurrentRow(list.ListIndex);
 }
 
 void showText(QLineEdit* box, const std::string& text)
