@@ -59,6 +59,30 @@ struct WindowMembers {
     double GripY = 0;
 };
 
+// The control's design-time properties: plain values kept for whoever sets
+// them; none reaches the canvas or a drawing, and none is stored.
+struct DesignProperties {
+    bool Enabled = false;
+    bool AutoSize = false;
+    bool AutoRedraw = false;
+    std::string ToolTipText;
+    float ScaleWidth = 0;
+    float ScaleHeight = 0;
+    float ScaleLeft = 0;
+    std::int32_t hDC = 0;
+    std::string Font; // the font's name
+    bool FontBold = false;
+    bool FontItalic = false;
+    std::string FontName;
+    float FontSize = 0;
+    bool FontStrikethru = false;
+    bool FontTransparent = false;
+    bool FontUnderline = false;
+    std::int32_t ForeColor = 0;
+    bool HasDC = false;
+    std::int32_t hwnd = 0;
+};
+
 // The values of the window's controls as the widgets show them.
 struct WindowControls {
     ListControl Combo1; // sheets
@@ -89,6 +113,7 @@ struct WindowControls {
     double canvasWidthTwips = 9100;
     double canvasHeightTwips = 0;
     double controlHeightTwips = 8500;
+    double controlWidthTwips = 9600;
     std::int32_t canvasBack = 0;   // RGB of the view-box colour
     std::int32_t picture1Back = 0; // RGB of the chosen item's colour
     std::int32_t picture3Box = 0;  // RGB of the select-box mark
@@ -107,6 +132,7 @@ public:
     PlainControls draw; // the controls a drawing run sets or reads
     WindowMembers m;
     WindowControls c;
+    DesignProperties props;
     StepHooks steps;                     // the engine's steps a redraw runs with
     std::function<void()> canvasChanged; // the canvas's scale or background changed
     std::int32_t redraws = 0;            // redraws so far
@@ -119,8 +145,8 @@ public:
     void Resize1();
     // Shows the sheet holding `pipe` (0: nothing) with its line selected.
     void findsheet(std::int32_t pipe);
-    // Form_Resize: the control's height from the form's (twips).
-    void Form_Resize(double formHeightTwips);
+    // Form_Resize: the control's size from the form's (twips).
+    void Form_Resize(double formWidthTwips, double formHeightTwips);
 
     // --- control values set by the user or by code (handlers run on change)
     void setCombo1(int i);

@@ -184,10 +184,12 @@ bool ProfileEditor::UserControl_Initialize()
     }
 }
 
-void ProfileEditor::Form_Resize(double formHeightTwips)
+void ProfileEditor::Form_Resize(double formWidthTwips, double formHeightTwips)
 {
     if (formHeightTwips > 8500)
         c.controlHeightTwips = formHeightTwips - 1000;
+    if (formWidthTwips > 500)
+        c.controlWidthTwips = formWidthTwips - 500;
 }
 
 } // namespace profile::editor

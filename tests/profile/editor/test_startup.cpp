@@ -119,6 +119,25 @@ TEST(ProfileReset, placesTheSelectionAndTheViewOnTheFirstSheet)
     }
 }
 
+TEST(ProfileForm, theControlFollowsTheFormAboveItsLeastSize)
+{
+    EditorSample s;
+    profile::editor::WindowControls& c = s.ed->c;
+    struct Case {
+        double width, height, controlWidth, controlHeight;
+    };
+    for (const Case& k :
+         {Case{9000, 9500, 8500, 8500}, Case{500, 8500, 8500, 8500}, Case{501, 8501, 1, 7501}}) {
+        s.ed->Form_Resize(k.width, k.height);
+        EXPECT_EQ(c.controlWidthTwips, k.controlWidth) << k.width;
+        EXPECT_EQ(c.controlHeightTwips, k.controlHeight) << k.height;
+    }
+    s.ed->Form_Resize(12000, 11000);
+    s.ed->Resize1(); // the canvas takes the control's height at the next layout only
+    EXPECT_EQ(c.canvasHeightTwips, 9900);
+    EXPECT_EQ(c.canvasWidthTwips, 9100);
+}
+
 TEST(ProfileReset, theAutomaticKeyPlanScaleHasNoGap)
 {
     using profile::editor::autoKeyplanScale;

@@ -153,6 +153,22 @@ TEST(ProfilePick, aRightClickSelectsThePipeStrictlyInsideItsStation)
     }
 }
 
+TEST(ProfilePick, theSwatchPicksLeftToRightWithItsOwnStripThreshold)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    const model::Tables& t = s.st.tables;
+    const std::int32_t pos = (ed.ps.Start1 + ed.ps.End1) / 2;
+    const std::int32_t line = model::row(t.Links, pos).Order;
+    const double x = model::row(t.Calc, line).Station
+                     + 0.5 * model::row(t.Lines, line).Length / ed.ps.HScale - ed.ps.PanX;
+    ed.ps.DrawDir = 2; // the swatch ignores the direction
+    ed.Picture1_MouseDown(true, x, ed.ps.PanY - 31);
+    EXPECT_EQ(ed.ps.SelHigh, pos);
+    EXPECT_EQ(ed.m.DragX, x);
+}
+
 TEST(ProfileSelection, nextAndPreviousWalkBothStripsAndWrap)
 {
     EditorSample s;

@@ -427,7 +427,8 @@ void Form2::sync()
 void Form2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_editor->Form_Resize(app::pxToTwips(height(), logicalDpiY()));
+    m_editor->Form_Resize(app::pxToTwips(width(), logicalDpiX()),
+                          app::pxToTwips(height(), logicalDpiY()));
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -145,6 +146,22 @@ TEST_F(ProfileWindow, theSheetPanelStoresWhatIsTypedIntoIt)
     EXPECT_FALSE(child<QWidget>("Frame2")->isVisible());
     child<QPushButton>("Command14")->click(); // "Config"
     EXPECT_TRUE(child<QWidget>("Frame1")->isVisible());
+}
+
+TEST_F(ProfileWindow, aRowHeightTypedIntoTheEditorIsWrittenAtOnce)
+{
+    child<QPushButton>("Command14")->click(); // "Config"
+    auto* rows = child<QListWidget>("List4");
+    ASSERT_GT(rows->count(), 0);
+    QListWidgetItem* first = rows->item(0);
+    emit rows->itemClicked(first);
+    const int item = form->editor().m.CfgSel;
+    ASSERT_GE(item, 1);
+    type(child<QLineEdit>("Text1_4"), "7.5");
+    model::CfgRecord rec{};
+    ASSERT_TRUE(model::readCfgRecord(st.run.CfgFile, item + 1, rec).ok());
+    EXPECT_EQ(model::decodeCfgItem(rec)->RowH, 7.5F);
+    EXPECT_EQ(child<QLineEdit>("Text1_4")->text(), "7.5");
 }
 
 } // namespace
