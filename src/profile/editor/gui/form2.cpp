@@ -164,6 +164,10 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     m_label8 = new QLabel;
     m_label8->setObjectName("Label8");
     tools->addWidget(m_label8);
+    m_label10 = new QLabel;
+    m_label10->setObjectName("Label10");
+    m_label10->setToolTip("Cost of the selected pipes");
+    tools->addWidget(m_label10);
     auto* panelRow = new QHBoxLayout;
     panelRow->addWidget(
         button("Command17", "Sheet", "select sheet ", [&ed] { ed.Command17_Click(); }));
@@ -408,6 +412,7 @@ void Form2::sync()
     for (std::size_t i = 0; i < 10; ++i)
         showText(m_text1[i], c.Text1[i]);
     m_label8->setText(QString::fromStdString(c.Label8));
+    m_label10->setText(QString::fromStdString(m_editor->draw.label10));
     m_frame1->setVisible(c.Frame1);
     m_frame2->setVisible(c.Frame2);
     setBack(m_picture1, c.picture1Back);

@@ -76,6 +76,7 @@ private:
     QComboBox* m_combo6 = nullptr;
     QScrollBar* m_hscroll1 = nullptr;
     QLabel* m_label8 = nullptr;
+    QLabel* m_label10 = nullptr; // the cost label a drawing run sets
     QWidget* m_tools = nullptr;
 
     QGroupBox* m_frame2 = nullptr;
