@@ -148,6 +148,34 @@ TEST_F(ProfileWindow, theSheetPanelStoresWhatIsTypedIntoIt)
     EXPECT_TRUE(child<QWidget>("Frame1")->isVisible());
 }
 
+TEST_F(ProfileWindow, theKeyPlanMarkerDraggedOnTheCanvasStoresItsPlace)
+{
+    auto* marker = child<QWidget>("pplan");
+    ASSERT_TRUE(marker->isVisible());
+    const QPoint start = marker->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), marker->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(marker, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(32, 22), marker->mapToGlobal(QPointF(32, 22)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(marker, &move);
+    const QPoint dropped = marker->pos();
+    EXPECT_EQ(dropped, start + QPoint(30, 20));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(32, 22),
+                        marker->mapToGlobal(QPointF(32, 22)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(marker, &release);
+
+    // The corner in canvas units, back through the drawing's offsets.
+    const profile::editor::ProfileEditor& ed = form->editor();
+    const double left = dropped.x() * ed.c.scaleWidth / form->canvas().width();
+    model::CfgRecord rec{};
+    ASSERT_TRUE(model::readCfgRecord(st.run.CfgFile, 28, rec).ok());
+    EXPECT_EQ(model::decodeCfgItem(rec)->HPos,
+              model::numText(model::roundHalfEven(left + ed.ps.PanX - 3)));
+    EXPECT_EQ(child<QLineEdit>("Text8")->text().toStdString(), model::decodeCfgItem(rec)->HPos);
+}
+
 TEST_F(ProfileWindow, aRowHeightTypedIntoTheEditorIsWrittenAtOnce)
 {
     child<QPushButton>("Command14")->click(); // "Config"
