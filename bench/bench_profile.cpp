@@ -7,6 +7,7 @@
 // sheet on the canvas under 10 ms; 10,000 lines to DXF under 3 s, as
 // drawing entities under 8 s.
 #include "app/commands.h"
+#include "each_size.h"
 #include "model/rows.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
@@ -16,16 +17,10 @@
 #include "profile/draw/gui/profile_canvas.h"
 #include "town_generator.h"
 
-#include <QApplication>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -121,24 +116,7 @@ void measure(int lines)
 
 } // namespace
 
-// Each size in a process of its own, so that one drawing's heap does not
-// slow the next; an argument runs that number of lines only.
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::vector<int> sizes{1000, 10000, 100000};
-    if (argc > 1)
-        sizes.assign(1, std::atoi(argv[1]));
-    for (const int lines : sizes) {
-        const pid_t child = fork();
-        if (child == 0) {
-            QApplication app(argc, argv);
-            measure(lines);
-            std::_Exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-    return 0;
+    return bench::eachSizeInQt(argc, argv, {1000, 10000, 100000}, measure);
 }

@@ -14,6 +14,7 @@
 #include "app/scan_commands.h"
 #include "app/solve.h"
 #include "app/start.h"
+#include "app/view.h"
 #include "app/writeback_commands.h"
 #include "app/zone_commands.h"
 #include "model/stages.h"
@@ -33,6 +34,7 @@ Commands standardCommands()
     c.add("Command22", Command22_Click);              // Qsolve
     c.add("Command24", Command24_Click);              // Latral
     c.add("Command11", Command11_Click);              // Project
+    c.add("Command13", Command13_Click);              // View
     c.add("Command27", SetPackage);                   // Set Package
     c.add("Command37", SetArea);                      // Set Area
     c.add("Command25", Command25_Click);              // Out To file

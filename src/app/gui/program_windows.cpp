@@ -3,6 +3,7 @@
 #include "app/grid_commands.h"
 #include "cad/command_sink.h"
 #include "model/state.h"
+#include "profile/editor/gui/form2.h"
 #include "settings/gui/form1.h"
 #include "tables/gui/form3_window.h"
 #include "tables/gui/form4.h"
@@ -35,11 +36,14 @@ template <typename Window> void showOne(QPointer<Window>& window, model::State& 
 ProgramWindows::~ProgramWindows()
 {
     delete m_form1.data();
+    delete m_form2.data();
     delete m_form3.data();
     delete m_form4.data();
 }
 
 settings::gui::Form1* ProgramWindows::form1() const { return m_form1.data(); }
+
+profile::editor::gui::Form2* ProgramWindows::form2() const { return m_form2.data(); }
 
 tables::gui::Form3Window* ProgramWindows::form3() const { return m_form3.data(); }
 
@@ -49,6 +53,8 @@ void ProgramWindows::show(const std::string& form)
 {
     if (form == "Form1")
         showOne(m_form1, m_st);
+    else if (form == "Form2")
+        showProfile();
     else if (form == tables::kForm3)
         showForm3();
     else if (form == "Form4")
@@ -74,6 +80,20 @@ void ProgramWindows::showForm3()
         m_form3->refresh();
     }
     toFront(m_form3);
+}
+
+void ProgramWindows::showProfile()
+{
+    if (m_form2.isNull()) {
+        m_form2 = new profile::editor::gui::Form2(m_st);
+        m_form2->setAttribute(Qt::WA_DeleteOnClose);
+        if (!m_form2->started()) {
+            delete m_form2.data();
+            return;
+        }
+    }
+    m_form2->view();
+    toFront(m_form2);
 }
 
 } // namespace app::gui

@@ -1,9 +1,12 @@
 // The program's secondary windows as the commands show them (model::Windows):
 // each is made when a command first shows it, deletes itself when it is
 // closed (its own closing stores what it has to), and is made afresh by the
-// next command that shows it. "Form1" is the project window, "Form3" the
-// grid window (it shows the grid window's data the commands loaded, and its
-// closing runs app::Form3_Unload), "Form4" the output configuration.
+// next command that shows it. "Form1" is the project window, "Form2" the
+// profile window: showing it lays out its canvas and cuts its sheets anew
+// (Resize1, ff); a profile window whose start-up failed is closed at once.
+// "Form3" is the grid window (it shows the grid window's data the commands
+// loaded, and its closing runs app::Form3_Unload), "Form4" the output
+// configuration.
 #pragma once
 
 #include "model/windows.h"
@@ -16,6 +19,10 @@ struct State;
 
 namespace settings::gui {
 class Form1;
+}
+
+namespace profile::editor::gui {
+class Form2;
 }
 
 namespace tables::gui {
@@ -39,16 +46,20 @@ public:
 
     // The project window while it is open; nullptr otherwise.
     settings::gui::Form1* form1() const;
+    // The profile window while it is open; nullptr otherwise.
+    profile::editor::gui::Form2* form2() const;
     // The grid window while it is open; nullptr otherwise.
     tables::gui::Form3Window* form3() const;
     // The output configuration window while it is open; nullptr otherwise.
     tables::gui::Form4* form4() const;
 
 private:
+    void showProfile();
     void showForm3();
 
     model::State& m_st;
     QPointer<settings::gui::Form1> m_form1;
+    QPointer<profile::editor::gui::Form2> m_form2;
     QPointer<tables::gui::Form3Window> m_form3;
     QPointer<tables::gui::Form4> m_form4;
 };

@@ -37,7 +37,7 @@ QPointF ProfileCanvas::toPixels(double u, double v) const
 void ProfileCanvas::clear()
 {
     fitImage();
-    m_image.fill(Qt::white);
+    m_image.fill(m_back);
     update();
 }
 
@@ -102,7 +102,7 @@ void ProfileCanvas::fitImage()
     if (m_image.size() == want)
         return;
     QImage image(want, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(m_back);
     QPainter(&image).drawImage(0, 0, m_image);
     m_image = image;
 }

@@ -7,6 +7,7 @@
 
 #include "profile/draw/canvas.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -21,6 +22,8 @@ public:
     // The user scale: how many user units the canvas is wide and high.
     void setUserScale(double scaleWidth, double scaleHeight);
     double scaleHeight() const { return m_scaleHeight; }
+    // The colour a clear fills the canvas with (white until set).
+    void setBackground(const QColor& colour) { m_back = colour; }
     // The retained image as the last run left it.
     const QImage& image() const { return m_image; }
 
@@ -44,6 +47,7 @@ private:
     QImage m_image;
     double m_scaleWidth = 14000;
     double m_scaleHeight = 15000;
+    QColor m_back = Qt::white;
     std::map<int, QFont> m_fonts; // by cell height in pixels
 };
 

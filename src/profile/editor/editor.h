@@ -1,0 +1,249 @@
+// The profile window's logic without widgets: its members, the values of its
+// controls, its start-up, the sheet reset `ff`, the sheet choice, the path
+// criterion and the profile scale, zoom, pan and selection, the sheet panel
+// and the drawing-item editor. Setting a control's value from code runs its
+// handler at once, and only when the value changes. Redraws run the drawing
+// engine (profile/draw) on the window's canvas; records go to the settings
+// file (model/cfg_file) named by CfgFile at that moment.
+#pragma once
+
+#include "model/state.h"
+#include "profile/draw/canvas.h"
+#include "profile/draw/controls.h"
+#include "profile/draw/dxf_stream.h"
+#include "profile/draw/run.h"
+#include "profile/draw/state.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace profile::editor {
+
+// A list or combo box: its entries and the chosen one (-1: none).
+struct ListControl {
+    std::vector<std::string> items;
+    int ListIndex = -1;
+    // The chosen entry's text; empty when none.
+    [[nodiscard]] std::string text() const;
+    // Chooses entry i (-1: none); true when that changed the choice (an
+    // index outside the list changes nothing).
+    [[nodiscard]] bool choose(int i);
+};
+
+// Sets a control's value; true when that changed it.
+[[nodiscard]] bool change(int& value, int v);
+
+// The window's own members (those the drawing state does not carry).
+struct WindowMembers {
+    double SheetIdx = 0;
+    double CurSheetNo = 0;
+    double PosCursor = 0;
+    double StripY = 0;
+    // Datum of the strip holding the selection (the drawing state's BaseY is
+    // that of the strip being drawn, and a redraw leaves the last one there).
+    float BaseY = 0;
+    double DragX = 0;
+    double DragY = 0;
+    double Zoom1 = 0;
+    double Zoom2 = 0;
+    double Zoom1Y = 0;
+    double Zoom2Y = 0;
+    double KeyOrgX = 0;
+    double KeyOrgY = 0;
+    std::int16_t EditStep = 1;
+    std::int16_t CfgSel = 0;
+    double GripX = 0;
+    double GripY = 0;
+};
+
+// The control's design-time properties: plain values kept for whoever sets
+// them; none reaches the canvas or a drawing, and none is stored.
+struct DesignProperties {
+    bool Enabled = false;
+    bool AutoSize = false;
+    bool AutoRedraw = false;
+    std::string ToolTipText;
+    float ScaleWidth = 0;
+    float ScaleHeight = 0;
+    float ScaleLeft = 0;
+    std::int32_t hDC = 0;
+    std::string Font; // the font's name
+    bool FontBold = false;
+    bool FontItalic = false;
+    std::string FontName;
+    float FontSize = 0;
+    bool FontStrikethru = false;
+    bool FontTransparent = false;
+    bool FontUnderline = false;
+    std::int32_t ForeColor = 0;
+    bool HasDC = false;
+    std::int32_t hwnd = 0;
+};
+
+// The values of the window's controls as the widgets show them.
+struct WindowControls {
+    ListControl Combo1; // sheets
+    ListControl Combo2; // key-plan scale
+    ListControl Combo4; // path criterion
+    ListControl Combo6; // profile scale
+    ListControl List2;  // line styles
+    ListControl List3;  // "All Items:"
+    ListControl List4;  // "Table Items:"
+    int VScroll5 = 0;   // sheet scroll bar, 0..VScroll5Max
+    int VScroll5Max = 0;
+    int HScroll1 = 0; // zoom level 0..100
+    int Check4 = 0;   // "Mono sheet": 0 cleared, 1 ticked, 2 grey
+    int Check5 = 0;   // "Plan Draw"
+    int Option1 = -1; // sheet-length option 0..3
+    std::string Option1Caption3;
+    std::string Text6 = "2000";
+    std::string Text8 = "10";
+    std::string Text9 = "30";
+    std::string Text10 = "160";
+    std::string Label8;
+    std::array<std::string, 10> Text1{" ", " ", " ", " ", " ", " ", " ", " ", " ", " "};
+    bool Frame1 = false; // drawing-item editor
+    bool Frame2 = false; // sheet panel
+    // The canvas: user scale, background, height of the control in twips.
+    double scaleWidth = 14000;
+    double scaleHeight = 15000;
+    double canvasWidthTwips = 9100;
+    double canvasHeightTwips = 0;
+    double controlHeightTwips = 8500;
+    double controlWidthTwips = 9600;
+    std::int32_t canvasBack = 0;   // RGB of the view-box colour
+    std::int32_t picture1Back = 0; // RGB of the chosen item's colour
+    std::int32_t picture3Box = 0;  // RGB of the select-box mark
+};
+
+// File names for "Load" and "Save" of the drawing-item editor.
+inline constexpr const char* kLoadFilter = "KULDO File (*.cfg)";
+inline constexpr const char* kSaveFilter = "Kul File (*.cfg)";
+
+class ProfileEditor {
+public:
+    ProfileEditor(model::State& st, Canvas& canvas);
+
+    model::State& st;
+    ProfileState ps;    // the drawing state shared with the engine
+    PlainControls draw; // the controls a drawing run sets or reads
+    WindowMembers m;
+    WindowControls c;
+    DesignProperties props;
+    StepHooks steps;                     // the engine's steps a redraw runs with
+    std::function<void()> canvasChanged; // the canvas's scale or background changed
+    std::int32_t redraws = 0;            // redraws so far
+
+    // --- start-up, reset, layout (window start and "View")
+    // The start-up; false after a failure ("Please copy Folder ..." shown):
+    // the window closes.
+    [[nodiscard]] bool UserControl_Initialize();
+    void ff();
+    void Resize1();
+    // Shows the sheet holding `pipe` (0: nothing) with its line selected.
+    void findsheet(std::int32_t pipe);
+    // Form_Resize: the control's size from the form's (twips).
+    void Form_Resize(double formWidthTwips, double formHeightTwips);
+
+    // --- control values set by the user or by code (handlers run on change)
+    void setCombo1(int i);
+    void setVScroll5(int v);
+    void setCombo4(int i);
+    void setCombo6(int i);
+    void setHScroll1(int v);
+    void setCombo2(int i);
+    void setCheck4(int v);
+    void setCheck5(int v);
+    void setOption1(int i);
+    void Command39_Click(); // "Sheet By Lat"
+
+    // --- zoom, pan and selection
+    void Command2_Click();  // "<" recall preset 1
+    void Command1_Click();  // ">" recall preset 2
+    void Command8_Click();  // " ::" store preset 1
+    void Command9_Click();  // ":" store preset 2
+    void Command7_Click();  // zoom to the selection
+    void Command46_Click(); // "Right to Left"
+    void Command3_Click();  // "->"
+    void Command4_Click();  // "<-"
+    void Command5_Click();  // ">>"
+    void Command6_Click();  // "<<"
+    // Mouse on the canvas (right: pick a pipe) and on the swatch Picture1, in
+    // canvas units.
+    void prof1_MouseDown(bool rightButton, double x, double y);
+    void prof1_MouseUp(double x, double y);
+    void Picture1_MouseDown(bool rightButton, double x, double y);
+
+    // --- sheet panel
+    void Command17_Click(); // "Sheet"
+    void Command34_Click(); // "Close"
+    void pplan_DblClick();
+    void Text6_Click();
+    void Text6_Enter();
+    void Text8_Click();
+    void Text9_Click();
+    void Text10_Click();
+    void pplan_MouseDown();
+    // The marker's top-left corner moved to (left, top), canvas units.
+    void pplan_MouseUp(double left, double top);
+
+    // --- drawing-item editor
+    void Command14_Click(); // "Config"
+    void List4_Click(int i);
+    void List2_Click(int i);
+    void Text1_Enter(int box);
+    void Command30_Click(); // "Apply"
+    void Command31_Click(); // "Close"
+    void Command32_Click(); // "Load"
+    void Command33_Click(); // "Save"
+    void Command53_Click(); // "Up"
+    void Command49_Click(); // "Down"
+    void Command50_Click(); // into "Table Items"
+    void Command51_Click(); // back to "All Items"
+
+    void Picture3_Click();
+
+    // Redraws the sheet on the canvas.
+    void RedrawProfile();
+
+private:
+    void loadSheet(int i);
+    void Combo1_Click();
+    void VScroll5_Change();
+    void Combo4_Click();
+    void Combo6_Click();
+    void HScroll1_Change();
+    void Combo2_Click();
+    void Check4_Click();
+    void Check5_Click();
+    void Option1_Click(int index);
+    void pickPipe(double x, double y, double threshold, bool followDirection);
+    void sheetSettingsChanged(bool redraw);
+    void fillTableLists();
+    void fillStyleList();
+    void fillItemBoxes(int item, bool tableRow);
+    void recomputeRowY();
+    void moveRow(int step);
+    void moveBetweenLists(ListControl& from, ListControl& to, std::int16_t shown);
+    void applyColours();
+    void putRecord(int n);
+    void putRecords(int first, int last);
+    void runBuilder(int position);
+    void setCanvasScale(double width, double height);
+
+    Canvas& m_canvas;
+    DxfStream m_dxf;
+};
+
+// The shortest decimal form of a drawing item's number: at most seven
+// significant digits, no trailing zeros, no leading blank.
+[[nodiscard]] std::string shortText(double x);
+
+// The automatic key-plan scale for a plan width W: below 1000 10, up to
+// 10000 100, up to 100000 200, above 400.
+[[nodiscard]] std::int32_t autoKeyplanScale(double width);
+
+} // namespace profile::editor

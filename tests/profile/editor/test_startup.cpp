@@ -1,0 +1,151 @@
+// The profile window's start-up and the reset of "View": the lists filled
+// from the settings file, the plan height and key-plan scale rules, the row
+// positions of the data table, a repeated start-up, a failing start-up.
+#include "editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::EditorSample;
+
+TEST(ProfileStartup, fillsTheListsFromTheSettingsFile)
+{
+    EditorSample s;
+    s.open();
+    const profile::editor::WindowControls& c = s.ed->c;
+    EXPECT_EQ(c.Combo2.items, (std::vector<std::string>{"10", "20", "50", "100", "200", "400"}));
+    EXPECT_EQ(c.Combo4.text(), "LatName");
+    EXPECT_EQ(c.Combo6.text(), "V:100/H:1000");
+    EXPECT_EQ(c.Combo6.items.size(), 11U);
+    EXPECT_EQ(c.List4.items.size() + c.List3.items.size(), 16U);
+    EXPECT_FALSE(c.List2.items.empty());
+    EXPECT_EQ(c.Combo1.items.size(), static_cast<std::size_t>(s.st.tables.nSheet));
+    EXPECT_EQ(c.Combo1.ListIndex, 0);
+    EXPECT_EQ(c.VScroll5Max, s.st.tables.nSheet - 1);
+    EXPECT_EQ(c.HScroll1, 30);
+    EXPECT_EQ(c.Label8, "1");
+    EXPECT_GT(s.ed->redraws, 0);
+    EXPECT_GT(s.canvas.items.size(), 10U); // the first sheet is drawn
+}
+
+TEST(ProfileStartup, plansHeightAndKeyPlanScaleFollowRecord28)
+{
+    struct Case {
+        const char* textH;
+        float keyIndex;
+        const char* box;
+        std::int32_t planH;
+        const char* scale;
+    };
+    for (const Case& k : {Case{"0", 3, "160", 0, "100"}, Case{"10", 5, "10", 10, "400"},
+                          Case{"30", 100, "160", 30, "200"}, Case{"6", -2, "6", 6, "200"}}) {
+        SCOPED_TRACE(k.textH);
+        EditorSample s([&](const std::string& file) {
+            EditorSample::edit(file, 28, [&](model::CfgItem& item) {
+                item.TextH = k.textH;
+                item.Color = k.keyIndex;
+            });
+        });
+        ASSERT_TRUE(s.ed->UserControl_Initialize());
+        EXPECT_EQ(s.ed->c.Text10, k.box);
+        EXPECT_EQ(s.st.run.PlanH, k.planH);
+        EXPECT_EQ(s.ed->c.Combo2.text(), k.scale);
+        EXPECT_EQ(s.st.run.KeyplanScale, std::stoi(k.scale));
+    }
+}
+
+TEST(ProfileStartup, rowPositionsAreTheRunningSumOfTheShownRowHeights)
+{
+    EditorSample s([](const std::string& file) {
+        for (int item = 1; item <= 16; ++item)
+            EditorSample::edit(file, item + 1, [&](model::CfgItem& it) {
+                it.Shown = item == 3 || item == 5 || item == 6 ? -1 : 0;
+                it.RowH = item == 3 ? 8 : item == 5 ? 10 : 12;
+                it.RowY = "99";
+            });
+    });
+    ASSERT_TRUE(s.ed->UserControl_Initialize());
+    EXPECT_EQ(s.st.cfg.Cfg[3].RowY.trimmed(), "8");
+    EXPECT_EQ(s.st.cfg.Cfg[5].RowY.trimmed(), "18");
+    EXPECT_EQ(s.st.cfg.Cfg[6].RowY.trimmed(), "30");
+    EXPECT_EQ(s.st.cfg.Cfg[4].RowY.trimmed(), "99");
+    EXPECT_EQ(s.ed->c.List4.items.size(), 3U);
+    EXPECT_EQ(s.ed->c.List4.items[0], s.st.cfg.Cfg[3].Name.str()); // as stored, blanks kept
+}
+
+TEST(ProfileStartup, aSecondStartUpLeavesOneEntryPerItem)
+{
+    EditorSample s;
+    s.open();
+    const profile::editor::WindowControls first = s.ed->c;
+    ASSERT_TRUE(s.ed->UserControl_Initialize());
+    const profile::editor::WindowControls& c = s.ed->c;
+    EXPECT_EQ(c.List2.items, first.List2.items);
+    EXPECT_EQ(c.List3.items, first.List3.items);
+    EXPECT_EQ(c.List4.items, first.List4.items);
+    EXPECT_EQ(c.Combo2.items.size(), 6U);
+    EXPECT_EQ(c.Combo4.items.size(), 6U);
+    EXPECT_EQ(c.Combo6.items.size(), 11U);
+}
+
+TEST(ProfileStartup, aFailingStartUpAsksToCopyTheProgramAndReportsIt)
+{
+    EditorSample s;
+    std::filesystem::remove(s.st.run.CfgFile);
+    std::filesystem::create_directory(s.st.run.CfgFile); // a folder where the file should be
+    EXPECT_FALSE(s.ed->UserControl_Initialize());
+    EXPECT_EQ(s.dialogs.messages.back(), "Please copy Folder of KULDO to Other Drive (E: or D: ");
+}
+
+TEST(ProfileReset, placesTheSelectionAndTheViewOnTheFirstSheet)
+{
+    // Two strips: the upper one selected; "Mono sheet": the lower one only.
+    for (const bool mono : {false, true}) {
+        SCOPED_TRACE(mono);
+        EditorSample s([&](const std::string& file) {
+            EditorSample::edit(file, 27, [&](model::CfgItem& it) { it.DivLen = mono ? 1 : 0; });
+        });
+        s.open();
+        const profile::ProfileState& ps = s.ed->ps;
+        EXPECT_FLOAT_EQ(s.ed->m.BaseY, mono ? 18.0F : 58.2F);
+        EXPECT_NEAR(s.ed->m.StripY, mono ? 38 : 78.2, 1e-5);
+        EXPECT_NEAR(ps.PanY, mono ? 384 : 786, 1e-4);
+        EXPECT_EQ(ps.PanX, 0);
+        EXPECT_EQ(ps.SelHigh, mono ? ps.End2 : ps.End1);
+        EXPECT_EQ(ps.SelLow, ps.SelHigh);
+        EXPECT_EQ(ps.SelStrip, mono ? 2 : 1);
+        EXPECT_EQ(s.ed->c.Check4, mono ? 1 : 0);
+    }
+}
+
+TEST(ProfileForm, theControlFollowsTheFormAboveItsLeastSize)
+{
+    EditorSample s;
+    profile::editor::WindowControls& c = s.ed->c;
+    struct Case {
+        double width, height, controlWidth, controlHeight;
+    };
+    for (const Case& k :
+         {Case{9000, 9500, 8500, 8500}, Case{500, 8500, 8500, 8500}, Case{501, 8501, 1, 7501}}) {
+        s.ed->Form_Resize(k.width, k.height);
+        EXPECT_EQ(c.controlWidthTwips, k.controlWidth) << k.width;
+        EXPECT_EQ(c.controlHeightTwips, k.controlHeight) << k.height;
+    }
+    s.ed->Form_Resize(12000, 11000);
+    s.ed->Resize1(); // the canvas takes the control's height at the next layout only
+    EXPECT_EQ(c.canvasHeightTwips, 9900);
+    EXPECT_EQ(c.canvasWidthTwips, 9100);
+}
+
+TEST(ProfileReset, theAutomaticKeyPlanScaleHasNoGap)
+{
+    using profile::editor::autoKeyplanScale;
+    const std::pair<double, std::int32_t> cases[] = {{999, 10},     {1000, 100},  {5000, 100},
+                                                     {9999, 100},   {10000, 200}, {100000, 200},
+                                                     {100001, 400}, {-1e6, 10}};
+    for (const auto& [width, scale] : cases)
+        EXPECT_EQ(autoKeyplanScale(width), scale) << width;
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// Zoom presets, drawing direction, drag pan, the right-click pick and the
+// next, previous, widen and narrow selection commands of the profile window.
+#include "editor_fixture.h"
+#include "model/rows.h"
+#include "support/ezdxf_check.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+using testsupport::EditorSample;
+
+// Fields of record n as Python's struct module reads them.
+std::map<std::string, std::string> pyRecord(const std::string& file, int n)
+{
+    std::istringstream in(testsupport::pythonScript("tests/profile/editor/read_record.py",
+                                                    {file, std::to_string(n)}));
+    std::map<std::string, std::string> fields;
+    for (std::string line; std::getline(in, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            fields[line.substr(0, eq)] = line.substr(eq + 1);
+    return fields;
+}
+
+TEST(ProfileZoom, presetsAreStoredAndRecalledInEitherStrip)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    for (const double stripY : {50.0, 20.0}) {
+        SCOPED_TRACE(stripY);
+        ed.m.StripY = stripY;
+        ed.setHScroll1(12);
+        ed.ps.PanY = 700;
+        ed.Command8_Click();
+        ed.setHScroll1(44);
+        ed.ps.PanY = 900;
+        ed.Command9_Click();
+
+        ed.setHScroll1(70);
+        ed.ps.PanY = 0;
+        ed.Command2_Click();
+        EXPECT_EQ(ed.c.HScroll1, 12);
+        EXPECT_DOUBLE_EQ(ed.ps.PanY, 700);
+        ed.ps.PanX = 55;
+        ed.Command1_Click();
+        EXPECT_EQ(ed.c.HScroll1, 44);
+        EXPECT_DOUBLE_EQ(ed.ps.PanY, 900);
+        EXPECT_EQ(ed.ps.PanX, 0);
+        EXPECT_DOUBLE_EQ(ed.c.scaleWidth, 8000 + 150 * 44);
+
+        auto r = pyRecord(s.st.run.CfgFile, 26);
+        EXPECT_EQ(r["VSpace2"], "12");
+        EXPECT_EQ(r["VSpace"], std::to_string(static_cast<int>(10 * stripY - 700)));
+        EXPECT_EQ(r["DivLen"], "44");
+        EXPECT_EQ(r["RowY"], std::to_string(static_cast<int>(10 * stripY - 900)));
+    }
+    // A stored level outside the scroll bar's range is taken at its end.
+    ed.m.Zoom1 = 150;
+    ed.Command2_Click();
+    EXPECT_EQ(ed.c.HScroll1, 100);
+    ed.m.Zoom2 = -3;
+    ed.Command1_Click();
+    EXPECT_EQ(ed.c.HScroll1, 0);
+}
+
+TEST(ProfileZoom, zoomToSelectionRedrawsAtTheSameZoomLevel)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    ed.setHScroll1(static_cast<int>(ed.m.Zoom1));
+    const std::int32_t redraws = ed.redraws;
+    ed.Command7_Click();
+    EXPECT_EQ(ed.redraws, redraws + 2);
+    const model::Tables& t = s.st.tables;
+    EXPECT_NEAR(ed.ps.PanX,
+                model::row(t.Calc, model::row(t.Links, ed.ps.SelHigh).Order).Station - 9, 1e-3);
+}
+
+TEST(ProfileZoom, rightToLeftTwiceReturnsDirectionAndPan)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    ed.ps.PanX = 120;
+    ed.Command46_Click();
+    EXPECT_EQ(ed.ps.DrawDir, 2);
+    EXPECT_DOUBLE_EQ(ed.ps.PanX, -680);
+    ed.Command46_Click();
+    EXPECT_EQ(ed.ps.DrawDir, 1);
+    EXPECT_DOUBLE_EQ(ed.ps.PanX, 120);
+}
+
+TEST(ProfilePan, aDragMovesTheDrawingWithTheMouseAndAClickOnlyRedraws)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    const double panX = ed.ps.PanX, panY = ed.ps.PanY;
+    std::int32_t redraws = ed.redraws;
+    ed.prof1_MouseDown(false, 100, 100);
+    ed.prof1_MouseUp(150, 130);
+    EXPECT_DOUBLE_EQ(ed.ps.PanX, panX - 50);
+    EXPECT_DOUBLE_EQ(ed.ps.PanY, panY + 30);
+    EXPECT_EQ(ed.redraws, redraws + 1);
+    redraws = ed.redraws;
+    ed.prof1_MouseDown(false, 40, 40);
+    ed.prof1_MouseUp(40, 40);
+    EXPECT_DOUBLE_EQ(ed.ps.PanX, panX - 50);
+    EXPECT_DOUBLE_EQ(ed.ps.PanY, panY + 30);
+    EXPECT_EQ(ed.redraws, redraws + 1);
+}
+
+TEST(ProfilePick, aRightClickSelectsThePipeStrictlyInsideItsStation)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    const model::Tables& t = s.st.tables;
+    ASSERT_GT(ed.ps.Start2, 0);
+    struct Case {
+        std::int32_t pos;
+        double along; // fraction of the pipe's length from its station
+        bool upper;
+        bool hit;
+    };
+    const std::int32_t mid1 = (ed.ps.Start1 + ed.ps.End1) / 2;
+    const std::int32_t mid2 = (ed.ps.Start2 + ed.ps.End2) / 2;
+    for (const Case& k : {Case{mid1, 0.5, true, true}, Case{mid2, 0.5, false, true},
+                          Case{mid1, 0.0, true, false}}) {
+        SCOPED_TRACE(k.pos);
+        ed.setCombo1(1);
+        ed.setCombo1(0);
+        const std::int32_t line = model::row(t.Links, k.pos).Order;
+        const double x = model::row(t.Calc, line).Station
+                         + k.along * model::row(t.Lines, line).Length / ed.ps.HScale - ed.ps.PanX;
+        const double y = ed.ps.PanY - (k.upper ? 600 : 100);
+        const std::int32_t before = ed.ps.SelHigh;
+        ed.prof1_MouseDown(true, x, y);
+        // Two pipes may share the x of another strip's pipe: only the chosen strip counts.
+        if (k.hit) {
+            EXPECT_EQ(ed.ps.SelHigh, k.pos);
+            EXPECT_EQ(ed.ps.SelLow, k.pos);
+            EXPECT_EQ(ed.ps.SelStrip, k.upper ? 1 : 2);
+            EXPECT_EQ(ed.m.StripY, k.upper ? 50 : 20);
+        } else {
+            EXPECT_EQ(ed.ps.SelHigh, before);
+        }
+    }
+}
+
+TEST(ProfilePick, theSwatchPicksLeftToRightWithItsOwnStripThreshold)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    const model::Tables& t = s.st.tables;
+    const std::int32_t pos = (ed.ps.Start1 + ed.ps.End1) / 2;
+    const std::int32_t line = model::row(t.Links, pos).Order;
+    const double x = model::row(t.Calc, line).Station
+                     + 0.5 * model::row(t.Lines, line).Length / ed.ps.HScale - ed.ps.PanX;
+    ed.ps.DrawDir = 2; // the swatch ignores the direction
+    ed.Picture1_MouseDown(true, x, ed.ps.PanY - 31);
+    EXPECT_EQ(ed.ps.SelHigh, pos);
+    EXPECT_EQ(ed.m.DragX, x);
+}
+
+TEST(ProfileSelection, nextAndPreviousWalkBothStripsAndWrap)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    const std::int32_t s1 = ed.ps.Start1, e1 = ed.ps.End1, s2 = ed.ps.Start2, e2 = ed.ps.End2;
+    ASSERT_GT(s2, 0);
+    struct Case {
+        const char* name;
+        bool upperStrip, lowerStrip;
+        std::int32_t from;
+        std::int16_t strip;
+        bool next;
+        std::int32_t to;
+        std::int16_t toStrip;
+    };
+    const Case cases[] = {
+        {"down the upper strip", true, true, e1, 1, true, e1 - 1, 1},
+        {"upper strip into the lower", true, true, s1, 1, true, e2, 2},
+        {"lower strip back to the upper", true, true, s2, 2, true, e1, 1},
+        {"upper strip only wraps", true, false, s1, 1, true, e1, 1},
+        {"lower strip only wraps", false, true, s2, 2, true, e2, 2},
+        {"previous up the lower strip", true, true, s2, 2, false, s2 + 1, 2},
+        {"previous from the upper top into the lower", true, true, e1, 1, false, s2, 2},
+        {"previous from the lower top into the upper", true, true, e2, 2, false, s1, 1},
+        {"previous wraps an upper strip only", true, false, e1, 1, false, s1, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ed.ps.Start1 = k.upperStrip ? s1 : 0;
+        ed.ps.End1 = k.upperStrip ? e1 : 0;
+        ed.ps.Start2 = k.lowerStrip ? s2 : 0;
+        ed.ps.End2 = k.lowerStrip ? e2 : 0;
+        ed.ps.SelHigh = k.from;
+        ed.ps.SelLow = static_cast<std::int16_t>(k.from);
+        ed.ps.SelStrip = k.strip;
+        if (k.next)
+            ed.Command3_Click();
+        else
+            ed.Command4_Click();
+        EXPECT_EQ(ed.ps.SelHigh, k.to);
+        EXPECT_EQ(ed.ps.SelLow, k.to);
+        EXPECT_EQ(ed.ps.SelStrip, k.toStrip);
+    }
+}
+
+TEST(ProfileSelection, widenFollowsThePathAndNarrowStopsAtTheSelectedPipe)
+{
+    EditorSample s;
+    s.open();
+    profile::editor::ProfileEditor& ed = *s.ed;
+    const model::Tables& t = s.st.tables;
+    const auto continues = [&](std::int32_t pos) {
+        const std::int32_t e = model::row(t.Links, pos).Order;
+        const std::int32_t down = model::row(t.Links, e).Down;
+        return down > 0 && model::row(t.Links, down).Up == e;
+    };
+    std::int32_t along = 0, stops = 0;
+    for (std::int32_t k = ed.ps.Start1 + 1; k <= ed.ps.End1; ++k) {
+        if (continues(k) && along == 0)
+            along = k;
+        if (!continues(k) && stops == 0)
+            stops = k;
+    }
+    ASSERT_GT(along, 0);
+    ASSERT_GT(stops, 0);
+
+    ed.ps.SelHigh = along;
+    ed.ps.SelLow = static_cast<std::int16_t>(along);
+    std::int32_t redraws = ed.redraws;
+    ed.Command6_Click(); // nothing to narrow
+    EXPECT_EQ(ed.ps.SelLow, along);
+    EXPECT_EQ(ed.redraws, redraws);
+    ed.Command5_Click();
+    EXPECT_EQ(ed.ps.SelLow, along - 1);
+    EXPECT_EQ(ed.ps.SelHigh, along);
+    ed.Command6_Click();
+    EXPECT_EQ(ed.ps.SelLow, along);
+
+    ed.ps.SelHigh = stops;
+    ed.ps.SelLow = static_cast<std::int16_t>(stops);
+    redraws = ed.redraws;
+    ed.Command5_Click(); // the next pipe down belongs to another path, or there is none
+    EXPECT_EQ(ed.ps.SelLow, stops);
+    EXPECT_EQ(ed.redraws, redraws);
+}
+
+} // namespace
