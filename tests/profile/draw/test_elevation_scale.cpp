@@ -3,6 +3,7 @@
 // on the screen, and in the block target the plain texts and the level at
 // the band's foot.
 #include "band_fixture.h"
+#include "model/numtext.h"
 #include "profile/draw/breaks.h"
 #include "profile/draw/elevation_scale.h"
 #include "profile/draw/position_setup.h"
