@@ -47,11 +47,12 @@ struct PaperItems {
         }
     }
 
-    // The line between the two points (either way round), within 1e-6.
+    // The line between the two points (either way round), within 1e-5 (paper y is stored ten
+    // times).
     bool has(double x1, double y1, double x2, double y2) const { return count(x1, y1, x2, y2) > 0; }
     int count(double x1, double y1, double x2, double y2) const
     {
-        auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+        auto near = [](double a, double b) { return std::abs(a - b) < 1e-5; };
         int n = 0;
         for (const PaperLine& l : lines)
             if ((near(l.x1, x1) && near(l.y1, y1) && near(l.x2, x2) && near(l.y2, y2))

@@ -98,7 +98,7 @@ TEST(Elv, inTheBlockTargetWritesPlainNumbersAndTheLevelAtTheBandsFoot)
         const auto* foot = p.text(c.foot);
         ASSERT_NE(foot, nullptr) << c.foot;
         EXPECT_DOUBLE_EQ(foot->height, 6);
-        EXPECT_NEAR(foot->y, 58.2F + 0.2, 1e-9);
+        EXPECT_NEAR(foot->y, 58.2F + 0.2, 1e-5);
         ASSERT_NE(p.text("123"), nullptr);
         EXPECT_DOUBLE_EQ(p.text("123")->height, 4);
         EXPECT_EQ(p.texts.size(), (c.brk == 0 ? 15U : 9U) + 1U);

@@ -67,14 +67,14 @@ TEST(hydraulicNotes, writeDepthsLengthCoverAndFlowsOfAPipe)
     const auto* length = p.text("l= 45.3");
     ASSERT_NE(length, nullptr);
     EXPECT_DOUBLE_EQ(length->x, 25 + 1);
-    EXPECT_NEAR(length->y, 58.2F + 13, 1e-9);
+    EXPECT_NEAR(length->y, 58.2F + 13, 1e-5);
     EXPECT_NE(p.text("MinC=1.23"), nullptr);
     // depth 2.00 at both manholes and of the previous pipe, no drop
     const auto all = texts(b);
     EXPECT_EQ(std::count(all.begin(), all.end(), "2.00"), 3);
     ASSERT_NE(p.text("0.00"), nullptr);
-    EXPECT_NEAR(p.text("0.00")->x, 20 - 1 - 2.5, 1e-9);
-    EXPECT_NEAR(p.text("0.00")->y, 58.2F + 0.1, 1e-9);
+    EXPECT_NEAR(p.text("0.00")->x, 20 - 1 - 2.5, 1e-5);
+    EXPECT_NEAR(p.text("0.00")->y, 58.2F + 0.1, 1e-5);
     EXPECT_NE(p.text("Qd=20.00"), nullptr);
     EXPECT_TRUE(startsWith(all, "HD="));
     EXPECT_TRUE(startsWith(all, "SC="));

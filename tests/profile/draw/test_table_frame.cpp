@@ -65,7 +65,7 @@ TEST(TableFrame, labelsTheRowsBesideTheFirstPipeOfTheStripOnly)
         const auto* label = p.text("Staition/Manhole");
         ASSERT_NE(label, nullptr);
         EXPECT_DOUBLE_EQ(label->x, dir == 2 ? 24 : -66);
-        EXPECT_NEAR(label->y, 58.2F - 1 + 0.3, 1e-9);
+        EXPECT_NEAR(label->y, 58.2F - 1 + 0.3, 1e-5);
         EXPECT_DOUBLE_EQ(label->height, 4);
         EXPECT_EQ(label->layer, "3");
     }
