@@ -4,7 +4,8 @@
 // offscreen), one DXF file holding every sheet 800 apart, and plain entities
 // in the drawing's paper space. Prints the time of each target for all
 // sheets and per sheet. Targets once the whole sheet is drawn: a 60-pipe
-// sheet on the canvas under 10 ms; 10,000 lines to DXF under 3 s, as
+// sheet on the canvas under 10 ms (the profile band, its frame, scales,
+// breaks and hydraulic notes drawn); 10,000 lines to DXF under 3 s, as
 // drawing entities under 8 s.
 #include "app/commands.h"
 #include "each_size.h"
@@ -13,6 +14,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "profile/draw/driver.h"
+#include "profile/draw/engine_steps.h"
 #include "profile/draw/first_pass.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "town_generator.h"
@@ -54,13 +56,14 @@ struct Solved {
         const model::Tables& t = st.tables;
         profile::keyplanExtents(t, ps);
         ps.ProfType = 2.0;
+        ps.HydInfo = 1;
     }
 
     // Every sheet to `mode`; the seconds taken.
     double drawAll(std::int16_t mode, profile::Canvas& canvas)
     {
         model::Progress progress(nullptr, nullptr);
-        profile::Run run{st, ps, canvas, controls, dxf, out, progress, {}, {}};
+        profile::Run run{st, ps, canvas, controls, dxf, out, progress, profile::engineSteps(), {}};
         run.cfgplot = [this] { st.cad.doc->Blocks().Add({0, 0, 0}, "Keyplan"); };
         const auto t0 = Clock::now();
         for (std::int32_t n = 0; n < st.tables.nSheet; ++n) {

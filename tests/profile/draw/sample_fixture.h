@@ -2,8 +2,9 @@
 // the command dispatch, with a drawing run on its first sheet set up as the
 // profile window leaves it: the sheet's strips, the key-plan extents of the
 // network's plan widened by 10, the sheet base from the first sheet number,
-// and a block set-up that defines an empty "Keyplan" block. Writes the run's
-// inputs for tests/profile/draw/check_profile.py.
+// the profile with data table, the engine's steps, and a block set-up that
+// defines empty "Keyplan" and "RL" blocks. Writes the run's inputs for
+// tests/profile/draw/check_profile.py.
 #pragma once
 
 #include "app/program_fixture.h"
@@ -12,6 +13,7 @@
 #include "network/path_table.h"
 #include "platform/cad/block.h"
 #include "profile/draw/driver.h"
+#include "profile/draw/engine_steps.h"
 #include "profile/draw/first_pass.h"
 
 #include <algorithm>
@@ -45,12 +47,16 @@ struct SolvedSample : Program {
         ps.SheetBase =
             static_cast<std::int16_t>(model::toInt(model::leadingNumber(st.settings.FirstSheet)));
         profile::keyplanExtents(t, ps);
+        ps.ProfType = 2.0;
     }
 
     profile::Run run(profile::Canvas& canvas)
     {
-        profile::Run r{st, ps, canvas, controls, dxf, out, progress, {}, {}};
-        r.cfgplot = [this] { doc.Blocks().Add({0, 0, 0}, "Keyplan"); };
+        profile::Run r{st, ps, canvas, controls, dxf, out, progress, profile::engineSteps(), {}};
+        r.cfgplot = [this] {
+            doc.Blocks().Add({0, 0, 0}, "Keyplan");
+            doc.Blocks().Add({0, 0, 0}, "RL");
+        };
         return r;
     }
 

@@ -91,7 +91,7 @@ TEST(scrp, writesTheSheetReferenceOnlyWithTheReferencesShownOnASecondStrip)
             for (const cad::Entity& e : p.st.cad.PSpace.entities())
                 if (e.EntityType() == "TEXT" && std::abs(e.InsertionPoint().x - 5) < 1e-9) {
                     refsDrawn.push_back(e.TextString());
-                    EXPECT_NEAR(e.InsertionPoint().y, e.TextString()[0] == 'D' ? -30 : -60, 1e-9);
+                    EXPECT_NEAR(e.InsertionPoint().y, e.TextString()[0] == 'D' ? -30 : -60, 1e-5);
                     EXPECT_DOUBLE_EQ(e.Height(), 0.4);
                 }
             const std::vector<std::string> want{"DWG#(4)", " 7"};

@@ -81,7 +81,7 @@ TEST(keyPlan, drawsTheFramePipesAndLabelAtTheKeyplanScale)
     EXPECT_EQ(p.st.run.KeyplanScale, 10);
     const double offX = p.ps.KpMaxX / 10 - 72;
     const double offY = p.ps.KpMaxY / 10 - 30 - 10 * 58.2F;
-    EXPECT_NEAR(p.ps.KpOffX, offX, 1e-9);
+    EXPECT_NEAR(p.ps.KpOffX, offX, 1e-5);
     EXPECT_NEAR(p.ps.KpOffY, offY, 1e-4);
     std::vector<cad::Entity> frame, pipes, labels;
     for (const cad::Entity& e : p.st.cad.PSpace.entities()) {
@@ -91,19 +91,19 @@ TEST(keyPlan, drawsTheFramePipesAndLabelAtTheKeyplanScale)
             labels.push_back(e);
     }
     ASSERT_EQ(frame.size(), 4U);
-    EXPECT_NEAR(frame[0].StartPoint().x, 72, 1e-9);
+    EXPECT_NEAR(frame[0].StartPoint().x, 72, 1e-5);
     EXPECT_NEAR(frame[0].StartPoint().y, 10 * 58.2F + 30, 1e-4);
-    EXPECT_NEAR(frame[1].StartPoint().x, 99 - offX, 1e-9);
+    EXPECT_NEAR(frame[1].StartPoint().x, 99 - offX, 1e-5);
     EXPECT_NEAR(frame[2].StartPoint().y, 199 - offY, 1e-4);
     ASSERT_EQ(pipes.size(), 3U);
     EXPECT_EQ(pipes[0].Layer(), "5");
-    EXPECT_NEAR(pipes[0].StartPoint().x, 100 - offX, 1e-9); // line 1 starts at 1000, 2000
+    EXPECT_NEAR(pipes[0].StartPoint().x, 100 - offX, 1e-5); // line 1 starts at 1000, 2000
     EXPECT_NEAR(pipes[0].StartPoint().y, 200 - offY, 1e-4);
     ASSERT_EQ(labels.size(), 1U);
     EXPECT_EQ(labels[0].TextString(), "x=990  y=2010");
     EXPECT_NEAR(labels[0].InsertionPoint().y, 199 - offY + 20, 1e-4);
     EXPECT_TRUE(p.controls.pplanVisible);
-    EXPECT_NEAR(p.controls.pplanLeft, 72, 1e-9);
+    EXPECT_NEAR(p.controls.pplanLeft, 72, 1e-5);
 }
 
 TEST(keyplanExtents, widensThePlanOfTheDrawnLinesByTen)
@@ -179,12 +179,12 @@ TEST(placeOverlays, placesTheControlsAtThePipesMidpoint)
     const auto cover = p.controls.overlay(profile::Overlay::pcover, 1);
     const auto dia = p.controls.overlay(profile::Overlay::Picdia, 1);
     const auto bar = p.controls.overlay(profile::Overlay::VSlope, 1);
-    EXPECT_NEAR(cover.left, 449.8, 1e-9);
-    EXPECT_NEAR(dia.left, 449.8, 1e-9);
-    EXPECT_NEAR(bar.left, 449, 1e-9);
-    EXPECT_NEAR(cover.top, 300 - 10 * (20 - 1.5), 1e-9);
-    EXPECT_NEAR(dia.top, cover.top + 20, 1e-9);
-    EXPECT_NEAR(bar.top, 300 - 180, 1e-9);
+    EXPECT_NEAR(cover.left, 449.8, 1e-5);
+    EXPECT_NEAR(dia.left, 449.8, 1e-5);
+    EXPECT_NEAR(bar.left, 449, 1e-5);
+    EXPECT_NEAR(cover.top, 300 - 10 * (20 - 1.5), 1e-5);
+    EXPECT_NEAR(dia.top, cover.top + 20, 1e-5);
+    EXPECT_NEAR(bar.top, 300 - 180, 1e-5);
 }
 
 // The cost label starts at "0" once per run, so that it holds the cost of

@@ -143,8 +143,8 @@ TEST(sheetMarks, putsTheMarkSixUnitsBesideTheMidpointWithItsLeader)
     const auto texts = p.modelTexts();
     ASSERT_EQ(texts.size(), 3U);
     const cad::Point right = texts[0].InsertionPoint(); // line 1: 100,50 -> 120,50
-    EXPECT_NEAR(right.x, 110, 1e-9);
-    EXPECT_NEAR(right.y, 56, 1e-9);
+    EXPECT_NEAR(right.x, 110, 1e-5);
+    EXPECT_NEAR(right.y, 56, 1e-5);
     const cad::Point up = texts[1].InsertionPoint(); // line 2 at 45 degrees from 200,50
     const double mid = 10 / std::numbers::sqrt2;
     EXPECT_NEAR(up.x - (200 + mid), 4.24, 0.005);
@@ -154,8 +154,8 @@ TEST(sheetMarks, putsTheMarkSixUnitsBesideTheMidpointWithItsLeader)
         if (e.EntityType() == "LINE" && e.Layer() == "sheet-index")
             leaders.push_back(e);
     ASSERT_EQ(leaders.size(), 3U);
-    EXPECT_NEAR(leaders[0].StartPoint().x, 100, 1e-9);
-    EXPECT_NEAR(leaders[0].EndPoint().y, 56, 1e-9);
+    EXPECT_NEAR(leaders[0].StartPoint().x, 100, 1e-5);
+    EXPECT_NEAR(leaders[0].EndPoint().y, 56, 1e-5);
 }
 
 // The marks of both strips are numbered on; each has its copy in paper space

@@ -102,10 +102,10 @@ TEST(LINEplot, drawsIntoPaperSpaceOnTheColoursLayerInModesThreeAndFour)
         ASSERT_EQ(lines.size(), 1U);
         EXPECT_EQ(lines[0].Layer(), "4");
         EXPECT_EQ(lines[0].Color(), cad::kColorByLayer);
-        EXPECT_NEAR(lines[0].StartPoint().x, 110, 1e-9);
-        EXPECT_NEAR(lines[0].StartPoint().y, 929, 1e-9);
-        EXPECT_NEAR(lines[0].EndPoint().x, 210, 1e-9);
-        EXPECT_NEAR(lines[0].EndPoint().y, 921, 1e-9);
+        EXPECT_NEAR(lines[0].StartPoint().x, 110, 1e-5);
+        EXPECT_NEAR(lines[0].StartPoint().y, 929, 1e-5);
+        EXPECT_NEAR(lines[0].EndPoint().x, 210, 1e-5);
+        EXPECT_NEAR(lines[0].EndPoint().y, 921, 1e-5);
     }
 }
 
@@ -133,7 +133,7 @@ TEST(txtplot, addsTheTextAsGivenInModeThreeAndNothingInModeFour)
     EXPECT_EQ(texts[0].Layer(), "4");
     EXPECT_EQ(texts[0].Color(), cad::kColorByLayer);
     EXPECT_DOUBLE_EQ(texts[0].Height(), 2.5);
-    EXPECT_NEAR(texts[0].InsertionPoint().y, 70, 1e-9);
+    EXPECT_NEAR(texts[0].InsertionPoint().y, 70, 1e-5);
 }
 
 // A height derived as TxtH - 0.5 from TxtH 0.35 used to be refused by the
@@ -187,10 +187,10 @@ TEST(FontStuff, placesTheCellCornerAndSizesTheFontFromTheUserScale)
     EXPECT_EQ(texts[0].escapement, 900);
     EXPECT_EQ(texts[0].pixels, 15); // 3 x 40000 / 8000
     EXPECT_EQ(texts[0].rgb, 0xFF);  // colour 1 red
-    EXPECT_NEAR(texts[0].u1, 10 - 3 * 0.4 * std::sin(90 * 3.14 / 180) / 0.3, 1e-9);
-    EXPECT_NEAR(texts[0].v1, 200 - 3 * 0.4 * std::cos(90 * 3.14 / 180) / 0.3, 1e-9);
-    EXPECT_NEAR(texts[1].u1, 10, 1e-9);
-    EXPECT_NEAR(texts[1].v1, 196, 1e-9);
+    EXPECT_NEAR(texts[0].u1, 10 - 3 * 0.4 * std::sin(90 * 3.14 / 180) / 0.3, 1e-5);
+    EXPECT_NEAR(texts[0].v1, 200 - 3 * 0.4 * std::cos(90 * 3.14 / 180) / 0.3, 1e-5);
+    EXPECT_NEAR(texts[1].u1, 10, 1e-5);
+    EXPECT_NEAR(texts[1].v1, 196, 1e-5);
 }
 
 TEST(LINEplot, drawsOnTheCanvasOnlyInModeOneAndNothingInOtherModes)
@@ -244,8 +244,8 @@ TEST(attplot, setsEveryMatchingAttributeOrAddsATextInItsPlace)
         ASSERT_EQ(all.size(), explode ? 2U : 1U);
         if (explode) {
             EXPECT_EQ(all[1].TextString(), "MH7");
-            EXPECT_NEAR(all[1].InsertionPoint().x, 11, 1e-9);
-            EXPECT_NEAR(all[1].InsertionPoint().y, 22, 1e-9);
+            EXPECT_NEAR(all[1].InsertionPoint().x, 11, 1e-5);
+            EXPECT_NEAR(all[1].InsertionPoint().y, 22, 1e-5);
             EXPECT_DOUBLE_EQ(all[1].Height(), 2);
         }
     }

@@ -1,0 +1,34 @@
+// The elevation scale: whole-metre level numbers beside a station, one per
+// metre down from the ground at the station, left of it (or right of it when
+// the strip runs right to left); on the screen the path label "L" and the
+// path number; in the block target the numbers as plain paper-space texts
+// and the level at the band's foot.
+#pragma once
+
+#include "profile/draw/run.h"
+
+#include <cstdint>
+
+namespace profile {
+
+struct ElvCall {
+    std::int32_t line = 0;   // the pipe starting at the station
+    double x = 0;            // the station, mm
+    double groundY = 0;      // y of the ground at the station
+    bool shortScale = false; // nine numbers (after a break) in place of 15 + 4 HeightStep
+    bool pathLabel = false;  // the path label (the screen's drawing)
+};
+
+// Labels k = 0, 1, ... read trunc(GrUp) - k (the level line just under each,
+// the profile being lowered by BaseShift through groundY) at y = groundY - k
+// + 0.2, height TxtH - 0.5 at x - 22 - len x TxtH / 2, or TxtH at x + 12 when
+// DrawDir is 2. In the block target each number is also a paper-space text
+// in the colour of drawing item 1, and the level that y = BaseY stands for
+// is written with two decimals under the scale (height 6).
+void elvsub(Run& r, const ElvCall& call);
+
+// The scale of the engine at XFrom with GroundY of CurLine, the path label
+// on the screen.
+void Elv(Run& r);
+
+} // namespace profile

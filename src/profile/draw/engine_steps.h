@@ -1,0 +1,14 @@
+// The steps of the engine as a drawing run takes them: every hook of the
+// per-position loop that the engine fills, for the profile window and the
+// export commands to hand to a run.
+#pragma once
+
+#include "profile/draw/run.h"
+
+namespace profile {
+
+// The engine's steps: the elevation scale, the axis line, the table frame,
+// the depth check, the breaks, the profile lines and the hydraulic notes.
+[[nodiscard]] StepHooks engineSteps();
+
+} // namespace profile

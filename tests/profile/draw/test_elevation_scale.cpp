@@ -1,0 +1,108 @@
+// The elevation scale: how many numbers, what each reads beside the level
+// lines (the profile lowered by BaseShift), where they stand, the path label
+// on the screen, and in the block target the plain texts and the level at
+// the band's foot.
+#include "band_fixture.h"
+#include "model/numtext.h"
+#include "profile/draw/breaks.h"
+#include "profile/draw/elevation_scale.h"
+#include "profile/draw/position_setup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::BandRun;
+
+// Line 1 as a path start at x 10 with the stored base shift given.
+void pathStart(BandRun& b, float ground, std::int32_t baseShift = 0, std::int16_t heightStep = 0)
+{
+    b.ps.HeightStep = heightStep;
+    b.line(1).GrUp = ground;
+    b.at(1, 10, 0);
+    b.ps.BaseShift = baseShift;
+    profile::startGround(b.run);
+    profile::setDatum(b.run);
+}
+
+TEST(Elv, writesOneNumberPerMetreOfTheBandReadingTheLevelLineUnderIt)
+{
+    struct Case {
+        float ground;
+        std::int32_t shift;
+        std::int16_t step;
+        std::size_t labels;
+        const char* first;
+    };
+    for (const Case c : {Case{123.7F, 0, 0, 15, "123"}, Case{123.7F, 2, 0, 15, "123"},
+                         Case{123.7F, 0, 1, 19, "123"}, Case{-0.7F, 0, 0, 15, "0"}}) {
+        BandRun b;
+        pathStart(b, c.ground, c.shift, c.step);
+        profile::Elv(b.run);
+        const auto p = b.paper();
+        ASSERT_EQ(p.texts.size(), c.labels);
+        const auto& t0 = p.texts.front();
+        EXPECT_EQ(t0.text, c.first);
+        EXPECT_DOUBLE_EQ(t0.y, b.ps.GroundY + 0.2);
+        EXPECT_DOUBLE_EQ(t0.x, 10 - 22 - t0.text.size() * 2.5 / 2);
+        EXPECT_DOUBLE_EQ(t0.height, 2.0);
+        // the level the label's line stands for: Datum + the line's y
+        const double lineY = std::floor(t0.y - 58.2F + 1e-9) + 58.2F;
+        if (c.ground > 0)
+            EXPECT_NEAR(b.ps.Datum + lineY, std::stod(c.first), 1e-4) << c.shift;
+        EXPECT_EQ(p.texts[1].text, c.ground > 0 ? "122" : "-1");
+    }
+}
+
+TEST(Elv, standsRightOfTheStationRightToLeftAndLabelsThePathOnTheScreenOnly)
+{
+    BandRun b;
+    pathStart(b, 123.7F);
+    b.ps.DrawDir = 2;
+    profile::Elv(b.run);
+    EXPECT_DOUBLE_EQ(b.paper().texts.front().x, 22);
+    EXPECT_EQ(b.paper().text("L1"), nullptr);
+
+    BandRun s;
+    pathStart(s, 123.7F);
+    s.ps.DrawMode = profile::kScreen;
+    profile::Elv(s.run);
+    const auto texts = s.canvas.of(testsupport::CanvasRecorder::Item::Kind::Text);
+    ASSERT_EQ(texts.size(), 16U);
+    EXPECT_EQ(texts.back().text, "L1");
+    EXPECT_EQ(texts.back().rgb, model::AciColor(60));
+}
+
+TEST(Elv, inTheBlockTargetWritesPlainNumbersAndTheLevelAtTheBandsFoot)
+{
+    struct Case {
+        std::int32_t shift;
+        int brk; // 0 none, 1 ground, 2 invert
+        const char* foot;
+    };
+    for (const Case c :
+         {Case{0, 0, "109.00"}, Case{2, 0, "111.00"}, Case{2, 1, "113.00"}, Case{0, 2, "108.00"}}) {
+        BandRun b;
+        pathStart(b, 123.7F, c.shift);
+        b.ps.DrawMode = profile::kCadBlocks;
+        if (c.brk == 0) {
+            profile::Elv(b.run);
+        } else {
+            b.at(2, 20.5, 72.6);
+            b.line(2).GrUp = 123.7F;
+            b.ps.XTo = 20.5;
+            profile::profileBreak(b.run, c.brk == 1 ? profile::BreakKind::Ground
+                                                    : profile::BreakKind::Invert);
+        }
+        const auto p = b.paper();
+        const auto* foot = p.text(c.foot);
+        ASSERT_NE(foot, nullptr) << c.foot;
+        EXPECT_DOUBLE_EQ(foot->height, 6);
+        EXPECT_NEAR(foot->y, 58.2F + 0.2, 1e-5);
+        ASSERT_NE(p.text("123"), nullptr);
+        EXPECT_DOUBLE_EQ(p.text("123")->height, 4);
+        EXPECT_EQ(p.texts.size(), (c.brk == 0 ? 15U : 9U) + 1U);
+    }
+}
+
+} // namespace
