@@ -11,6 +11,7 @@
 #include "profile/draw/canvas.h"
 #include "profile/draw/controls.h"
 #include "profile/draw/dxf_stream.h"
+#include "profile/draw/engine_steps.h"
 #include "profile/draw/run.h"
 #include "profile/draw/state.h"
 
@@ -133,7 +134,7 @@ public:
     WindowMembers m;
     WindowControls c;
     DesignProperties props;
-    StepHooks steps;                     // the engine's steps a redraw runs with
+    StepHooks steps = engineSteps();     // the engine's steps a redraw runs with
     std::function<void()> canvasChanged; // the canvas's scale or background changed
     std::int32_t redraws = 0;            // redraws so far
 

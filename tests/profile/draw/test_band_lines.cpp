@@ -81,8 +81,9 @@ TEST(profileLines, fillsTheDropOnlyWhereThePipeArrivesAboveTheLeavingInvert)
         b.at(c.line, 40, 23.6);
         profile::profileLines(b.run);
         EXPECT_EQ(b.paper().solids, c.solids) << c.nextInvUp;
-        if (c.line == 3)
+        if (c.line == 3) {
             EXPECT_EQ(b.ps.NextInvRel, b.ps.InvDownRel);
+        }
     }
 }
 

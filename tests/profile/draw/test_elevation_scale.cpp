@@ -48,8 +48,9 @@ TEST(Elv, writesOneNumberPerMetreOfTheBandReadingTheLevelLineUnderIt)
         EXPECT_DOUBLE_EQ(t0.height, 2.0);
         // the level the label's line stands for: Datum + the line's y
         const double lineY = std::floor(t0.y - 58.2F + 1e-9) + 58.2F;
-        if (c.ground > 0)
+        if (c.ground > 0) {
             EXPECT_NEAR(b.ps.Datum + lineY, std::stod(c.first), 1e-4) << c.shift;
+        }
         EXPECT_EQ(p.texts[1].text, c.ground > 0 ? "122" : "-1");
     }
 }

@@ -91,8 +91,9 @@ TEST(SampleProfile, drawsTheProfileBandOfTheFirstSheetToEachTarget)
         const auto file = dir / (std::string(mode) + "-band.dxf");
         const auto inputs = dir / "band.txt";
         const bool dxf = std::string(mode) == "dxf";
-        if (dxf)
+        if (dxf) {
             ASSERT_TRUE(s.dxf.open(file));
+        }
         s.ps.DrawMode = dxf                             ? profile::kDxfFile
                         : std::string(mode) == "blocks" ? profile::kCadBlocks
                                                         : profile::kCadEntities;
@@ -101,10 +102,11 @@ TEST(SampleProfile, drawsTheProfileBandOfTheFirstSheetToEachTarget)
             profile::Run run = recordingBand(s, o);
             EXPECT_EQ(profile::RedrawProfile(run), profile::RunEnd::Done) << mode;
         }
-        if (dxf)
+        if (dxf) {
             ASSERT_TRUE(s.dxf.finish());
-        else
+        } else {
             s.doc.SaveAs(file);
+        }
         EXPECT_TRUE(s.out.boxes().empty()) << mode;
         EXPECT_EQ(testsupport::pythonScript("tests/profile/draw/check_band.py",
                                             {mode, file.string(), inputs.string()}),

@@ -38,6 +38,7 @@ TEST(ProfileCanvas, showsTheKeyPlanOfTheSheetDrawnOnTheScreen)
     s.ps.PanY = 786;
     s.ps.ProfType = 2.0;
     profile::Run run = s.run(canvas);
+    run.steps = {}; // the key plan alone: the band would cover parts of its frame
     ASSERT_EQ(profile::RedrawProfile(run), profile::RunEnd::Done);
     canvas.show();
     const QImage shot = canvas.grab().toImage();

@@ -87,11 +87,11 @@ TEST_F(ProfileWindow, viewOpensTheWindowWithItsListsAndTheFirstSheetDrawn)
     const QImage shot = form->canvas().grab().toImage();
     const std::int32_t back = model::AciColor(model::toInt(st.cfg.Cfg[0].Color));
     const QRgb backRgb = qRgb(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF);
-    EXPECT_EQ(shot.pixel(1, 1) & 0xFFFFFF, backRgb & 0xFFFFFF);
-    int drawn = 0;
+    int drawn = 0, sampled = 0;
     for (int y = 0; y < shot.height(); y += 2)
-        for (int x = 0; x < shot.width(); x += 2)
+        for (int x = 0; x < shot.width(); x += 2, ++sampled)
             drawn += (shot.pixel(x, y) & 0xFFFFFF) != (backRgb & 0xFFFFFF) ? 1 : 0;
+    EXPECT_LT(drawn, sampled / 2); // mostly background
     EXPECT_GT(drawn, 100);
 
     // A second "View" finds the same window.
