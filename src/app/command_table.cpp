@@ -6,6 +6,7 @@
 #include "app/naming_commands.h"
 #include "app/out_file.h"
 #include "app/panel_options.h"
+#include "app/plan_commands.h"
 #include "app/project.h"
 #include "app/scan_commands.h"
 #include "app/solve.h"
@@ -56,6 +57,15 @@ Commands standardCommands()
     c.add("Command33", Command33_Click); // Get  Mh
     c.add("Command28", Command28_Click); // >>
     c.add("Command23", Command23_Click); // Latname
+
+    // The design written into the plan.
+    c.add("Command18", Command18_Click); // Set Data
+    c.add("Command19", Command19_Click); // Color Reset
+    c.add("Command20", Command20_Click); // Direct
+    c.add("Command21", Command21_Click); // DS Block
+    c.add("Command30", Command30_Click); // Set Length
+    c.add("Command31", Command31_Click); // Err-Display
+    c.add("Command47", Command47_Click); // Draw Plan
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "cad/block_set.h"
 
+#include "platform/cad/database.h"
 #include "platform/cad/document.h"
 
 #include <variant>
@@ -74,28 +75,42 @@ Entity add(Block& block, const Part& part)
     return block.AddAttribute(a.height, a.mode, a.prompt, a.at, a.tag, a.value);
 }
 
+void define(Document& doc, const Definition& d)
+{
+    // Adding a name that exists gives its definition: filling it again
+    // would double what the drawing already has.
+    if (doc.Blocks().exists(d.name))
+        return;
+    Block block = doc.Blocks().Add(Point{0, 0, 0}, d.name);
+    for (const Part& part : d.parts) {
+        Entity e = add(block, part);
+        if (d.sheetLayer) {
+            e.setLayer("sheet-index");
+            e.setColor(kColorByBlock);
+        } else {
+            // Not the active layer: on layer 0 the parts take the layer
+            // of each insert.
+            e.setLayer("0");
+        }
+    }
+}
+
 } // namespace
 
 void defineBlockSet(Document& doc)
 {
-    for (const Definition& d : kDefinitions) {
-        // Adding a name that exists gives its definition: filling it again
-        // would double what the drawing already has.
-        if (doc.Blocks().exists(d.name))
-            continue;
-        Block block = doc.Blocks().Add(Point{0, 0, 0}, d.name);
-        for (const Part& part : d.parts) {
-            Entity e = add(block, part);
-            if (d.sheetLayer) {
-                e.setLayer("sheet-index");
-                e.setColor(kColorByBlock);
-            } else {
-                // Not the active layer: on layer 0 the parts take the layer
-                // of each insert.
-                e.setLayer("0");
-            }
+    for (const Definition& d : kDefinitions)
+        define(doc, d);
+}
+
+bool defineProgramBlock(Document& doc, const std::string& name)
+{
+    for (const Definition& d : kDefinitions)
+        if (upper(d.name) == upper(name)) {
+            define(doc, d);
+            return true;
         }
-    }
+    return false;
 }
 
 } // namespace cad

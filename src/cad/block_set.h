@@ -4,6 +4,8 @@
 // "SW" and "IN-OUT" (line data beside a line), all based at the origin.
 #pragma once
 
+#include <string>
+
 namespace cad {
 
 class Document;
@@ -15,5 +17,10 @@ class Document;
 // holds under one of the names is left as it is. Throws cad::Error when the
 // drawing fails.
 void defineBlockSet(Document& doc);
+
+// Defines the one block of the set named `name` (any case) as defineBlockSet
+// does, when the drawing lacks it; false for a name outside the set. Throws
+// cad::Error when the drawing fails.
+bool defineProgramBlock(Document& doc, const std::string& name);
 
 } // namespace cad

@@ -1,0 +1,56 @@
+// Where the annotation puts its texts and blocks: the midpoint of a line,
+// the rotation that keeps a text along a line readable, the blocks of the
+// program's set inserted (defined first when the drawing lacks them), the
+// entity of a line of the tables as it stands in the drawing; and the steps
+// the commands share: the document prepared, the output of a run erased.
+#pragma once
+
+#include "model/tables.h"
+#include "network/drawn_net.h"
+#include "platform/cad/block.h"
+#include "platform/cad/point.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace annotate {
+
+// x and y the means of the two points' x and y; z 0.
+[[nodiscard]] cad::Point midpoint(const cad::Point& s, const cad::Point& e);
+
+// The rotation in radians of a text along the line from s to e: the line's
+// direction d in degrees (model::LineAng, -90 < d <= 270); above 90 it is
+// turned by -180 so the text stays upright, and a d between -90 and -85
+// (exclusive) is turned by -180 once more (it then reads upwards); radians
+// with pi taken as 3.14159.
+[[nodiscard]] double textRotation(const cad::Point& s, const cad::Point& e);
+
+// A reference of block `name` in `space` at `at`, scale 1, turned by
+// `rotation` radians. When the drawing lacks the definition, the block of
+// the program's set of that name (cad/block_set.h) and the blocks of
+// `alsoDefine` are defined and the insert made again. Throws cad::Error
+// when the drawing fails.
+[[nodiscard]] cad::Entity insertProgramBlock(cad::Block& space, const std::string& name,
+                                             const cad::Point& at, double rotation,
+                                             const std::string& alsoDefine = {});
+
+// The drawing entity of line i of the tables when it still stands in `doc`;
+// a null entity when Ent holds none for it or it was erased.
+[[nodiscard]] cad::Entity lineInDrawing(const model::Tables& t, std::int32_t i,
+                                        const cad::Document& doc);
+
+// The document of the working set activated, "Active Document =" with its
+// name and `entry` logged, and the layers made (an existing one is kept).
+void prepareDocument(network::DrawnNet& net, const std::string& entry,
+                     std::span<const char* const> layers);
+
+// Erases the entities not erased yet, the bar following them, and clears
+// the bar.
+void eraseShown(network::DrawnNet& net, const std::vector<cad::Entity>& entities);
+
+// "entity 2F" (its handle), for a log line naming an entity.
+[[nodiscard]] std::string entityWhere(const cad::Entity& e);
+
+} // namespace annotate

@@ -1,0 +1,226 @@
+#include "annotate/set_data.h"
+
+#include "annotate/messages.h"
+#include "annotate/placing.h"
+#include "model/numtext.h"
+#include "model/rows.h"
+#include "network/line_groups.h"
+#include "platform/cad/document.h"
+
+#include <cmath>
+
+namespace annotate {
+
+namespace {
+
+constexpr const char* kCommand = "Set Data";
+constexpr const char* kAsbuilt = "asbilt";
+constexpr double kSamePlace = 1.0; // plan units within which a line still lies where the table says
+
+constexpr const char* kOutputLayers[] = {"KULDO",   "OUT-TEXT",  "MH-TEXT", "Cordinate",
+                                         "out-Dia", "out-Slope", "out-Len", "LATRAL"};
+constexpr const char* kTextLayers[] = {"OUT-TEXT", "OUT-Len",   "MH-TEXT",   "MH-l",
+                                       "OUT-Dia",  "OUT-Slope", "CORDINATE", "LATRAL"};
+
+std::string fixed(const std::string& text, std::size_t width)
+{
+    std::string s = text.substr(0, width);
+    s.resize(width, ' ');
+    return s;
+}
+
+// Colour of the depth text by the depth in metres.
+std::int32_t depthColour(double h)
+{
+    if (h <= 2)
+        return 6;
+    if (h <= 3)
+        return 5;
+    if (h <= 4)
+        return 4;
+    if (h <= 5)
+        return 3;
+    if (h <= 6)
+        return 2;
+    return 1;
+}
+
+void updateSewer(cad::XData& g, const model::SewerLine& l)
+{
+    using network::setItemReal;
+    network::setItemText(g, 1, fixed(l.From.str(), 20));
+    network::setItemText(g, 2, fixed(l.To.str(), 20));
+    setItemReal(g, 3, l.Qadd);
+    setItemReal(g, 9, l.Dia);
+    setItemReal(g, 10, l.Slope);
+    setItemReal(g, 11, l.CoverMin);
+    setItemReal(g, 12, l.Slope2);
+    network::setItemNumber(g, 13, l.DiaSel);
+    setItemReal(g, 14, l.InvUp);
+    network::setItemText(g, 15, fixed(l.Status.str(), 7));
+}
+
+bool samePlace(const model::SewerLine& l, const cad::Point& s, const cad::Point& e)
+{
+    return std::abs(l.X1 - s.x) < kSamePlace && std::abs(l.Y1 - s.y) < kSamePlace
+           && std::abs(l.X2 - e.x) < kSamePlace && std::abs(l.Y2 - e.y) < kSamePlace;
+}
+
+struct Text {
+    std::string text;
+    cad::Point at;
+    double height = 0;
+    const char* layer = "";
+    std::int32_t colour = cad::kColorByLayer;
+    double rotation = 0;
+};
+
+void add(cad::Block& space, const Text& t)
+{
+    cad::Entity e = space.AddText(t.text, t.at, t.height);
+    e.setLayer(t.layer);
+    if (t.colour != cad::kColorByLayer)
+        e.setColor(t.colour);
+    if (t.rotation != 0)
+        e.setRotation(t.rotation);
+}
+
+cad::Point offset(const cad::Point& p, double dx, double dy) { return {p.x + dx, p.y + dy, 0}; }
+
+void writeTexts(network::DrawnNet& net, const model::SewerLine& l, const cad::XData& sewer,
+                const cad::Entity& line, const cad::Point& s, const cad::Point& e)
+{
+    const model::LineAngle ang = model::LineAng(s.x, s.y, e.x, e.y);
+    const double r = textRotation(s, e);
+    double t = ang.rad;
+    if ((t > 0 && t <= 1.571) || (t > -1.48 && t < 0))
+        t += 3.14;
+    const double nx = -std::sin(t);
+    const double ny = std::cos(t);
+    const cad::Point m = midpoint(s, e);
+    const auto across = [&](double k) { return cad::Point{m.x + k * nx, m.y + k * ny, 0}; };
+
+    const std::string name = network::itemText(sewer, 1).value_or("");
+    const double dia = network::hasItems(sewer, 9) ? sewer[9].number() : 0.0;
+    const double slope = network::hasItems(sewer, 10) ? sewer[10].number() : 0.0;
+    const std::int32_t colour = line.Color();
+
+    if (l.InvUp != 0) {
+        const double h = model::roundTo(static_cast<double>(l.GrUp) - l.InvUp, 2);
+        add(net.space, {"h=" + model::numText(h), offset(s, -2, -4), l.Dia / 10000.0 + 1.05,
+                        "OUT-TEXT", depthColour(h)});
+    }
+    add(net.space, {l.Latral.trimmed(), across(5), 1.5, "LATRAL", cad::kColorByLayer, r});
+    add(net.space, {"%%C" + model::singleText(static_cast<float>(dia)), across(-1), 1.1, "OUT-Dia",
+                    colour, r});
+    const double perMille = model::roundHalfEven(slope * 10000) / 10;
+    add(net.space,
+        {"S=" + model::numText(perMille), across(3.2), 1 + dia / 10000, "OUT-slope", colour, r});
+    add(net.space, {"L=" + model::numText(model::roundTo(l.Length, 2)), across(1.8),
+                    1 + dia / 10000, "OUT-Len", colour, r});
+    add(net.space, {name, offset(s, 0, 0), 1, "MH-TEXT", colour});
+    add(net.space, {"X=" + model::FormatNum(s.x, 2), offset(s, 4, 4), 1.5, "Cordinate"});
+    add(net.space, {"Y=" + model::FormatNum(s.y, 2), offset(s, 4, 2), 1.5, "Cordinate"});
+}
+
+void outletBlock(network::DrawnNet& net, std::int32_t i, const cad::Entity& line,
+                 const cad::Point& e)
+{
+    const model::SewerLine& l = model::row(net.t.Lines, i);
+    const model::LineCalc& c = model::row(net.t.Calc, i);
+    cad::Entity block = insertProgramBlock(net.space, "IN-OUT", e, line.Angle());
+    block.setLayer("OUT-TEXT");
+    const std::pair<const char*, float> values[] = {
+        {"DIA", l.Dia},        {"SLOPE", l.Slope}, {"INV", l.InvDown}, {"AREA1", c.Area1Tot},
+        {"AREA2", c.Area2Tot}, {"P1", c.Pop1Tot},  {"P2", c.Pop2Tot},
+    };
+    for (cad::Entity& a : block.GetAttributes()) {
+        const std::string tag = network::upperCase(model::trimBlanks(a.TagString()));
+        for (const auto& [name, value] : values)
+            if (tag == name)
+                a.setTextString(model::singleText(value));
+    }
+}
+
+void updateAsbuilt(cad::Entity& line, const model::SewerLine& l)
+{
+    auto g = line.GetXData(kAsbuilt);
+    if (!g)
+        return;
+    network::setItemText(*g, 1, fixed(l.AbFrom.str(), 8));
+    network::setItemText(*g, 2, fixed(l.AbTo.str(), 8));
+    network::setItemText(*g, 8, fixed(l.AbLatral.str(), 8));
+    network::setItemReal(*g, 9, l.Dia);
+    network::setItemReal(*g, 10, l.Slope);
+    network::setItemReal(*g, 11, l.AbGrUp);
+    network::setItemReal(*g, 12, l.AbGrDown);
+    network::setItemReal(*g, 13, l.AbInvDown);
+    network::setItemReal(*g, 14, l.AbInvUp);
+    network::setItemText(*g, 15, fixed(l.AbMaterial.str(), 8));
+    line.SetXData(*g);
+}
+
+std::string leftTrimmed(const std::string& s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+} // namespace
+
+void clearPlanOutput(network::DrawnNet& net)
+{
+    prepareDocument(net, kSetDataLog, kOutputLayers);
+    cad::SelectionSet set = net.freshSet("TEST3");
+    for (const char* layer : kTextLayers)
+        set.Select(cad::kSelectAll, {{0, "TEXT"}, {8, layer}});
+    set.Select(cad::kSelectAll, {{0, "INSERT"}, {8, "OUT-TEXT"}});
+    net.out.status(kClearText);
+    eraseShown(net, set.items());
+}
+
+network::Outcome setLineResults(network::DrawnNet& net)
+{
+    model::Tables& t = net.t;
+    net.out.status(kSetSewerData);
+    net.progress.begin();
+    const std::int32_t n = model::linesInUse(t);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        net.progress.show(i, n);
+        model::SewerLine& l = model::row(t.Lines, i);
+        const std::string where = model::lineWhere(i, l.From.str(), l.To.str());
+        cad::Entity line = lineInDrawing(t, i, net.doc);
+        if (line.isNull()) {
+            net.out.log(skipped(kCommand, "its drawing entity is gone"), i, where);
+            continue;
+        }
+        auto sewer = line.GetXData(network::kSewer);
+        if (!sewer) {
+            net.out.log(skipped(kCommand, "it has no SEWER data"), i, where);
+            continue;
+        }
+        const cad::Point s = line.StartPoint();
+        const cad::Point e = line.EndPoint();
+        if (samePlace(l, s, e)) {
+            updateSewer(*sewer, l);
+            line.SetXData(*sewer);
+        }
+        if (!l.Latral.str().empty())
+            l.Latral = leftTrimmed(l.Latral.str());
+        writeTexts(net, l, *sewer, line, s, e);
+        if (model::row(t.Links, i).Down == 0) {
+            if (net.progress.poll()) {
+                model::reportCancel(net.out, net.progress, false);
+                return network::Outcome::Cancelled;
+            }
+            outletBlock(net, i, line, e);
+        }
+        updateAsbuilt(line, l);
+    }
+    net.progress.clear();
+    net.out.status("");
+    net.out.log(kSetDataDone);
+    return network::Outcome::Completed;
+}
+
+} // namespace annotate
