@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -77,8 +78,13 @@ void measure(int lines)
 
 } // namespace
 
-int main()
+// Without an argument 10,000 and 100,000 lines; with one, that many.
+int main(int argc, char** argv)
 {
+    if (argc > 1) {
+        measure(std::atoi(argv[1]));
+        return 0;
+    }
     measure(10000);
     measure(100000);
     return 0;

@@ -74,6 +74,7 @@ void Direct(network::DrawnNet& net)
     const std::vector<cad::Entity> lines = net.sewerLines();
     const auto known = tableLines(net.t, net.doc);
     const auto n = static_cast<long long>(lines.size());
+    const OnLayer on(net.doc, kLayer);
     for (long long k = 1; k <= n; ++k) {
         net.progress.show(k, n);
         const cad::Entity& line = lines[static_cast<std::size_t>(k - 1)];
@@ -86,9 +87,7 @@ void Direct(network::DrawnNet& net)
             insertProgramBlock(net.space, "swd", midpoint(s, e), line.Angle(), "MHB");
         if (i > 0)
             colour(arrow, velocityColour(model::row(net.t.Calc, i).Vd));
-        arrow.setLayer(kLayer);
         cad::Entity manhole = insertProgramBlock(net.space, "MHB", s, 0, "swd");
-        manhole.setLayer(kLayer);
         if (i > 0) {
             const model::SewerLine& l = model::row(net.t.Lines, i);
             colour(manhole, depthColour(l.GrUp, l.InvUp));

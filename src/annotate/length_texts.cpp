@@ -67,6 +67,7 @@ network::Outcome setLength(network::DrawnNet& net, const LengthCheck& check)
     const std::vector<cad::Entity> lines = net.sewerLines();
     const auto n = static_cast<long long>(lines.size());
     double total = 0;
+    const OnLayer on(net.doc, kLayer);
     for (long long k = 1; k <= n; ++k) {
         if (cancelled(net, k, n))
             return network::Outcome::Cancelled;
@@ -76,12 +77,11 @@ network::Outcome setLength(network::DrawnNet& net, const LengthCheck& check)
             const cad::Point e = line.EndPoint();
             const double length = model::dist(s, e);
             total += length;
-            cad::Entity text = net.space.AddText(model::numText(model::roundTo(length, 2)),
-                                                 midpoint(s, e), kTextHeight);
+            net.space.AddText(model::numText(model::roundTo(length, 2)), midpoint(s, e),
+                              kTextHeight);
             if ((check.kind == LengthCheck::Kind::Longer && length >= check.limit)
                 || (check.kind == LengthCheck::Kind::Shorter && length <= check.limit))
                 net.out.marker(s, kLengthMarker, check.message);
-            text.setLayer(kLayer);
         } catch (const cad::Error& e) {
             net.out.log(skipped(kCommand, e.description()), 0, entityWhere(line));
         }

@@ -68,6 +68,7 @@ Labelled dsBlock(network::DrawnNet& net, double colour)
     Labelled out;
     const std::int32_t n = model::linesInUse(t);
     net.progress.begin();
+    const OnLayer on(net.doc, kLayer);
     for (std::int32_t i = 1; i <= n; ++i) {
         net.progress.show(i, n);
         const cad::Entity line = lineInDrawing(t, i, net.doc);
@@ -89,12 +90,12 @@ Labelled dsBlock(network::DrawnNet& net, double colour)
         const cad::Point e = line.EndPoint();
         cad::Entity block =
             net.space.InsertBlock(midpoint(s, e), "sw", 1, 1, 1, textRotation(s, e));
-        block.setLayer(kLayer);
         for (cad::Entity& a : block.GetAttributes())
             if (const auto value =
                     swValue(t, i, network::upperCase(model::trimBlanks(a.TagString()))))
                 a.setTextString(*value);
-        block.setColor(line.Color());
+        if (const std::int32_t c = line.Color(); c != cad::kColorByLayer)
+            block.setColor(c);
     }
     return out;
 }

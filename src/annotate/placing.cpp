@@ -71,6 +71,22 @@ void eraseShown(network::DrawnNet& net, const std::vector<cad::Entity>& entities
     net.progress.clear();
 }
 
+OnLayer::OnLayer(cad::Document& doc, const std::string& name)
+    : m_doc(doc), m_before(doc.ActiveLayer())
+{
+    doc.setActiveLayer(doc.Layers().Add(name));
+}
+
+OnLayer::~OnLayer()
+{
+    // Giving the user's layer back cannot fail but with the drawing itself
+    // gone, which the command has met and reported already.
+    try {
+        m_doc.setActiveLayer(m_before);
+    } catch (const cad::Error&) {
+    }
+}
+
 std::string entityWhere(const cad::Entity& e) { return "entity " + e.Handle(); }
 
 } // namespace annotate

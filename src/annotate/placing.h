@@ -8,6 +8,7 @@
 #include "model/tables.h"
 #include "network/drawn_net.h"
 #include "platform/cad/block.h"
+#include "platform/cad/document.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
@@ -49,6 +50,21 @@ void prepareDocument(network::DrawnNet& net, const std::string& entry,
 // Erases the entities not erased yet, the bar following them, and clears
 // the bar.
 void eraseShown(network::DrawnNet& net, const std::vector<cad::Entity>& entities);
+
+// While it lives, the entities added to `doc` go on layer `name` (made when
+// missing) as they are made, which spares every one a change of layer;
+// the layer active before is made active again at its end.
+class OnLayer {
+public:
+    OnLayer(cad::Document& doc, const std::string& name);
+    ~OnLayer();
+    OnLayer(const OnLayer&) = delete;
+    OnLayer& operator=(const OnLayer&) = delete;
+
+private:
+    cad::Document& m_doc;
+    cad::Layer m_before;
+};
 
 // "entity 2F" (its handle), for a log line naming an entity.
 [[nodiscard]] std::string entityWhere(const cad::Entity& e);

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kLayer = "sewer";
 constexpr const char* kPlanLayers[] = {"KULDO",   "sewer",     "MH-TEXT", "Cordinate",
                                        "out-Dia", "out-Slope", "LATRAL"};
+constexpr std::size_t kPlanItems = 53; // three application names and 20 + 20 + 10 items
 constexpr double kMargin = 5000; // drawing units the view reaches past the extreme start points
 
 cad::XItem text(const std::string& s, std::size_t width)
@@ -57,22 +58,13 @@ cad::XData planGroups(const model::Tables& t, std::int32_t i)
 {
     const model::SewerLine& l = model::row(t.Lines, i);
     const model::LineLink& k = model::row(t.Links, i);
-    cad::XData g{cad::xText(1001, "SEWER"),
-                 text(l.From.str(), 20),
-                 text(l.To.str(), 20),
-                 single(l.Qadd),
-                 single(l.Area1),
-                 single(l.Area2),
-                 single(l.Pop1),
-                 single(l.Pop2),
-                 text(l.Latral.str(), 40),
-                 single(l.Dia),
-                 single(l.Slope),
-                 single(l.CoverMin),
-                 single(l.Slope2),
-                 cad::xReal(1040, l.DiaSel),
-                 single(l.InvUp),
-                 text(l.Status.str(), 7)};
+    cad::XData g;
+    g.reserve(kPlanItems);
+    g.insert(g.end(), {cad::xText(1001, "SEWER"), text(l.From.str(), 20), text(l.To.str(), 20),
+                       single(l.Qadd), single(l.Area1), single(l.Area2), single(l.Pop1),
+                       single(l.Pop2), text(l.Latral.str(), 40), single(l.Dia), single(l.Slope),
+                       single(l.CoverMin), single(l.Slope2), cad::xReal(1040, l.DiaSel),
+                       single(l.InvUp), text(l.Status.str(), 7)});
     for (int j = 16; j <= 19; ++j)
         g.push_back(cad::xReal(1040, 0));
     g.push_back(zeroText());
@@ -109,12 +101,13 @@ void drawPlan(network::DrawnNet& net)
     acad.bringToFront();
     if (t.Ent.size() <= static_cast<std::size_t>(n))
         t.Ent.resize(static_cast<std::size_t>(n) + 1);
+    const OnLayer on(net.doc, kLayer);
     for (std::int32_t i = 1; i <= n; ++i) {
         net.progress.show(i, n);
         const model::SewerLine& l = model::row(t.Lines, i);
         cad::Entity line = net.space.AddLine({l.X1, l.Y1, l.GrUp}, {l.X2, l.Y2, l.GrDown});
-        line.setLayer(kLayer);
-        line.setColor(l.Color);
+        if (l.Color != cad::kColorByLayer)
+            line.setColor(l.Color);
         line.SetXData(planGroups(t, i));
         model::row(t.Ent, i) = line;
     }

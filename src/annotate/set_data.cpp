@@ -7,7 +7,9 @@
 #include "network/line_groups.h"
 #include "platform/cad/document.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace annotate {
 
@@ -70,26 +72,40 @@ struct Text {
     std::string text;
     cad::Point at;
     double height = 0;
-    const char* layer = "";
     std::int32_t colour = cad::kColorByLayer;
     double rotation = 0;
 };
 
-void add(cad::Block& space, const Text& t)
+// The texts of the lines by their layer: each layer's texts are added while
+// it is the active layer, so that no text needs a change of layer.
+enum Slot { kDepth, kLateral, kDiameter, kSlope, kLength, kManhole, kCoordinate, kSlots };
+constexpr const char* kSlotLayers[kSlots] = {"OUT-TEXT", "LATRAL",  "OUT-Dia",  "OUT-slope",
+                                             "OUT-Len",  "MH-TEXT", "Cordinate"};
+using Pending = std::array<std::vector<Text>, kSlots>;
+
+void addPending(network::DrawnNet& net, Pending& pending)
 {
-    cad::Entity e = space.AddText(t.text, t.at, t.height);
-    e.setLayer(t.layer);
-    if (t.colour != cad::kColorByLayer)
-        e.setColor(t.colour);
-    if (t.rotation != 0)
-        e.setRotation(t.rotation);
+    for (int k = 0; k < kSlots; ++k) {
+        const OnLayer on(net.doc, kSlotLayers[k]);
+        for (const Text& t : pending[static_cast<std::size_t>(k)]) {
+            cad::Entity e = net.space.AddText(t.text, t.at, t.height);
+            if (t.colour != cad::kColorByLayer)
+                e.setColor(t.colour);
+            if (t.rotation != 0)
+                e.setRotation(t.rotation);
+        }
+        pending[static_cast<std::size_t>(k)].clear();
+    }
 }
 
 cad::Point offset(const cad::Point& p, double dx, double dy) { return {p.x + dx, p.y + dy, 0}; }
 
-void writeTexts(network::DrawnNet& net, const model::SewerLine& l, const cad::XData& sewer,
-                const cad::Entity& line, const cad::Point& s, const cad::Point& e)
+void lineTexts(Pending& out, const model::SewerLine& l, const cad::XData& sewer,
+               const cad::Entity& line, const cad::Point& s, const cad::Point& e)
 {
+    const auto add = [&out](Slot slot, Text t) {
+        out[static_cast<std::size_t>(slot)].push_back(std::move(t));
+    };
     const model::LineAngle ang = model::LineAng(s.x, s.y, e.x, e.y);
     const double r = textRotation(s, e);
     double t = ang.rad;
@@ -107,20 +123,19 @@ void writeTexts(network::DrawnNet& net, const model::SewerLine& l, const cad::XD
 
     if (l.InvUp != 0) {
         const double h = model::roundTo(static_cast<double>(l.GrUp) - l.InvUp, 2);
-        add(net.space, {"h=" + model::numText(h), offset(s, -2, -4), l.Dia / 10000.0 + 1.05,
-                        "OUT-TEXT", depthColour(h)});
+        add(kDepth,
+            {"h=" + model::numText(h), offset(s, -2, -4), l.Dia / 10000.0 + 1.05, depthColour(h)});
     }
-    add(net.space, {l.Latral.trimmed(), across(5), 1.5, "LATRAL", cad::kColorByLayer, r});
-    add(net.space, {"%%C" + model::singleText(static_cast<float>(dia)), across(-1), 1.1, "OUT-Dia",
-                    colour, r});
+    add(kLateral, {l.Latral.trimmed(), across(5), 1.5, cad::kColorByLayer, r});
+    add(kDiameter,
+        {"%%C" + model::singleText(static_cast<float>(dia)), across(-1), 1.1, colour, r});
     const double perMille = model::roundHalfEven(slope * 10000) / 10;
-    add(net.space,
-        {"S=" + model::numText(perMille), across(3.2), 1 + dia / 10000, "OUT-slope", colour, r});
-    add(net.space, {"L=" + model::numText(model::roundTo(l.Length, 2)), across(1.8),
-                    1 + dia / 10000, "OUT-Len", colour, r});
-    add(net.space, {name, offset(s, 0, 0), 1, "MH-TEXT", colour});
-    add(net.space, {"X=" + model::FormatNum(s.x, 2), offset(s, 4, 4), 1.5, "Cordinate"});
-    add(net.space, {"Y=" + model::FormatNum(s.y, 2), offset(s, 4, 2), 1.5, "Cordinate"});
+    add(kSlope, {"S=" + model::numText(perMille), across(3.2), 1 + dia / 10000, colour, r});
+    add(kLength, {"L=" + model::numText(model::roundTo(l.Length, 2)), across(1.8), 1 + dia / 10000,
+                  colour, r});
+    add(kManhole, {name, offset(s, 0, 0), 1, colour});
+    add(kCoordinate, {"X=" + model::FormatNum(s.x, 2), offset(s, 4, 4), 1.5});
+    add(kCoordinate, {"Y=" + model::FormatNum(s.y, 2), offset(s, 4, 2), 1.5});
 }
 
 void outletBlock(network::DrawnNet& net, std::int32_t i, const cad::Entity& line,
@@ -184,6 +199,7 @@ network::Outcome setLineResults(network::DrawnNet& net)
     model::Tables& t = net.t;
     net.out.status(kSetSewerData);
     net.progress.begin();
+    Pending pending;
     const std::int32_t n = model::linesInUse(t);
     for (std::int32_t i = 1; i <= n; ++i) {
         net.progress.show(i, n);
@@ -207,9 +223,10 @@ network::Outcome setLineResults(network::DrawnNet& net)
         }
         if (!l.Latral.str().empty())
             l.Latral = leftTrimmed(l.Latral.str());
-        writeTexts(net, l, *sewer, line, s, e);
+        lineTexts(pending, l, *sewer, line, s, e);
         if (model::row(t.Links, i).Down == 0) {
             if (net.progress.poll()) {
+                addPending(net, pending);
                 model::reportCancel(net.out, net.progress, false);
                 return network::Outcome::Cancelled;
             }
@@ -217,6 +234,7 @@ network::Outcome setLineResults(network::DrawnNet& net)
         }
         updateAsbuilt(line, l);
     }
+    addPending(net, pending);
     net.progress.clear();
     net.out.status("");
     net.out.log(kSetDataDone);
