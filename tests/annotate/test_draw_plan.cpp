@@ -82,8 +82,7 @@ TEST_F(PlanTest, drawPlanDrawsEveryRecordWithItsGroups)
     v = view("set-data.dxf");
     EXPECT_EQ(v.texts("LATRAL").size(), 5U);
     EXPECT_EQ(v.with("insert", 1, "IN-OUT").size(), 1U);
-    EXPECT_EQ(testsupport::ezdxf("audit", saved),
-              "errors 0\n");
+    EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
 }
 
 TEST_F(PlanTest, drawPlanWithoutLinesInTheTablesErasesNothing)

@@ -104,8 +104,7 @@ TEST_F(PlanTest, setDataWritesTheTextsOfEveryLineWhereItsGeometryPutsThem)
     // The carriers: one circle per diameter row and the settings text.
     EXPECT_EQ(v.with("circle", 1, "KULDO").size(), static_cast<std::size_t>(st.tables.nDia));
     EXPECT_EQ(v.texts("KULDO").size(), 1U);
-    EXPECT_EQ(testsupport::ezdxf("audit", saved),
-              "errors 0\n");
+    EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
 }
 
 TEST_F(PlanTest, depthTextsTakeTheColourOfTheirBandAndNoneIsWrittenWithoutInvert)
