@@ -11,9 +11,13 @@ drawing order; numbers in '%g' form, angles in degrees:
 
 Reals of extended data print in their shortest exact form; texts as stored.
 """
+import os
 import sys
 
 import ezdxf
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'capture'))
+from writeback_view import num  # noqa: E402  the reals of extended data, as printed there
 
 
 def g(v):
@@ -22,14 +26,6 @@ def g(v):
 
 def pt(p, n=2):
     return ','.join(g(float(c)) for c in list(p)[:n])
-
-
-def num(v):
-    if isinstance(v, str):
-        return v if v else '""'
-    if isinstance(v, float) and v.is_integer():
-        return str(int(v))
-    return repr(v) if isinstance(v, float) else str(v)
 
 
 def groups(e):
