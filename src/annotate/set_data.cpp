@@ -201,6 +201,9 @@ network::Outcome setLineResults(network::DrawnNet& net)
     net.progress.begin();
     Pending pending;
     const std::int32_t n = model::linesInUse(t);
+    for (int k = 0; k < kSlots; ++k)
+        pending[static_cast<std::size_t>(k)].reserve(static_cast<std::size_t>(n)
+                                                     * (k == kCoordinate ? 2 : 1));
     for (std::int32_t i = 1; i <= n; ++i) {
         net.progress.show(i, n);
         model::SewerLine& l = model::row(t.Lines, i);
