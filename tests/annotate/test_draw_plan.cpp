@@ -1,7 +1,8 @@
 // "Draw Plan" through its button on plan.dxf after "Solve": one LINE per
 // record on layer "sewer" with the ground levels as heights and the three
 // groups the readers take, the lines that were on "sewer" gone once the
-// new ones stand, a second run, and "Set Data" after it on the new lines.
+// new ones stand, a second run, and "Set Data" and "Update DWG" after it on
+// the new lines.
 #include "model/numtext.h"
 #include "plan_fixture.h"
 
@@ -83,6 +84,13 @@ TEST_F(PlanTest, drawPlanDrawsEveryRecordWithItsGroups)
     EXPECT_EQ(v.texts("LATRAL").size(), 5U);
     EXPECT_EQ(v.with("insert", 1, "IN-OUT").size(), 1U);
     EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
+
+    // "Update DWG" on the redrawn layer finds a whole network address.
+    panel.choose("Combo4", 1);
+    ASSERT_EQ(panel.LayCombo(), "sewer");
+    click("Command34");
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    EXPECT_EQ(view("updated.dxf").with("line", 1, "sewer").size(), 5U);
 }
 
 TEST_F(PlanTest, drawPlanWithoutLinesInTheTablesErasesNothing)
