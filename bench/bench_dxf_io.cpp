@@ -5,6 +5,7 @@
 // shortest of three, each in a new process), the save time, the peak memory
 // of the process, and the ratio against python3-ezdxf reading the same file
 // (its shortest of three). Usage: bench_dxf_io [folder]
+#include "peak_memory.h"
 #include "platform/cad/application.h"
 
 #include <sys/wait.h>
@@ -27,17 +28,6 @@ constexpr int kBlocks = 20000;
 double seconds(std::chrono::steady_clock::time_point from)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-// Peak resident memory of this process in MB.
-double peakMb()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0.0;
 }
 
 void makeLarge(cad::Document& doc)
@@ -203,7 +193,7 @@ int main(int argc, char** argv)
     t0 = std::chrono::steady_clock::now();
     doc.SaveAs(copy);
     std::printf("  edit of 50,000 groups: %.3f s, save after it: %.3f s\n", edit, seconds(t0));
-    std::printf("peak memory: %.0f MB\n", peakMb());
+    std::printf("peak memory: %.0f MB\n", bench::peakMb());
     std::filesystem::remove(copy);
     return 0;
 }

@@ -4,10 +4,11 @@
 // before the clock runs, then "Set Data" (twice: the second run also clears
 // the first's 800,000 texts), "Direct", "DS Block" (every line of its
 // colour), "Color Reset", "Set Length" and "Draw Plan", headless, with the
-// resident memory after each. Targets:
+// peak memory after each. Targets:
 // "Set Data" under 5 s, the others under 3 s each.
 #include "app/commands.h"
 #include "model/state.h"
+#include "peak_memory.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "town_generator.h"
@@ -16,10 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -28,15 +26,6 @@ using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point since)
 {
     return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// The resident memory of the process, MB.
-long residentMb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 class CountingDialogs : public ui::SilentDialogs {
@@ -69,8 +58,8 @@ void measure(int lines)
     host.Documents().Open(path);
     for (const char* c : {"Command10", "Command16", "Command12"})
         commands.click(st, c);
-    std::printf("%d lines written, %d read, %s; %ld MB resident\n", written, st.tables.nL,
-                st.run.Solved == 2 ? "solved" : "NOT SOLVED", residentMb());
+    std::printf("%d lines written, %d read, %s; %.0f MB peak\n", written, st.tables.nL,
+                st.run.Solved == 2 ? "solved" : "NOT SOLVED", bench::peakMb());
     if (!st.tables.Ent[1].isNull())
         panel.setText("Text1", std::to_string(st.tables.Ent[1].Color()));
 
@@ -82,7 +71,7 @@ void measure(int lines)
     for (const auto& [name, control] : steps) {
         const auto at = Clock::now();
         commands.click(st, control);
-        std::printf("  %-15s %.3f s, then %ld MB resident\n", name, seconds(at), residentMb());
+        std::printf("  %-15s %.3f s, then %.0f MB peak\n", name, seconds(at), bench::peakMb());
     }
     if (dialogs.count > 0)
         std::printf("  %zu boxes, the first: %s\n", dialogs.count, dialogs.first.c_str());

@@ -25,8 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -61,15 +59,10 @@ struct Drawing {
         st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
         st.cad.host = &host;
         cad::Document& doc = host.Documents().Add();
-        const std::vector<bench::Segment> segs = bench::herringbone(side);
-        std::vector<std::size_t> order(segs.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::mt19937 rng(7);
-        std::shuffle(order.begin(), order.end(), rng);
+        const std::vector<bench::Segment> segs = bench::shuffled(bench::herringbone(side));
         cad::Block space = doc.ModelSpace();
         int number = 0;
-        for (const std::size_t k : order) {
-            const bench::Segment& s = segs[k];
+        for (const bench::Segment& s : segs) {
             const cad::Point start{kX0 + s.x1, kY0 + s.y1, 100};
             cad::Entity e = space.AddLine(start, {kX0 + s.x2, kY0 + s.y2, 99});
             e.setLayer("SEWER-1");

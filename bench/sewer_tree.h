@@ -49,6 +49,15 @@ inline std::vector<Segment> herringbone(int side)
     return out;
 }
 
+// The segments in the shuffled order in which a drawing gives them (the
+// same order for the same seed).
+inline std::vector<Segment> shuffled(std::vector<Segment> segs, unsigned seed = 7)
+{
+    std::mt19937 rng(seed);
+    std::shuffle(segs.begin(), segs.end(), rng);
+    return segs;
+}
+
 inline void fill(model::State& st, const std::vector<Segment>& segs)
 {
     std::vector<std::size_t> order(segs.size());

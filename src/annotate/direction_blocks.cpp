@@ -1,7 +1,10 @@
 #include "annotate/direction_blocks.h"
 
+#include "annotate/block_inserts.h"
+#include "annotate/colour_bands.h"
 #include "annotate/messages.h"
 #include "annotate/placing.h"
+#include "cad/block_set.h"
 #include "model/rows.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -36,27 +39,19 @@ void colour(cad::Entity& block, std::optional<std::int32_t> c)
 
 } // namespace
 
-std::optional<std::int32_t> velocityColour(float vd)
+std::optional<std::int32_t> directVelocityColour(float vd)
 {
     if (!(vd > 0))
         return std::nullopt;
-    constexpr float kFrom[] = {0.3F, 0.6F, 1.0F, 2.0F, 3.0F};
-    std::int32_t c = 1;
-    for (const float from : kFrom)
-        if (vd >= from)
-            ++c;
-    return c;
+    return bandOf(vd, kDirectVelocityBounds);
 }
 
-std::optional<std::int32_t> depthColour(float grUp, float invUp)
+std::optional<std::int32_t> directDepthColour(float grUp, float invUp)
 {
     const auto d = static_cast<float>(static_cast<double>(grUp) - invUp);
     if (!(d > 0))
         return std::nullopt;
-    std::int32_t c = 1;
-    for (float from = 2; from <= 7 && d >= from; ++from)
-        ++c;
-    return c;
+    return depthColour(d);
 }
 
 void Direct(network::DrawnNet& net)
@@ -75,6 +70,10 @@ void Direct(network::DrawnNet& net)
     const auto known = tableLines(net.t, net.doc);
     const auto n = static_cast<long long>(lines.size());
     const OnLayer on(net.doc, kLayer);
+    const auto define = [&net](const cad::Error&) {
+        (void)cad::defineProgramBlock(net.doc, "swd");
+        (void)cad::defineProgramBlock(net.doc, "MHB");
+    };
     for (long long k = 1; k <= n; ++k) {
         net.progress.show(k, n);
         const cad::Entity& line = lines[static_cast<std::size_t>(k - 1)];
@@ -83,14 +82,13 @@ void Direct(network::DrawnNet& net)
         const auto it = known.find(line.id());
         const std::int32_t i = it == known.end() ? 0 : it->second;
 
-        cad::Entity arrow =
-            insertProgramBlock(net.space, "swd", midpoint(s, e), line.Angle(), "MHB");
+        cad::Entity arrow = insertDefined(net.space, midpoint(s, e), "swd", line.Angle(), define);
         if (i > 0)
-            colour(arrow, velocityColour(model::row(net.t.Calc, i).Vd));
-        cad::Entity manhole = insertProgramBlock(net.space, "MHB", s, 0, "swd");
+            colour(arrow, directVelocityColour(model::row(net.t.Calc, i).Vd));
+        cad::Entity manhole = insertDefined(net.space, s, "MHB", 0, define);
         if (i > 0) {
             const model::SewerLine& l = model::row(net.t.Lines, i);
-            colour(manhole, depthColour(l.GrUp, l.InvUp));
+            colour(manhole, directDepthColour(l.GrUp, l.InvUp));
         }
     }
     net.progress.clear();

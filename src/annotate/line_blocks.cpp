@@ -25,31 +25,26 @@ bool hasColour(const cad::Entity& e, double colour)
 
 } // namespace
 
-std::optional<std::string> swValue(const model::Tables& t, std::int32_t i, const std::string& tag)
+std::vector<TagText> swTexts(const model::Tables& t, std::int32_t i)
 {
     const model::SewerLine& l = model::row(t.Lines, i);
     const model::LineCalc& c = model::row(t.Calc, i);
-    if (tag == "NO")
-        return std::to_string(i);
-    if (tag == "DIA")
-        return model::singleText(l.Dia);
-    if (tag == "SLOPE")
-        return decimals(static_cast<double>(l.Slope) * 1000, 1);
-    if (tag == "LENGTH")
-        return whole(l.Length);
-    if (tag == "QD")
-        return decimals(c.Qd, 1);
-    if (tag == "VD")
-        return decimals(c.Vd, 2);
+    std::vector<TagText> texts{
+        {"NO", std::to_string(i)},
+        {"DIA", model::singleText(l.Dia)},
+        {"SLOPE", decimals(static_cast<double>(l.Slope) * 1000, 1)},
+        {"LENGTH", whole(l.Length)},
+        {"QD", decimals(c.Qd, 1)},
+        {"VD", decimals(c.Vd, 2)},
+    };
     const std::pair<const char*, float> wholes[] = {
         {"P1", l.Pop1},         {"P2", l.Pop2},         {"AREA1", l.Area1}, {"AREA2", l.Area2},
         {"TAREA1", c.Area1Tot}, {"TAREA2", c.Area2Tot}, {"VS", c.Vmax1},    {"QM", c.Qmax1},
         {"TP1", c.Pop1Tot},     {"TP2", c.Pop2Tot},
     };
     for (const auto& [name, value] : wholes)
-        if (tag == name)
-            return whole(value);
-    return std::nullopt;
+        texts.push_back({name, whole(value)});
+    return texts;
 }
 
 Labelled dsBlock(network::DrawnNet& net, double colour)
@@ -90,10 +85,7 @@ Labelled dsBlock(network::DrawnNet& net, double colour)
         const cad::Point e = line.EndPoint();
         cad::Entity block =
             net.space.InsertBlock(midpoint(s, e), "sw", 1, 1, 1, textRotation(s, e));
-        for (cad::Entity& a : block.GetAttributes())
-            if (const auto value =
-                    swValue(t, i, network::upperCase(model::trimBlanks(a.TagString()))))
-                a.setTextString(*value);
+        fillAttributes(block, swTexts(t, i));
         if (const std::int32_t c = line.Color(); c != cad::kColorByLayer)
             block.setColor(c);
     }

@@ -4,22 +4,21 @@
 // that colour from an earlier run go first; labels of other colours stay.
 #pragma once
 
+#include "annotate/block_inserts.h"
 #include "model/tables.h"
 #include "network/drawn_net.h"
 #include "network/outcome.h"
 
 #include <cstdint>
-#include <optional>
-#include <string>
+#include <vector>
 
 namespace annotate {
 
-// The text of attribute `tag` (trimmed, upper-cased) for line i: NO the
-// number; DIA Dia; SLOPE per mille to 0.1; LENGTH whole; QD to 0.1; VD to
-// 0.01; P1, P2, AREA1, AREA2, TAREA1, TAREA2, VS (Vmax1), QM (Qmax1), TP1,
-// TP2 whole (halves to even, shortest text). None for another tag.
-[[nodiscard]] std::optional<std::string> swValue(const model::Tables& t, std::int32_t i,
-                                                 const std::string& tag);
+// The attribute texts of line i by tag: NO the number; DIA Dia; SLOPE per
+// mille to 0.1; LENGTH whole; QD to 0.1; VD to 0.01; P1, P2, AREA1, AREA2,
+// TAREA1, TAREA2, VS (Vmax1), QM (Qmax1), TP1, TP2 whole (halves to even,
+// shortest text). An attribute with another tag keeps its value.
+[[nodiscard]] std::vector<TagText> swTexts(const model::Tables& t, std::int32_t i);
 
 struct Labelled {
     network::Outcome end = network::Outcome::Completed;
@@ -31,7 +30,7 @@ struct Labelled {
 // (set "TEMP") whose colour is `colour`; then for i = 1..nL (bar and its
 // percentage following) a line whose entity (Ent) has that colour gets
 // "sw" at its midpoint turned by textRotation, its attributes filled by
-// swValue, on "DS" with the entity's colour. Esc is read before each label:
+// swTexts (fillAttributes), on "DS" with the entity's colour. Esc is read before each label:
 // when down, "Ready" and "Cancel" (Cancelled) with the labels so far
 // standing. A line whose entity is gone is logged and passed over.
 // Throws cad::Error when the drawing fails (a drawing without "SW" included).

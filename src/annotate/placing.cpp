@@ -1,7 +1,6 @@
 #include "annotate/placing.h"
 
 #include "annotate/messages.h"
-#include "cad/block_set.h"
 #include "model/numtext.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
@@ -21,22 +20,6 @@ double textRotation(const cad::Point& s, const cad::Point& e)
     if (d > -90 && d < -85)
         d -= 180;
     return d / 180 * model::kPi;
-}
-
-cad::Entity insertProgramBlock(cad::Block& space, const std::string& name, const cad::Point& at,
-                               double rotation, const std::string& alsoDefine)
-{
-    try {
-        return space.InsertBlock(at, name, 1, 1, 1, rotation);
-    } catch (const cad::Error& e) {
-        if (e.number() != cad::kKeyNotFound)
-            throw;
-    }
-    cad::Document& doc = space.Document();
-    cad::defineProgramBlock(doc, name);
-    if (!alsoDefine.empty())
-        cad::defineProgramBlock(doc, alsoDefine);
-    return space.InsertBlock(at, name, 1, 1, 1, rotation);
 }
 
 cad::Entity lineInDrawing(const model::Tables& t, std::int32_t i, const cad::Document& doc)

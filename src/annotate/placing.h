@@ -1,6 +1,5 @@
 // Where the annotation puts its texts and blocks: the midpoint of a line,
-// the rotation that keeps a text along a line readable, the blocks of the
-// program's set inserted (defined first when the drawing lacks them), the
+// the rotation that keeps a text along a line readable, the
 // entity of a line of the tables as it stands in the drawing; and the steps
 // the commands share: the document prepared, the output of a run erased.
 #pragma once
@@ -27,15 +26,6 @@ namespace annotate {
 // (exclusive) is turned by -180 once more (it then reads upwards); radians
 // with pi taken as 3.14159.
 [[nodiscard]] double textRotation(const cad::Point& s, const cad::Point& e);
-
-// A reference of block `name` in `space` at `at`, scale 1, turned by
-// `rotation` radians. When the drawing lacks the definition, the block of
-// the program's set of that name (cad/block_set.h) and the blocks of
-// `alsoDefine` are defined and the insert made again. Throws cad::Error
-// when the drawing fails.
-[[nodiscard]] cad::Entity insertProgramBlock(cad::Block& space, const std::string& name,
-                                             const cad::Point& at, double rotation,
-                                             const std::string& alsoDefine = {});
 
 // The drawing entity of line i of the tables when it still stands in `doc`;
 // a null entity when Ent holds none for it or it was erased.

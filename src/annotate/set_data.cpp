@@ -1,7 +1,9 @@
 #include "annotate/set_data.h"
 
+#include "annotate/block_inserts.h"
 #include "annotate/messages.h"
 #include "annotate/placing.h"
+#include "cad/block_set.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "network/line_groups.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* kCommand = "Set Data";
 constexpr const char* kAsbuilt = "asbilt";
+constexpr const char* kOutletBlock = "IN-OUT";
 constexpr double kSamePlace = 1.0; // plan units within which a line still lies where the table says
 
 constexpr const char* kOutputLayers[] = {"KULDO",   "OUT-TEXT",  "MH-TEXT", "Cordinate",
@@ -32,7 +35,7 @@ std::string fixed(const std::string& text, std::size_t width)
 }
 
 // Colour of the depth text by the depth in metres.
-std::int32_t depthColour(double h)
+std::int32_t depthTextColour(double h)
 {
     if (h <= 2)
         return 6;
@@ -123,8 +126,8 @@ void lineTexts(Pending& out, const model::SewerLine& l, const cad::XData& sewer,
 
     if (l.InvUp != 0) {
         const double h = model::roundTo(static_cast<double>(l.GrUp) - l.InvUp, 2);
-        add(kDepth,
-            {"h=" + model::numText(h), offset(s, -2, -4), l.Dia / 10000.0 + 1.05, depthColour(h)});
+        add(kDepth, {"h=" + model::numText(h), offset(s, -2, -4), l.Dia / 10000.0 + 1.05,
+                     depthTextColour(h)});
     }
     add(kLateral, {l.Latral.trimmed(), across(5), 1.5, cad::kColorByLayer, r});
     add(kDiameter,
@@ -143,18 +146,18 @@ void outletBlock(network::DrawnNet& net, std::int32_t i, const cad::Entity& line
 {
     const model::SewerLine& l = model::row(net.t.Lines, i);
     const model::LineCalc& c = model::row(net.t.Calc, i);
-    cad::Entity block = insertProgramBlock(net.space, "IN-OUT", e, line.Angle());
-    block.setLayer("OUT-TEXT");
-    const std::pair<const char*, float> values[] = {
-        {"DIA", l.Dia},        {"SLOPE", l.Slope}, {"INV", l.InvDown}, {"AREA1", c.Area1Tot},
-        {"AREA2", c.Area2Tot}, {"P1", c.Pop1Tot},  {"P2", c.Pop2Tot},
+    const auto define = [&net](const cad::Error&) {
+        (void)cad::defineProgramBlock(net.doc, kOutletBlock);
     };
-    for (cad::Entity& a : block.GetAttributes()) {
-        const std::string tag = network::upperCase(model::trimBlanks(a.TagString()));
-        for (const auto& [name, value] : values)
-            if (tag == name)
-                a.setTextString(model::singleText(value));
-    }
+    cad::Entity block = insertDefined(net.space, e, kOutletBlock, line.Angle(), define);
+    block.setLayer("OUT-TEXT");
+    const TagText texts[] = {
+        {"DIA", model::singleText(l.Dia)},        {"SLOPE", model::singleText(l.Slope)},
+        {"INV", model::singleText(l.InvDown)},    {"AREA1", model::singleText(c.Area1Tot)},
+        {"AREA2", model::singleText(c.Area2Tot)}, {"P1", model::singleText(c.Pop1Tot)},
+        {"P2", model::singleText(c.Pop2Tot)},
+    };
+    fillAttributes(block, texts);
 }
 
 void updateAsbuilt(cad::Entity& line, const model::SewerLine& l)

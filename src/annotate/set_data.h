@@ -1,7 +1,7 @@
 // "Set Data": the finished design written into the plan. First the output
 // of an earlier run goes (its texts and "IN-OUT" blocks, by layer); the
-// command then has the project carriers written again (dia_carriers.h and
-// settings/store.h, each replacing the old carriers only once the new ones
+// command then has the project carriers written again (tables/dia_carriers.h
+// and settings/store.h, each replacing the old carriers only once the new ones
 // stand); then, line by line, the line's "SEWER" data is brought up to the
 // table where the plan line still lies where the table says, eight texts
 // are written along and around it, every outlet line gets an "IN-OUT" block

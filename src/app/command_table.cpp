@@ -1,10 +1,14 @@
+#include "app/annotate_commands.h"
 #include "app/commands.h"
 #include "app/edit.h"
+#include "app/excel_commands.h"
 #include "app/get_data.h"
+#include "app/grid_commands.h"
 #include "app/latral.h"
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
 #include "app/out_file.h"
+#include "app/output_config.h"
 #include "app/panel_options.h"
 #include "app/plan_commands.h"
 #include "app/project.h"
@@ -33,6 +37,10 @@ Commands standardCommands()
     c.add("Command27", SetPackage);                   // Set Package
     c.add("Command37", SetArea);                      // Set Area
     c.add("Command25", Command25_Click);              // Out To file
+    c.add("Command14", Command14_Click);              // SEWER
+    c.add("Command15", Command15_Click);              // Diameter
+    c.add("Command17", Command17_Click);              // Output
+    c.add("Command26", showOutputConfig);             // ..
     c.add("Command29", Command29_Click);              // Text Window
     c.add("Check1", Check1_Click);                    // Up to Down
     c.add("Combo1", Combo1_Click);                    // Dia Select :
@@ -57,6 +65,18 @@ Commands standardCommands()
     c.add("Command33", Command33_Click); // Get  Mh
     c.add("Command28", Command28_Click); // >>
     c.add("Command23", Command23_Click); // Latname
+
+    // The workbook exchange.
+    c.add("Command49", Command49_Click); // Set Excel
+    c.add("Command50", Command50_Click); // Get Excel
+
+    // The design written and coloured into the plan.
+    c.add("Command35", Command35_Click); // Set Sheet
+    c.add("Command48", Command48_Click); // SetDataBlock
+    c.add("Command38", Command38_Click); //  Depth-Velocity
+    c.add("Command40", Command40_Click); //  C INV
+    c.add("Command42", Command42_Click); // Asbuilt- dia
+    c.add("Command45", Command45_Click); // Color Zone
 
     // The design written into the plan.
     c.add("Command18", Command18_Click); // Set Data

@@ -1,6 +1,5 @@
 #include "app/plan_commands.h"
 
-#include "annotate/dia_carriers.h"
 #include "annotate/direction_blocks.h"
 #include "annotate/length_texts.h"
 #include "annotate/line_blocks.h"
@@ -14,6 +13,7 @@
 #include "model/numtext.h"
 #include "model/state.h"
 #include "settings/store.h"
+#include "tables/dia_carriers.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,7 +53,7 @@ void Command18_Click(model::State& st)
     cad::bindDocument(st, *doc);
     onPlan(st, [&st](network::DrawnNet& net, model::Sink& out) {
         annotate::clearPlanOutput(net);
-        if (annotate::mnusetdia(st.tables, net.doc, out) != annotate::CarriersEnd::Written)
+        if (tables::mnusetdia(st.tables, net.doc, out) != tables::CarriersEnd::Written)
             return;
         if (settings::setacad(st) != settings::StoreEnd::Stored)
             return;

@@ -2,6 +2,7 @@
 // outlet block "Endblock": "sheetBlock" (sheet-index frame), "Endblock"
 // (outlet with its manhole name), "swd" (flow arrow), "MHB" (manhole),
 // "SW" and "IN-OUT" (line data beside a line), all based at the origin.
+// A command that inserts one of them defines it alone when it is missing.
 #pragma once
 
 #include <string>
@@ -18,9 +19,9 @@ class Document;
 // drawing fails.
 void defineBlockSet(Document& doc);
 
-// Defines the one block of the set named `name` (any case) as defineBlockSet
-// does, when the drawing lacks it; false for a name outside the set. Throws
-// cad::Error when the drawing fails.
+// Defines the one program block of that name (any letter case) as
+// defineBlockSet does, when the drawing lacks it; true when it was made.
+// Throws std::logic_error for a name that is none of the six.
 bool defineProgramBlock(Document& doc, const std::string& name);
 
 } // namespace cad

@@ -296,6 +296,11 @@ std::string defaultCfgFile()
     return (config / "kuldo" / "kuldo.cfg").string();
 }
 
+std::string settingsFile(const State& st)
+{
+    return st.run.CfgFile.empty() ? defaultCfgFile() : st.run.CfgFile;
+}
+
 CfgIo readCfgRecord(const std::string& path, int n, CfgRecord& rec)
 {
     rec.fill(0);

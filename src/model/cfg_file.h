@@ -77,6 +77,10 @@ std::string newCfgFileBytes();
 // folder cannot be written and holds no settings file.
 std::string defaultCfgFile();
 
+// The settings file of the running program: st.run.CfgFile, or the default
+// place while none has been set.
+[[nodiscard]] std::string settingsFile(const State& st);
+
 // Result of a file operation on the settings file: empty error on success.
 struct CfgIo {
     std::string error;

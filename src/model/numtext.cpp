@@ -8,7 +8,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace model {
@@ -20,9 +19,19 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 // Integral double as plain decimal digits (no exponent).
 std::string integerDigits(double v)
 {
-    std::array<char, 400> buf{};
-    const int n = std::snprintf(buf.data(), buf.size(), "%.0f", v);
-    return std::string(buf.data(), n > 0 ? static_cast<std::size_t>(n) : 0U);
+    std::array<char, 400> buf; // the largest double has 309 digits
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 0);
+    return std::string(buf.data(), res.ptr);
+}
+
+// 10 to the power d; exact for the decimals the texts use.
+double powerOfTen(int d)
+{
+    static constexpr std::array<double, 16> kPowers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return d < static_cast<int>(kPowers.size()) ? kPowers[static_cast<std::size_t>(d)]
+                                                : std::pow(10.0, d);
 }
 
 } // namespace
@@ -60,7 +69,7 @@ std::string FormatNum(double x, int d)
 {
     if (d < 0)
         d = 0;
-    const double s = std::pow(10.0, d);
+    const double s = powerOfTen(d);
     const double y = std::nearbyint(x * s) / s;
     const double i = std::trunc(y);
     const double k = std::nearbyint(std::fabs(y - i) * s);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/cfg_file.h"
+#include "model/forms.h"
 #include "model/panel.h"
 #include "model/progress.h"
 #include "model/settings.h"
@@ -41,6 +42,7 @@ struct State {
     RunState run;
     CfgData cfg;
     CadRefs cad;
+    Forms forms; // the loaded secondary windows' own data
 
     // Panel, dialogs, windows and keyboard: the window binds its own; until
     // then (and in tests that do not replace them) the plain stand-ins answer.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model/fixed_text.h"
+#include "model/infiltration_ranges.h"
 #include "platform/cad/entity.h"
 #include "platform/cad/point.h"
 
@@ -136,8 +137,7 @@ struct SheetRec {
 // One row of the path table; columns 0 and 7 stay empty.
 using PathRow = std::array<double, 8>;
 
-constexpr int kMaxDia = 20;    // rows of the diameter table
-constexpr int kInfRanges = 20; // area ranges of the infiltration table
+constexpr int kMaxDia = 20; // rows of the diameter table
 
 struct Tables {
     std::vector<SewerLine> Lines{1};          // rows 1..nL
@@ -149,8 +149,10 @@ struct Tables {
     std::vector<PathRow> Path{PathRow{}};     // rows 1..nPath
     std::vector<SheetRec> Sheets{1};          // rows 1..nSheet
     std::vector<std::string> LatNames{1};     // work list of lateral names
-    std::array<float, kInfRanges> InfB{};     // infiltration = InfB * area + InfC
-    std::array<float, kInfRanges> InfC{};
+    // Infiltration = InfB * area + InfC per area range; the shipped table
+    // until the infiltration table window is closed with "Close".
+    std::array<float, kInfRanges> InfB = designInfB();
+    std::array<float, kInfRanges> InfC = designInfC();
     cad::Point P0; // project reference point
 
     std::int32_t nL = 0;

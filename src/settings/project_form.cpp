@@ -14,6 +14,13 @@ void showSingleTab(ProjectForm& f, const model::Settings& s, SingleTab tab)
     f.frame1Visible = false;
 }
 
+void showMethodTab(ProjectForm& f, model::Settings& s, void (*show)(MethodFrame&, model::Settings&))
+{
+    show(f.methods, s);
+    f.frame1Visible = true;
+    f.frame3Visible = false;
+}
+
 } // namespace
 
 void update1(ProjectForm& f, model::Settings& s)
@@ -43,15 +50,18 @@ void TabStrip1_Click(ProjectForm& f, model::Settings& s, int position)
 {
     if (f.frame3Visible)
         update1(f, s);
+    if (f.frame1Visible)
+        projectupdate(f.methods, s);
     switch (position) {
     case 1: mnutitle(f, s); break;
     case 2: showBasicCriteria(f, s); break;
+    case 3: showMethodTab(f, s, showPopulation1); break;
+    case 4: showMethodTab(f, s, showPopulation2); break;
+    case 5: showMethodTab(f, s, showInfiltration); break;
+    case 6: showMethodTab(f, s, showInflow); break;
     case 7: showStormData(f, s); break;
     case kSheetIndexTab: mnuindex(f, s); break;
-    default:
-        f.frame3Visible = false;
-        f.frame1Visible = true;
-        break;
+    default: break;
     }
     f.pickVisible = position == kSheetIndexTab;
 }
@@ -60,6 +70,8 @@ void Command8_Click(ProjectForm& f, model::Settings& s)
 {
     if (f.frame3Visible)
         update1(f, s);
+    if (f.frame1Visible)
+        projectupdate(f.methods, s);
     f.frame1Visible = false;
     f.frame3Visible = false;
     f.tabStripVisible = false;
@@ -68,6 +80,9 @@ void Command8_Click(ProjectForm& f, model::Settings& s)
 void Form_Unload(ProjectForm& f, model::State& st)
 {
     update1(f, st.settings);
+    // A method tab shown is kept as "Close" keeps it, not lost to the close box.
+    if (f.frame1Visible)
+        projectupdate(f.methods, st.settings);
     // A failed store is shown by setacad; the window closes all the same.
     (void)setacad(st);
 }

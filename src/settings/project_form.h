@@ -1,11 +1,14 @@
 // The project window Form1 apart from its widgets: which frame and which
 // rows are shown, the box texts, and what a tab click, "Close" and closing
 // the window do with them. The caption of the single-value frame (Frame3)
-// names the tab its boxes belong to; the boxes go into the project settings
-// only when that tab is left or the window closes (single_tabs.h). The
-// window (gui/form1.h) shows this state and hands the user's typing back.
+// names the tab its boxes belong to, that of the method frame (Frame1) the
+// method tab its controls belong to; they go into the project settings only
+// when that tab is left or the window closes (single_tabs.h,
+// method_tabs.h). The window (gui/form1.h) shows this state and hands the
+// user's typing back.
 #pragma once
 
+#include "settings/method_tabs.h"
 #include "settings/single_tabs.h"
 #include "settings/store.h"
 
@@ -39,8 +42,9 @@ struct ProjectForm {
     BoxRows rows;                         // Label2(k), Text2(k) of Frame3
     std::string frame3Caption = "Frame3"; // no single-value tab shown yet
     bool frame3Visible = false;
-    bool frame1Visible = false; // the frame of the method tabs
-    bool pickVisible = false;   // Command1 "Pick"
+    MethodFrame methods; // Frame1, the frame of the method tabs
+    bool frame1Visible = false;
+    bool pickVisible = false; // Command1 "Pick"
     bool tabStripVisible = true;
 };
 
@@ -56,17 +60,17 @@ void showBasicCriteria(ProjectForm& f, const model::Settings& s);
 void showStormData(ProjectForm& f, const model::Settings& s);
 
 // A click on the tab at `position` (1 to 8), the tab shown included: the
-// single-value tab shown is stored, then the clicked tab is shown; "Pick"
-// only on "Sheet Index". The method tabs (3 to 6) show Frame1.
+// tab shown is stored, then the clicked tab is shown; "Pick" only on "Sheet
+// Index". The method tabs (3 to 6) show Frame1.
 void TabStrip1_Click(ProjectForm& f, model::Settings& s, int position);
 
-// "Close": stores the single-value tab shown and hides both frames and the
-// tab strip; the window then closes (Form_Unload).
+// "Close": stores the tab shown and hides both frames and the tab strip;
+// the window then closes (Form_Unload).
 void Command8_Click(ProjectForm& f, model::Settings& s);
 
 // The window closes ("Close" or its close box): the boxes of the last
-// single-value tab shown are stored, then every setting goes into the
-// drawing (setacad).
+// single-value tab shown and a method tab still shown are stored, then
+// every setting goes into the drawing (setacad).
 void Form_Unload(ProjectForm& f, model::State& st);
 
 } // namespace settings

@@ -38,16 +38,16 @@ TEST(DirectionColours, followTheVelocityAndDepthBands)
     const std::pair<float, int> velocities[] = {{0.1F, 1}, {0.3F, 2}, {0.59F, 2}, {0.6F, 3},
                                                 {1.0F, 4}, {2.0F, 5}, {3.0F, 6},  {9.0F, 6}};
     for (const auto& [v, colour] : velocities)
-        EXPECT_EQ(annotate::velocityColour(v), colour) << v;
-    EXPECT_FALSE(annotate::velocityColour(0).has_value());
-    EXPECT_FALSE(annotate::velocityColour(-1).has_value());
+        EXPECT_EQ(annotate::directVelocityColour(v), colour) << v;
+    EXPECT_FALSE(annotate::directVelocityColour(0).has_value());
+    EXPECT_FALSE(annotate::directVelocityColour(-1).has_value());
 
     const std::pair<float, int> depths[] = {{0.5F, 1}, {2, 2}, {2.99F, 2}, {3, 3},
                                             {6.5F, 6}, {7, 7}, {12, 7}};
     for (const auto& [d, colour] : depths)
-        EXPECT_EQ(annotate::depthColour(100 + d, 100), colour) << d;
-    EXPECT_FALSE(annotate::depthColour(100, 100).has_value());
-    EXPECT_FALSE(annotate::depthColour(0, 99).has_value());
+        EXPECT_EQ(annotate::directDepthColour(100 + d, 100), colour) << d;
+    EXPECT_FALSE(annotate::directDepthColour(100, 100).has_value());
+    EXPECT_FALSE(annotate::directDepthColour(0, 99).has_value());
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST(LeadingNumber, readsTheNumberAtTheStartIgnoringBlanks)
         {"0.5", 0.5}, {"1e3", 1000},   {"2E-2kg", 0.02}, {"12e", 12},  {".25", 0.25},
         {"+7", 7},    {"- 4", -4},     {"3.", 3},        {"1D2", 100}, {"Pack=5", 0},
         {"&H1F", 31}, {"&hff x", 255}, {"&O17", 15},     {"&o9", 0},   {"&", 0},
-        {"&X1", 0},
+        {"&X1", 0},   {"&O19", 1},     {"& H 10", 16},   {"&Hx", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(model::leadingNumber(c.text), c.value) << '"' << c.text << '"';

@@ -4,34 +4,13 @@
 #include "design/hydraulics.h"
 #include "model/settings.h"
 #include "settings/project_form.h"
+#include "settings/project_form_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using settings::ProjectForm;
-
-constexpr int kTitle = 1;
-constexpr int kCriteria = 2;
-constexpr int kInfiltration = 5;
-constexpr int kStorm = 7;
-constexpr int kSheetIndex = 8;
-
-struct Form {
-    model::Settings s;
-    ProjectForm f;
-
-    void click(int position) { settings::TabStrip1_Click(f, s, position); }
-    std::string& box(int row) { return f.rows[static_cast<std::size_t>(row)].text; }
-    const settings::BoxRow& row(int k) const { return f.rows[static_cast<std::size_t>(k)]; }
-    // Types `text` into box `row` of tab `position` and leaves the tab.
-    void enter(int position, int row, const std::string& text, int next)
-    {
-        click(position);
-        box(row) = text;
-        click(next);
-    }
-};
+using namespace projecttest;
 
 TEST(ProjectForm, opensWithNoTabShownAndStoresNothingBeforeATabWasShown)
 {

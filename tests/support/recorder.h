@@ -40,6 +40,18 @@ public:
 
 class ScriptedDialogs : public ui::Dialogs {
 public:
+    // File questions: each noted as "title|filter|start", answered by the
+    // next path of `files` (cancelled when the script has run out).
+    std::string openFile(const std::string& title, const std::string& filter,
+                         const std::string& start) override
+    {
+        return answerFile("open " + title + "|" + filter + "|" + start);
+    }
+    std::string saveFile(const std::string& title, const std::string& filter,
+                         const std::string& start) override
+    {
+        return answerFile("save " + title + "|" + filter + "|" + start);
+    }
     void message(const std::string& text, const std::string& title) override
     {
         messages.push_back(text);
@@ -64,6 +76,19 @@ public:
     std::vector<std::string> questions; // Yes/No and OK/Cancel questions, in order
     std::vector<std::string> titles;
     std::deque<bool> answers; // Yes or OK = true; No or Cancel when the script runs out
+    std::vector<std::string> fileQuestions;
+    std::deque<std::string> files; // paths chosen; "" cancels
+
+private:
+    std::string answerFile(const std::string& question)
+    {
+        fileQuestions.push_back(question);
+        if (files.empty())
+            return {};
+        std::string f = files.front();
+        files.pop_front();
+        return f;
+    }
 };
 
 class RecorderWindows : public model::Windows {

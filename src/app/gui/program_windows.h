@@ -1,7 +1,9 @@
 // The program's secondary windows as the commands show them (model::Windows):
 // each is made when a command first shows it, deletes itself when it is
 // closed (its own closing stores what it has to), and is made afresh by the
-// next command that shows it. "Form1" is the project window.
+// next command that shows it. "Form1" is the project window, "Form3" the
+// grid window (it shows the grid window's data the commands loaded, and its
+// closing runs app::Form3_Unload), "Form4" the output configuration.
 #pragma once
 
 #include "model/windows.h"
@@ -16,6 +18,11 @@ namespace settings::gui {
 class Form1;
 }
 
+namespace tables::gui {
+class Form3Window;
+class Form4;
+} // namespace tables::gui
+
 namespace app::gui {
 
 class ProgramWindows : public model::Windows {
@@ -26,15 +33,24 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     // Shows the window modeless and brings it to the front; a name the
-    // program has no window of throws std::invalid_argument.
+    // program has no window of throws std::invalid_argument. A window that
+    // is open shows its new content.
     void show(const std::string& form) override;
 
     // The project window while it is open; nullptr otherwise.
     settings::gui::Form1* form1() const;
+    // The grid window while it is open; nullptr otherwise.
+    tables::gui::Form3Window* form3() const;
+    // The output configuration window while it is open; nullptr otherwise.
+    tables::gui::Form4* form4() const;
 
 private:
+    void showForm3();
+
     model::State& m_st;
     QPointer<settings::gui::Form1> m_form1;
+    QPointer<tables::gui::Form3Window> m_form3;
+    QPointer<tables::gui::Form4> m_form4;
 };
 
 } // namespace app::gui

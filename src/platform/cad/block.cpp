@@ -132,7 +132,7 @@ Entity Block::AddCircle(const Point& center, double radius)
 {
     Database& db = dbOf(m_doc);
     checkPoint(center);
-    if (!(radius > 0))
+    if (!(radius > 0) || !std::isfinite(radius))
         throw Error(kInvalidArgument, "Invalid radius");
     const auto b = index();
     auto t = beginEntity(db, b, "CIRCLE");
@@ -144,7 +144,7 @@ Entity Block::AddArc(const Point& center, double radius, double startAngle, doub
 {
     Database& db = dbOf(m_doc);
     checkPoint(center);
-    if (!(radius > 0))
+    if (!(radius > 0) || !std::isfinite(radius))
         throw Error(kInvalidArgument, "Invalid radius");
     const auto b = index();
     auto t = beginEntity(db, b, "ARC");

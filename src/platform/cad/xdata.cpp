@@ -147,6 +147,9 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out)
         } else {
             v = item.number();
         }
+        // A file holding "inf" or "nan" would be refused by every reader.
+        if (!std::isfinite(v))
+            throw Error(kInvalidArgument, "Extended data real is no finite number");
         push(code, dxf::formatDouble(v));
         return;
     }

@@ -1,10 +1,13 @@
 #include "settings/gui/form1.h"
 
 #include "app/gui/panel_font.h"
+#include "app/gui/twip_geometry.h"
 #include "app/twips.h"
 #include "model/state.h"
+#include "settings/gui/form6.h"
 #include "settings/sheet_pick.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -37,7 +41,49 @@ constexpr int kRowHeight = 285;
 constexpr std::array<int, kRows> kRowTops{480,  720,  960,  1200, 1440, 1800, 2040, 2280,
                                           2520, 2760, 3000, 3240, 3480, 3720, 3960};
 
+// Frame1, the method tabs' frame, in twips inside it.
+constexpr int kMethodLeft = 360;
+constexpr int kMethodTop = 240;
+constexpr int kMethodStep = 480;
+constexpr int kMethodWidth = 2775;
+constexpr int kMethodHeight = 375;
+// Text1(0 .. 5) and their captions (Label1, Label3 .. Label7).
+constexpr std::array<app::TwipRect, kMethodBoxes> kMethodBoxRects{{{1440, 2160, 855, 285},
+                                                                   {1440, 2760, 855, 285},
+                                                                   {3960, 2160, 855, 285},
+                                                                   {3960, 2760, 855, 285},
+                                                                   {1440, 3360, 855, 285},
+                                                                   {3960, 3360, 855, 285}}};
+constexpr std::array<app::TwipRect, kMethodBoxes> kMethodLabelRects{{{480, 2160, 960, 285},
+                                                                     {480, 2760, 960, 285},
+                                                                     {2880, 2160, 1080, 285},
+                                                                     {2880, 2760, 1080, 285},
+                                                                     {480, 3360, 960, 285},
+                                                                     {2760, 3360, 1200, 285}}};
+constexpr std::array<const char*, kMethodBoxes> kMethodLabelNames{"Label1", "Label3", "Label4",
+                                                                  "Label5", "Label6", "Label7"};
+constexpr app::TwipRect kViewRect{4080, 3960, 675, 315};
+constexpr app::TwipRect kFrame2Rect{2280, 240, 3015, 1695};
+constexpr int kQmaxLeft = 120; // Option2(k) inside Frame2
+constexpr int kQmaxTop = 240;
+constexpr int kQmaxStep = 240;
+constexpr int kQmaxWidth = 2820;
+constexpr int kQmaxHeight = 240;
+
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Selects button `index` of an exclusive group, or none for -1.
+void select(QButtonGroup& group, int index)
+{
+    if (QAbstractButton* b = group.button(index)) {
+        b->setChecked(true);
+        return;
+    }
+    group.setExclusive(false);
+    for (QAbstractButton* b : group.buttons())
+        b->setChecked(false);
+    group.setExclusive(true);
+}
 
 // Tabs that share the strip's whole width, each its caption's width and an
 // equal part of the room left over, so that all eight show side by side. The
@@ -102,17 +148,18 @@ Form1::Form1(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     });
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+    connect(m_methodGroup, &QButtonGroup::idClicked, this, &Form1::Option1_Click);
+    connect(m_qmaxGroup, &QButtonGroup::idClicked, this,
+            [this](int index) { m_form.methods.qmax = index; });
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }
+
+Form6* Form1::form6() const { return m_form6.data(); }
 
 void Form1::build()
 {
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    const auto px = [&](const app::TwipRect& r) {
-        return QRect(app::twipsToPx(r.left, dpiX), app::twipsToPx(r.top, dpiY),
-                     app::twipsToPx(r.width, dpiX), app::twipsToPx(r.height, dpiY));
-    };
-    resize(app::twipsToPx(kClientWidth, dpiX), app::twipsToPx(kClientHeight, dpiY));
+    const auto px = [this](const app::TwipRect& r) { return app::gui::pxRect(*this, r); };
+    resize(px({0, 0, kClientWidth, kClientHeight}).size());
 
     TabStrip1 = new QWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -150,10 +197,48 @@ void Form1::build()
     Frame1 = new QGroupBox(QStringLiteral("Frame1"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(px(kFrame1Rect));
+    buildMethodFrame();
 
     Command8 = new QPushButton(QStringLiteral("Close"), this);
     Command8->setObjectName(QStringLiteral("Command8"));
     Command8->setGeometry(px(kCloseRect));
+}
+
+void Form1::buildMethodFrame()
+{
+    const auto px = [this](const app::TwipRect& r) { return app::gui::pxRect(*this, r); };
+    m_methodGroup = new QButtonGroup(this);
+    for (int k = 0; k < kMethods; ++k) {
+        auto* b = new QRadioButton(QStringLiteral("Option1"), Frame1);
+        b->setObjectName(QStringLiteral("Option1(%1)").arg(k));
+        b->setGeometry(
+            px({kMethodLeft, kMethodTop + kMethodStep * k, kMethodWidth, kMethodHeight}));
+        m_methodGroup->addButton(b, k);
+        Option1[static_cast<std::size_t>(k)] = b;
+    }
+    for (std::size_t n = 0; n < Text1.size(); ++n) {
+        Text1[n] = new QLineEdit(Frame1);
+        Text1[n]->setObjectName(QStringLiteral("Text1(%1)").arg(n));
+        Text1[n]->setGeometry(px(kMethodBoxRects[n]));
+        boxLabels[n] = new QLabel(Frame1);
+        boxLabels[n]->setObjectName(QString::fromLatin1(kMethodLabelNames[n]));
+        boxLabels[n]->setGeometry(px(kMethodLabelRects[n]));
+    }
+    Command2 = new QPushButton(QStringLiteral("View"), Frame1);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(px(kViewRect));
+    Frame2 = new QGroupBox(QStringLiteral("Qmax1 option"), Frame1);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(px(kFrame2Rect));
+    m_qmaxGroup = new QButtonGroup(this);
+    for (int k = 0; k < kQmaxOptions; ++k) {
+        auto* b = new QRadioButton(QString::fromLatin1(kQmaxCaptions[static_cast<std::size_t>(k)]),
+                                   Frame2);
+        b->setObjectName(QStringLiteral("Option2(%1)").arg(k));
+        b->setGeometry(px({kQmaxLeft, kQmaxTop + kQmaxStep * k, kQmaxWidth, kQmaxHeight}));
+        m_qmaxGroup->addButton(b, k);
+        Option2[static_cast<std::size_t>(k)] = b;
+    }
 }
 
 void Form1::fitFont()
@@ -182,6 +267,8 @@ void Form1::takeBoxes()
 {
     for (std::size_t k = 0; k < Text2.size(); ++k)
         m_form.rows[k].text = Text2[k]->text().toStdString();
+    for (std::size_t n = 0; n < Text1.size(); ++n)
+        m_form.methods.boxes[n].text = Text1[n]->text().toStdString();
 }
 
 void Form1::showForm()
@@ -198,6 +285,22 @@ void Form1::showForm()
         Text2[k]->setVisible(row.boxVisible);
         Text2[k]->setEnabled(row.boxEnabled);
     }
+    const MethodFrame& methods = m_form.methods;
+    Frame1->setTitle(qs(methods.caption));
+    for (std::size_t k = 0; k < Option1.size(); ++k)
+        Option1[k]->setText(qs(methods.methodCaptions[k]));
+    select(*m_methodGroup, methods.method);
+    select(*m_qmaxGroup, methods.qmax);
+    for (std::size_t n = 0; n < Text1.size(); ++n) {
+        const MethodBox& box = methods.boxes[n];
+        boxLabels[n]->setText(qs(box.caption));
+        boxLabels[n]->setVisible(box.visible);
+        Text1[n]->setText(qs(box.text));
+        Text1[n]->setVisible(box.visible);
+        Text1[n]->setEnabled(box.enabled);
+    }
+    Frame2->setVisible(methods.qmaxVisible);
+    Command2->setVisible(methods.viewVisible);
 }
 
 void Form1::TabStrip1_Click(int position)
@@ -221,6 +324,30 @@ void Form1::Command1_Click()
     }
 }
 
+void Form1::Option1_Click(int index)
+{
+    takeBoxes();
+    settings::Option1_Click(m_form.methods, index);
+    showForm();
+}
+
+void Form1::Command2_Click()
+{
+    takeBoxes();
+    const TableView view = settings::Command2_Click(m_form.methods);
+    if (view.end == TableView::End::Refused) {
+        m_st.dialogs->message(view.message);
+        return;
+    }
+    if (view.end != TableView::End::Show)
+        return;
+    if (m_form6.isNull()) {
+        m_form6 = new Form6(m_st, this);
+        m_form6->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_form6->showView(view.rows);
+}
+
 void Form1::Command8_Click()
 {
     takeBoxes();
@@ -233,6 +360,9 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     takeBoxes();
     Form_Unload(m_form, m_st);
+    // The table's boxes are dropped: only its own "Close" hands them on.
+    if (!m_form6.isNull())
+        m_form6->close();
     event->accept();
 }
 

@@ -1,22 +1,28 @@
 // The project window Form1 ("Project"): the tab strip TabStrip1 with its
 // eight tabs, the frame Frame3 of fifteen caption-and-box rows (Label2(k),
 // Text2(k)) with "Pick" (Command1), the frame Frame1 of the method tabs and
-// "Close" (Command8), placed in twips. It shows the state of
-// settings::ProjectForm and hands the box texts back to it before every tab
-// click, "Pick", "Close" and closing; closing stores every setting into the
-// drawing.
+// "Close" (Command8), placed in twips. Frame1 holds the method buttons
+// Option1(0..3), the boxes Text1(0..5) with their captions, "View"
+// (Command2) and the frame Frame2 "Qmax1 option" with Option2(0..4). It shows
+// the state of settings::ProjectForm and hands the box texts back to it
+// before every tab click, method choice, "Pick", "View", "Close" and
+// closing; closing stores every setting into the drawing and closes the
+// infiltration table window that "View" opened.
 #pragma once
 
 #include "settings/project_form.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabBar;
 
 namespace model {
@@ -24,6 +30,8 @@ struct State;
 }
 
 namespace settings::gui {
+
+class Form6;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -38,16 +46,29 @@ public:
     std::array<QLineEdit*, kRows> Text2{};
     QPushButton* Command1 = nullptr; // "Pick"
     QPushButton* Command8 = nullptr; // "Close"
+    std::array<QRadioButton*, kMethods> Option1{};
+    std::array<QLineEdit*, kMethodBoxes> Text1{};
+    // The captions of Text1(0 .. 5): Label1, Label3, Label4, Label5, Label6, Label7.
+    std::array<QLabel*, kMethodBoxes> boxLabels{};
+    QPushButton* Command2 = nullptr; // "View"
+    QGroupBox* Frame2 = nullptr;     // "Qmax1 option"
+    std::array<QRadioButton*, kQmaxOptions> Option2{};
+
+    // The infiltration table window while it is open; nullptr otherwise.
+    Form6* form6() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
+    void buildMethodFrame();
     void fitFont();
     void TabStrip1_Click(int position);
     void Command1_Click();
     void Command8_Click();
+    void Option1_Click(int index);
+    void Command2_Click();
     // The box texts as the user left them, into the form's state.
     void takeBoxes();
     // The form's state onto the widgets.
@@ -55,6 +76,9 @@ private:
 
     model::State& m_st;
     ProjectForm m_form;
+    QButtonGroup* m_methodGroup = nullptr;
+    QButtonGroup* m_qmaxGroup = nullptr;
+    QPointer<Form6> m_form6;
 };
 
 } // namespace settings::gui

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -83,6 +84,20 @@ TEST(Document, PropertiesOfAnotherKindFailAndBadValuesAreRefused)
     text.Erase();
     EXPECT_EQ(errorOf([&] { text.TextString(); }), cad::kObjectErased);
     EXPECT_EQ(host.doc.ModelSpace().Count(), 0);
+
+    // A file holding "inf" would open nowhere: radii and extended-data reals
+    // that are no finite numbers are refused.
+    const double inf = std::numeric_limits<double>::infinity();
+    cad::Block space = host.doc.ModelSpace();
+    EXPECT_EQ(errorOf([&] { space.AddCircle({0, 0, 0}, inf); }), cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([&] { space.AddArc({0, 0, 0}, inf, 0, 1); }), cad::kInvalidArgument);
+    EXPECT_EQ(space.Count(), 0);
+    auto circle = space.AddCircle({0, 0, 0}, 1);
+    EXPECT_EQ(errorOf([&] {
+                  circle.SetXData({cad::xText(1001, "Diameter"), cad::xReal(1040, inf)});
+              }),
+              cad::kInvalidArgument);
+    EXPECT_FALSE(circle.GetXData("Diameter"));
 }
 
 TEST(Document, LinesGiveTheirLengthAndPlanDirection)

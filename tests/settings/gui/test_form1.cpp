@@ -1,13 +1,17 @@
 // The project window through its real widgets (offscreen): "Project" on the
 // panel opens it on a fixture drawing; tab clicks, typing, "Pick", "Close"
 // and the close box as the user uses them; the saved drawing read back.
-// With KULDO_SCREENSHOTS naming a folder, the "Criteria" and "Sheet Index"
-// tabs are also written there as pictures.
+// With KULDO_SCREENSHOTS naming a folder, the "Criteria", "Sheet Index" and
+// "Population(1)" tabs and the infiltration table are also written there as
+// pictures.
 #include "app/commands.h"
 #include "app/gui/caption_fit.h"
 #include "app/gui/program_windows.h"
 #include "model/stages.h"
 #include "settings/gui/form1.h"
+#include "settings/gui/form6.h"
+#include "settings/messages.h"
+#include "settings/project_form_fixture.h"
 #include "support/drawing.h"
 #include "support/ezdxf_check.h"
 #include "support/fixtures.h"
@@ -18,21 +22,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
 
 using settings::gui::Form1;
 
-constexpr int kTitle = 1;
-constexpr int kCriteria = 2;
-constexpr int kInflow = 6;
-constexpr int kStorm = 7;
-constexpr int kSheetIndex = 8;
+using namespace projecttest;
 
 struct Form1Test : ::testing::Test {
     testsupport::DrawingState d{testsupport::fixture("project.dxf")};
@@ -73,8 +77,16 @@ struct Form1Test : ::testing::Test {
     // Replaces the text of box `row` by typing `text` into it.
     void type(int row, const std::string& text)
     {
-        QLineEdit* box = form()->Text2[static_cast<std::size_t>(row)];
-        ASSERT_TRUE(box->isVisible()) << "box " << row;
+        typeInto(form()->Text2[static_cast<std::size_t>(row)], text);
+    }
+    // Replaces the text of box n of the method frame (Text1(n)).
+    void typeMethod(int n, const std::string& text)
+    {
+        typeInto(form()->Text1[static_cast<std::size_t>(n)], text);
+    }
+    void typeInto(QLineEdit* box, const std::string& text)
+    {
+        ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
         box->selectAll();
         QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(box, &del);
@@ -86,6 +98,13 @@ struct Form1Test : ::testing::Test {
     std::string box(int row) const
     {
         return form()->Text2[static_cast<std::size_t>(row)]->text().toStdString();
+    }
+    QRadioButton* method(int k) const { return form()->Option1[static_cast<std::size_t>(k)]; }
+    // The method button `k` clicked, then the tab left for "Title".
+    void chooseAndLeave(int k)
+    {
+        method(k)->click();
+        clickTab(kTitle);
     }
     std::string caption(int row) const
     {
@@ -290,6 +309,192 @@ TEST_F(Form1Test, everyCaptionFitsItsLabelOnEveryTab)
             EXPECT_TRUE(form()->grab().save(shots + QStringLiteral("/project_%1.png").arg(tab)));
         }
     }
+}
+
+TEST_F(Form1Test, theMethodButtonsStoreTheirCodesThroughTheWidgets)
+{
+    model::Settings& s = d.st.settings;
+    s.InfiltOption = 0;
+    clickTab(kInfiltration);
+    EXPECT_TRUE(form()->Frame1->isVisible());
+    EXPECT_FALSE(form()->Frame3->isVisible());
+    EXPECT_EQ(form()->Frame1->title(), "Infiltration");
+    EXPECT_TRUE(method(0)->isChecked());
+    EXPECT_EQ(method(0)->text(), "M3/(d)(km)");
+    EXPECT_TRUE(form()->Frame2->isVisible());
+    EXPECT_TRUE(form()->Option2[2]->isChecked()) << "QmaxOption 2 from the drawing";
+    EXPECT_EQ(form()->Option2[2]->text(), "Qpeak1+Qadd * Connect");
+    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(form()->grab().save(shots + QStringLiteral("/project_infiltration.png")));
+    }
+    clickTab(kTitle);
+    EXPECT_EQ(s.InfiltOption, 1);
+
+    clickTab(kInfiltration);
+    chooseAndLeave(2);
+    EXPECT_EQ(s.InfiltOption, 4);
+    clickTab(kInfiltration);
+    chooseAndLeave(3);
+    EXPECT_EQ(s.InfiltOption, 3);
+    for (int k = 0; k < 4; ++k) {
+        clickTab(kInflow);
+        chooseAndLeave(k);
+        EXPECT_EQ(s.InflowOption, k + 1);
+    }
+    clickTab(kInflow);
+    form()->Option2[4]->click(); // "Qpeak1"
+    clickTab(kTitle);
+    EXPECT_EQ(s.QmaxOption, 4);
+
+    clickTab(kInfiltration);
+    method(0)->click();
+    typeMethod(0, "50");
+    typeMethod(1, "60");
+    method(3)->click();
+    EXPECT_EQ(form()->boxLabels[0]->text(), "Area1");
+    EXPECT_EQ(form()->Text1[0]->text(), "50") << "box texts stay with the method";
+    clickTab(kTitle);
+    EXPECT_EQ(s.InfArea1, 50);
+    EXPECT_EQ(s.InfArea2, 60);
+    EXPECT_EQ(s.InfiltFirst, 7) << "read from the drawing, kept";
+    EXPECT_EQ(s.InfiltEnd, 6);
+}
+
+TEST_F(Form1Test, thePopulationTabsShowTheirBoxesOnlyWithTheCurveAndKeepAForeignCode)
+{
+    clickTab(kPopulation1);
+    EXPECT_TRUE(method(0)->isChecked()) << "Pop1Option 1 from the drawing";
+    EXPECT_FALSE(form()->Frame2->isVisible());
+    for (int k = 0; k < 3; ++k) {
+        method(k)->click();
+        for (const QLineEdit* box : form()->Text1)
+            EXPECT_FALSE(box->isVisible()) << k;
+        EXPECT_FALSE(form()->Command2->isVisible());
+    }
+    method(3)->click();
+    for (std::size_t n = 0; n < form()->Text1.size(); ++n) {
+        EXPECT_TRUE(form()->Text1[n]->isVisible()) << n;
+        EXPECT_EQ(form()->Text1[n]->isEnabled(), n < 4) << n;
+    }
+    EXPECT_EQ(form()->boxLabels[4]->text(), "Area3 :");
+    EXPECT_EQ(form()->boxLabels[5]->text(), "Density3");
+    EXPECT_TRUE(form()->Command2->isVisible());
+
+    method(1)->click();
+    d.st.settings.Pop2Option = 7;
+    clickTab(kPopulation2);
+    EXPECT_TRUE(method(1)->isChecked()) << "a code of no method selects nothing";
+    clickTab(kTitle);
+    EXPECT_EQ(d.st.settings.Pop2Option, 2);
+}
+
+TEST_F(Form1Test, theMethodValuesReachTheDrawingByCloseAndByTheCloseBox)
+{
+    clickTab(kInfiltration);
+    method(3)->click();
+    typeMethod(0, "50");
+    form()->Option2[1]->click();
+    closeWindow(true);
+    auto saved = savedTexts();
+    for (const char* item : {"item Infiltration 1 1040 3.0", "item Infiltration 4 1040 50.0",
+                             "item Infiltration 11 1040 1.0"})
+        EXPECT_NE(std::find(saved.begin(), saved.end(), item), saved.end()) << item;
+
+    project();
+    clickTab(kInflow);
+    method(1)->click();
+    typeMethod(0, "12");
+    closeWindow(false); // the close box keeps the method tab shown, too
+    saved = savedTexts();
+    for (const char* item : {"item Infiltration 10 1040 2.0", "item Infiltration 8 1040 12.0"})
+        EXPECT_NE(std::find(saved.begin(), saved.end(), item), saved.end()) << item;
+}
+
+TEST_F(Form1Test, viewListsTheDensityCurveInTheInfiltrationTable)
+{
+    clickTab(kPopulation1);
+    method(3)->click();
+    const char* curve[] = {"10", "160", "120", "40"};
+    for (int n = 0; n < 4; ++n)
+        typeMethod(n, curve[n]);
+    form()->Command2->click();
+    settings::gui::Form6* table = form()->form6();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->windowTitle(), "View");
+    const char* densities[] = {"120", "100", "88", "80", "74", "68", "64", "60",
+                               "57",  "54",  "51", "48", "46", "44", "42", "40"};
+    for (std::size_t j = 0; j < 16; ++j) {
+        EXPECT_EQ(table->Label1[j]->text().toStdString(), " " + std::to_string(10 * (j + 1)));
+        EXPECT_EQ(table->Text1[j]->text().toStdString(), densities[j]) << j;
+    }
+    EXPECT_EQ(table->Text2[0]->text(), "0");
+    EXPECT_EQ(table->Label1[16]->text(), "400-500");
+    EXPECT_EQ(table->Text1[19]->text(), "0.087");
+    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(form()->grab().save(shots + QStringLiteral("/project_population1.png")));
+        EXPECT_TRUE(table->grab().save(shots + QStringLiteral("/infiltration_table_view.png")));
+    }
+
+    typeInto(table->Text1[0], "kept");
+    typeMethod(0, "0");
+    typeMethod(1, "0");
+    form()->Command2->click();
+    EXPECT_EQ(table->Text1[0]->text(), "kept") << "areas 0 and 0 list nothing";
+    typeMethod(1, "17");
+    typeMethod(0, "10");
+    form()->Command2->click();
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{settings::kViewStepZero});
+    EXPECT_EQ(table->Text1[0]->text(), "kept");
+}
+
+TEST_F(Form1Test, theInfiltrationTableIsSavedAndHandedToTheDesignOnlyByItsClose)
+{
+    const std::filesystem::path dir = testsupport::scratchDir();
+    d.st.run.CfgFile = (dir / "kuldo.cfg").string();
+    d.st.tables.InfB.fill(0);
+    clickTab(kInfiltration);
+    method(3)->click();
+    form()->Command2->click(); // the table as it stands
+    QPointer<settings::gui::Form6> table = form()->form6();
+    ASSERT_FALSE(table.isNull());
+    EXPECT_EQ(table->Text1[0]->text(), "1.25");
+    for (const QLabel* caption : table->Label1)
+        EXPECT_TRUE(app::gui::fits(*caption, caption->text(), caption->font()))
+            << caption->text().toStdString();
+    typeInto(table->Text1[0], "9");
+    table->Command1->click(); // "Set Defult"
+    EXPECT_EQ(table->Text1[0]->text(), "1.25");
+    table->Command16->click(); // "Save Data"
+    EXPECT_EQ(d.dialogs.messages.back(), settings::kSaveDataOk);
+    std::ifstream saved(dir / "Infiltration.txt", std::ios::binary);
+    std::string first;
+    std::getline(saved, first);
+    EXPECT_EQ(first, " 1.25" + std::string(10, ' ') + "0 \r");
+
+    typeInto(table->Text2[5], "abc");
+    table->Command20->click(); // "Close"
+    EXPECT_NE(d.dialogs.messages.back().find("6-10"), std::string::npos);
+    EXPECT_TRUE(table->isVisible()) << "the window stays open";
+    EXPECT_EQ(d.st.tables.InfB[0], 0);
+    typeInto(table->Text2[5], "2.2");
+    typeInto(table->Text1[0], "1.5");
+    table->Command20->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(table.isNull());
+    EXPECT_EQ(d.st.tables.InfB[0], 1.5F);
+    EXPECT_EQ(d.st.tables.InfC[19], 57.79F);
+
+    form()->Command2->click();
+    table = form()->form6();
+    ASSERT_FALSE(table.isNull());
+    EXPECT_EQ(table->Text1[0]->text(), "1.25") << "opened afresh with the shipped table";
+    typeInto(table->Text1[0], "7");
+    closeWindow(true);
+    EXPECT_TRUE(table.isNull()) << "closed with the project window";
+    EXPECT_EQ(d.st.tables.InfB[0], 1.5F) << "its edits dropped";
 }
 
 } // namespace

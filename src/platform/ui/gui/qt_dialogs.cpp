@@ -1,7 +1,10 @@
 #include "platform/ui/gui/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace ui {
 
@@ -16,7 +19,38 @@ int ask(const std::string& text, const std::string& title, QMessageBox::Standard
     return box.exec();
 }
 
+std::string chooseFile(QFileDialog::AcceptMode mode, const std::string& title,
+                       const std::string& filter, const std::string& start)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                       QFile::decodeName(QByteArray::fromStdString(start)),
+                       QString::fromStdString(filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QRegularExpressionMatch suffix =
+        QRegularExpression(R"(\*\.(\w+))").match(QString::fromStdString(filter));
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
 } // namespace
+
+std::string QtDialogs::openFile(const std::string& title, const std::string& filter,
+                                const std::string& start)
+{
+    return chooseFile(QFileDialog::AcceptOpen, title, filter, start);
+}
+
+std::string QtDialogs::saveFile(const std::string& title, const std::string& filter,
+                                const std::string& start)
+{
+    return chooseFile(QFileDialog::AcceptSave, title, filter, start);
+}
 
 void QtDialogs::message(const std::string& text, const std::string& title)
 {

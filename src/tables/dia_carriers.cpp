@@ -1,4 +1,4 @@
-#include "annotate/dia_carriers.h"
+#include "tables/dia_carriers.h"
 
 #include "cad/selection_sets.h"
 #include "carrier/carrier.h"
@@ -6,15 +6,18 @@
 #include "platform/cad/block.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "tables/messages.h"
 
 #include <vector>
 
-namespace annotate {
+namespace tables {
 
 namespace {
 
 constexpr const char* kCarrierLayer = "KULDO";
+constexpr double kRadiusPerMm = 1.0 / 20.0; // drawing units of radius per mm of diameter
 
+// The new carriers, in row order; a failure erases those made so far.
 void drawCarriers(const model::Tables& t, cad::Document& doc)
 {
     std::vector<cad::Entity> made;
@@ -25,7 +28,7 @@ void drawCarriers(const model::Tables& t, cad::Document& doc)
             const model::DiaRow& row = model::row(t.DiaTab, i);
             if (!(row.Dia > 0.0F))
                 continue;
-            cad::Entity circle = space.AddCircle(t.P0, row.Dia / 20.0);
+            cad::Entity circle = space.AddCircle(t.P0, static_cast<float>(row.Dia * kRadiusPerMm));
             made.push_back(circle);
             circle.SetXData(carrier::diameterGroup(row));
             circle.setLayer(kCarrierLayer);
@@ -49,7 +52,7 @@ CarriersEnd mnusetdia(const model::Tables& t, cad::Document& doc, model::Sink& o
         drawCarriers(t, doc);
         old.Erase();
     } catch (const cad::Error& e) {
-        const std::string text = "Diameter carriers not written: " + e.description();
+        const std::string text = carriersFailedText(e.description());
         out.log(text);
         out.box(text);
         return CarriersEnd::Failed;
@@ -57,4 +60,4 @@ CarriersEnd mnusetdia(const model::Tables& t, cad::Document& doc, model::Sink& o
     return CarriersEnd::Written;
 }
 
-} // namespace annotate
+} // namespace tables

@@ -1,0 +1,114 @@
+// The workbook exchange as the user runs it: a generated town
+// (town_generator.h) of about 10,000 and 100,000 sewer lines written as DXF,
+// opened, "Start" and "Get Data" clicked; then "Set Excel" into a new
+// workbook, "Set Excel" again over it, and "Get Excel" of the file written,
+// each through its button with the file dialog answered. Prints the times,
+// the file's size and the time python3-openpyxl takes to read every cell of
+// the same file. Target at 100,000 lines: "Set Excel" and "Get Excel" each
+// under 3 s.
+#include "app/commands.h"
+#include "model/state.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/ui/dialogs.h"
+#include "town_generator.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Every file question answered with the workbook of the benchmark.
+class WorkbookDialogs : public ui::SilentDialogs {
+public:
+    explicit WorkbookDialogs(std::string file) : m_file(std::move(file)) {}
+    std::string openFile(const std::string&, const std::string&, const std::string&) override
+    {
+        return m_file;
+    }
+    std::string saveFile(const std::string&, const std::string&, const std::string&) override
+    {
+        return m_file;
+    }
+
+private:
+    std::string m_file;
+};
+
+// The seconds python3-openpyxl takes to read every cell (read-only mode, its
+// fastest), or -1 when it cannot be run.
+double openpyxlSeconds(const std::filesystem::path& book)
+{
+    const std::string cmd = "/usr/bin/python3 -c \"import openpyxl, sys, time; t = time.time(); "
+                            "wb = openpyxl.load_workbook(sys.argv[1], read_only=True); "
+                            "n = sum(1 for ws in wb.worksheets for row in ws.iter_rows("
+                            "values_only=True) for v in row if v is not None); "
+                            "print(time.time() - t)\" '"
+                            + book.string() + "'";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return -1;
+    double s = -1;
+    if (std::fscanf(p, "%lf", &s) != 1)
+        s = -1;
+    pclose(p);
+    return s;
+}
+
+void measure(int lines)
+{
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto drawing = dir / "kuldo-bench-workbook.dxf";
+    const auto book = dir / "kuldo-bench-workbook.xlsx";
+    std::filesystem::remove(book);
+    bench::TownOptions o;
+    o.lines = lines;
+    const int written = bench::writeTown(drawing, o);
+
+    cad::Application host;
+    model::State st;
+    model::PlainPanel panel;
+    WorkbookDialogs dialogs(book.string());
+    st.dialogs = &dialogs;
+    const app::Commands commands = app::standardCommands();
+    app::initPanel(st, panel, commands);
+    st.run.CfgFile = (dir / "kuldo-bench.cfg").string();
+    st.cad.host = &host;
+    host.Documents().Open(drawing);
+    app::Commands run = app::standardCommands();
+    run.click(st, "Command10"); // Start
+    run.click(st, "Command16"); // Get Data
+    const std::int32_t read = st.tables.nL;
+
+    const auto timed = [&](const char* button) {
+        const auto t0 = Clock::now();
+        run.click(st, button);
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    const double setNew = timed("Command49");
+    const std::string setLog = panel.LogBox().substr(panel.LogBox().rfind('\n') + 1);
+    const double setAgain = timed("Command49");
+    const double get = timed("Command50");
+    const std::string getLog = panel.LogBox().substr(panel.LogBox().rfind('\n') + 1);
+    const double megabytes = static_cast<double>(std::filesystem::file_size(book)) / 1e6;
+    std::printf("%7d lines (%d read): Set Excel %.3f s new (%s), %.3f s over the file; "
+                "Get Excel %.3f s (%s, %d lines); %.1f MB; openpyxl reads it in %.2f s\n",
+                written, read, setNew, setLog.c_str(), setAgain, get, getLog.c_str(), st.tables.nL,
+                megabytes, openpyxlSeconds(book));
+    std::fflush(stdout);
+    std::filesystem::remove(drawing);
+    std::filesystem::remove(book);
+}
+
+} // namespace
+
+int main()
+{
+    measure(10000);
+    measure(100000);
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "app/grid_commands.h"
+
+#include "cad/command_sink.h"
+#include "capture/diameters.h"
+#include "model/state.h"
+#include "platform/cad/errors.h"
+#include "tables/form3.h"
+#include "tables/grid_tables.h"
+#include "tables/store_back.h"
+
+namespace app {
+
+namespace {
+
+// The grid window fitted and filled by `fill`, then shown. A drawing
+// failure is shown in a box and the window is not shown.
+template <typename Fill> void showGrid(model::State& st, Fill&& fill)
+{
+    model::Progress progress = model::progressOf(st);
+    cad::CommandSink out(st);
+    try {
+        tables::Form3& f = gridWindow(st, out);
+        tables::Resize1(f.FLEX11.layout);
+        tables::GridBuild build{tables::cellsOf(st), out, progress};
+        fill(f, build);
+    } catch (const cad::Error& e) {
+        progress.clear();
+        out.box(e.description());
+        return;
+    }
+    st.windows->show(tables::kForm3);
+}
+
+} // namespace
+
+tables::Form3& gridWindow(model::State& st, model::Sink& out)
+{
+    if (auto* f = st.forms.find<tables::Form3>(tables::kForm3))
+        return *f;
+    return st.forms.load(tables::kForm3,
+                         tables::loadForm3(st.settings, st.cfg, st.run.CfgFile, out));
+}
+
+void Command14_Click(model::State& st)
+{
+    showGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
+        st.panel->setVisible("ProgressBar1", true);
+        tables::mnusewer(f.FLEX11, b);
+    });
+}
+
+void Command15_Click(model::State& st)
+{
+    {
+        model::Progress progress = model::progressOf(st);
+        cad::CommandSink out(st);
+        try {
+            capture::Reader r = capture::readerOf(st, out, progress);
+            capture::mnugetdia(r);
+        } catch (const cad::Error& e) {
+            out.box(e.description());
+        }
+    }
+    showGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
+        tables::mnudia(f.FLEX11, b);
+        f.Label1[1].clear();
+    });
+}
+
+void Command17_Click(model::State& st)
+{
+    showGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
+        // The table reports how its files ended itself.
+        static_cast<void>(tables::mnuout(f.FLEX11, b, st.cad.doc));
+    });
+}
+
+std::unique_ptr<model::Form> Form3_Unload(model::State& st)
+{
+    if (auto* f = st.forms.find<tables::Form3>(tables::kForm3)) {
+        cad::CommandSink out(st);
+        tables::StoreBack back{st.tables, st.cfg, st.cad.doc, out};
+        try {
+            // Both endings are reported by the store-back itself.
+            static_cast<void>(tables::frm7upDATE(f->FLEX11, back));
+        } catch (const cad::Error& e) {
+            out.box(e.description());
+        }
+    }
+    return st.forms.unload(tables::kForm3);
+}
+
+} // namespace app

@@ -1,0 +1,15 @@
+#include "app/gui/twip_geometry.h"
+
+#include <QWidget>
+
+namespace app::gui {
+
+QRect pxRect(const QWidget& w, const app::TwipRect& r)
+{
+    const double dpiX = w.logicalDpiX();
+    const double dpiY = w.logicalDpiY();
+    return {app::twipsToPx(r.left, dpiX), app::twipsToPx(r.top, dpiY),
+            app::twipsToPx(r.width, dpiX), app::twipsToPx(r.height, dpiY)};
+}
+
+} // namespace app::gui

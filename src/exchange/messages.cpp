@@ -1,0 +1,23 @@
+#include "exchange/messages.h"
+
+namespace exchange {
+
+std::string saveExcelFailed(const std::string& cause)
+{
+    return "Save Excel failed, the workbook is as it was: " + cause;
+}
+
+std::string notANumber(const std::string& sheet, const std::string& cell, const std::string& text)
+{
+    return "Type mismatch: cell " + cell + " of the sheet \"" + sheet + "\" holds \"" + text
+           + "\", which is no number";
+}
+
+std::string beyondWholeNumber(const std::string& sheet, const std::string& cell,
+                              const std::string& value)
+{
+    return "Overflow: cell " + cell + " of the sheet \"" + sheet + "\" holds " + value
+           + ", beyond the whole numbers -32768 to 32767";
+}
+
+} // namespace exchange

@@ -1,0 +1,39 @@
+// The texts the workbook exchange logs and shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace exchange {
+
+// "Set Excel"
+inline constexpr const char* kSaveExcel = "Save Excel";
+inline constexpr const char* kSaveExcelDone = "Save Excel...";
+inline constexpr const char* kSaveExcelSpacer = "  ";
+inline constexpr const char* kNoWorkbookChosen = "Save Excel: no workbook chosen, nothing written";
+// The log line and message of a workbook that was not written: the cause
+// (naming the file, and the sheet where it lies there).
+[[nodiscard]] std::string saveExcelFailed(const std::string& cause);
+
+// "Get Excel"
+inline constexpr const char* kGetExcel = "Get Excel";
+inline constexpr const char* kGetSewer = "Get sewer";
+inline constexpr const char* kLineCount = " Line";
+inline constexpr const char* kGetDiameter = "Get Diameter";
+inline constexpr const char* kGetProject = "Get Project";
+inline constexpr const char* kGetExcelDone = "Get Excel...";
+inline constexpr const char* kOpenExcelAndTryAgain = " Open Excel file and Try again ";
+
+// The message of a cell that a number was read from without holding one,
+// and of an option or colour beyond a 16-bit whole number.
+[[nodiscard]] std::string notANumber(const std::string& sheet, const std::string& cell,
+                                     const std::string& text);
+[[nodiscard]] std::string beyondWholeNumber(const std::string& sheet, const std::string& cell,
+                                            const std::string& value);
+
+// The file dialogs: their titles and filter.
+inline constexpr const char* kWorkbookFilter = "Workbooks (*.xlsx)";
+inline constexpr const char* kSetExcelTitle = "Set Excel";
+inline constexpr const char* kGetExcelTitle = "Get Excel";
+
+} // namespace exchange

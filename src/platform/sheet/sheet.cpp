@@ -1,0 +1,129 @@
+#include "platform/sheet/sheet.h"
+
+#include "platform/sheet/cell_ref.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sheet {
+
+namespace {
+
+// The first element of `v` (sorted by keyOf) whose key is not below `key`;
+// appending in order, the common case, costs one comparison.
+template <typename Vec, typename KeyOf> auto lowerBound(Vec& v, std::int32_t key, KeyOf keyOf)
+{
+    if (v.empty() || keyOf(v.back()) < key)
+        return v.end();
+    return std::lower_bound(v.begin(), v.end(), key,
+                            [&](const auto& a, std::int32_t k) { return keyOf(a) < k; });
+}
+
+} // namespace
+
+Sheet::Sheet(std::string name) : m_name(std::move(name)) {}
+
+void Sheet::load() const
+{
+    if (!m_load)
+        return;
+    // The loader fills this sheet through set(); it runs once.
+    auto load = std::move(m_load);
+    m_load = nullptr;
+    auto& self = const_cast<Sheet&>(*this);
+    load(self);
+    self.m_changed = false;
+}
+
+Cell Sheet::cell(std::int32_t row, std::int32_t column) const
+{
+    load();
+    const auto r = lowerBound(m_rows, row, [](const Row& x) { return x.row; });
+    if (r == m_rows.end() || r->row != row)
+        return {};
+    const auto s = lowerBound(r->slots, column, [](const Slot& x) { return x.column; });
+    if (s == r->slots.end() || s->column != column)
+        return {};
+    Cell c{s->kind, s->number, s->single, {}};
+    if (s->kind == CellKind::Text)
+        c.text = m_texts[s->text];
+    return c;
+}
+
+Sheet::Slot& Sheet::slot(std::int32_t row, std::int32_t column)
+{
+    auto r = lowerBound(m_rows, row, [](const Row& x) { return x.row; });
+    if (r == m_rows.end() || r->row != row)
+        r = m_rows.insert(r, Row{row, {}});
+    auto s = lowerBound(r->slots, column, [](const Slot& x) { return x.column; });
+    if (s == r->slots.end() || s->column != column)
+        s = r->slots.insert(s, Slot{column});
+    return *s;
+}
+
+void Sheet::set(std::int32_t row, std::int32_t column, const Cell& value)
+{
+    if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
+        throw std::out_of_range("cell (" + std::to_string(row) + ", " + std::to_string(column)
+                                + ") lies outside a sheet");
+    load();
+    m_changed = true;
+    if (value.kind == CellKind::Empty) {
+        auto r = lowerBound(m_rows, row, [](const Row& x) { return x.row; });
+        if (r == m_rows.end() || r->row != row)
+            return;
+        auto s = lowerBound(r->slots, column, [](const Slot& x) { return x.column; });
+        if (s != r->slots.end() && s->column == column)
+            r->slots.erase(s);
+        if (r->slots.empty())
+            m_rows.erase(r);
+        return;
+    }
+    Slot& s = slot(row, column);
+    s.kind = value.kind;
+    s.single = value.single;
+    s.number = value.number;
+    if (value.kind == CellKind::Text) {
+        s.text = static_cast<std::uint32_t>(m_texts.size());
+        m_texts.push_back(value.text);
+    }
+}
+
+void Sheet::clear()
+{
+    m_load = nullptr;
+    m_rows.clear();
+    m_texts.clear();
+    m_changed = true;
+}
+
+UsedRange Sheet::usedRange() const
+{
+    load();
+    UsedRange u;
+    if (!m_rows.empty())
+        u.rows = m_rows.back().row;
+    for (const Row& r : m_rows)
+        u.columns = std::max(u.columns, r.slots.back().column);
+    return u;
+}
+
+void Sheet::forEach(
+    const std::function<void(std::int32_t row, std::int32_t column, const Cell&)>& f) const
+{
+    load();
+    Cell c;
+    for (const Row& r : m_rows)
+        for (const Slot& s : r.slots) {
+            c.kind = s.kind;
+            c.number = s.number;
+            c.single = s.single;
+            if (s.kind == CellKind::Text)
+                c.text = m_texts[s.text];
+            else
+                c.text.clear();
+            f(r.row, s.column, c);
+        }
+}
+
+} // namespace sheet

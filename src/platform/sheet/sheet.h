@@ -1,0 +1,74 @@
+// One sheet of a workbook: its name and its cells by row and column (both
+// from 1), stored sparsely row by row. The cells of a sheet read from a file
+// are parsed when first asked for; a sheet that is cleared or written is
+// written anew when the workbook is saved, every other sheet is copied as it
+// was in the file.
+#pragma once
+
+#include "platform/sheet/cell.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sheet {
+
+// The rows and columns in use: the last row and the last column holding a
+// cell; 0, 0 for a sheet without cells.
+struct UsedRange {
+    std::int32_t rows = 0;
+    std::int32_t columns = 0;
+};
+
+class Sheet {
+public:
+    explicit Sheet(std::string name);
+
+    const std::string& name() const { return m_name; }
+
+    // The cell at (row, column); an empty cell where none is stored. Throws
+    // sheet::Error when the sheet's cells cannot be read from the file.
+    [[nodiscard]] Cell cell(std::int32_t row, std::int32_t column) const;
+    // Stores a cell (an empty one removes it). Rows and columns from 1.
+    void set(std::int32_t row, std::int32_t column, const Cell& value);
+    // Removes every cell, its contents and its formats: the sheet is written
+    // anew, without the column widths, merged cells, comments or other
+    // formats of the file.
+    void clear();
+    [[nodiscard]] UsedRange usedRange() const;
+
+    // Every stored cell in row order, columns in order within a row.
+    void
+    forEach(const std::function<void(std::int32_t row, std::int32_t column, const Cell&)>& f) const;
+
+    // Whether the sheet was cleared or written since it was read.
+    bool changed() const { return m_changed; }
+    // The parse of the sheet's cells, run once at the first read (set by the
+    // workbook for a sheet of a file).
+    void setLoader(std::function<void(Sheet&)> load) { m_load = std::move(load); }
+
+private:
+    struct Slot {
+        std::int32_t column = 0;
+        CellKind kind = CellKind::Empty;
+        bool single = false;
+        double number = 0;
+        std::uint32_t text = 0; // index in m_texts
+    };
+    struct Row {
+        std::int32_t row = 0;
+        std::vector<Slot> slots; // by column
+    };
+
+    void load() const;
+    Slot& slot(std::int32_t row, std::int32_t column);
+
+    std::string m_name;
+    mutable std::function<void(Sheet&)> m_load;
+    std::vector<Row> m_rows; // by row
+    std::vector<std::string> m_texts;
+    bool m_changed = false;
+};
+
+} // namespace sheet

@@ -1,0 +1,52 @@
+// The profile DXF file: a stream of group-code and value lines, each ended
+// by CR LF, texts in Windows-1252 with \U+XXXX for the characters it lacks.
+// The export commands open it (writing the ENTITIES section header) and
+// finish it (the end markers); a drawing run writes its entity records in
+// between. A record is refused while the stream is not open or once a write
+// has failed (disk full ...), and the stream says why.
+#pragma once
+
+#include "platform/cad/dxf/codepage.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace profile {
+
+class DxfStream {
+public:
+    enum class State { NotOpen, Open, WriteFailed };
+
+    DxfStream();
+
+    // Creates (or empties) the file and writes group 0 "SECTION", group 2
+    // "ENTITIES". False when it cannot (the stream is then not open, or
+    // failed when the header could not be written).
+    [[nodiscard]] bool open(const std::filesystem::path& file);
+    // Writes group 0 "ENDSEC", group 0 "EOF" and closes the file. False when
+    // the stream was not open or any write of it failed.
+    [[nodiscard]] bool finish();
+    // Writes the lines of one record. False, writing nothing more, when the
+    // stream is not open or the write fails.
+    [[nodiscard]] bool write(const std::vector<std::string>& lines);
+
+    State state() const { return m_state; }
+    // Why the last refusal happened: "" while all is well.
+    const std::string& error() const { return m_error; }
+    // A text value as the file stores it.
+    std::string encode(std::string_view utf8) { return m_codec.encode(utf8); }
+
+private:
+    bool fail(const std::string& why);
+
+    std::ofstream m_out;
+    std::filesystem::path m_file;
+    State m_state = State::NotOpen;
+    std::string m_error;
+    cad::dxf::TextCodec m_codec;
+};
+
+} // namespace profile

@@ -1,0 +1,43 @@
+// The first steps at each drawing position of a strip: which pipe it draws,
+// the diameter slider, the pipe and its lateral name on the key plan, the
+// sheet-index marks that tie the plan to the sheet (block target), the base
+// shift of the run, the ground of a path start and the level datum and
+// station of the pipe.
+#pragma once
+
+#include "profile/draw/run.h"
+
+namespace profile {
+
+// CurLine, XFrom = RunX, BaseShift = the path's stored shift; the slider
+// takes the diameter-selection setting of the pipe at SelHigh.
+void startPosition(Run& r);
+
+// The pipe on the key plan, in the colour and linetype of drawing item 20.
+void keyplanPipe(Run& r);
+
+// The lateral name at the pipe's start on the key plan (height 2.5).
+void keyplanName(Run& r, std::int16_t mode);
+
+// The sheet-index marks of a path start: the lateral name in paper space at
+// the key-plan point (heights 2.5 and 0.16), the text "Prf-" S "-(" n ")" in
+// model space six units beside the plan line's midpoint on layer
+// "sheet-index" with its leader from the line's start, and the same text in
+// paper space above the pipe's station (height 5). Numbers count on through
+// the run's strips.
+void sheetMarks(Run& r);
+
+// The base shift from the highest ground along the run downstream of the
+// position (stopping where a pipe does not drain into the next position's):
+// the rise truncated to whole metres when it lies in (1, 4 HeightStep + 9]
+// and the inverts fall no more than 12 m; else the path's stored shift.
+void scanBaseShift(Run& r);
+
+// GroundY of a path start: BaseY + 14 + 4 HeightStep + the fraction of the
+// pipe's upstream ground - BaseShift.
+void startGround(Run& r);
+
+// Datum = GrUp - GroundY; VLineX and the line's Station = XFrom.
+void setDatum(Run& r);
+
+} // namespace profile

@@ -1,0 +1,220 @@
+#include "profile/draw/primitives.h"
+
+#include "model/fixed_text.h"
+#include "model/numtext.h"
+#include "platform/cad/block.h"
+#include "platform/cad/entity.h"
+#include "platform/cad/errors.h"
+#include "profile/draw/dxf_records.h"
+#include "profile/draw/run_errors.h"
+#include "profile/draw/text_style.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace profile {
+
+namespace {
+
+constexpr double kMinTextHeight = 0.05;
+constexpr double kTextPi = 3.14; // the screen text's offset angle takes pi as 3.14
+
+// The mode of a guarded call as it is tried again: a call drawing in the
+// run's mode follows the run's mode (the handler may change it), another
+// keeps its own.
+struct ModeOf {
+    ModeOf(const Run& r, std::int16_t mode) : m_mode(mode), m_follows(mode == r.ps.DrawMode) {}
+    std::int16_t operator()(const Run& r) const { return m_follows ? r.ps.DrawMode : m_mode; }
+
+private:
+    std::int16_t m_mode;
+    bool m_follows;
+};
+
+// Errors that no single drawing call handles: the run's handler does.
+bool forTheRun(const cad::Error& e)
+{
+    return e.number() == cad::kDisconnected || e.number() == cad::kObjectNotSet;
+}
+
+void writeDxf(Run& r, const std::vector<std::string>& record)
+{
+    if (r.dxf.write(record))
+        return;
+    r.out.box(r.dxf.error());
+    r.out.log(r.dxf.error());
+    throw StopRun{RunEnd::Incomplete};
+}
+
+cad::Point paperPoint(const Run& r, double x, double y)
+{
+    return {x + r.ps.InsPt.x, 10 * y + r.ps.InsPt.y, 0};
+}
+
+std::string upperTrimmed(const std::string& s)
+{
+    std::string t = model::trimBlanks(s);
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return t;
+}
+
+// The steps of a text in paper space, each failing alone: the message, and
+// the rest of the run on the screen.
+void cadText(Run& r, double x, double y, double colour, double height, double rotation,
+             const std::string& style, const std::string& text)
+{
+    auto refused = [&](const cad::Error& e) {
+        if (forTheRun(e))
+            throw e;
+        r.out.box(e.description());
+        r.ps.DrawMode = kScreen;
+    };
+    cad::Entity t;
+    try {
+        t = r.st.cad.PSpace.AddText(text, paperPoint(r, x, y), height);
+    } catch (const cad::Error& e) {
+        refused(e);
+        return;
+    }
+    const std::vector<std::function<void()>> steps{
+        [&] { t.setRotation(rotation * model::kPi / 180); },
+        [&] { t.setLayer(colourLayer(colour)); },
+        [&] { t.setColor(cad::kColorByLayer); },
+        [&] { t.setHeight(height); },
+        [&] {
+            if (style.empty())
+                return;
+            try {
+                t.setStyleName(style);
+            } catch (const cad::Error& e) {
+                if (e.number() != cad::kKeyNotFound)
+                    throw;
+                makeTextStyle(t.Document(), style);
+                t.setStyleName(style);
+            }
+        },
+    };
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const cad::Error& e) {
+            refused(e);
+        }
+    }
+}
+
+} // namespace
+
+void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t mode, double colour,
+              const std::string& linetype)
+{
+    const ModeOf modeOf(r, mode);
+    guard(r, [&] {
+        const ProfileState& ps = r.ps;
+        switch (modeOf(r)) {
+        case kScreen:
+            r.canvas.line(x1 - ps.PanX, ps.PanY - 10 * y1, x2 - ps.PanX, ps.PanY - 10 * y2,
+                          model::AciColor(model::toInt(colour)));
+            return;
+        case kDxfFile:
+            writeDxf(r, lineRecord(10 * x1 + r.st.run.DxfOrgX, 10 * y1 + r.st.run.DxfOrgY,
+                                   10 * x2 + r.st.run.DxfOrgX, 10 * y2 + r.st.run.DxfOrgY, colour,
+                                   linetype));
+            return;
+        case kCadEntities:
+        case kCadBlocks:
+            try {
+                cad::Entity l =
+                    r.st.cad.PSpace.AddLine(paperPoint(r, x1, y1), paperPoint(r, x2, y2));
+                l.setLayer(colourLayer(colour));
+                l.setColor(cad::kColorByLayer);
+            } catch (const cad::Error& e) {
+                if (forTheRun(e))
+                    throw;
+                r.out.log("Profile line not drawn: " + e.description());
+            }
+            return;
+        default: return;
+        }
+    });
+}
+
+void txtplot(Run& r, double x, double y, double colour, double height, double rotation,
+             const std::string& style, const std::string& text, std::int16_t mode)
+{
+    const double h = height > 0 ? height : kMinTextHeight;
+    const ModeOf modeOf(r, mode);
+    guard(r, [&] {
+        const ProfileState& ps = r.ps;
+        switch (modeOf(r)) {
+        case kScreen:
+            FontStuff(r.canvas, x - ps.PanX, ps.PanY - 10 * y, text, rotation, h, colour);
+            return;
+        case kDxfFile: {
+            std::vector<std::string> record =
+                textRecord(10 * x + r.st.run.DxfOrgX, 10 * y + r.st.run.DxfOrgY, colour, 10 * h,
+                           rotation, text);
+            record.back() = r.dxf.encode(record.back());
+            writeDxf(r, record);
+            return;
+        }
+        case kCadEntities: cadText(r, x, y, colour, h, rotation, style, text); return;
+        default: return;
+        }
+    });
+}
+
+void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
+           double y4, std::int16_t mode)
+{
+    const ModeOf modeOf(r, mode);
+    guard(r, [&] {
+        const std::int16_t m = modeOf(r);
+        if (m != kCadEntities && m != kCadBlocks)
+            return;
+        cad::Entity s = r.st.cad.PSpace.AddSolid(paperPoint(r, x1, y1), paperPoint(r, x2, y2),
+                                                 paperPoint(r, x3, y3), paperPoint(r, x4, y4));
+        s.setLayer(colourLayer(model::roundHalfEven(r.st.cfg.Cfg[21].Color)));
+        s.setColor(cad::kColorByLayer);
+    });
+}
+
+void attplot(Run& r, const cad::Entity& block, const std::string& tag, const std::string& value)
+{
+    guard(r, [&] {
+        const std::string wanted = upperTrimmed(tag);
+        for (cad::Entity a : block.GetAttributes()) {
+            if (upperTrimmed(a.TagString()) != wanted)
+                continue;
+            if (!r.controls.Check2()) {
+                a.setTextString(value);
+                continue;
+            }
+            const cad::Point at = a.InsertionPoint();
+            cad::Entity t = r.st.cad.PSpace.AddText(value, at, 10);
+            t.setRotation(a.Rotation());
+            t.setLayer(a.Layer());
+            t.setColor(a.Color());
+            t.setHeight(a.Height());
+            t.setStyleName(a.StyleName());
+            t.setAlignment(a.Alignment());
+            if (a.Alignment() > 0)
+                t.setTextAlignmentPoint(at);
+        }
+    });
+}
+
+void FontStuff(Canvas& canvas, double x, double y, const std::string& text, double angle,
+               double height, double colour)
+{
+    const auto pixels = model::toInt(height * 40000 / canvas.scaleWidth());
+    if (pixels <= 0)
+        return;
+    const double theta = angle * kTextPi / 180;
+    canvas.text(x - height * 0.4 * std::sin(theta) / 0.3, y - height * 0.4 * std::cos(theta) / 0.3,
+                text, model::toInt(angle * 10), pixels, model::AciColor(model::toInt(colour)));
+}
+
+} // namespace profile

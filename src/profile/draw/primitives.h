@@ -1,0 +1,55 @@
+// The drawing primitives of the profile engine: a line, a one-line text, a
+// filled four-cornered shape and a value into a block's attribute, each sent
+// to the target of the mode given: 1 the canvas, 2 the DXF file, 3 plain
+// entities in the drawing's paper space, 4 the same with attribute blocks
+// (lines and shapes, no texts); any other mode draws nothing. Coordinates: x
+// in paper mm, y in units of 10 mm. The canvas shows (x - PanX, PanY - 10 y),
+// the DXF file (10 x + DxfOrgX, 10 y + DxfOrgY), the drawing (x + InsPt.x,
+// 10 y + InsPt.y). Colours are colour indexes; in the file and the drawing
+// the colour number names the layer. Each call runs under the run's error
+// handling (run_errors.h).
+#pragma once
+
+#include "profile/draw/run.h"
+
+#include <cstdint>
+#include <string>
+
+namespace cad {
+class Entity;
+}
+
+namespace profile {
+
+// A line. The linetype counts only in the DXF file. A DXF record that cannot
+// be written ends the run (one message, RunEnd::Incomplete); a line the
+// drawing refuses is logged and the run goes on.
+void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t mode, double colour,
+              const std::string& linetype);
+
+// A text with its insertion point (x, y), height in y units (0 or less is
+// drawn at 0.05), rotation in degrees anticlockwise, a text style for the
+// drawing (empty: the drawing's default). A style the drawing lacks is made
+// (text_style.h) and set once more; any other refusal of the drawing shows
+// its description and sends the rest of the run to the screen (DrawMode 1).
+void txtplot(Run& r, double x, double y, double colour, double height, double rotation,
+             const std::string& style, const std::string& text, std::int16_t mode);
+
+// A filled shape with the corners (x1, y1) .. (x4, y4) in that order, in
+// modes 3 and 4 only, on the layer of the colour of drawing item 21.
+void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
+           double y4, std::int16_t mode);
+
+// Sets every attribute of the block reference whose tag (blanks around it
+// removed, any case) is `tag` to `value`; with "Explode Attrib" ticked the
+// attribute stays and a text in paper space takes its place and properties.
+void attplot(Run& r, const cad::Entity& block, const std::string& tag, const std::string& value);
+
+// A text on the canvas at canvas position (x, y), height in y units, angle in
+// degrees: font height in pixels round(height x 40000 / the canvas's scale
+// width) (none when 0), escapement round(angle x 10), the cell's top-left
+// corner moved by 0.4 / 0.3 of the height across the baseline.
+void FontStuff(Canvas& canvas, double x, double y, const std::string& text, double angle,
+               double height, double colour);
+
+} // namespace profile

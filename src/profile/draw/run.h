@@ -1,0 +1,85 @@
+// One drawing run of the profile engine: what it draws with (the program
+// state's tables, settings, drawing items and drawing references, the
+// profile drawing state, the canvas, the window's controls, the DXF stream),
+// where it reports (the command's sink, its progress and Esc key), the block
+// set-up it calls when a profile block is missing, and the steps that later
+// parts of the engine hang into the per-position loop. How a run ends.
+#pragma once
+
+#include "model/progress.h"
+#include "model/report.h"
+#include "model/state.h"
+#include "profile/draw/canvas.h"
+#include "profile/draw/controls.h"
+#include "profile/draw/dxf_stream.h"
+#include "profile/draw/state.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace profile {
+
+struct Run;
+
+// A step of the run: it reads and writes the drawing state and draws.
+using Step = std::function<void(Run&)>;
+// A step that may end the strip: true ends it.
+using StripStop = std::function<bool(Run&)>;
+
+// The steps of the strip and of the per-position loop that the profile band,
+// the labels, the data table and the plan strip fill in; an empty one is
+// passed over. The driver calls each in the loop's order and on its condition;
+// it lays out XTo of the pipe before `lines`.
+struct StepHooks {
+    Step elv;             // the elevation scale at a path start
+    Step vline;           // the axis line at VLineX
+    Step tableFrame;      // the data-table frame at a path start
+    StripStop outOfRange; // "Out of Range" over a pipe too deep; true ends the strip
+    Step breaks;          // profile breaks (before the axis line at XFrom)
+    Step lines;           // ground, pipe and manhole lines
+    Step pipeLabels;      // pipe labels and branches (before RunX moves on)
+    Step fromSheet;       // the run continues from another sheet (after the elevation scale)
+    Step lastStation;     // the upstream station of a path run
+    Step headWall;        // the upstream wall of a head manhole (after lastStation)
+    Step outerFrom;       // the FROM stub of an outer upstream line
+    Step runEnd;          // the downstream end of a run (after its axis line at XTo)
+    Step outerDown;       // stubs to outer downstream lines (before the axis line at XTo)
+    Step levelLabels;     // level and flag labels
+    Step tableRows;       // data-table rows
+    Step tableBlocks;     // the data table in attribute blocks
+    Step notes;           // hydraulic notes
+    Step planStrip;       // the plan strip after each strip (scrplan)
+    Step frame;           // the sheet frame block after each strip in the block target (Kadr)
+};
+
+// How a run ended.
+enum class RunEnd {
+    Done,       // every strip drawn
+    Cancelled,  // Esc stopped it
+    Failed,     // an error ended it, reported once
+    Incomplete, // a DXF record could not be written: the file lacks the rest
+};
+
+// Thrown inside a run to leave it at once; the driver catches it.
+struct StopRun {
+    RunEnd end = RunEnd::Failed;
+};
+
+struct Run {
+    model::State& st;
+    ProfileState& ps;
+    Canvas& canvas;
+    ProfileControls& controls;
+    DxfStream& dxf;
+    model::Sink& out;
+    model::Progress& progress;
+    StepHooks steps;
+    // Defines the layers, text styles and profile blocks; called when a block
+    // the run inserts is missing, then the insertion is tried once more.
+    std::function<void()> cfgplot;
+
+    // Work values of one call of scrp.
+    std::int16_t markNo = 0; // sheet-index marks written so far
+};
+
+} // namespace profile

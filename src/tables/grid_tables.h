@@ -1,0 +1,65 @@
+// The tables of the grid control: the sewer input table (mnusewer), the
+// diameter table (mnudia) and the main output table (mnuout, which then
+// writes the table export file and the depth-length report). Each clears
+// the grid, hides or disables what its table does not offer, lists its
+// columns in the control's catalogue, numbers its rows (each row keeping the
+// number of the line or diameter row it shows), fills the two title lines
+// and every cell through CellText, and empties the undo stack.
+#pragma once
+
+#include "model/progress.h"
+#include "model/report.h"
+#include "tables/cell_text.h"
+#include "tables/flex_control.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace cad {
+class Document;
+}
+
+namespace tables {
+
+// What the builders read and report to.
+struct GridBuild {
+    CellSource cells;
+    model::Sink& out;
+    model::Progress& progress;
+};
+
+// The sewer input table's codes: 1, 2, 37, 38, 40, 54, 3, 5, 7, 9, 31, 32,
+// 58, 41, 59; 5 left out when Pop1Option is 3, 9 when Pop2Option is 3.
+[[nodiscard]] std::vector<std::int32_t> sewerColumns(const model::Settings& s);
+// The diameter table's codes by system type: 0 all ten (60 .. 67, 101,
+// 102), 1 without 61, 2 without 61 and 63, any other type none.
+[[nodiscard]] std::vector<std::int32_t> diameterColumns(double sysType);
+// The main output table's 71 codes: 1 .. 59, 103 .. 110, 68 .. 71.
+[[nodiscard]] std::vector<std::int32_t> outputColumns();
+
+// The sewer input table of lines 1..nL (TableMode 1): "T2" .. "T5", "<" and
+// ">" hidden; Mark of each line's Links entry set to its number; the bar
+// shows the columns' progress and ends at 0; recorded cell (0, 0).
+void mnusewer(FLEX1& c, GridBuild& b);
+
+// The diameter table of rows 1..nDia (TableMode 2): "T1" .. "T5", "<", ">"
+// and the editor box hidden; recorded cell (2, 2), whose text the editor
+// box takes (empty when the table has no such cell); current row 0.
+void mnudia(FLEX1& c, GridBuild& b);
+
+enum class OutputEnd {
+    Written,      // table, export file and depth-length report done
+    ExportFailed, // the export file could not be written: logged and shown; no report
+    ReportFailed, // the depth-length report could not be written (shown)
+};
+
+// Logs "Output", then builds the main output table of lines 1..nL
+// (TableMode 3): the Edit menu's "Copy" and "Cut" disabled; Mark set as in
+// the sewer input table; recorded cell (1, 1), whose text the editor box
+// takes; "Cost Error" reported once when a cost was out of range. Then the
+// export file beside the drawing `doc` (exportTable) and the depth-length
+// report (DepthReport); the bar ends at 0. Throws cad::Error when the
+// drawing is gone.
+[[nodiscard]] OutputEnd mnuout(FLEX1& c, GridBuild& b, const cad::Document* doc);
+
+} // namespace tables

@@ -1,0 +1,245 @@
+// Workbook files as the program writes and reads them, checked with
+// openpyxl: a new workbook and its cells, the cells other programs write,
+// writing into a workbook of another program without touching what it was
+// not asked to change, and the files that are refused.
+#include "platform/sheet/errors.h"
+#include "platform/sheet/workbook.h"
+#include "support/ezdxf_check.h"
+#include "support/fixtures.h"
+#include "support/xlsx_check.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+namespace {
+
+namespace fs = std::filesystem;
+using sheet::Cell;
+using sheet::CellKind;
+using sheet::Workbook;
+using testsupport::xlsx;
+
+// A workbook of make_workbooks.py; `file` in the test's scratch folder.
+fs::path made(const std::string& kind, const fs::path& file)
+{
+    const std::string out =
+        testsupport::pythonScript("tests/platform/sheet/make_workbooks.py", {kind, file.string()});
+    EXPECT_EQ(out, "");
+    return file;
+}
+
+void write(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(WorkbookFiles, aNewWorkbookHoldsItsCellsAsWrittenForOpenpyxlAndForItself)
+{
+    const fs::path file = testsupport::scratchDir() / "new.xlsx";
+    {
+        Workbook wb = Workbook::create(file);
+        sheet::Sheet& a = wb.add("First");
+        sheet::Sheet& b = wb.add("Second");
+        a.set(1, 1, Cell::of("  padded  "));
+        a.set(1, 2, Cell::ofSingle(0.1F));
+        a.set(1, 3, Cell::of(0.1));
+        a.set(2, 1, Cell::of("<&> \x01 _x0041_ \xC3\xA9"));
+        a.set(2, 2, Cell::ofSingle(1e20F));
+        a.set(2, 3, Cell::of(-1234567.875));
+        a.set(3, 28, Cell::of(std::numeric_limits<double>::quiet_NaN()));
+        b.set(5, 2, Cell::of(std::string()));
+        wb.activate(b);
+        wb.save();
+    }
+    EXPECT_EQ(xlsx("sheets", file),
+              (std::vector<std::string>{"First", "Second", "active: Second"}));
+    // openpyxl shows the escapes of a control character and of a text that
+    // looks like one as they stand in the file; the program reads them back.
+    EXPECT_EQ(
+        xlsx("cells", file, {"First"}),
+        (std::vector<std::string>{"A1\tstr\t'  padded  '", "B1\tfloat\t0.1", "C1\tfloat\t0.1",
+                                  "A2\tstr\t'<&> _x0001_ _x005F_x0041_ é'", "B2\tfloat\t1e+20",
+                                  "C2\tfloat\t-1234567.875", "AB3\tstr\t'#NUM!'"}));
+
+    Workbook back = Workbook::open(file);
+    ASSERT_EQ(back.count(), 2);
+    sheet::Sheet* first = back.find("FIRST");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->cell(1, 1).text, "  padded  ");
+    EXPECT_EQ(static_cast<float>(first->cell(1, 2).number), 0.1F) << "a single reads back whole";
+    EXPECT_EQ(first->cell(1, 3).number, 0.1);
+    EXPECT_EQ(first->cell(2, 1).text, "<&> \x01 _x0041_ \xC3\xA9");
+    EXPECT_EQ(first->cell(2, 3).number, -1234567.875);
+    EXPECT_EQ(first->cell(4, 4).kind, CellKind::Empty);
+    EXPECT_EQ(first->usedRange().rows, 3);
+    EXPECT_EQ(first->usedRange().columns, 28);
+    EXPECT_EQ(&back.active(), back.find("second"));
+}
+
+TEST(WorkbookFiles, readsTheCellsOtherProgramsWrite)
+{
+    Workbook wb = Workbook::open(made("features", testsupport::scratchDir() / "features.xlsx"));
+    sheet::Sheet* data = wb.find("data");
+    ASSERT_NE(data, nullptr);
+    const auto text = [&](int r, int c) { return data->cell(r, c).text; };
+    EXPECT_EQ(text(1, 1), "  M1  ");
+    EXPECT_EQ(text(1, 2), "Rich text") << "runs joined, the phonetic guide left out";
+    EXPECT_EQ(data->cell(1, 3).number, 2.5);
+    EXPECT_EQ(text(2, 1), "In<line>") << "a row without its number follows the one before";
+    EXPECT_EQ(data->cell(2, 2).number, 1e20) << "a formula reads as its cached value";
+    EXPECT_EQ(text(2, 3), "ab");
+    EXPECT_EQ(text(2, 4), "TRUE");
+    EXPECT_EQ(text(2, 5), "#DIV/0!");
+    EXPECT_EQ(data->cell(2, 6).kind, CellKind::Empty) << "a cell with a format only";
+    EXPECT_EQ(text(4, 1), "Tab\tand&amp\r");
+    EXPECT_EQ(text(4, 2), "<raw> & ");
+    EXPECT_EQ(data->cell(4, 3).number, -0.125);
+    EXPECT_EQ(&wb.active(), wb.find("Notes"));
+}
+
+// The sheet "Notes" written anew beside "Data": the cells and the
+// cell-bound parts (column widths, merged range, comment) go, the sheet's
+// own properties stay; "Data" stays byte for byte; the stale calculation
+// chain is dropped; the new active sheet is the only one selected.
+TEST(WorkbookFiles, writingASheetKeepsEveryOtherPartOfTheFile)
+{
+    const fs::path file = made("features", testsupport::scratchDir() / "features.xlsx");
+    const auto before = xlsx("entries", file);
+    {
+        Workbook wb = Workbook::open(file);
+        sheet::Sheet* notes = wb.find("NOTES");
+        ASSERT_NE(notes, nullptr);
+        notes->clear();
+        notes->set(2, 2, Cell::of("new"));
+        sheet::Sheet& added = wb.add("Added");
+        added.set(1, 1, Cell::of(3.0));
+        wb.activate(added);
+        wb.save();
+    }
+    const auto after = xlsx("entries", file);
+    for (const std::string kept :
+         {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "_rels/.rels"}) {
+        const auto line = [&](const std::vector<std::string>& entries) {
+            for (const auto& e : entries)
+                if (e.starts_with(std::string(kept) + " "))
+                    return e;
+            return std::string("missing");
+        };
+        EXPECT_EQ(line(after), line(before)) << kept << " is copied byte for byte";
+    }
+    for (const auto& e : after)
+        for (const std::string gone : {"calcChain", "comments1", "vmlDrawing", "sheet2.xml.rels"})
+            EXPECT_EQ(e.find(gone), std::string::npos) << e;
+
+    EXPECT_EQ(xlsx("sheets", file),
+              (std::vector<std::string>{"Data", "Notes", "Added", "active: Added"}));
+    EXPECT_EQ(xlsx("cells", file, {"Notes"}), (std::vector<std::string>{"B2\tstr\t'new'"}));
+    const std::string notesXml = testsupport::pythonScript(
+        "tests/support/xlsx_check.py", {"part", file.string(), "xl/worksheets/sheet2.xml"});
+    EXPECT_NE(notesXml.find("<tabColor rgb=\"FF00FF00\"/>"), std::string::npos);
+    EXPECT_NE(notesXml.find("<pageMargins"), std::string::npos);
+    EXPECT_EQ(notesXml.find("tabSelected"), std::string::npos);
+    for (const std::string gone : {"<cols>", "<mergeCells", "legacyDrawing", "old note"})
+        EXPECT_EQ(notesXml.find(gone), std::string::npos) << gone;
+}
+
+TEST(WorkbookFiles, aSecondSaveOfTheSameSheetsAddsNoSheet)
+{
+    const fs::path file = testsupport::scratchDir() / "styled.xlsx";
+    xlsx("make-styled", file, {"40"});
+    for (int run = 0; run < 2; ++run) {
+        Workbook wb = Workbook::open(file);
+        sheet::Sheet* sewer = wb.find("sewer");
+        if (!sewer)
+            sewer = &wb.add("sewer");
+        sewer->clear();
+        sewer->set(1, 1, Cell::of("run " + std::to_string(run)));
+        wb.activate(*sewer);
+        wb.save();
+    }
+    EXPECT_EQ(xlsx("sheets", file), (std::vector<std::string>{"Mine", "Sewer", "active: Sewer"}));
+    EXPECT_EQ(xlsx("cells", file, {"Sewer"}), (std::vector<std::string>{"A1\tstr\t'run 1'"}));
+}
+
+TEST(WorkbookFiles, filesThatAreNoWorkbookAreRefusedAndLeftAsTheyWere)
+{
+    const fs::path dir = testsupport::scratchDir();
+    const fs::path text = dir / "notes.xlsx";
+    write(text, "sewer lines\n");
+    const fs::path cut = dir / "cut.xlsx";
+    {
+        const std::string whole = testsupport::readFile(made("features", dir / "whole.xlsx"));
+        write(cut, whole.substr(0, whole.size() / 2));
+    }
+    struct Case {
+        fs::path file;
+        sheet::Error::Kind kind;
+    };
+    const Case cases[] = {
+        {text, sheet::Error::Kind::NotWorkbook},
+        {cut, sheet::Error::Kind::Damaged},
+        {made("encrypted", dir / "locked.xlsx"), sheet::Error::Kind::Encrypted},
+        {made("no-workbook", dir / "letter.xlsx"), sheet::Error::Kind::NotWorkbook},
+        {dir / "missing.xlsx", sheet::Error::Kind::ReadFailed},
+    };
+    for (const Case& c : cases) {
+        const bool existed = fs::exists(c.file);
+        const std::string bytes = existed ? testsupport::readFile(c.file) : std::string();
+        try {
+            static_cast<void>(Workbook::open(c.file));
+            ADD_FAILURE() << c.file << " was opened";
+        } catch (const sheet::Error& e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.file.string()), std::string::npos) << e.what();
+        }
+        if (existed) {
+            EXPECT_EQ(testsupport::readFile(c.file), bytes);
+        }
+    }
+
+    Workbook damaged = Workbook::open(made("damaged-sheet", dir / "damaged.xlsx"));
+    try {
+        static_cast<void>(damaged.find("Data")->cell(1, 1));
+        ADD_FAILURE() << "a sheet cut short was read";
+    } catch (const sheet::Error& e) {
+        EXPECT_EQ(e.kind(), sheet::Error::Kind::Damaged);
+        EXPECT_NE(std::string(e.what()).find("\"Data\""), std::string::npos) << e.what();
+    }
+}
+
+TEST(WorkbookFiles, aSaveThatFailsLeavesTheFileAsItWas)
+{
+    Workbook nowhere = Workbook::create(testsupport::scratchDir() / "no-folder" / "book.xlsx");
+    nowhere.add("sewer");
+    EXPECT_THROW(nowhere.save(), sheet::Error);
+
+    const fs::path dir = testsupport::scratchDir() / "locked";
+    fs::create_directories(dir);
+    const fs::path file = dir / "book.xlsx";
+    xlsx("make-styled", file, {"3"});
+    const std::string bytes = testsupport::readFile(file);
+    Workbook wb = Workbook::open(file);
+    wb.find("Mine")->set(1, 1, Cell::of(1.0));
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(dir.c_str(), W_OK) == 0) {
+        fs::permissions(dir, fs::perms::owner_all);
+        GTEST_SKIP() << "the folder stays writable (run as root)";
+    }
+    try {
+        wb.save();
+        ADD_FAILURE() << "saved into a folder that cannot be written";
+    } catch (const sheet::Error& e) {
+        EXPECT_EQ(e.kind(), sheet::Error::Kind::WriteFailed);
+    }
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(testsupport::readFile(file), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// The Qt canvas of the profile window: the first sheet of the solved sample
+// drawing drawn on the screen, the widget grabbed as the user sees it, and
+// the key plan's frame, pipes and label found at the pixels computed from
+// the run's key-plan offsets.
+#include "../sample_fixture.h"
+#include "profile/draw/gui/profile_canvas.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using testsupport::SolvedSample;
+
+// Whether a pixel of `rgb` lies within one pixel of (u, v).
+bool colouredNear(const QImage& shot, double u, double v, QRgb rgb)
+{
+    const int x0 = static_cast<int>(std::floor(u));
+    const int y0 = static_cast<int>(std::floor(v));
+    for (int y = y0 - 1; y <= y0 + 1; ++y)
+        for (int x = x0 - 1; x <= x0 + 1; ++x)
+            if (shot.valid(x, y) && (shot.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+TEST(ProfileCanvas, showsTheKeyPlanOfTheSheetDrawnOnTheScreen)
+{
+    SolvedSample s;
+    profile::ProfileCanvas canvas;
+    canvas.resize(1400, 1000);
+    canvas.setUserScale(1400, 1000); // one user unit per pixel
+    s.ps.PanX = -200;
+    s.ps.PanY = 786;
+    s.ps.ProfType = 2.0;
+    profile::Run run = s.run(canvas);
+    ASSERT_EQ(profile::RedrawProfile(run), profile::RunEnd::Done);
+    canvas.show();
+    const QImage shot = canvas.grab().toImage();
+
+    const profile::ProfileState& ps = s.ps;
+    const double scale = s.st.run.KeyplanScale;
+    auto u = [&](double x) { return x / scale - ps.KpOffX - ps.PanX; };
+    auto v = [&](double y) { return ps.PanY - (y / scale - ps.KpOffY); };
+    const QRgb green = qRgb(0, 255, 0); // colour 3
+    const double left = u(ps.KpMinX), right = u(ps.KpMaxX);
+    const double top = v(ps.KpMaxY), bottom = v(ps.KpMinY);
+    ASSERT_GT(left, 0);
+    ASSERT_LT(bottom, 1000);
+    // Each side of the frame, where no lateral name or label covers it.
+    int onRight = 0, onLeft = 0, onTop = 0, onBottom = 0;
+    for (int k = 1; k <= 9; ++k) {
+        const double f = k / 10.0;
+        onRight += colouredNear(shot, right, top + f * (bottom - top), green) ? 1 : 0;
+        onLeft += colouredNear(shot, left, top + f * (bottom - top), green) ? 1 : 0;
+        onTop += colouredNear(shot, left + f * (right - left), top, green) ? 1 : 0;
+        onBottom += colouredNear(shot, left + f * (right - left), bottom, green) ? 1 : 0;
+    }
+    EXPECT_GE(onRight, 6);
+    EXPECT_GE(onLeft, 6);
+    EXPECT_GE(onTop, 6);
+    EXPECT_GE(onBottom, 6);
+    // The first pipe of the sheet, halfway along it on the key plan.
+    const model::SewerLine& l =
+        model::row(s.st.tables.Lines, model::row(s.st.tables.Links, ps.End2).Order);
+    EXPECT_TRUE(colouredNear(shot, u((l.X1 + l.X2) / 2), v((l.Y1 + l.Y2) / 2), green));
+    // The label "x=... y=..." in black, 20 mm above the lower-left corner.
+    int dark = 0;
+    for (int y = static_cast<int>(bottom) - 40; y < static_cast<int>(bottom) - 10; ++y)
+        for (int x = static_cast<int>(left); x < static_cast<int>(left) + 100; ++x)
+            dark += shot.valid(x, y) && qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(shot.size(), canvas.image().size());
+}
+
+} // namespace

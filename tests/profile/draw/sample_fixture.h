@@ -1,0 +1,91 @@
+// The sample drawing after "Start", "Get Data" and "Solve" clicked through
+// the command dispatch, with a drawing run on its first sheet set up as the
+// profile window leaves it: the sheet's strips, the key-plan extents of the
+// network's plan widened by 10, the sheet base from the first sheet number,
+// and a block set-up that defines an empty "Keyplan" block. Writes the run's
+// inputs for tests/profile/draw/check_profile.py.
+#pragma once
+
+#include "app/program_fixture.h"
+#include "model/numtext.h"
+#include "model/rows.h"
+#include "network/path_table.h"
+#include "platform/cad/block.h"
+#include "profile/draw/driver.h"
+#include "profile/draw/first_pass.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace testsupport {
+
+struct SolvedSample : Program {
+    cad::Document& doc =
+        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+    profile::ProfileState ps;
+    profile::NoCanvas noCanvas;
+    profile::PlainControls controls;
+    profile::DxfStream dxf;
+    model::Recorder out;
+    model::Progress progress = model::progressOf(st);
+
+    SolvedSample()
+    {
+        click("Command10");
+        click("Command16");
+        click("Command12");
+        const model::Tables& t = st.tables;
+        const model::SheetRec& s = model::row(t.Sheets, 1);
+        ps.Start1 = s.Start1;
+        ps.End1 = s.End1;
+        ps.Start2 = s.Start2;
+        ps.End2 = s.End2;
+        ps.SheetBase =
+            static_cast<std::int16_t>(model::toInt(model::leadingNumber(st.settings.FirstSheet)));
+        profile::keyplanExtents(t, ps);
+    }
+
+    profile::Run run(profile::Canvas& canvas)
+    {
+        profile::Run r{st, ps, canvas, controls, dxf, out, progress, {}, {}};
+        r.cfgplot = [this] { doc.Blocks().Add({0, 0, 0}, "Keyplan"); };
+        return r;
+    }
+
+    // The inputs of the key plan and of the sheet's pipes in drawing order,
+    // one "name value ..." line each, for the check script.
+    std::filesystem::path writeInputs(const std::filesystem::path& file)
+    {
+        const model::Tables& t = st.tables;
+        std::ofstream o(file);
+        o.precision(17);
+        const model::CfgItem& key = st.cfg.Cfg[27];
+        o << "keyplan " << st.run.KeyplanScale << ' ' << model::leadingNumber(key.HPos) << ' '
+          << model::leadingNumber(key.RowY.str()) << ' ' << ps.KpMinX << ' ' << ps.KpMinY << ' '
+          << ps.KpMaxX << ' ' << ps.KpMaxY << ' ' << ps.InsPt.x << ' ' << ps.InsPt.y << '\n';
+        o << "pipes " << st.cfg.Cfg[20].Color << '\n';
+        auto strip = [&](std::int32_t first, std::int32_t last, float baseY) {
+            for (std::int32_t k = first; k >= last; --k) {
+                const std::int32_t line = model::row(t.Links, k).Order;
+                const model::SewerLine& l = model::row(t.Lines, line);
+                const bool start =
+                    k == first
+                    || network::pathCell(t, model::row(t.Links, line).PathNo, network::kPathFirst)
+                           == line;
+                o << "line " << baseY << ' ' << l.X1 << ' ' << l.Y1 << ' ' << l.X2 << ' ' << l.Y2
+                  << ' ' << (start ? 1 : 0) << ' '
+                  << model::toInt(model::row(t.Calc, line).Sheet + ps.SheetBase) << ' '
+                  << l.Latral.trimmed() << '\n';
+            }
+        };
+        if (ps.Start1 > 0)
+            strip(ps.End1, ps.Start1, 58.2F);
+        if (ps.Start2 > 0)
+            strip(ps.End2, ps.Start2, 18);
+        return file;
+    }
+};
+
+} // namespace testsupport

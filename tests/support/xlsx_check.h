@@ -1,0 +1,18 @@
+// Runs tests/support/xlsx_check.py (python3-openpyxl and zipfile, readers of
+// workbooks independent of the program) and returns what it prints, a line
+// per entry.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// "cells FILE SHEET", "sheets FILE", "entries FILE", "part FILE NAME",
+// "edit FILE SHEET ...", "drop FILE SHEET",
+// "make-styled FILE ROWS", "time FILE": the printed lines.
+std::vector<std::string> xlsx(const std::string& command, const std::filesystem::path& file,
+                              const std::vector<std::string>& args = {});
+
+} // namespace testsupport
