@@ -193,6 +193,9 @@ void clearPlanOutput(network::DrawnNet& net)
     for (const char* layer : kTextLayers)
         set.Select(cad::kSelectAll, {{0, "TEXT"}, {8, layer}});
     set.Select(cad::kSelectAll, {{0, "INSERT"}, {8, "OUT-TEXT"}});
+    // "Get Data" takes the outlet blocks onto the sewer layer with the lines:
+    // they are found by name wherever they lie.
+    set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, kOutletBlock}});
     net.out.status(kClearText);
     eraseShown(net, set.items());
 }

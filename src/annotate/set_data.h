@@ -1,5 +1,5 @@
 // "Set Data": the finished design written into the plan. First the output
-// of an earlier run goes (its texts and "IN-OUT" blocks, by layer); the
+// of an earlier run goes (its texts by layer, its "IN-OUT" blocks by name); the
 // command then has the project carriers written again (tables/dia_carriers.h
 // and settings/store.h, each replacing the old carriers only once the new ones
 // stand); then, line by line, the line's "SEWER" data is brought up to the
@@ -19,9 +19,9 @@ namespace annotate {
 // plan" logged, the layers KULDO, "OUT-TEXT", "MH-TEXT", "Cordinate",
 // "out-Dia", "out-Slope", "out-Len", "LATRAL" made; then every TEXT on
 // "OUT-TEXT", "OUT-Len", "MH-TEXT", "MH-l", "OUT-Dia", "OUT-Slope",
-// "CORDINATE", "LATRAL" and every INSERT on "OUT-TEXT" (set "TEST3", left in
-// the document) erased under the status "Clear Text". The carriers on layer
-// KULDO are left to their writers. Throws cad::Error when the drawing fails.
+// "CORDINATE", "LATRAL", every INSERT on "OUT-TEXT" and every "IN-OUT" insert
+// on any layer (set "TEST3", left in the document) erased under the status "Clear Text". The
+// carriers on layer KULDO are left to their writers. Throws cad::Error when the drawing fails.
 void clearPlanOutput(network::DrawnNet& net);
 
 // The lines 1..nL, status "Set SEWER data", the bar following them. For each:

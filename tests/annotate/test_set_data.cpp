@@ -171,6 +171,23 @@ TEST_F(PlanTest, aSecondRunLeavesOneSetAndGetDataReadsTheSameDesignBack)
     }
 }
 
+TEST_F(PlanTest, setDataReplacesItsOutletBlocksThatGetDataMovedToTheSewerLayer)
+{
+    solve();
+    click("Command18");
+    click("Command16");
+    const View moved = view("moved.dxf");
+    const auto outlets = moved.with("insert", 1, "IN-OUT");
+    ASSERT_EQ(outlets.size(), 1U);
+    EXPECT_NE(View::upper(View::word(outlets[0], 2)), "OUT-TEXT") << "Get Data moved it";
+
+    click("Command18");
+    const View again = view("again.dxf");
+    const auto blocks = again.with("insert", 1, "IN-OUT");
+    ASSERT_EQ(blocks.size(), 1U) << "one block per outlet after two runs";
+    EXPECT_EQ(View::word(blocks[0], 2), "OUT-TEXT");
+}
+
 TEST_F(PlanTest, setDataDefinesAMissingOutletBlockAndStopsOnEscBeforeIt)
 {
     solve();
