@@ -181,6 +181,7 @@ TEST_F(PlanTest, setDataReplacesItsOutletBlocksThatGetDataMovedToTheSewerLayer)
     ASSERT_EQ(outlets.size(), 1U);
     EXPECT_NE(View::upper(View::word(outlets[0], 2)), "OUT-TEXT") << "Get Data moved it";
 
+    click("Command12");
     click("Command18");
     const View again = view("again.dxf");
     const auto blocks = again.with("insert", 1, "IN-OUT");
