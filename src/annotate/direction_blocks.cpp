@@ -62,7 +62,7 @@ void Direct(network::DrawnNet& net)
     old.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "SWD"}});
     old.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "MHB"}});
     net.out.status(kClearDirect);
-    eraseShown(net, old.items());
+    eraseShown(net.progress, old.items());
     net.out.status(kDirectStatus);
     net.out.log(kDirectLog);
 

@@ -12,14 +12,19 @@ cad::Point midpoint(const cad::Point& s, const cad::Point& e)
     return {(s.x + e.x) / 2, (s.y + e.y) / 2, 0};
 }
 
-double textRotation(const cad::Point& s, const cad::Point& e)
+double readableDegrees(const cad::Point& s, const cad::Point& e)
 {
     double d = model::LineAng(s.x, s.y, e.x, e.y).deg;
     if (d > 90 && d < 360)
         d -= 180;
     if (d > -90 && d < -85)
         d -= 180;
-    return d / 180 * model::kPi;
+    return d;
+}
+
+double textRotation(const cad::Point& s, const cad::Point& e)
+{
+    return readableDegrees(s, e) / 180 * model::kPi;
 }
 
 cad::Entity lineInDrawing(const model::Tables& t, std::int32_t i, const cad::Document& doc)
@@ -42,16 +47,16 @@ void prepareDocument(network::DrawnNet& net, const std::string& entry,
         net.doc.Layers().Add(layer);
 }
 
-void eraseShown(network::DrawnNet& net, const std::vector<cad::Entity>& entities)
+void eraseShown(model::Progress& progress, const std::vector<cad::Entity>& entities)
 {
     const auto n = static_cast<long long>(entities.size());
     for (long long k = 1; k <= n; ++k) {
         cad::Entity e = entities[static_cast<std::size_t>(k - 1)];
         if (!e.erased())
             e.Erase();
-        net.progress.show(k, n);
+        progress.show(k, n);
     }
-    net.progress.clear();
+    progress.clear();
 }
 
 OnLayer::OnLayer(cad::Document& doc, const std::string& name)

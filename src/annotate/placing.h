@@ -4,6 +4,7 @@
 // the commands share: the document prepared, the output of a run erased.
 #pragma once
 
+#include "model/progress.h"
 #include "model/tables.h"
 #include "network/drawn_net.h"
 #include "platform/cad/block.h"
@@ -20,11 +21,14 @@ namespace annotate {
 // x and y the means of the two points' x and y; z 0.
 [[nodiscard]] cad::Point midpoint(const cad::Point& s, const cad::Point& e);
 
-// The rotation in radians of a text along the line from s to e: the line's
-// direction d in degrees (model::LineAng, -90 < d <= 270); above 90 it is
-// turned by -180 so the text stays upright, and a d between -90 and -85
-// (exclusive) is turned by -180 once more (it then reads upwards); radians
-// with pi taken as 3.14159.
+// The direction d in degrees of the line from s to e (model::LineAng,
+// -90 < d <= 270) turned so that what lies along it reads upright: above 90
+// by -180, and a d between -90 and -85 (exclusive) by -180 once more (it
+// then reads upwards).
+[[nodiscard]] double readableDegrees(const cad::Point& s, const cad::Point& e);
+
+// The rotation in radians of a text along the line from s to e:
+// readableDegrees with pi taken as 3.14159.
 [[nodiscard]] double textRotation(const cad::Point& s, const cad::Point& e);
 
 // The drawing entity of line i of the tables when it still stands in `doc`;
@@ -39,7 +43,7 @@ void prepareDocument(network::DrawnNet& net, const std::string& entry,
 
 // Erases the entities not erased yet, the bar following them, and clears
 // the bar.
-void eraseShown(network::DrawnNet& net, const std::vector<cad::Entity>& entities);
+void eraseShown(model::Progress& progress, const std::vector<cad::Entity>& entities);
 
 // While it lives, the entities added to `doc` go on layer `name` (made when
 // missing) as they are made, which spares every one a change of layer;

@@ -112,7 +112,7 @@ void drawPlan(network::DrawnNet& net)
         model::row(t.Ent, i) = line;
     }
     net.progress.clear();
-    eraseShown(net, old);
+    eraseShown(net.progress, old);
     acad.ZoomWindow(w.lower, w.upper);
 }
 

@@ -197,7 +197,7 @@ void clearPlanOutput(network::DrawnNet& net)
     // they are found by name wherever they lie.
     set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, kOutletBlock}});
     net.out.status(kClearText);
-    eraseShown(net, set.items());
+    eraseShown(net.progress, set.items());
 }
 
 network::Outcome setLineResults(network::DrawnNet& net)
