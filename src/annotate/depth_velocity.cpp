@@ -4,6 +4,7 @@
 #include "annotate/colour_bands.h"
 #include "annotate/line_rows.h"
 #include "annotate/messages.h"
+#include "annotate/placing.h"
 #include "cad/block_set.h"
 #include "cad/selection_sets.h"
 #include "model/rows.h"
@@ -20,14 +21,7 @@ void eraseDirectBlocks(Plan& p)
     set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "SWD"}});
     set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "MHB"}});
     p.out.status(kClearDirect);
-    const std::vector<cad::Entity> found = set.items();
-    const auto n = static_cast<long long>(found.size());
-    for (long long c = 1; c <= n; ++c) {
-        cad::Entity e = found[static_cast<std::size_t>(c - 1)];
-        if (!e.erased())
-            e.Erase();
-        p.progress.show(c, n);
-    }
+    eraseShown(p.progress, set.items());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "annotate/messages.h"
 
+#include "model/numtext.h"
+
 namespace annotate {
 
 std::string linesKept(std::int64_t count, const std::string& what)
@@ -13,6 +15,21 @@ std::string badSheetSize(const std::string& name, const std::string& length,
 {
     return "Sheet block " + name + " skipped: LENGTH=" + length + " HEIGHT=" + height
            + " (a size must be above 0)";
+}
+
+std::string linesFound(std::int32_t count, const std::string& valueBox)
+{
+    return std::to_string(count) + " Sewer Line With Color = " + valueBox + " Found";
+}
+
+std::string totalLength(double metres)
+{
+    return "total length= " + model::numText(model::roundHalfEven(metres)) + "\r\nSet len...";
+}
+
+std::string skipped(const std::string& command, const std::string& reason)
+{
+    return command + ": line passed over, " + reason;
 }
 
 } // namespace annotate

@@ -1,5 +1,6 @@
 #include "annotate/result_blocks.h"
 
+#include "annotate/placing.h"
 #include "cad/block_definition.h"
 #include "model/numtext.h"
 #include "model/rows.h"
@@ -8,11 +9,7 @@ namespace annotate {
 
 double blockRotation(const cad::Point& s, const cad::Point& e)
 {
-    double deg = model::LineAng(s.x, s.y, e.x, e.y).deg;
-    if (deg > 90 && deg < 360)
-        deg -= 180;
-    if (deg > -90 && deg < -85)
-        deg -= 180;
+    const double deg = readableDegrees(s, e);
     // 3.14, not pi: rotations written this way are in users' drawings.
     constexpr double kRoughPi = 3.14;
     return deg * kRoughPi / 180;

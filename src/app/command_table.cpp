@@ -10,6 +10,7 @@
 #include "app/out_file.h"
 #include "app/output_config.h"
 #include "app/panel_options.h"
+#include "app/plan_commands.h"
 #include "app/project.h"
 #include "app/scan_commands.h"
 #include "app/solve.h"
@@ -78,6 +79,15 @@ Commands standardCommands()
     c.add("Command40", Command40_Click); //  C INV
     c.add("Command42", Command42_Click); // Asbuilt- dia
     c.add("Command45", Command45_Click); // Color Zone
+
+    // The design written into the plan.
+    c.add("Command18", Command18_Click); // Set Data
+    c.add("Command19", Command19_Click); // Color Reset
+    c.add("Command20", Command20_Click); // Direct
+    c.add("Command21", Command21_Click); // DS Block
+    c.add("Command30", Command30_Click); // Set Length
+    c.add("Command31", Command31_Click); // Err-Display
+    c.add("Command47", Command47_Click); // Draw Plan
     return c;
 }
 

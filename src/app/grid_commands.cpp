@@ -1,5 +1,6 @@
 #include "app/grid_commands.h"
 
+#include "annotate/project_header.h"
 #include "cad/command_sink.h"
 #include "capture/diameters.h"
 #include "model/state.h"
@@ -46,6 +47,7 @@ void Command14_Click(model::State& st)
     showGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
         st.panel->setVisible("ProgressBar1", true);
         tables::mnusewer(f.FLEX11, b);
+        annotate::topofout(f.Label1, st.settings, st.run, st.cad.doc);
     });
 }
 
@@ -72,6 +74,7 @@ void Command17_Click(model::State& st)
     showGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
         // The table reports how its files ended itself.
         static_cast<void>(tables::mnuout(f.FLEX11, b, st.cad.doc));
+        annotate::topofout(f.Label1, st.settings, st.run, st.cad.doc);
     });
 }
 

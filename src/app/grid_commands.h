@@ -23,7 +23,8 @@ namespace app {
 // views from the settings file; an unreadable file is shown in a box).
 tables::Form3& gridWindow(model::State& st, model::Sink& out);
 
-// "SEWER": Resize1, the sewer input table with the bar shown, the window.
+// "SEWER": Resize1, the sewer input table with the bar shown, the project
+// header (annotate::topofout into Label1), the window.
 void Command14_Click(model::State& st);
 
 // "Diameter": the diameter table read from the drawing's carriers
@@ -32,8 +33,8 @@ void Command14_Click(model::State& st);
 void Command15_Click(model::State& st);
 
 // "Output": Resize1, the main output table with its export file and
-// depth-length report, the window. A drawing failure is shown in a box with
-// the bar at 0; the window is not shown then.
+// depth-length report, the project header (annotate::topofout), the window. A drawing failure is
+// shown in a box with the bar at 0; the window is not shown then.
 void Command17_Click(model::State& st);
 
 // The grid window closes (Form_Unload): the table shown is stored back

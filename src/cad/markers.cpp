@@ -25,14 +25,19 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
 void ClearErr(model::State& st)
 {
     try {
-        SelectionSet set = freshSet(use(st.cad.doc), "ss4");
-        set.Select(kSelectAll, {{0, "LINE"}, {8, "ERROR"}});
-        set.Select(kSelectAll, {{0, "CIRCLE"}, {8, "ERROR"}});
-        if (set.Count() > 0)
-            set.Erase();
+        ClearErr(use(st.cad.doc));
     } catch (const Error& e) {
         st.dialogs->message(e.description());
     }
+}
+
+void ClearErr(Document& doc)
+{
+    SelectionSet set = freshSet(doc, "ss4");
+    set.Select(kSelectAll, {{0, "LINE"}, {8, "ERROR"}});
+    set.Select(kSelectAll, {{0, "CIRCLE"}, {8, "ERROR"}});
+    if (set.Count() > 0)
+        set.Erase();
 }
 
 } // namespace cad

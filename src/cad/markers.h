@@ -15,6 +15,8 @@ struct State;
 
 namespace cad {
 
+class Document;
+
 // Draws marker `code` at `at` and logs `message` when it is not empty. A
 // marker that cannot be drawn (no drawing connected, a drawing error) is
 // reported in the log instead; the caller goes on.
@@ -24,5 +26,7 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
 // commands), through the selection set "ss4". A drawing failure is shown in
 // a message box and ends it.
 void ClearErr(model::State& st);
+// The same in `doc`; throws cad::Error when the drawing fails.
+void ClearErr(Document& doc);
 
 } // namespace cad

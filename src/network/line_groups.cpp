@@ -55,6 +55,11 @@ void setItemNumber(cad::XData& group, std::size_t item, std::int32_t value)
     itemAt(group, item, kRealCode).value = value;
 }
 
+void setItemReal(cad::XData& group, std::size_t item, double value)
+{
+    itemAt(group, item, kRealCode).value = value;
+}
+
 void setItemText(cad::XData& group, std::size_t item, const std::string& text)
 {
     itemAt(group, item, kTextCode).value = text;

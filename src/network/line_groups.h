@@ -48,6 +48,11 @@ std::optional<std::string> itemText(const cad::XData& group, std::size_t item);
 // real, 1040, where the group is too short and gets the item).
 void setItemNumber(cad::XData& group, std::size_t item, std::int32_t value);
 
+// Writes a real into item `item` under the code it holds (a real, 1040,
+// where the group is too short and gets the item); a text item stores it as
+// its text.
+void setItemReal(cad::XData& group, std::size_t item, double value);
+
 // Writes a text into item `item` under the code it holds (a text, 1000, where
 // the group is too short and gets the item).
 void setItemText(cad::XData& group, std::size_t item, const std::string& text);

@@ -77,6 +77,26 @@ TEST(GridCommands, sewerShowsTheInputTableOfEveryLineWithTheColumnsOfThePopulati
     EXPECT_EQ(p.windows.shown.size(), 2U) << "the same window, shown again";
 }
 
+TEST(GridCommands, sewerAndOutputShowTheProjectHeaderAboveTheGrid)
+{
+    for (const char* button : {"Command14", "Command17"}) {
+        GridDrawing p;
+        cad::Document& doc = p.startAndGetData();
+        p.st.settings.LPCD1 = 150;
+        p.st.settings.Connect2 = 90;
+        p.st.settings.Pop2Option = 4;
+        p.st.run.LastDate = "2026-12-12";
+        p.click(button);
+        ASSERT_EQ(p.windows.shown, std::vector<std::string>{"Form3"}) << button;
+        const auto& labels = p.form().Label1;
+        EXPECT_EQ(labels[0], "LPCD1=150") << button;
+        EXPECT_EQ(labels[11], "%2=90") << button;
+        EXPECT_EQ(labels[13], "TotalP") << button;
+        EXPECT_EQ(labels[20], doc.Name()) << button;
+        EXPECT_EQ(labels[21], "Date=2026-12-12") << button;
+    }
+}
+
 TEST(GridCommands, diameterShowsTheColumnsOfTheSystemTypeAndEmptiesTheSecondHeaderLabel)
 {
     GridDrawing p;

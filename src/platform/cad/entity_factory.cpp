@@ -17,6 +17,8 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
            && sameName(t[i].value.substr(0, 12), "*Paper_Space");
 }
 
+constexpr std::size_t kTypicalEntityTags = 32;
+
 } // namespace
 
 rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view type,
@@ -24,6 +26,10 @@ rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view 
 {
     const bool r2000 = db.version() > 1009;
     rec::TagBuilder b{db, {}, r2000};
+    // Room for the tags of the common kinds at once: growing the list tag by
+    // tag costs more than the entity itself when commands add them by the
+    // hundred thousand.
+    b.tags.reserve(kTypicalEntityTags);
     b.lit(0, type);
     if (r2000) {
         const BlockDef& def = db.blocks[block];

@@ -61,8 +61,12 @@ TEST_F(Form3WindowTest, theOutputTableShowsItsCellsWithFixedTitlesAndRowNumbers)
         const bool off = a->objectName() == "mnueditcopy" || a->objectName() == "mnueditcut";
         EXPECT_EQ(a->isEnabled(), !off) << a->objectName().toStdString();
     }
-    for (QLabel* l : w->Label1)
-        EXPECT_EQ(l->text(), " ");
+    // The header labels show the project header.
+    const auto& captions = p.form().Label1;
+    ASSERT_EQ(static_cast<std::size_t>(w->Label1.size()), captions.size());
+    EXPECT_EQ(captions[0].rfind("LPCD1=", 0), 0U) << captions[0];
+    for (std::size_t k = 0; k < captions.size(); ++k)
+        EXPECT_EQ(w->Label1[k]->text().toStdString(), captions[k]) << k;
 
     // The same window shows the next table, with what it hides.
     EXPECT_EQ(click("Command14"), w);
