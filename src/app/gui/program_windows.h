@@ -3,7 +3,8 @@
 // closed (its own closing stores what it has to), and is made afresh by the
 // next command that shows it. "Form1" is the project window, "Form3" the
 // grid window (it shows the grid window's data the commands loaded, and its
-// closing runs app::Form3_Unload), "Form4" the output configuration.
+// closing runs app::Form3_Unload), "Form4" the output configuration, "Form7"
+// the import window.
 #pragma once
 
 #include "model/windows.h"
@@ -25,6 +26,8 @@ class Form4;
 
 namespace app::gui {
 
+class Form7;
+
 class ProgramWindows : public model::Windows {
 public:
     explicit ProgramWindows(model::State& st) : m_st(st) {}
@@ -43,6 +46,8 @@ public:
     tables::gui::Form3Window* form3() const;
     // The output configuration window while it is open; nullptr otherwise.
     tables::gui::Form4* form4() const;
+    // The import window while it is open; nullptr otherwise.
+    Form7* form7() const;
 
 private:
     void showForm3();
@@ -51,6 +56,7 @@ private:
     QPointer<settings::gui::Form1> m_form1;
     QPointer<tables::gui::Form3Window> m_form3;
     QPointer<tables::gui::Form4> m_form4;
+    QPointer<Form7> m_form7;
 };
 
 } // namespace app::gui
