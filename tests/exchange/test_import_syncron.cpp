@@ -21,9 +21,10 @@ using testsupport::SampleWorkbook;
 using testsupport::xlsx;
 
 struct Import : SampleWorkbook {
-    std::filesystem::path sheetFile = testsupport::scratchDir() / "import.xlsx";
+    std::filesystem::path dir = book.parent_path(); // the test's scratch folder
+    std::filesystem::path sheetFile = dir / "import.xlsx";
 
-    Import() { st.run.CfgFile = (testsupport::scratchDir() / "kuldo.cfg").string(); }
+    Import() { st.run.CfgFile = (dir / "kuldo.cfg").string(); }
 
     // A workbook of one sheet holding `cells` (cell, kind, value ...).
     void make(const std::vector<std::string>& cells)
@@ -113,7 +114,7 @@ TEST(ImportSyncron, aSheetWithoutRowsChangesNothingAndKeepsTheWindow)
 // The SEWER and asbilt items of every line of the saved drawing by handle.
 std::map<std::string, std::vector<std::string>> savedItems(Import& p)
 {
-    const auto path = testsupport::scratchDir() / "synced.dxf";
+    const auto path = p.dir / "synced.dxf";
     p.doc.SaveAs(path);
     std::istringstream in(
         testsupport::pythonScript("tests/exchange/sewer_items.py", {path.string()}));
@@ -128,12 +129,14 @@ std::map<std::string, std::vector<std::string>> savedItems(Import& p)
     return items;
 }
 
+// The items of one group ("SEWER:a|b|..."), an empty last one included.
 std::vector<std::string> split(const std::string& s)
 {
     std::vector<std::string> v;
-    std::istringstream in(s.substr(s.find(':') + 1));
-    for (std::string x; std::getline(in, x, '|');)
-        v.push_back(x);
+    std::size_t from = s.find(':') + 1;
+    for (std::size_t bar; (bar = s.find('|', from)) != std::string::npos; from = bar + 1)
+        v.push_back(s.substr(from, bar - from));
+    v.push_back(s.substr(from));
     return v;
 }
 
@@ -148,8 +151,14 @@ TEST(ImportSyncron, manholeFromTakesTheFirstMatchingRowIntoTheLinesAndTheDrawing
     for (int k = 1; k <= 15; ++k)
         asbilt.push_back({1040, 0.0});
     e2.SetXData(asbilt);
-    const auto before = savedItems(p);
     const std::string from2 = p.line(2).From.trimmed();
+    const std::string from3 = p.line(3).From.trimmed();
+    const std::string handle3 = p.st.tables.Ent[3].Handle();
+    cad::Entity e3 = p.st.tables.Ent[3];
+    cad::Point moved = e3.StartPoint();
+    moved.x += 5;
+    e3.setStartPoint(moved); // its ends no longer match the line
+    const auto before = savedItems(p);
 
     model::row(p.st.tables.Lines, 2).AbGrUp = 101.5F;
     p.click("Command46");
@@ -159,12 +168,14 @@ TEST(ImportSyncron, manholeFromTakesTheFirstMatchingRowIntoTheLinesAndTheDrawing
         f.map[static_cast<std::size_t>(k)].ticked = k == exchange::kDia || k == exchange::kArea1;
     p.make({"A3", "s", from1, "H3", "n", "450", "J3", "n", "7.5", //
             "A4", "s", from1, "H4", "n", "999",                   //
-            "A5", "s", from2, "H5", "n", "375"});
+            "A5", "s", from2, "H5", "n", "375",                   //
+            "A6", "s", from3, "H6", "n", "150"});
     p.ok(exchange::SyncMode::From);
     ASSERT_FALSE(p.windowLoaded()) << testing::PrintToString(p.dialogs.messages);
     EXPECT_EQ(p.line(1).Dia, 450.0F) << "the first matching row";
     EXPECT_EQ(p.line(1).Area1, 7.5F);
     EXPECT_EQ(p.line(2).Dia, 375.0F);
+    EXPECT_EQ(p.line(3).Dia, 150.0F);
 
     const auto after = savedItems(p);
     ASSERT_EQ(after.at(handle1).size(), 1U) << "no asbilt group is added";
@@ -174,6 +185,7 @@ TEST(ImportSyncron, manholeFromTakesTheFirstMatchingRowIntoTheLinesAndTheDrawing
     EXPECT_EQ(sewer1[0].substr(0, from1.size()), from1);
     EXPECT_EQ(sewer1[8], "450.0");
     EXPECT_EQ(sewer1[6], sewer1Before[6]) << "items not synchronised stay";
+    EXPECT_EQ(after.at(handle3), before.at(handle3)) << "an entity moved off its line is left";
     ASSERT_EQ(after.at(handle2).size(), 2U);
     const auto asbilt2 = split(after.at(handle2)[1]);
     ASSERT_EQ(asbilt2.size(), 15U);
@@ -212,11 +224,12 @@ TEST(ImportSyncron, saveColKeepsTheMapForTheNextOpening)
 {
     Import p;
     p.click("Command46");
-    app::form7(p.st).map[0].column = "5";
-    app::form7(p.st).map[1].ticked = false;
+    exchange::Form7& f = app::form7(p.st);
+    f.map[0].column = std::to_string(5);
+    f.map[1].ticked = false;
     app::Form7_Command16(p.st);
     EXPECT_EQ(p.dialogs.messages, (std::vector<std::string>{"Save col# to import.col ok..."}));
-    std::ifstream in(testsupport::scratchDir() / "import.col", std::ios::binary);
+    std::ifstream in(p.dir / "import.col", std::ios::binary);
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, " 5            \r");
