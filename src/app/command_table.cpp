@@ -4,6 +4,7 @@
 #include "app/excel_commands.h"
 #include "app/get_data.h"
 #include "app/grid_commands.h"
+#include "app/import_commands.h"
 #include "app/latral.h"
 #include "app/level_commands.h"
 #include "app/naming_commands.h"
@@ -70,6 +71,8 @@ Commands standardCommands()
 
     // The workbook exchange.
     c.add("Command49", Command49_Click); // Set Excel
+    c.add("Command46", Command46_Click); // Import  Syncron
+    c.add("Command43", Command43_Click);
     c.add("Command50", Command50_Click); // Get Excel
 
     // The design written and coloured into the plan.

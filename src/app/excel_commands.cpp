@@ -1,5 +1,6 @@
 #include "app/excel_commands.h"
 
+#include "app/workbook_choice.h"
 #include "cad/command_sink.h"
 #include "exchange/get_excel.h"
 #include "exchange/messages.h"
@@ -7,48 +8,8 @@
 #include "model/stages.h"
 #include "model/state.h"
 #include "network/net.h"
-#include "platform/cad/document.h"
-
-#include <filesystem>
 
 namespace app {
-
-namespace {
-
-// Where the file dialog starts: the workbook chosen last, else a workbook
-// named after the drawing beside it, else the working folder.
-std::string dialogStart(const model::State& st)
-{
-    if (!st.run.workbook.empty())
-        return st.run.workbook;
-    if (st.cad.doc && !st.cad.doc->FullName().empty())
-        return std::filesystem::path(st.cad.doc->FullName()).replace_extension(".xlsx").string();
-    return {};
-}
-
-// The bar of a workbook command: no Esc, the command runs to its end.
-model::Progress barOf(model::State& st)
-{
-    return model::Progress(st.panel, nullptr, st.progressInterval);
-}
-
-enum class Question { Open, Save };
-
-// The workbook the user chooses in the open or save dialog, which starts on
-// the workbook chosen last; it becomes the program's workbook. Empty when
-// the dialog was cancelled.
-std::string chooseWorkbook(model::State& st, Question q, const char* title)
-{
-    const std::string start = dialogStart(st);
-    std::string file = q == Question::Save
-                           ? st.dialogs->saveFile(title, exchange::kWorkbookFilter, start)
-                           : st.dialogs->openFile(title, exchange::kWorkbookFilter, start);
-    if (!file.empty())
-        st.run.workbook = file;
-    return file;
-}
-
-} // namespace
 
 void Command49_Click(model::State& st)
 {
@@ -59,7 +20,7 @@ void Command49_Click(model::State& st)
         return;
     }
     cad::CommandSink out(st);
-    model::Progress progress = barOf(st);
+    model::Progress progress = workbookBar(st);
     const network::Net net = network::netOf(st, out, progress);
     static_cast<void>(exchange::SetExcel(net, file));
 }
@@ -72,7 +33,7 @@ void Command50_Click(model::State& st)
         return;
     }
     cad::CommandSink out(st);
-    model::Progress progress = barOf(st);
+    model::Progress progress = workbookBar(st);
     exchange::ExcelRead read = exchange::GetExcel(file, st.tables, st.settings, out, progress);
     if (read.end != exchange::GetEnd::Read)
         return;

@@ -31,9 +31,20 @@ inline constexpr const char* kOpenExcelAndTryAgain = " Open Excel file and Try a
 [[nodiscard]] std::string beyondWholeNumber(const std::string& sheet, const std::string& cell,
                                             const std::string& value);
 
+// "Import  Syncron" and its window "Syncronize with Excel "
+inline constexpr const char* kImportXls = "Import Xls";
+inline constexpr const char* kImportSyncDone = "Import & Syncronize...";
+inline constexpr const char* kNoRowsImported =
+    "Import Xls: no row was read from the sheet, the network is unchanged";
+inline constexpr const char* kNoSewerGroup = "The line has no SEWER data: not written";
+inline constexpr const char* kNoActiveSheet = "Active Excel Sheet not open";
+inline constexpr const char* kSaveColOk = "Save col# to import.col ok...";
+inline constexpr const char* kImportTitle = "Import  Syncron";
+
 // The file dialogs: their titles and filter.
 inline constexpr const char* kWorkbookFilter = "Workbooks (*.xlsx)";
 inline constexpr const char* kSetExcelTitle = "Set Excel";
 inline constexpr const char* kGetExcelTitle = "Get Excel";
+inline constexpr const char* kPrintExcelTitle = "Print to Excel";
 
 } // namespace exchange

@@ -13,8 +13,7 @@ namespace tables {
 
 namespace {
 
-constexpr double kInPlace = 0.2;          // drawing units, each coordinate by itself
-constexpr std::size_t kSewerEntries = 16; // the application name and items 1 to 15
+constexpr double kInPlace = 0.2; // drawing units, each coordinate by itself
 
 bool near(double a, double b) { return std::fabs(a - b) < kInPlace; }
 
@@ -44,7 +43,15 @@ std::optional<std::string> writeLine(const model::Tables& t, std::int32_t i, std
         return std::string(kNoSewerReason);
     if (group->size() < kSewerEntries)
         return shortSewerReason(group->size());
-    cad::XData& g = *group;
+    putSewerItems(*group, l);
+    e.SetXData(*group);
+    return std::nullopt;
+}
+
+} // namespace
+
+void putSewerItems(cad::XData& g, const model::SewerLine& l)
+{
     g[1].value = l.From.str();
     g[2].value = l.To.str();
     g[3].value = single(l.Qadd);
@@ -53,11 +60,7 @@ std::optional<std::string> writeLine(const model::Tables& t, std::int32_t i, std
     g[11].value = single(l.CoverMin);
     g[12].value = single(l.Slope2);
     g[15].value = l.Status.str();
-    e.SetXData(g);
-    return std::nullopt;
 }
-
-} // namespace
 
 SetSewerEnd mnusetsewer(const model::Tables& t, model::Sink& out, model::Progress& progress)
 {

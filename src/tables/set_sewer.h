@@ -9,8 +9,17 @@
 #include "model/progress.h"
 #include "model/report.h"
 #include "model/tables.h"
+#include "platform/cad/xdata.h"
 
 namespace tables {
+
+// The entries of a "SEWER" group: the application name and items 1 to 15.
+inline constexpr std::size_t kSewerEntries = 16;
+
+// Puts the line's items 1 From, 2 To (the full fields), 3 Qadd, 9 Dia, 10
+// Slope, 11 CoverMin, 12 Slope2 and 15 Status into `group` (kSewerEntries
+// entries at least); its other items and the group codes stay.
+void putSewerItems(cad::XData& group, const model::SewerLine& l);
 
 enum class SetSewerEnd {
     Written, // every line done; status panels and bar cleared

@@ -11,6 +11,9 @@
   xlsx_check.py edit FILE SHEET CELL KIND VALUE [CELL KIND VALUE ...]
                                       sets cells (KIND: n number, s text,
                                       e empty) and saves the file in place
+  xlsx_check.py make FILE SHEET CELL KIND VALUE [...]
+                                      creates a workbook whose one (active)
+                                      sheet SHEET holds those cells
   xlsx_check.py drop FILE SHEET       removes a sheet and saves the file
   xlsx_check.py make-styled FILE ROWS creates a workbook: a styled sheet
                                       "Mine" of its own (fonts, fills, widths,
@@ -54,9 +57,7 @@ def part(path, name):
         sys.stdout.write(z.read(name).decode("utf-8"))
 
 
-def edit(path, sheet, triples):
-    wb = openpyxl.load_workbook(path)
-    ws = wb[sheet]
+def put(ws, triples):
     for cell, kind, value in zip(triples[0::3], triples[1::3], triples[2::3]):
         if kind == "n":
             ws[cell] = float(value)
@@ -64,6 +65,19 @@ def edit(path, sheet, triples):
             ws[cell] = value
         else:
             ws[cell] = None
+
+
+def edit(path, sheet, triples):
+    wb = openpyxl.load_workbook(path)
+    put(wb[sheet], triples)
+    wb.save(path)
+
+
+def make(path, sheet, triples):
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = sheet
+    put(ws, triples)
     wb.save(path)
 
 
@@ -114,6 +128,8 @@ def main(argv):
         part(path, argv[3])
     elif command == "edit":
         edit(path, argv[3], argv[4:])
+    elif command == "make":
+        make(path, argv[3], argv[4:])
     elif command == "drop":
         drop(path, argv[3])
     elif command == "make-styled":

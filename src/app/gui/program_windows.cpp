@@ -1,6 +1,7 @@
 #include "app/gui/program_windows.h"
 
 #include "app/grid_commands.h"
+#include "app/gui/form7.h"
 #include "cad/command_sink.h"
 #include "model/state.h"
 #include "profile/editor/gui/form2.h"
@@ -39,6 +40,7 @@ ProgramWindows::~ProgramWindows()
     delete m_form2.data();
     delete m_form3.data();
     delete m_form4.data();
+    delete m_form7.data();
 }
 
 settings::gui::Form1* ProgramWindows::form1() const { return m_form1.data(); }
@@ -48,6 +50,7 @@ profile::editor::gui::Form2* ProgramWindows::form2() const { return m_form2.data
 tables::gui::Form3Window* ProgramWindows::form3() const { return m_form3.data(); }
 
 tables::gui::Form4* ProgramWindows::form4() const { return m_form4.data(); }
+Form7* ProgramWindows::form7() const { return m_form7.data(); }
 
 void ProgramWindows::show(const std::string& form)
 {
@@ -59,6 +62,8 @@ void ProgramWindows::show(const std::string& form)
         showForm3();
     else if (form == "Form4")
         showOne(m_form4, m_st);
+    else if (form == "Form7")
+        showOne(m_form7, m_st);
     else
         throw std::invalid_argument("The program has no window " + form);
 }

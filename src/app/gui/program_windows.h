@@ -6,7 +6,7 @@
 // (Resize1, ff); a profile window whose start-up failed is closed at once.
 // "Form3" is the grid window (it shows the grid window's data the commands
 // loaded, and its closing runs app::Form3_Unload), "Form4" the output
-// configuration.
+// configuration, "Form7" the import window.
 #pragma once
 
 #include "model/windows.h"
@@ -32,6 +32,8 @@ class Form4;
 
 namespace app::gui {
 
+class Form7;
+
 class ProgramWindows : public model::Windows {
 public:
     explicit ProgramWindows(model::State& st) : m_st(st) {}
@@ -52,6 +54,8 @@ public:
     tables::gui::Form3Window* form3() const;
     // The output configuration window while it is open; nullptr otherwise.
     tables::gui::Form4* form4() const;
+    // The import window while it is open; nullptr otherwise.
+    Form7* form7() const;
 
 private:
     void showProfile();
@@ -62,6 +66,7 @@ private:
     QPointer<profile::editor::gui::Form2> m_form2;
     QPointer<tables::gui::Form3Window> m_form3;
     QPointer<tables::gui::Form4> m_form4;
+    QPointer<Form7> m_form7;
 };
 
 } // namespace app::gui
