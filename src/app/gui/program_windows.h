@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace model {
 struct State;
 }
@@ -27,7 +29,7 @@ namespace app::gui {
 
 class ProgramWindows : public model::Windows {
 public:
-    explicit ProgramWindows(model::State& st) : m_st(st) {}
+    explicit ProgramWindows(model::State& st);
     ~ProgramWindows() override;
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -46,11 +48,13 @@ public:
 
 private:
     void showForm3();
+    class GridActions;
 
     model::State& m_st;
     QPointer<settings::gui::Form1> m_form1;
     QPointer<tables::gui::Form3Window> m_form3;
     QPointer<tables::gui::Form4> m_form4;
+    std::unique_ptr<GridActions> m_gridActions;
 };
 
 } // namespace app::gui
