@@ -5,31 +5,45 @@
 #include "capture/diameters.h"
 #include "model/state.h"
 #include "platform/cad/errors.h"
+#include "tables/edit_menu.h"
 #include "tables/form3.h"
 #include "tables/grid_tables.h"
 #include "tables/store_back.h"
+#include "tables/table_views.h"
+#include "tables/undo_stack.h"
 
 namespace app {
 
 namespace {
 
-// The grid window fitted and filled by `fill`, then shown. A drawing
-// failure is shown in a box and the window is not shown.
-template <typename Fill> void showGrid(model::State& st, Fill&& fill)
+// The grid window filled by `fill`; false after a drawing failure, which is
+// shown in a box.
+template <typename Fill> bool fillGrid(model::State& st, Fill&& fill)
 {
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     try {
         tables::Form3& f = gridWindow(st, out);
-        tables::Resize1(f.FLEX11.layout);
         tables::GridBuild build{tables::cellsOf(st), out, progress};
         fill(f, build);
     } catch (const cad::Error& e) {
         progress.clear();
         out.box(e.description());
-        return;
+        return false;
     }
-    st.windows->show(tables::kForm3);
+    return true;
+}
+
+// The grid window fitted and filled by `fill`, then shown. A drawing
+// failure is shown in a box and the window is not shown.
+template <typename Fill> void showGrid(model::State& st, Fill&& fill)
+{
+    const bool filled = fillGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
+        tables::Resize1(f.FLEX11.layout);
+        fill(f, b);
+    });
+    if (filled)
+        st.windows->show(tables::kForm3);
 }
 
 } // namespace
@@ -48,6 +62,7 @@ void Command14_Click(model::State& st)
         st.panel->setVisible("ProgressBar1", true);
         tables::mnusewer(f.FLEX11, b);
         annotate::topofout(f.Label1, st.settings, st.run, st.cad.doc);
+        tables::MakeUndoBuffer(f.FLEX11);
     });
 }
 
@@ -76,6 +91,30 @@ void Command17_Click(model::State& st)
         static_cast<void>(tables::mnuout(f.FLEX11, b, st.cad.doc));
         annotate::topofout(f.Label1, st.settings, st.run, st.cad.doc);
     });
+}
+
+tables::EditContext gridEditContext(model::State& st) { return {st.tables, st.cfg, st.run}; }
+
+void gridInsertRow(model::State& st)
+{
+    if (auto* f = st.forms.find<tables::Form3>(tables::kForm3)) {
+        cad::CommandSink out(st);
+        tables::StoreBack back{st.tables, st.cfg, st.cad.doc, out};
+        static_cast<void>(tables::editInsertRow(f->FLEX11, back));
+    }
+}
+
+void gridView(model::State& st, tables::View view)
+{
+    static_cast<void>(fillGrid(
+        st, [&](tables::Form3& f, tables::GridBuild& b) { tables::showView(f.FLEX11, b, view); }));
+}
+
+void gridMainTable(model::State& st)
+{
+    static_cast<void>(fillGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
+        static_cast<void>(tables::mnuout(f.FLEX11, b, st.cad.doc));
+    }));
 }
 
 std::unique_ptr<model::Form> Form3_Unload(model::State& st)

@@ -15,7 +15,9 @@ class Sink;
 
 namespace tables {
 struct Form3;
-}
+struct EditContext;
+enum class View;
+} // namespace tables
 
 namespace app {
 
@@ -24,7 +26,8 @@ namespace app {
 tables::Form3& gridWindow(model::State& st, model::Sink& out);
 
 // "SEWER": Resize1, the sewer input table with the bar shown, the project
-// header (annotate::topofout into Label1), the window.
+// header (annotate::topofout into Label1), its first snapshot (so that its
+// first action can be undone), the window.
 void Command14_Click(model::State& st);
 
 // "Diameter": the diameter table read from the drawing's carriers
@@ -36,6 +39,15 @@ void Command15_Click(model::State& st);
 // depth-length report, the project header (annotate::topofout), the window. A drawing failure is
 // shown in a box with the bar at 0; the window is not shown then.
 void Command17_Click(model::State& st);
+
+// What an edit in the grid window stores into: the program's tables.
+[[nodiscard]] tables::EditContext gridEditContext(model::State& st);
+// The grid's InsertRow, its store-back reported to the panel and dialogs.
+void gridInsertRow(model::State& st);
+// The grid's view buttons "T1" .. "T5", ">" and "<" (the main output table
+// with its files); a drawing failure is shown in a box.
+void gridView(model::State& st, tables::View view);
+void gridMainTable(model::State& st);
 
 // The grid window closes (Form_Unload): the table shown is stored back
 // (frm7upDATE, its reports in the panel and dialogs; a drawing failure shown

@@ -65,6 +65,8 @@ struct UndoEntry {
     std::int32_t RowCount = 0;
     std::int32_t ColCount = 0;
     std::string ActionName;
+    std::vector<std::int32_t> RowKeys; // each row's line, diameter row or path, so edits after
+                                       // an undo still reach their own
 };
 
 struct FLEX1 {
@@ -73,6 +75,7 @@ struct FLEX1 {
     TableMode mode = TableMode::None;
     std::int32_t EditRow = 0; // the recorded cell
     std::int32_t EditCol = 0;
+    std::string EditOrigText; // the recorded cell's text, trimmed, when the editor was placed
     EditBox txtEdit;
     ControlLayout layout;
     // Children of the top row hidden and Edit menu entries disabled by the

@@ -76,6 +76,7 @@ void build(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
     if (kind.editBox)
         c.txtEdit.text = c.EditRow < g.Rows() && c.EditCol < g.Cols() ? g.text(c.EditRow, c.EditCol)
                                                                       : std::string();
+    c.EditOrigText = c.txtEdit.text;
     g.RowHeightMin = c.txtEdit.height;
     c.UndoLimit = kUndoLimit;
     resetUndoStack(c);
@@ -121,7 +122,13 @@ std::vector<std::int32_t> outputColumns()
 void mnusewer(FLEX1& c, GridBuild& b)
 {
     c.hidden.insert({"Command12", "Command6", "Command9", "Command11", "Command13", "Command15"});
-    build(c, b, kSewerTable, model::linesInUse(b.cells.t), sewerColumns(b.cells.settings));
+    lineTable(c, b, sewerColumns(b.cells.settings));
+}
+
+void lineTable(FLEX1& c, GridBuild& b, const std::vector<std::int32_t>& codes)
+{
+    c.table[0].Text.clear();
+    build(c, b, kSewerTable, model::linesInUse(b.cells.t), codes);
 }
 
 void mnudia(FLEX1& c, GridBuild& b)

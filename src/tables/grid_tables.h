@@ -42,6 +42,11 @@ struct GridBuild {
 // shows the columns' progress and ends at 0; recorded cell (0, 0).
 void mnusewer(FLEX1& c, GridBuild& b);
 
+// A line table of lines 1..nL with the columns `codes` (TableMode 1), as
+// the sewer input table builds it but hiding nothing; code 0 gives an empty
+// column.
+void lineTable(FLEX1& c, GridBuild& b, const std::vector<std::int32_t>& codes);
+
 // The diameter table of rows 1..nDia (TableMode 2): "T1" .. "T5", "<", ">"
 // and the editor box hidden; recorded cell (2, 2), whose text the editor
 // box takes (empty when the table has no such cell); current row 0.

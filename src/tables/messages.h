@@ -26,6 +26,9 @@ inline constexpr const char* kOutputLog = "Output";
 // 23 of the grid were not stored"; "2 cells were not stored in full, the
 // first: Path 3, column 89: not stored: the row is outside its table".
 [[nodiscard]] std::string diameterRowsDroppedText(std::int32_t rows);
+// InsertRow in a full diameter table.
+inline constexpr const char* kDiameterTableFull =
+    "The diameter table holds 20 rows: no row can be inserted";
 [[nodiscard]] std::string cellsNotStoredText(std::int32_t count, const std::string& first);
 
 // Writing the line table into the lines' "SEWER" data.

@@ -66,7 +66,7 @@ TEST(GridCommands, sewerShowsTheInputTableOfEveryLineWithTheColumnsOfThePopulati
         EXPECT_FALSE(c.visible(gone)) << gone;
     EXPECT_TRUE(c.visible("Command3")) << "T1";
     EXPECT_EQ(p.panel.PBar(), 0);
-    EXPECT_EQ(c.UndoStack.size(), 1U);
+    EXPECT_EQ(c.UndoStack.size(), 2U) << "the table's first snapshot";
     EXPECT_EQ(c.UndoLimit, 10);
 
     p.st.settings.Pop1Option = 3;

@@ -2,6 +2,7 @@
 
 #include "app/grid_commands.h"
 #include "app/gui/form7.h"
+#include "app/output_config.h"
 #include "cad/command_sink.h"
 #include "model/state.h"
 #include "profile/editor/gui/form2.h"
@@ -33,6 +34,25 @@ template <typename Window> void showOne(QPointer<Window>& window, model::State& 
 }
 
 } // namespace
+
+// The grid window's actions on the program's state.
+class ProgramWindows::GridActions : public tables::gui::Form3Actions {
+public:
+    explicit GridActions(model::State& st) : m_st(st) {}
+    tables::EditContext editContext() override { return gridEditContext(m_st); }
+    void insertRow() override { gridInsertRow(m_st); }
+    void view(tables::View view) override { gridView(m_st, view); }
+    void mainTable() override { gridMainTable(m_st); }
+    void outputConfig() override { showOutputConfig(m_st); }
+
+private:
+    model::State& m_st;
+};
+
+ProgramWindows::ProgramWindows(model::State& st)
+    : m_st(st), m_gridActions(std::make_unique<GridActions>(st))
+{
+}
 
 ProgramWindows::~ProgramWindows()
 {
@@ -79,7 +99,8 @@ void ProgramWindows::showForm3()
     if (!m_form3.isNull() && m_form3->form() != data)
         m_form3 = nullptr;
     if (m_form3.isNull()) {
-        m_form3 = new tables::gui::Form3Window(*data, [this] { return Form3_Unload(m_st); });
+        m_form3 = new tables::gui::Form3Window(
+            *data, [this] { return Form3_Unload(m_st); }, m_gridActions.get());
         m_form3->setAttribute(Qt::WA_DeleteOnClose);
     } else {
         m_form3->refresh();

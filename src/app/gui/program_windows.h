@@ -13,6 +13,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace model {
 struct State;
 }
@@ -36,7 +38,7 @@ class Form7;
 
 class ProgramWindows : public model::Windows {
 public:
-    explicit ProgramWindows(model::State& st) : m_st(st) {}
+    explicit ProgramWindows(model::State& st);
     ~ProgramWindows() override;
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -60,6 +62,7 @@ public:
 private:
     void showProfile();
     void showForm3();
+    class GridActions;
 
     model::State& m_st;
     QPointer<settings::gui::Form1> m_form1;
@@ -67,6 +70,7 @@ private:
     QPointer<tables::gui::Form3Window> m_form3;
     QPointer<tables::gui::Form4> m_form4;
     QPointer<Form7> m_form7;
+    std::unique_ptr<GridActions> m_gridActions;
 };
 
 } // namespace app::gui

@@ -3,17 +3,25 @@
 #include "app/twips.h"
 #include "tables/gui/grid_view_model.h"
 
+#include "tables/undo_stack.h"
+
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <cmath>
+#include <optional>
 
 namespace tables::gui {
 
@@ -26,6 +34,36 @@ constexpr std::int32_t kSearchBoxHeight = 325; // twips
 constexpr TwipBox kEditBox{2760, 600, 1215,
                            0}; // the editor box's design place; its height is the box's
 
+constexpr std::int32_t kEditMenuLeft = 500; // twips right of the control's corner
+constexpr std::int32_t kEditMenuTop = 400;  // twips below it
+
+// The system's text clipboard.
+class SystemClipboard : public Clipboard {
+public:
+    std::string text() const override { return QGuiApplication::clipboard()->text().toStdString(); }
+    void setText(const std::string& text) override
+    {
+        QClipboard* c = QGuiApplication::clipboard();
+        c->clear();
+        c->setText(QString::fromStdString(text));
+    }
+};
+
+std::optional<EditKey> editKeyOf(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return EditKey::Enter;
+    case Qt::Key_Escape: return EditKey::Esc;
+    case Qt::Key_Minus: return EditKey::Minus;
+    case Qt::Key_Left: return EditKey::Left;
+    case Qt::Key_Right: return EditKey::Right;
+    case Qt::Key_Up: return EditKey::Up;
+    case Qt::Key_Down: return EditKey::Down;
+    default: return std::nullopt;
+    }
+}
+
 std::int32_t twips(int px, double dpi)
 {
     return static_cast<std::int32_t>(std::nearbyint(app::pxToTwips(px, dpi)));
@@ -33,11 +71,14 @@ std::int32_t twips(int px, double dpi)
 
 } // namespace
 
-Form3Window::Form3Window(Form3& form, CloseHandler onClose, QWidget* parent)
-    : QWidget(parent), m_form(&form), m_onClose(std::move(onClose))
+Form3Window::Form3Window(Form3& form, CloseHandler onClose, Form3Actions* actions, QWidget* parent)
+    : QWidget(parent), m_form(&form), m_onClose(std::move(onClose)), m_actions(actions),
+      m_systemClip(std::make_unique<SystemClipboard>())
 {
+    m_clip = m_systemClip.get();
     setObjectName(QString::fromLatin1(kForm3));
     build();
+    connectActions();
     resize(app::twipsToPx(form.layout.width, logicalDpiX()),
            app::twipsToPx(form.layout.height, logicalDpiY()));
     refresh();
@@ -78,9 +119,6 @@ void Form3Window::build()
             w = new QLineEdit(FLEX11);
         } else {
             auto* b = new QPushButton(QString::fromLatin1(c.caption), FLEX11);
-            if (c.name == "Command4")
-                connect(b, &QPushButton::clicked, this,
-                        [this, b] { mnuedit->popup(b->mapToGlobal(b->rect().bottomLeft())); });
             w = b;
         }
         w->setObjectName(QString::fromLatin1(c.name));
@@ -101,8 +139,166 @@ void Form3Window::build()
     MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MSFlexGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    MSFlexGrid1->setToolTip(QStringLiteral("click for Input"));
+    // The selection is the grid model's; clicks reach it through the filter.
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    MSFlexGrid1->viewport()->installEventFilter(this);
+
     txtEdit = new QLineEdit(FLEX11);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->installEventFilter(this);
+}
+
+template <typename Action> void Form3Window::edit(Action&& action)
+{
+    FLEX1& c = m_form->FLEX11;
+    c.txtEdit.text = txtEdit->text().toStdString();
+    action(c);
+    showEdit();
+}
+
+void Form3Window::connectActions()
+{
+    const auto on = [this](const char* name, auto&& run) {
+        for (QAction* a : mnuedit->actions())
+            if (a->objectName() == QLatin1String(name))
+                connect(a, &QAction::triggered, this, run);
+    };
+    on("mnueditundo", [this] {
+        if (m_actions == nullptr)
+            return;
+        EditContext e = m_actions->editContext();
+        edit([&](FLEX1& c) { undoRestore(c, e); });
+    });
+    on("mnueditcut", [this] { edit([this](FLEX1& c) { editCut(c, *m_clip); }); });
+    on("mnueditcopy", [this] { edit([this](FLEX1& c) { editCopy(c, *m_clip); }); });
+    on("mnueditpaste", [this] { edit([this](FLEX1& c) { editPaste(c, *m_clip); }); });
+    on("mnueditdelete", [this] { edit([](FLEX1& c) { editDelete(c); }); });
+    on("mnueditdelrow", [this] { edit([](FLEX1& c) { static_cast<void>(editRemoveRow(c)); }); });
+    on("mnueditinsertrow", [this] {
+        if (m_actions != nullptr)
+            edit([this](FLEX1&) { m_actions->insertRow(); });
+    });
+    const auto button = [this](const char* name, auto&& run) {
+        connect(static_cast<QPushButton*>(rowChildren.at(name)), &QPushButton::clicked, this, run);
+    };
+    button("Command4", [this] {
+        const double dx = logicalDpiX();
+        const double dy = logicalDpiY();
+        mnuedit->popup(FLEX11->mapToGlobal(
+            QPoint(app::twipsToPx(kEditMenuLeft, dx), app::twipsToPx(kEditMenuTop, dy))));
+    });
+    const std::pair<const char*, View> views[] = {
+        {"Command3", View::T1}, {"Command12", View::T2}, {"Command6", View::T3},
+        {"Command9", View::T4}, {"Command11", View::T5}, {"Command15", View::Custom},
+    };
+    for (const auto& [name, view] : views)
+        button(name, [this, view] {
+            if (m_actions != nullptr) {
+                m_actions->view(view);
+                refresh();
+            }
+        });
+    button("Command13", [this] {
+        if (m_actions != nullptr) {
+            m_actions->mainTable();
+            refresh();
+        }
+    });
+    button("Command14", [this] {
+        if (m_actions != nullptr)
+            m_actions->outputConfig();
+    });
+    for (QScrollBar* bar : {MSFlexGrid1->verticalScrollBar(), MSFlexGrid1->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { showEdit(); });
+}
+
+void Form3Window::showEdit()
+{
+    const FLEX1& c = m_form->FLEX11;
+    m_model->changed();
+    const UndoCaption undo = undoCaption(c);
+    for (QAction* a : mnuedit->actions())
+        if (a->objectName() == QLatin1String("mnueditundo")) {
+            a->setText(QString::fromStdString(undo.caption));
+            a->setEnabled(undo.enabled);
+        }
+    if (txtEdit->text().toStdString() != c.txtEdit.text)
+        txtEdit->setText(QString::fromStdString(c.txtEdit.text));
+    const GridModel& g = c.MSFlexGrid1;
+    bool shown = c.txtEdit.visible && c.EditRow >= kFixedRows && c.EditRow < g.Rows()
+                 && c.EditCol >= kFixedCols && c.EditCol < g.Cols();
+    if (shown) {
+        const QRect cell =
+            MSFlexGrid1->visualRect(m_model->index(c.EditRow - kFixedRows, c.EditCol - kFixedCols));
+        const QRect port = MSFlexGrid1->viewport()->rect();
+        // Scrolled out of the window: hidden, the recorded cell and text kept.
+        shown = port.contains(cell.topLeft()) && port.contains(cell.bottomLeft());
+        if (shown) {
+            const QPoint at = MSFlexGrid1->viewport()->mapTo(FLEX11, cell.topLeft());
+            txtEdit->setGeometry(at.x(), at.y(), cell.width(), txtEdit->height());
+        }
+    }
+    txtEdit->setVisible(shown);
+    if (shown) {
+        txtEdit->raise();
+        txtEdit->setFocus();
+    }
+}
+
+bool Form3Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MSFlexGrid1->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
+        return gridMouse(static_cast<QMouseEvent*>(event));
+    if (watched == txtEdit && event->type() == QEvent::KeyPress)
+        return editorKey(static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form3Window::gridMouse(QMouseEvent* e)
+{
+    const QModelIndex at = MSFlexGrid1->indexAt(e->position().toPoint());
+    if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
+        mnuedit->popup(e->globalPosition().toPoint());
+        return true;
+    }
+    const bool drag = e->type() == QEvent::MouseMove && (e->buttons() & Qt::LeftButton) != 0;
+    const bool press = e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton;
+    if (!at.isValid() || (!drag && !press) || m_actions == nullptr)
+        return false;
+    const std::int32_t r = at.row() + kFixedRows;
+    const std::int32_t col = at.column() + kFixedCols;
+    if (drag || (e->modifiers() & Qt::ShiftModifier) != 0) {
+        m_form->FLEX11.MSFlexGrid1.setFarCorner(r, col);
+        m_model->changed();
+        return true;
+    }
+    EditContext ctx = m_actions->editContext();
+    edit([&](FLEX1& c) { moveCell(c, ctx, r, col); });
+    txtEdit->setCursorPosition(static_cast<int>(txtEdit->text().size()));
+    return true;
+}
+
+bool Form3Window::editorKey(QKeyEvent* e)
+{
+    const std::optional<EditKey> key = editKeyOf(*e);
+    if (!key || m_actions == nullptr)
+        return false;
+    FLEX1& c = m_form->FLEX11;
+    const GridModel& g = c.MSFlexGrid1;
+    const std::int32_t row = g.Row();
+    const std::int32_t col = g.Col();
+    EditContext ctx = m_actions->editContext();
+    bool used = false;
+    edit([&](FLEX1& f) {
+        used = tables::editorKey(f, ctx, *key, txtEdit->cursorPosition(),
+                                 (e->modifiers() & Qt::ControlModifier) != 0);
+    });
+    const bool moved = g.Row() != row || g.Col() != col;
+    if (moved || *key == EditKey::Enter)
+        txtEdit->setCursorPosition(static_cast<int>(txtEdit->text().size()));
+    return used || moved || *key == EditKey::Esc;
 }
 
 void Form3Window::refresh()
@@ -114,9 +310,9 @@ void Form3Window::refresh()
     for (const auto& [name, w] : rowChildren)
         w->setVisible(c.visible(name));
     for (QAction* a : mnuedit->actions())
-        a->setEnabled(c.enabled(a->objectName().toStdString()));
-    txtEdit->setText(QString::fromStdString(c.txtEdit.text));
-    txtEdit->setVisible(c.txtEdit.visible);
+        // The column calculator of "Function" is not part of this window yet.
+        a->setEnabled(c.enabled(a->objectName().toStdString())
+                      && a->objectName() != QLatin1String("mnufun"));
 
     const GridModel& g = c.MSFlexGrid1;
     m_model->reset(g);
@@ -128,6 +324,7 @@ void Form3Window::refresh()
             std::max(app::twipsToPx(g.RowHeightMin, logicalDpiY()),
                      MSFlexGrid1->verticalHeader()->minimumSectionSize()));
     place();
+    showEdit();
 }
 
 void Form3Window::place()

@@ -9,7 +9,9 @@
 // data) and keeps the unloaded data until the window is deleted.
 #pragma once
 
+#include "tables/edit_menu.h"
 #include "tables/form3.h"
+#include "tables/gui/form3_actions.h"
 
 #include <QWidget>
 
@@ -18,7 +20,9 @@
 #include <map>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
+class QMouseEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -33,7 +37,9 @@ class Form3Window : public QWidget {
 public:
     // `onClose` runs when the window is closed and returns the unloaded data.
     using CloseHandler = std::function<std::unique_ptr<model::Form>()>;
-    Form3Window(Form3& form, CloseHandler onClose, QWidget* parent = nullptr);
+    // `actions` (may be null: the grid is then shown only) outlives the window.
+    Form3Window(Form3& form, CloseHandler onClose, Form3Actions* actions = nullptr,
+                QWidget* parent = nullptr);
     ~Form3Window() override;
 
     // The labels, buttons, menu entries, editor box and grid anew from the
@@ -49,12 +55,23 @@ public:
     QMenu* mnuedit = nullptr;
     std::map<std::string, QWidget*, std::less<>> rowChildren; // "Command4" ... by name
 
+    // The clipboard of Copy, Cut and Paste (the system's unless replaced).
+    void setClipboard(Clipboard* clip) { m_clip = clip; }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
+    void connectActions();
+    // The grid's cells and the editor anew after an edit.
+    void showEdit();
+    bool gridMouse(QMouseEvent* e);
+    bool editorKey(QKeyEvent* e);
+    // An Edit menu action run with the editor's text taken in first.
+    template <typename Action> void edit(Action&& action);
     // The control's children placed by the layouts of the data.
     void place();
     [[nodiscard]] QRect px(const TwipBox& b) const;
@@ -63,6 +80,9 @@ private:
     CloseHandler m_onClose;
     std::unique_ptr<model::Form> m_unloaded;
     GridViewModel* m_model = nullptr;
+    Form3Actions* m_actions = nullptr;
+    Clipboard* m_clip = nullptr;
+    std::unique_ptr<Clipboard> m_systemClip;
 };
 
 } // namespace tables::gui

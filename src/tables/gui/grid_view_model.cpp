@@ -16,7 +16,21 @@ void GridViewModel::reset(const GridModel& grid)
 {
     beginResetModel();
     m_grid = &grid;
+    m_shownRows = rowCount();
+    m_shownCols = columnCount();
     endResetModel();
+}
+
+void GridViewModel::changed()
+{
+    if (m_shownRows != rowCount() || m_shownCols != columnCount()) {
+        reset(*m_grid);
+        return;
+    }
+    if (m_shownRows > 0 && m_shownCols > 0)
+        emit dataChanged(index(0, 0), index(m_shownRows - 1, m_shownCols - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(m_shownCols - 1, 0));
+    emit headerDataChanged(Qt::Vertical, 0, std::max(m_shownRows - 1, 0));
 }
 
 int GridViewModel::rowCount(const QModelIndex& parent) const

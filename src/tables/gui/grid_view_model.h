@@ -15,12 +15,16 @@ class GridViewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit GridViewModel(const GridModel& grid, QObject* parent = nullptr)
-        : QAbstractTableModel(parent), m_grid(&grid)
+        : QAbstractTableModel(parent), m_grid(&grid), m_shownRows(rowCount()),
+          m_shownCols(columnCount())
     {
     }
 
     // The grid changed as a whole (a table built): the views read it anew.
     void reset(const GridModel& grid);
+    // Cells changed (an edit): the views read the cells anew, or the whole
+    // grid when its size changed.
+    void changed();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,6 +33,8 @@ public:
 
 private:
     const GridModel* m_grid;
+    int m_shownRows = 0; // the size the views were last given
+    int m_shownCols = 0;
 };
 
 } // namespace tables::gui

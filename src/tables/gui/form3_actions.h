@@ -1,0 +1,25 @@
+// What the grid window asks of the program: the tables an edit stores into,
+// and the actions that need the drawing, the panel or another window
+// (InsertRow's store-back, the table views, the main output table, the
+// output configuration). The program implements it; tests may too.
+#pragma once
+
+#include "tables/cell_edit.h"
+#include "tables/table_views.h"
+
+namespace tables::gui {
+
+class Form3Actions {
+public:
+    virtual ~Form3Actions() = default;
+    [[nodiscard]] virtual EditContext editContext() = 0;
+    // InsertRow on the current row, stored back with the program's reports.
+    virtual void insertRow() = 0;
+    virtual void view(View view) = 0;
+    // "<": the main output table with its files.
+    virtual void mainTable() = 0;
+    // "--": the output configuration window.
+    virtual void outputConfig() = 0;
+};
+
+} // namespace tables::gui
