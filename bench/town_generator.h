@@ -12,12 +12,12 @@
 // projected ones of millions of metres or small local ones.
 #pragma once
 
+#include "carrier/carrier.h"
 #include "line_data.h"
 #include "model/settings.h"
 #include "model/tables.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
-#include "carrier/carrier.h"
 
 #include <cmath>
 #include <deque>

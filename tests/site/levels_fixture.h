@@ -42,7 +42,7 @@ struct Levels {
     std::vector<std::string> check(const std::string& what)
     {
         return lines(testsupport::pythonScript("tests/site/levels_check.py",
-                                         {what, d.save(what + ".dxf").string()}));
+                                               {what, d.save(what + ".dxf").string()}));
     }
     static std::vector<std::string> lines(const std::string& text)
     {
