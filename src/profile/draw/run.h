@@ -41,9 +41,9 @@ struct StepHooks {
     Step fromSheet;       // the run continues from another sheet (after the elevation scale)
     Step lastStation;     // the upstream station of a path run
     Step headWall;        // the upstream wall of a head manhole (after lastStation)
-    Step outerFrom;       // the FROM stub of an outer upstream line
+    Step outerFrom;       // the FROM connection of an outer upstream line
     Step runEnd;          // the downstream end of a run (after its axis line at XTo)
-    Step outerDown;       // stubs to outer downstream lines (before the axis line at XTo)
+    Step outerDown;       // connections to outer downstream lines (before the axis line at XTo)
     Step levelLabels;     // level and flag labels
     Step tableRows;       // data-table rows
     Step tableBlocks;     // the data table in attribute blocks

@@ -28,7 +28,7 @@ struct ProfileState {
     std::int16_t HeightStep = 0;      // band height step 0..4
     std::optional<double> ProfType;   // 1 labelled, 2 with data table; empty at start
     bool ShowRefs = false;            // sheet-reference texts
-    std::optional<double> ShowPathNo; // 1: path numbers after stub manhole names
+    std::optional<double> ShowPathNo; // 1: path numbers after connection manhole names
     std::int16_t HydInfo = 0;         // 1: hydraulic notes
     double PanX = 0;                  // canvas x = x - PanX
     double PanY = 0;                  // canvas y = PanY - 10 y

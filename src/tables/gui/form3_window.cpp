@@ -1,6 +1,7 @@
 #include "tables/gui/form3_window.h"
 
 #include "app/twips.h"
+#include "tables/gui/grid_controls.h"
 #include "tables/gui/grid_view_model.h"
 
 #include "tables/undo_stack.h"
