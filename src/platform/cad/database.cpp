@@ -50,16 +50,20 @@ std::vector<dxf::Tag>& Database::edit(RecId id)
 RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool withHandle)
 {
     Rec r;
-    r.own = std::move(t);
     r.owned = true;
     r.role = role;
     r.kind = kind;
     r.serial = ++serial;
-    if (withHandle) {
+    if (withHandle)
         r.handle = newHandle();
-        const auto h = store(dxf::formatHandle(r.handle));
+    // The record keeps exactly its tags: `t` may have been reserved for more.
+    const bool handleTag = withHandle && !t.empty();
+    r.own.reserve(t.size() + (handleTag ? 1 : 0));
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        r.own.push_back(t[i]);
         // The handle goes right after the type tag (code 105 in DIMSTYLE).
-        r.own.insert(r.own.begin() + 1, dxf::Tag{h, 5});
+        if (i == 0 && handleTag)
+            r.own.push_back(dxf::Tag{store(dxf::formatHandle(r.handle)), 5});
     }
     const auto id = static_cast<RecId>(recs.size());
     if (r.handle != 0)

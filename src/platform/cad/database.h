@@ -148,7 +148,7 @@ struct Database {
     // Makes a new record from tags (views must point into the pool or be
     // literals); gives it the next handle when `withHandle`.
     RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle);
-    std::string_view store(std::string text) { return pool.store(std::move(text)); }
+    std::string_view store(std::string_view text) { return pool.store(text); }
     // The bytes of file tags as read, their line ends included.
     std::string_view bytes(dxf::TagRange range) const;
 
