@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace cad {
 
@@ -65,9 +66,22 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
         if (i == 0 && handleTag)
             r.own.push_back(dxf::Tag{store(dxf::formatHandle(r.handle)), 5});
     }
+    if (t.capacity() > spareTags.capacity()) {
+        t.clear();
+        spareTags = std::move(t);
+    }
     const auto id = static_cast<RecId>(recs.size());
     if (r.handle != 0)
         byHandle[r.handle] = id;
+    if (recs.size() == recs.capacity()) {
+        // Commands add records by the hundred thousand: the list doubles
+        // into large pages, so that moving it costs few page faults.
+        std::vector<Rec> grown;
+        grown.reserve(recs.capacity() * 2 + 1024);
+        dxf::preferLargePages(grown.data(), grown.capacity() * sizeof(Rec));
+        std::move(recs.begin(), recs.end(), std::back_inserter(grown));
+        recs.swap(grown);
+    }
     recs.push_back(std::move(r));
     modified = true;
     return id;

@@ -122,6 +122,9 @@ struct Database {
     std::uint32_t modelBlock = 0;
     std::uint32_t paperBlock = 0; // the active layout's paper space
     std::unordered_map<std::uint64_t, RecId> byHandle;
+    // The list a new entity's tags are built in, kept between entities so
+    // that making one costs a single allocation (its record's own list).
+    std::vector<dxf::Tag> spareTags;
     std::uint64_t nextHandle = 1; // kHandleLimit: no handle left
     std::string lineEnd = "\n";   // of the file's first line, for what the program writes
 
