@@ -58,9 +58,9 @@ TEST_F(Form3WindowTest, theOutputTableShowsItsCellsWithFixedTitlesAndRowNumbers)
     EXPECT_EQ(text(m->data(m->index(0, 70), Qt::DisplayRole)), g.text(2, 71));
     EXPECT_EQ(w->MSFlexGrid1->columnWidth(0), app::twipsToPx(1200, w->logicalDpiX()));
     for (QAction* a : w->mnuedit->actions()) {
-        // Undo has nothing to undo yet; the calculator is not in the window.
+        // Undo has nothing to undo yet.
         const bool off = a->objectName() == "mnueditcopy" || a->objectName() == "mnueditcut"
-                         || a->objectName() == "mnueditundo" || a->objectName() == "mnufun";
+                         || a->objectName() == "mnueditundo";
         EXPECT_EQ(a->isEnabled(), !off) << a->objectName().toStdString();
     }
     // The header labels show the project header.
