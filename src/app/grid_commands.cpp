@@ -14,9 +14,20 @@
 #include "tables/table_views.h"
 #include "tables/undo_stack.h"
 
+#include <string>
+
 namespace app {
 
 namespace {
+
+// The loaded window data of that name, loaded by `load` when it is not.
+template <typename Form, typename Load>
+Form& loaded(model::State& st, const std::string& name, Load&& load)
+{
+    if (auto* f = st.forms.find<Form>(name))
+        return *f;
+    return st.forms.load(name, load());
+}
 
 // A table built by `fill` (given the sink and the build); false after a
 // drawing failure, which is shown in a box.
@@ -59,10 +70,9 @@ template <typename Fill> void showGrid(model::State& st, Fill&& fill)
 
 tables::Form3& gridWindow(model::State& st, model::Sink& out)
 {
-    if (auto* f = st.forms.find<tables::Form3>(tables::kForm3))
-        return *f;
-    return st.forms.load(tables::kForm3,
-                         tables::loadForm3(st.settings, st.cfg, st.run.CfgFile, out));
+    return loaded<tables::Form3>(st, tables::kForm3, [&] {
+        return tables::loadForm3(st.settings, st.cfg, st.run.CfgFile, out);
+    });
 }
 
 void Command14_Click(model::State& st)
@@ -139,10 +149,9 @@ void gridLatral(model::State& st)
 
 tables::Form5& asBuiltWindow(model::State& st, model::Sink& out)
 {
-    if (auto* f = st.forms.find<tables::Form5>(tables::kForm5))
-        return *f;
-    return st.forms.load(tables::kForm5,
-                         tables::loadForm5(st.settings, st.cfg, st.run.CfgFile, out));
+    return loaded<tables::Form5>(st, tables::kForm5, [&] {
+        return tables::loadForm5(st.settings, st.cfg, st.run.CfgFile, out);
+    });
 }
 
 void mnuasbilt(model::State& st)

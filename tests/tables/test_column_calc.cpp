@@ -27,14 +27,7 @@ struct Calculator : testsupport::GridDrawing {
     }
     tables::FLEX1& c() { return form().FLEX11; }
     tables::GridModel& g() { return c().MSFlexGrid1; }
-    std::int32_t colOf(std::int32_t code)
-    {
-        for (std::int32_t j = 1; j < g().Cols(); ++j)
-            if (c().table[static_cast<std::size_t>(j)].Code == code)
-                return j;
-        ADD_FAILURE() << "no column " << code;
-        return 1;
-    }
+    std::int32_t colOf(std::int32_t code) { return testsupport::columnOf(c(), code); }
     // "Function" opened on column `code`, then "&Ok" with `op` and the constant.
     FunctionEnd run(std::int32_t code, const std::string& op, const std::string& constant)
     {
