@@ -56,6 +56,9 @@ int main()
     cad::Application host;
     cad::Document& doc = host.Documents().Add();
     bench::drawLines(st, doc);
+    // The network address the paths by lateral name read (lateral level 0).
+    for (std::int32_t i = 1; i <= st.tables.nL; ++i)
+        st.tables.Ent[static_cast<std::size_t>(i)].SetXData(bench::maaData(i));
     st.cad.host = st.cad.acad = &host;
     st.cad.doc = &doc;
 
