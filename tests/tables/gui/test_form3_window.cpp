@@ -3,10 +3,9 @@
 // the command built, the title lines and row numbers as fixed headers, the
 // buttons and menu entries the tables hide or disable; closing it stores
 // the diameter table and the next command opens a new window.
-#include "app/gui/program_windows.h"
 #include "app/twips.h"
-#include "tables/grid_fixture.h"
 #include "tables/gui/form3_window.h"
+#include "tables/gui/grid_windows.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -23,15 +22,7 @@ namespace {
 
 using tables::gui::Form3Window;
 
-struct Form3WindowTest : ::testing::Test {
-    testsupport::GridDrawing p;
-    app::gui::ProgramWindows windows{p.st};
-
-    Form3WindowTest()
-    {
-        p.st.windows = &windows;
-        p.startAndGetData();
-    }
+struct Form3WindowTest : testsupport::GridWindows {
     Form3Window* click(const char* command)
     {
         p.click(command);

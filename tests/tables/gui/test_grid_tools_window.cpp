@@ -3,13 +3,12 @@
 // click sketches the row in the picture (saved as a screenshot), a resize
 // builds the table again and closing keeps the window; the grid window's
 // "Asbuilt" button, "Function", "Find", "Info" and "Set EXCEL".
-#include "app/gui/program_windows.h"
 #include "exchange/workbook_fixture.h"
 #include "tables/asbuilt_table.h"
-#include "tables/grid_fixture.h"
 #include "tables/gui/form3_window.h"
 #include "tables/gui/form5_window.h"
 #include "tables/gui/function_frame.h"
+#include "tables/gui/grid_windows.h"
 #include "tables/gui/preview_widget.h"
 
 #include <QAction>
@@ -29,15 +28,7 @@ namespace {
 
 using tables::gui::Form3Window;
 
-struct GridTools : ::testing::Test {
-    testsupport::GridDrawing p;
-    app::gui::ProgramWindows windows{p.st};
-
-    GridTools()
-    {
-        p.st.windows = &windows;
-        p.startAndGetData();
-    }
+struct GridTools : testsupport::GridWindows {
     static void settle() { QApplication::processEvents(); }
     static void press(QWidget* w, const char* name)
     {
