@@ -52,6 +52,17 @@ struct GridDrawing : Program {
     const tables::GridModel& grid() { return form().FLEX11.MSFlexGrid1; }
 };
 
+// The grid column of the control `c` that shows column code `code`; 1
+// (and a test failure) when none does.
+inline std::int32_t columnOf(const tables::FLEX1& c, std::int32_t code)
+{
+    for (std::int32_t j = 1; j < c.MSFlexGrid1.Cols(); ++j)
+        if (c.table[static_cast<std::size_t>(j)].Code == code)
+            return j;
+    ADD_FAILURE() << "no column " << code;
+    return 1;
+}
+
 // What tests/tables/grid_view.py prints for `command` on `file`, a line each.
 inline std::vector<std::string> gridView(const std::string& command,
                                          const std::filesystem::path& file)
