@@ -269,7 +269,7 @@ private:
     void keyplan()
     {
         cad::Block b = m_doc.Blocks().Add({m_key.PlanMinX, m_key.PlanMinY, 0}, "Keyplan");
-        if (m_key.Ent == nullptr)
+        if (m_key.Ent == nullptr || m_key.Ent->empty())
             return;
         const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, m_key.nL)),
                                              m_key.Ent->size() - 1);
