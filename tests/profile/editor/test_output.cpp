@@ -296,4 +296,25 @@ TEST(ProfileOutput, setDwgWritesTheEditsThatTheNextGetDataReads)
     EXPECT_EQ(back.Status.trimmed(), "E");
 }
 
+TEST(ProfileOutput, setBlockRebuildsTheBlocksAndDelRefErasesTheMarks)
+{
+    OutputSample s;
+    s.output->Command35_Click();
+    for (const char* name : {"table", "title", "Text1", "Text2", "From", "Next-Last", "Kadr", "Rl",
+                             "North", "Keyplan"})
+        EXPECT_TRUE(s.doc.Blocks().exists(name)) << name;
+    EXPECT_EQ(s.ed->ps.ShowPathNo, 0.0);
+    const std::int32_t table = s.doc.Blocks().Item("table").Count();
+    s.st.cfg.Cfg[1].Shown = 0; // one table row fewer
+    s.output->Command36_Click();
+    EXPECT_FALSE(s.doc.Blocks().exists("table"));
+    s.output->Command35_Click();
+    EXPECT_EQ(s.doc.Blocks().Item("table").Count(), table - 1);
+
+    s.doc.ModelSpace().AddText("1", {0, 0, 0}, 1).setLayer("Sheet-index");
+    const std::int32_t model = s.doc.ModelSpace().Count();
+    s.output->Command47_Click();
+    EXPECT_EQ(s.doc.ModelSpace().Count(), model - 1);
+}
+
 } // namespace
