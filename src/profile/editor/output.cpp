@@ -266,6 +266,7 @@ bool ProfileOutput::openDxf()
         return false;
     if (!ed.m_dxf.open(file)) {
         st.dialogs->message(ed.m_dxf.error());
+        (void)ed.m_dxf.finish(); // closes what the failed header left open
         return false;
     }
     return true;
@@ -273,7 +274,9 @@ bool ProfileOutput::openDxf()
 
 void ProfileOutput::finishDxf()
 {
-    if (!ed.m_dxf.finish() && !ed.m_dxf.error().empty())
+    // A write that failed during the drawing was shown by the drawing.
+    const bool open = ed.m_dxf.state() == DxfStream::State::Open;
+    if (!ed.m_dxf.finish() && open)
         ed.st.dialogs->message(ed.m_dxf.error());
 }
 

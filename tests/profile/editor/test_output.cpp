@@ -218,6 +218,18 @@ TEST(ProfileOutput, anExistingFileStaysOnNoAndACancelledDialogWritesNothing)
     EXPECT_EQ(s.st.run.DxfOrgY, 0);
 }
 
+TEST(ProfileOutput, aFileThatCannotBeWrittenEndsTheExportWithOneMessage)
+{
+    OutputSample s;
+    s.dialogs.files = {"/dev/full"};
+    s.dialogs.answers = {true}; // " Overwrite ?"
+    s.output->Command40_Click();
+    ASSERT_EQ(s.dialogs.messages.size(), 1U);
+    EXPECT_NE(s.dialogs.messages[0].find("/dev/full"), std::string::npos);
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    EXPECT_EQ(s.st.run.DxfOrgY, 0);
+}
+
 TEST(ProfileOutput, everySheetGoesIntoTheFileOnce800Apart)
 {
     OutputSample s;
