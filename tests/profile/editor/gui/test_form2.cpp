@@ -7,6 +7,7 @@
 #include "model/rows.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/form2.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,33 +20,7 @@
 
 namespace {
 
-struct ProfileWindow : ::testing::Test, testsupport::Program {
-    app::gui::ProgramWindows windows{st};
-    profile::editor::gui::Form2* form = nullptr;
-
-    void SetUp() override
-    {
-        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
-        click("Command10");
-        click("Command16");
-        click("Command12");
-        const auto cfg = testsupport::scratchDir() / "kuldo.cfg";
-        std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"), cfg);
-        st.run.CfgFile = cfg.string();
-        st.windows = &windows;
-        click("Command13");
-        form = windows.form2();
-        ASSERT_NE(form, nullptr);
-        QApplication::processEvents();
-    }
-
-    template <typename W> W* child(const char* name)
-    {
-        auto* w = form->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
+struct ProfileWindow : testsupport::ProfileWindowTest {
     // A mouse press and release on the canvas at two pixel positions.
     void mouse(Qt::MouseButton button, QPoint down, QPoint up)
     {
