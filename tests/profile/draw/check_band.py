@@ -107,7 +107,8 @@ def main(argv):
                 text = '%g' % abdia
                 at = p((xf + xt) / 2, iu + c + 0.6 - h)
                 shown = any(s == text and near(q, at) for s, q in texts)
-                if shown != (abdia != dia):
+                # the block target writes no texts of its own there
+                if mode != 'blocks' and shown != (abdia != dia):
                     problems.append('as-built diameter %s at %s: %s' % (text, at, shown))
             elif kind == 'worklevel':
                 worklevels += 1
