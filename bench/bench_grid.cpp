@@ -58,10 +58,8 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
 
     model::State st;
-    if (!bench::designedTree(st, 46)) {
-        std::printf("the generated network did not pass the check\n");
+    if (!bench::designedTree(st, 46))
         return 1;
-    }
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kuldo-bench-grid";
     std::filesystem::create_directories(dir);
     cad::Application host;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace model {
 
@@ -12,6 +13,8 @@ std::string dxfCode(int code) { return " " + std::to_string(code) + " "; }
 std::string dxfNumber(double value) { return printSingle(static_cast<float>(value)) + " "; }
 
 std::string colourLayer(double colour) { return singleText(static_cast<float>(colour)); }
+
+double colourNumber(double colour) { return std::round(colour); }
 
 std::string dxfLinetype(const std::string& linetype)
 {
@@ -29,7 +32,7 @@ std::vector<std::string> lineRecord(double x1, double y1, double x2, double y2, 
     const std::string type = dxfLinetype(linetype);
     std::vector<std::string> r{dxfCode(0), "LINE", dxfCode(8),
                                type == "DOT" ? std::string("S") : colourLayer(colour)};
-    const double written = colour == 4 ? 30 : colour;
+    const double written = colour == 4 ? 30 : colourNumber(colour);
     if (written != 0) {
         r.push_back(dxfCode(62));
         r.push_back(printSingle(static_cast<float>(written)));
@@ -51,9 +54,9 @@ std::vector<std::string> textRecord(double x, double y, double colour, double he
                                     const std::string& text)
 {
     std::vector<std::string> r{dxfCode(0), "TEXT", dxfCode(8), colourLayer(colour)};
-    if (colour != 0) {
+    if (colourNumber(colour) != 0) {
         r.push_back(dxfCode(62));
-        r.push_back(dxfNumber(colour));
+        r.push_back(dxfNumber(colourNumber(colour)));
     }
     for (const auto& [code, value] : {std::pair{10, x}, {20, y}, {30, 0.0}, {50, rotation}}) {
         r.push_back(dxfCode(code));

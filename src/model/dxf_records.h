@@ -16,11 +16,15 @@ namespace model {
 [[nodiscard]] std::string dxfNumber(double value);
 // The layer a colour stands for: the colour number without blanks ("4", "46").
 [[nodiscard]] std::string colourLayer(double colour);
+// The colour index a record's group 62 holds: the colour rounded to a whole
+// number (a view setting such as 0.2 used as a colour gives 0, no group),
+// since the file's colour group takes integers only.
+[[nodiscard]] double colourNumber(double colour);
 // The linetype as a record compares it: upper-cased, trailing blanks removed.
 [[nodiscard]] std::string dxfLinetype(const std::string& linetype);
 
 // A LINE from (x1, y1) to (x2, y2): layer "S" for the linetype "DOT", else the
-// colour's layer; group 62 unless the colour is 0 (colour 4 written as 30);
+// colour's layer; group 62 with the colour number unless that is 0 (colour 4 written as 30);
 // group 6 for a linetype that is not empty and holds no NUL character.
 [[nodiscard]] std::vector<std::string> lineRecord(double x1, double y1, double x2, double y2,
                                                   double colour, const std::string& linetype);

@@ -1,6 +1,6 @@
 // The grid window's tables on a drawing opened in the host: grid.dxf
-// (tests/fixtures/make_grid_dxf.py) copied into the test's folder under a
-// name of the test's choice, "Start" and "Get Data" of its package "1" run
+// (tests/fixtures/make_grid_dxf.py), or another fixture, copied into the
+// test's folder under a name of the test's choice, "Start" and "Get Data" of its package "1" run
 // through the panel, and the loaded grid window at hand.
 #pragma once
 
@@ -24,9 +24,11 @@ struct GridDrawing : Program {
     std::filesystem::path drawing;
     RecorderWindows windows;
 
-    explicit GridDrawing(const std::string& name = "net1.dxf") : drawing(dir / name)
+    explicit GridDrawing(const std::string& name = "net1.dxf",
+                         const std::string& source = "grid.dxf")
+        : drawing(dir / name)
     {
-        std::filesystem::copy_file(fixture("grid.dxf"), drawing);
+        std::filesystem::copy_file(fixture(source), drawing);
         st.windows = &windows;
     }
 
