@@ -1,10 +1,11 @@
-// The sample drawing after "Start", "Get Data" and "Solve" clicked through
-// the command dispatch, with a drawing run on its first sheet set up as the
-// profile window leaves it: the sheet's strips, the key-plan extents of the
-// network's plan widened by 10, the sheet base from the first sheet number,
-// the profile with data table, the engine's steps, and a block set-up that
-// defines empty "Keyplan" and "RL" blocks. Writes the run's inputs for
-// tests/profile/draw/check_profile.py.
+// The sample drawing (or another drawing, read for one package) after
+// "Start", "Get Data" and "Solve" clicked through the command dispatch,
+// with a drawing run on its first sheet set up as the profile window leaves
+// it: the sheet's strips, the key-plan extents of the network's plan
+// widened by 10, the sheet base from the first sheet number, the profile
+// with data table, the engine's steps, and a block set-up that defines
+// empty "Keyplan", "RL", "NEXT-LAST", "FROM" and "TEXT1" blocks. Writes
+// the run's inputs for tests/profile/draw/check_profile.py.
 #pragma once
 
 #include "app/program_fixture.h"
@@ -24,8 +25,7 @@
 namespace testsupport {
 
 struct SolvedSample : Program {
-    cad::Document& doc =
-        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+    cad::Document& doc;
     profile::ProfileState ps;
     profile::NoCanvas noCanvas;
     profile::PlainControls controls;
@@ -33,10 +33,25 @@ struct SolvedSample : Program {
     model::Recorder out;
     model::Progress progress = model::progressOf(st);
 
-    SolvedSample()
+    SolvedSample() : SolvedSample(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf")
+    {
+    }
+
+    // The drawing `file` with the lines of `package` read ("All" when empty),
+    // the sheets cut with the sheet-length option `sheetOpt` (the profile
+    // window's choice; the settings' own when negative).
+    explicit SolvedSample(const std::filesystem::path& file, const std::string& package = {},
+                          std::int32_t sheetOpt = -1)
+        : doc(host.Documents().Open(file))
     {
         click("Command10");
+        if (!package.empty()) {
+            panel.setEntries("Combo2", {"All", package});
+            panel.choose("Combo2", 1);
+        }
         click("Command16");
+        if (sheetOpt >= 0)
+            st.run.SheetOpt = sheetOpt;
         click("Command12");
         const model::Tables& t = st.tables;
         const model::SheetRec& s = model::row(t.Sheets, 1);
@@ -54,8 +69,8 @@ struct SolvedSample : Program {
     {
         profile::Run r{st, ps, canvas, controls, dxf, out, progress, profile::engineSteps(), {}};
         r.cfgplot = [this] {
-            doc.Blocks().Add({0, 0, 0}, "Keyplan");
-            doc.Blocks().Add({0, 0, 0}, "RL");
+            for (const char* name : {"Keyplan", "RL", "NEXT-LAST", "FROM", "TEXT1"})
+                doc.Blocks().Add({0, 0, 0}, name);
         };
         return r;
     }

@@ -1,0 +1,44 @@
+#include "profile/draw/label_texts.h"
+
+#include "model/numtext.h"
+#include "model/rows.h"
+
+namespace profile {
+
+double slopePerMille(const model::SewerLine& l)
+{
+    return model::roundHalfEven(l.Slope * 10000.0) / 10;
+}
+
+std::string bareNumber(double x) { return model::trimBlanks(model::printNum(x)); }
+
+std::string slopeText(const ProfileState& ps, const model::SewerLine& l)
+{
+    return bareNumber(slopePerMille(l)) + ps.SlopeSuffix;
+}
+
+std::string diaText(const ProfileState& ps, const model::SewerLine& l)
+{
+    return ps.DiaPrefix + bareNumber(l.Dia);
+}
+
+double printedSheet(const Run& r, std::int32_t line)
+{
+    return r.ps.SheetBase + static_cast<double>(model::row(r.st.tables.Calc, line).Sheet);
+}
+
+std::string entityPackage(const Run& r, std::int32_t ent, const std::string& app)
+{
+    const auto& table = r.st.tables.Ent;
+    if (ent < 1 || static_cast<std::size_t>(ent) >= table.size())
+        return {};
+    const cad::Entity& e = table[static_cast<std::size_t>(ent)];
+    if (e.isNull() || e.erased())
+        return {};
+    const auto group = e.GetXData(app);
+    if (!group || group->size() < 2)
+        return {};
+    return (*group)[1].text();
+}
+
+} // namespace profile

@@ -1,0 +1,36 @@
+// The texts the connection and label steps share: a line's slope in per
+// mille to one decimal, numbers in their general form without a zero before
+// the point, the slope and diameter texts of the current target, printed
+// sheet numbers and the package a line's drawing entity carries.
+#pragma once
+
+#include "profile/draw/run.h"
+
+#include <cstdint>
+#include <string>
+
+namespace profile {
+
+// Slope x 10000 taken to a whole number (halves to even), divided by 10:
+// 0.0045 -> 4.5, 0.0004 -> 0.4.
+[[nodiscard]] double slopePerMille(const model::SewerLine& l);
+
+// A number in general form without blanks and without a zero before the
+// point of a fraction: 0.4 -> ".4", 300 -> "300", -1.5 -> "-1.5".
+[[nodiscard]] std::string bareNumber(double x);
+
+// The slope text of a line: bareNumber(slopePerMille) + SlopeSuffix.
+[[nodiscard]] std::string slopeText(const ProfileState& ps, const model::SewerLine& l);
+
+// The diameter text of a line: DiaPrefix + bareNumber(Dia).
+[[nodiscard]] std::string diaText(const ProfileState& ps, const model::SewerLine& l);
+
+// SheetBase + LineCalc::Sheet of `line`, the number printed on its sheet.
+[[nodiscard]] double printedSheet(const Run& r, std::int32_t line);
+
+// The first value after the application name of the extended data `app`
+// (any case) of drawing entity `ent` (a row of Ent) as text; empty when the
+// row, its entity or the data is missing.
+[[nodiscard]] std::string entityPackage(const Run& r, std::int32_t ent, const std::string& app);
+
+} // namespace profile
