@@ -4,13 +4,10 @@
 #include "model/rows.h"
 #include "model/status_text.h"
 #include "network/path_table.h"
-#include "platform/cad/block.h"
-#include "profile/draw/driver.h"
 #include "profile/draw/items.h"
 #include "profile/draw/label_texts.h"
 #include "profile/draw/pipe_geometry.h"
 #include "profile/draw/primitives.h"
-#include "profile/draw/run_errors.h"
 
 namespace profile {
 
@@ -21,13 +18,6 @@ constexpr std::size_t kStationItem = 6; // the station label
 constexpr std::size_t kDiaItem = 7;
 constexpr std::size_t kSlopeItem = 8;
 constexpr int kPumpColour = 14;
-
-void pipeLine(Run& r, double x1, double y1, double x2, double y2)
-{
-    const model::CfgItem& item = r.st.cfg.Cfg[kPipeItem];
-    if (isShown(item))
-        LINEplot(r, x1, y1, x2, y2, r.ps.DrawMode, item.Color, lineType(item));
-}
 
 // The far end and the crown at the manhole of a stub of line p leaving at
 // NextInvRel; StubInvY set by the caller.
@@ -82,12 +72,7 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
 void nextLastBlock(Run& r, std::int32_t d, const model::SewerLine& p)
 {
     ProfileState& ps = r.ps;
-    cad::Entity block;
-    guard(r, [&] {
-        block = r.st.cad.PSpace.InsertBlock(
-            {ps.XTo + ps.InsPt.x, 10 * ps.StubCrownY + ps.InsPt.y, 0}, "NEXT-Last", 1, 10, 1, 0);
-    });
-    escAfterBlock(r);
+    const cad::Entity block = connectionBlock(r, "NEXT-Last", ps.XTo, ps.StubCrownY);
     ps.SheetRef = sheetRefOf(r, d);
     if (block.isNull())
         return;
@@ -112,15 +97,15 @@ void runEnd(Run& r)
         model::hasLetter(p.Status.str(), 'F') ? ps.NextInvRel : ps.NextInvRel - 10.0 * p.Slope;
     stubShape(ps, p);
     if (ps.DrawDir == 2)
-        pipeLine(r, ps.XTo - 1, ps.GrDownRel, ps.XTo - 1, ps.StubCrownMh);
+        stubLine(r, ps.XTo - 1, ps.GrDownRel, ps.XTo - 1, ps.StubCrownMh);
     else
-        pipeLine(r, ps.XTo + 1, ps.NextInvRel, ps.XTo + 1, ps.GrDownRel);
+        stubLine(r, ps.XTo + 1, ps.NextInvRel, ps.XTo + 1, ps.GrDownRel);
     // An outlet leaves into no pipe: its manhole is closed, nothing named.
     if (d > 0) {
         const double side = ps.DrawDir == 2 ? 1 : -1;
         const double wallX = ps.XTo - side;
-        pipeLine(r, ps.XTo + side, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
-        pipeLine(r, wallX, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
+        stubLine(r, ps.XTo + side, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
+        stubLine(r, wallX, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
         if (ps.DrawMode == kCadBlocks)
             nextLastBlock(r, d, p);
         else
@@ -143,9 +128,9 @@ void outerDown(Run& r)
     const model::SewerLine& q = model::row(t.OuterLines, o);
     ps.StubInvY = ps.NextInvRel - 10.0 * q.Slope;
     stubShape(ps, q);
-    pipeLine(r, ps.XTo + 1, ps.GrDownRel, ps.XTo + 1, ps.StubCrownMh);
-    pipeLine(r, ps.XTo - 1, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
-    pipeLine(r, ps.XTo + 1, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
+    stubLine(r, ps.XTo + 1, ps.GrDownRel, ps.XTo + 1, ps.StubCrownMh);
+    stubLine(r, ps.XTo - 1, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
+    stubLine(r, ps.XTo + 1, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
     const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
     if (named)
         txtplot(r, ps.StubEndX + ps.TxtH / 2, ps.StubInvY - 0.7, ps.TxtColor, ps.TxtH, 0, "",

@@ -2,6 +2,11 @@
 
 #include "model/numtext.h"
 #include "model/rows.h"
+#include "platform/cad/block.h"
+#include "profile/draw/driver.h"
+#include "profile/draw/items.h"
+#include "profile/draw/primitives.h"
+#include "profile/draw/run_errors.h"
 
 namespace profile {
 
@@ -25,6 +30,24 @@ std::string diaText(const ProfileState& ps, const model::SewerLine& l)
 double printedSheet(const Run& r, std::int32_t line)
 {
     return r.ps.SheetBase + static_cast<double>(model::row(r.st.tables.Calc, line).Sheet);
+}
+
+void stubLine(Run& r, double x1, double y1, double x2, double y2)
+{
+    const model::CfgItem& item = r.st.cfg.Cfg[kPipeItem];
+    if (isShown(item))
+        LINEplot(r, x1, y1, x2, y2, r.ps.DrawMode, item.Color, lineType(item));
+}
+
+cad::Entity connectionBlock(Run& r, const std::string& name, double x, double crownY)
+{
+    cad::Entity block;
+    guard(r, [&] {
+        block = r.st.cad.PSpace.InsertBlock({x + r.ps.InsPt.x, 10 * crownY + r.ps.InsPt.y, 0}, name,
+                                            1, 10, 1, 0);
+    });
+    escAfterBlock(r);
+    return block;
 }
 
 std::string entityPackage(const Run& r, std::int32_t ent, const std::string& app)

@@ -1,9 +1,11 @@
-// The texts the connection and label steps share: a line's slope in per
-// mille to one decimal, numbers in their general form without a zero before
-// the point, the slope and diameter texts of the current target, printed
-// sheet numbers and the package a line's drawing entity carries.
+// What the connection and label steps share: a line's slope in per mille
+// to one decimal, numbers in their general form without a zero before the
+// point, the slope and diameter texts of the current target, printed sheet
+// numbers, the package a line's drawing entity carries, the stub lines and
+// the connection blocks.
 #pragma once
 
+#include "platform/cad/entity.h"
 #include "profile/draw/run.h"
 
 #include <cstdint>
@@ -27,6 +29,15 @@ namespace profile {
 
 // SheetBase + LineCalc::Sheet of `line`, the number printed on its sheet.
 [[nodiscard]] double printedSheet(const Run& r, std::int32_t line);
+
+// A line of a stub or wall in the colour and linetype of drawing item 20,
+// when it is shown.
+void stubLine(Run& r, double x1, double y1, double x2, double y2);
+
+// The connection block `name` ("NEXT-LAST", "NEXT-Last") inserted at (x,
+// crownY) with y scale 10 under the run's error handling; Esc right after
+// it ends the run. A null entity when the insertion was skipped.
+[[nodiscard]] cad::Entity connectionBlock(Run& r, const std::string& name, double x, double crownY);
 
 // The first value after the application name of the extended data `app`
 // (any case) of drawing entity `ent` (a row of Ent) as text; empty when the

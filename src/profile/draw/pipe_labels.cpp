@@ -2,14 +2,11 @@
 
 #include "model/numtext.h"
 #include "model/rows.h"
-#include "platform/cad/block.h"
 #include "profile/draw/branches.h"
-#include "profile/draw/driver.h"
 #include "profile/draw/items.h"
 #include "profile/draw/label_texts.h"
 #include "profile/draw/pipe_geometry.h"
 #include "profile/draw/primitives.h"
-#include "profile/draw/run_errors.h"
 
 namespace profile {
 
@@ -28,13 +25,6 @@ const model::SewerLine& pipe(const Run& r)
 // +1: the upstream side lies right of the manhole (DrawDir 2), else -1.
 double upstreamSide(const ProfileState& ps) { return ps.DrawDir == 2 ? 1 : -1; }
 
-void pipeLine(Run& r, double x1, double y1, double x2, double y2)
-{
-    const model::CfgItem& item = r.st.cfg.Cfg[kPipeItem];
-    if (isShown(item))
-        LINEplot(r, x1, y1, x2, y2, r.ps.DrawMode, item.Color, lineType(item));
-}
-
 // The lines and the name, diameter and slope texts of the stub of line u
 // arriving at the upstream manhole.
 void upstreamStub(Run& r, const model::SewerLine& u)
@@ -49,10 +39,10 @@ void upstreamStub(Run& r, const model::SewerLine& u)
     ps.StubCrownY = ps.StubInvY + pipeThickness(u);
     const double wall = ps.XFrom + s;
     const double end = ps.XFrom + 10 * s;
-    pipeLine(r, wall, ps.GroundY, wall, ps.InvUpRel + dia + ps.StubDrop);
-    pipeLine(r, wall, ps.InvUpRel + ps.StubDrop, end, ps.StubInvY);
-    pipeLine(r, wall, ps.InvUpRel + ps.StubDrop + dia, end, ps.StubCrownY);
-    pipeLine(r, wall, ps.InvUpRel, wall, ps.InvUpRel + ps.StubDrop);
+    stubLine(r, wall, ps.GroundY, wall, ps.InvUpRel + dia + ps.StubDrop);
+    stubLine(r, wall, ps.InvUpRel + ps.StubDrop, end, ps.StubInvY);
+    stubLine(r, wall, ps.InvUpRel + ps.StubDrop + dia, end, ps.StubCrownY);
+    stubLine(r, wall, ps.InvUpRel, wall, ps.InvUpRel + ps.StubDrop);
     ps.LabelX = ps.XFrom + 18 * s;
 
     const double h = ps.TxtH - 0.5;
@@ -81,12 +71,7 @@ void underStub(Run& r)
 void nextLastBlock(Run& r, std::int32_t up, const model::SewerLine& u)
 {
     ProfileState& ps = r.ps;
-    cad::Entity block;
-    guard(r, [&] {
-        block = r.st.cad.PSpace.InsertBlock(
-            {ps.XFrom + ps.InsPt.x, 10 * ps.StubCrownY + ps.InsPt.y, 0}, "NEXT-LAST", 1, 10, 1, 0);
-    });
-    escAfterBlock(r);
+    const cad::Entity block = connectionBlock(r, "NEXT-LAST", ps.XFrom, ps.StubCrownY);
     ps.SheetRef = "DWG# " + bareNumber(printedSheet(r, up));
     if (block.isNull())
         return;
@@ -157,7 +142,7 @@ void headWall(Run& r)
 {
     const ProfileState& ps = r.ps;
     const double x = ps.XFrom + upstreamSide(ps);
-    pipeLine(r, x, ps.GroundY, x, ps.InvUpRel);
+    stubLine(r, x, ps.GroundY, x, ps.InvUpRel);
 }
 
 void outerFrom(Run& r)

@@ -90,6 +90,19 @@ template <typename Cells> void eachRow(Run& r, double x, Cells cells)
     }
 }
 
+// The cells of a DEPTH or COVER row at a manhole: ground - invert (less the
+// diameter for COVER) and, where the other pipe there lies more than 0.05 m
+// off (`apart`), ground - its invert `other`.
+template <typename Cell>
+void depthCells(Cell cell, bool cover, float ground, float invert, bool apart, float other,
+                double dia, double dx, double otherDx)
+{
+    const double less = cover ? dia : 0;
+    cell(model::FormatNum(ground - invert - less, 2), dx);
+    if (apart)
+        cell(model::FormatNum(ground - other - less, 2), otherDx);
+}
+
 } // namespace
 
 void tableRows(Run& r)
@@ -101,6 +114,7 @@ void tableRows(Run& r)
     const std::int32_t down = model::row(t.Links, cur).Down;
     const model::SewerLine& next = model::row(t.Lines, down);
     const float step = std::abs(next.InvUp - l.InvDown);
+    const bool apart = down > 0 && step > kSecondStep;
     const double h = ps.TxtH;
     const double dia = l.Dia / 1000.0;
     eachRow(r, ps.XTo, [&](Kind kind, const model::CfgItem& item, auto cell) {
@@ -111,14 +125,10 @@ void tableRows(Run& r)
                  -0.1 - h);
             return;
         case Kind::Cover:
-            cell(model::FormatNum(l.GrDown - l.InvDown - dia, 2), h - 0.4);
-            if (down > 0 && step > kSecondStep)
-                cell(model::FormatNum(l.GrDown - next.InvUp - dia, 2), h + 0.2);
+            depthCells(cell, true, l.GrDown, l.InvDown, apart, next.InvUp, dia, h - 0.4, h + 0.2);
             return;
         case Kind::Depth:
-            cell(model::FormatNum(l.GrDown - l.InvDown, 2), -0.1 - h);
-            if (down > 0 && step > kSecondStep)
-                cell(model::FormatNum(l.GrDown - next.InvUp, 2), h + 0.3);
+            depthCells(cell, false, l.GrDown, l.InvDown, apart, next.InvUp, dia, -0.1 - h, h + 0.3);
             return;
         case Kind::Ground: cell(model::singleText(l.GrDown), -0.1 - h); return;
         case Kind::Invert:
@@ -167,19 +177,17 @@ void startStationRows(Run& r)
     const std::int32_t up = model::row(t.Links, cur).Up;
     const model::SewerLine& prev = model::row(t.Lines, up);
     const float step = std::abs(prev.InvDown - l.InvUp);
+    const bool apart = up > 0 && step > kSecondStep;
     const double h = ps.TxtH;
     const double dia = l.Dia / 1000.0;
     eachRow(r, ps.XFrom, [&](Kind kind, const model::CfgItem& item, auto cell) {
         switch (kind) {
         case Kind::Cover:
-            cell(model::FormatNum(l.GrUp - l.InvUp - dia, 2), h - 0.4);
-            if (up > 0 && step > kSecondStep)
-                cell(model::FormatNum(l.GrUp - prev.InvDown - dia, 2), h / 2 + 0.2);
+            depthCells(cell, true, l.GrUp, l.InvUp, apart, prev.InvDown, dia, h - 0.4, h / 2 + 0.2);
             return;
         case Kind::Depth:
-            cell(model::FormatNum(l.GrUp - l.InvUp, 2), -0.1 - h / 2);
-            if (up > 0 && step > kSecondStep)
-                cell(model::FormatNum(l.GrUp - prev.InvDown, 2), h + 0.3);
+            depthCells(cell, false, l.GrUp, l.InvUp, apart, prev.InvDown, dia, -0.1 - h / 2,
+                       h + 0.3);
             return;
         case Kind::Ground: cell(ps.GrText, -0.1 - h / 2); return;
         case Kind::Invert:
