@@ -159,4 +159,31 @@ TEST(downstreamConnections, leaveTwoGapsAfterALastPipeDrainingIntoAnOuterLine)
     EXPECT_NE(p.text("Package "), nullptr);
 }
 
+// Line 1 a path of its own draining into line 3, line 2 the head of the
+// path 2-3: the run ends after line 1 (stub, next pipe 50 m further), line 2
+// drains into the next pipe drawn (no stub), line 3 is the outlet.
+TEST(downstreamConnections, endARunOnlyWhereTheNextPipeDrawnIsNotTheDownstreamLine)
+{
+    BandRun b;
+    model::Tables& t = b.st.tables;
+    model::row(t.Links, 1).Down = 3;
+    model::row(t.Links, 2).Up = 0;
+    model::row(t.Links, 2).PathNo = 2;
+    model::row(t.Links, 3).PathNo = 2;
+    t.Path.resize(3);
+    t.nPath = 2;
+    model::row(t.Path, 1)[2] = 1;
+    model::row(t.Path, 2)[1] = 2;
+    model::row(t.Path, 2)[2] = 3;
+    ASSERT_EQ(profile::RedrawProfile(b.run), profile::RunEnd::Done);
+    const auto p = b.paper();
+    std::vector<std::string> stubs;
+    for (const auto& text : p.texts)
+        if (text.text.rfind("TO ", 0) == 0)
+            stubs.push_back(text.text);
+    EXPECT_EQ(stubs, std::vector<std::string>{"TO MH4"});
+    EXPECT_NEAR(p.text("TO MH4")->x, 10 + 10.5 + 5 + 1.25, 1e-9);
+    EXPECT_DOUBLE_EQ(model::row(t.Calc, 2).Station, 10 + 10.5 + 50);
+}
+
 } // namespace
