@@ -1,6 +1,6 @@
 // The upstream station of a run: its level labels with the arriving line's
 // invert, the manhole name in each target, and the "TEXT1" block with its
-// tags, its drop from the main and the joining lines and its cover.
+// exact tags, its drop from the main and the joining lines and its cover.
 #include "band_fixture.h"
 #include "profile/draw/last_station.h"
 #include "profile_blocks.h"
@@ -126,6 +126,22 @@ TEST(LastStation, leavesTheArrivalValuesEmptyAtAPathHead)
     EXPECT_EQ(a.at("DEPTH1"), "");
     EXPECT_EQ(a.at("DROP"), "");
     EXPECT_EQ(b.ps.Inv2Text, "");
+}
+
+// Station tags are compared exactly: a tag another CAD program wrote in
+// other letters stays empty.
+TEST(LastStation, leavesATagDifferingInCaseEmpty)
+{
+    BandRun b(testsupport::fixture("text1.dxf"));
+    b.ps.DrawMode = profile::kCadBlocks;
+    b.at(2, 40, 23.6);
+    profile::LastStation(b.run);
+    const auto blocks = testsupport::inserts(b.st.cad.PSpace, "TEXT1");
+    ASSERT_EQ(blocks.size(), 1U);
+    const auto a = testsupport::attributes(blocks[0]);
+    EXPECT_EQ(a.at("STAITION/MANHOLE"), "MH2");
+    EXPECT_EQ(a.at("DEPTH"), "2.00");
+    EXPECT_EQ(a.at("Depth"), "");
 }
 
 } // namespace
