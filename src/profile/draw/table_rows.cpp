@@ -90,6 +90,13 @@ template <typename Cells> void eachRow(Run& r, double x, Cells cells)
     }
 }
 
+// A KM or DROP cell, set back by its length when the item asks for it.
+template <typename Cell>
+void stationCell(Cell cell, const model::CfgItem& item, const std::string& text, double h)
+{
+    cell(text, lengthOffset(item, -h * len(text) / 3.8));
+}
+
 // The cells of a DEPTH or COVER row at a manhole: ground - invert (less the
 // diameter for COVER) and, where the other pipe there lies more than 0.05 m
 // off (`apart`), ground - its invert `other`.
@@ -142,8 +149,7 @@ void tableRows(Run& r)
         }
         case Kind::Km: {
             const float at = model::row(t.Calc, cur).Chainage - l.Length;
-            const std::string text = model::StaText(at);
-            cell(text, lengthOffset(item, -h * len(text) / 3.8));
+            stationCell(cell, item, model::StaText(at), h);
             return;
         }
         case Kind::Diameter: cell(model::singleText(l.Dia), lengthOffset(item, -0.4 - h)); return;
@@ -158,10 +164,8 @@ void tableRows(Run& r)
             return;
         }
         case Kind::Drop:
-            if (down > 0 && step > kDropStep) {
-                const std::string text = model::FormatNum(next.InvUp - l.InvDown, 2);
-                cell(text, lengthOffset(item, -h * len(text) / 3.8));
-            }
+            if (down > 0 && step > kDropStep)
+                stationCell(cell, item, model::FormatNum(next.InvUp - l.InvDown, 2), h);
             return;
         case Kind::None: return;
         }
@@ -194,16 +198,12 @@ void startStationRows(Run& r)
             cell(ps.InvText, -0.1 - h / 2);
             cell(ps.Inv2Text, h + 0.3);
             return;
-        case Kind::Km: {
-            const std::string text = model::StaText(model::row(t.Calc, cur).Chainage);
-            cell(text, lengthOffset(item, -h * len(text) / 3.8));
+        case Kind::Km:
+            stationCell(cell, item, model::StaText(model::row(t.Calc, cur).Chainage), h);
             return;
-        }
         case Kind::Drop:
-            if (up > 0 && step > kDropStep) {
-                const std::string text = model::FormatNum(prev.InvDown - l.InvUp, 2);
-                cell(text, lengthOffset(item, -h * len(text) / 3.8));
-            }
+            if (up > 0 && step > kDropStep)
+                stationCell(cell, item, model::FormatNum(prev.InvDown - l.InvUp, 2), h);
             return;
         case Kind::Manhole: {
             const std::string name = l.From.trimmed();
