@@ -1,6 +1,7 @@
 #include "tables/grid_model.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace tables {
@@ -19,16 +20,22 @@ void GridModel::resize(std::int32_t rows, std::int32_t cols)
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
     if (cols != m_cols) {
-        std::vector<std::string> cells(static_cast<std::size_t>(rows) * cols);
+        std::vector<Cell> cells(static_cast<std::size_t>(rows) * cols);
         const std::int32_t keepRows = std::min(rows, m_rows);
         const std::int32_t keepCols = std::min(cols, m_cols);
         for (std::int32_t r = 0; r < keepRows; ++r)
             for (std::int32_t c = 0; c < keepCols; ++c)
-                cells[static_cast<std::size_t>(r) * cols + c] = std::move(m_cells[at(r, c)]);
+                cells[static_cast<std::size_t>(r) * cols + c] = m_cells[at(r, c)];
+        for (const Cell& dropped : m_cells)
+            m_garbage += dropped.size;
+        for (const Cell& kept : cells)
+            m_garbage -= kept.size;
         m_cells = std::move(cells);
         m_widths.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
         m_cols = cols;
     } else {
+        for (std::size_t i = static_cast<std::size_t>(rows) * cols; i < m_cells.size(); ++i)
+            m_garbage += m_cells[i].size;
         m_cells.resize(static_cast<std::size_t>(rows) * cols);
     }
     m_keys.resize(static_cast<std::size_t>(rows), 0);
@@ -59,24 +66,55 @@ void GridModel::check(std::int32_t r, std::int32_t c) const
         outside();
 }
 
-const std::string& GridModel::text(std::int32_t r, std::int32_t c) const
+std::string GridModel::text(std::int32_t r, std::int32_t c) const
 {
     check(r, c);
-    return m_cells[at(r, c)];
+    return std::string(view(m_cells[at(r, c)]));
 }
 
 void GridModel::setText(std::int32_t r, std::int32_t c, std::string text)
 {
     check(r, c);
-    m_cells[at(r, c)] = std::move(text);
+    store(at(r, c), text);
+}
+
+void GridModel::store(std::size_t i, std::string_view text)
+{
+    Cell& cell = m_cells[i];
+    m_garbage += cell.size;
+    cell = {};
+    if (text.empty())
+        return;
+    constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
+    if (text.size() > kMaxText - m_text.size() + m_garbage)
+        throw std::length_error("The table's texts are too large");
+    if (m_text.size() + text.size() > kMaxText
+        || (m_garbage > (std::size_t{1} << 20) && m_garbage > m_text.size() / 2))
+        pack();
+    cell = {static_cast<std::uint32_t>(m_text.size()), static_cast<std::uint32_t>(text.size())};
+    m_text.append(text);
+}
+
+void GridModel::pack()
+{
+    std::string packed;
+    packed.reserve(m_text.size() - m_garbage);
+    for (Cell& cell : m_cells) {
+        const std::string_view t = view(cell);
+        cell.offset = static_cast<std::uint32_t>(packed.size());
+        packed.append(t);
+    }
+    m_text = std::move(packed);
+    m_garbage = 0;
 }
 
 void GridModel::reset(std::int32_t rows, std::int32_t cols)
 {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    m_cells.clear();
-    m_cells.resize(static_cast<std::size_t>(rows) * cols);
+    m_cells.assign(static_cast<std::size_t>(rows) * cols, Cell{});
+    m_text.clear();
+    m_garbage = 0;
     m_widths.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
     m_keys.assign(static_cast<std::size_t>(rows), 0);
     m_rows = rows;
@@ -101,7 +139,7 @@ void GridModel::insertRow(std::int32_t r)
     if (r < 0 || r > m_rows)
         outside();
     m_cells.insert(m_cells.begin() + static_cast<std::ptrdiff_t>(at(r, 0)),
-                   static_cast<std::size_t>(m_cols), std::string());
+                   static_cast<std::size_t>(m_cols), Cell{});
     m_keys.insert(m_keys.begin() + r, 0);
     ++m_rows;
 }
@@ -110,6 +148,8 @@ void GridModel::removeRow(std::int32_t r)
 {
     check(r, 0);
     const auto first = m_cells.begin() + static_cast<std::ptrdiff_t>(at(r, 0));
+    for (auto cell = first; cell != first + m_cols; ++cell)
+        m_garbage += cell->size;
     m_cells.erase(first, first + m_cols);
     m_keys.erase(m_keys.begin() + r);
     --m_rows;
@@ -162,7 +202,7 @@ std::string GridModel::clip() const
         for (std::int32_t c = s.left; c <= s.right; ++c) {
             if (c > s.left)
                 out += kCellSep;
-            out += m_cells[at(r, c)];
+            out += view(m_cells[at(r, c)]);
         }
     }
     return out;
@@ -178,7 +218,7 @@ void GridModel::setClip(std::string_view text)
     std::string cell;
     const auto put = [&] {
         if (r <= s.bottom && c <= s.right)
-            m_cells[at(r, c)] = cell;
+            store(at(r, c), cell);
         cell.clear();
     };
     for (const char ch : text) {

@@ -33,7 +33,7 @@ public:
 
     // Cell (r, c); outside the grid: std::out_of_range ("Subscript out of
     // range").
-    const std::string& text(std::int32_t r, std::int32_t c) const;
+    std::string text(std::int32_t r, std::int32_t c) const;
     void setText(std::int32_t r, std::int32_t c, std::string text);
     // Every cell emptied and the counts set (a table built anew): widths
     // kept as resize keeps them, every row's key 0. Reuses the storage of
@@ -84,9 +84,29 @@ private:
     };
     Range selection() const;
 
+    // A cell's text: its place in m_text (an empty cell has size 0).
+    struct Cell {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+    std::string_view view(const Cell& cell) const
+    {
+        return {m_text.data() + cell.offset, cell.size};
+    }
+    // Cell i takes `text`: appended to m_text, the old text left behind as
+    // garbage until the texts are packed again.
+    void store(std::size_t i, std::string_view text);
+    // m_text rebuilt from the live cells only.
+    void pack();
+
     std::int32_t m_rows = 0;
     std::int32_t m_cols = 0;
-    std::vector<std::string> m_cells; // row by row
+    // The texts of a large table as plain strings would cost 32 bytes a cell
+    // before any text: the cells keep 8 bytes each and all texts lie in one
+    // string, row by row as they were set.
+    std::vector<Cell> m_cells; // row by row
+    std::string m_text;
+    std::size_t m_garbage = 0; // bytes of m_text no cell uses
     std::vector<std::int32_t> m_keys;
     std::vector<std::int32_t> m_widths;
     std::int32_t m_row = 0;
