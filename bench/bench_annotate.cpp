@@ -10,6 +10,7 @@
 #include "app/annotate_commands.h"
 #include "app/commands.h"
 #include "app/get_data.h"
+#include "app/large_pages.h"
 #include "app/start.h"
 #include "line_data.h"
 #include "model/rows.h"
@@ -138,6 +139,7 @@ const Timed kCommands[] = {
 // argument runs the tree of that side (46: about 100,000 lines).
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     const int side = argc > 1 ? std::atoi(argv[1]) : 46;
     for (const Timed& c : kCommands) {
         const pid_t child = fork();

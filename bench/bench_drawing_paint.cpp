@@ -2,6 +2,7 @@
 // the whole drawing zoomed to its extents, a view of a few streets, and the
 // repaint after a command changed 1,000 lines. The same drawing as
 // bench_selection (lines on two layers, one text per hundred lines).
+#include "app/large_pages.h"
 #include "platform/cad/application.h"
 #include "platform/cad/gui/drawing_canvas.h"
 
@@ -36,6 +37,7 @@ double paint(cad::gui::DrawingCanvas& canvas, int n)
 
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

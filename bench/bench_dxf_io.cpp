@@ -5,6 +5,7 @@
 // shortest of three, each in a new process), the save time, the peak memory
 // of the process, and the ratio against python3-ezdxf reading the same file
 // (its shortest of three). Usage: bench_dxf_io [folder]
+#include "app/large_pages.h"
 #include "peak_memory.h"
 #include "platform/cad/application.h"
 
@@ -168,6 +169,7 @@ cad::Document& measure(cad::Application& app, const std::string& title,
 
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     const std::filesystem::path dir = argc > 1 ? argv[1] : std::filesystem::temp_directory_path();
     const auto large = dir / "kuldo_bench_large.dxf";
     const auto blocks = dir / "kuldo_bench_blocks.dxf";

@@ -8,6 +8,7 @@
 // Prints the time per drawing; the target is under 5 s at 100,000 lines,
 // growing about linearly.
 #include "app/commands.h"
+#include "app/large_pages.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -88,8 +89,9 @@ void run(int lines)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     for (int lines : {1000, 10000, 100000})
         run(lines);
     return 0;

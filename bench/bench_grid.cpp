@@ -8,6 +8,7 @@
 // shortest of three. Prints the peak memory.
 #include "app/commands.h"
 #include "app/gui/program_windows.h"
+#include "app/large_pages.h"
 #include "designed_tree.h"
 #include "drawn_lines.h"
 #include "model/state.h"
@@ -53,6 +54,7 @@ double clickAndPaint(model::State& st, app::Commands& commands, app::gui::Progra
 
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);

@@ -5,6 +5,7 @@
 // diameters with every store into the drawing, "Find" and "Info". Targets:
 // the as-built table under 0.5 s, the calculator under 2 s, Find and Info
 // under 50 ms; each the shortest of three. Prints the peak memory.
+#include "app/large_pages.h"
 #include "designed_tree.h"
 #include "drawn_lines.h"
 #include "model/state.h"
@@ -46,8 +47,9 @@ template <typename Run> double shortest(Run&& run)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     model::State st;
     if (!bench::designedTree(st, 46)) {
         std::printf("the generated network did not pass the check\n");

@@ -8,6 +8,7 @@
 // peak memory.
 #include "app/commands.h"
 #include "app/grid_commands.h"
+#include "app/large_pages.h"
 #include "designed_tree.h"
 #include "model/state.h"
 #include "peak_memory.h"
@@ -38,8 +39,9 @@ tables::FLEX1& grid(model::State& st)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     model::State st;
     if (!bench::designedTree(st, 46))
         return 1;

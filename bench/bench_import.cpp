@@ -4,6 +4,7 @@
 // lines against as many rows, each line finding its first row through the
 // index of start points. Targets: import under 4 s, synchronisation under
 // 2 s.
+#include "app/large_pages.h"
 #include "exchange/syncronize.h"
 #include "model/state.h"
 #include "network/net.h"
@@ -46,8 +47,9 @@ sheet::Sheet sheetOf(const std::vector<bench::Segment>& segs)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     const std::vector<bench::Segment> segs = bench::herringbone(46);
     const sheet::Sheet s = sheetOf(bench::shuffled(segs));
     double import = 1e30;

@@ -6,6 +6,7 @@
 // spot elevations per line scattered over the network (search window 25 m
 // either side). Targets at 100,000 lines: "Gelv" under 3 s, "Elv-set"
 // under 5 s.
+#include "app/large_pages.h"
 #include "app/level_commands.h"
 #include "model/numtext.h"
 #include "model/state.h"
@@ -120,8 +121,9 @@ double elvSet(int side, std::size_t& spots)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     for (const int side : {100, 173, 316}) {
         std::size_t lines = 0;
         std::size_t spots = 0;

@@ -5,6 +5,7 @@
 // its date stamp. Times the button as the panel runs it (default views) and
 // DepthReport; the targets are under 3 s and under 0.3 s.
 #include "app/commands.h"
+#include "app/large_pages.h"
 #include "designed_tree.h"
 #include "model/cfg_file.h"
 #include "model/state.h"
@@ -28,8 +29,9 @@ double millisSince(Clock::time_point t0)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     model::State st;
     if (!bench::designedTree(st, 46))
         return 1;

@@ -5,6 +5,7 @@
 // manhole, an "Endblock" at each outlet), the lines drawn in shuffled order
 // with their "SEWER" and "MAA" data. Prints the time of each command; the
 // target is under 3 s each at 100,000 lines, growing about linearly.
+#include "app/large_pages.h"
 #include "app/naming_commands.h"
 #include "cad/block_set.h"
 #include "model/state.h"
@@ -127,8 +128,9 @@ struct Drawing {
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     // The best of three runs, each on a drawing made afresh.
     for (const int trees : {1, 10, 100}) {
         double match = 1e30;

@@ -5,6 +5,7 @@
 // Times connect, checknet (which links again, accumulates and builds the
 // paths) and setsheet, as a design run calls them; the target is under 1 s
 // together at 100,000 lines, growing about linearly.
+#include "app/large_pages.h"
 #include "model/state.h"
 #include "network/checknet.h"
 #include "network/connect.h"
@@ -65,8 +66,9 @@ Times run(int side, std::int32_t& lines)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     // About 10,000, 30,000 and 100,000 lines.
     for (const int side : {22, 31, 46}) {
         std::int32_t n = 0;

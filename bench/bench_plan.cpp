@@ -7,6 +7,7 @@
 // peak memory after each. Targets:
 // "Set Data" under 5 s, the others under 3 s each.
 #include "app/commands.h"
+#include "app/large_pages.h"
 #include "model/state.h"
 #include "peak_memory.h"
 #include "platform/cad/application.h"
@@ -83,6 +84,7 @@ void measure(int lines)
 // Without an argument 10,000 and 100,000 lines; with one, that many.
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     if (argc > 1) {
         measure(std::atoi(argv[1]));
         return 0;

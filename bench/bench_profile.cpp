@@ -10,6 +10,7 @@
 // notes drawn); 10,000 lines to DXF under 3 s, as drawing entities under
 // 8 s.
 #include "app/commands.h"
+#include "app/large_pages.h"
 #include "each_size.h"
 #include "model/rows.h"
 #include "model/state.h"
@@ -128,5 +129,6 @@ void measure(int lines)
 
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     return bench::eachSizeInQt(argc, argv, {1000, 10000, 100000}, measure);
 }

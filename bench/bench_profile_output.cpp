@@ -6,6 +6,7 @@
 // Targets: DXF under 5 s and "Draw All" under 10 s on 10,000 lines; the
 // write-back under 2 s and "Set Block" under 1 s on 100,000 lines.
 #include "app/commands.h"
+#include "app/large_pages.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -109,6 +110,7 @@ void measure(int lines, bool drawing)
 
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     const int only = argc > 1 ? std::atoi(argv[1]) : 0;
     for (const auto& [lines, drawing] : {std::pair{10000, true}, {100000, false}}) {
         if (only != 0 && only != lines)

@@ -7,6 +7,7 @@
 // 100,000 lines under 1 s; a repaint under 8 ms; a full redraw under 30 ms.
 #include "app/commands.h"
 #include "app/gui/program_windows.h"
+#include "app/large_pages.h"
 #include "each_size.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
@@ -105,5 +106,6 @@ void measure(int lines)
 
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     return bench::eachSizeInQt(argc, argv, {10000, 100000}, measure);
 }

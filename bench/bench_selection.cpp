@@ -6,6 +6,7 @@
 // layer-filtered selection of the whole drawing (50,000 lines), and a
 // crossing window right after 1,000 lines moved. Targets: under 1 ms for the
 // window, under 20 ms for the whole drawing.
+#include "app/large_pages.h"
 #include "platform/cad/application.h"
 
 #include <algorithm>
@@ -45,8 +46,9 @@ std::int32_t crossing(cad::Document& doc, const Drawn& l, const cad::Filter& fil
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     cad::Application host;
     cad::Document& doc = host.Documents().Add();
     auto ms = doc.ModelSpace();

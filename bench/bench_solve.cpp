@@ -8,6 +8,7 @@
 // the worst case of the network check's accumulation down the tree: one
 // long trunk with a lateral at every manhole.
 #include "app/commands.h"
+#include "app/large_pages.h"
 #include "model/rows.h"
 #include "model/state.h"
 #include "network/checknet.h"
@@ -122,8 +123,9 @@ void measure(int lines, const bench::TownOptions& where, const char* coordinates
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     const bench::TownOptions projected;
     bench::TownOptions local;
     local.x0 = 0;

@@ -3,6 +3,7 @@
 // them, 0.5 units either side), the index part of a layer-filtered selection
 // of the whole drawing (50,000 of the 100,000 on the filtered layer), and a
 // query right after 1,000 entities moved.
+#include "app/large_pages.h"
 #include "platform/cad/geometry/spatial_index.h"
 
 #include <algorithm>
@@ -55,8 +56,9 @@ double microsSince(Clock::time_point t0)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     const Drawing d = makeDrawing();
     SpatialIndex index;
 

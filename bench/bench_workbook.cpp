@@ -7,6 +7,7 @@
 // the same file. Target at 100,000 lines: "Set Excel" and "Get Excel" each
 // under 3 s.
 #include "app/commands.h"
+#include "app/large_pages.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -106,8 +107,9 @@ void measure(int lines)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     measure(10000);
     measure(100000);
     return 0;

@@ -12,6 +12,7 @@
 #include "app/get_data.h"
 #include "app/gui/kuldofrm.h"
 #include "app/gui/zuzudez1.h"
+#include "app/large_pages.h"
 #include "app/start.h"
 #include "cad/command_sink.h"
 #include "line_data.h"
@@ -212,6 +213,7 @@ void run(int lines, keys::X11Keyboard* x11)
 
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     const bool display = std::getenv("DISPLAY") != nullptr;
     if (!display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

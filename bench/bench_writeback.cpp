@@ -8,6 +8,7 @@
 // others under 2 s each.
 #include "app/commands.h"
 #include "app/get_data.h"
+#include "app/large_pages.h"
 #include "app/naming_commands.h"
 #include "app/scan_commands.h"
 #include "app/start.h"
@@ -116,6 +117,7 @@ void run(int side)
 // side only.
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     std::vector<int> sides{21, 31, 46}; // about 10,000, 30,000 and 100,000 lines
     if (argc > 1)
         sides.assign(1, std::atoi(argv[1]));

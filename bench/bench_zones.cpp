@@ -9,6 +9,7 @@
 // prints their times (targets at 100,000 lines: "Region" under 20 s, "Set
 // Package" under 3 s) and whether a line's share and package came out right.
 #include "app/commands.h"
+#include "app/large_pages.h"
 #include "line_data.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
@@ -147,8 +148,9 @@ void run(int cols, int rows)
 
 } // namespace
 
-int main()
+int main(int, char** argv)
 {
+    app::useLargeHeapPages(argv);
     run(25, 20);
     run(50, 30);
     run(100, 50);

@@ -8,6 +8,7 @@
 #include "app/gui/kuldofrm.h"
 #include "app/gui/program_windows.h"
 #include "app/gui/window_places.h"
+#include "app/large_pages.h"
 #include "cad/drawing_findings.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
@@ -22,6 +23,7 @@
 
 int main(int argc, char** argv)
 {
+    app::useLargeHeapPages(argv);
     QApplication application(argc, argv);
     model::State st;
     ui::QtDialogs dialogs;
