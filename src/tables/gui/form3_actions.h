@@ -24,11 +24,11 @@ public:
     // "--": the output configuration window.
     virtual void outputConfig() = 0;
     // "Asbuilt": the as-built table built into the window's control `c`.
-    virtual void asBuilt(FLEX1&) {}
+    virtual void asBuilt(FLEX1& c) = 0;
     // "Set EXCEL": the grid printed into a new workbook.
-    virtual void printExcel(const GridModel&) {}
+    virtual void printExcel(const GridModel& grid) = 0;
     // A message box of "Find", "Next" or "Info" (the program's title).
-    virtual void message(const std::string&) {}
+    virtual void message(const std::string& text) = 0;
 };
 
 } // namespace tables::gui
