@@ -32,6 +32,8 @@ class ProfileCanvas;
 
 namespace profile::editor::gui {
 
+class EditWidgets;
+
 class Form2 : public QWidget {
 public:
     explicit Form2(model::State& st, QWidget* parent = nullptr);
@@ -44,6 +46,7 @@ public:
 
     ProfileEditor& editor() { return *m_editor; }
     ProfileCanvas& canvas() { return *m_canvas; }
+    EditWidgets& edits() { return *m_edits; }
 
     // Shows the editor's values in the widgets.
     void sync();
@@ -96,6 +99,8 @@ private:
     std::array<QLineEdit*, 10> m_text1{};
     QFrame* m_picture1 = nullptr;
     QFrame* m_picture3 = nullptr;
+
+    EditWidgets* m_edits = nullptr; // the editing controls (edit_widgets.h)
 };
 
 } // namespace profile::editor::gui

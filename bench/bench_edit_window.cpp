@@ -1,0 +1,114 @@
+// The profile window's edits on a solved generated town (town_generator.h;
+// 10,000 and 100,000 lines, "Start", "Get Data", "Solve" and "View"
+// untimed, offscreen Qt): F3 on the head pipe of the longest path (one slope
+// step, the re-design down to the outlet and the redraw with its repaint),
+// and "Find" with every line a hit ("Length>" 0: the sorted list filled and
+// the first hit shown). Targets on 100,000 lines: F3 under 50 ms, "Find"
+// under 0.5 s.
+#include "app/commands.h"
+#include "app/gui/program_windows.h"
+#include "each_size.h"
+#include "model/rows.h"
+#include "model/state.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "profile/draw/gui/profile_canvas.h"
+#include "profile/editor/gui/edit_widgets.h"
+#include "profile/editor/gui/form2.h"
+#include "town_generator.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// The head line of the longest walk to an outlet, and that walk's length.
+std::pair<std::int32_t, std::int32_t> longestPath(const model::Tables& t)
+{
+    std::pair<std::int32_t, std::int32_t> best{0, 0};
+    for (std::int32_t i = 1; i <= t.nL; ++i) {
+        if (t.Links[static_cast<std::size_t>(i)].Up != 0)
+            continue;
+        std::int32_t n = 0;
+        for (std::int32_t j = i; j > 0 && n <= t.nL; j = t.Links[static_cast<std::size_t>(j)].Down)
+            ++n;
+        if (n > best.second)
+            best = {i, n};
+    }
+    return best;
+}
+
+void measure(int lines)
+{
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto path = dir / "kuldo-bench-edit.dxf";
+    bench::TownOptions o;
+    o.lines = lines;
+    const int written = bench::writeTown(path, o);
+
+    cad::Application host;
+    model::State st;
+    model::PlainPanel panel;
+    ui::SilentDialogs dialogs;
+    app::Commands commands = app::standardCommands();
+    app::initPanel(st, panel, commands);
+    st.dialogs = &dialogs;
+    st.run.CfgFile = (dir / "kuldo-bench-edit.cfg").string();
+    std::filesystem::remove(st.run.CfgFile);
+    st.cad.host = &host;
+    host.Documents().Open(path);
+    for (const char* button : {"Command10", "Command16", "Command12"})
+        commands.click(st, button);
+    app::gui::ProgramWindows windows(st);
+    st.windows = &windows;
+    commands.click(st, "Command13");
+    QApplication::processEvents();
+    profile::editor::gui::Form2* form = windows.form2();
+    if (form == nullptr) {
+        std::printf("%7d lines: the window did not open\n", written);
+        return;
+    }
+    profile::editor::ProfileEditor& ed = form->editor();
+    profile::editor::EditPanel& edits = form->edits().panel();
+
+    const auto [head, depth] = longestPath(st.tables);
+    ed.findsheet(head);
+    constexpr int kRounds = 10;
+    auto t0 = Clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        (void)edits.prof1_KeyDown(i % 2 == 0 ? 114 : 115, 0); // F3, then F4 back
+        form->sync();
+        form->canvas().repaint();
+    }
+    const double step = msSince(t0) / kRounds;
+
+    edits.Option2_Click(2);
+    edits.c.Txt1 = "0";
+    t0 = Clock::now();
+    edits.Comand1_Click();
+    form->sync();
+    const double find = msSince(t0);
+
+    std::printf("%7d lines: F3 on the head of a %d-line path %.2f ms; Find with %zu hits %.0f ms\n",
+                written, depth, step, edits.c.List1.items.size(), find);
+    std::fflush(stdout);
+    std::filesystem::remove(path);
+    std::filesystem::remove(st.run.CfgFile);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::eachSizeInQt(argc, argv, {10000, 100000}, measure);
+}
