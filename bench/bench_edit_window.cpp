@@ -5,23 +5,17 @@
 // and "Find" with every line a hit ("Length>" 0: the sorted list filled and
 // the first hit shown). Targets on 100,000 lines: F3 under 50 ms, "Find"
 // under 0.5 s.
-#include "app/commands.h"
-#include "app/gui/program_windows.h"
 #include "each_size.h"
 #include "model/rows.h"
-#include "model/state.h"
-#include "platform/cad/application.h"
-#include "platform/cad/document.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/edit_widgets.h"
 #include "profile/editor/gui/form2.h"
-#include "town_generator.h"
+#include "solved_window_town.h"
 
 #include <QApplication>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -50,30 +44,12 @@ std::pair<std::int32_t, std::int32_t> longestPath(const model::Tables& t)
 
 void measure(int lines)
 {
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto path = dir / "kuldo-bench-edit.dxf";
-    bench::TownOptions o;
-    o.lines = lines;
-    const int written = bench::writeTown(path, o);
-
-    cad::Application host;
-    model::State st;
-    model::PlainPanel panel;
-    ui::SilentDialogs dialogs;
-    app::Commands commands = app::standardCommands();
-    app::initPanel(st, panel, commands);
-    st.dialogs = &dialogs;
-    st.run.CfgFile = (dir / "kuldo-bench-edit.cfg").string();
-    std::filesystem::remove(st.run.CfgFile);
-    st.cad.host = &host;
-    host.Documents().Open(path);
-    for (const char* button : {"Command10", "Command16", "Command12"})
-        commands.click(st, button);
-    app::gui::ProgramWindows windows(st);
-    st.windows = &windows;
-    commands.click(st, "Command13");
+    bench::SolvedWindowTown town(lines, "kuldo-bench-edit");
+    model::State& st = town.st;
+    const int written = town.written;
+    town.commands.click(st, "Command13");
     QApplication::processEvents();
-    profile::editor::gui::Form2* form = windows.form2();
+    profile::editor::gui::Form2* form = town.windows->form2();
     if (form == nullptr) {
         std::printf("%7d lines: the window did not open\n", written);
         return;
@@ -102,8 +78,6 @@ void measure(int lines)
     std::printf("%7d lines: F3 on the head of a %d-line path %.2f ms; Find with %zu hits %.0f ms\n",
                 written, depth, step, edits.c.List1.items.size(), find);
     std::fflush(stdout);
-    std::filesystem::remove(path);
-    std::filesystem::remove(st.run.CfgFile);
 }
 
 } // namespace

@@ -34,16 +34,21 @@ std::string upper(std::string s)
     return s;
 }
 
+// Line i's drawing entity; null when it has none.
+const cad::Entity* entityOf(const model::Tables& t, std::int32_t i)
+{
+    if (i < 1 || i >= static_cast<std::int32_t>(t.Ent.size()))
+        return nullptr;
+    const cad::Entity& e = t.Ent[static_cast<std::size_t>(i)];
+    return e.isNull() ? nullptr : &e;
+}
+
 // The colour index of line i's entity; empty without one or on a drawing error.
 std::optional<std::int32_t> entityColour(const model::Tables& t, std::int32_t i)
 {
-    if (i < 1 || i >= static_cast<std::int32_t>(t.Ent.size()))
-        return std::nullopt;
-    const cad::Entity& e = t.Ent[static_cast<std::size_t>(i)];
-    if (e.isNull())
-        return std::nullopt;
+    const cad::Entity* e = entityOf(t, i);
     try {
-        return e.Color();
+        return e != nullptr ? std::optional<std::int32_t>(e->Color()) : std::nullopt;
     } catch (const cad::Error&) {
         return std::nullopt;
     }
@@ -52,16 +57,11 @@ std::optional<std::int32_t> entityColour(const model::Tables& t, std::int32_t i)
 // The first value of the "Package" group of line i's entity.
 std::optional<double> entityPackage(const model::Tables& t, std::int32_t i)
 {
-    if (i < 1 || i >= static_cast<std::int32_t>(t.Ent.size()))
-        return std::nullopt;
-    const cad::Entity& e = t.Ent[static_cast<std::size_t>(i)];
-    if (e.isNull())
-        return std::nullopt;
+    const cad::Entity* e = entityOf(t, i);
     try {
-        const std::optional<cad::XData> x = e.GetXData("Package");
-        if (!x || x->size() < 2)
-            return std::nullopt;
-        return (*x)[1].number();
+        const std::optional<cad::XData> x =
+            e != nullptr ? e->GetXData("Package") : std::optional<cad::XData>();
+        return x && x->size() >= 2 ? std::optional<double>((*x)[1].number()) : std::nullopt;
     } catch (const cad::Error&) {
         return std::nullopt;
     }

@@ -169,18 +169,22 @@ TEST(PipeEditsDesigned, meanSlopeRedesignsTheInvertsBelow)
     const std::int32_t a = s.lineAt(hi);
     const std::int32_t b = s.lineAt(hi - 1);
     ASSERT_EQ(model::row(s.st.tables.Links, a).Down, b);
-    // Slopes above the design minimum, kept by "S" on the lower pipe.
+    // Existing pipes: the design raises no slope of theirs to its minimum.
     s.line(a).Length = 10;
-    s.line(a).Slope = 0.012F;
+    s.line(a).Slope = 0.004F;
     s.line(b).Length = 30;
-    s.line(b).Slope = 0.008F;
-    s.line(b).Status = "S      ";
+    s.line(b).Slope = 0.002F;
+    s.line(a).Status = "E      ";
+    s.line(b).Status = "E      ";
     s.edits->Command10_Click();
-    EXPECT_FLOAT_EQ(s.line(a).Slope, 0.009F);
-    EXPECT_FLOAT_EQ(s.line(b).Slope, 0.009F);
-    EXPECT_NEAR(s.line(a).InvDown, s.line(a).InvUp - 10 * 0.009, 2e-3);
-    EXPECT_NEAR(s.line(b).InvDown, s.line(b).InvUp - 30 * 0.009, 2e-3);
+    EXPECT_FLOAT_EQ(s.line(a).Slope, 0.0025F);
+    EXPECT_FLOAT_EQ(s.line(b).Slope, 0.0025F);
+    EXPECT_NEAR(s.line(a).InvDown, s.line(a).InvUp - 10 * 0.0025, 2e-3);
+    EXPECT_NEAR(s.line(b).InvDown, s.line(b).InvUp - 30 * 0.0025, 2e-3);
     EXPECT_LE(s.line(b).InvUp, s.line(a).InvDown + 1e-4);
+    if (const std::int32_t c = model::row(s.st.tables.Links, b).Down; c > 0) {
+        EXPECT_LE(s.line(c).InvUp, s.line(b).InvDown + 1e-4);
+    }
 }
 
 TEST(PipeEditsDesigned, diaMinusRefusesAtTheLargestDiameterEnteringTheNode)

@@ -205,7 +205,9 @@ QWidget* EditWidgets::buildEditing()
     m_text19->setObjectName("Text19");
     m_text19->setReadOnly(true);
     g->addWidget(m_text19, 6, 1, 1, 2);
-    g->addWidget(button("Command18", "Search", [&p] { p.Command18_Click(); }), 7, 0);
+    QPushButton* search = button("Command18", "Search", [&p] { p.Command18_Click(); });
+    connect(search, &QPushButton::clicked, this, [this] { m_txt1->setFocus(); });
+    g->addWidget(search, 7, 0);
     g->addWidget(button("Command41", "?", [&p] { p.Command41_Click(); }), 7, 1);
     return w;
 }
@@ -328,7 +330,8 @@ bool EditWidgets::keyPress(bool swatch, QKeyEvent* event)
             (void)(swatch ? m_panel->Picture1_KeyDown(k.code, k.mask)
                           : m_panel->prof1_KeyDown(k.code, k.mask));
         });
-    if (m_panel->c.Frame3 && k.code == 118 && !swatch)
+    constexpr int kF8 = 119;
+    if (k.code == kF8 && !swatch && m_panel->c.Frame3)
         m_txt1->setFocus();
     return true;
 }

@@ -2,12 +2,11 @@
 // the solved sample drawing, then buttons clicked, a slope typed, keys
 // pressed on the canvas, a search run from F8 and the key help opened; the
 // window is grabbed after an edit.
-#include "app/gui/program_windows.h"
-#include "app/program_fixture.h"
 #include "model/rows.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/edit_widgets.h"
 #include "profile/editor/gui/form2.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -22,32 +21,7 @@
 
 namespace {
 
-struct EditingWindow : ::testing::Test, testsupport::Program {
-    app::gui::ProgramWindows windows{st};
-    profile::editor::gui::Form2* form = nullptr;
-
-    void SetUp() override
-    {
-        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
-        click("Command10");
-        click("Command16");
-        click("Command12");
-        const auto cfg = testsupport::scratchDir() / "kuldo.cfg";
-        std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"), cfg);
-        st.run.CfgFile = cfg.string();
-        st.windows = &windows;
-        click("Command13");
-        form = windows.form2();
-        ASSERT_NE(form, nullptr);
-        QApplication::processEvents();
-    }
-
-    template <typename W> W* child(const char* name)
-    {
-        auto* w = form->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+struct EditingWindow : testsupport::ProfileWindowFixture {
     model::SewerLine& selected()
     {
         const profile::editor::ProfileEditor& ed = form->editor();
@@ -61,11 +35,7 @@ struct EditingWindow : ::testing::Test, testsupport::Program {
     void type(QLineEdit* box, const std::string& text)
     {
         box->setFocus();
-        box->selectAll();
-        for (const char ch : text) {
-            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(ch)));
-            QApplication::sendEvent(box, &k);
-        }
+        typeText(box, text);
     }
 };
 

@@ -1,12 +1,11 @@
 // The profile window as the user meets it: "View" clicked on the solved
 // sample drawing opens it through the program's windows; its widgets are
 // clicked, dragged and typed into, and the canvas is grabbed as shown.
-#include "app/gui/program_windows.h"
-#include "app/program_fixture.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/form2.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,33 +18,7 @@
 
 namespace {
 
-struct ProfileWindow : ::testing::Test, testsupport::Program {
-    app::gui::ProgramWindows windows{st};
-    profile::editor::gui::Form2* form = nullptr;
-
-    void SetUp() override
-    {
-        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
-        click("Command10");
-        click("Command16");
-        click("Command12");
-        const auto cfg = testsupport::scratchDir() / "kuldo.cfg";
-        std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"), cfg);
-        st.run.CfgFile = cfg.string();
-        st.windows = &windows;
-        click("Command13");
-        form = windows.form2();
-        ASSERT_NE(form, nullptr);
-        QApplication::processEvents();
-    }
-
-    template <typename W> W* child(const char* name)
-    {
-        auto* w = form->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
+struct ProfileWindow : testsupport::ProfileWindowFixture {
     // A mouse press and release on the canvas at two pixel positions.
     void mouse(Qt::MouseButton button, QPoint down, QPoint up)
     {
@@ -61,11 +34,7 @@ struct ProfileWindow : ::testing::Test, testsupport::Program {
     // Types `text` into a box and presses Enter.
     void type(QLineEdit* box, const std::string& text)
     {
-        box->selectAll();
-        for (const char ch : text) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(ch)));
-            QApplication::sendEvent(box, &key);
-        }
+        typeText(box, text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
     }
