@@ -59,24 +59,36 @@ void measure(int lines)
 
     const auto [head, depth] = longestPath(st.tables);
     ed.findsheet(head);
+    form->sync();
+    QApplication::processEvents();
     constexpr int kRounds = 10;
-    auto t0 = Clock::now();
+    double edit = 0;
+    double shown = 0;
     for (int i = 0; i < kRounds; ++i) {
+        auto t0 = Clock::now();
         (void)edits.prof1_KeyDown(i % 2 == 0 ? 114 : 115, 0); // F3, then F4 back
+        edit += msSince(t0);
+        t0 = Clock::now();
         form->sync();
         form->canvas().repaint();
+        QApplication::processEvents(); // as the event loop does after each key
+        shown += msSince(t0);
     }
-    const double step = msSince(t0) / kRounds;
+    const double step = (edit + shown) / kRounds;
 
     edits.Option2_Click(2);
     edits.c.Txt1 = "0";
-    t0 = Clock::now();
+    auto t0 = Clock::now();
     edits.Comand1_Click();
+    const double found = msSince(t0);
     form->sync();
+    QApplication::processEvents();
     const double find = msSince(t0);
 
-    std::printf("%7d lines: F3 on the head of a %d-line path %.2f ms; Find with %zu hits %.0f ms\n",
-                written, depth, step, edits.c.List1.items.size(), find);
+    std::printf("%7d lines: F3 on the head of a %d-line path %.2f ms (edit and redraw %.2f ms, "
+                "widgets %.2f ms); Find with %zu hits %.0f ms (search %.0f ms)\n",
+                written, depth, step, edit / kRounds, shown / kRounds, edits.c.List1.items.size(),
+                find, found);
     std::fflush(stdout);
 }
 

@@ -250,7 +250,7 @@ void EditPanel::swatchSheet(std::int32_t target)
     ed.m.BaseY = upper ? 58.2F + 8.0F * ed.ps.HeightStep : 18.0F + 4.0F * ed.ps.HeightStep;
     ed.m.PosCursor = found;
     ed.ps.SelHigh = found;
-    ed.ps.SelLow = static_cast<std::int16_t>(found);
+    ed.ps.SelLow = found;
     // The stations of the sheet's strips are laid out before the view
     // centres on the pipe.
     ed.ps.DrawMode = 0;

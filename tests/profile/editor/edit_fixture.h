@@ -45,7 +45,7 @@ struct EditSample : EditorSample {
     void select(std::int32_t hi, std::int32_t lo)
     {
         ed->ps.SelHigh = hi;
-        ed->ps.SelLow = static_cast<std::int16_t>(lo);
+        ed->ps.SelLow = lo;
     }
     std::int32_t lineAt(std::int32_t pos) const { return model::row(st.tables.Links, pos).Order; }
     model::SewerLine& line(std::int32_t i) { return model::row(st.tables.Lines, i); }

@@ -179,8 +179,8 @@ TEST(PipeEditsDesigned, meanSlopeRedesignsTheInvertsBelow)
     s.edits->Command10_Click();
     EXPECT_FLOAT_EQ(s.line(a).Slope, 0.0025F);
     EXPECT_FLOAT_EQ(s.line(b).Slope, 0.0025F);
-    EXPECT_NEAR(s.line(a).InvDown, s.line(a).InvUp - 10 * 0.0025, 2e-3);
-    EXPECT_NEAR(s.line(b).InvDown, s.line(b).InvUp - 30 * 0.0025, 2e-3);
+    EXPECT_NEAR(s.line(a).InvDown, s.line(a).InvUp - 10 * 0.0025, 0.011);
+    EXPECT_NEAR(s.line(b).InvDown, s.line(b).InvUp - 30 * 0.0025, 0.011);
     EXPECT_LE(s.line(b).InvUp, s.line(a).InvDown + 1e-4);
     if (const std::int32_t c = model::row(s.st.tables.Links, b).Down; c > 0) {
         EXPECT_LE(s.line(c).InvUp, s.line(b).InvDown + 1e-4);

@@ -119,6 +119,7 @@ EditWidgets::EditWidgets(Form2& form, ProfileEditor& editor, ProfileCanvas& canv
         m_label8 = label8;
         label8->installEventFilter(this);
     }
+    m_combo1 = form.findChild<QWidget*>("Combo1");
     if (auto* swatch = form.findChild<QWidget*>("Picture1"))
         swatch->setFocusPolicy(Qt::ClickFocus);
 }
@@ -433,8 +434,8 @@ void EditWidgets::sync()
     }
     showText(m_text19, c.Text19);
     m_text19->setVisible(c.Text19Visible);
-    if (auto* combo1 = m_form.findChild<QWidget*>("Combo1"))
-        combo1->setVisible(c.Combo1Visible);
+    if (m_combo1 != nullptr)
+        m_combo1->setVisible(c.Combo1Visible);
     loadOverlays();
     placeOverlays();
 

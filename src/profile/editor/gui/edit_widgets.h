@@ -80,6 +80,7 @@ private:
     QSlider* m_slider1 = nullptr;
     QLabel* m_label8 = nullptr;
     QLabel* m_label9 = nullptr;
+    QWidget* m_combo1 = nullptr; // the window's sheet list
     QLineEdit* m_text19 = nullptr;
     QComboBox* m_combo5 = nullptr;
     QFrame* m_guide = nullptr; // pcover(0)

@@ -3,8 +3,8 @@
 // test's scratch folder, then "View" clicked through the program's windows.
 #pragma once
 
+#include "../editor_fixture.h"
 #include "app/gui/program_windows.h"
-#include "app/program_fixture.h"
 #include "profile/editor/gui/form2.h"
 
 #include <QApplication>
@@ -24,12 +24,7 @@ struct ProfileWindowFixture : ::testing::Test, Program {
     void SetUp() override
     {
         host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
-        click("Command10");
-        click("Command16");
-        click("Command12");
-        const auto cfg = scratchDir() / "kuldo.cfg";
-        std::filesystem::copy_file(fixture("kuldo_default.cfg"), cfg);
-        st.run.CfgFile = cfg.string();
+        solveWithScratchSettings(*this);
         st.windows = &windows;
         click("Command13");
         form = windows.form2();
