@@ -4,9 +4,9 @@
 // the computed values filled as a design leaves them. Prints the time of
 // "SetDataBlock" (first run, then again erasing the first), "Set Sheet"
 // with 100 sheets and a grid, " Depth-Velocity", " C INV", "Asbuilt- dia"
-// and "Color Zone". Targets: "SetDataBlock" under 5 s (under 8 s when it
-// erases an earlier run), "Set Sheet" under 2 s, each colour command under
-// 1 s.
+// and "Color Zone", each with the peak memory of its process. Targets:
+// "SetDataBlock" under 5 s (under 8 s when it erases an earlier run),
+// "Set Sheet" under 2 s, each colour command under 1 s.
 #include "app/annotate_commands.h"
 #include "app/commands.h"
 #include "app/get_data.h"
@@ -14,6 +14,7 @@
 #include "line_data.h"
 #include "model/rows.h"
 #include "model/state.h"
+#include "peak_memory.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "sewer_tree.h"
@@ -109,7 +110,8 @@ void time(int side, const char* name, void (*command)(model::State&), bool twice
     if (twice)
         command(d.st);
     const double t = d.seconds(command);
-    std::printf("%7d lines (%d read): %-32s %6.3f s\n", d.lines, d.st.tables.nL, name, t);
+    std::printf("%7d lines (%d read): %-32s %6.3f s, peak %5.0f MB\n", d.lines, d.st.tables.nL,
+                name, t, bench::peakMb());
     std::fflush(stdout);
 }
 

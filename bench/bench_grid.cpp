@@ -9,11 +9,10 @@
 #include "app/commands.h"
 #include "app/gui/program_windows.h"
 #include "designed_tree.h"
-#include "line_data.h"
+#include "drawn_lines.h"
 #include "model/state.h"
 #include "peak_memory.h"
 #include "platform/cad/application.h"
-#include "platform/cad/block.h"
 #include "platform/cad/document.h"
 #include "tables/form3.h"
 #include "tables/gui/form3_window.h"
@@ -39,19 +38,6 @@ double millisSince(Clock::time_point t0)
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-// Every line of the tables drawn with its "SEWER" data, as Ent.
-void drawLines(model::State& st, cad::Document& doc)
-{
-    model::Tables& t = st.tables;
-    cad::Block space = doc.ModelSpace();
-    for (std::int32_t i = 1; i <= t.nL; ++i) {
-        const model::SewerLine& l = model::row(t.Lines, i);
-        cad::Entity e = space.AddLine({l.X1, l.Y1, l.GrUp}, {l.X2, l.Y2, l.GrDown});
-        e.SetXData(bench::sewerData(l.From.trimmed(), l.To.trimmed(), l.Latral.trimmed()));
-        t.Ent[static_cast<std::size_t>(i)] = e;
-    }
-}
-
 // A click through the panel's dispatch, then the window painted.
 double clickAndPaint(model::State& st, app::Commands& commands, app::gui::ProgramWindows& windows,
                      const char* command)
@@ -72,15 +58,13 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
 
     model::State st;
-    if (!bench::designedTree(st, 46)) {
-        std::printf("the generated network did not pass the check\n");
+    if (!bench::designedTree(st, 46))
         return 1;
-    }
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kuldo-bench-grid";
     std::filesystem::create_directories(dir);
     cad::Application host;
     cad::Document& doc = host.Documents().Add();
-    drawLines(st, doc);
+    bench::drawLines(st, doc);
     doc.SaveAs(dir / "net.dxf");
     st.cad.host = st.cad.acad = &host;
     st.cad.doc = &doc;

@@ -31,10 +31,8 @@ double millisSince(Clock::time_point t0)
 int main()
 {
     model::State st;
-    if (!bench::designedTree(st, 46)) {
-        std::printf("the generated network did not pass the check\n");
+    if (!bench::designedTree(st, 46))
         return 1;
-    }
 
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "kuldo-bench-listing";

@@ -11,6 +11,7 @@
 #include "network/net.h"
 #include "sewer_tree.h"
 
+#include <cstdio>
 #include <iterator>
 
 namespace bench {
@@ -66,7 +67,8 @@ inline void designLines(model::State& st)
 }
 
 // The herringbone tree of `side` (sewer_tree.h) in the tables, checked and
-// designed; false when the network check did not pass.
+// designed; false, said on the standard output, when the network check did
+// not pass.
 inline bool designedTree(model::State& st, int side)
 {
     fill(st, herringbone(side));
@@ -74,8 +76,10 @@ inline bool designedTree(model::State& st, int side)
     model::Progress progress(nullptr, nullptr);
     network::Net net = network::netOf(st, out, progress);
     std::int32_t status = 0;
-    if (network::checknet(net, status) != network::Outcome::Completed)
+    if (network::checknet(net, status) != network::Outcome::Completed) {
+        std::printf("the generated network did not pass the check\n");
         return false;
+    }
     designLines(st);
     return true;
 }

@@ -43,6 +43,7 @@ Commands standardCommands()
     c.add("Command14", Command14_Click);              // SEWER
     c.add("Command15", Command15_Click);              // Diameter
     c.add("Command17", Command17_Click);              // Output
+    c.add("Command9", Command9_Click);                // Asbuilt
     c.add("Command26", showOutputConfig);             // ..
     c.add("Command29", Command29_Click);              // Text Window
     c.add("Check1", Check1_Click);                    // Up to Down

@@ -5,33 +5,53 @@
 #include "capture/diameters.h"
 #include "model/state.h"
 #include "platform/cad/errors.h"
+#include "tables/asbuilt_table.h"
 #include "tables/edit_menu.h"
 #include "tables/form3.h"
 #include "tables/grid_tables.h"
+#include "tables/lateral_table.h"
 #include "tables/store_back.h"
 #include "tables/table_views.h"
 #include "tables/undo_stack.h"
+
+#include <string>
 
 namespace app {
 
 namespace {
 
-// The grid window filled by `fill`; false after a drawing failure, which is
-// shown in a box.
-template <typename Fill> bool fillGrid(model::State& st, Fill&& fill)
+// The loaded window data of that name, loaded by `load` when it is not.
+template <typename Form, typename Load>
+Form& loaded(model::State& st, const std::string& name, Load&& load)
+{
+    if (auto* f = st.forms.find<Form>(name))
+        return *f;
+    return st.forms.load(name, load());
+}
+
+// A table built by `fill` (given the sink and the build); false after a
+// drawing failure, which is shown in a box.
+template <typename Fill> bool fillTable(model::State& st, Fill&& fill)
 {
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     try {
-        tables::Form3& f = gridWindow(st, out);
         tables::GridBuild build{tables::cellsOf(st), out, progress};
-        fill(f, build);
+        fill(out, build);
     } catch (const cad::Error& e) {
         progress.clear();
         out.box(e.description());
         return false;
     }
     return true;
+}
+
+// The grid window filled by `fill`; false after a drawing failure, which is
+// shown in a box.
+template <typename Fill> bool fillGrid(model::State& st, Fill&& fill)
+{
+    return fillTable(
+        st, [&](model::Sink& out, tables::GridBuild& build) { fill(gridWindow(st, out), build); });
 }
 
 // The grid window fitted and filled by `fill`, then shown. A drawing
@@ -50,10 +70,9 @@ template <typename Fill> void showGrid(model::State& st, Fill&& fill)
 
 tables::Form3& gridWindow(model::State& st, model::Sink& out)
 {
-    if (auto* f = st.forms.find<tables::Form3>(tables::kForm3))
-        return *f;
-    return st.forms.load(tables::kForm3,
-                         tables::loadForm3(st.settings, st.cfg, st.run.CfgFile, out));
+    return loaded<tables::Form3>(st, tables::kForm3, [&] {
+        return tables::loadForm3(st.settings, st.cfg, st.run.CfgFile, out);
+    });
 }
 
 void Command14_Click(model::State& st)
@@ -95,26 +114,59 @@ void Command17_Click(model::State& st)
 
 tables::EditContext gridEditContext(model::State& st) { return {st.tables, st.cfg, st.run}; }
 
-void gridInsertRow(model::State& st)
+void gridInsertRow(model::State& st, tables::FLEX1& c)
 {
-    if (auto* f = st.forms.find<tables::Form3>(tables::kForm3)) {
-        cad::CommandSink out(st);
-        tables::StoreBack back{st.tables, st.cfg, st.cad.doc, out};
-        static_cast<void>(tables::editInsertRow(f->FLEX11, back));
-    }
+    cad::CommandSink out(st);
+    tables::StoreBack back{st.tables, st.cfg, st.cad.doc, out};
+    static_cast<void>(tables::editInsertRow(c, back));
 }
 
-void gridView(model::State& st, tables::View view)
+void gridView(model::State& st, tables::FLEX1& c, tables::View view)
 {
-    static_cast<void>(fillGrid(
-        st, [&](tables::Form3& f, tables::GridBuild& b) { tables::showView(f.FLEX11, b, view); }));
+    static_cast<void>(
+        fillTable(st, [&](model::Sink&, tables::GridBuild& b) { tables::showView(c, b, view); }));
 }
 
-void gridMainTable(model::State& st)
+void gridMainTable(model::State& st, tables::FLEX1& c)
 {
-    static_cast<void>(fillGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
-        static_cast<void>(tables::mnuout(f.FLEX11, b, st.cad.doc));
+    static_cast<void>(fillTable(st, [&](model::Sink&, tables::GridBuild& b) {
+        static_cast<void>(tables::mnuout(c, b, st.cad.doc));
     }));
+}
+
+void gridAsBuilt(model::State& st, tables::FLEX1& c)
+{
+    static_cast<void>(
+        fillTable(st, [&](model::Sink&, tables::GridBuild& b) { tables::asBuiltView(c, b); }));
+}
+
+void gridLatral(model::State& st)
+{
+    if (fillGrid(st,
+                 [](tables::Form3& f, tables::GridBuild& b) { tables::mnulatral(f.FLEX11, b); }))
+        st.windows->show(tables::kForm3);
+}
+
+tables::Form5& asBuiltWindow(model::State& st, model::Sink& out)
+{
+    return loaded<tables::Form5>(st, tables::kForm5, [&] {
+        return tables::loadForm5(st.settings, st.cfg, st.run.CfgFile, out);
+    });
+}
+
+void mnuasbilt(model::State& st)
+{
+    static_cast<void>(fillTable(st, [&](model::Sink& out, tables::GridBuild& b) {
+        tables::Form5& f = asBuiltWindow(st, out);
+        tables::asBuiltView(f.FLEX11, b);
+        tables::resizeForm5(f, f.layout.width, f.layout.height);
+    }));
+}
+
+void Command9_Click(model::State& st)
+{
+    mnuasbilt(st);
+    st.windows->show(tables::kForm5);
 }
 
 std::unique_ptr<model::Form> Form3_Unload(model::State& st)

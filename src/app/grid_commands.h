@@ -1,8 +1,11 @@
-// "SEWER", "Diameter" and "Output": the grid window Form3 (loaded on the
-// first touch, src/tables/form3.h) fitted, filled with the sewer input, the
-// diameter or the main output table (src/tables/grid_tables.h) and shown;
-// and the window's closing, which stores the diameter table back into the
-// tables and the drawing (src/tables/store_back.h).
+// "SEWER", "Diameter", "Output" and "Asbuilt": the grid window Form3
+// (loaded on the first touch, src/tables/form3.h) fitted, filled with the
+// sewer input, the diameter or the main output table
+// (src/tables/grid_tables.h) and shown; the lateral table of "Latral"; the
+// as-built window Form5 with the as-built table (src/tables/asbuilt_table.h);
+// the grid controls' own table buttons; and the grid window's closing, which
+// stores the diameter table back into the tables and the drawing
+// (src/tables/store_back.h).
 #pragma once
 
 #include <memory>
@@ -15,6 +18,8 @@ class Sink;
 
 namespace tables {
 struct Form3;
+struct Form5;
+struct FLEX1;
 struct EditContext;
 enum class View;
 } // namespace tables
@@ -42,12 +47,26 @@ void Command17_Click(model::State& st);
 
 // What an edit in the grid window stores into: the program's tables.
 [[nodiscard]] tables::EditContext gridEditContext(model::State& st);
-// The grid's InsertRow, its store-back reported to the panel and dialogs.
-void gridInsertRow(model::State& st);
-// The grid's view buttons "T1" .. "T5", ">" and "<" (the main output table
-// with its files); a drawing failure is shown in a box.
-void gridView(model::State& st, tables::View view);
-void gridMainTable(model::State& st);
+// The InsertRow of the grid control `c`, its store-back reported to the
+// panel and dialogs.
+void gridInsertRow(model::State& st, tables::FLEX1& c);
+// The view buttons "T1" .. "T5", ">" and "<" (the main output table with
+// its files) of the grid control `c`; a drawing failure is shown in a box.
+void gridView(model::State& st, tables::FLEX1& c, tables::View view);
+void gridMainTable(model::State& st, tables::FLEX1& c);
+// The "Asbuilt" button of the grid control `c`: the as-built table in it.
+void gridAsBuilt(model::State& st, tables::FLEX1& c);
+
+// The lateral table (mnulatral) in the grid window, which is then shown.
+void gridLatral(model::State& st);
+
+// The as-built window's data, loaded when it is not (and then kept).
+tables::Form5& asBuiltWindow(model::State& st, model::Sink& out);
+// mnuasbilt: the as-built table built again in the as-built window's
+// control and laid out for the window.
+void mnuasbilt(model::State& st);
+// "Asbuilt" (panel Command9): mnuasbilt, then the as-built window shown.
+void Command9_Click(model::State& st);
 
 // The grid window closes (Form_Unload): the table shown is stored back
 // (frm7upDATE, its reports in the panel and dialogs; a drawing failure shown

@@ -1,5 +1,7 @@
 #include "app/latral.h"
 
+#include "app/grid_commands.h"
+
 #include "cad/command_sink.h"
 #include "design/context.h"
 #include "design/design_run.h"
@@ -47,6 +49,7 @@ void Command24_Click(model::State& st)
     for (std::int32_t p = 1; p <= network::pathRows(t); ++p)
         if (!network::emptyPath(t, p))
             model::LogMsg(*st.panel, lateralRow(t, p));
+    gridLatral(st);
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
 // "Latral": the lateral table. The network is checked and designed in the
 // calculation mode the last command left, the paths are rebuilt by lateral
 // level and cut into sheets (src/network), and the table of the laterals
-// goes to the message log, one line per path.
+// goes to the message log, one line per path, and into the grid window.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,8 @@ namespace app {
 
 // "Latral" (Command24): the network check and, when it passed, the design
 // run; when that completed, the paths by lateral level (network::PathByLatral)
-// and "Lateral table" with one row per path in the log. The guide and the
+// and "Lateral table" with one row per path in the log, then the lateral
+// table in the grid window, which is shown (gridLatral). The guide and the
 // buttons stay as they are. A failed check, Esc or a stopped path ends it.
 void Command24_Click(model::State& st);
 

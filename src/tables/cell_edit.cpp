@@ -103,17 +103,6 @@ void shareLevel(FLEX1& c, const EditContext& e, std::int32_t k)
                 setLevel(c, (*next)[item], col, v);
 }
 
-// Cell (r, col) stored as the column's code for its table row.
-void storeCell(FLEX1& c, EditContext& e, std::int32_t r, std::int32_t col, const std::string& text)
-{
-    const std::int32_t k = codeOf(c, col);
-    const std::int32_t row = tableRow(c, r);
-    c.table[static_cast<std::size_t>(k)].Text = fieldText(text);
-    if (row != 0)
-        // A store that stops keeps what it stored; the cell keeps the typed text.
-        static_cast<void>(CellStore(e.t, e.cfg, k, row, c.table));
-}
-
 // Enter: the editor text into every data cell of the selection, each stored.
 void fillSelection(FLEX1& c, EditContext& e)
 {
@@ -144,6 +133,16 @@ void arrowMove(FLEX1& c, EditContext& e, std::int32_t r, std::int32_t col)
 }
 
 } // namespace
+
+void storeCell(FLEX1& c, EditContext& e, std::int32_t r, std::int32_t col, const std::string& text)
+{
+    const std::int32_t k = codeOf(c, col);
+    const std::int32_t row = tableRow(c, r);
+    c.table[static_cast<std::size_t>(k)].Text = fieldText(text);
+    if (row != 0)
+        // A store that stops keeps what it stored; the cell keeps the typed text.
+        static_cast<void>(CellStore(e.t, e.cfg, k, row, c.table));
+}
 
 std::int32_t tableRow(const FLEX1& c, std::int32_t r)
 {

@@ -28,6 +28,11 @@ struct EditContext {
 // a title row or a row inserted since: nothing is stored for it).
 [[nodiscard]] std::int32_t tableRow(const FLEX1& c, std::int32_t r);
 
+// `text` stored through CellStore as the column code of grid column `col`
+// for the table row of grid row `r` (nothing for a row without one); a
+// store that stops keeps what it stored. The grid is not changed.
+void storeCell(FLEX1& c, EditContext& e, std::int32_t r, std::int32_t col, const std::string& text);
+
 // MSFlexGrid1_Click: the editor placed on the current cell, which becomes
 // the recorded cell, with the cell's text trimmed (the cell too) and
 // visible. On a title row or the number column nothing changes.

@@ -2,6 +2,7 @@
 
 #include "design/cost.h"
 #include "model/fixed_text.h"
+#include "model/numtext.h"
 #include "model/rows.h"
 #include "platform/cad/errors.h"
 #include "tables/depth_report.h"
@@ -19,22 +20,14 @@ constexpr std::int32_t kDataColWidth = 1200; // twips
 constexpr std::int32_t kUndoLimit = 10;
 constexpr std::int32_t kDensityCurve = 3; // population input by the density curve
 
-// What differs between the tables.
-struct TableKind {
-    TableMode mode;
-    std::int32_t editRow;
-    std::int32_t editCol;
-    bool lines;   // rows are lines: Mark set, progress per column
-    bool editBox; // the editor box takes the recorded cell's text
-};
+constexpr TableKind kSewerTable{TableMode::Sewer, 0, 0, true, TableBar::Truncated, false};
+constexpr TableKind kDiameterTable{TableMode::Diameter, 2, 2, false, TableBar::None, true};
+constexpr TableKind kOutputTable{TableMode::Output, 1, 1, true, TableBar::Truncated, true};
 
-constexpr TableKind kSewerTable{TableMode::Sewer, 0, 0, true, false};
-constexpr TableKind kDiameterTable{TableMode::Diameter, 2, 2, false, true};
-constexpr TableKind kOutputTable{TableMode::Output, 1, 1, true, true};
+} // namespace
 
-// The steps every builder runs, for `rows` data rows and the codes `codes`.
-void build(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
-           const std::vector<std::int32_t>& codes)
+void buildTable(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
+                const std::vector<std::int32_t>& codes)
 {
     GridModel& g = c.MSFlexGrid1;
     model::Tables& t = b.cells.t;
@@ -49,10 +42,10 @@ void build(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
     for (std::int32_t r = 1; r <= rows; ++r) {
         g.setText(r + 1, 0, std::to_string(r));
         g.setRowKey(r + 1, r);
-        if (kind.lines)
+        if (kind.mark)
             model::row(t.Links, r).Mark = static_cast<float>(r);
     }
-    if (kind.lines)
+    if (kind.bar == TableBar::Truncated)
         b.progress.show(0, n);
     for (std::int32_t j = 1; j <= n; ++j) {
         const std::int32_t k = std::abs(codes[static_cast<std::size_t>(j - 1)]);
@@ -62,8 +55,10 @@ void build(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
         g.setColWidth(j, kDataColWidth);
     }
     for (std::int32_t j = 1; j <= n; ++j) {
-        if (kind.lines)
+        if (kind.bar == TableBar::Truncated)
             b.progress.show(j, n);
+        else if (kind.bar == TableBar::Nearest)
+            b.progress.show(model::toInt(100.0 * j / n), 100);
         const std::int32_t k = std::abs(codes[static_cast<std::size_t>(j - 1)]);
         const std::string& text = c.table[static_cast<std::size_t>(k)].Text;
         for (std::int32_t r = 1; r <= rows; ++r) {
@@ -71,7 +66,7 @@ void build(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
             g.setText(r + 1, j, model::trimBlanks(text));
         }
     }
-    if (kind.lines)
+    if (kind.bar != TableBar::None)
         b.progress.clear();
     if (kind.editBox)
         c.txtEdit.text = c.EditRow < g.Rows() && c.EditCol < g.Cols() ? g.text(c.EditRow, c.EditCol)
@@ -81,8 +76,6 @@ void build(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
     c.UndoLimit = kUndoLimit;
     resetUndoStack(c);
 }
-
-} // namespace
 
 std::vector<std::int32_t> sewerColumns(const model::Settings& s)
 {
@@ -128,7 +121,7 @@ void mnusewer(FLEX1& c, GridBuild& b)
 void lineTable(FLEX1& c, GridBuild& b, const std::vector<std::int32_t>& codes)
 {
     c.table[0].Text.clear();
-    build(c, b, kSewerTable, model::linesInUse(b.cells.t), codes);
+    buildTable(c, b, kSewerTable, model::linesInUse(b.cells.t), codes);
 }
 
 void mnudia(FLEX1& c, GridBuild& b)
@@ -136,8 +129,8 @@ void mnudia(FLEX1& c, GridBuild& b)
     c.hidden.insert(
         {"Command3", "Command12", "Command6", "Command9", "Command11", "Command13", "Command15"});
     c.txtEdit.visible = false;
-    build(c, b, kDiameterTable, model::diaRowsInUse(b.cells.t),
-          diameterColumns(b.cells.settings.SysType));
+    buildTable(c, b, kDiameterTable, model::diaRowsInUse(b.cells.t),
+               diameterColumns(b.cells.settings.SysType));
     c.MSFlexGrid1.setCurrent(0, std::min(c.MSFlexGrid1.Col(), c.MSFlexGrid1.Cols() - 1));
 }
 
@@ -146,7 +139,7 @@ OutputEnd mnuout(FLEX1& c, GridBuild& b, const cad::Document* doc)
     b.out.log(kOutputLog);
     c.disabled.insert({"mnueditcopy", "mnueditcut"});
     b.cells.costError = false;
-    build(c, b, kOutputTable, model::linesInUse(b.cells.t), outputColumns());
+    buildTable(c, b, kOutputTable, model::linesInUse(b.cells.t), outputColumns());
     if (b.cells.costError)
         design::reportCostError(b.out);
 

@@ -28,6 +28,28 @@ struct GridBuild {
     model::Progress& progress;
 };
 
+// How a builder shows its progress: not at all, by the whole percent of the
+// columns done (truncated) or by the nearest whole percent.
+enum class TableBar { None, Truncated, Nearest };
+
+// What differs between the tables.
+struct TableKind {
+    TableMode mode;
+    std::int32_t editRow; // the recorded cell
+    std::int32_t editCol;
+    bool mark; // rows are lines: their Links Mark set to their number
+    TableBar bar;
+    bool editBox; // the editor box takes the recorded cell's text
+};
+
+// The steps every builder runs, for `rows` data rows and the codes `codes`:
+// the grid cleared and sized, the codes listed in the catalogue, the rows
+// numbered (each row keeping its number as its key), the title lines and
+// every cell filled through CellText with the columns 1200 twips wide, the
+// minimum row height the editor box's, the undo stack emptied (limit 10).
+void buildTable(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows,
+                const std::vector<std::int32_t>& codes);
+
 // The sewer input table's codes: 1, 2, 37, 38, 40, 54, 3, 5, 7, 9, 31, 32,
 // 58, 41, 59; 5 left out when Pop1Option is 3, 9 when Pop2Option is 3.
 [[nodiscard]] std::vector<std::int32_t> sewerColumns(const model::Settings& s);

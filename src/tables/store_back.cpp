@@ -1,6 +1,7 @@
 #include "tables/store_back.h"
 
 #include "platform/cad/errors.h"
+#include "tables/cell_edit.h"
 #include "tables/cell_store.h"
 #include "tables/dia_carriers.h"
 #include "tables/messages.h"
@@ -50,7 +51,7 @@ StoreBackEnd frm7upDATE(FLEX1& c, StoreBack& s)
     std::int32_t failures = 0;
     std::string first;
     for (std::int32_t r = kFixedRows; r <= last; ++r) {
-        const std::int32_t row = diameters ? r - 1 : g.rowKey(r);
+        const std::int32_t row = tableRow(c, r);
         if (row > 0)
             storeRow(c, s, r, row, failures, first);
     }

@@ -9,15 +9,18 @@ namespace {
 constexpr const char* kLastAction = "Last Action";
 constexpr std::size_t kFirstUndoable = 2; // the top index from which undo is possible
 
-std::string gridText(const GridModel& g)
+// The grid's text in the snapshot form; `expected` (the size of the last
+// snapshot) sizes its storage at once.
+std::string gridText(const GridModel& g, std::size_t expected)
 {
     std::string text;
+    text.reserve(expected + expected / 8);
     for (std::int32_t r = 1; r < g.Rows(); ++r) {
         for (std::int32_t c = 1; c < g.Cols(); ++c) {
-            text += g.text(r, c);
-            text += '\t';
+            text.append(g.text(r, c));
+            text.push_back('\t');
         }
-        text += '\r';
+        text.push_back('\r');
     }
     return text;
 }
@@ -38,8 +41,8 @@ void MakeUndoBuffer(FLEX1& c, std::string_view name)
     if (c.UndoStack.empty())
         resetUndoStack(c);
     const GridModel& g = c.MSFlexGrid1;
-    std::string text = gridText(g);
     const UndoEntry& top = c.UndoStack.back();
+    std::string text = gridText(g, top.GridText.size());
     if (top.GridText == text && top.RowCount == g.Rows() && top.ColCount == g.Cols())
         return;
     const auto limit = static_cast<std::size_t>(std::max(c.UndoLimit, 2));

@@ -1,6 +1,6 @@
 // The grid window's tables on a drawing opened in the host: grid.dxf
-// (tests/fixtures/make_grid_dxf.py) copied into the test's folder under a
-// name of the test's choice, "Start" and "Get Data" of its package "1" run
+// (tests/fixtures/make_grid_dxf.py), or another fixture, copied into the
+// test's folder under a name of the test's choice, "Start" and "Get Data" of its package "1" run
 // through the panel, and the loaded grid window at hand.
 #pragma once
 
@@ -24,9 +24,11 @@ struct GridDrawing : Program {
     std::filesystem::path drawing;
     RecorderWindows windows;
 
-    explicit GridDrawing(const std::string& name = "net1.dxf") : drawing(dir / name)
+    explicit GridDrawing(const std::string& name = "net1.dxf",
+                         const std::string& source = "grid.dxf")
+        : drawing(dir / name)
     {
-        std::filesystem::copy_file(fixture("grid.dxf"), drawing);
+        std::filesystem::copy_file(fixture(source), drawing);
         st.windows = &windows;
     }
 
@@ -51,6 +53,17 @@ struct GridDrawing : Program {
     }
     const tables::GridModel& grid() { return form().FLEX11.MSFlexGrid1; }
 };
+
+// The grid column of the control `c` that shows column code `code`; 1
+// (and a test failure) when none does.
+inline std::int32_t columnOf(const tables::FLEX1& c, std::int32_t code)
+{
+    for (std::int32_t j = 1; j < c.MSFlexGrid1.Cols(); ++j)
+        if (c.table[static_cast<std::size_t>(j)].Code == code)
+            return j;
+    ADD_FAILURE() << "no column " << code;
+    return 1;
+}
 
 // What tests/tables/grid_view.py prints for `command` on `file`, a line each.
 inline std::vector<std::string> gridView(const std::string& command,

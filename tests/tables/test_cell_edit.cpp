@@ -21,14 +21,7 @@ struct Editing : testsupport::GridDrawing {
     }
     tables::FLEX1& c() { return form().FLEX11; }
     tables::GridModel& g() { return c().MSFlexGrid1; }
-    std::int32_t colOf(std::int32_t code)
-    {
-        for (std::int32_t j = 1; j < g().Cols(); ++j)
-            if (c().table[static_cast<std::size_t>(j)].Code == code)
-                return j;
-        ADD_FAILURE() << "no column " << code;
-        return 1;
-    }
+    std::int32_t colOf(std::int32_t code) { return testsupport::columnOf(c(), code); }
     void clickCell(std::int32_t r, std::int32_t col) { tables::moveCell(c(), e, r, col); }
     bool key(EditKey k, std::int32_t caret = 0, bool ctrl = false)
     {

@@ -3,12 +3,14 @@
 #include "app/grid_commands.h"
 #include "app/gui/form7.h"
 #include "app/output_config.h"
+#include "app/print_excel.h"
 #include "cad/command_sink.h"
 #include "model/state.h"
 #include "profile/editor/gui/form2.h"
 #include "settings/gui/form1.h"
 #include "tables/gui/form3_window.h"
 #include "tables/gui/form4.h"
+#include "tables/gui/form5_window.h"
 
 #include <stdexcept>
 
@@ -35,22 +37,48 @@ template <typename Window> void showOne(QPointer<Window>& window, model::State& 
 
 } // namespace
 
-// The grid window's actions on the program's state.
+// The actions of a grid window (the grid window's or the as-built
+// window's, by its data's name) on the program's state.
 class ProgramWindows::GridActions : public tables::gui::Form3Actions {
 public:
-    explicit GridActions(model::State& st) : m_st(st) {}
+    GridActions(model::State& st, std::string form) : m_st(st), m_name(std::move(form)) {}
     tables::EditContext editContext() override { return gridEditContext(m_st); }
-    void insertRow() override { gridInsertRow(m_st); }
-    void view(tables::View view) override { gridView(m_st, view); }
-    void mainTable() override { gridMainTable(m_st); }
+    void insertRow() override
+    {
+        if (tables::FLEX1* c = control())
+            gridInsertRow(m_st, *c);
+    }
+    void view(tables::View view) override
+    {
+        if (tables::FLEX1* c = control())
+            gridView(m_st, *c, view);
+    }
+    void mainTable() override
+    {
+        if (tables::FLEX1* c = control())
+            gridMainTable(m_st, *c);
+    }
     void outputConfig() override { showOutputConfig(m_st); }
+    void asBuilt(tables::FLEX1& c) override { gridAsBuilt(m_st, c); }
+    void printExcel(const tables::GridModel& g) override
+    {
+        PrintExcel(m_st, g, g.Rows(), g.Cols(), "");
+    }
+    void message(const std::string& text) override { m_st.dialogs->message(text); }
 
 private:
+    tables::FLEX1* control() const
+    {
+        auto* f = m_st.forms.find<tables::Form3>(m_name);
+        return f == nullptr ? nullptr : &f->FLEX11;
+    }
     model::State& m_st;
+    std::string m_name;
 };
 
 ProgramWindows::ProgramWindows(model::State& st)
-    : m_st(st), m_gridActions(std::make_unique<GridActions>(st))
+    : m_st(st), m_gridActions(std::make_unique<GridActions>(st, tables::kForm3)),
+      m_asBuiltActions(std::make_unique<GridActions>(st, tables::kForm5))
 {
 }
 
@@ -60,6 +88,7 @@ ProgramWindows::~ProgramWindows()
     delete m_form2.data();
     delete m_form3.data();
     delete m_form4.data();
+    delete m_form5.data();
     delete m_form7.data();
 }
 
@@ -70,6 +99,8 @@ profile::editor::gui::Form2* ProgramWindows::form2() const { return m_form2.data
 tables::gui::Form3Window* ProgramWindows::form3() const { return m_form3.data(); }
 
 tables::gui::Form4* ProgramWindows::form4() const { return m_form4.data(); }
+
+tables::gui::Form5Window* ProgramWindows::form5() const { return m_form5.data(); }
 Form7* ProgramWindows::form7() const { return m_form7.data(); }
 
 void ProgramWindows::show(const std::string& form)
@@ -82,6 +113,8 @@ void ProgramWindows::show(const std::string& form)
         showForm3();
     else if (form == "Form4")
         showOne(m_form4, m_st);
+    else if (form == tables::kForm5)
+        showForm5();
     else if (form == "Form7")
         showOne(m_form7, m_st);
     else
@@ -106,6 +139,21 @@ void ProgramWindows::showForm3()
         m_form3->refresh();
     }
     toFront(m_form3);
+}
+
+void ProgramWindows::showForm5()
+{
+    tables::Form5* data = m_st.forms.find<tables::Form5>(tables::kForm5);
+    if (data == nullptr) {
+        cad::CommandSink out(m_st);
+        data = &asBuiltWindow(m_st, out);
+    }
+    // Made once and kept: closing it only hides it.
+    if (m_form5.isNull())
+        m_form5 = new tables::gui::Form5Window(
+            *data, [this] { mnuasbilt(m_st); }, m_asBuiltActions.get());
+    m_form5->showTable();
+    toFront(m_form5);
 }
 
 void ProgramWindows::showProfile()

@@ -6,7 +6,9 @@
 // (Resize1, ff); a profile window whose start-up failed is closed at once.
 // "Form3" is the grid window (it shows the grid window's data the commands
 // loaded, and its closing runs app::Form3_Unload), "Form4" the output
-// configuration, "Form7" the import window.
+// configuration, "Form5" the as-built window (made once and kept; it shows
+// the as-built window's data and builds its table again at each resize),
+// "Form7" the import window.
 #pragma once
 
 #include "model/windows.h"
@@ -30,6 +32,7 @@ class Form2;
 namespace tables::gui {
 class Form3Window;
 class Form4;
+class Form5Window;
 } // namespace tables::gui
 
 namespace app::gui {
@@ -56,12 +59,15 @@ public:
     tables::gui::Form3Window* form3() const;
     // The output configuration window while it is open; nullptr otherwise.
     tables::gui::Form4* form4() const;
+    // The as-built window once made; nullptr before.
+    tables::gui::Form5Window* form5() const;
     // The import window while it is open; nullptr otherwise.
     Form7* form7() const;
 
 private:
     void showProfile();
     void showForm3();
+    void showForm5();
     class GridActions;
 
     model::State& m_st;
@@ -69,8 +75,10 @@ private:
     QPointer<profile::editor::gui::Form2> m_form2;
     QPointer<tables::gui::Form3Window> m_form3;
     QPointer<tables::gui::Form4> m_form4;
+    QPointer<tables::gui::Form5Window> m_form5;
     QPointer<Form7> m_form7;
     std::unique_ptr<GridActions> m_gridActions;
+    std::unique_ptr<GridActions> m_asBuiltActions;
 };
 
 } // namespace app::gui

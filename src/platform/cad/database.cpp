@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace cad {
 
@@ -50,20 +51,37 @@ std::vector<dxf::Tag>& Database::edit(RecId id)
 RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool withHandle)
 {
     Rec r;
-    r.own = std::move(t);
     r.owned = true;
     r.role = role;
     r.kind = kind;
     r.serial = ++serial;
-    if (withHandle) {
+    if (withHandle)
         r.handle = newHandle();
-        const auto h = store(dxf::formatHandle(r.handle));
+    // The record keeps exactly its tags: `t` may have been reserved for more.
+    const bool handleTag = withHandle && !t.empty();
+    r.own.reserve(t.size() + (handleTag ? 1 : 0));
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        r.own.push_back(t[i]);
         // The handle goes right after the type tag (code 105 in DIMSTYLE).
-        r.own.insert(r.own.begin() + 1, dxf::Tag{h, 5});
+        if (i == 0 && handleTag)
+            r.own.push_back(dxf::Tag{store(dxf::formatHandle(r.handle)), 5});
+    }
+    if (t.capacity() > spareTags.capacity()) {
+        t.clear();
+        spareTags = std::move(t);
     }
     const auto id = static_cast<RecId>(recs.size());
     if (r.handle != 0)
         byHandle[r.handle] = id;
+    if (recs.size() == recs.capacity()) {
+        // Commands add records by the hundred thousand: the list doubles
+        // into large pages, so that moving it costs few page faults.
+        std::vector<Rec> grown;
+        grown.reserve(recs.capacity() * 2 + 1024);
+        dxf::preferLargePages(grown.data(), grown.capacity() * sizeof(Rec));
+        std::move(recs.begin(), recs.end(), std::back_inserter(grown));
+        recs.swap(grown);
+    }
     recs.push_back(std::move(r));
     modified = true;
     return id;

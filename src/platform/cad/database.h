@@ -122,6 +122,9 @@ struct Database {
     std::uint32_t modelBlock = 0;
     std::uint32_t paperBlock = 0; // the active layout's paper space
     std::unordered_map<std::uint64_t, RecId> byHandle;
+    // The list a new entity's tags are built in, kept between entities so
+    // that making one costs a single allocation (its record's own list).
+    std::vector<dxf::Tag> spareTags;
     std::uint64_t nextHandle = 1; // kHandleLimit: no handle left
     std::string lineEnd = "\n";   // of the file's first line, for what the program writes
 
@@ -148,7 +151,7 @@ struct Database {
     // Makes a new record from tags (views must point into the pool or be
     // literals); gives it the next handle when `withHandle`.
     RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle);
-    std::string_view store(std::string text) { return pool.store(std::move(text)); }
+    std::string_view store(std::string_view text) { return pool.store(text); }
     // The bytes of file tags as read, their line ends included.
     std::string_view bytes(dxf::TagRange range) const;
 

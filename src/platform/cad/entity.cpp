@@ -117,10 +117,16 @@ void Entity::Erase()
     Rec& r = a.db.recs[m_id];
     if (r.parent != 0)
         throw Error(kNotSupported, "An attribute or vertex is erased with its owner");
-    r.erased = true;
+    // An erased record is never read or written again: the tags the program
+    // owns are given back (those read from the file stay in its tag list).
+    auto drop = [](Rec& rec) {
+        rec.erased = true;
+        std::vector<dxf::Tag>().swap(rec.own);
+    };
+    drop(r);
     r.serial = ++a.db.serial;
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        a.db.recs[r.firstChild + k].erased = true;
+        drop(a.db.recs[r.firstChild + k]);
     ++a.db.blocks[r.block].erasedCount;
     a.db.modified = true;
     a.db.notify(m_id, Change::Erased);

@@ -25,10 +25,11 @@ rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view 
                             std::uint64_t ownerHandle)
 {
     const bool r2000 = db.version() > 1009;
-    rec::TagBuilder b{db, {}, r2000};
+    rec::TagBuilder b{db, std::move(db.spareTags), r2000};
     // Room for the tags of the common kinds at once: growing the list tag by
     // tag costs more than the entity itself when commands add them by the
     // hundred thousand.
+    b.tags.clear();
     b.tags.reserve(kTypicalEntityTags);
     b.lit(0, type);
     if (r2000) {

@@ -39,7 +39,7 @@ void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
 {
     const auto cur = db.tags(id);
     const auto i = findCode(cur, code, w.marker, w.occurrence);
-    const std::string_view stored = db.store(std::string(value));
+    const std::string_view stored = db.store(value);
     auto& t = db.edit(id);
     if (i != kNoTag) {
         t[i].value = stored;

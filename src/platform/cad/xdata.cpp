@@ -120,7 +120,7 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out)
 {
     const int code = item.code;
     const bool point = code >= 1000 ? isXPoint(code) : dxf::isPointCode(code);
-    auto push = [&](int c, std::string v) { out.push_back(dxf::Tag{db.store(std::move(v)), c}); };
+    auto push = [&](int c, std::string_view v) { out.push_back(dxf::Tag{db.store(v), c}); };
     auto mismatch = [&]() {
         return Error(kTypeMismatch,
                      "Type mismatch: the value does not fit group code " + std::to_string(code));
@@ -267,7 +267,12 @@ void Entity::SetXData(const XData& items)
         newTags.push_back(std::move(tg));
     }
     const auto cur = db.tags(m_id);
-    std::vector<dxf::Tag> t(cur.begin(), cur.end());
+    std::size_t adding = 0;
+    for (const auto& g : newTags)
+        adding += g.size();
+    std::vector<dxf::Tag> t;
+    t.reserve(cur.size() + adding);
+    t.assign(cur.begin(), cur.end());
     for (std::size_t gi = 0; gi < groups.size(); ++gi) {
         const std::string app = groups[gi][0].text();
         std::size_t i = 1;

@@ -1,29 +1,19 @@
-// The LINE and TEXT records of the profile DXF file, line by line: group
-// codes with one blank before and after, numbers in print form (a blank or
-// the minus sign, no zero before the decimal point, at most 7 significant
-// digits) with a trailing blank, the layer named by the colour number.
-// Coordinates and heights come in file units (the caller has scaled them).
+// The LINE and TEXT records of the profile DXF file (model/dxf_records.h):
+// texts in the style "STANDARD".
 #pragma once
+
+#include "model/dxf_records.h"
 
 #include <string>
 #include <vector>
 
 namespace profile {
 
-// A group-code line: 0 -> " 0 ".
-[[nodiscard]] std::string dxfCode(int code);
-// A number value line: 729 -> " 729 ", 0.5 -> " .5 ", -0.25 -> "-.25 ".
-[[nodiscard]] std::string dxfNumber(double value);
-// The layer a colour stands for: the colour number without blanks ("4", "46").
-[[nodiscard]] std::string colourLayer(double colour);
-// The linetype as a record compares it: upper-cased, trailing blanks removed.
-[[nodiscard]] std::string dxfLinetype(const std::string& linetype);
-
-// A LINE from (x1, y1) to (x2, y2): layer "S" for the linetype "DOT", else the
-// colour's layer; group 62 unless the colour is 0 (colour 4 written as 30);
-// group 6 for a linetype that is not empty and holds no NUL character.
-[[nodiscard]] std::vector<std::string> lineRecord(double x1, double y1, double x2, double y2,
-                                                  double colour, const std::string& linetype);
+using model::colourLayer;
+using model::dxfCode;
+using model::dxfLinetype;
+using model::dxfNumber;
+using model::lineRecord;
 
 // A TEXT at (x, y), left end on its baseline, style "STANDARD": its leading
 // blanks removed and control characters turned into blanks (the caller

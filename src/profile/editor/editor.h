@@ -58,6 +58,7 @@ struct WindowMembers {
     std::int16_t CfgSel = 0;
     double GripX = 0;
     double GripY = 0;
+    bool InsPtSet = false; // an insertion point was picked for the drawing
 };
 
 // The control's design-time properties: plain values kept for whoever sets
@@ -211,6 +212,7 @@ public:
     void RedrawProfile();
 
 private:
+    friend class ProfileOutput;
     void loadSheet(int i);
     void Combo1_Click();
     void VScroll5_Change();

@@ -2,6 +2,7 @@
 #include "model/numtext.h"
 #include "profile/draw/driver.h"
 #include "profile/editor/editor.h"
+#include "profile/editor/output.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -98,9 +99,13 @@ void ProfileEditor::RedrawProfile()
 {
     draw.check4 = c.Check4 == 1;
     draw.check5 = c.Check5 == 1;
+    // A drawing target armed before any insertion point was picked draws
+    // on the screen: the drawing has no place for it yet.
+    if ((ps.DrawMode == kCadEntities || ps.DrawMode == kCadBlocks) && !m.InsPtSet)
+        ps.DrawMode = kScreen;
     cad::CommandSink sink(st);
     model::Progress progress = model::progressOf(st);
-    Run run{st, ps, m_canvas, draw, m_dxf, sink, progress, steps, {}};
+    Run run{st, ps, m_canvas, draw, m_dxf, sink, progress, steps, [&] { cfgplot(*this, sink); }};
     ++redraws;
     // The run reports its own failures (one message each) and how it ended
     // changes nothing the window shows.

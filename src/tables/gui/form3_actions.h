@@ -1,11 +1,14 @@
 // What the grid window asks of the program: the tables an edit stores into,
 // and the actions that need the drawing, the panel or another window
 // (InsertRow's store-back, the table views, the main output table, the
-// output configuration). The program implements it; tests may too.
+// output configuration, the as-built table, the workbook and the message
+// boxes of the grid's tools). The program implements it; tests may too.
 #pragma once
 
 #include "tables/cell_edit.h"
 #include "tables/table_views.h"
+
+#include <string>
 
 namespace tables::gui {
 
@@ -20,6 +23,12 @@ public:
     virtual void mainTable() = 0;
     // "--": the output configuration window.
     virtual void outputConfig() = 0;
+    // "Asbuilt": the as-built table built into the window's control `c`.
+    virtual void asBuilt(FLEX1&) {}
+    // "Set EXCEL": the grid printed into a new workbook.
+    virtual void printExcel(const GridModel&) {}
+    // A message box of "Find", "Next" or "Info" (the program's title).
+    virtual void message(const std::string&) {}
 };
 
 } // namespace tables::gui

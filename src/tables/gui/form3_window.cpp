@@ -1,8 +1,11 @@
 #include "tables/gui/form3_window.h"
 
 #include "app/twips.h"
+#include "tables/gui/function_frame.h"
 #include "tables/gui/grid_controls.h"
 #include "tables/gui/grid_view_model.h"
+#include "tables/gui/preview_widget.h"
+#include "tables/pipe_sketch.h"
 
 #include "tables/undo_stack.h"
 
@@ -35,8 +38,9 @@ constexpr std::int32_t kSearchBoxHeight = 325; // twips
 constexpr TwipBox kEditBox{2760, 600, 1215,
                            0}; // the editor box's design place; its height is the box's
 
-constexpr std::int32_t kEditMenuLeft = 500; // twips right of the control's corner
-constexpr std::int32_t kEditMenuTop = 400;  // twips below it
+constexpr std::int32_t kEditMenuLeft = 500;       // twips right of the control's corner
+constexpr std::int32_t kEditMenuTop = 400;        // twips below it
+constexpr TwipBox kFrame2{2760, 900, 4800, 1300}; // the calculator's frame over the grid
 
 // The system's text clipboard.
 class SystemClipboard : public Clipboard {
@@ -148,6 +152,10 @@ void Form3Window::build()
     txtEdit = new QLineEdit(FLEX11);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
     txtEdit->installEventFilter(this);
+
+    view1 = new PreviewWidget(FLEX11);
+    view1->hide();
+    Frame2 = new FunctionFrameWidget(FLEX11);
 }
 
 template <typename Action> void Form3Window::edit(Action&& action)
@@ -212,6 +220,70 @@ void Form3Window::connectActions()
     });
     for (QScrollBar* bar : {MSFlexGrid1->verticalScrollBar(), MSFlexGrid1->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { showEdit(); });
+
+    button("Command1", [this] {
+        if (m_actions != nullptr)
+            m_actions->printExcel(m_form->FLEX11.MSFlexGrid1);
+    });
+    button("Command2", [this] {
+        if (m_actions != nullptr)
+            m_actions->message(columnInfo(m_form->FLEX11.MSFlexGrid1));
+    });
+    button("Command10", [this] { search(Search::Find); });
+    button("Command5", [this] { search(Search::Next); });
+    button("Command16", [this] {
+        if (m_actions == nullptr)
+            return;
+        m_actions->asBuilt(m_form->FLEX11);
+        // The sketch in view from the start.
+        set0(view1->preview());
+        view1->sync();
+        refresh();
+    });
+    // The preview's zoom bar and clicks sketch the current row again.
+    const auto replace = [this] { edit([](FLEX1& c) { placeEditor(c); }); };
+    connect(view1, &PreviewWidget::zoompic, this, replace);
+    connect(view1, &PreviewWidget::Click, this, replace);
+
+    on("mnufun", [this] {
+        edit([this](FLEX1& c) { m_frame = showFunctionFrame(c); });
+        Frame2->open(m_frame);
+    });
+    connect(Frame2, &FunctionFrameWidget::targetChanged, this, [this](int position) {
+        if (m_actions == nullptr)
+            return;
+        EditContext e = m_actions->editContext();
+        edit([&](FLEX1& c) { Combo1_Change(c, e, position); });
+    });
+    connect(Frame2, &FunctionFrameWidget::ok, this, [this] { applyFunction(); });
+}
+
+void Form3Window::applyFunction()
+{
+    if (m_actions == nullptr)
+        return;
+    EditContext e = m_actions->editContext();
+    const FunctionChoice choice = Frame2->choice();
+    edit([&](FLEX1& c) { static_cast<void>(Command7_Click(c, e, m_frame, choice)); });
+}
+
+void Form3Window::search(Search how)
+{
+    FLEX1& c = m_form->FLEX11;
+    const QString text = static_cast<QLineEdit*>(rowChildren.at("Text1"))->text();
+    const SearchHit hit = findInColumn(c.MSFlexGrid1, text.toStdString(), how);
+    if (hit.row < 0) {
+        if (m_actions != nullptr)
+            m_actions->message(hit.notFound);
+        return;
+    }
+    const std::int32_t col = c.MSFlexGrid1.Col();
+    if (hit.row >= kFixedRows && col >= kFixedCols)
+        MSFlexGrid1->scrollTo(m_model->index(hit.row - kFixedRows, col - kFixedCols));
+    if (m_actions == nullptr)
+        return;
+    EditContext e = m_actions->editContext();
+    edit([&](FLEX1& f) { moveCell(f, e, hit.row, col); });
 }
 
 void Form3Window::showEdit()
@@ -245,6 +317,10 @@ void Form3Window::showEdit()
         txtEdit->raise();
         txtEdit->setFocus();
     }
+    // The sketch of the current row (a row that is no pipe draws nothing).
+    Refresh(view1->preview());
+    static_cast<void>(pipeSketch(view1->preview(), g, g.Row()));
+    view1->sync();
 }
 
 bool Form3Window::eventFilter(QObject* watched, QEvent* event)
@@ -311,9 +387,7 @@ void Form3Window::refresh()
     for (const auto& [name, w] : rowChildren)
         w->setVisible(c.visible(name));
     for (QAction* a : mnuedit->actions())
-        // The column calculator of "Function" is not part of this window yet.
-        a->setEnabled(c.enabled(a->objectName().toStdString())
-                      && a->objectName() != QLatin1String("mnufun"));
+        a->setEnabled(c.enabled(a->objectName().toStdString()));
 
     const GridModel& g = c.MSFlexGrid1;
     m_model->reset(g);
@@ -345,12 +419,21 @@ void Form3Window::place()
                 px({r.left, 0, r.width, r.name == "Text1" ? kSearchBoxHeight : kButtonHeight}));
     MSFlexGrid1->setGeometry(px(c.layout.grid));
     txtEdit->setGeometry(px({kEditBox.left, kEditBox.top, kEditBox.width, c.txtEdit.height}));
+    view1->setVisible(c.layout.previewVisible);
+    if (c.layout.previewVisible)
+        view1->setGeometry(px(c.layout.preview));
+    Frame2->setGeometry(px(kFrame2));
 }
 
 void Form3Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    resizeForm3(*m_form, twips(width(), logicalDpiX()), twips(height(), logicalDpiY()));
+    fit(twips(width(), logicalDpiX()), twips(height(), logicalDpiY()));
+}
+
+void Form3Window::fit(std::int32_t width, std::int32_t height)
+{
+    resizeForm3(*m_form, width, height);
     place();
 }
 

@@ -2,13 +2,17 @@
 // in two rows above the grid control FLEX11, which holds the button row, the
 // grid MSFlexGrid1 (a QTableView over the loaded tables::Form3, its title
 // lines and row numbers fixed), the editor box txtEdit and the Edit menu
-// mnuedit ("EDIT" pops it up). Sizes follow the layout rules of
+// mnuedit ("EDIT" pops it up), the sketch preview view1 (beside the grid
+// in the as-built table; every click sketches the current row into it) and
+// the calculator's frame Frame2. Sizes follow the layout rules of
 // tables/grid_layout.h in twips. The window shows what tables::Form3 holds:
 // refresh() after a command rebuilt the table. Closing it calls the closing
 // handler it was made with (which stores the table back and unloads the
 // data) and keeps the unloaded data until the window is deleted.
 #pragma once
 
+#include "tables/column_calc.h"
+#include "tables/column_search.h"
 #include "tables/edit_menu.h"
 #include "tables/form3.h"
 #include "tables/gui/form3_actions.h"
@@ -30,7 +34,9 @@ class QTableView;
 
 namespace tables::gui {
 
+class FunctionFrameWidget;
 class GridViewModel;
+class PreviewWidget;
 
 class Form3Window : public QWidget {
     Q_OBJECT
@@ -53,6 +59,8 @@ public:
     QTableView* MSFlexGrid1 = nullptr;
     QLineEdit* txtEdit = nullptr;
     QMenu* mnuedit = nullptr;
+    PreviewWidget* view1 = nullptr;
+    FunctionFrameWidget* Frame2 = nullptr;
     std::map<std::string, QWidget*, std::less<>> rowChildren; // "Command4" ... by name
 
     // The clipboard of Copy, Cut and Paste (the system's unless replaced).
@@ -62,6 +70,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The data fitted to the window's new size in twips, then the children
+    // placed.
+    virtual void fit(std::int32_t width, std::int32_t height);
+    // The control's children placed by the layouts of the data.
+    void place();
+    [[nodiscard]] Form3Actions* actions() const { return m_actions; }
 
 private:
     void build();
@@ -72,8 +86,11 @@ private:
     bool editorKey(QKeyEvent* e);
     // An Edit menu action run with the editor's text taken in first.
     template <typename Action> void edit(Action&& action);
-    // The control's children placed by the layouts of the data.
-    void place();
+    // "Find" or "Next" in the current column: the hit made the current cell
+    // (scrolled into view), or the message shown.
+    void search(Search how);
+    // The calculator's "&Ok".
+    void applyFunction();
     [[nodiscard]] QRect px(const TwipBox& b) const;
 
     Form3* m_form;
@@ -83,6 +100,7 @@ private:
     Form3Actions* m_actions = nullptr;
     Clipboard* m_clip = nullptr;
     std::unique_ptr<Clipboard> m_systemClip;
+    FunctionFrame m_frame;
 };
 
 } // namespace tables::gui

@@ -2,13 +2,20 @@
 """Recomputes the profile band of a drawn sheet from the values the test wrote
 beside it and checks it in the saved file with python3-ezdxf.
 
-Usage: check_band.py entities|blocks|dxf FILE INPUTS
+Usage: check_band.py entities|blocks|dxf FILE INPUTS [all]
 INPUTS holds one line per drawn pipe, "pipe datum xfrom xto grup grdown invup
 invdown dia slope dir", one per band frame, "frame x1 x2 basey heightstep",
-and one per elevation scale, "scale x groundy grup txth". The ground line
-lies on layer 2 (drawing item 18), the crown, invert and level lines on layer
-3 (items 20 and 17); y = 10 (level - datum), x as drawn (ten times in the
-DXF file). Prints one line per problem, or "ok".
+one per elevation scale, "scale x groundy grup txth", and, where the run drew
+them: "asbuilt datum xfrom xto abgrup abgrdown abinvup abinvdown abdia dia
+txth" for a pipe with as-built values, "worklevel datum xfrom xto uplevel
+level systype" for an existing pipe below another, and "break x0 olddatum
+newdatum invup dia slope upinvdown updia upslope tickcolour basey heightstep
+groundy grup xfrom txth" for a profile break. The ground line lies on layer
+2 (drawing item 18), the crown, invert and level lines on layer 3 (items 20
+and 17), the as-built lines on layer 1, the work level on layer 6, the cut
+marks on the layer of their colour; y = 10 (level - datum), x as drawn (ten
+times in the DXF file). With "all" an as-built pipe, a work level and a break must be
+among them. Prints one line per problem, or "ok".
 """
 import math
 import sys
@@ -27,6 +34,23 @@ def has_line(lines, a, b):
     return any((near(s, a) and near(e, b)) or (near(s, b) and near(e, a)) for s, e in lines)
 
 
+def thickness(dia, slope):
+    return dia / 1000 / math.cos(math.atan(10 * slope))
+
+
+def label_at(texts, fx, x, ground, grup, h, k):
+    """Whether label k of the elevation scale at station x is drawn."""
+    label = '%d' % (math.trunc(grup) - k)
+    at = (fx * (x - 22 - len(label) * h / 2), 10 * (ground - k + 0.2))
+    return any(s == label and near(q, at) for s, q in texts)
+
+
+def labels(texts, fx, x, ground, grup, h, count):
+    """The problems of an elevation scale of `count` labels at station x."""
+    return ['scale label %d of %g at %g missing' % (k, grup, x) for k in range(count)
+            if not label_at(texts, fx, x, ground, grup, h, k)]
+
+
 def main(argv):
     mode, path, inputs = argv[1], argv[2], argv[3]
     if mode == 'dxf':
@@ -41,6 +65,7 @@ def main(argv):
             ((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)))
     texts = [(e.dxf.text, (e.dxf.insert.x, e.dxf.insert.y)) for e in space.query('TEXT')]
     problems, frames, pipes = [], 0, 0
+    asbuilts = worklevels = breaks = 0
     with open(inputs) as f:
         for row in f:
             kind, *v = row.split()
@@ -68,12 +93,61 @@ def main(argv):
                         problems.append('level line at %s missing' % y)
             elif kind == 'scale':
                 x, ground, grup, h = v
-                label = '%d' % math.trunc(grup)
-                at = (fx * (x - 22 - len(label) * h / 2), 10 * (ground + 0.2))
-                if not any(s == label and near(q, at) for s, q in texts):
-                    problems.append('scale label %s at %s missing' % (label, at))
+                problems += labels(texts, fx, x, ground, grup, h, 1)
+            elif kind == 'asbuilt':
+                asbuilts += 1
+                d, xf, xt, gu, gd, iu, idn, abdia, dia, h = v
+                p = lambda x, y: (fx * x, 10 * (y - d))
+                c = abdia / 1000
+                for a, b, what in [(p(xf, gu), p(xt, gd), 'ground'),
+                                   (p(xf, iu + c), p(xt, idn + c), 'crown'),
+                                   (p(xf, iu), p(xt, idn), 'invert')]:
+                    if not has_line(lines.get('1', []), a, b):
+                        problems.append('as-built %s line %s %s missing' % (what, a, b))
+                text = '%g' % abdia
+                at = p((xf + xt) / 2, iu + c + 0.6 - h)
+                shown = any(s == text and near(q, at) for s, q in texts)
+                # the block target writes no texts of its own there
+                if mode != 'blocks' and shown != (abdia != dia):
+                    problems.append('as-built diameter %s at %s: %s' % (text, at, shown))
+            elif kind == 'worklevel':
+                worklevels += 1
+                d, xf, xt, up, level, system = v
+                a, b = (fx * xf, 10 * (up - d)), (fx * xt, 10 * (level - d))
+                if (system > 1) != has_line(lines.get('6', []), a, b):
+                    problems.append('work level %s %s at system type %g' % (a, b, system))
+            elif kind == 'break':
+                breaks += 1
+                (x0, old, new, iu, dia, slope, uinv, udia, uslope, _colour, base, step, ground,
+                 grup, xf, h) = v
+                rise = ground - base - 4 * step - (grup - math.trunc(grup))
+                if abs(grup - new - ground) > 1e-4 or min(abs(rise - 10), abs(rise - 15)) > 1e-4:
+                    problems.append('break datum %s puts the ground at %s' % (new, ground))
+                end = 0.5 if abs(rise - 10) < 1e-4 else 5
+                p = lambda x, y: (fx * x, 10 * y)
+                i = iu - old
+                k = i + thickness(dia, slope) - 2 * slope
+                j = i - 7 * slope
+                i2 = uinv - new
+                k2 = i2 + thickness(udia, uslope)
+                j2 = i2 + 5 * uslope
+                marks = [(p(x0 - 1, i), p(x0 + end, j)),
+                         (p(x0 + 1, k), p(x0 + end, j + thickness(dia, slope))),
+                         (p(x0 - 1, i2), p(x0 - 0.5, j2)),
+                         (p(x0 - 1, k2), p(x0 - 0.5, j2 + thickness(udia, uslope)))]
+                drawn = [l for on in lines.values() for l in on]
+                for a, b in marks:
+                    if not has_line(drawn, a, b):
+                        problems.append('cut mark %s %s missing' % (a, b))
+                problems += labels(texts, fx, xf, ground, grup, h, 9)
+                if label_at(texts, fx, xf, ground, grup, h, 9):
+                    problems.append('a tenth label on the scale after the break')
     if pipes == 0 or frames == 0:
         problems.append('%d pipes, %d frames' % (pipes, frames))
+    if len(argv) > 4 and argv[4] == 'all':
+        if asbuilts == 0 or worklevels == 0 or breaks == 0:
+            problems.append('%d as-built pipes, %d work levels, %d breaks' %
+                            (asbuilts, worklevels, breaks))
     if mode == 'blocks':
         rl = [i for i in space.query('INSERT') if i.dxf.name.upper() == 'RL']
         if len(rl) != 15 * frames:

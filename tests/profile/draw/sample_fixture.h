@@ -1,4 +1,4 @@
-// The sample drawing after "Start", "Get Data" and "Solve" clicked through
+// The sample drawing (or another) after "Start", "Get Data" and "Solve" clicked through
 // the command dispatch, with a drawing run on its first sheet set up as the
 // profile window leaves it: the sheet's strips, the key-plan extents of the
 // network's plan widened by 10, the sheet base from the first sheet number,
@@ -24,8 +24,7 @@
 namespace testsupport {
 
 struct SolvedSample : Program {
-    cad::Document& doc =
-        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+    cad::Document& doc;
     profile::ProfileState ps;
     profile::NoCanvas noCanvas;
     profile::PlainControls controls;
@@ -34,12 +33,23 @@ struct SolvedSample : Program {
     model::Progress progress = model::progressOf(st);
 
     SolvedSample()
+        : SolvedSample(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf", false, 1)
+    {
+    }
+    // Another drawing, its package "1" read when `package` is set, drawn on
+    // the sheet of index `sheet` (from 0).
+    SolvedSample(const std::filesystem::path& drawing, bool package, std::int32_t sheet)
+        : doc(host.Documents().Open(drawing))
     {
         click("Command10");
+        if (package) {
+            panel.setEntries("Combo2", {"All", "1"}); // as " Scan Package" fills it
+            panel.choose("Combo2", 1);
+        }
         click("Command16");
         click("Command12");
         const model::Tables& t = st.tables;
-        const model::SheetRec& s = model::row(t.Sheets, 1);
+        const model::SheetRec& s = model::row(t.Sheets, sheet);
         ps.Start1 = s.Start1;
         ps.End1 = s.End1;
         ps.Start2 = s.Start2;

@@ -65,6 +65,10 @@ TEST(LINEplot, takesLayerColourAndLinetypeAsTheFileRecordSaysAndTheFileOffsets)
         {4, "dot ", {"S", " 62 ", " 30", " 6 ", "DOT"}},
         {2, std::string("DA\0SH", 5), {"2", " 62 ", " 2"}},
         {46, "Dashed", {"46", " 62 ", " 46", " 6 ", "DASHED"}},
+        // A view setting used as a colour (the break ticks): the colour
+        // group holds whole numbers only.
+        {0.2, "", {"0.2"}},
+        {6.6, "", {"6.6", " 62 ", " 7"}},
     };
     for (const Case& c : cases) {
         DxfRun p;

@@ -19,18 +19,6 @@
 
 namespace testsupport {
 
-// "Start", "Get Data" and "Solve" on the drawing open in `p`, the settings
-// file copied into the test's scratch folder and made the program's.
-inline void solveWithScratchSettings(Program& p)
-{
-    p.click("Command10");
-    p.click("Command16");
-    p.click("Command12");
-    const auto cfg = scratchDir() / "kuldo.cfg";
-    std::filesystem::copy_file(fixture("kuldo_default.cfg"), cfg);
-    p.st.run.CfgFile = cfg.string();
-}
-
 struct EditorSample : Program {
     cad::Document& doc =
         host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
@@ -40,7 +28,12 @@ struct EditorSample : Program {
     // `prepare` changes the copied settings file before the window starts.
     explicit EditorSample(const std::function<void(const std::string&)>& prepare = {})
     {
-        solveWithScratchSettings(*this);
+        click("Command10");
+        click("Command16");
+        click("Command12");
+        const auto cfg = scratchDir() / "kuldo.cfg";
+        std::filesystem::copy_file(fixture("kuldo_default.cfg"), cfg);
+        st.run.CfgFile = cfg.string();
         if (prepare)
             prepare(st.run.CfgFile);
         ed = std::make_unique<profile::editor::ProfileEditor>(st, canvas);

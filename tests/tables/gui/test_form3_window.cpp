@@ -3,10 +3,9 @@
 // the command built, the title lines and row numbers as fixed headers, the
 // buttons and menu entries the tables hide or disable; closing it stores
 // the diameter table and the next command opens a new window.
-#include "app/gui/program_windows.h"
 #include "app/twips.h"
-#include "tables/grid_fixture.h"
 #include "tables/gui/form3_window.h"
+#include "tables/gui/grid_windows.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -23,15 +22,7 @@ namespace {
 
 using tables::gui::Form3Window;
 
-struct Form3WindowTest : ::testing::Test {
-    testsupport::GridDrawing p;
-    app::gui::ProgramWindows windows{p.st};
-
-    Form3WindowTest()
-    {
-        p.st.windows = &windows;
-        p.startAndGetData();
-    }
+struct Form3WindowTest : testsupport::GridWindows {
     Form3Window* click(const char* command)
     {
         p.click(command);
@@ -58,9 +49,9 @@ TEST_F(Form3WindowTest, theOutputTableShowsItsCellsWithFixedTitlesAndRowNumbers)
     EXPECT_EQ(text(m->data(m->index(0, 70), Qt::DisplayRole)), g.text(2, 71));
     EXPECT_EQ(w->MSFlexGrid1->columnWidth(0), app::twipsToPx(1200, w->logicalDpiX()));
     for (QAction* a : w->mnuedit->actions()) {
-        // Undo has nothing to undo yet; the calculator is not in the window.
+        // Undo has nothing to undo yet.
         const bool off = a->objectName() == "mnueditcopy" || a->objectName() == "mnueditcut"
-                         || a->objectName() == "mnueditundo" || a->objectName() == "mnufun";
+                         || a->objectName() == "mnueditundo";
         EXPECT_EQ(a->isEnabled(), !off) << a->objectName().toStdString();
     }
     // The header labels show the project header.

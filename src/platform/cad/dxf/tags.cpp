@@ -352,4 +352,26 @@ std::string formatHandle(std::uint64_t h)
     return s;
 }
 
+std::string_view TextPool::store(std::string_view text)
+{
+    constexpr std::size_t kBlock = 64 * 1024;
+    if (text.size() > m_left) {
+        // A long text gets a block of its own; the current block stays open.
+        if (text.size() > kBlock / 4) {
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(text.size() + 1));
+            char* own = m_blocks.back().get();
+            text.copy(own, text.size());
+            return std::string_view(own, text.size());
+        }
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        m_next = m_blocks.back().get();
+        m_left = kBlock;
+    }
+    char* at = m_next;
+    text.copy(at, text.size());
+    m_next += text.size();
+    m_left -= text.size();
+    return std::string_view(at, text.size());
+}
+
 } // namespace cad::dxf

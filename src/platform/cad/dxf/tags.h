@@ -8,7 +8,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -99,17 +99,17 @@ std::string formatInt(std::int64_t v);
 std::string formatHandle(std::uint64_t h);
 
 // Owner of the texts of values written by the program, so that tags can keep
-// views into it; texts never move once stored.
+// views into it; texts never move once stored. They are copied one after the
+// other into large blocks, so that storing a value costs no allocation of its
+// own.
 class TextPool {
 public:
-    std::string_view store(std::string text)
-    {
-        m_texts.push_back(std::move(text));
-        return m_texts.back();
-    }
+    std::string_view store(std::string_view text);
 
 private:
-    std::deque<std::string> m_texts;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    std::size_t m_left = 0;
 };
 
 } // namespace cad::dxf

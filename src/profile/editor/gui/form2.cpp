@@ -4,8 +4,11 @@
 #include "model/state.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/edit_widgets.h"
+#include "profile/editor/gui/output_panel.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -109,6 +112,14 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     auto* tools = new QVBoxLayout(m_tools);
     top->addWidget(m_tools, 0);
     ProfileEditor& ed = *m_editor;
+    m_outputPanel = new OutputPanel(ed, [this](const std::function<void()>& h) { handle(h); });
+    m_outputPanel->output().windowStateChanged = [this] {
+        switch (m_outputPanel->output().c.windowState) {
+        case WindowState::Minimised: showMinimized(); break;
+        case WindowState::Maximised: showMaximized(); break;
+        case WindowState::Normal: break;
+        }
+    };
 
     auto* sheetRow = new QHBoxLayout;
     m_combo1 = new QComboBox;
@@ -130,7 +141,8 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     connect(m_combo4, &QComboBox::activated, this,
             [this](int i) { handle([this, i] { m_editor->setCombo4(i); }); });
     tools->addWidget(m_combo4);
-    tools->addWidget(button("Command39", "Sheet By Lat", "", [&ed] { ed.Command39_Click(); }));
+    m_outputPanel->frame6Layout()->addWidget(
+        button("Command39", "Sheet By Lat", "", [&ed] { ed.Command39_Click(); }));
     tools->addWidget(new QLabel("Profile Scale:"));
     m_combo6 = new QComboBox;
     m_combo6->setObjectName("Combo6");
@@ -175,6 +187,7 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
         button("Command17", "Sheet", "select sheet ", [&ed] { ed.Command17_Click(); }));
     panelRow->addWidget(button("Command14", "Config", "", [&ed] { ed.Command14_Click(); }));
     tools->addLayout(panelRow);
+    tools->addWidget(m_outputPanel);
     buildFrame2();
     tools->addWidget(m_frame2);
     buildFrame1();
@@ -189,6 +202,15 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
 }
 
 Form2::~Form2() = default;
+
+ProfileOutput& Form2::output() { return m_outputPanel->output(); }
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    if (m_started)
+        handle([this] { m_outputPanel->output().Form_Unload(); });
+    event->accept();
+}
 
 QPushButton* Form2::button(const char* name, const char* caption, const char* tip,
                            const std::function<void()>& handler)
@@ -344,6 +366,7 @@ void Form2::buildFrame1()
     commands->addWidget(button("Command32", "Load", "", [&ed] { ed.Command32_Click(); }));
     commands->addWidget(button("Command33", "Save", "", [&ed] { ed.Command33_Click(); }));
     g->addLayout(commands, 15, 0, 1, 2);
+    g->addWidget(m_outputPanel->blockButtons(), 16, 0, 1, 2);
 }
 
 void Form2::handle(const std::function<void()>& handler)
@@ -428,6 +451,7 @@ void Form2::sync()
     if (c.canvasHeightTwips > 0)
         m_canvas->setFixedSize(app::twipsToPx(c.canvasWidthTwips, dpiX),
                                app::twipsToPx(c.canvasHeightTwips, dpiY));
+    m_outputPanel->sync();
     placePplan();
     m_edits->sync();
     m_canvas->update();

@@ -30,9 +30,14 @@ namespace profile {
 class ProfileCanvas;
 }
 
+namespace profile::editor {
+class ProfileOutput;
+}
+
 namespace profile::editor::gui {
 
 class EditWidgets;
+class OutputPanel;
 
 class Form2 : public QWidget {
 public:
@@ -47,6 +52,7 @@ public:
     ProfileEditor& editor() { return *m_editor; }
     ProfileCanvas& canvas() { return *m_canvas; }
     EditWidgets& edits() { return *m_edits; }
+    ProfileOutput& output();
 
     // Shows the editor's values in the widgets.
     void sync();
@@ -54,6 +60,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Form_Unload: " Setdata to Plan" before the window closes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Runs a handler of the editor, then shows the values.
@@ -81,6 +89,7 @@ private:
     QLabel* m_label8 = nullptr;
     QLabel* m_label10 = nullptr; // the cost label a drawing run sets
     QWidget* m_tools = nullptr;
+    OutputPanel* m_outputPanel = nullptr;
 
     QGroupBox* m_frame2 = nullptr;
     std::array<QRadioButton*, 4> m_option1{};

@@ -3,6 +3,7 @@
 // the key plan's frame, pipes and label found at the pixels computed from
 // the run's key-plan offsets.
 #include "../sample_fixture.h"
+#include "pixels.h"
 #include "profile/draw/gui/profile_canvas.h"
 
 #include <QColor>
@@ -14,19 +15,8 @@
 
 namespace {
 
+using testsupport::colouredNear;
 using testsupport::SolvedSample;
-
-// Whether a pixel of `rgb` lies within one pixel of (u, v).
-bool colouredNear(const QImage& shot, double u, double v, QRgb rgb)
-{
-    const int x0 = static_cast<int>(std::floor(u));
-    const int y0 = static_cast<int>(std::floor(v));
-    for (int y = y0 - 1; y <= y0 + 1; ++y)
-        for (int x = x0 - 1; x <= x0 + 1; ++x)
-            if (shot.valid(x, y) && (shot.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF))
-                return true;
-    return false;
-}
 
 TEST(ProfileCanvas, showsTheKeyPlanOfTheSheetDrawnOnTheScreen)
 {

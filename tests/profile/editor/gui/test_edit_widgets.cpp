@@ -21,7 +21,7 @@
 
 namespace {
 
-struct EditingWindow : testsupport::ProfileWindowFixture {
+struct EditingWindow : testsupport::ProfileWindowTest {
     model::SewerLine& selected()
     {
         const profile::editor::ProfileEditor& ed = form->editor();

@@ -18,7 +18,7 @@
 
 namespace {
 
-struct ProfileWindow : testsupport::ProfileWindowFixture {
+struct ProfileWindow : testsupport::ProfileWindowTest {
     // A mouse press and release on the canvas at two pixel positions.
     void mouse(Qt::MouseButton button, QPoint down, QPoint up)
     {

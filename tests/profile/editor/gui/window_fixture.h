@@ -1,11 +1,13 @@
-// The profile window opened as the user opens it: the sample drawing
-// solved ("Start", "Get Data", "Solve"), the settings file copied into the
-// test's scratch folder, then "View" clicked through the program's windows.
+// The profile window opened as the user opens it: the solved sample drawing
+// ("Start", "Get Data", "Solve"), the settings file copied into the test's
+// scratch folder, and "View" clicked through the program's windows. Point
+// picks in the drawing are answered by `picks`.
 #pragma once
 
-#include "../editor_fixture.h"
 #include "app/gui/program_windows.h"
+#include "app/program_fixture.h"
 #include "profile/editor/gui/form2.h"
+#include "support/picks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,14 +19,21 @@
 
 namespace testsupport {
 
-struct ProfileWindowFixture : ::testing::Test, Program {
+struct ProfileWindowTest : ::testing::Test, Program {
     app::gui::ProgramWindows windows{st};
+    ScriptedPicks picks;
     profile::editor::gui::Form2* form = nullptr;
 
     void SetUp() override
     {
         host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
-        solveWithScratchSettings(*this);
+        host.setPickSource(&picks);
+        click("Command10");
+        click("Command16");
+        click("Command12");
+        const auto cfg = scratchDir() / "kuldo.cfg";
+        std::filesystem::copy_file(fixture("kuldo_default.cfg"), cfg);
+        st.run.CfgFile = cfg.string();
         st.windows = &windows;
         click("Command13");
         form = windows.form2();
@@ -32,7 +41,6 @@ struct ProfileWindowFixture : ::testing::Test, Program {
         QApplication::processEvents();
     }
 
-    // The window's control named `name`.
     template <typename W> W* child(const char* name)
     {
         auto* w = form->findChild<W*>(name);

@@ -1,0 +1,78 @@
+#include "model/dxf_records.h"
+
+#include "model/numtext.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace model {
+
+std::string dxfCode(int code) { return " " + std::to_string(code) + " "; }
+
+std::string dxfNumber(double value) { return printSingle(static_cast<float>(value)) + " "; }
+
+std::string colourLayer(double colour) { return singleText(static_cast<float>(colour)); }
+
+double colourNumber(double colour) { return std::round(colour); }
+
+std::string dxfLinetype(const std::string& linetype)
+{
+    std::string up = linetype;
+    std::transform(up.begin(), up.end(), up.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    while (!up.empty() && up.back() == ' ')
+        up.pop_back();
+    return up;
+}
+
+std::vector<std::string> lineRecord(double x1, double y1, double x2, double y2, double colour,
+                                    const std::string& linetype)
+{
+    const std::string type = dxfLinetype(linetype);
+    std::vector<std::string> r{dxfCode(0), "LINE", dxfCode(8),
+                               type == "DOT" ? std::string("S") : colourLayer(colour)};
+    const double written = colour == 4 ? 30 : colourNumber(colour);
+    if (written != 0) {
+        r.push_back(dxfCode(62));
+        r.push_back(printSingle(static_cast<float>(written)));
+    }
+    if (!type.empty() && type.find('\0') == std::string::npos) {
+        r.push_back(dxfCode(6));
+        r.push_back(type);
+    }
+    for (const auto& [code, value] :
+         {std::pair{10, x1}, {20, y1}, {30, 0.0}, {11, x2}, {21, y2}, {31, 0.0}}) {
+        r.push_back(dxfCode(code));
+        r.push_back(dxfNumber(value));
+    }
+    return r;
+}
+
+std::vector<std::string> textRecord(double x, double y, double colour, double height,
+                                    double rotation, const std::string& style,
+                                    const std::string& text)
+{
+    std::vector<std::string> r{dxfCode(0), "TEXT", dxfCode(8), colourLayer(colour)};
+    if (colourNumber(colour) != 0) {
+        r.push_back(dxfCode(62));
+        r.push_back(dxfNumber(colourNumber(colour)));
+    }
+    for (const auto& [code, value] : {std::pair{10, x}, {20, y}, {30, 0.0}, {50, rotation}}) {
+        r.push_back(dxfCode(code));
+        r.push_back(dxfNumber(value));
+    }
+    r.push_back(dxfCode(7));
+    r.push_back(style);
+    r.push_back(dxfCode(40));
+    r.push_back(dxfNumber(height));
+    std::string value = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    for (char& c : value)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    r.push_back(dxfCode(1));
+    r.push_back(value);
+    return r;
+}
+
+} // namespace model

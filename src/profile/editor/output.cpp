@@ -1,0 +1,359 @@
+#include "profile/editor/output.h"
+
+#include "cad/command_sink.h"
+#include "cad/drawing_services.h"
+#include "cad/selection_sets.h"
+#include "model/fixed_text.h"
+#include "model/rows.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+#include "profile/output/layer_colours.h"
+#include "profile/output/messages.h"
+#include "profile/output/profile_blocks.h"
+#include "profile/output/write_back.h"
+
+#include <filesystem>
+
+namespace profile::editor {
+
+namespace {
+
+namespace out = profile::output;
+
+constexpr double kNextSheetRise = 80; // "Draw" without a pick: the next sheet this much higher
+constexpr double kSheetRise = 600;    // "Draw All": each sheet 600 + PlanH higher
+constexpr double kDxfSheetRise = 800; // all-sheets DXF: each sheet 800 higher in the file
+constexpr std::int32_t kDrawLayerColour = 23;
+
+} // namespace
+
+void cfgplot(ProfileEditor& ed, model::Sink& sink)
+{
+    ed.ps.ShowPathNo = 0.0;
+    const out::KeyplanSource key{ed.ps.KpMinX, ed.ps.KpMinY, &ed.st.tables.Ent, ed.st.tables.nL,
+                                 ed.st.run.ExcelNet != 0};
+    // A failure was shown; the insertion that called for the blocks fails
+    // again and ends the drawing with its own message.
+    (void)out::cfgplot(ed.st.cad.doc, ed.st.cfg, key, sink);
+}
+
+ProfileOutput::ProfileOutput(ProfileEditor& editor) : ed(editor) { ed.draw.check2 = true; }
+
+void ProfileOutput::setWindowState(WindowState s)
+{
+    c.windowState = s;
+    if (windowStateChanged)
+        windowStateChanged();
+}
+
+std::int16_t ProfileOutput::cadMode() const { return c.Option6 ? kCadEntities : kCadBlocks; }
+
+void ProfileOutput::drawSteps(const std::vector<std::function<void()>>& steps)
+{
+    model::State& st = ed.st;
+    for (const auto& step : steps) {
+        for (;;) {
+            try {
+                step();
+                break;
+            } catch (const cad::Error& e) {
+                c.Frame15 = false;
+                if (e.number() == cad::kPickCancelled) {
+                    if (st.dialogs->okCancel(out::kEnterInsertion))
+                        continue;
+                    ed.ps.DrawMode = kScreen;
+                    return;
+                }
+                if (e.number() == cad::kDisconnected)
+                    return;
+                if (e.number() == cad::kObjectNotSet) {
+                    st.dialogs->message(out::kNoConnection);
+                    return;
+                }
+                break; // any other error: the next step
+            }
+        }
+    }
+}
+
+void ProfileOutput::Command21_Click()
+{
+    model::State& st = ed.st;
+    c.Frame6 = true;
+    drawSteps({
+        [&] { out::layerColours(cad::use(st.cad.doc), st.cfg); },
+        [&] {
+            cad::Document& doc = cad::use(st.cad.doc);
+            cad::Layer layer = doc.Layers().Add("5");
+            layer.setColor(kDrawLayerColour);
+            doc.setActiveLayer(layer);
+        },
+        [&] {
+            if (ed.ps.ProfType == 1.0) {
+                ed.ps.ProfType = 2.0;
+                ed.ps.HeightStep = 0;
+            }
+            ed.RedrawProfile();
+            ed.ps.DrawMode = kCadEntities;
+        },
+    });
+}
+
+void ProfileOutput::Command37_Click()
+{
+    model::State& st = ed.st;
+    ProfileState& ps = ed.ps;
+    drawSteps({
+        [&] {
+            c.Frame15 = true;
+            cad::Document& doc = cad::use(st.cad.doc);
+            cad::use(st.cad.acad).ActiveDocument().setActiveSpace(0);
+            doc.setActiveSpace(0);
+            setWindowState(WindowState::Minimised);
+            cad::use(st.cad.acad).bringToFront();
+        },
+        [&] {
+            if (c.Check3 == 1 || !ed.m.InsPtSet) {
+                cad::use(st.cad.acad).bringToFront();
+                ps.InsPt = cad::use(st.cad.doc).Utility().GetPoint(out::kPickPrompt);
+                ed.m.InsPtSet = true;
+            } else if (ed.c.Option1 >= 0) {
+                // The sheet-length options form one group: one raise.
+                ps.InsPt.y += kNextSheetRise;
+            }
+        },
+        [&] {
+            const cad::Point p = ps.InsPt;
+            cad::use(st.cad.acad)
+                .ZoomWindow({p.x - 100, p.y - 1000, 0}, {p.x + 100, p.y + 1000, 0});
+        },
+        [&] { out::layerColours(cad::use(st.cad.doc), st.cfg); },
+        [&] {
+            c.Frame15 = false;
+            if (ps.ProfType == 1.0) {
+                ps.ProfType = 2.0;
+                ps.HeightStep = 0;
+            }
+            ps.DrawMode = cadMode();
+            ed.RedrawProfile();
+        },
+        [&] {
+            setWindowState(WindowState::Maximised);
+            cad::use(st.cad.doc).setMSpace(false);
+        },
+    });
+}
+
+bool ProfileOutput::delBlock()
+{
+    cad::CommandSink sink(ed.st);
+    if (ed.st.cad.doc != nullptr
+        && out::delBlock(*ed.st.cad.doc, sink) == out::DelBlockEnd::Refused)
+        return false;
+    ed.RedrawProfile();
+    return true;
+}
+
+void ProfileOutput::loadSheetForOutput(int sheet)
+{
+    ed.m.SheetIdx = sheet;
+    ed.m.CurSheetNo = model::row(ed.st.tables.Sheets, sheet).SheetNo;
+    ed.loadSheet(sheet);
+    if (ed.c.VScroll5 != ed.c.Combo1.ListIndex)
+        ed.setVScroll5(ed.c.Combo1.ListIndex);
+}
+
+void ProfileOutput::Command44_Click()
+{
+    model::State& st = ed.st;
+    ProfileState& ps = ed.ps;
+    cad::CommandSink sink(st);
+    try {
+        cad::Document& doc = cad::use(st.cad.doc);
+        cad::Application& acad = cad::use(st.cad.acad);
+        doc.setActiveSpace(0);
+        doc.setActiveLayout(doc.Layouts().Add(out::kProfileLayout));
+        doc.setActiveSpace(0);
+        if (ps.ProfType != 2.0) {
+            ps.ProfType = 2.0;
+            ps.HeightStep = 0;
+        }
+        // The point is asked before anything is erased: a cancelled pick
+        // leaves the drawing as it was.
+        acad.setVisible(true);
+        acad.bringToFront();
+        ps.InsPt = doc.Utility().GetPoint(out::kPickPrompt);
+        ed.m.InsPtSet = true;
+
+        // The redraw of "Del Block" shows the screen; the sheets go into
+        // the drawing one by one below.
+        ps.DrawMode = kScreen;
+        (void)delBlock();
+        cad::SelectionSet marks = cad::freshSet(doc, "TEMP");
+        sink.status(out::kEditStatus);
+        marks.Select(cad::kSelectAll, {{8, out::kSheetIndexLayer}, {8, out::kSheetIndexLayer}});
+        if (marks.Count() > 0) {
+            sink.status(out::kEraseStatus);
+            marks.Erase();
+        }
+        out::layerColours(doc, st.cfg);
+        setWindowState(WindowState::Maximised);
+        const int sheets = static_cast<int>(ed.c.Combo1.items.size());
+        for (int k = 0; k < sheets; ++k) {
+            ed.setCombo1(k);
+            ps.InsPt.y += kSheetRise + st.run.PlanH;
+            acad.ZoomWindow({ps.InsPt.x - 100, ps.InsPt.y - 100, 0},
+                            {ps.InsPt.x + 100, ps.InsPt.y + 100, 0});
+            loadSheetForOutput(ed.c.Combo1.ListIndex);
+            ps.DrawMode = cadMode();
+            ed.RedrawProfile();
+            doc.setMSpace(false);
+            // A drawing stopped by Esc or by an error leaves its target set.
+            if (ps.DrawMode != kScreen) {
+                ps.DrawMode = kScreen;
+                break;
+            }
+        }
+    } catch (const cad::Error& e) {
+        ps.DrawMode = kScreen;
+        if (e.number() == cad::kObjectNotSet)
+            st.dialogs->message(out::kNoConnection);
+        else if (e.number() != cad::kPickCancelled && e.number() != cad::kDisconnected)
+            st.dialogs->message(e.description());
+    }
+}
+
+void ProfileOutput::Command38_Click()
+{
+    c.Frame6 = false;
+    if (ed.st.run.ExcelNet == 0)
+        cad::use(ed.st.cad.doc).setActiveSpace(1);
+}
+
+void ProfileOutput::Option6_Click()
+{
+    c.Option6 = true;
+    c.Check2Enabled = false;
+}
+
+void ProfileOutput::Option7_Click()
+{
+    c.Option6 = false;
+    c.Check2Enabled = true;
+}
+
+void ProfileOutput::Command20_Click()
+{
+    const model::Tables& t = ed.st.tables;
+    const std::int32_t line = model::row(t.Links, ed.ps.SelHigh).Order;
+    const model::SewerLine& l = model::row(t.Lines, line);
+    cad::ZoomPt(ed.st, {l.X1, l.Y1, 0}, {l.X2, l.Y2, 0});
+}
+
+bool ProfileOutput::openDxf()
+{
+    model::State& st = ed.st;
+    const std::string proposed = model::trimBlanks(c.Label1) + "-" + "DXF";
+    const std::string file = st.dialogs->saveFile(out::kSaveDxfTitle, out::kDxfFilter, proposed);
+    if (file.empty()) {
+        st.dialogs->message(out::kDxfCancelled);
+        ed.ps.DrawMode = -1;
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !st.dialogs->yesNo(out::kOverwrite))
+        return false;
+    if (!ed.m_dxf.open(file)) {
+        st.dialogs->message(ed.m_dxf.error());
+        (void)ed.m_dxf.finish(); // closes what the failed header left open
+        return false;
+    }
+    return true;
+}
+
+void ProfileOutput::finishDxf()
+{
+    // A write that failed during the drawing was shown by the drawing.
+    const bool open = ed.m_dxf.state() == DxfStream::State::Open;
+    if (!ed.m_dxf.finish() && open)
+        ed.st.dialogs->message(ed.m_dxf.error());
+}
+
+void ProfileOutput::Command15_Click()
+{
+    if (openDxf()) {
+        ed.ps.DrawMode = kDxfFile;
+        ed.RedrawProfile();
+        finishDxf();
+    }
+    ed.ps.DrawMode = kScreen;
+}
+
+void ProfileOutput::Command40_Click()
+{
+    ProfileState& ps = ed.ps;
+    if (!openDxf()) {
+        ps.DrawMode = kScreen;
+        return;
+    }
+    const int sheets = static_cast<int>(ed.c.Combo1.items.size());
+    for (int k = 0; k < sheets; ++k) {
+        ed.setCombo1(k);
+        ed.st.run.DxfOrgY += kDxfSheetRise;
+        loadSheetForOutput(ed.c.Combo1.ListIndex);
+        ps.DrawMode = kDxfFile;
+        ed.RedrawProfile();
+        // A record that could not be written ended the drawing with its
+        // message; the file is closed with what it holds.
+        if (ps.DrawMode != kScreen)
+            break;
+    }
+    ps.DrawMode = kScreen;
+    finishDxf();
+}
+
+void ProfileOutput::Command16_Click() { MNUACAD_Click(); }
+
+void ProfileOutput::MNUACAD_Click()
+{
+    model::State& st = ed.st;
+    if (st.cad.acad == nullptr) {
+        try {
+            st.cad.acad = &cad::attach(st.cad.host);
+        } catch (const cad::Error& e) {
+            st.dialogs->message(e.description());
+        }
+    }
+    cad::CommandSink sink(st);
+    model::Progress progress = model::progressOf(st);
+    (void)out::MNUACAD(st.tables, sink, progress);
+}
+
+void ProfileOutput::Command35_Click()
+{
+    (void)delBlock();
+    cad::CommandSink sink(ed.st);
+    cfgplot(ed, sink);
+}
+
+void ProfileOutput::Command36_Click() { (void)delBlock(); }
+
+void ProfileOutput::Command45_Click() { (void)delBlock(); }
+
+void ProfileOutput::Command47_Click()
+{
+    try {
+        out::delRef(cad::use(ed.st.cad.doc));
+    } catch (const cad::Error&) {
+        // "Del Ref." ends quietly when the drawing fails.
+    }
+}
+
+void ProfileOutput::Form_Unload()
+{
+    if (ed.st.dialogs->yesNo(out::kSetDataToPlan))
+        MNUACAD_Click();
+}
+
+} // namespace profile::editor

@@ -1,0 +1,84 @@
+// The profile window's output commands: the "Draw" panel (the shown sheet or
+// every sheet into the drawing's paper space at a picked point, as lines and
+// texts or as attribute blocks; "Close"), the DXF export of the shown sheet
+// or of every sheet, "Plan" (the drawing zoomed onto the selected pipe),
+// "SetDWG" and the closing question " Setdata to Plan" (the edits written
+// back into the plan lines), and the block commands "Set Block", "Del
+// Block", "Del Format", "Del Ref.". The drawing work is done by the engines
+// of profile/output and the drawing engine's redraw; boxes and questions go
+// through the state's dialogs.
+#pragma once
+
+#include "model/report.h"
+#include "profile/editor/editor.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace profile::editor {
+
+// Window states of the profile window as the output commands set them.
+enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
+
+// The output controls' values.
+struct OutputControls {
+    bool Frame6 = false;       // the "Draw" panel
+    bool Frame15 = false;      // "Select Insert Point" / "Go To Autocad"
+    int Check3 = 1;            // "Get Insertion point"
+    bool Option6 = false;      // "Line-Text" (else "Block-Attrib")
+    bool Check2Enabled = true; // "Explode Attrib" is available
+    WindowState windowState = WindowState::Normal;
+    std::string Label1 = "To"; // the caption that names the proposed DXF file
+};
+
+class ProfileOutput {
+public:
+    // Ticks "Explode Attrib" as the window starts.
+    explicit ProfileOutput(ProfileEditor& editor);
+
+    ProfileEditor& ed;
+    OutputControls c;
+    // Told when the window state changes (the widgets minimise or restore).
+    std::function<void()> windowStateChanged;
+
+    void Command21_Click(); // "Draw" (Draw In Acad): opens the panel, arms the drawing target
+    void Command37_Click(); // "Draw": the shown sheet into the drawing
+    void Command44_Click(); // "Draw All": every sheet into layout "Profile"
+    void Command38_Click(); // "Close" of the panel
+    void Option6_Click();   // "Line-Text"
+    void Option7_Click();   // "Block-Attrib"
+    void Command20_Click(); // "Plan"
+    void Command15_Click(); // "DXF": the shown sheet into a file
+    void Command40_Click(); // "DXF" of the panel: every sheet into a file
+    void Command16_Click(); // "SetDWG"
+    void MNUACAD_Click();   // the write-back
+    void Command35_Click(); // "Set Block"
+    void Command36_Click(); // "Del Block"
+    void Command45_Click(); // "Del Format"
+    void Command47_Click(); // "Del Ref."
+    // The window closes: " Setdata to Plan"; Yes writes the edits back.
+    void Form_Unload();
+
+private:
+    // Runs the steps of "Draw In Acad" and "Draw": a cancelled pick asks
+    // "Please Enter Insertion Point" (OK picks again, Cancel ends on the
+    // screen), no connection shows "Make DXF or Connect to ACAD", a closed
+    // drawing ends quietly, any other error goes on with the next step.
+    void drawSteps(const std::vector<std::function<void()>>& steps);
+    void setWindowState(WindowState s);
+    // "Del Block", then the redraw; false when the drawing refused a
+    // deletion (shown) and nothing was redrawn.
+    [[nodiscard]] bool delBlock();
+    // Asks for the file and opens it; false when nothing was opened.
+    [[nodiscard]] bool openDxf();
+    void finishDxf();
+    void loadSheetForOutput(int sheet);
+    [[nodiscard]] std::int16_t cadMode() const;
+};
+
+// The block set-up of the window's drawing (profile/output cfgplot) with the
+// window's plan extents, reporting to `out`; the branch labels go off.
+void cfgplot(ProfileEditor& ed, model::Sink& out);
+
+} // namespace profile::editor

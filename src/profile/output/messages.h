@@ -1,0 +1,22 @@
+// The texts of the profile output commands, as the user reads them: the
+// drawing, DXF, block and write-back commands of the profile window.
+#pragma once
+
+namespace profile::output {
+
+inline constexpr const char* kNoConnection = "Make DXF or Connect to ACAD";
+inline constexpr const char* kEnterInsertion = "Please Enter Insertion Point";
+inline constexpr const char* kPickPrompt = "Enter Insertion point: ";
+inline constexpr const char* kRedefine = "Erase All Profile for Redefine";
+inline constexpr const char* kOverwrite = " Overwrite ?";
+inline constexpr const char* kSetDataToPlan = " Setdata to Plan";
+inline constexpr const char* kSaveDxfTitle = "Save DXF";
+inline constexpr const char* kDxfFilter = "DXF File (*.dxf)";
+inline constexpr const char* kDxfCancelled = "The DXF file was not chosen";
+inline constexpr const char* kSetSewerStatus = "Set SEWER data";
+inline constexpr const char* kEditStatus = "Edit";
+inline constexpr const char* kEraseStatus = "Erase Prf";
+inline constexpr const char* kProfileLayout = "Profile";
+inline constexpr const char* kSheetIndexLayer = "SHEET-index";
+
+} // namespace profile::output

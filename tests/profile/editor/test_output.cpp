@@ -1,0 +1,332 @@
+// The profile window's output on the solved sample drawing: "Draw In Acad",
+// "Draw" and "Draw All" with scripted picks, "Close", "Plan", the DXF export
+// of one and of every sheet, the block commands on the window's drawing and
+// the write-back read by the next "Get Data". Saved drawings and DXF files
+// are read with python3-ezdxf (check_output.py).
+#include "cad/command_sink.h"
+#include "editor_fixture.h"
+#include "model/rows.h"
+#include "platform/cad/view.h"
+#include "profile/editor/output.h"
+#include "profile/output/messages.h"
+#include "support/picks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace out = profile::output;
+using profile::editor::ProfileOutput;
+using profile::editor::WindowState;
+
+struct OutputSample : testsupport::EditorSample {
+    testsupport::ScriptedPicks picks;
+    std::unique_ptr<ProfileOutput> output;
+    std::vector<double> drawnAt; // InsPt.y of each drawing into the drawing
+
+    OutputSample()
+    {
+        host.setPickSource(&picks);
+        open();
+        output = std::make_unique<ProfileOutput>(*ed);
+        // Every run into the drawing draws the axis lines; note where.
+        ed->steps.vline = [this, axis = ed->steps.vline](profile::Run& r) {
+            if (r.ps.DrawMode >= profile::kCadEntities
+                && (drawnAt.empty() || drawnAt.back() != r.ps.InsPt.y))
+                drawnAt.push_back(r.ps.InsPt.y);
+            axis(r);
+        };
+    }
+
+    std::string check(const std::vector<std::string>& args)
+    {
+        return testsupport::pythonScript("tests/profile/editor/check_output.py", args);
+    }
+
+    std::filesystem::path file(const std::string& name) { return folder() / name; }
+
+    // Only the first n sheets in the sheet list.
+    void sheets(std::size_t n)
+    {
+        ASSERT_GE(ed->c.Combo1.items.size(), n);
+        ed->c.Combo1.items.resize(n);
+    }
+
+    bool asked(const std::string& q) const
+    {
+        return std::find(dialogs.questions.begin(), dialogs.questions.end(), q)
+               != dialogs.questions.end();
+    }
+};
+
+TEST(ProfileOutput, drawInAcadColoursTheLayersAndArmsTheDrawingOnlyWithAPoint)
+{
+    OutputSample s;
+    s.output->Command21_Click();
+    EXPECT_TRUE(s.output->c.Frame6);
+    EXPECT_EQ(s.doc.Layers().Item("5").Color(), 23);
+    EXPECT_EQ(s.doc.ActiveLayer().Name(), "5");
+    EXPECT_EQ(s.doc.Layers().Item("50").Color(), 50); // item 19, shown
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kCadEntities);
+    EXPECT_EQ(s.ed->ps.ProfType, 2.0);
+    // No point was picked yet: the next redraw goes to the screen.
+    const std::int32_t paper = s.doc.PaperSpace().Count();
+    s.ed->setCombo1(1);
+    EXPECT_EQ(s.doc.PaperSpace().Count(), paper);
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+}
+
+TEST(ProfileOutput, drawPicksOnceThenDrawsEachSheet80Higher)
+{
+    OutputSample s;
+    s.picks.answers = {cad::Point{100, 200, 0}};
+    s.output->Option6_Click(); // "Line-Text"
+    EXPECT_FALSE(s.output->c.Check2Enabled);
+    s.output->Command37_Click();
+    EXPECT_EQ(s.picks.prompts, std::vector<std::string>{out::kPickPrompt});
+    EXPECT_GT(s.doc.PaperSpace().Count(), 0);
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    EXPECT_EQ(s.output->c.windowState, WindowState::Maximised);
+    EXPECT_EQ(s.doc.ActiveSpace(), 0);
+    s.output->c.Check3 = 0;
+    s.output->Command37_Click();
+    EXPECT_EQ(s.picks.prompts.size(), 1U);
+    EXPECT_EQ(s.drawnAt, (std::vector<double>{200, 280}));
+    EXPECT_TRUE(s.dialogs.messages.empty());
+}
+
+TEST(ProfileOutput, aCancelledPickAsksForThePointAndCancelEndsOnTheScreen)
+{
+    OutputSample s;
+    s.output->c.Check3 = 0; // no point yet: asked all the same
+    s.picks.answers = {std::nullopt, cad::Point{0, 0, 0}};
+    s.dialogs.answers = {true};
+    s.output->Command37_Click();
+    EXPECT_EQ(s.picks.prompts.size(), 2U);
+    EXPECT_EQ(s.dialogs.questions, std::vector<std::string>{out::kEnterInsertion});
+    EXPECT_EQ(s.drawnAt, std::vector<double>{0});
+
+    OutputSample c;
+    c.output->Command37_Click(); // cancelled, then Cancel
+    EXPECT_EQ(c.dialogs.questions, std::vector<std::string>{out::kEnterInsertion});
+    EXPECT_EQ(c.ed->ps.DrawMode, profile::kScreen);
+    EXPECT_EQ(c.output->c.windowState, WindowState::Minimised);
+    EXPECT_FALSE(c.output->c.Frame15);
+    EXPECT_TRUE(c.drawnAt.empty());
+}
+
+TEST(ProfileOutput, withoutAConnectionDrawAsksForOne)
+{
+    OutputSample s;
+    s.st.cad.doc = nullptr;
+    s.st.cad.acad = nullptr;
+    s.output->Command37_Click();
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{out::kNoConnection});
+    s.output->Command44_Click();
+    EXPECT_EQ(s.dialogs.messages.size(), 2U);
+}
+
+TEST(ProfileOutput, drawAllPutsEverySheetIntoLayoutProfile620Apart)
+{
+    OutputSample s;
+    s.sheets(3);
+    s.st.run.PlanH = 20;
+    s.ed->c.Check5 = 0;
+    s.picks.answers = {cad::Point{50, 1000, 0}};
+    s.output->Command44_Click();
+    EXPECT_EQ(s.drawnAt, (std::vector<double>{1620, 2240, 2860}));
+    EXPECT_EQ(s.ed->c.Combo1.ListIndex, 2);
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    EXPECT_EQ(s.doc.ActiveLayout().Name(), "Profile");
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    // The block target defined the profile blocks it inserts.
+    EXPECT_TRUE(s.doc.Blocks().exists("Rl"));
+    const std::int32_t drawn = s.doc.PaperSpace().Count();
+    const auto saved = s.folder() / "drawall.dxf";
+    s.doc.SaveAs(saved);
+    const std::string layout = s.check({"layout", saved.string(), "Profile"});
+    EXPECT_NE(layout.find("entities " + std::to_string(drawn) + "\n"), std::string::npos) << layout;
+    EXPECT_NE(layout.find("layer 50 50\n"), std::string::npos) << layout;
+
+    // "Close" returns to model space, but not for a workbook network.
+    s.output->Command38_Click();
+    EXPECT_FALSE(s.output->c.Frame6);
+    EXPECT_EQ(s.doc.ActiveSpace(), 1);
+    s.doc.setActiveSpace(0);
+    s.st.run.ExcelNet = -1;
+    s.output->Command38_Click();
+    EXPECT_EQ(s.doc.ActiveSpace(), 0);
+}
+
+TEST(ProfileOutput, aCancelledDrawAllPickLeavesTheProfileBlocksAndMarks)
+{
+    OutputSample s;
+    cad::CommandSink sink(s.st);
+    profile::editor::cfgplot(*s.ed, sink);
+    (void)s.doc.PaperSpace().InsertBlock({0, 0, 0}, "Kadr", 1, 1, 1, 0);
+    s.doc.ModelSpace().AddText("1", {0, 0, 0}, 1).setLayer("SHEET-index");
+    const std::int32_t model = s.doc.ModelSpace().Count();
+    s.output->Command44_Click();
+    EXPECT_TRUE(s.doc.Blocks().exists("Kadr"));
+    EXPECT_EQ(s.doc.ModelSpace().Count(), model);
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    EXPECT_TRUE(s.drawnAt.empty());
+}
+
+TEST(ProfileOutput, theDxfFileHoldsTheSheetAsTheDrawingDoesScaledAndMoved)
+{
+    OutputSample s;
+    s.ed->c.Check5 = 0;
+    s.picks.answers = {cad::Point{30, 40, 0}};
+    s.output->Option6_Click();
+    s.output->Command37_Click();
+    const auto drawing = s.folder() / "drawn.dxf";
+    s.doc.SaveAs(drawing);
+
+    s.st.run.DxfOrgX = 5;
+    s.st.run.DxfOrgY = 7;
+    const auto dxf = s.file("one.dxf");
+    s.dialogs.files = {dxf.string()};
+    s.output->Command15_Click();
+    EXPECT_EQ(s.dialogs.fileQuestions,
+              std::vector<std::string>{"save Save DXF|DXF File (*.dxf)|To-DXF"});
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    EXPECT_EQ(s.check({"frame", dxf.string()}).rfind("entities ", 0), 0U);
+    const std::string same =
+        s.check({"compare", drawing.string(), "Layout1", dxf.string(), "30", "40", "5", "7"});
+    EXPECT_NE(same.find("ok"), std::string::npos) << same;
+    EXPECT_EQ(same.find("lines 0 "), std::string::npos) << same;
+}
+
+TEST(ProfileOutput, anExistingFileStaysOnNoAndACancelledDialogWritesNothing)
+{
+    OutputSample s;
+    const auto dxf = s.file("old.dxf");
+    std::ofstream(dxf) << "old";
+    s.dialogs.files = {dxf.string(), ""};
+    s.output->Command15_Click();
+    EXPECT_EQ(s.dialogs.questions, std::vector<std::string>{out::kOverwrite});
+    std::ifstream in(dxf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    s.output->Command40_Click();
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{out::kDxfCancelled});
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    EXPECT_EQ(s.st.run.DxfOrgY, 0);
+}
+
+TEST(ProfileOutput, aFileThatCannotBeWrittenEndsTheExportWithOneMessage)
+{
+    OutputSample s;
+    s.dialogs.files = {"/dev/full"};
+    s.dialogs.answers = {true}; // " Overwrite ?"
+    s.output->Command40_Click();
+    ASSERT_EQ(s.dialogs.messages.size(), 1U);
+    EXPECT_NE(s.dialogs.messages[0].find("/dev/full"), std::string::npos);
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    EXPECT_EQ(s.st.run.DxfOrgY, 0);
+}
+
+TEST(ProfileOutput, everySheetGoesIntoTheFileOnce800Apart)
+{
+    OutputSample s;
+    s.sheets(3);
+    std::vector<std::string> counts;
+    for (int k = 0; k < 3; ++k) {
+        s.ed->setCombo1(k);
+        const auto one = s.file("sheet" + std::to_string(k) + ".dxf");
+        s.dialogs.files = {one.string()};
+        s.output->Command15_Click();
+        std::istringstream frame(s.check({"frame", one.string()}));
+        std::string word;
+        int n = 0;
+        frame >> word >> n;
+        counts.push_back(std::to_string(n));
+    }
+    const auto all = s.file("all.dxf");
+    s.dialogs.files = {all.string()};
+    s.output->Command40_Click();
+    EXPECT_EQ(s.st.run.DxfOrgY, 2400);
+    EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    const int total = std::stoi(counts[0]) + std::stoi(counts[1]) + std::stoi(counts[2]);
+    EXPECT_EQ(s.check({"frame", all.string()}), "entities " + std::to_string(total) + "\n");
+}
+
+TEST(ProfileOutput, planZoomsOntoTheSelectedPipeThenOutByHalf)
+{
+    OutputSample s;
+    s.ed->setCombo1(1);
+    const model::Tables& t = s.st.tables;
+    const model::SewerLine& l = model::row(t.Lines, model::row(t.Links, s.ed->ps.SelHigh).Order);
+    s.doc.setActiveSpace(1);
+    s.output->Command20_Click();
+    const cad::geom::Box box = cad::viewOf(s.doc, cad::shownSpace(s.doc));
+    EXPECT_NEAR((box.minX + box.maxX) / 2, (l.X1 + l.X2) / 2, 1e-6);
+    EXPECT_NEAR((box.minY + box.maxY) / 2, (l.Y1 + l.Y2) / 2, 1e-6);
+    EXPECT_GE(box.maxX - box.minX, 2 * std::abs(l.X2 - l.X1) - 1e-6);
+}
+
+TEST(ProfileOutput, setDwgWritesTheEditsThatTheNextGetDataReads)
+{
+    OutputSample s;
+    model::Tables& t = s.st.tables;
+    const std::int32_t line = model::row(t.Links, s.ed->ps.SelHigh).Order;
+    model::SewerLine& l = model::row(t.Lines, line);
+    const std::string from = l.From.trimmed();
+    l.Dia = 600;
+    l.Slope = 0.0125F;
+    l.CoverMin = 2.5F;
+    l.Slope2 = 0.02F;
+    l.Status = "E";
+
+    // Closing with No writes nothing.
+    const cad::XData before = *model::row(t.Ent, line).GetXData("SEWER");
+    s.output->Form_Unload();
+    EXPECT_EQ(s.dialogs.questions, std::vector<std::string>{out::kSetDataToPlan});
+    EXPECT_EQ(model::row(t.Ent, line).GetXData("SEWER")->at(9).number(), before[9].number());
+
+    s.output->Command16_Click();
+    const auto saved = s.folder() / "written.dxf";
+    s.doc.SaveAs(saved);
+    s.host.Documents().Close(s.doc);
+    s.host.Documents().Open(saved);
+    s.click("Command10");
+    s.click("Command16");
+    std::int32_t found = 0;
+    for (std::int32_t i = 1; i <= t.nL; ++i)
+        if (model::row(t.Lines, i).From.trimmed() == from)
+            found = i;
+    ASSERT_NE(found, 0);
+    const model::SewerLine& back = model::row(t.Lines, found);
+    EXPECT_FLOAT_EQ(back.Dia, 600);
+    EXPECT_FLOAT_EQ(back.Slope, 0.0125F);
+    EXPECT_FLOAT_EQ(back.CoverMin, 2.5F);
+    EXPECT_FLOAT_EQ(back.Slope2, 0.02F);
+    EXPECT_EQ(back.Status.trimmed(), "E");
+}
+
+TEST(ProfileOutput, setBlockRebuildsTheBlocksAndDelRefErasesTheMarks)
+{
+    OutputSample s;
+    s.output->Command35_Click();
+    for (const char* name : {"table", "title", "Text1", "Text2", "From", "Next-Last", "Kadr", "Rl",
+                             "North", "Keyplan"})
+        EXPECT_TRUE(s.doc.Blocks().exists(name)) << name;
+    EXPECT_EQ(s.ed->ps.ShowPathNo, 0.0);
+    const std::int32_t table = s.doc.Blocks().Item("table").Count();
+    s.st.cfg.Cfg[1].Shown = 0; // one table row fewer
+    s.output->Command36_Click();
+    EXPECT_FALSE(s.doc.Blocks().exists("table"));
+    s.output->Command35_Click();
+    EXPECT_EQ(s.doc.Blocks().Item("table").Count(), table - 1);
+
+    s.doc.ModelSpace().AddText("1", {0, 0, 0}, 1).setLayer("Sheet-index");
+    const std::int32_t model = s.doc.ModelSpace().Count();
+    s.output->Command47_Click();
+    EXPECT_EQ(s.doc.ModelSpace().Count(), model - 1);
+}
+
+} // namespace
