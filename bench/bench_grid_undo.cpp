@@ -95,7 +95,7 @@ int main()
     std::int32_t viewCols = 0;
     for (int rep = 0; rep < 3; ++rep) {
         const auto t0 = Clock::now();
-        app::gridView(st, tables::View::T3);
+        app::gridView(st, grid(st), tables::View::T3);
         view = std::min(view, millisSince(t0));
         viewCols = grid(st).MSFlexGrid1.Cols();
         commands.click(st, "Command17");

@@ -3,10 +3,12 @@
 // profile engine to each target: the window's canvas (the Qt canvas widget,
 // offscreen), one DXF file holding every sheet 800 apart, and plain entities
 // in the drawing's paper space. Prints the time of each target for all
-// sheets and per sheet. Targets once the whole sheet is drawn: a 60-pipe
-// sheet on the canvas under 10 ms (the profile band, its frame, scales,
-// breaks and hydraulic notes drawn); 10,000 lines to DXF under 3 s, as
-// drawing entities under 8 s.
+// sheets and per sheet, and the canvas once more with the labelled profile
+// (type 1) in place of the data table. Targets once the whole sheet is
+// drawn: a 60-pipe sheet on the canvas under 10 ms (the profile band, its
+// frame, scales, breaks, connections, labels, data table and hydraulic
+// notes drawn); 10,000 lines to DXF under 3 s, as drawing entities under
+// 8 s.
 #include "app/commands.h"
 #include "each_size.h"
 #include "model/rows.h"
@@ -99,6 +101,9 @@ void measure(int lines)
     canvas.resize(1400, 1000);
     canvas.text(0, 0, "0", 0, 7, 0); // the font database loads once per program, untimed
     const double screen = s.drawAll(profile::kScreen, canvas);
+    s.ps.ProfType = 1.0;
+    const double labelled = s.drawAll(profile::kScreen, canvas);
+    s.ps.ProfType = 2.0;
 
     const auto dxfFile = std::filesystem::temp_directory_path() / "kuldo-bench-profile-out.dxf";
     profile::NoCanvas none;
@@ -107,11 +112,13 @@ void measure(int lines)
     const bool finished = s.dxf.finish();
     const double cadEntities = s.drawAll(profile::kCadEntities, none);
 
-    std::printf("%7d lines, %5d sheets: canvas %.3f s (%.2f ms per sheet), DXF %.3f s%s (%.2f ms "
-                "per sheet, %.1f MB), drawing entities %.3f s (%.2f ms per sheet)\n",
-                written, sheets, screen, 1e3 * screen / sheets, dxf, finished ? "" : " FAILED",
-                1e3 * dxf / sheets, static_cast<double>(std::filesystem::file_size(dxfFile)) / 1e6,
-                cadEntities, 1e3 * cadEntities / sheets);
+    std::printf("%7d lines, %5d sheets: canvas %.3f s (%.2f ms per sheet; labelled profile "
+                "%.2f ms), DXF %.3f s%s (%.2f ms per sheet, %.1f MB), drawing entities %.3f s "
+                "(%.2f ms per sheet)\n",
+                written, sheets, screen, 1e3 * screen / sheets, 1e3 * labelled / sheets, dxf,
+                finished ? "" : " FAILED", 1e3 * dxf / sheets,
+                static_cast<double>(std::filesystem::file_size(dxfFile)) / 1e6, cadEntities,
+                1e3 * cadEntities / sheets);
     std::fflush(stdout);
     std::filesystem::remove(path);
     std::filesystem::remove(dxfFile);

@@ -96,8 +96,8 @@ bool drawPosition(Run& r, std::int32_t pos)
         moveOnAfterRun(ps);
     }
     if (links.OutDown > 0) {
-        call(r, r.steps.outerDown);
         axisAt(r, ps.XTo);
+        call(r, r.steps.outerDown);
         moveOnAfterRun(ps);
     }
     call(r, r.steps.levelLabels);

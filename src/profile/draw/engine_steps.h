@@ -8,7 +8,9 @@
 namespace profile {
 
 // The engine's steps: the elevation scale, the axis line, the table frame,
-// the depth check, the breaks, the profile lines and the hydraulic notes.
+// the depth check, the breaks, the profile lines, the pipe labels and
+// upstream connections, the last station, the downstream connections, the
+// level and flag labels, the data-table rows and the hydraulic notes.
 [[nodiscard]] StepHooks engineSteps();
 
 } // namespace profile

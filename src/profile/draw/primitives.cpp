@@ -185,25 +185,28 @@ void attplot(Run& r, const cad::Entity& block, const std::string& tag, const std
 {
     guard(r, [&] {
         const std::string wanted = upperTrimmed(tag);
-        for (cad::Entity a : block.GetAttributes()) {
-            if (upperTrimmed(a.TagString()) != wanted)
-                continue;
-            if (!r.controls.Check2()) {
-                a.setTextString(value);
-                continue;
-            }
-            const cad::Point at = a.InsertionPoint();
-            cad::Entity t = r.st.cad.PSpace.AddText(value, at, 10);
-            t.setRotation(a.Rotation());
-            t.setLayer(a.Layer());
-            t.setColor(a.Color());
-            t.setHeight(a.Height());
-            t.setStyleName(a.StyleName());
-            t.setAlignment(a.Alignment());
-            if (a.Alignment() > 0)
-                t.setTextAlignmentPoint(at);
-        }
+        for (const cad::Entity& a : block.GetAttributes())
+            if (upperTrimmed(a.TagString()) == wanted)
+                attValue(r, a, value);
     });
+}
+
+void attValue(Run& r, cad::Entity a, const std::string& value)
+{
+    if (!r.controls.Check2()) {
+        a.setTextString(value);
+        return;
+    }
+    const cad::Point at = a.InsertionPoint();
+    cad::Entity t = r.st.cad.PSpace.AddText(value, at, 10);
+    t.setRotation(a.Rotation());
+    t.setLayer(a.Layer());
+    t.setColor(a.Color());
+    t.setHeight(a.Height());
+    t.setStyleName(a.StyleName());
+    t.setAlignment(a.Alignment());
+    if (a.Alignment() > 0)
+        t.setTextAlignmentPoint(at);
 }
 
 void FontStuff(Canvas& canvas, double x, double y, const std::string& text, double angle,

@@ -45,6 +45,11 @@ void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double
 // attribute stays and a text in paper space takes its place and properties.
 void attplot(Run& r, const cad::Entity& block, const std::string& tag, const std::string& value);
 
+// Puts `value` into the attribute reference `a`; with "Explode Attrib"
+// ticked the attribute stays and a paper-space text takes its place: its
+// insertion point, rotation, layer, colour, height, style and alignment.
+void attValue(Run& r, cad::Entity a, const std::string& value);
+
 // A text on the canvas at canvas position (x, y), height in y units, angle in
 // degrees: font height in pixels round(height x 40000 / the canvas's scale
 // width) (none when 0), escapement round(angle x 10), the cell's top-left

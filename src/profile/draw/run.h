@@ -43,7 +43,7 @@ struct StepHooks {
     Step headWall;        // the upstream wall of a head manhole (after lastStation)
     Step outerFrom;       // the FROM connection of an outer upstream line
     Step runEnd;          // the downstream end of a run (after its axis line at XTo)
-    Step outerDown;       // connections to outer downstream lines (before the axis line at XTo)
+    Step outerDown;       // connections to outer downstream lines (after their axis line at XTo)
     Step levelLabels;     // level and flag labels
     Step tableRows;       // data-table rows
     Step tableBlocks;     // the data table in attribute blocks

@@ -12,7 +12,10 @@
 namespace testsupport {
 
 struct BandRun : ProfileRun {
-    BandRun()
+    BandRun() { setUpBand(); }
+    explicit BandRun(const std::filesystem::path& file) : ProfileRun(file) { setUpBand(); }
+
+    void setUpBand()
     {
         ps.DrawMode = profile::kCadEntities;
         ps.BaseY = 58.2F;

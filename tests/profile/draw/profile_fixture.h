@@ -26,7 +26,14 @@ struct ProfileRun : DrawingState {
     model::Progress progress{&panel, &keyboard, {}};
     profile::Run run{st, ps, canvas, controls, dxf, out, progress, {}, {}};
 
-    explicit ProfileRun(int lines = 3)
+    explicit ProfileRun(int lines = 3) { setUp(lines); }
+    // The same in the drawing `file` opened in the host.
+    explicit ProfileRun(const std::filesystem::path& file, int lines = 3) : DrawingState(file)
+    {
+        setUp(lines);
+    }
+
+    void setUp(int lines)
     {
         st.cfg = model::defaultCfg();
         model::Tables& t = st.tables;

@@ -1,10 +1,11 @@
-// The sample drawing (or another) after "Start", "Get Data" and "Solve" clicked through
-// the command dispatch, with a drawing run on its first sheet set up as the
-// profile window leaves it: the sheet's strips, the key-plan extents of the
-// network's plan widened by 10, the sheet base from the first sheet number,
-// the profile with data table, the engine's steps, and a block set-up that
-// defines empty "Keyplan" and "RL" blocks. Writes the run's inputs for
-// tests/profile/draw/check_profile.py.
+// The sample drawing (or another drawing, read for one package) after
+// "Start", "Get Data" and "Solve" clicked through the command dispatch,
+// with a drawing run on its first sheet set up as the profile window leaves
+// it: the sheet's strips, the key-plan extents of the network's plan
+// widened by 10, the sheet base from the first sheet number, the profile
+// with data table, the engine's steps, and a block set-up that defines
+// empty "Keyplan", "RL", "NEXT-LAST", "FROM" and "TEXT1" blocks. Writes
+// the run's inputs for tests/profile/draw/check_profile.py.
 #pragma once
 
 #include "app/program_fixture.h"
@@ -32,21 +33,26 @@ struct SolvedSample : Program {
     model::Recorder out;
     model::Progress progress = model::progressOf(st);
 
-    SolvedSample()
-        : SolvedSample(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf", false, 1)
+    SolvedSample() : SolvedSample(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf")
     {
     }
-    // Another drawing, its package "1" read when `package` is set, drawn on
-    // the sheet of index `sheet` (from 0).
-    SolvedSample(const std::filesystem::path& drawing, bool package, std::int32_t sheet)
-        : doc(host.Documents().Open(drawing))
+
+    // The drawing `file` with the lines of `package` read ("All" when empty),
+    // the sheets cut with the sheet-length option `sheetOpt` (the profile
+    // window's choice; the settings' own when negative), drawn on the sheet
+    // of index `sheet` (from 0).
+    explicit SolvedSample(const std::filesystem::path& file, const std::string& package = {},
+                          std::int32_t sheetOpt = -1, std::int32_t sheet = 1)
+        : doc(host.Documents().Open(file))
     {
         click("Command10");
-        if (package) {
-            panel.setEntries("Combo2", {"All", "1"}); // as " Scan Package" fills it
+        if (!package.empty()) {
+            panel.setEntries("Combo2", {"All", package});
             panel.choose("Combo2", 1);
         }
         click("Command16");
+        if (sheetOpt >= 0)
+            st.run.SheetOpt = sheetOpt;
         click("Command12");
         const model::Tables& t = st.tables;
         const model::SheetRec& s = model::row(t.Sheets, sheet);
@@ -64,8 +70,8 @@ struct SolvedSample : Program {
     {
         profile::Run r{st, ps, canvas, controls, dxf, out, progress, profile::engineSteps(), {}};
         r.cfgplot = [this] {
-            doc.Blocks().Add({0, 0, 0}, "Keyplan");
-            doc.Blocks().Add({0, 0, 0}, "RL");
+            for (const char* name : {"Keyplan", "RL", "NEXT-LAST", "FROM", "TEXT1"})
+                doc.Blocks().Add({0, 0, 0}, name);
         };
         return r;
     }

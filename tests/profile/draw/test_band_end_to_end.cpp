@@ -21,7 +21,7 @@ TEST(BandEndToEnd, drawsTheBreakTheAsBuiltPipeAndTheWorkLevelToTheFileAndTheDraw
         const auto dir = testsupport::scratchDir();
         const auto drawing = dir / "profile.dxf";
         std::filesystem::copy_file(testsupport::fixture("profile.dxf"), drawing);
-        testsupport::SolvedSample s(drawing, true, 0);
+        testsupport::SolvedSample s(drawing, "1", -1, 0);
         ASSERT_EQ(s.st.run.Solved, 2) << s.panel.LogBox();
         ASSERT_GT(s.ps.Start1, 0);
         EXPECT_EQ(testsupport::drawnBand(s, mode, dir, {"all"}), "ok\n") << mode;

@@ -26,7 +26,7 @@ TEST(BandCanvas, showsTheGroundOfEveryPipeAndTheAsBuiltInvertAtTheirComputedPixe
 {
     const auto file = testsupport::scratchDir() / "profile.dxf";
     std::filesystem::copy_file(testsupport::fixture("profile.dxf"), file);
-    testsupport::SolvedSample s(file, true, 0);
+    testsupport::SolvedSample s(file, "1", -1, 0);
     ASSERT_EQ(s.st.run.Solved, 2);
     profile::ProfileCanvas canvas;
     canvas.resize(1400, 1000);
@@ -34,6 +34,7 @@ TEST(BandCanvas, showsTheGroundOfEveryPipeAndTheAsBuiltInvertAtTheirComputedPixe
     s.ps.PanX = 0;
     s.ps.PanY = 900;
     s.ps.DrawMode = profile::kScreen;
+    s.ps.ProfType.reset(); // the band alone: no labels or table texts over the lines
     std::ostringstream values;
     profile::Run run = testsupport::recordingBand(s.run(canvas), values);
     ASSERT_EQ(profile::RedrawProfile(run), profile::RunEnd::Done);

@@ -69,3 +69,43 @@ TEST(ProfileCanvas, showsTheKeyPlanOfTheSheetDrawnOnTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// The labelled profile of the first sheet on the screen, grabbed and kept
+// in the test's scratch folder: the ground label of the first manhole in
+// green (drawing item 2) under the band, where no line of the band runs.
+TEST(ProfileCanvas, showsTheLabelledProfileWithItsLevelLabels)
+{
+    SolvedSample s;
+    profile::ProfileCanvas canvas;
+    canvas.resize(1400, 1000);
+    canvas.setUserScale(1400, 1000);
+    s.ps.PanX = 0;
+    s.ps.PanY = 700;
+    s.ps.ProfType = 1.0;
+    profile::Run run = s.run(canvas);
+    double xTo = 0, baseY = 0;
+    const profile::StepHooks steps = run.steps;
+    run.steps.levelLabels = [&](profile::Run& r) {
+        if (xTo == 0) {
+            xTo = r.ps.XTo;
+            baseY = r.ps.BaseY;
+        }
+        steps.levelLabels(r);
+    };
+    ASSERT_EQ(profile::RedrawProfile(run), profile::RunEnd::Done);
+    canvas.show();
+    const QImage shot = canvas.grab().toImage();
+    ASSERT_TRUE(
+        shot.save(QString::fromStdString((testsupport::scratchDir() / "type1.png").string())));
+    const double u = xTo - 3.6 - s.ps.PanX;
+    const double v = s.ps.PanY - 10 * (baseY - 3);
+    int green = 0;
+    for (int y = static_cast<int>(v) - 25; y < static_cast<int>(v); ++y)
+        for (int x = static_cast<int>(u) - 40; x < static_cast<int>(u) + 40; ++x)
+            green += shot.valid(x, y) && (shot.pixel(x, y) & 0xFFFFFF) == 0x00FF00 ? 1 : 0;
+    EXPECT_GT(green, 20);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "profile/draw/downstream.h"
+
+#include "model/numtext.h"
+#include "model/rows.h"
+#include "model/status_text.h"
+#include "network/path_table.h"
+#include "profile/draw/items.h"
+#include "profile/draw/label_texts.h"
+#include "profile/draw/pipe_geometry.h"
+#include "profile/draw/primitives.h"
+
+namespace profile {
+
+namespace {
+
+constexpr std::size_t kNameItem = 1;    // shown flag of the TO, sheet and package texts
+constexpr std::size_t kStationItem = 6; // the station label
+constexpr std::size_t kDiaItem = 7;
+constexpr std::size_t kSlopeItem = 8;
+constexpr int kPumpColour = 14;
+
+// The far end and the crown at the manhole of a stub of line p leaving at
+// NextInvRel; StubInvY set by the caller.
+void stubShape(ProfileState& ps, const model::SewerLine& p)
+{
+    ps.StubAngle = pipeAngle(p);
+    ps.StubCrownMh = ps.NextInvRel + pipeThickness(p) - 2.0 * p.Slope;
+    ps.StubCrownY = ps.StubInvY + pipeThickness(p);
+    ps.StubEndX = static_cast<float>(ps.DrawDir == 2 ? ps.XTo - 12 : ps.XTo + 10);
+    ps.LabelX = ps.DrawDir == 2 ? ps.XTo - 5 : ps.XTo + 5;
+}
+
+// The diameter and slope texts of a stub of line p at x.
+void stubTexts(Run& r, const model::SewerLine& p, double x)
+{
+    ProfileState& ps = r.ps;
+    const auto& cfg = r.st.cfg.Cfg;
+    ps.StubDiaText = diaText(ps, p);
+    ps.SheetRef = slopeText(ps, p);
+    if (isShown(cfg[kDiaItem]))
+        txtplot(r, x, ps.StubCrownY + 1, cfg[kDiaItem].Color, ps.TxtH, 0, "", ps.StubDiaText,
+                ps.DrawMode);
+    if (isShown(cfg[kSlopeItem]))
+        txtplot(r, x, ps.StubCrownY + 0.5, cfg[kSlopeItem].Color, ps.TxtH, 0, "", ps.SheetRef,
+                ps.DrawMode);
+}
+
+std::string sheetRefOf(const Run& r, std::int32_t line)
+{
+    return "DWG# " + bareNumber(printedSheet(r, line));
+}
+
+void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
+{
+    ProfileState& ps = r.ps;
+    const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
+    const std::string suffix =
+        ps.ShowPathNo == 1.0 ? "(" + bareNumber(model::row(r.st.tables.Links, d).PathNo) + ")" : "";
+    if (named)
+        txtplot(r, ps.LabelX + ps.TxtH / 2, ps.StubInvY - 0.7, ps.TxtColor, ps.TxtH, 0, "",
+                "TO " + p.To.trimmed() + suffix, ps.DrawMode);
+    stubTexts(r, p, ps.LabelX + 2);
+    ps.SheetRef = sheetRefOf(r, d);
+    if (model::hasLetter(p.Status.str(), 'F') && named)
+        txtplot(r, ps.XTo - 3 - ps.TxtH, ps.CrownDownRel + 0.2, kPumpColour, ps.TxtH, 90, "",
+                "Pump St.", ps.DrawMode);
+    if (ps.ShowRefs && named)
+        txtplot(r, ps.LabelX + ps.TxtH / 2, ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "",
+                ps.SheetRef, ps.DrawMode);
+}
+
+void nextLastBlock(Run& r, std::int32_t d, const model::SewerLine& p)
+{
+    ProfileState& ps = r.ps;
+    const cad::Entity block = connectionBlock(r, "NEXT-Last", ps.XTo, ps.StubCrownY);
+    ps.SheetRef = sheetRefOf(r, d);
+    if (block.isNull())
+        return;
+    attplot(r, block, "MH", "TO " + p.To.trimmed());
+    attplot(r, block, "DIA", "%%C" + bareNumber(p.Dia));
+    attplot(r, block, "PACK", model::printNum(p.Package));
+    attplot(r, block, "SLOPE", bareNumber(slopePerMille(p)) + "  O/OO");
+    attplot(r, block, "DWG", ps.SheetRef);
+}
+
+} // namespace
+
+void runEnd(Run& r)
+{
+    ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    const auto cur = static_cast<std::int32_t>(ps.CurLine);
+    const model::LineLink& k = model::row(t.Links, cur);
+    const std::int32_t d = k.Down;
+    const model::SewerLine& p = model::row(t.Lines, d);
+    ps.StubInvY =
+        model::hasLetter(p.Status.str(), 'F') ? ps.NextInvRel : ps.NextInvRel - 10.0 * p.Slope;
+    stubShape(ps, p);
+    if (ps.DrawDir == 2)
+        stubLine(r, ps.XTo - 1, ps.GrDownRel, ps.XTo - 1, ps.StubCrownMh);
+    else
+        stubLine(r, ps.XTo + 1, ps.NextInvRel, ps.XTo + 1, ps.GrDownRel);
+    // An outlet leaves into no pipe: its manhole is closed, nothing named.
+    if (d > 0) {
+        const double side = ps.DrawDir == 2 ? 1 : -1;
+        const double wallX = ps.XTo - side;
+        stubLine(r, ps.XTo + side, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
+        stubLine(r, wallX, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
+        if (ps.DrawMode == kCadBlocks)
+            nextLastBlock(r, d, p);
+        else
+            toTexts(r, d, p);
+    }
+    ps.StaLabel = cur == network::pathCell(t, k.PathNo, network::kPathLast)
+                      ? " 0+00"
+                      : model::StaText(model::row(t.Calc, d).Chainage);
+    const model::CfgItem& station = r.st.cfg.Cfg[kStationItem];
+    if (ps.ProfType == 1.0 && isShown(station))
+        txtplot(r, ps.XTo + 4 + ps.TxtH / 2, ps.BaseY + 12.2 + ps.TxtH, station.Color, ps.TxtH, 90,
+                "", ps.StaLabel, ps.DrawMode);
+}
+
+void outerDown(Run& r)
+{
+    ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    const std::int32_t o = model::row(t.Links, static_cast<std::int32_t>(ps.CurLine)).OutDown;
+    const model::SewerLine& q = model::row(t.OuterLines, o);
+    ps.StubInvY = ps.NextInvRel - 10.0 * q.Slope;
+    stubShape(ps, q);
+    stubLine(r, ps.XTo + 1, ps.GrDownRel, ps.XTo + 1, ps.StubCrownMh);
+    stubLine(r, ps.XTo - 1, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
+    stubLine(r, ps.XTo + 1, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
+    const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
+    if (named)
+        txtplot(r, ps.StubEndX + ps.TxtH / 2, ps.StubInvY - 0.7, ps.TxtColor, ps.TxtH, 0, "",
+                "TO " + q.To.trimmed(), ps.DrawMode);
+    stubTexts(r, q, ps.StubEndX + 2);
+    ps.SheetRef = "Package " + entityPackage(r, t.nL + o, "package");
+    if (named)
+        txtplot(r, ps.LabelX + 2, ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef,
+                ps.DrawMode);
+}
+
+} // namespace profile

@@ -1,0 +1,47 @@
+// What the connection and label steps share: a line's slope in per mille
+// to one decimal, numbers in their general form without a zero before the
+// point, the slope and diameter texts of the current target, printed sheet
+// numbers, the package a line's drawing entity carries, the stub lines and
+// the connection blocks.
+#pragma once
+
+#include "platform/cad/entity.h"
+#include "profile/draw/run.h"
+
+#include <cstdint>
+#include <string>
+
+namespace profile {
+
+// Slope x 10000 taken to a whole number (halves to even), divided by 10:
+// 0.0045 -> 4.5, 0.0004 -> 0.4.
+[[nodiscard]] double slopePerMille(const model::SewerLine& l);
+
+// A number in general form without blanks and without a zero before the
+// point of a fraction: 0.4 -> ".4", 300 -> "300", -1.5 -> "-1.5".
+[[nodiscard]] std::string bareNumber(double x);
+
+// The slope text of a line: bareNumber(slopePerMille) + SlopeSuffix.
+[[nodiscard]] std::string slopeText(const ProfileState& ps, const model::SewerLine& l);
+
+// The diameter text of a line: DiaPrefix + bareNumber(Dia).
+[[nodiscard]] std::string diaText(const ProfileState& ps, const model::SewerLine& l);
+
+// SheetBase + LineCalc::Sheet of `line`, the number printed on its sheet.
+[[nodiscard]] double printedSheet(const Run& r, std::int32_t line);
+
+// A line of a stub or wall in the colour and linetype of drawing item 20,
+// when it is shown.
+void stubLine(Run& r, double x1, double y1, double x2, double y2);
+
+// The connection block `name` ("NEXT-LAST", "NEXT-Last") inserted at (x,
+// crownY) with y scale 10 under the run's error handling; Esc right after
+// it ends the run. A null entity when the insertion was skipped.
+[[nodiscard]] cad::Entity connectionBlock(Run& r, const std::string& name, double x, double crownY);
+
+// The first value after the application name of the extended data `app`
+// (any case) of drawing entity `ent` (a row of Ent) as text; empty when the
+// row, its entity or the data is missing.
+[[nodiscard]] std::string entityPackage(const Run& r, std::int32_t ent, const std::string& app);
+
+} // namespace profile

@@ -1,0 +1,151 @@
+#include "profile/draw/last_station.h"
+
+#include "model/numtext.h"
+#include "model/rows.h"
+#include "platform/cad/block.h"
+#include "profile/draw/driver.h"
+#include "profile/draw/items.h"
+#include "profile/draw/primitives.h"
+#include "profile/draw/run_errors.h"
+#include "profile/draw/table_rows.h"
+
+#include <cmath>
+
+namespace profile {
+
+namespace {
+
+constexpr std::size_t kNameItem = 1;
+constexpr std::size_t kGroundItem = 2;
+constexpr std::size_t kInvertItem = 3;
+constexpr float kOtherInvert = 0.01F; // m: the arriving invert labelled apart beyond it
+constexpr float kDropStep = 0.02F;
+constexpr float kJoinDropStep = 0.1F;
+
+std::string leftTrimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+void stationLabels(Run& r, const model::SewerLine& l)
+{
+    const ProfileState& ps = r.ps;
+    const auto& cfg = r.st.cfg.Cfg;
+    const double h = ps.TxtH - 0.5;
+    const double nameX = ps.XFrom - 3 - ps.TxtH / 2;
+    if (isShown(cfg[kGroundItem]))
+        txtplot(r, ps.XFrom - 3 - 3.6, ps.BaseY - 3, cfg[kGroundItem].Color, h, 90, "",
+                "G.E. " + ps.GrText, ps.DrawMode);
+    if (ps.DrawMode == kScreen)
+        txtplot(r, nameX, ps.BaseY + 16 + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,
+                "", leftTrimmed(l.From.str()), ps.DrawMode);
+    if (isShown(cfg[kNameItem]) && ps.DrawMode > kScreen)
+        txtplot(r, nameX, ps.BaseY + 20 + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,
+                "", leftTrimmed(l.From.str()), ps.DrawMode);
+    if (isShown(cfg[kInvertItem])) {
+        txtplot(r, ps.XFrom + 3 + ps.TxtH / 2, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",
+                "I.E. " + ps.InvText, ps.DrawMode);
+        if (!ps.Inv2Text.empty())
+            txtplot(r, ps.XFrom + 8 + ps.TxtH / 1.5, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90,
+                    "", "I.E. " + ps.Inv2Text, ps.DrawMode);
+    }
+}
+
+// The values of the station block, by exact tag.
+struct StationValues {
+    const Run& r;
+    std::int32_t cur;
+    const model::SewerLine& l;
+    const model::LineLink& k;
+
+    // |InvDown of `line` - InvUp|, single precision.
+    float step(std::int32_t line) const
+    {
+        return std::abs(model::row(r.st.tables.Lines, line).InvDown - l.InvUp);
+    }
+    float invDown(std::int32_t line) const { return model::row(r.st.tables.Lines, line).InvDown; }
+    bool upArrivesApart() const { return k.Up > 0 && step(k.Up) > kOtherInvert; }
+
+    std::string drop() const
+    {
+        std::string v;
+        if (k.Up > 0 && step(k.Up) > kDropStep)
+            v = model::FormatNum(invDown(k.Up) - l.InvUp, 2);
+        for (const std::int32_t join : {k.Join2, k.Join3})
+            if (join > 0 && step(join) > kJoinDropStep)
+                v += "," + model::FormatNum(invDown(join) - l.InvUp, 2);
+        return v;
+    }
+
+    std::string operator()(const std::string& tag) const
+    {
+        const float depth = l.GrUp - l.InvUp;
+        if (tag == "STAITION/MANHOLE")
+            return l.From.trimmed();
+        if (tag == "GROUND.ELEVATION")
+            return model::singleText(l.GrUp);
+        if (tag == "INVERT1")
+            return model::singleText(l.InvUp);
+        if (tag == "INVERT.ELEVATION")
+            return upArrivesApart() ? model::singleText(invDown(k.Up)) : "";
+        if (tag == "KM")
+            return model::StaText(model::row(r.st.tables.Calc, cur).Chainage);
+        if (tag == "DEPTH")
+            return model::FormatNum(depth, 2);
+        if (tag == "DEPTH1")
+            return upArrivesApart() ? model::FormatNum(l.GrUp - invDown(k.Up), 2) : "";
+        if (tag == "DROP")
+            return drop();
+        if (tag == "COVER")
+            return model::numText(model::leadingNumber(model::FormatNum(depth, 2))
+                                  - l.Dia / 1000.0);
+        return {};
+    }
+};
+
+void stationBlock(Run& r, std::int32_t cur, const model::SewerLine& l)
+{
+    const ProfileState& ps = r.ps;
+    cad::Entity block;
+    guard(r, [&] {
+        block = r.st.cad.PSpace.InsertBlock({ps.XFrom + ps.InsPt.x, 10 * ps.BaseY + ps.InsPt.y, 0},
+                                            "TEXT1", 1, 1, 1, 0);
+    });
+    escAfterBlock(r);
+    if (block.isNull())
+        return;
+    const StationValues values{r, cur, l, model::row(r.st.tables.Links, cur)};
+    guard(r, [&] {
+        for (cad::Entity a : block.GetAttributes())
+            attValue(r, a, values(a.TagString()));
+    });
+}
+
+} // namespace
+
+void LastStation(Run& r)
+{
+    ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    const auto cur = static_cast<std::int32_t>(ps.CurLine);
+    const model::SewerLine& l = model::row(t.Lines, cur);
+    const std::int32_t up = model::row(t.Links, cur).Up;
+    ps.GrText = model::FormatNum(l.GrUp, 2);
+    ps.InvText = model::FormatNum(l.InvUp, 2);
+    const float arrives = model::row(t.Lines, up).InvDown;
+    if (up > 0 && std::abs(arrives - l.InvUp) > kOtherInvert) {
+        ps.Inv2Text = ps.InvText;
+        ps.InvText = model::FormatNum(arrives, 2);
+    } else {
+        ps.Inv2Text.clear();
+    }
+    if (ps.ProfType == 1.0)
+        stationLabels(r, l);
+    else if (ps.ProfType == 2.0)
+        startStationRows(r);
+    if (ps.DrawMode == kCadBlocks)
+        stationBlock(r, cur, l);
+}
+
+} // namespace profile

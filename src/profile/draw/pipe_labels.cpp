@@ -1,0 +1,158 @@
+#include "profile/draw/pipe_labels.h"
+
+#include "model/numtext.h"
+#include "model/rows.h"
+#include "profile/draw/branches.h"
+#include "profile/draw/items.h"
+#include "profile/draw/label_texts.h"
+#include "profile/draw/pipe_geometry.h"
+#include "profile/draw/primitives.h"
+
+namespace profile {
+
+namespace {
+
+constexpr std::size_t kNameItem = 1;  // shown flag of the FROM, sheet and package texts
+constexpr std::size_t kDiaItem = 7;   // the stub's diameter text
+constexpr std::size_t kSlopeItem = 8; // the stub's slope text
+constexpr double kBranchSide = 0.7;
+
+const model::SewerLine& pipe(const Run& r)
+{
+    return model::row(r.st.tables.Lines, static_cast<std::int32_t>(r.ps.CurLine));
+}
+
+// +1: the upstream side lies right of the manhole (DrawDir 2), else -1.
+double upstreamSide(const ProfileState& ps) { return ps.DrawDir == 2 ? 1 : -1; }
+
+// The lines and the name, diameter and slope texts of the stub of line u
+// arriving at the upstream manhole.
+void upstreamStub(Run& r, const model::SewerLine& u)
+{
+    ProfileState& ps = r.ps;
+    const auto& cfg = r.st.cfg.Cfg;
+    const double s = upstreamSide(ps);
+    const double dia = u.Dia / 1000.0;
+    ps.PipeAng = pipeAngle(u);
+    ps.StubDrop = u.InvDown - pipe(r).InvUp;
+    ps.StubInvY = ps.InvUpRel + 10.0 * u.Slope + ps.StubDrop;
+    ps.StubCrownY = ps.StubInvY + pipeThickness(u);
+    const double wall = ps.XFrom + s;
+    const double end = ps.XFrom + 10 * s;
+    stubLine(r, wall, ps.GroundY, wall, ps.InvUpRel + dia + ps.StubDrop);
+    stubLine(r, wall, ps.InvUpRel + ps.StubDrop, end, ps.StubInvY);
+    stubLine(r, wall, ps.InvUpRel + ps.StubDrop + dia, end, ps.StubCrownY);
+    stubLine(r, wall, ps.InvUpRel, wall, ps.InvUpRel + ps.StubDrop);
+    ps.LabelX = ps.XFrom + 18 * s;
+
+    const double h = ps.TxtH - 0.5;
+    if (isShown(cfg[kNameItem]))
+        txtplot(r, ps.LabelX, ps.StubInvY - 0.6 + ps.TxtH / 2, ps.TxtColor, h, 0, "",
+                "FROM " + u.From.trimmed(), ps.DrawMode);
+    ps.StubDiaText = diaText(ps, u);
+    ps.SheetRef = slopeText(ps, u);
+    if (isShown(cfg[kDiaItem]))
+        txtplot(r, ps.LabelX, ps.StubCrownY + 1 - ps.TxtH, cfg[kDiaItem].Color, h, 0, "",
+                ps.StubDiaText, ps.DrawMode);
+    if (isShown(cfg[kSlopeItem]))
+        txtplot(r, ps.LabelX, ps.StubCrownY + 0.4 - ps.TxtH, cfg[kSlopeItem].Color, h, 0, "",
+                ps.SheetRef, ps.DrawMode);
+}
+
+// The text under the stub's invert: a sheet reference or a package.
+void underStub(Run& r)
+{
+    ProfileState& ps = r.ps;
+    if (isShown(r.st.cfg.Cfg[kNameItem]))
+        txtplot(r, ps.LabelX, ps.StubInvY - 1 - ps.TxtH, ps.TxtColor, ps.TxtH - 0.5, 0, "",
+                ps.SheetRef, ps.DrawMode);
+}
+
+void nextLastBlock(Run& r, std::int32_t up, const model::SewerLine& u)
+{
+    ProfileState& ps = r.ps;
+    const cad::Entity block = connectionBlock(r, "NEXT-LAST", ps.XFrom, ps.StubCrownY);
+    ps.SheetRef = "DWG# " + bareNumber(printedSheet(r, up));
+    if (block.isNull())
+        return;
+    attplot(r, block, "MH", u.From.str());
+    attplot(r, block, "DIA", model::printSingle(u.Dia));
+    attplot(r, block, "SLOPE", model::printNum(slopePerMille(u)) + "  O/OO");
+    attplot(r, block, "PACK", model::printNum(u.Package));
+    attplot(r, block, "DWG", ps.SheetRef);
+}
+
+} // namespace
+
+void pipeLabels(Run& r)
+{
+    ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    if (ps.DrawMode == kScreen) {
+        ps.DiaPrefix.clear();
+        ps.SlopeSuffix = "%o";
+    } else {
+        if (ps.DrawMode > kScreen)
+            ps.DiaPrefix = "%%c";
+        ps.SlopeSuffix = " o/oo";
+    }
+    const auto cur = static_cast<std::int32_t>(ps.CurLine);
+    const model::LineLink k = model::row(t.Links, cur);
+    const auto next = static_cast<std::int32_t>(ps.DrawPos) - 1;
+    if (k.Down != model::row(t.Links, next).Order)
+        return;
+    auto branch = [&](std::int32_t line, double invDown, double side, double x, bool outer) {
+        ps.BranchSide = side;
+        ps.BranchInvRel = invDown - ps.Datum;
+        ps.BranchLine = line;
+        const BranchCall call{line, x, ps.BranchInvRel, side};
+        if (outer)
+            from8sub(r, call);
+        else
+            fromsub(r, call);
+    };
+    if (k.Join2 > 0) {
+        branch(k.Join2, model::row(t.Lines, k.Join2).InvDown, kBranchSide, ps.XTo, false);
+        if (k.Join3 > 0)
+            branch(k.Join3, model::row(t.Lines, k.Join3).InvDown, -kBranchSide, ps.XTo, false);
+    }
+    if (k.OutUp2 > 0) {
+        branch(k.OutUp2, model::row(t.OuterLines, k.OutUp2).InvDown, kBranchSide, ps.XFrom, true);
+        if (k.OutUp3 > 0)
+            branch(k.OutUp3, model::row(t.OuterLines, k.OutUp3).InvDown, -kBranchSide, ps.XFrom,
+                   true);
+    }
+}
+
+void fromSheet(Run& r)
+{
+    ProfileState& ps = r.ps;
+    const std::int32_t up = model::row(r.st.tables.Links, static_cast<std::int32_t>(ps.CurLine)).Up;
+    const model::SewerLine& u = model::row(r.st.tables.Lines, up);
+    upstreamStub(r, u);
+    if (ps.ShowRefs) {
+        ps.SheetRef = "DWG#(" + bareNumber(printedSheet(r, up)) + ")";
+        underStub(r);
+    }
+    if (ps.DrawMode == kCadBlocks)
+        nextLastBlock(r, up, u);
+}
+
+void headWall(Run& r)
+{
+    const ProfileState& ps = r.ps;
+    const double x = ps.XFrom + upstreamSide(ps);
+    stubLine(r, x, ps.GroundY, x, ps.InvUpRel);
+}
+
+void outerFrom(Run& r)
+{
+    ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    const std::int32_t outer = model::row(t.Links, static_cast<std::int32_t>(ps.CurLine)).OutUp;
+    upstreamStub(r, model::row(t.OuterLines, outer));
+    ps.SheetRef = "Pacage " + entityPackage(r, t.nL + outer, "package");
+    underStub(r);
+}
+
+} // namespace profile

@@ -1,0 +1,249 @@
+#include "profile/draw/table_rows.h"
+
+#include "model/numtext.h"
+#include "model/rows.h"
+#include "network/path_table.h"
+#include "profile/draw/items.h"
+#include "profile/draw/primitives.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace profile {
+
+namespace {
+
+constexpr std::size_t kTableRows = 16;
+constexpr std::size_t kDividerItem = 23;
+constexpr float kDropStep = 0.02F;   // m: a DROP cell beyond it
+constexpr float kSecondStep = 0.05F; // m: a second DEPTH and COVER beyond it
+
+enum class Kind {
+    None,
+    GrSlope,
+    Cover,
+    Depth,
+    Ground,
+    Invert,
+    Distance,
+    Km,
+    Diameter,
+    Slope,
+    Manhole,
+    Lateral,
+    Drop,
+};
+
+Kind kindOf(const model::CfgItem& item)
+{
+    std::string name = item.Name.trimmed();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    static constexpr std::pair<std::string_view, Kind> kKinds[] = {
+        {"GR.SLOPE", Kind::GrSlope},
+        {"COVER", Kind::Cover},
+        {"DEPTH", Kind::Depth},
+        {"GROUND.ELEVATION", Kind::Ground},
+        {"INVERT.ELEVATION", Kind::Invert},
+        {"DISTANCE", Kind::Distance},
+        {"KM", Kind::Km},
+        {"DIAMETER", Kind::Diameter},
+        {"SLOPE", Kind::Slope},
+        {"STAITION/MANHOLE", Kind::Manhole},
+        {"LATERAL", Kind::Lateral},
+        {"DROP", Kind::Drop},
+    };
+    for (const auto& [text, kind] : kKinds)
+        if (name == text)
+            return kind;
+    return Kind::None;
+}
+
+double len(const std::string& s) { return static_cast<double>(s.size()); }
+
+// The offset of the rows whose text may be set back by its length.
+double lengthOffset(const model::CfgItem& item, double offset)
+{
+    return item.VSpace == 1 ? offset : 0;
+}
+
+// Runs TableCell for each shown item of a known kind, with the cells that
+// `cells` gives for it.
+template <typename Cells> void eachRow(Run& r, double x, Cells cells)
+{
+    ProfileState& ps = r.ps;
+    for (std::size_t i = 1; i <= kTableRows; ++i) {
+        const model::CfgItem& item = r.st.cfg.Cfg[i];
+        const Kind kind = kindOf(item);
+        if (kind == Kind::None || !isShown(item))
+            continue;
+        cells(kind, item, [&](const std::string& text, double dx) {
+            ps.CellX = x;
+            ps.CellDX = dx;
+            ps.CellItem = static_cast<double>(i);
+            ps.CellText = text;
+            TableCell(r);
+        });
+    }
+}
+
+// A KM or DROP cell, set back by its length when the item asks for it.
+template <typename Cell>
+void stationCell(Cell cell, const model::CfgItem& item, const std::string& text, double h)
+{
+    cell(text, lengthOffset(item, -h * len(text) / 3.8));
+}
+
+// The cells of a DEPTH or COVER row at a manhole: ground - invert (less the
+// diameter for COVER) and, where the other pipe there lies more than 0.05 m
+// off (`apart`), ground - its invert `other`.
+template <typename Cell>
+void depthCells(Cell cell, bool cover, float ground, float invert, bool apart, float other,
+                double dia, double dx, double otherDx)
+{
+    const double less = cover ? dia : 0;
+    cell(model::FormatNum(ground - invert - less, 2), dx);
+    if (apart)
+        cell(model::FormatNum(ground - other - less, 2), otherDx);
+}
+
+} // namespace
+
+void tableRows(Run& r)
+{
+    const ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    const auto cur = static_cast<std::int32_t>(ps.CurLine);
+    const model::SewerLine& l = model::row(t.Lines, cur);
+    const std::int32_t down = model::row(t.Links, cur).Down;
+    const model::SewerLine& next = model::row(t.Lines, down);
+    const float step = std::abs(next.InvUp - l.InvDown);
+    const bool apart = down > 0 && step > kSecondStep;
+    const double h = ps.TxtH;
+    const double dia = l.Dia / 1000.0;
+    eachRow(r, ps.XTo, [&](Kind kind, const model::CfgItem& item, auto cell) {
+        switch (kind) {
+        case Kind::GrSlope:
+            cell(l.Length == 0 ? std::string()
+                               : model::FormatNum((l.GrUp - l.GrDown) / l.Length * 1000.0, 1),
+                 -0.1 - h);
+            return;
+        case Kind::Cover:
+            depthCells(cell, true, l.GrDown, l.InvDown, apart, next.InvUp, dia, h - 0.4, h + 0.2);
+            return;
+        case Kind::Depth:
+            depthCells(cell, false, l.GrDown, l.InvDown, apart, next.InvUp, dia, -0.1 - h, h + 0.3);
+            return;
+        case Kind::Ground: cell(model::singleText(l.GrDown), -0.1 - h); return;
+        case Kind::Invert:
+            cell(model::singleText(l.InvDown), -0.1 - h);
+            cell(ps.Inv2Text, h + 0.3);
+            return;
+        case Kind::Distance: {
+            const std::string text = model::FormatNum(l.Length, 0);
+            cell(text, -0.1 * len(text) - h);
+            return;
+        }
+        case Kind::Km: {
+            const float at = model::row(t.Calc, cur).Chainage - l.Length;
+            stationCell(cell, item, model::StaText(at), h);
+            return;
+        }
+        case Kind::Diameter: cell(model::singleText(l.Dia), lengthOffset(item, -0.4 - h)); return;
+        case Kind::Slope:
+            cell(model::FormatNum(l.Slope, 4), -0.07 * len(ps.SheetRef) - h / 2);
+            return;
+        case Kind::Manhole: cell(ps.DnName, -0.1 * len(ps.DnName)); return;
+        case Kind::Lateral: {
+            const std::string& lateral = l.Latral.str();
+            const double chars = len(lateral.substr(0, lateral.find_last_not_of(' ') + 1));
+            cell(l.Latral.trimmed(), lengthOffset(item, -0.07 * chars - h));
+            return;
+        }
+        case Kind::Drop:
+            if (down > 0 && step > kDropStep)
+                stationCell(cell, item, model::FormatNum(next.InvUp - l.InvDown, 2), h);
+            return;
+        case Kind::None: return;
+        }
+    });
+}
+
+void startStationRows(Run& r)
+{
+    const ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    const auto cur = static_cast<std::int32_t>(ps.CurLine);
+    const model::SewerLine& l = model::row(t.Lines, cur);
+    const std::int32_t up = model::row(t.Links, cur).Up;
+    const model::SewerLine& prev = model::row(t.Lines, up);
+    const float step = std::abs(prev.InvDown - l.InvUp);
+    const bool apart = up > 0 && step > kSecondStep;
+    const double h = ps.TxtH;
+    const double dia = l.Dia / 1000.0;
+    eachRow(r, ps.XFrom, [&](Kind kind, const model::CfgItem& item, auto cell) {
+        switch (kind) {
+        case Kind::Cover:
+            depthCells(cell, true, l.GrUp, l.InvUp, apart, prev.InvDown, dia, h - 0.4, h / 2 + 0.2);
+            return;
+        case Kind::Depth:
+            depthCells(cell, false, l.GrUp, l.InvUp, apart, prev.InvDown, dia, -0.1 - h / 2,
+                       h + 0.3);
+            return;
+        case Kind::Ground: cell(ps.GrText, -0.1 - h / 2); return;
+        case Kind::Invert:
+            cell(ps.InvText, -0.1 - h / 2);
+            cell(ps.Inv2Text, h + 0.3);
+            return;
+        case Kind::Km:
+            stationCell(cell, item, model::StaText(model::row(t.Calc, cur).Chainage), h);
+            return;
+        case Kind::Drop:
+            if (up > 0 && step > kDropStep)
+                stationCell(cell, item, model::FormatNum(prev.InvDown - l.InvUp, 2), h);
+            return;
+        case Kind::Manhole: {
+            const std::string name = l.From.trimmed();
+            cell(name, -0.1 * len(name));
+            return;
+        }
+        default: return;
+        }
+    });
+}
+
+void TableCell(Run& r)
+{
+    ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    const auto& cfg = r.st.cfg.Cfg;
+    const model::CfgItem& item = cfg[static_cast<std::size_t>(ps.CellItem)];
+    const double rowY = ps.BaseY - model::leadingNumber(item.RowY.str()) - 4.0 * ps.HeightStep;
+    std::string hpos = item.HPos;
+    std::transform(hpos.begin(), hpos.end(), hpos.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (hpos.find('M') != std::string::npos)
+        ps.CellShift = (ps.XTo - ps.XFrom) / 2
+                       + model::leadingNumber(item.HPos.size() > 1 ? item.HPos.substr(1, 7) : "");
+    else
+        ps.CellShift = model::leadingNumber(item.HPos);
+    const double divider = cfg[kDividerItem].Color;
+    const bool dividers = item.DivLen > 0 && ps.DrawMode != kCadBlocks;
+    if (dividers)
+        LINEplot(r, ps.CellX, rowY + item.DivLen, ps.CellX, rowY, ps.DrawMode, divider, "");
+    txtplot(r, ps.CellX - ps.CellShift + ps.CellDX, rowY + item.VSpace2, item.Color,
+            model::leadingNumber(item.TextH.str()), item.Rotate, item.Style.trimmed(), ps.CellText,
+            ps.DrawMode);
+    const auto cur = static_cast<std::int32_t>(ps.CurLine);
+    const std::int32_t path = model::row(t.Links, cur).PathNo;
+    const bool closes = cur == network::pathCell(t, path, network::kPathLast)
+                        || cur == model::row(t.Links, ps.PosTo).Order;
+    if (closes && dividers)
+        LINEplot(r, ps.XTo, rowY + item.DivLen, ps.XTo, rowY - item.VSpace2, ps.DrawMode, divider,
+                 "");
+}
+
+} // namespace profile

@@ -1,0 +1,33 @@
+// The data table under the profile (ProfType 2) in the line and text
+// targets: the cells of the downstream manhole of each pipe and of its span,
+// and the cells of the first manhole of a run. Each of drawing items 1..16
+// whose trimmed, upper-cased name is a row kind ("GR.SLOPE", "COVER",
+// "DEPTH", "GROUND.ELEVATION", "INVERT.ELEVATION", "DISTANCE", "KM",
+// "DIAMETER", "SLOPE", "STAITION/MANHOLE", "LATERAL", "DROP") and that is
+// shown gives its cells; its fields place and style them (TableCell).
+#pragma once
+
+#include "profile/draw/run.h"
+
+namespace profile {
+
+// The cells of the downstream manhole at XTo. COVER is the depth less the
+// diameter; a second DEPTH and COVER where the next pipe leaves more than
+// 0.05 m from InvDown, DROP beyond 0.02 m (single precision). A pipe of
+// length 0 gets an empty GR.SLOPE cell.
+void tableRows(Run& r);
+
+// The cells of the first manhole of a run at XFrom from GrText, InvText and
+// Inv2Text and the pipe's upstream values; the drop and second depth and
+// cover against the main upstream line.
+void startStationRows(Run& r);
+
+// One cell from CellX, CellDX, CellItem and CellText: rowY = BaseY - RowY -
+// 4 HeightStep; CellShift from HPos ("M" anywhere: half the span plus the
+// number in characters 2..8; else the number it holds); the divider of
+// DivLen in the colour of item 23; the text at (CellX - CellShift + CellDX,
+// rowY + VSpace2); the closing divider at XTo down to rowY - VSpace2 at the
+// last pipe of a path or of the strip. No dividers in the block target.
+void TableCell(Run& r);
+
+} // namespace profile
