@@ -96,6 +96,18 @@ TEST(Search, criteriaListTheirHitsWithTheirSeparators)
               (V{"300            |4", "35.27            |3"}));
 }
 
+TEST(Search, theListSortsByTextWithoutRegardToCase)
+{
+    model::Tables t = smallNetwork();
+    t.Lines[3].From = "b";
+    t.Lines[4].From = "C";
+    const std::vector<std::string> found =
+        find(t, Criterion::FilterOnly, "", Filter::Diameter, "300");
+    ASSERT_EQ(found.size(), 2U);
+    EXPECT_EQ(profile::editor::entryLine(found[0]), 3);
+    EXPECT_EQ(profile::editor::entryLine(found[1]), 4);
+}
+
 TEST(Search, colourAndPackageFiltersReadTheDrawingEntities)
 {
     model::Tables t = smallNetwork();
