@@ -5,16 +5,11 @@
 // Then a 500-pipe sheet (positions 1..250 and 251..500): a repaint of the
 // canvas, and a full redraw (drawing pass and repaint). Targets: "View" on
 // 100,000 lines under 1 s; a repaint under 8 ms; a full redraw under 30 ms.
-#include "app/commands.h"
-#include "app/gui/program_windows.h"
 #include "app/large_pages.h"
 #include "each_size.h"
-#include "model/state.h"
-#include "platform/cad/application.h"
-#include "platform/cad/document.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/form2.h"
-#include "town_generator.h"
+#include "solved_window_town.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -22,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -35,33 +29,15 @@ double msSince(Clock::time_point t0)
 
 void measure(int lines)
 {
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto path = dir / "kuldo-bench-window.dxf";
-    bench::TownOptions o;
-    o.lines = lines;
-    const int written = bench::writeTown(path, o);
-
-    cad::Application host;
-    model::State st;
-    model::PlainPanel panel;
-    ui::SilentDialogs dialogs;
-    app::Commands commands = app::standardCommands();
-    app::initPanel(st, panel, commands);
-    st.dialogs = &dialogs;
-    st.run.CfgFile = (dir / "kuldo-bench-window.cfg").string();
-    std::filesystem::remove(st.run.CfgFile);
-    st.cad.host = &host;
-    host.Documents().Open(path);
-    for (const char* button : {"Command10", "Command16", "Command12"})
-        commands.click(st, button);
-    app::gui::ProgramWindows windows(st);
-    st.windows = &windows;
+    bench::SolvedWindowTown town(lines, "kuldo-bench-window");
+    model::State& st = town.st;
+    const int written = town.written;
 
     auto t0 = Clock::now();
-    commands.click(st, "Command13");
+    town.commands.click(st, "Command13");
     QApplication::processEvents();
     const double view = msSince(t0);
-    profile::editor::gui::Form2* form = windows.form2();
+    profile::editor::gui::Form2* form = town.windows->form2();
     if (form == nullptr) {
         std::printf("%7d lines: the window did not open\n", written);
         return;
@@ -98,8 +74,6 @@ void measure(int lines)
                 "sheet: repaint %.2f ms, full redraw %.2f ms\n",
                 written, st.tables.nSheet, view, perSheet, steps, repaint, redraw);
     std::fflush(stdout);
-    std::filesystem::remove(path);
-    std::filesystem::remove(st.run.CfgFile);
 }
 
 } // namespace

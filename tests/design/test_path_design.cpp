@@ -238,3 +238,38 @@ TEST(solvepath, aWaterSystemGetsGroundFollowingInvertsOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(solvepath, aPipesStrategyIsGivenToEveryLineBelowIt)
+{
+    Network f;
+    ASSERT_EQ(f.solve(3).end, PathEnd::Completed);
+    ASSERT_EQ(f.solve(1).end, PathEnd::Completed);
+    const std::int32_t side = f.line(3).DiaSel;
+    f.line(2).DiaSel = 4;
+    ASSERT_EQ(f.solve(2, PathMode::Strategy).end, PathEnd::Completed);
+    EXPECT_EQ(f.line(2).DiaSel, 4);
+    EXPECT_EQ(f.line(4).DiaSel, 4);
+    EXPECT_EQ(f.line(3).DiaSel, side);
+    f.expectSound(2);
+    f.expectSound(4);
+}
+
+TEST(solvepath, largerRaisesSlopesToTheLargerDiametersFitAndSparesSLines)
+{
+    Network f;
+    ASSERT_EQ(f.solve(3).end, PathEnd::Completed);
+    ASSERT_EQ(f.solve(1).end, PathEnd::Completed);
+    f.line(4).Status = "S      "; // its own slope
+    f.line(4).Slope = 0.0001F;
+    const design::SlopeFit fit = design::MinSlopeFit2(f.t, 2);
+    ASSERT_EQ(f.solve(2, PathMode::Larger).end, PathEnd::Completed);
+    if (fit.slope && fit.stepped) {
+        EXPECT_GE(f.line(2).Slope + 1e-7, *fit.slope + 0.001);
+    }
+    EXPECT_GE(f.line(4).Slope + 1e-7, design::minslope(f.t, f.st, 4));
+    EXPECT_LT(f.line(4).Slope, 0.01) << "an S line keeps its slope apart from the minimum";
+}
+
+} // namespace

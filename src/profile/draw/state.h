@@ -33,7 +33,7 @@ struct ProfileState {
     double PanX = 0;                  // canvas x = x - PanX
     double PanY = 0;                  // canvas y = PanY - 10 y
     cad::Point InsPt;                 // insertion point in the drawing's paper space
-    std::int16_t SelLow = 0;          // positions SelLow..SelHigh are selected
+    std::int32_t SelLow = 0;          // positions SelLow..SelHigh are selected
     std::int32_t SelHigh = 0;
     std::int16_t SelStrip = 0;
     double SelY = 0;

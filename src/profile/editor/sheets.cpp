@@ -58,7 +58,7 @@ void ProfileEditor::loadSheet(int i)
         ps.SelStrip = 2;
         m.BaseY = 18.0F + 4.0F * ps.HeightStep;
     }
-    ps.SelLow = static_cast<std::int16_t>(ps.SelHigh);
+    ps.SelLow = ps.SelHigh;
 }
 
 void ProfileEditor::setCombo1(int i)
@@ -216,7 +216,7 @@ void ProfileEditor::findsheet(std::int32_t pipe)
         const std::int32_t line = model::row(t.Links, pos).Order;
         if (model::row(t.Lines, line).From.trimmed() == from) {
             ps.SelHigh = pos;
-            ps.SelLow = static_cast<std::int16_t>(pos);
+            ps.SelLow = pos;
             break;
         }
     }

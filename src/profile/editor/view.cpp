@@ -111,7 +111,7 @@ void ProfileEditor::pickPipe(double x, double y, double threshold, bool followDi
         const double len = model::row(t.Lines, line).Length / ps.HScale;
         if (leftward ? (s - len < at && at < s) : (s < at && at < s + len)) {
             ps.SelHigh = k;
-            ps.SelLow = static_cast<std::int16_t>(k);
+            ps.SelLow = k;
             m.PosCursor = k;
             hit = true;
         }
@@ -161,7 +161,7 @@ void ProfileEditor::Command3_Click()
         pos = ps.End2;
     if (pos < ps.Start1 && strip == 1 && ps.End2 == 0)
         pos = ps.End1;
-    ps.SelLow = static_cast<std::int16_t>(pos);
+    ps.SelLow = pos;
     Command7_Click();
 }
 
@@ -185,7 +185,7 @@ void ProfileEditor::Command4_Click()
         pos = ps.Start2;
     if (pos > ps.End1 && strip == 1 && ps.Start2 == 0)
         pos = ps.Start1;
-    ps.SelLow = static_cast<std::int16_t>(pos);
+    ps.SelLow = pos;
     Command7_Click();
 }
 

@@ -203,7 +203,7 @@ TEST(ProfileSelection, nextAndPreviousWalkBothStripsAndWrap)
         ed.ps.Start2 = k.lowerStrip ? s2 : 0;
         ed.ps.End2 = k.lowerStrip ? e2 : 0;
         ed.ps.SelHigh = k.from;
-        ed.ps.SelLow = static_cast<std::int16_t>(k.from);
+        ed.ps.SelLow = k.from;
         ed.ps.SelStrip = k.strip;
         if (k.next)
             ed.Command3_Click();
@@ -237,7 +237,7 @@ TEST(ProfileSelection, widenFollowsThePathAndNarrowStopsAtTheSelectedPipe)
     ASSERT_GT(stops, 0);
 
     ed.ps.SelHigh = along;
-    ed.ps.SelLow = static_cast<std::int16_t>(along);
+    ed.ps.SelLow = along;
     std::int32_t redraws = ed.redraws;
     ed.Command6_Click(); // nothing to narrow
     EXPECT_EQ(ed.ps.SelLow, along);
@@ -249,7 +249,7 @@ TEST(ProfileSelection, widenFollowsThePathAndNarrowStopsAtTheSelectedPipe)
     EXPECT_EQ(ed.ps.SelLow, along);
 
     ed.ps.SelHigh = stops;
-    ed.ps.SelLow = static_cast<std::int16_t>(stops);
+    ed.ps.SelLow = stops;
     redraws = ed.redraws;
     ed.Command5_Click(); // the next pipe down belongs to another path, or there is none
     EXPECT_EQ(ed.ps.SelLow, stops);

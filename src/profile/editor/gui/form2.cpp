@@ -3,6 +3,7 @@
 #include "app/twips.h"
 #include "model/state.h"
 #include "profile/draw/gui/profile_canvas.h"
+#include "profile/editor/gui/edit_widgets.h"
 #include "profile/editor/gui/output_panel.h"
 
 #include <QBoxLayout>
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -190,6 +192,8 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     tools->addWidget(m_frame2);
     buildFrame1();
     tools->addWidget(m_frame1);
+    m_edits = new EditWidgets(*this, *m_editor, *m_canvas);
+    tools->addWidget(m_edits);
     tools->addStretch(1);
 
     resize(app::twipsToPx(9100, logicalDpiX()) + 330, app::twipsToPx(9500, logicalDpiY()));
@@ -449,6 +453,7 @@ void Form2::sync()
                                app::twipsToPx(c.canvasHeightTwips, dpiY));
     m_outputPanel->sync();
     placePplan();
+    m_edits->sync();
     m_canvas->update();
     m_syncing = false;
 }
@@ -465,6 +470,8 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     ProfileEditor& ed = *m_editor;
+    if (type == QEvent::KeyPress && (watched == m_canvas || watched == m_picture1))
+        return m_edits->keyPress(watched == m_picture1, static_cast<QKeyEvent*>(event));
     if (watched == m_canvas && mouse) {
         const QPointF at = toUser(mouse->position());
         if (type == QEvent::MouseButtonPress)

@@ -36,6 +36,7 @@ class ProfileOutput;
 
 namespace profile::editor::gui {
 
+class EditWidgets;
 class OutputPanel;
 
 class Form2 : public QWidget {
@@ -50,6 +51,7 @@ public:
 
     ProfileEditor& editor() { return *m_editor; }
     ProfileCanvas& canvas() { return *m_canvas; }
+    EditWidgets& edits() { return *m_edits; }
     ProfileOutput& output();
 
     // Shows the editor's values in the widgets.
@@ -106,6 +108,8 @@ private:
     std::array<QLineEdit*, 10> m_text1{};
     QFrame* m_picture1 = nullptr;
     QFrame* m_picture3 = nullptr;
+
+    EditWidgets* m_edits = nullptr; // the editing controls (edit_widgets.h)
 };
 
 } // namespace profile::editor::gui

@@ -1,8 +1,6 @@
 // The profile window as the user meets it: "View" clicked on the solved
 // sample drawing opens it through the program's windows; its widgets are
 // clicked, dragged and typed into, and the canvas is grabbed as shown.
-#include "app/gui/program_windows.h"
-#include "app/program_fixture.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "profile/draw/gui/profile_canvas.h"
@@ -36,11 +34,7 @@ struct ProfileWindow : testsupport::ProfileWindowTest {
     // Types `text` into a box and presses Enter.
     void type(QLineEdit* box, const std::string& text)
     {
-        box->selectAll();
-        for (const char ch : text) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(ch)));
-            QApplication::sendEvent(box, &key);
-        }
+        typeText(box, text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
     }

@@ -10,9 +10,12 @@
 #include "support/picks.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace testsupport {
 
@@ -43,6 +46,16 @@ struct ProfileWindowTest : ::testing::Test, Program {
         auto* w = form->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
+    }
+
+    // Types `text` over the whole contents of `box`, key by key.
+    static void typeText(QLineEdit* box, const std::string& text)
+    {
+        box->selectAll();
+        for (const char ch : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(ch)));
+            QApplication::sendEvent(box, &key);
+        }
     }
 };
 
