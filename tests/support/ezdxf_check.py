@@ -35,7 +35,8 @@ ENTITY_ATTRIBS = ('layer', 'color', 'insert', 'start', 'end', 'center', 'radius'
                   'height', 'rotation', 'halign', 'valign', 'align_point', 'name', 'tag',
                   'prompt', 'flags', 'xscale', 'yscale', 'zscale', 'start_angle', 'end_angle',
                   'location', 'width', 'twist_angle', 'status', 'view_height', 'vtx0', 'vtx1',
-                  'vtx2', 'vtx3', 'style', 'const_width')
+                  'vtx2', 'vtx3', 'style', 'const_width', 'view_twist_angle',
+                  'view_center_point')
 
 
 def _entity(e):

@@ -8,6 +8,9 @@
 #include "profile/draw/level_labels.h"
 #include "profile/draw/notes.h"
 #include "profile/draw/pipe_labels.h"
+#include "profile/draw/plan_strip.h"
+#include "profile/draw/sheet_frame.h"
+#include "profile/draw/table_blocks.h"
 #include "profile/draw/table_frame.h"
 #include "profile/draw/table_rows.h"
 
@@ -31,7 +34,10 @@ StepHooks engineSteps()
     s.outerDown = outerDown;
     s.levelLabels = levelLabels;
     s.tableRows = tableRows;
+    s.tableBlocks = tableBlocks;
     s.notes = hydraulicNotes;
+    s.planStrip = planStrip;
+    s.frame = Kadr;
     return s;
 }
 

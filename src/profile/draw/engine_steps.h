@@ -10,7 +10,8 @@ namespace profile {
 // The engine's steps: the elevation scale, the axis line, the table frame,
 // the depth check, the breaks, the profile lines, the pipe labels and
 // upstream connections, the last station, the downstream connections, the
-// level and flag labels, the data-table rows and the hydraulic notes.
+// level and flag labels, the data-table rows, the data table in attribute
+// blocks, the hydraulic notes, the plan strip and the sheet frame.
 [[nodiscard]] StepHooks engineSteps();
 
 } // namespace profile

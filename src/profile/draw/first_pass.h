@@ -16,6 +16,10 @@ namespace profile {
 // The report accumulator k (0..9) of a diameter row: Acc(0) the strip's pipe
 // length in whole metres, Acc(8) its manholes.
 inline float& Acc(model::DiaRow& row, int k) { return row.LenDp[8 + static_cast<std::size_t>(k)]; }
+inline float Acc(const model::DiaRow& row, int k)
+{
+    return row.LenDp[8 + static_cast<std::size_t>(k)];
+}
 
 // Sets Acc(0) and Acc(8) of rows 1..nDia to 0.
 void clearStripCounts(model::Tables& t);

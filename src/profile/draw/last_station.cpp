@@ -2,11 +2,9 @@
 
 #include "model/numtext.h"
 #include "model/rows.h"
-#include "platform/cad/block.h"
-#include "profile/draw/driver.h"
 #include "profile/draw/items.h"
 #include "profile/draw/primitives.h"
-#include "profile/draw/run_errors.h"
+#include "profile/draw/station_block.h"
 #include "profile/draw/table_rows.h"
 
 #include <cmath>
@@ -104,24 +102,6 @@ struct StationValues {
     }
 };
 
-void stationBlock(Run& r, std::int32_t cur, const model::SewerLine& l)
-{
-    const ProfileState& ps = r.ps;
-    cad::Entity block;
-    guard(r, [&] {
-        block = r.st.cad.PSpace.InsertBlock({ps.XFrom + ps.InsPt.x, 10 * ps.BaseY + ps.InsPt.y, 0},
-                                            "TEXT1", 1, 1, 1, 0);
-    });
-    escAfterBlock(r);
-    if (block.isNull())
-        return;
-    const StationValues values{r, cur, l, model::row(r.st.tables.Links, cur)};
-    guard(r, [&] {
-        for (cad::Entity a : block.GetAttributes())
-            attValue(r, a, values(a.TagString()));
-    });
-}
-
 } // namespace
 
 void LastStation(Run& r)
@@ -145,7 +125,7 @@ void LastStation(Run& r)
     else if (ps.ProfType == 2.0)
         startStationRows(r);
     if (ps.DrawMode == kCadBlocks)
-        stationBlock(r, cur, l);
+        stationBlock(r, ps.XFrom, StationValues{r, cur, l, model::row(t.Links, cur)});
 }
 
 } // namespace profile

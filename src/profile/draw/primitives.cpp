@@ -52,14 +52,6 @@ cad::Point paperPoint(const Run& r, double x, double y)
     return {x + r.ps.InsPt.x, 10 * y + r.ps.InsPt.y, 0};
 }
 
-std::string upperTrimmed(const std::string& s)
-{
-    std::string t = model::trimBlanks(s);
-    std::transform(t.begin(), t.end(), t.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return t;
-}
-
 // The steps of a text in paper space, each failing alone: the message, and
 // the rest of the run on the screen.
 void cadText(Run& r, double x, double y, double colour, double height, double rotation,
@@ -106,6 +98,14 @@ void cadText(Run& r, double x, double y, double colour, double height, double ro
 }
 
 } // namespace
+
+std::string upperTrimmed(const std::string& s)
+{
+    std::string t = model::trimBlanks(s);
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return t;
+}
 
 void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t mode, double colour,
               const std::string& linetype)

@@ -40,6 +40,10 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
 void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
            double y4, std::int16_t mode);
 
+// A block's attribute tag as the profile blocks compare it: blanks around
+// it removed, upper case.
+[[nodiscard]] std::string upperTrimmed(const std::string& s);
+
 // Sets every attribute of the block reference whose tag (blanks around it
 // removed, any case) is `tag` to `value`; with "Explode Attrib" ticked the
 // attribute stays and a text in paper space takes its place and properties.

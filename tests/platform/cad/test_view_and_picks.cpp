@@ -7,6 +7,8 @@
 #include "platform/cad/view.h"
 #include "support/cad_error.h"
 #include "support/drawing.h"
+#include "support/ezdxf_check.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,29 @@ TEST(Zoom, InAViewportsModelSpaceSetsTheViewportsView)
     EXPECT_EQ(doc.ActiveSpace(), 0);
     EXPECT_EQ(errorOf([&] { doc.SendCommand("_.ERASE "); }), cad::kInvalidArgument);
     EXPECT_EQ(errorOf([&] { doc.SendCommand(""); }), cad::kInvalidArgument);
+}
+
+// A viewport turned and zoomed in its model space keeps its twist (degrees in
+// the file), view centre and view height when saved.
+TEST(Zoom, ATwistedViewportsViewIsSavedForOtherReaders)
+{
+    testsupport::DrawingState ds;
+    auto& doc = ds.doc();
+    doc.setActiveSpace(0);
+    auto vp = doc.PaperSpace().AddPViewport({100, 100, 0}, 200, 50);
+    vp.Display(true);
+    vp.setTwistAngle(-3.14159 / 2);
+    doc.setMSpace(true);
+    ds.host.ZoomWindow({1000, 2000, 0}, {1010, 2100, 0});
+    doc.SendCommand("_.PSPACE ");
+    vp.setWidth(vp.Width() + 25);
+    const auto file = testsupport::scratchDir() / "viewport.dxf";
+    doc.SaveAs(file);
+    const std::string dump = testsupport::ezdxf("dump", file);
+    EXPECT_NE(dump.find("\"width\": 225.0"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"view_height\": 25.000003317"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"view_twist_angle\": -89.99992398"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"view_center_point\": [1005.0, 2050.0, 0.0]"), std::string::npos) << dump;
 }
 
 TEST(GetPoint, ReturnsThePickedPointAndACancelFailsWith80020009)

@@ -4,7 +4,8 @@
 // it: the sheet's strips, the key-plan extents of the network's plan
 // widened by 10, the sheet base from the first sheet number, the profile
 // with data table, the engine's steps, and a block set-up that defines
-// empty "Keyplan", "RL", "NEXT-LAST", "FROM" and "TEXT1" blocks. Writes
+// empty "Keyplan", "RL", "NEXT-LAST", "FROM", "TEXT1", "text2" and "kadr"
+// blocks. Writes
 // the run's inputs for tests/profile/draw/check_profile.py.
 #pragma once
 
@@ -70,7 +71,8 @@ struct SolvedSample : Program {
     {
         profile::Run r{st, ps, canvas, controls, dxf, out, progress, profile::engineSteps(), {}};
         r.cfgplot = [this] {
-            for (const char* name : {"Keyplan", "RL", "NEXT-LAST", "FROM", "TEXT1"})
+            for (const char* name :
+                 {"Keyplan", "RL", "NEXT-LAST", "FROM", "TEXT1", "text2", "kadr"})
                 doc.Blocks().Add({0, 0, 0}, name);
         };
         return r;

@@ -125,7 +125,7 @@ TEST(SampleConnections, fillsTheConnectionAndStationBlocksMakingAMissingOne)
     PackageSample s;
     testsupport::defineBlock(s.doc, "NEXT-LAST", {"MH", "DIA", "SLOPE", "DWG", "PACK"});
     testsupport::defineBlock(s.doc, "FROM", {"MH", "DIAS", "INV", "LATRAL", "PACK", "DWG"});
-    for (const char* name : {"Keyplan", "RL", "text2"})
+    for (const char* name : {"Keyplan", "RL", "text2", "kadr"})
         s.doc.Blocks().Add({0, 0, 0}, name);
     s.ps.ProfType = 2.0;
     const auto dir = testsupport::scratchDir();
