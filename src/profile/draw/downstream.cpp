@@ -13,10 +13,6 @@ namespace profile {
 
 namespace {
 
-constexpr std::size_t kNameItem = 1;    // shown flag of the TO, sheet and package texts
-constexpr std::size_t kStationItem = 6; // the station label
-constexpr std::size_t kDiaItem = 7;
-constexpr std::size_t kSlopeItem = 8;
 constexpr int kPumpColour = 14;
 
 // The far end and the crown at the manhole of a stub of line p leaving at

@@ -19,6 +19,15 @@ inline constexpr std::size_t kPipeItem = 20;       // pipes, walls, level-line l
 inline constexpr std::size_t kNoteItem = 21;       // hydraulic notes; fills' layer
 inline constexpr std::size_t kFrameItem = 23;      // band top and end lines
 
+// Label items of the labelled profile and its connections.
+inline constexpr std::size_t kNameItem = 1; // manhole names; TO, FROM, sheet and package texts
+inline constexpr std::size_t kGroundLevelItem = 2; // ground levels
+inline constexpr std::size_t kInvertItem = 3;      // invert levels
+inline constexpr std::size_t kKmItem = 5;          // stations along the pipes
+inline constexpr std::size_t kStationItem = 6;     // the station label of a run's end
+inline constexpr std::size_t kDiaItem = 7;         // diameters
+inline constexpr std::size_t kSlopeItem = 8;       // slopes
+
 [[nodiscard]] inline bool isShown(const model::CfgItem& item) { return item.Shown == kItemShown; }
 
 [[nodiscard]] inline std::string lineType(const model::CfgItem& item)

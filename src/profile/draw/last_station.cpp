@@ -13,9 +13,6 @@ namespace profile {
 
 namespace {
 
-constexpr std::size_t kNameItem = 1;
-constexpr std::size_t kGroundItem = 2;
-constexpr std::size_t kInvertItem = 3;
 constexpr float kOtherInvert = 0.01F; // m: the arriving invert labelled apart beyond it
 constexpr float kDropStep = 0.02F;
 constexpr float kJoinDropStep = 0.1F;
@@ -32,8 +29,8 @@ void stationLabels(Run& r, const model::SewerLine& l)
     const auto& cfg = r.st.cfg.Cfg;
     const double h = ps.TxtH - 0.5;
     const double nameX = ps.XFrom - 3 - ps.TxtH / 2;
-    if (isShown(cfg[kGroundItem]))
-        txtplot(r, ps.XFrom - 3 - 3.6, ps.BaseY - 3, cfg[kGroundItem].Color, h, 90, "",
+    if (isShown(cfg[kGroundLevelItem]))
+        txtplot(r, ps.XFrom - 3 - 3.6, ps.BaseY - 3, cfg[kGroundLevelItem].Color, h, 90, "",
                 "G.E. " + ps.GrText, ps.DrawMode);
     if (ps.DrawMode == kScreen)
         txtplot(r, nameX, ps.BaseY + 16 + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,

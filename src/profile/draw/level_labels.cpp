@@ -13,12 +13,6 @@ namespace profile {
 
 namespace {
 
-constexpr std::size_t kNameItem = 1;
-constexpr std::size_t kGroundItem = 2;
-constexpr std::size_t kInvertItem = 3;
-constexpr std::size_t kKmItem = 5;
-constexpr std::size_t kDiaItem = 7;
-constexpr std::size_t kSlopeItem = 8;
 constexpr int kLiftColour = 14;
 constexpr int kFlagColour = 12;
 constexpr float kSecondInvert = 0.01F; // m between the inverts before a second label
@@ -63,8 +57,8 @@ void labels(Run& r, const model::SewerLine& l)
         txtplot(r, ps.XTo - 1, ps.BaseY + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,
                 "", ps.DnName, ps.DrawMode);
     const double h = ps.TxtH - 0.5;
-    if (isShown(cfg[kGroundItem]))
-        txtplot(r, ps.XTo - 3.6, ps.BaseY - 3, cfg[kGroundItem].Color, h, 90, "",
+    if (isShown(cfg[kGroundLevelItem]))
+        txtplot(r, ps.XTo - 3.6, ps.BaseY - 3, cfg[kGroundLevelItem].Color, h, 90, "",
                 "G.E. " + ps.GrText, ps.DrawMode);
     if (isShown(cfg[kInvertItem])) {
         txtplot(r, ps.XTo + 3 + ps.TxtH, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",

@@ -12,9 +12,6 @@ namespace profile {
 
 namespace {
 
-constexpr std::size_t kNameItem = 1;  // shown flag of the FROM, sheet and package texts
-constexpr std::size_t kDiaItem = 7;   // the stub's diameter text
-constexpr std::size_t kSlopeItem = 8; // the stub's slope text
 constexpr double kBranchSide = 0.7;
 
 const model::SewerLine& pipe(const Run& r)
