@@ -18,16 +18,16 @@ namespace profile {
 
 namespace {
 
-constexpr std::size_t kViewColoursItem = 0; // VSpace2: colour of the outer stubs
-constexpr std::size_t kBranchItem = 22;     // colour of the network stubs and their texts
-constexpr double kRise = 2.2;               // w of a stub rising above the band
+constexpr std::size_t kViewColoursItem = 0; // VSpace2: colour of the outer connection lines
+constexpr std::size_t kBranchItem = 22; // colour of the network connection lines and their texts
+constexpr double kRise = 2.2;           // w of a connection line rising above the band
 constexpr int kPathLabelColour = 60;
 constexpr int kPathLabelCopyColour = 3;
 constexpr double kBlockScale = 10;
 constexpr double kNodeTextHeight = 2.5;
 constexpr double kNodeTextShift = 0.075; // mm left of the node
 
-// The text offset of the stub ends: none for the long sheets.
+// The text offset of the connection line ends: none for the long sheets.
 double textOffset(const Run& r)
 {
     const std::int32_t opt = r.st.run.SheetOpt;
@@ -53,7 +53,7 @@ std::string fromText(const Run& r, const model::SewerLine& b)
            + model::printNum(slopePerMille(b));
 }
 
-// "L" + the path number upright beside the stub; in the block target once
+// "L" + the path number upright beside the connection line; in the block target once
 // more as a plain drawing text.
 void pathLabel(Run& r, std::int32_t pathOf, double x, double copyX, double y)
 {

@@ -1,6 +1,6 @@
-// The stubs of the further lines that join a profile run at a manhole: a
+// The connection lines of the further lines that join a profile run at a manhole: a
 // short piece of the incoming line with its upstream manhole, diameter,
-// slope and invert, written upright beside the stub. fromsub draws a line of
+// slope and invert, written upright beside the connection line. fromsub draws a line of
 // the network that enters the downstream manhole of the pipe being drawn
 // (and, in the block target, a "FROM" block); from8sub a line outside the
 // chosen package entering its upstream manhole, with the pipe's package.
@@ -20,25 +20,25 @@ struct BranchCall {
     double side = 0;       // s: 0.7 for the first further line, -0.7 for the second
 };
 
-// The stub of line b of Lines into the downstream manhole of CurLine (none
+// The connection line of line b of Lines into the downstream manhole of CurLine (none
 // when CurLine has no downstream line). Text offset o = 0 for SheetOpt 1
 // and 3, else 1.2; Y10 = BaseY + 10. The marker "0" at (xN - 1, yB); above
-// the band (Y10 - yB > 4) a rising stub with w = 2.2, otherwise a falling
+// the band (Y10 - yB > 4) a rising connection line with w = 2.2, otherwise a falling
 // one with w = InvDown(b) - InvDown(c) - Dia(c) / 1000 - o, held under the
 // band; w goes to BranchWork. Colour of drawing item 22. With ShowPathNo 1
 // "L" + the path of b. "FROM " + From(b) + " %%C" (" " on the screen) + Dia
 // + "-" + the slope per mille with its blank, and "I.E. " + InvDown(b), with
-// ShowRefs followed by b's sheet reference "(DWG# n)", upright at the stub.
+// ShowRefs followed by b's sheet reference "(DWG# n)", upright at the connection line.
 // In the block target the "FROM" block (MH, DIAS, INV, LATRAL, PACK, DWG)
 // and a plain "0" at the node; Esc after the insertion leaves the block
 // unfilled and ends this call only. An error of any step is shown in a box
 // and the next step follows.
 void fromsub(Run& r, const BranchCall& call);
 
-// The stub of line b of OuterLines into the upstream manhole of CurLine:
+// The connection line of line b of OuterLines into the upstream manhole of CurLine:
 // as fromsub without the downstream test and the block, the marker at height
-// TxtH - 0.1, a rising stub when Y10 + yB > 90, else w = -7 - (InvDown(b) -
-// InvDown(c)) - Dia(c) / 1000 - o; stub lines in the colour held in
+// TxtH - 0.1, a rising connection line when Y10 + yB > 90, else w = -7 - (InvDown(b) -
+// InvDown(c)) - Dia(c) / 1000 - o; connection lines in the colour held in
 // VSpace2 of drawing item 0; the invert text followed, with ShowRefs, by
 // "  Pack " + the package of CurLine's own drawing entity.
 void from8sub(Run& r, const BranchCall& call);

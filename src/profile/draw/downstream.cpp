@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kPumpColour = 14;
 
-// The far end and the crown at the manhole of a stub of line p leaving at
+// The far end and the crown at the manhole of a connection line of line p leaving at
 // NextInvRel; StubInvY set by the caller.
 void stubShape(ProfileState& ps, const model::SewerLine& p)
 {
@@ -26,7 +26,7 @@ void stubShape(ProfileState& ps, const model::SewerLine& p)
     ps.LabelX = ps.DrawDir == 2 ? ps.XTo - 5 : ps.XTo + 5;
 }
 
-// The diameter and slope texts of a stub of line p at x.
+// The diameter and slope texts of a connection line of line p at x.
 void stubTexts(Run& r, const model::SewerLine& p, double x)
 {
     ProfileState& ps = r.ps;

@@ -1,8 +1,8 @@
 // Where the run of pipes on a strip leaves the pipe being drawn: a short
-// stub of the downstream pipe leaving the downstream manhole, labelled "TO "
+// connection line of the downstream pipe leaving the downstream manhole, labelled "TO "
 // + the manhole it runs to, its diameter, slope and sheet (in the block
 // target a "NEXT-Last" block instead of the texts), and the station of the
-// manhole; and the stub of a line outside the package that receives the
+// manhole; and the connection line of a line outside the package that receives the
 // pipe, labelled with its package. The driver draws the axis line at XTo
 // and moves RunX on by the path gap after each.
 #pragma once
@@ -11,7 +11,7 @@
 
 namespace profile {
 
-// The stub of the downstream line D = Links(CurLine).Down: StubAngle,
+// The connection line of the downstream line D = Links(CurLine).Down: StubAngle,
 // StubCrownMh, StubInvY (level when D is flagged "F"), StubCrownY, StubEndX
 // (XTo + 10, or XTo - 12 for DrawDir 2); wall, invert and crown (drawing
 // item 20); LabelX = XTo +- 5. Texts "TO " + To(D) (with ShowPathNo 1 its
@@ -22,7 +22,7 @@ namespace profile {
 // outlet (D = 0) gets its wall and station label only.
 void runEnd(Run& r);
 
-// The stub of the outer line Links(CurLine).OutDown, drawn to the right
+// The connection line of the outer line Links(CurLine).OutDown, drawn to the right
 // whatever DrawDir, with "TO " + its To, diameter, slope and "Package " +
 // the package of its own drawing entity (empty when it carries none), in
 // every target.

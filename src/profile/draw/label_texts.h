@@ -1,7 +1,7 @@
 // What the connection and label steps share: a line's slope in per mille
 // to one decimal, numbers in their general form without a zero before the
 // point, the slope and diameter texts of the current target, printed sheet
-// numbers, the package a line's drawing entity carries, the stub lines and
+// numbers, the package a line's drawing entity carries, the connection lines and
 // the connection blocks.
 #pragma once
 
@@ -30,7 +30,7 @@ namespace profile {
 // SheetBase + LineCalc::Sheet of `line`, the number printed on its sheet.
 [[nodiscard]] double printedSheet(const Run& r, std::int32_t line);
 
-// A line of a stub or wall in the colour and linetype of drawing item 20,
+// A line of a connection line or wall in the colour and linetype of drawing item 20,
 // when it is shown.
 void stubLine(Run& r, double x1, double y1, double x2, double y2);
 

@@ -22,7 +22,7 @@ const model::SewerLine& pipe(const Run& r)
 // +1: the upstream side lies right of the manhole (DrawDir 2), else -1.
 double upstreamSide(const ProfileState& ps) { return ps.DrawDir == 2 ? 1 : -1; }
 
-// The lines and the name, diameter and slope texts of the stub of line u
+// The lines and the name, diameter and slope texts of the connection line of line u
 // arriving at the upstream manhole.
 void upstreamStub(Run& r, const model::SewerLine& u)
 {
@@ -56,7 +56,7 @@ void upstreamStub(Run& r, const model::SewerLine& u)
                 ps.SheetRef, ps.DrawMode);
 }
 
-// The text under the stub's invert: a sheet reference or a package.
+// The text under the connection line's invert: a sheet reference or a package.
 void underStub(Run& r)
 {
     ProfileState& ps = r.ps;
