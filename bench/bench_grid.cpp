@@ -15,8 +15,8 @@
 #include "peak_memory.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
-#include "tables/form3.h"
-#include "tables/gui/form3_window.h"
+#include "tables/grid_window_data.h"
+#include "tables/gui/grid_window.h"
 #include "tables/set_sewer.h"
 #include "tables/table_export.h"
 

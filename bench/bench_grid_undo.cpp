@@ -14,7 +14,7 @@
 #include "peak_memory.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 #include "tables/table_views.h"
 #include "tables/undo_stack.h"
 

@@ -8,7 +8,7 @@
 #include "app/large_pages.h"
 #include "each_size.h"
 #include "profile/draw/gui/profile_canvas.h"
-#include "profile/editor/gui/form2.h"
+#include "profile/editor/gui/profile_window.h"
 #include "solved_window_town.h"
 
 #include <QApplication>

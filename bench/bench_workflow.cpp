@@ -10,8 +10,8 @@
 // three runs.
 #include "app/commands.h"
 #include "app/get_data.h"
-#include "app/gui/kuldofrm.h"
-#include "app/gui/zuzudez1.h"
+#include "app/gui/main_window.h"
+#include "app/gui/command_panel.h"
 #include "app/large_pages.h"
 #include "app/start.h"
 #include "cad/command_sink.h"

@@ -5,7 +5,7 @@
 // of every drawing it opens logged, opens both windows in their places and
 // runs; the places are kept for the next start.
 #include "app/commands.h"
-#include "app/gui/kuldofrm.h"
+#include "app/gui/main_window.h"
 #include "app/gui/program_windows.h"
 #include "app/gui/window_places.h"
 #include "app/large_pages.h"

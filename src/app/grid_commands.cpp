@@ -7,7 +7,7 @@
 #include "platform/cad/errors.h"
 #include "tables/asbuilt_table.h"
 #include "tables/edit_menu.h"
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 #include "tables/grid_tables.h"
 #include "tables/lateral_table.h"
 #include "tables/store_back.h"

@@ -1,5 +1,5 @@
 // "SEWER", "Diameter", "Output" and "Asbuilt": the grid window Form3
-// (loaded on the first touch, src/tables/form3.h) fitted, filled with the
+// (loaded on the first touch, src/tables/grid_window_data.h) fitted, filled with the
 // sewer input, the diameter or the main output table
 // (src/tables/grid_tables.h) and shown; the lateral table of "Latral"; the
 // as-built window Form5 with the as-built table (src/tables/asbuilt_table.h);

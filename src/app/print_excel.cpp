@@ -4,7 +4,7 @@
 #include "exchange/messages.h"
 #include "exchange/print_grid.h"
 #include "model/state.h"
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "model/report.h"
 #include "model/settings.h"
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 #include "tables/grid_model.h"
 
 #include <array>

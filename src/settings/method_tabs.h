@@ -5,7 +5,7 @@
 // the controls hold. A tab is filled from the settings when it is shown and
 // stored (`projectupdate`) when it is left or the window closes. "View" on
 // "Population(1)" lists the density curve in the infiltration table. No
-// widgets: the window (gui/form1.h) shows this state.
+// widgets: the window (gui/project_window.h) shows this state.
 #pragma once
 
 #include "model/settings.h"

@@ -4,7 +4,7 @@
 // names the tab its boxes belong to, that of the method frame (Frame1) the
 // method tab its controls belong to; they go into the project settings only
 // when that tab is left or the window closes (single_tabs.h,
-// method_tabs.h). The window (gui/form1.h) shows this state and hands the
+// method_tabs.h). The window (gui/project_window.h) shows this state and hands the
 // user's typing back.
 #pragma once
 

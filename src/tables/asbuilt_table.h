@@ -3,10 +3,10 @@
 // beside the pipe sketch. The grid control's "Asbuilt" button shows it in
 // its own grid; the as-built window Form5, made once by the panel's
 // "Asbuilt" and kept, shows it in its control and builds it again at every
-// resize (its Qt side is gui/form5_window.h).
+// resize (its Qt side is gui/asbuilt_window.h).
 #pragma once
 
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 #include "tables/grid_tables.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // button row and the Edit menu with what the table builders hid or disabled,
 // the undo stack and its layout. Creating one fills the catalogue and reads
 // the table views from the settings file. The window that hosts it
-// (form3.h) and its Qt side (gui/) show what it holds.
+// (grid_window_data.h) and its Qt side (gui/) show what it holds.
 #pragma once
 
 #include "model/cfg_file.h"

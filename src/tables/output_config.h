@@ -3,7 +3,7 @@
 // listing's options, edited in the program's ColViews and kept in the
 // settings file (records 40 to 60) by "Apply". List1 offers the columns of
 // the catalogue, List2 holds the view of the tab shown; a view is stored
-// from List2 when its tab is left. No widgets: the window (gui/form4.h)
+// from List2 when its tab is left. No widgets: the window (gui/output_config_window.h)
 // shows this state.
 #pragma once
 

@@ -3,7 +3,7 @@
 // grid of the fixed column only.
 #include "app/print_excel.h"
 #include "exchange/workbook_fixture.h"
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 
 #include <gtest/gtest.h>
 

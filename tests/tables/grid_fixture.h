@@ -6,7 +6,7 @@
 
 #include "app/program_fixture.h"
 #include "model/rows.h"
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 
 #include <gtest/gtest.h>
 

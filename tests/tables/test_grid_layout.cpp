@@ -2,7 +2,7 @@
 // window: its catalogue, its settings file read or missing.
 #include "model/cfg_file.h"
 #include "support/fixtures.h"
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 #include "tables/grid_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 #include "app/gui/program_windows.h"
 
 #include "app/grid_commands.h"
-#include "app/gui/form7.h"
+#include "app/gui/import_window.h"
 #include "app/output_config.h"
 #include "app/print_excel.h"
 #include "cad/command_sink.h"
 #include "model/state.h"
-#include "profile/editor/gui/form2.h"
-#include "settings/gui/form1.h"
-#include "tables/gui/form3_window.h"
-#include "tables/gui/form4.h"
-#include "tables/gui/form5_window.h"
+#include "profile/editor/gui/profile_window.h"
+#include "settings/gui/project_window.h"
+#include "tables/gui/grid_window.h"
+#include "tables/gui/output_config_window.h"
+#include "tables/gui/asbuilt_window.h"
 
 #include <stdexcept>
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/gui/caption_fit.h"
-#include "app/gui/kuldofrm.h"
-#include "app/gui/zuzudez1.h"
+#include "app/gui/main_window.h"
+#include "app/gui/command_panel.h"
 #include "app/panel_layout.h"
 
 #include <QLabel>

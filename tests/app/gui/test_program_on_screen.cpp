@@ -5,9 +5,9 @@
 // With KULDO_SCREENSHOTS naming a folder, the run also writes the pictures
 // of the README there (tools/screenshots).
 #include "app/commands.h"
-#include "app/gui/kuldofrm.h"
+#include "app/gui/main_window.h"
 #include "app/gui/window_places.h"
-#include "app/gui/zuzudez1.h"
+#include "app/gui/command_panel.h"
 #include "model/state.h"
 #include "panel_checks.h"
 #include "platform/cad/gui/drawing_window.h"

@@ -1,8 +1,8 @@
 // "Start" and the open-drawings list with the real windows: the panel's
 // buttons and lists, and the drawing window that runs the host.
 #include "app/commands.h"
-#include "app/gui/kuldofrm.h"
-#include "app/gui/zuzudez1.h"
+#include "app/gui/main_window.h"
+#include "app/gui/command_panel.h"
 #include "model/state.h"
 #include "platform/cad/gui/drawing_window.h"
 #include "support/fixtures.h"

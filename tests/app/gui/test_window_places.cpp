@@ -1,7 +1,7 @@
 // The places of the main window and the drawing window kept for the next
 // start, and a remembered place that the screen no longer holds.
 #include "app/commands.h"
-#include "app/gui/kuldofrm.h"
+#include "app/gui/main_window.h"
 #include "app/gui/window_places.h"
 #include "model/state.h"
 #include "platform/cad/gui/drawing_window.h"

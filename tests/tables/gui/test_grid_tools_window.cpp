@@ -5,8 +5,8 @@
 // "Asbuilt" button, "Function", "Find", "Info" and "Set EXCEL".
 #include "exchange/workbook_fixture.h"
 #include "tables/asbuilt_table.h"
-#include "tables/gui/form3_window.h"
-#include "tables/gui/form5_window.h"
+#include "tables/gui/grid_window.h"
+#include "tables/gui/asbuilt_window.h"
 #include "tables/gui/function_frame.h"
 #include "tables/gui/grid_windows.h"
 #include "tables/gui/preview_widget.h"

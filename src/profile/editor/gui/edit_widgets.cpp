@@ -3,7 +3,7 @@
 #include "app/twips.h"
 #include "model/state.h"
 #include "profile/draw/gui/profile_canvas.h"
-#include "profile/editor/gui/form2.h"
+#include "profile/editor/gui/profile_window.h"
 
 #include <QComboBox>
 #include <QEvent>

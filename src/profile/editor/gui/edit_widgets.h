@@ -1,5 +1,5 @@
 // The profile window's editing controls as Qt widgets, beside the window's
-// own (form2.h): the flag, diameter and mean-slope buttons, the slider
+// own (profile_window.h): the flag, diameter and mean-slope buttons, the slider
 // `Slider1`, the slope and cover boxes and spinners, the per-pipe overlays
 // over the canvas (`VSlope`, `pcover`, `Picdia`, the picker `Combo5`), the
 // search panel `Frame3` and the key help `Frame9`. Key presses on the canvas

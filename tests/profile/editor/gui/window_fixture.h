@@ -6,7 +6,7 @@
 
 #include "app/gui/program_windows.h"
 #include "app/program_fixture.h"
-#include "profile/editor/gui/form2.h"
+#include "profile/editor/gui/profile_window.h"
 #include "support/picks.h"
 
 #include <QApplication>

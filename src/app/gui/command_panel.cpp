@@ -1,4 +1,4 @@
-#include "app/gui/zuzudez1.h"
+#include "app/gui/command_panel.h"
 
 #include "app/commands.h"
 #include "app/gui/outline_shape.h"

@@ -1,4 +1,4 @@
-#include "tables/gui/form5_window.h"
+#include "tables/gui/asbuilt_window.h"
 
 #include "tables/gui/preview_widget.h"
 

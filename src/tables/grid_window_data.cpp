@@ -1,4 +1,4 @@
-#include "tables/form3.h"
+#include "tables/grid_window_data.h"
 
 namespace tables {
 

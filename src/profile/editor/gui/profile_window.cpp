@@ -1,4 +1,4 @@
-#include "profile/editor/gui/form2.h"
+#include "profile/editor/gui/profile_window.h"
 
 #include "app/twips.h"
 #include "model/state.h"

@@ -1,4 +1,4 @@
-#include "app/gui/form7.h"
+#include "app/gui/import_window.h"
 
 #include "app/import_commands.h"
 #include "exchange/import_form.h"

@@ -1,4 +1,4 @@
-#include "tables/gui/form4.h"
+#include "tables/gui/output_config_window.h"
 
 #include "model/state.h"
 #include "tables/messages.h"

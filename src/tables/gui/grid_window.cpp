@@ -1,4 +1,4 @@
-#include "tables/gui/form3_window.h"
+#include "tables/gui/grid_window.h"
 
 #include "app/twips.h"
 #include "tables/gui/function_frame.h"

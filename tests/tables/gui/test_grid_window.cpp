@@ -4,7 +4,7 @@
 // buttons and menu entries the tables hide or disable; closing it stores
 // the diameter table and the next command opens a new window.
 #include "app/twips.h"
-#include "tables/gui/form3_window.h"
+#include "tables/gui/grid_window.h"
 #include "tables/gui/grid_windows.h"
 
 #include <QAbstractItemModel>

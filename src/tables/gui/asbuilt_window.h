@@ -7,7 +7,7 @@
 #pragma once
 
 #include "tables/asbuilt_table.h"
-#include "tables/gui/form3_window.h"
+#include "tables/gui/grid_window.h"
 
 #include <functional>
 

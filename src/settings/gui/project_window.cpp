@@ -1,10 +1,10 @@
-#include "settings/gui/form1.h"
+#include "settings/gui/project_window.h"
 
 #include "app/gui/panel_font.h"
 #include "app/gui/twip_geometry.h"
 #include "app/twips.h"
 #include "model/state.h"
-#include "settings/gui/form6.h"
+#include "settings/gui/infiltration_window.h"
 #include "settings/sheet_pick.h"
 
 #include <QButtonGroup>

@@ -7,8 +7,8 @@
 #include "app/twips.h"
 #include "tables/edit_menu.h"
 #include "tables/grid_fixture.h"
-#include "tables/gui/form3_window.h"
-#include "tables/gui/form4.h"
+#include "tables/gui/grid_window.h"
+#include "tables/gui/output_config_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "profile/draw/gui/profile_canvas.h"
-#include "profile/editor/gui/form2.h"
+#include "profile/editor/gui/profile_window.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "support/drawing.h"
 #include "support/ezdxf_check.h"
 #include "support/fixtures.h"
-#include "tables/gui/form4.h"
+#include "tables/gui/output_config_window.h"
 #include "tables/messages.h"
 
 #include <QApplication>

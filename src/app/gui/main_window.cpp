@@ -1,8 +1,8 @@
-#include "app/gui/kuldofrm.h"
+#include "app/gui/main_window.h"
 
 #include "app/gui/outline_shape.h"
 #include "app/gui/splash_art.h"
-#include "app/gui/zuzudez1.h"
+#include "app/gui/command_panel.h"
 #include "app/panel_layout.h"
 #include "model/state.h"
 

@@ -14,8 +14,8 @@
 #include "tables/column_calc.h"
 #include "tables/column_search.h"
 #include "tables/edit_menu.h"
-#include "tables/form3.h"
-#include "tables/gui/form3_actions.h"
+#include "tables/grid_window_data.h"
+#include "tables/gui/grid_actions.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // header labels Label1 above the grid (two rows of eleven), its caption and
 // its size with the rule that fits the control into it. One is loaded by the
 // first command that touches the window and lives until the window closes
-// (model/forms.h); its Qt side is gui/form3_window.h.
+// (model/forms.h); its Qt side is gui/grid_window.h.
 #pragma once
 
 #include "model/forms.h"

@@ -2,7 +2,7 @@
 // the import mode chosen and the field rows of the column map, "Command43"
 // brings the same window to the front, "Close" unloads it; a picture of it.
 #include "app/commands.h"
-#include "app/gui/form7.h"
+#include "app/gui/import_window.h"
 #include "app/gui/program_windows.h"
 #include "exchange/import_form.h"
 #include "support/drawing.h"

@@ -1,4 +1,4 @@
-#include "settings/gui/form6.h"
+#include "settings/gui/infiltration_window.h"
 
 #include "app/gui/panel_font.h"
 #include "app/gui/twip_geometry.h"
