@@ -1,15 +1,21 @@
 // The import window on the screen: "Import  Syncron" opens one window with
 // the import mode chosen and the field rows of the column map, "Command43"
 // brings the same window to the front, "Close" unloads it; a picture of it.
+// In the main window, "I M P O R T" of a workbook written by
+// python3-openpyxl leaves the panel's "System :" list enabled.
 #include "app/commands.h"
+#include "app/gui/command_panel.h"
 #include "app/gui/import_window.h"
+#include "app/gui/main_window.h"
 #include "app/gui/program_windows.h"
 #include "exchange/import_form.h"
 #include "support/drawing.h"
 #include "support/fixtures.h"
+#include "support/xlsx_check.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +63,46 @@ TEST_F(Form7Test, importSyncronOpensOneWindowWithTheColumnMap)
     f->Command15->click();
     QApplication::processEvents();
     EXPECT_EQ(d.st.forms.find<exchange::Form7>(exchange::kForm7), nullptr);
+}
+
+// The panel once only showed "System :" after "Import  Syncron", so that an
+// imported network could not get its system type before "Start".
+TEST(ImportWindow, importingAWorkbookLeavesTheSystemListEnabled)
+{
+    model::State st;
+    testsupport::ScriptedDialogs dialogs;
+    st.dialogs = &dialogs;
+    app::Commands commands = app::standardCommands();
+    app::gui::kuldofrm window(st, commands);
+    app::gui::ProgramWindows windows(st);
+    st.windows = &windows;
+    const auto dir = testsupport::scratchDir();
+    st.run.CfgFile = (dir / "kuldo.cfg").string();
+    const auto book = dir / "network.xlsx";
+    testsupport::xlsx("make", book,
+                      {"Import", "A3", "s", "MH1", "B3", "s", "MH2", "C3", "n", "100", "D3", "n",
+                       "99.5", "E3", "n", "50", "F3", "n", "98", "G3", "n", "97.7", "H3", "n",
+                       "200", "I3", "n", "0.006", "A4", "s", "MH2", "B4", "s", "MH3", "C4", "n",
+                       "99.5", "D4", "n", "99", "E4", "n", "60", "F4", "n", "97.6", "G4", "n",
+                       "97.2", "H4", "n", "300", "I4", "n", "0.0067"});
+    app::gui::ZUZUDEZ1& panel = *window.ZUZUDEZ11;
+    ASSERT_FALSE(panel.Combo6->isEnabled()) << "before Start";
+
+    panel.Command46->click();
+    QApplication::processEvents();
+    app::gui::Form7* f = windows.form7();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Option1[4]->isChecked());
+    dialogs.files.push_back(book.string());
+    f->Command20->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
+    EXPECT_EQ(st.tables.nL, 2);
+    EXPECT_EQ(windows.form7(), nullptr) << "the window closes";
+    EXPECT_TRUE(panel.Combo6->isEnabled());
+    panel.Combo6->setCurrentIndex(3);
+    emit panel.Combo6->activated(3);
+    EXPECT_EQ(st.settings.SysType, 3.0) << "Water";
 }
 
 } // namespace
