@@ -35,13 +35,17 @@ std::string firstInvert(const model::Tables& t)
     return std::to_string(static_cast<long long>(whole));
 }
 
-bool checked(network::Net& net)
+} // namespace
+
+bool checkedForDesign(network::Net& net)
 {
     std::int32_t status = 0;
-    return network::checknet(net, status) == network::Outcome::Completed;
+    const network::Outcome checked = network::checknet(net, status);
+    // The check leaves "Error" after Esc; the command says it was stopped.
+    if (checked == network::Outcome::Cancelled)
+        model::reportCancel(net.out, net.progress);
+    return checked == network::Outcome::Completed;
 }
-
-} // namespace
 
 void Command12_Click(model::State& st)
 {
@@ -52,10 +56,12 @@ void Command12_Click(model::State& st)
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     network::Net net = network::netOf(st, out, progress);
-    if (!checked(net))
+    if (!checkedForDesign(net))
         return;
     const design::RunResult run =
         design::solveall(design::contextOf(st), out, progress, network::sheetOptionsOf(st));
+    if (run.end == design::RunEnd::Cancelled)
+        model::reportCancel(out, progress);
     if (run.end != design::RunEnd::Completed)
         return;
     st.run.Solved = 2;
@@ -75,7 +81,7 @@ void Command22_Click(model::State& st)
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     network::Net net = network::netOf(st, out, progress);
-    if (!checked(net)) {
+    if (!checkedForDesign(net)) {
         st.run.CalcMode = "D";
         return;
     }
