@@ -123,11 +123,4 @@ std::string densityNotFolded(int group, int branches)
            + " not folded in, own area and branch area together are 0 or less";
 }
 
-std::string lineAtWhere(std::int64_t line, const std::string& from, const std::string& to,
-                        const cad::Point& start)
-{
-    return model::lineWhere(line, from, to) + " at " + model::FormatNum(start.x, 2) + ","
-           + model::FormatNum(start.y, 2);
-}
-
 } // namespace capture

@@ -6,6 +6,7 @@
 // as they come; a Recorder keeps them for a caller or a test to read).
 #pragma once
 
+#include "platform/cad/entity.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
@@ -67,7 +68,15 @@ private:
 };
 
 // The place of a sewer line for the user: "sewer line 12 (MH4 - MH5)", the
-// names trimmed; without names "sewer line 12".
+// names trimmed; without names "sewer line 12"; a line without a number (0)
+// "sewer line (MH4 - MH5)".
 std::string lineWhere(std::int64_t number, const std::string& from, const std::string& to);
+
+// The place of a sewer line of the drawing for the user, as the commands on
+// the drawn lines name a line they mark, stop at or pass over: its position
+// in the sewer-line selection (none for 0), its manhole names ("SEWER" items
+// 1 and 2, when it has them) and its start point, "sewer line 3 (MH1 - MH2)
+// at 20.00,10.00".
+std::string sewerLineWhere(const cad::Entity& line, std::int64_t position);
 
 } // namespace model
