@@ -3,7 +3,8 @@
 // drawing host, which opens the DXF files named on the command line), binds
 // the message boxes, the secondary windows and the Esc key, has the findings
 // of every drawing it opens logged, opens both windows in their places and
-// runs; the places are kept for the next start.
+// runs; the secondary windows open in theirs; the places are kept for the
+// next start.
 #include "app/commands.h"
 #include "app/gui/main_window.h"
 #include "app/gui/program_windows.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     app::Commands commands = app::standardCommands();
     app::gui::kuldofrm window(st, commands);
     cad::gui::DrawingWindow drawing(host, &st.cad.host, dialogs);
+    QSettings places(app::gui::windowPlacesFile(), QSettings::IniFormat);
+    app::gui::SecondaryPlaces secondary(window, places);
     app::gui::ProgramWindows windows(st);
     st.windows = &windows;
     cad::logFindingsOnOpen(st, host);
@@ -45,9 +48,9 @@ int main(int argc, char** argv)
             dialogs.message(e.description());
         }
     }
-    QSettings places(app::gui::windowPlacesFile(), QSettings::IniFormat);
     app::gui::openWindows(window, drawing, places);
     const int result = application.exec();
+    secondary.rememberOpen();
     app::gui::rememberWindows(window, drawing, places);
     return result;
 }
