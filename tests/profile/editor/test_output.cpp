@@ -357,6 +357,22 @@ TEST(ProfileOutput, setDwgWritesTheEditsThatTheNextGetDataReads)
     EXPECT_EQ(back.Status.trimmed(), "E");
 }
 
+// Yes to " Setdata to Plan" wrote what it could and only logged the lines
+// it could not: the user closing the window never learnt that their edits
+// were not in the plan.
+TEST(ProfileOutput, closingWithYesNamesTheLinesThePlanDidNotTake)
+{
+    OutputSample s;
+    cad::Entity moved = model::row(s.st.tables.Ent, 5);
+    const cad::Point start = moved.StartPoint();
+    moved.setStartPoint({start.x + 2, start.y, start.z});
+    s.dialogs.answers = {true};
+    s.output->Form_Unload();
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{std::string(out::kNotWritten)
+                                                           + "\nlines 5" + out::kMovedLines});
+    EXPECT_EQ(s.panel.logLines().back(), "lines 5" + std::string(out::kMovedLines));
+}
+
 TEST(ProfileOutput, setBlockRebuildsTheBlocksAndDelRefErasesTheMarks)
 {
     OutputSample s;
