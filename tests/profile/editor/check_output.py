@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Checks the profile output with python3-ezdxf, an independent reader.
 
-  check_output.py frame FILE
+  check_output.py frame FILE [FIRST RISE COUNT]
       a profile DXF file: a TABLES section first, then ENTITIES, the four
       footer lines, every line ended by CR LF; prints problems, then
       "entities N" (read with recover), "repairs N" (what ezdxf had to mend
-      or found wrong) and "linetype NAME N" for the LINEs of each linetype
+      or found wrong) and "linetype NAME N" for the LINEs of each linetype;
+      with FIRST, RISE and COUNT the file holds COUNT sheets placed RISE
+      apart from y = FIRST: "sheet N" entities in each RISE, then "apart"
+      when each sheet's highest point (text tops included) lies below the
+      next sheet's lowest, else "overlap K" for the first sheet K reaching
+      into the next
   check_output.py layout FILE NAME
       a drawing: "entities N" of paper-space layout NAME, "layer NAME COLOUR"
       for each layer, "active LAYER"
@@ -20,11 +25,6 @@
       the data-table texts of a profile DXF file (those between two row
       lines, horizontal LINEs of layer 2 at most 20 apart): "rows N" texts
       looked at, then one line per text taller than its row
-  check_output.py sheets PROFILE FIRST RISE COUNT
-      a profile DXF file of COUNT sheets placed RISE apart from y = FIRST:
-      "sheet N" entities in each RISE, then "apart" when each sheet's
-      highest point (text tops included) lies below the next sheet's lowest,
-      else "overlap K" for the first sheet K reaching into the next
 """
 import sys
 
@@ -34,7 +34,7 @@ from ezdxf import recover
 TOL = 0.02
 
 
-def frame(path):
+def frame(path, placement):
     raw = open(path, 'rb').read()
     lines = raw.split(b'\r\n')
     if lines and lines[-1] == b'':
@@ -58,6 +58,8 @@ def frame(path):
             linetypes[e.dxf.linetype] = linetypes.get(e.dxf.linetype, 0) + 1
     for name in sorted(linetypes):
         print('linetype', name, linetypes[name])
+    if placement:
+        sheets(doc, *placement)
 
 
 def layout(path, name):
@@ -139,8 +141,7 @@ def reach(e):
     return y - along - h, y + along + h
 
 
-def sheets(profile, first, rise, count):
-    doc, _ = recover.readfile(profile)
+def sheets(doc, first, rise, count):
     spans = [[0, float('inf'), -float('inf')] for _ in range(count)]
     for e in doc.modelspace():
         low, high = reach(e)
@@ -155,13 +156,13 @@ def sheets(profile, first, rise, count):
 
 def main(argv):
     if argv[1] == 'frame':
-        frame(argv[2])
+        placement = argv[3:6]
+        frame(argv[2], (float(placement[0]), float(placement[1]), int(placement[2]))
+              if placement else None)
     elif argv[1] == 'layout':
         layout(argv[2], argv[3])
     elif argv[1] == 'rows':
         rows(argv[2])
-    elif argv[1] == 'sheets':
-        sheets(argv[2], float(argv[3]), float(argv[4]), int(argv[5]))
     else:
         compare(argv[2], argv[3], argv[4], *(float(v) for v in argv[5:9]))
 

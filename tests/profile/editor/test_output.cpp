@@ -276,8 +276,10 @@ TEST(ProfileOutput, everySheetTheShownOneIncludedGoesIntoTheFileOnce800Apart)
     s.output->Command40_Click();
     EXPECT_EQ(s.st.run.DxfOrgY, 2400);
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
-    EXPECT_EQ(s.check({"sheets", all.string(), "800", "800", "3"}),
-              "sheet " + counts[0] + "\nsheet " + counts[1] + "\nsheet " + counts[2] + "\napart\n");
+    const int total = std::stoi(counts[0]) + std::stoi(counts[1]) + std::stoi(counts[2]);
+    EXPECT_EQ(s.check({"frame", all.string(), "800", "800", "3"}),
+              "entities " + std::to_string(total) + "\nrepairs 0\nsheet " + counts[0] + "\nsheet "
+                  + counts[1] + "\nsheet " + counts[2] + "\napart\n");
 }
 
 // Sheets with the band at its highest (Alt+H) reach more than 800: written
@@ -299,7 +301,7 @@ TEST(ProfileOutput, sheetsTallerThan800StandApartInTheFile)
     const double rise = s.st.run.DxfOrgY / 3;
     EXPECT_GT(rise, 800);
     const std::string sheets =
-        s.check({"sheets", all.string(), std::to_string(rise), std::to_string(rise), "3"});
+        s.check({"frame", all.string(), std::to_string(rise), std::to_string(rise), "3"});
     EXPECT_NE(sheets.find("\napart\n"), std::string::npos) << sheets;
     EXPECT_EQ(sheets.find("sheet 0\n"), std::string::npos) << sheets;
 }
