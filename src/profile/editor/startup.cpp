@@ -89,8 +89,7 @@ void ProfileEditor::putRecords(int first, int last)
 
 void ProfileEditor::setCanvasScale(double width)
 {
-    const double high =
-        c.canvasHeightTwips > 0 ? c.canvasHeightTwips : c.controlHeightTwips - 100;
+    const double high = c.canvasHeightTwips > 0 ? c.canvasHeightTwips : c.controlHeightTwips - 100;
     c.scaleWidth = width;
     c.scaleHeight = width * high / c.canvasWidthTwips;
     if (canvasChanged)

@@ -1,8 +1,8 @@
 #include "profile/draw/gui/profile_canvas.h"
 
 #include <QFontMetrics>
-#include <QPen>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 
 #include <cmath>

@@ -57,8 +57,7 @@ TEST_F(EditingWindow, buttonsAndATypedSlopeEditTheSelectedPipeAndShowItsOverlays
 
     const QImage shot = form->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(
-        QString::fromStdString((scratch / "profile_after_edit.png").string())));
+    EXPECT_TRUE(shot.save(QString::fromStdString((scratch / "profile_after_edit.png").string())));
 }
 
 // Tab and a right click showed no values of the pipe they selected, and an

@@ -163,13 +163,14 @@ TEST_F(ProfileWindow, theRowLabelsOfTheDataTableFitInTheirRowsAsOnPaper)
     // Drag the label column (x -70 to 0) to the left edge and the table's
     // top (the base line) near the canvas's top.
     const QPointF from(300, 300);
-    const QPointF to = from + QPointF((ed.ps.PanX + 80) * pxPerX(),
-                                      (10 * ed.m.BaseY + 20 - ed.ps.PanY) * pxPerV());
+    const QPointF to =
+        from
+        + QPointF((ed.ps.PanX + 80) * pxPerX(), (10 * ed.m.BaseY + 20 - ed.ps.PanY) * pxPerV());
     mouse(&form->canvas(), Qt::LeftButton, from, to);
     QApplication::processEvents();
     const QImage shot = form->canvas().grab().toImage();
-    const auto rows = inkRows(shot, static_cast<int>(pixelOf(-68, 0).x()),
-                              static_cast<int>(pixelOf(-2, 0).x()));
+    const auto rows =
+        inkRows(shot, static_cast<int>(pixelOf(-68, 0).x()), static_cast<int>(pixelOf(-2, 0).x()));
     // Lines run across the column; a label lies between two of them.
     auto isLine = [&](int y) { return rows[static_cast<std::size_t>(y)].share >= 0.9; };
     std::vector<int> lines;
@@ -210,7 +211,9 @@ TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPa
                           View{"one zoom step in",
                                [&] { zoom->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
                           View{"zoomed in", [&] { zoom->setValue(8); }},
-                          View{"dragged", [&] { mouse(Qt::LeftButton, {300, 300}, {260, 330}); }}}) {
+                          View{"dragged", [&] {
+                                   mouse(Qt::LeftButton, {300, 300}, {260, 330});
+                               }}}) {
         SCOPED_TRACE(v.name);
         v.change();
         // The longest pipe wholly on the canvas, with its strip's band and
@@ -219,8 +222,8 @@ TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPa
         std::int32_t pos = 0;
         double longest = 0;
         for (std::int32_t k = 1; k <= st.tables.nL; ++k) {
-            const bool shown = (k >= ed.ps.Start1 && k <= ed.ps.End1)
-                               || (k >= ed.ps.Start2 && k <= ed.ps.End2);
+            const bool shown =
+                (k >= ed.ps.Start1 && k <= ed.ps.End1) || (k >= ed.ps.Start2 && k <= ed.ps.End2);
             const auto [a, b] = pipeSpan(k);
             if (shown && a > 0 && b < width && pixelOf(0, baseOf(k) + 16).y() > 0
                 && pixelOf(0, baseOf(k)).y() + 50 < height && b - a > longest) {
@@ -248,7 +251,8 @@ TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPa
                     ++(x >= a - 2 && x <= b + 2 ? inside : outside);
         EXPECT_GT(inside, 40);
         EXPECT_EQ(outside, 0);
-        const model::SewerLine& l = model::row(st.tables.Lines, model::row(st.tables.Links, pos).Order);
+        const model::SewerLine& l =
+            model::row(st.tables.Lines, model::row(st.tables.Links, pos).Order);
         EXPECT_EQ(child<QLineEdit>("Text2")->text().toStdString(),
                   profile::editor::EditPanel::slopeText(l.Slope));
         EXPECT_EQ(child<QLineEdit>("Text3")->text().toStdString(), model::singleText(l.CoverMin));

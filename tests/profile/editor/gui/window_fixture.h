@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/gui/program_windows.h"
-#include "model/rows.h"
 #include "app/program_fixture.h"
+#include "model/rows.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/profile_window.h"
 #include "support/picks.h"
