@@ -155,6 +155,11 @@ PathEnd designLine(PathWalk& w, std::int32_t i)
             return PathEnd::Cancelled;
         if (e == StepEnd::Failed)
             return PathEnd::Failed;
+        // The line designs of the slope steps may have enlarged the pipe
+        // after its start invert was set, leaving its crown above the crown
+        // upstream and its cover short: the start is set again for the
+        // diameter the pipe ends with (an unchanged pipe stays where it was).
+        startInvert(d, i, mode != PathMode::Network);
     }
     finishLine(d, i);
     if (!finiteLevels(l)) {
