@@ -218,6 +218,7 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
 
     out.status("");
     progress.clear();
+    result.undesigned = undesignedLines(t);
     network::mhtype(t);
     network::Net net{t,      st,  d.fromWorkbook ? network::Mode::Names : network::Mode::Points,
                      d.calc, out, progress};

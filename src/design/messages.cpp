@@ -1,5 +1,6 @@
 #include "design/messages.h"
 
+#include "model/fixed_text.h"
 #include "model/numtext.h"
 
 #include <array>
@@ -80,5 +81,79 @@ std::string passLimitText(const std::string& step, std::int32_t line, int passes
     return step + " of line " + std::to_string(line) + " ended after " + std::to_string(passes)
            + " steps of the slope";
 }
+
+namespace {
+
+// "3 lines" or "1 line".
+std::string linesText(std::int64_t lines)
+{
+    return std::to_string(lines) + (lines == 1 ? " line" : " lines");
+}
+
+// Metres, metres per second and ratios to two decimals.
+std::string two(double x) { return model::FormatNum(x, 2); }
+
+} // namespace
+
+std::string linePlace(std::int32_t line, const std::string& latral, const std::string& from,
+                      const std::string& to)
+{
+    std::string place = "Line " + std::to_string(line);
+    const std::string lateral = model::trimBlanks(latral);
+    const std::string f = model::trimBlanks(from);
+    const std::string t = model::trimBlanks(to);
+    std::string names = lateral;
+    if (!f.empty() || !t.empty())
+        names += (names.empty() ? "" : ", ") + f + " - " + t;
+    return names.empty() ? place : place + " (" + names + ")";
+}
+
+std::string criteriaText(const CriteriaFinding& f, const std::string& place)
+{
+    const std::string limit = model::numText(model::roundTo(f.limit, 3));
+    switch (f.criterion) {
+    case Criterion::NoDiameter: return place + ": diameter 0";
+    case Criterion::Cover:
+        return place + ": cover " + two(f.value) + " m at the "
+               + (f.upstream ? "upstream" : "downstream") + " end, below the minimum " + limit
+               + " m";
+    case Criterion::MaxVelocity:
+        return place + ": velocity " + two(f.value) + " m/s, above the maximum " + limit + " m/s";
+    case Criterion::MinVelocity:
+        return place + ": velocity " + two(f.value) + " m/s at h/D " + two(f.filling)
+               + ", below the minimum " + limit + " m/s";
+    case Criterion::Filling: return place + ": h/D " + two(f.value) + ", above the limit " + limit;
+    case Criterion::Capacity:
+        return place + ": design flow " + two(f.value) + " l/s, above the full capacity "
+               + two(f.limit) + " l/s";
+    case Criterion::Crown:
+        return place + ": crown " + two(f.value) + " m, above the crown " + two(f.limit)
+               + " m of line " + std::to_string(f.other) + " entering its manhole";
+    }
+    return place;
+}
+
+std::string outsideCriteriaText(std::int64_t lines)
+{
+    return linesText(lines) + " outside the criteria";
+}
+
+std::string notDesignedText(const std::string& place, bool reached)
+{
+    return place + ": not designed, " + (reached ? "no diameter" : "the design did not reach it");
+}
+
+std::string notDesignedBox(const std::vector<std::int32_t>& lines)
+{
+    constexpr std::size_t kNamed = 10;
+    std::string text = notDesignedCount(static_cast<std::int64_t>(lines.size())) + ":";
+    for (std::size_t k = 0; k < lines.size() && k < kNamed; ++k)
+        text += (k == 0 ? " " : ", ") + std::to_string(lines[k]);
+    if (lines.size() > kNamed)
+        text += ", ...";
+    return text;
+}
+
+std::string notDesignedCount(std::int64_t lines) { return linesText(lines) + " not designed"; }
 
 } // namespace design

@@ -3,8 +3,11 @@
 // line computation and the cost limit.
 #pragma once
 
+#include "design/criteria_check.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace design {
 
@@ -60,5 +63,23 @@ inline constexpr std::int32_t kGroundSlopeMarker = 151;
 
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
+
+// A line as the design's findings name it: "Line 12 (Main, M4 - M5)", the
+// names trimmed; what is blank is left out ("Line 12").
+[[nodiscard]] std::string linePlace(std::int32_t line, const std::string& latral,
+                                    const std::string& from, const std::string& to);
+// "Line 12 (Main, M4 - M5): cover 1.08 m at the upstream end, below the
+// minimum 1.2 m": a line outside the criteria, at `place` (linePlace).
+[[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
+// "3 lines outside the criteria"; "1 line outside the criteria".
+[[nodiscard]] std::string outsideCriteriaText(std::int64_t lines);
+
+// "Line 7 (Lat2, M8 - M9): not designed, the design did not reach it" (or
+// ", no diameter" for a line it reached).
+[[nodiscard]] std::string notDesignedText(const std::string& place, bool reached);
+// "2 lines not designed: 7, 8" in a message box; after ten numbers ", ...".
+[[nodiscard]] std::string notDesignedBox(const std::vector<std::int32_t>& lines);
+// "2 lines not designed"; "1 line not designed".
+[[nodiscard]] std::string notDesignedCount(std::int64_t lines);
 
 } // namespace design

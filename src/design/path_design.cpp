@@ -80,6 +80,9 @@ PathResult waterPass(const Context& d, model::Sink& out, std::int32_t line, Path
         } else {
             out.log(skippedStepText("Ground slope", i, "length 0"), i);
         }
+        // Laid by the run: the lines no walk lays are named after it.
+        if (mode == PathMode::Network)
+            model::row(t.Links, i).Mark = 1;
         const std::int32_t next = downOf(t, i);
         if (mode == PathMode::Network && next > 0 && upOf(t, next) != i)
             break;

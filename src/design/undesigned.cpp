@@ -1,0 +1,34 @@
+#include "design/undesigned.h"
+
+#include "design/messages.h"
+#include "model/rows.h"
+
+namespace design {
+
+std::vector<Undesigned> undesignedLines(const model::Tables& t)
+{
+    std::vector<Undesigned> found;
+    for (std::int32_t i = 1; model::isLine(t, i); ++i) {
+        const bool reached = model::row(t.Links, i).Mark != 0.0F;
+        if (!reached || !(model::row(t.Lines, i).Dia > 0.0F))
+            found.push_back({i, reached});
+    }
+    return found;
+}
+
+void reportUndesigned(const model::Tables& t, const std::vector<Undesigned>& lines,
+                      model::Sink& out)
+{
+    std::vector<std::int32_t> numbers;
+    for (const Undesigned& u : lines) {
+        const model::SewerLine& l = model::row(t.Lines, u.line);
+        out.log(
+            notDesignedText(linePlace(u.line, l.Latral.str(), l.From.str(), l.To.str()), u.reached),
+            u.line);
+        numbers.push_back(u.line);
+    }
+    out.box(notDesignedBox(numbers));
+    out.log(notDesignedCount(static_cast<std::int64_t>(lines.size())));
+}
+
+} // namespace design
