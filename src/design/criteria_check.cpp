@@ -1,6 +1,7 @@
 #include "design/criteria_check.h"
 
 #include "design/capacity.h"
+#include "design/hydraulics.h"
 #include "design/line_params.h"
 #include "design/messages.h"
 #include "model/rows.h"
@@ -55,9 +56,55 @@ std::optional<CriteriaFinding> crown(const model::Tables& t, std::int32_t i)
     return worst;
 }
 
+// The least Q/Qf in [0, 1) from which the fitted filling hdq (rising with
+// Q/Qf) may lie above h: a line below it fills to h at most.
+double ratioFilling(double h)
+{
+    double lo = 0.0;
+    double hi = 1.0;
+    for (int k = 0; k < 60; ++k) {
+        const double mid = (lo + hi) / 2.0;
+        (hdq(mid) > h ? hi : lo) = mid;
+    }
+    return lo;
+}
+
+// What the hydraulic checks take from the diameter table and the settings,
+// worked out once, so that most lines are judged without the partial-flow
+// curves: by row, the Q/Qf from which the filling may pass the row's limit;
+// the Q/Qf from which it may reach MinHD; the most the velocity curve gives
+// above the full-pipe velocity.
+struct Bounds {
+    std::vector<double> overfilling;
+    double minHd = 0.0;
+    double fastest = 0.0;
+
+    Bounds(const model::Tables& t, const model::Settings& st)
+    {
+        const std::int32_t rows = model::diaRowsInUse(t);
+        overfilling.resize(static_cast<std::size_t>(rows) + 1);
+        for (std::int32_t k = 1; k <= rows; ++k)
+            overfilling[static_cast<std::size_t>(k)] = ratioFilling(fillingLimit(t, st, k));
+        minHd = ratioFilling(st.MinHD);
+        const bool variable = nVariableOn(st.nVariable);
+        constexpr int kSteps = 10000;
+        for (int k = 0; k <= kSteps; ++k) {
+            const double y = static_cast<double>(k) / kSteps;
+            fastest = std::max(fastest, vvf(y) * (variable ? depthFactor(y) : 1.0));
+        }
+        // The curves are smooth: between the samples they rise far less.
+        fastest *= 1.01;
+    }
+
+    static double fillingLimit(const model::Tables& t, const model::Settings& st, std::int32_t k)
+    {
+        return st.SysType == kSdgsSystem ? 1.0 : static_cast<double>(model::row(t.DiaTab, k).HdMax);
+    }
+};
+
 // Capacity, filling and velocities at the design flow.
-void hydraulics(const model::Tables& t, const model::Settings& st, std::int32_t i,
-                std::vector<CriteriaFinding>& found)
+void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds& b, std::int32_t i,
+                bool existing, std::vector<CriteriaFinding>& found)
 {
     const model::SewerLine& l = model::row(t.Lines, i);
     const double qd = model::row(t.Calc, i).Qd;
@@ -70,10 +117,22 @@ void hydraulics(const model::Tables& t, const model::Settings& st, std::int32_t 
         found.push_back({i, Criterion::Capacity, qd, qd / *ratio});
         return;
     }
-    if (ratio) {
-        const double limit = st.SysType == kSdgsSystem ? 1.0 : static_cast<double>(row.HdMax);
+    if (ratio && *ratio >= b.overfilling[static_cast<std::size_t>(k)]) {
+        const double limit = Bounds::fillingLimit(t, st, k);
         if (const double h = hdq(*ratio); h > limit)
             found.push_back({i, Criterion::Filling, h, limit});
+    }
+    // The velocities of a new line follow from the capacity Q/Qf was taken
+    // against (within its rounding to 0.01 l/s): a line that cannot run
+    // faster than its maximum, nor fill to MinHD, needs no curve. An
+    // existing line runs at its second slope.
+    if (!existing && ratio && *ratio > 0.0) {
+        const double d = l.Dia / 1000.0;
+        const double area = model::kPi * d * d / 4.0;
+        const double fastest = b.fastest * (qd / *ratio + 0.01) / 1000.0 / area;
+        const bool slowMatters = st.MinVel > 0.0 && *ratio >= b.minHd;
+        if (!slowMatters && (!(row.Maxvel > 0.0F) || fastest <= row.Maxvel))
+            return;
     }
     const LinePar p = lineparOf(t, st, qd, i, l.Slope, l.Dia);
     if (!p.velocity)
@@ -94,6 +153,7 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
 {
     std::vector<CriteriaFinding> found;
     const bool water = st.SysType == kWaterSystem;
+    const Bounds bounds(t, st);
     for (std::int32_t i = 1; model::isLine(t, i); ++i) {
         const model::SewerLine& l = model::row(t.Lines, i);
         if (!(l.Dia > 0.0F)) {
@@ -103,13 +163,12 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
         if (const auto f = cover(t, st, i))
             found.push_back(*f);
         const std::string& status = l.Status.str();
-        const bool full = model::hasLetter(status, 'F');
-        if (water || full)
+        if (water || model::hasLetter(status, 'F'))
             continue;
         if (!model::hasLetter(status, 'L'))
             if (const auto f = crown(t, i))
                 found.push_back(*f);
-        hydraulics(t, st, i, found);
+        hydraulics(t, st, bounds, i, model::hasLetter(status, 'E'), found);
     }
     return found;
 }

@@ -90,8 +90,10 @@ std::string linesText(std::int64_t lines)
     return std::to_string(lines) + (lines == 1 ? " line" : " lines");
 }
 
-// Metres, metres per second and ratios to two decimals.
+// Covers and flows to two decimals; velocities, fillings and crowns to three,
+// so that a value just beyond a round limit does not read as the limit.
 std::string two(double x) { return model::FormatNum(x, 2); }
+std::string three(double x) { return model::FormatNum(x, 3); }
 
 } // namespace
 
@@ -118,16 +120,17 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
                + (f.upstream ? "upstream" : "downstream") + " end, below the minimum " + limit
                + " m";
     case Criterion::MaxVelocity:
-        return place + ": velocity " + two(f.value) + " m/s, above the maximum " + limit + " m/s";
+        return place + ": velocity " + three(f.value) + " m/s, above the maximum " + limit + " m/s";
     case Criterion::MinVelocity:
-        return place + ": velocity " + two(f.value) + " m/s at h/D " + two(f.filling)
+        return place + ": velocity " + three(f.value) + " m/s at h/D " + three(f.filling)
                + ", below the minimum " + limit + " m/s";
-    case Criterion::Filling: return place + ": h/D " + two(f.value) + ", above the limit " + limit;
+    case Criterion::Filling:
+        return place + ": h/D " + three(f.value) + ", above the limit " + limit;
     case Criterion::Capacity:
         return place + ": design flow " + two(f.value) + " l/s, above the full capacity "
                + two(f.limit) + " l/s";
     case Criterion::Crown:
-        return place + ": crown " + two(f.value) + " m, above the crown " + two(f.limit)
+        return place + ": crown " + three(f.value) + " m, above the crown " + three(f.limit)
                + " m of line " + std::to_string(f.other) + " entering its manhole";
     }
     return place;

@@ -69,7 +69,8 @@ inline constexpr std::int32_t kGroundSlopeMarker = 151;
 [[nodiscard]] std::string linePlace(std::int32_t line, const std::string& latral,
                                     const std::string& from, const std::string& to);
 // "Line 12 (Main, M4 - M5): cover 1.08 m at the upstream end, below the
-// minimum 1.2 m": a line outside the criteria, at `place` (linePlace).
+// minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s": a line
+// outside the criteria, at `place` (linePlace).
 [[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
 // "3 lines outside the criteria"; "1 line outside the criteria".
 [[nodiscard]] std::string outsideCriteriaText(std::int64_t lines);
