@@ -141,9 +141,14 @@ std::string outsideCriteriaText(std::int64_t lines)
     return linesText(lines) + " outside the criteria";
 }
 
-std::string notDesignedText(const std::string& place, bool reached)
+std::string notDesignedText(const std::string& place, Undesigned::Why why)
 {
-    return place + ": not designed, " + (reached ? "no diameter" : "the design did not reach it");
+    switch (why) {
+    case Undesigned::Why::NotReached: return place + ": not designed, the design did not reach it";
+    case Undesigned::Why::NoDiameter: return place + ": not designed, no diameter";
+    case Undesigned::Why::Failed: return place + ": not designed, its design failed";
+    }
+    return place + ": not designed";
 }
 
 std::string notDesignedBox(const std::vector<std::int32_t>& lines)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "design/criteria_check.h"
+#include "design/undesigned.h"
 
 #include <cstdint>
 #include <string>
@@ -76,8 +77,8 @@ inline constexpr std::int32_t kGroundSlopeMarker = 151;
 [[nodiscard]] std::string outsideCriteriaText(std::int64_t lines);
 
 // "Line 7 (Lat2, M8 - M9): not designed, the design did not reach it" (or
-// ", no diameter" for a line it reached).
-[[nodiscard]] std::string notDesignedText(const std::string& place, bool reached);
+// ", no diameter", ", its design failed").
+[[nodiscard]] std::string notDesignedText(const std::string& place, Undesigned::Why why);
 // "2 lines not designed: 7, 8" in a message box; after ten numbers ", ...".
 [[nodiscard]] std::string notDesignedBox(const std::vector<std::int32_t>& lines);
 // "2 lines not designed"; "1 line not designed".

@@ -213,7 +213,7 @@ PathResult solvepath(const Context& d, model::Sink& out, model::Progress& progre
         if (e == PathEnd::Cancelled || e == PathEnd::Stopped)
             return stop(w, e);
         if (e == PathEnd::Failed)
-            return {e, std::nullopt};
+            return {e, std::nullopt, i};
         const std::int32_t down = downOf(t, i);
         if (mode == PathMode::Network && down > 0 && meetsDesignedLine(t, i, down))
             return {PathEnd::Joined, std::nullopt};

@@ -3,15 +3,22 @@
 #include "design/messages.h"
 #include "model/rows.h"
 
+#include <algorithm>
+
 namespace design {
 
-std::vector<Undesigned> undesignedLines(const model::Tables& t)
+std::vector<Undesigned> undesignedLines(const model::Tables& t,
+                                        const std::vector<std::int32_t>& failed)
 {
+    using Why = Undesigned::Why;
     std::vector<Undesigned> found;
     for (std::int32_t i = 1; model::isLine(t, i); ++i) {
-        const bool reached = model::row(t.Links, i).Mark != 0.0F;
-        if (!reached || !(model::row(t.Lines, i).Dia > 0.0F))
-            found.push_back({i, reached});
+        if (std::find(failed.begin(), failed.end(), i) != failed.end())
+            found.push_back({i, Why::Failed});
+        else if (model::row(t.Links, i).Mark == 0.0F)
+            found.push_back({i, Why::NotReached});
+        else if (!(model::row(t.Lines, i).Dia > 0.0F))
+            found.push_back({i, Why::NoDiameter});
     }
     return found;
 }
@@ -22,9 +29,8 @@ void reportUndesigned(const model::Tables& t, const std::vector<Undesigned>& lin
     std::vector<std::int32_t> numbers;
     for (const Undesigned& u : lines) {
         const model::SewerLine& l = model::row(t.Lines, u.line);
-        out.log(
-            notDesignedText(linePlace(u.line, l.Latral.str(), l.From.str(), l.To.str()), u.reached),
-            u.line);
+        out.log(notDesignedText(linePlace(u.line, l.Latral.str(), l.From.str(), l.To.str()), u.why),
+                u.line);
         numbers.push_back(u.line);
     }
     out.box(notDesignedBox(numbers));

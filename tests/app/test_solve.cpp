@@ -214,9 +214,9 @@ TEST(Solve, anExistingPipeOverItsCapacityIsNamed)
 
 // Lines 2 and 3 start 0.07 m apart: both take line 1 as their upstream
 // line, line 1's walk goes on into line 2, and lines 3 and 4 were left at
-// diameter 0; line 6, flagged "F" without a diameter, could get none. The
-// run said "Solve..." and opened the results. Now they are named in the log
-// and a box, the log ends with their number and the run is not solved.
+// diameter 0; line 6, flagged "F" without a diameter, could get none and its
+// slope design failed. The run said "Solve..." and opened the results. Now they are named in the
+// log and a box, the log ends with their number and the run is not solved.
 TEST(Solve, linesLeftWithoutADesignAreNamedAndTheRunIsNotSolved)
 {
     SmallNetwork p("design_unreached.dxf");
@@ -226,10 +226,11 @@ TEST(Solve, linesLeftWithoutADesignAreNamedAndTheRunIsNotSolved)
     EXPECT_EQ(p.dialogs.messages.back(), "3 lines not designed: 3, 4, 6");
     const auto log = p.panel.logLines();
     const std::vector<std::string> end(log.end() - 4, log.end());
-    EXPECT_EQ(end, (std::vector<std::string>{
-                       "Line 3 (A, A2 - A4): not designed, the design did not reach it",
-                       "Line 4 (A, A4 - A5): not designed, the design did not reach it",
-                       "Line 6 (B, B2 - B3): not designed, no diameter", "3 lines not designed"}));
+    EXPECT_EQ(end,
+              (std::vector<std::string>{
+                  "Line 3 (A, A2 - A4): not designed, the design did not reach it",
+                  "Line 4 (A, A4 - A5): not designed, the design did not reach it",
+                  "Line 6 (B, B2 - B3): not designed, its design failed", "3 lines not designed"}));
     EXPECT_TRUE(p.logged("Line 3 (A, A2 - A4): diameter 0")) << "outside the criteria as well";
     EXPECT_NE(p.st.run.Solved, 2);
     EXPECT_FALSE(p.panel.enabled("Command13")) << "View";
