@@ -178,9 +178,7 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
 {
     std::set<std::int32_t> lines;
     for (const CriteriaFinding& f : findings) {
-        const model::SewerLine& l = model::row(t.Lines, f.line);
-        out.log(criteriaText(f, linePlace(f.line, l.Latral.str(), l.From.str(), l.To.str())),
-                f.line);
+        out.log(criteriaText(f, linePlace(t, f.line)), f.line);
         lines.insert(f.line);
     }
     out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size())));

@@ -1,7 +1,7 @@
 #include "design/messages.h"
 
-#include "model/fixed_text.h"
 #include "model/numtext.h"
+#include "model/rows.h"
 
 #include <array>
 #include <charconv>
@@ -97,13 +97,13 @@ std::string three(double x) { return model::FormatNum(x, 3); }
 
 } // namespace
 
-std::string linePlace(std::int32_t line, const std::string& latral, const std::string& from,
-                      const std::string& to)
+std::string linePlace(const model::Tables& tables, std::int32_t line)
 {
+    const model::SewerLine& l = model::row(tables.Lines, line);
     std::string place = "Line " + std::to_string(line);
-    const std::string lateral = model::trimBlanks(latral);
-    const std::string f = model::trimBlanks(from);
-    const std::string t = model::trimBlanks(to);
+    const std::string lateral = l.Latral.trimmed();
+    const std::string f = l.From.trimmed();
+    const std::string t = l.To.trimmed();
     std::string names = lateral;
     if (!f.empty() || !t.empty())
         names += (names.empty() ? "" : ", ") + f + " - " + t;

@@ -5,6 +5,7 @@
 
 #include "design/criteria_check.h"
 #include "design/undesigned.h"
+#include "model/tables.h"
 
 #include <cstdint>
 #include <string>
@@ -65,10 +66,10 @@ inline constexpr std::int32_t kGroundSlopeMarker = 151;
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
 
-// A line as the design's findings name it: "Line 12 (Main, M4 - M5)", the
-// names trimmed; what is blank is left out ("Line 12").
-[[nodiscard]] std::string linePlace(std::int32_t line, const std::string& latral,
-                                    const std::string& from, const std::string& to);
+// Line `line` of `t` as the design's findings name it: "Line 12 (Main, M4 -
+// M5)" with its lateral and manhole names trimmed; what is blank is left out
+// ("Line 12").
+[[nodiscard]] std::string linePlace(const model::Tables& t, std::int32_t line);
 // "Line 12 (Main, M4 - M5): cover 1.08 m at the upstream end, below the
 // minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s": a line
 // outside the criteria, at `place` (linePlace).

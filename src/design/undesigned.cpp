@@ -28,9 +28,7 @@ void reportUndesigned(const model::Tables& t, const std::vector<Undesigned>& lin
 {
     std::vector<std::int32_t> numbers;
     for (const Undesigned& u : lines) {
-        const model::SewerLine& l = model::row(t.Lines, u.line);
-        out.log(notDesignedText(linePlace(u.line, l.Latral.str(), l.From.str(), l.To.str()), u.why),
-                u.line);
+        out.log(notDesignedText(linePlace(t, u.line), u.why), u.line);
         numbers.push_back(u.line);
     }
     out.box(notDesignedBox(numbers));
