@@ -15,11 +15,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QThread>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -29,18 +31,23 @@
 
 namespace {
 
-// Runs the event loop until the windows are on the screen (at most a few
-// seconds: a window manager may take a moment).
+// Runs the event loop until the windows are on the screen (at most five
+// seconds: a window manager, or an X server busy with other runs, may take a
+// moment). Counting rounds of the loop instead gave up within milliseconds
+// when no event was waiting, and the test failed on a loaded machine.
 bool exposed(std::initializer_list<const QWidget*> windows)
 {
-    for (int k = 0; k < 100; ++k) {
-        if (std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
-                return w->windowHandle() != nullptr && w->windowHandle()->isExposed();
-            }))
-            return true;
+    QElapsedTimer waited;
+    waited.start();
+    while (!std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->windowHandle() != nullptr && w->windowHandle()->isExposed();
+    })) {
+        if (waited.elapsed() > 5000)
+            return false;
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
     }
-    return false;
+    return true;
 }
 
 void click(QWidget* w)
