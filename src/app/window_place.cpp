@@ -79,8 +79,8 @@ ScreenRect secondaryWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize w
         }
     }
     if (!best)
-        return cornerOf(screen, {std::max(wanted.width, least.width),
-                                 std::max(wanted.height, least.height)});
+        return cornerOf(
+            screen, {std::max(wanted.width, least.width), std::max(wanted.height, least.height)});
     // A window that cannot be made as small as the space is moved back onto
     // the screen, into the gap or, where the screen is too small, over the
     // main window's edge.

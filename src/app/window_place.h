@@ -47,8 +47,8 @@ inline constexpr int kWindowGap = 8;
 // least size overruns that space is moved back onto the screen, over the
 // main window only where the screen cannot hold both; a main window that
 // leaves no space at all is covered in the screen's lower right corner.
-[[nodiscard]] ScreenRect secondaryWindowPlace(ScreenRect screen, ScreenRect main,
-                                              ScreenSize wanted, ScreenSize least);
+[[nodiscard]] ScreenRect secondaryWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wanted,
+                                              ScreenSize least);
 
 // A remembered frame brought onto the screen: no larger than the screen and
 // moved the least that puts it wholly inside.

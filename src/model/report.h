@@ -28,7 +28,7 @@ struct Report {
     // The line of Lines the report is about, named after it by the command
     // (cad/command_sink.h); 0 when none, or when the text names it already.
     std::int32_t line = 0;
-    cad::Point at;           // Marker: where it points
+    cad::Point at; // Marker: where it points
     // Where the user finds what the report is about, when its text does not
     // say ("sewer line 12 (MH4 - MH5)", "circle 2F at 100.00,200.00"): the
     // command logs it right after the report.

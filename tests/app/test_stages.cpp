@@ -85,8 +85,8 @@ TEST_F(StageTest, startEnablesThePreparationCommandsAndLocksThePackageFilter)
     choices.clear();
     model::applyStage(panel, Stage::Start);
     EXPECT_EQ(enabledButtons().size(), 6u + 27u);
-    EXPECT_TRUE(panel.enabled("Command23")); // Latname
-    EXPECT_TRUE(panel.enabled("Command44")); // By Len
+    EXPECT_TRUE(panel.enabled("Command23"));                     // Latname
+    EXPECT_TRUE(panel.enabled("Command44"));                     // By Len
     for (const char* c : {"Command9", "Command42", "Command38"}) // the drawing's commands
         EXPECT_TRUE(panel.enabled(c)) << c;
     EXPECT_FALSE(panel.enabled("Command12"));

@@ -8,8 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QStringList>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -117,11 +117,11 @@ void openWindows(QWidget& main, cad::gui::DrawingWindow& drawing, QSettings& pla
     const QMargins frame = frameOf(main);
     const QSize wanted = drawing.size().grownBy(frame);
     put(drawing,
-        openingPlace(places, kDrawing, frame, main,
-                     [&](ScreenRect screen, ScreenRect mainFrame) {
-                         return drawingWindowPlace(screen, mainFrame,
-                                                   {wanted.width(), wanted.height()});
-                     }),
+        openingPlace(
+            places, kDrawing, frame, main,
+            [&](ScreenRect screen, ScreenRect mainFrame) {
+                return drawingWindowPlace(screen, mainFrame, {wanted.width(), wanted.height()});
+            }),
         frame);
     drawing.open();
 }
@@ -139,10 +139,7 @@ SecondaryPlaces::SecondaryPlaces(const QWidget& main, QSettings& places)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-SecondaryPlaces::~SecondaryPlaces()
-{
-    QCoreApplication::instance()->removeEventFilter(this);
-}
+SecondaryPlaces::~SecondaryPlaces() { QCoreApplication::instance()->removeEventFilter(this); }
 
 void SecondaryPlaces::rememberOpen()
 {

@@ -89,7 +89,8 @@ KeyStateArray X11Keyboard::read()
         return state;
     char keys[32] = {};
     XQueryKeymap(d, keys);
-    const bool held = ((static_cast<unsigned char>(keys[m_escCode / 8]) >> (m_escCode % 8)) & 1U) != 0;
+    const bool held =
+        ((static_cast<unsigned char>(keys[m_escCode / 8]) >> (m_escCode % 8)) & 1U) != 0;
     if (escPressedSince() || held)
         state[kEscEntry] = kDown;
     return state;

@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,12 +86,18 @@ TEST(ImportWindow, importingAWorkbookLeavesTheSystemListEnabled)
     const auto dir = testsupport::scratchDir();
     st.run.CfgFile = (dir / "kuldo.cfg").string();
     const auto book = dir / "network.xlsx";
-    testsupport::xlsx("make", book,
-                      {"Import", "A3", "s", "MH1", "B3", "s", "MH2", "C3", "n", "100", "D3", "n",
-                       "99.5", "E3", "n", "50", "F3", "n", "98", "G3", "n", "97.7", "H3", "n",
-                       "200", "I3", "n", "0.006", "A4", "s", "MH2", "B4", "s", "MH3", "C4", "n",
-                       "99.5", "D4", "n", "99", "E4", "n", "60", "F4", "n", "97.6", "G4", "n",
-                       "97.2", "H4", "n", "300", "I4", "n", "0.0067"});
+    // Rows 3 and 4: manholes, ground levels, length, inverts, diameter, slope.
+    const std::vector<std::vector<std::string>> rows = {
+        {"MH1", "MH2", "100", "99.5", "50", "98", "97.7", "200", "0.006"},
+        {"MH2", "MH3", "99.5", "99", "60", "97.6", "97.2", "300", "0.0067"},
+    };
+    std::vector<std::string> cells{"Import"};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            cells.insert(cells.end(),
+                         {std::string(1, static_cast<char>('A' + c)) + std::to_string(r + 3),
+                          c < 2 ? "s" : "n", rows[r][c]});
+    testsupport::xlsx("make", book, cells);
     app::gui::ZUZUDEZ1& panel = *window.ZUZUDEZ11;
     ASSERT_FALSE(panel.Combo6->isEnabled()) << "before Start";
 

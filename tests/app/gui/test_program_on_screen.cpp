@@ -180,7 +180,8 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
     const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
     const QString dir = shots.isEmpty() ? QString::fromStdString(p.scratch.string()) : shots;
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
-        dir + QStringLiteral("/secondary_windows_%1.png").arg(qEnvironmentVariable("KULDO_SCREEN"))));
+        dir
+        + QStringLiteral("/secondary_windows_%1.png").arg(qEnvironmentVariable("KULDO_SCREEN"))));
 
     // Moved, closed and opened again: where the user left it.
     QPointer<QWidget> project = windowNamed("Form1");
