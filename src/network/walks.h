@@ -9,6 +9,7 @@
 #include "model/tables.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace network {
 
@@ -43,5 +44,17 @@ private:
 // The lowest-numbered line 1..nL that lies on a ring of Down links (a line
 // whose downstream walk comes back to it); 0 when the links form no ring.
 std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL);
+
+// The lines that the downstream walks from the lines marked in `starts`
+// (indexed 0..nL) reach, the starts included, each after every reached line
+// whose Down link leads into it: what is carried down the tree can be
+// summed in this order, each line visited once. `ring` is the
+// lowest-numbered reached line left out, a line on a ring of Down links (0
+// when none: then every reached line is in the order).
+struct DrainOrder {
+    std::vector<std::int32_t> lines;
+    std::int32_t ring = 0;
+};
+DrainOrder drainOrder(const model::Tables& t, std::int32_t nL, const std::vector<char>& starts);
 
 } // namespace network
