@@ -1,0 +1,69 @@
+// A deep network on the user's whole road: tests/fixtures/deep.dxf (written
+// by make_deep_dxf.py: 390 raw lines whose lateral names nest 130 levels
+// deep) opened, "Start", "Edit", "Match", "Set-lateral", "Mhname", "Get
+// Data" and "Solve" clicked; the saved drawing read back with python3-ezdxf.
+// The nested names once grew past what a text item of extended data holds:
+// "Set-lateral" stopped with "Extended data text longer than 255
+// characters", "Mhname" then found stale addresses ("Match error") and "Get
+// Data" read a few lines.
+#include "model/rows.h"
+#include "naming_fixture.h"
+#include "program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::Program;
+
+TEST(DeepNetwork, theWholeRoadRunsThroughWithLateralNamesCutToTheirField)
+{
+    Program p;
+    cad::Document& doc = p.host.Documents().Open(testsupport::fixture("deep.dxf"));
+    p.panel.choose("Combo8", 0); // lateral names 01, 0101, ...
+    p.panel.choose("Combo9", 0); // manhole names numbered from the outlet's block
+    // Each button and the last line it logs.
+    const std::vector<std::pair<const char*, const char*>> road{
+        {"Command10", "Start..."},         {"Command1", "EDIT..."},
+        {"Command2", "Match..."},          {"Command3", "Set Lateral ..."},
+        {"Command6", "Mhname..."},         {"Command16", "Get data..."},
+        {"Command12", "Solve..."}};
+    for (const auto& [button, done] : road) {
+        p.click(button);
+        EXPECT_EQ(p.panel.logLines().back(), done) << button;
+    }
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+    const model::Tables& t = p.st.tables;
+    ASSERT_EQ(t.nL, 390);
+    EXPECT_EQ(p.st.run.Solved, 2);
+    for (std::int32_t i = 1; i <= t.nL; ++i)
+        EXPECT_GT(model::row(t.Lines, i).Dia, 0) << i;
+    EXPECT_LE(t.nSheet, t.nL);
+
+    // Every lateral name in the drawing, the shown one ("SEWER" item 8) and
+    // the hierarchical one ("MAA" item 8), holds 40 characters at most; the
+    // deepest were cut to 40.
+    const auto saved = testsupport::scratchDir() / "deep-solved.dxf";
+    doc.SaveAs(saved);
+    const namingtest::View v{testsupport::viewEntries("tests/app/naming_view.py", saved)};
+    std::size_t longest = 0;
+    for (const std::string& line : v.of("line")) {
+        if (namingtest::View::word(line, 1) != "SEWER")
+            continue;
+        std::istringstream maa(namingtest::View::field(line, "maa"));
+        std::vector<std::string> items;
+        for (std::string item; std::getline(maa, item, ',');)
+            items.push_back(item);
+        ASSERT_EQ(items.size(), 9U) << line;
+        for (const std::string& name : {namingtest::View::field(line, "name"), items[7]})
+            longest = std::max(longest, name.size());
+    }
+    EXPECT_EQ(longest, 40U);
+}
+
+} // namespace
