@@ -1,6 +1,7 @@
 #include "network/walks.h"
 
 #include "model/line_points.h"
+#include "model/report.h"
 #include "model/rows.h"
 #include "network/messages.h"
 
@@ -15,7 +16,10 @@ void LoopReport::operator()(std::int32_t line)
     m_found = true;
     const std::string text = walkLoopText(line);
     m_out.box(text, line);
-    m_out.marker(model::markerStart(m_t, line), kMarkLoop, text, line);
+    const cad::Point at = model::markerStart(m_t, line);
+    m_out.marker(at, kMarkLoop, text, line,
+                 m_lines == Lines::Table ? lineStartWhere(m_t, line)
+                                         : model::lineAtWhere(line, "", "", at));
 }
 
 std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL)

@@ -27,17 +27,24 @@ private:
 
 // Reports the loops that the walks of one operation meet: the first one with
 // "Error: Check line" & k & " is in a loop" in a message box and as the text
-// of marker 42 at the start of line k (both about line k); later ones of the
+// of marker 42 at the start of line k (both about line k), the line and its
+// start named after it (with the manhole names of Lines where the walks are
+// over its lines, not over the drawn lines' own numbers); later ones of the
 // same operation only count, so that one ring does not raise a box per walk.
 class LoopReport {
 public:
-    LoopReport(const model::Tables& t, model::Sink& out) : m_t(t), m_out(out) {}
+    enum class Lines { Table, Drawn };
+    LoopReport(const model::Tables& t, model::Sink& out, Lines lines = Lines::Table)
+        : m_t(t), m_out(out), m_lines(lines)
+    {
+    }
     void operator()(std::int32_t line);
     bool found() const { return m_found; }
 
 private:
     const model::Tables& m_t;
     model::Sink& m_out;
+    Lines m_lines;
     bool m_found = false;
 };
 
