@@ -18,12 +18,16 @@ namespace design {
 
 enum class RunEnd {
     Completed, // every path designed, manhole types and sheets made, "Solve..." logged
-    Cancelled, // Esc: status "Ready", the bar cleared; no manhole types, no sheets
-    Stopped,   // a path design stopped on a design flow below the peak flow: as Cancelled
+    Cancelled, // Esc: status "Ready", the bar cleared, "Cancel" and kRunCancelled logged;
+               // no manhole types, no sheets
+    Stopped,   // a path design stopped on a design flow below the peak flow: its box, the
+               // log line of runStoppedText, status kNotSolved; no manhole types, no sheets
 };
 
 struct RunResult {
     RunEnd end = RunEnd::Completed;
+    // Stopped: the line whose flows stopped the run.
+    std::int32_t stoppedAt = 0;
     // The cost per metre of the path designed last, when it was priced.
     std::optional<double> pathCost;
 };
@@ -40,7 +44,8 @@ struct RunResult {
 // 3); a line below a junction is designed once in each pass, by the path of
 // its main upstream line, after every path entering there; (5) the status
 // cleared, mhtype, setsheet with `sheets`, "Solve..." logged. Esc (in the
-// ground slopes or in any path) or a stopped path ends the run at once. The
+// ground slopes or in any path) or a stopped path ends the run at once,
+// saying so in the log (RunEnd). The
 // same report about the same line is made once in a run. The bar shows the
 // paths designed.
 [[nodiscard]] RunResult solveall(const Context& d, model::Sink& out, model::Progress& progress,

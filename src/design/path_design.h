@@ -43,6 +43,8 @@ struct PathResult {
     // path down to the outlet (PipeCost) per metre of their length, rounded
     // down; the sum when they have no length. A "Cost Error" is reported.
     std::optional<double> cost;
+    // Stopped: the line whose flows stopped the walk.
+    std::int32_t stoppedAt = 0;
 };
 
 // Designs the path of `line` in `mode` (see PathMode) with the strategy

@@ -150,6 +150,30 @@ TEST(Solve, aWorkbookNetworkHasItsPathsRenumberedAfterTheDesign)
     }
 }
 
+// A run stopped by a line's flows left the log ending at "Invert Calculation"
+// and the status at "Ready", as after a run that had finished: the log now
+// says that it stopped, at which line and why, and where the line lies.
+TEST(Solve, aStoppedRunSaysWhereAndWhyAndLeavesTheNetworkUnsolved)
+{
+    Sample p;
+    model::Settings& s = p.st.settings;
+    s.Pop1Option = 2; // a head line's peak flow of group 1 above its design flow
+    s.LPCD1 = 2000;
+    s.Connect1 = 100;
+    model::row(p.st.tables.Lines, 1).Pop1 = 500;
+    p.click("Command12");
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Qmax(end) < Qmax(beg)1"});
+    const auto log = p.panel.logLines();
+    ASSERT_GE(log.size(), 2U);
+    EXPECT_EQ(log[log.size() - 2],
+              "Invert Calculation stopped at line 1: its design flow lies more than 1 l/s below "
+              "its peak flow (Qmax(end) < Qmax(beg)); the network is not solved");
+    EXPECT_EQ(log.back().rfind("sewer line 1 (M1 - M2) at ", 0), 0U) << log.back();
+    EXPECT_EQ(p.panel.StatusPane(), "Not solved");
+    EXPECT_NE(p.st.run.Solved, 2);
+    EXPECT_FALSE(p.panel.enabled("Command13")) << "no results to view";
+}
+
 TEST(Latral, designsTheNetworkAndLogsTheLateralTable)
 {
     Sample p;
