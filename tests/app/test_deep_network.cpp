@@ -32,7 +32,7 @@ TEST(DeepNetwork, theWholeRoadRunsThroughWithLateralNamesCutToTheirField)
         {"Command10", "Start..."},         {"Command1", "EDIT..."},
         {"Command2", "Match..."},          {"Command3", "Set Lateral ..."},
         {"Command6", "Mhname..."},         {"Command16", "Get data..."},
-        {"Command12", "Solve..."}};
+        {"Command12", "0 lines outside the criteria"}};
     for (const auto& [button, done] : road) {
         p.click(button);
         EXPECT_EQ(p.panel.logLines().back(), done) << button;

@@ -4,10 +4,10 @@
 // entities in the drawing's paper space, 4 the same with attribute blocks
 // (lines and shapes, no texts); any other mode draws nothing. Coordinates: x
 // in paper mm, y in units of 10 mm. The canvas shows (x - PanX, PanY - 10 y),
-// the DXF file (10 x + DxfOrgX, 10 y + DxfOrgY), the drawing (x + InsPt.x,
-// 10 y + InsPt.y). Colours are colour indexes; in the file and the drawing
-// the colour number names the layer. Each call runs under the run's error
-// handling (run_errors.h).
+// the DXF file (x + DxfOrgX, 10 y + DxfOrgY) and the drawing (x + InsPt.x,
+// 10 y + InsPt.y), both in paper mm with texts of the same height. Colours
+// are colour indexes; in the file and the drawing the colour number names
+// the layer. Each call runs under the run's error handling (run_errors.h).
 #pragma once
 
 #include "profile/draw/run.h"
@@ -54,10 +54,16 @@ void attplot(Run& r, const cad::Entity& block, const std::string& tag, const std
 // insertion point, rotation, layer, colour, height, style and alignment.
 void attValue(Run& r, cad::Entity a, const std::string& value);
 
-// A text on the canvas at canvas position (x, y), height in y units, angle in
-// degrees: font height in pixels round(height x 40000 / the canvas's scale
-// width) (none when 0), escapement round(angle x 10), the cell's top-left
-// corner moved by 0.4 / 0.3 of the height across the baseline.
+// A text on the canvas at canvas position (x, y), height in paper mm (as in
+// paper space), angle in degrees: font cell height in pixels
+// round(height x kTextCell x the canvas's pixel width / its scale width)
+// (none when 0), escapement round(angle x 10), the cell's top-left corner
+// moved by 0.4 / 0.3 of the height across the baseline.
+//
+// kTextCell: the baseline lies 0.4 / 0.3 of the height under the cell's top
+// and Arial's ascent is 0.81 of its cell, so a cell of 1.65 heights puts the
+// baseline there and draws capitals of about the height, as paper space does.
+inline constexpr double kTextCell = 1.65;
 void FontStuff(Canvas& canvas, double x, double y, const std::string& text, double angle,
                double height, double colour);
 
