@@ -66,4 +66,33 @@ TEST(DeepNetwork, theWholeRoadRunsThroughWithLateralNamesCutToTheirField)
     EXPECT_EQ(longest, 40U);
 }
 
+// After "Edit" and "Match" every line bears one (empty) lateral name, so
+// the path of every head ran down to the outlet and drew the lines below it
+// once more for each head: a raw drawing of 10,000 lines was cut into 40,953
+// sheets. Each line is now drawn once at most, and never more sheets than
+// lines.
+TEST(DeepNetwork, withoutLateralNamesEachLineIsDrawnOnceAtMost)
+{
+    Program p;
+    p.host.Documents().Open(testsupport::fixture("deep.dxf"));
+    for (const char* button : {"Command10", "Command1", "Command2", "Command16", "Command12"})
+        p.click(button);
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+    const model::Tables& t = p.st.tables;
+    ASSERT_EQ(t.nL, 390);
+    EXPECT_EQ(p.st.run.Solved, 2);
+    std::int32_t positions = 0;
+    for (const model::SheetRec& r : t.Sheets)
+        positions = std::max({positions, r.End1, r.End2});
+    std::vector<int> drawn(static_cast<std::size_t>(t.nL) + 1, 0);
+    for (std::int32_t k = 1; k <= positions; ++k)
+        ++drawn.at(static_cast<std::size_t>(model::row(t.Links, k).Order));
+    // The lines of the path walks (those given a chainage) once, no other.
+    for (std::int32_t i = 1; i <= t.nL; ++i)
+        EXPECT_EQ(drawn[static_cast<std::size_t>(i)], model::row(t.Calc, i).Chainage > 0 ? 1 : 0)
+            << "line " << i;
+    EXPECT_GT(positions, 0);
+    EXPECT_LE(t.nSheet, t.nL);
+}
+
 } // namespace

@@ -263,6 +263,34 @@ TEST(Solve, linesLeftWithoutADesignAreNamedAndTheRunIsNotSolved)
     EXPECT_FLOAT_EQ(p.line(2).Dia, 200) << "the lines the design reached keep their design";
 }
 
+// Lines 2 and 3 start 0.07 m apart below line 1: "Sewer in Loop  (Error
+// #42)" was logged naming no place, and in a drawing of 10,000 lines the
+// user could not find the point. Each such line is now followed by the lines
+// by number and manhole names and the point, where the markers stand.
+TEST(Solve, theLinkingNamesTheLinesAndThePointOfEachFault)
+{
+    SmallNetwork p("design_unreached.dxf");
+    p.click("Command12");
+    std::vector<std::string> named;
+    const auto log = p.panel.logLines();
+    for (auto it = log.begin(); it + 1 < log.end(); ++it)
+        if (*it == "Sewer in Loop  (Error #42)")
+            named.push_back(*(it + 1));
+    // One for the marker at each line's start.
+    EXPECT_EQ(named,
+              (std::vector<std::string>{
+                  "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.05,0.05",
+                  "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.00,0.00"}));
+    const auto markers = testsupport::containing(p.savedDump(p.doc), R"("color": 42)");
+    ASSERT_EQ(markers.size(), 2U);
+    EXPECT_NE(markers[0].find(R"("end": [40.05, 0.05, 100.3], "layer": "ERROR")"),
+              std::string::npos)
+        << markers[0];
+    EXPECT_NE(markers[1].find(R"("end": [40.0, 0.0, 100.3], "layer": "ERROR")"),
+              std::string::npos)
+        << markers[1];
+}
+
 // "Qsolve" judges the lines as they stand, after their flows, velocities and
 // levels are computed, and ends its log with the number outside the criteria.
 TEST(Qsolve, endsWithTheCheckOfTheCriteria)
