@@ -29,9 +29,12 @@ TEST(DeepNetwork, theWholeRoadRunsThroughWithLateralNamesCutToTheirField)
     p.panel.choose("Combo9", 0); // manhole names numbered from the outlet's block
     // Each button and the last line it logs.
     const std::vector<std::pair<const char*, const char*>> road{
-        {"Command10", "Start..."},         {"Command1", "EDIT..."},
-        {"Command2", "Match..."},          {"Command3", "Set Lateral ..."},
-        {"Command6", "Mhname..."},         {"Command16", "Get data..."},
+        {"Command10", "Start..."},
+        {"Command1", "EDIT..."},
+        {"Command2", "Match..."},
+        {"Command3", "Set Lateral ..."},
+        {"Command6", "Mhname..."},
+        {"Command16", "Get data..."},
         {"Command12", "0 lines outside the criteria"}};
     for (const auto& [button, done] : road) {
         p.click(button);

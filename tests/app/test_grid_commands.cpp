@@ -186,10 +186,10 @@ TEST(GridCommands, theDepthReportLeavesOutLinesWithoutADiameter)
     const auto report = std::find(log.begin(), log.end(), "Length of Pipe in Depth :");
     ASSERT_NE(report, log.end());
     ASSERT_GE(log.end() - report, 5);
-    EXPECT_EQ(std::vector<std::string>(report + 1, report + 5),
-              (std::vector<std::string>{"Dia =  200           Base Depth(m)=  1.5",
-                                        "L=44 Depth=1.45", "L=76 Depth=1.61",
-                                        "Total Len 200=  120 m"}));
+    EXPECT_EQ(
+        std::vector<std::string>(report + 1, report + 5),
+        (std::vector<std::string>{"Dia =  200           Base Depth(m)=  1.5", "L=44 Depth=1.45",
+                                  "L=76 Depth=1.61", "Total Len 200=  120 m"}));
     const std::string file = testsupport::readFile(p.dir / "net1.out");
     EXPECT_NE(file.find(" 200 "), std::string::npos);
     EXPECT_EQ(file.find(" 80 "), std::string::npos) << "no 80 m of undesigned lines";

@@ -277,17 +277,15 @@ TEST(Solve, theLinkingNamesTheLinesAndThePointOfEachFault)
         if (*it == "Sewer in Loop  (Error #42)")
             named.push_back(*(it + 1));
     // One for the marker at each line's start.
-    EXPECT_EQ(named,
-              (std::vector<std::string>{
-                  "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.05,0.05",
-                  "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.00,0.00"}));
+    EXPECT_EQ(named, (std::vector<std::string>{
+                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.05,0.05",
+                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.00,0.00"}));
     const auto markers = testsupport::containing(p.savedDump(p.doc), R"("color": 42)");
     ASSERT_EQ(markers.size(), 2U);
     EXPECT_NE(markers[0].find(R"("end": [40.05, 0.05, 100.3], "layer": "ERROR")"),
               std::string::npos)
         << markers[0];
-    EXPECT_NE(markers[1].find(R"("end": [40.0, 0.0, 100.3], "layer": "ERROR")"),
-              std::string::npos)
+    EXPECT_NE(markers[1].find(R"("end": [40.0, 0.0, 100.3], "layer": "ERROR")"), std::string::npos)
         << markers[1];
 }
 
