@@ -12,7 +12,8 @@
 // lines (10 when it grows with the lines) and the deep tree against the town.
 // Targets at 100,000 lines: "Get Data" and "Solve" together under 3 s for
 // each shape, the deep tree within 1.5 times the town. "bench_solve town
-// 100000" (or "deep") measures that one drawing only, once.
+// 100000" (or "deep") measures that one drawing only, once; "bench_solve raw
+// 100000" runs the user's whole road on a raw deep tree (rawRoad).
 #include "app/commands.h"
 #include "app/large_pages.h"
 #include "model/rows.h"
@@ -82,38 +83,110 @@ int longestRun(const model::Tables& tb)
     return longest;
 }
 
-Times road(const std::filesystem::path& path)
-{
+// The program without its window, the drawing at `path` open in its host.
+struct Session {
     cad::Application host;
     model::State st;
     model::PlainPanel panel;
     CountingDialogs dialogs;
-    st.dialogs = &dialogs;
-    const app::Commands commands = app::standardCommands();
-    app::initPanel(st, panel, commands);
-    st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
-    st.cad.host = &host;
-    host.Documents().Open(path);
     app::Commands run = app::standardCommands();
-    run.click(st, "Command10");
+
+    explicit Session(const std::filesystem::path& path)
+    {
+        st.dialogs = &dialogs;
+        app::initPanel(st, panel, run);
+        st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
+        st.cad.host = &host;
+        host.Documents().Open(path);
+    }
+    void click(const char* button) { run.click(st, button); }
+};
+
+Times road(const std::filesystem::path& path)
+{
+    Session s(path);
+    s.click("Command10");
 
     Times t;
     auto at = Clock::now();
-    run.click(st, "Command16");
+    s.click("Command16");
     t.getData = seconds(at);
     at = Clock::now();
-    run.click(st, "Command12");
+    s.click("Command12");
     t.solve = seconds(at);
-    t.read = st.tables.nL;
-    t.solved = st.run.Solved == 2;
-    t.boxes = dialogs.count;
-    t.sheets = st.tables.nSheet;
-    const model::Tables& tb = st.tables;
+    t.read = s.st.tables.nL;
+    t.solved = s.st.run.Solved == 2;
+    t.boxes = s.dialogs.count;
+    t.sheets = s.st.tables.nSheet;
+    const model::Tables& tb = s.st.tables;
     for (std::int32_t i = 1; i <= tb.nL; ++i)
         if (model::row(tb.Links, i).Down == 0)
             t.outletDia = std::max(t.outletDia, model::row(tb.Lines, i).Dia);
     t.longest = longestRun(tb);
     return t;
+}
+
+// The last line of the message log.
+std::string lastLogLine(const model::Panel& panel)
+{
+    const std::string& log = panel.LogBox();
+    std::size_t end = log.find_last_not_of("\r\n");
+    if (end == std::string::npos)
+        return {};
+    const std::size_t start = log.find_last_of("\r\n", end);
+    return log.substr(start == std::string::npos ? 0 : start + 1,
+                      end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+// The user's whole road on a raw deep tree (lines only, drawn from the far
+// end back toward the outlet, one "Endblock" at the outlet): "Start",
+// "Edit", "Match", "Set-lateral", "Mhname", "Get Data" and "Solve" clicked,
+// each timed with the last line it logged; then what the design left.
+void rawRoad(int lines)
+{
+    const auto path = std::filesystem::temp_directory_path() / "kuldo-bench-road.dxf";
+    bench::TownOptions o;
+    o.shape = bench::TownShape::DeepTree;
+    o.raw = true;
+    o.lines = lines;
+    const int written = bench::writeTown(path, o);
+    Session s(path);
+    std::printf("%d raw lines (deep tree)\n", written);
+    const std::pair<const char*, const char*> steps[] = {
+        {"Command10", "Start"},      {"Command1", "Edit"},   {"Command2", "Match"},
+        {"Command3", "Set-lateral"}, {"Command6", "Mhname"}, {"Command16", "Get Data"},
+        {"Command12", "Solve"}};
+    for (const auto& [button, name] : steps) {
+        const std::size_t boxes = s.dialogs.count;
+        const auto at = Clock::now();
+        s.click(button);
+        std::printf("  %-12s %7.3f s, %zu boxes, last logged \"%s\"\n", name, seconds(at),
+                    s.dialogs.count - boxes, lastLogLine(s.panel).c_str());
+    }
+    const model::Tables& tb = s.st.tables;
+    std::size_t longestName = 0;
+    std::int32_t deepest = 0;
+    double depth = 0;
+    for (std::int32_t i = 1; i <= tb.nL; ++i) {
+        const model::SewerLine& l = model::row(tb.Lines, i);
+        longestName = std::max(longestName, l.Latral.trimmed().size());
+        const double d = std::max(l.GrUp - l.InvUp, l.GrDown - l.InvDown);
+        if (d > depth) {
+            depth = d;
+            deepest = i;
+        }
+    }
+    std::printf("  %d lines read, %s, %d sheets, longest run %d lines, longest lateral name %zu, "
+                "peak %.0f MB\n",
+                tb.nL, s.st.run.Solved == 2 ? "solved" : "NOT SOLVED", tb.nSheet, longestRun(tb),
+                longestName, bench::peakMb());
+    if (deepest > 0) {
+        const model::SewerLine& l = model::row(tb.Lines, deepest);
+        std::printf("  deepest: line %d, %g mm, %.1f m long, %.2f m deep (ground %.2f, invert "
+                    "%.2f)\n",
+                    deepest, l.Dia, l.Length, depth, l.GrUp, l.InvUp);
+    }
+    std::filesystem::remove(path);
 }
 
 // Runs `measure` in a child process and hands back what it measured.
@@ -177,6 +250,10 @@ void ratio(const char* what, const Times& small, const Times& large)
 int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
+    if (argc == 3 && std::string(argv[1]) == "raw") {
+        rawRoad(std::atoi(argv[2]));
+        return 0;
+    }
     if (argc == 3) {
         bench::TownOptions one;
         if (std::string(argv[1]) == "deep")
