@@ -40,8 +40,6 @@ void Command24_Click(model::State& st)
         return;
     const network::SheetOptions sheets = network::sheetOptionsOf(st);
     const design::RunEnd end = design::solveall(design::contextOf(st), out, progress, sheets).end;
-    if (end == design::RunEnd::Cancelled)
-        model::reportCancel(out, progress);
     if (end != design::RunEnd::Completed)
         return;
     (void)network::PathByLatral(net, sheets);

@@ -73,8 +73,6 @@ void Command12_Click(model::State& st)
         return;
     const design::RunResult run =
         design::solveall(design::contextOf(st), out, progress, network::sheetOptionsOf(st));
-    if (run.end == design::RunEnd::Cancelled)
-        model::reportCancel(out, progress);
     if (run.end != design::RunEnd::Completed)
         return;
     if (!everyLineDesigned(st, run, out))

@@ -60,8 +60,7 @@ std::string matchErrorWhere(std::int64_t line, std::int64_t own, const std::stri
 
 std::string circleWhere(const std::string& handle, const cad::Point& centre)
 {
-    return "circle " + handle + " at " + model::FormatNum(centre.x, 2) + ","
-           + model::FormatNum(centre.y, 2);
+    return "circle " + handle + " at " + model::pointWhere(centre);
 }
 
 std::string inOutNotApplied()

@@ -36,6 +36,17 @@ std::string lineWhere(std::int64_t number, const std::string& from, const std::s
     return where;
 }
 
+std::string pointWhere(const cad::Point& at)
+{
+    return FormatNum(at.x, 2) + "," + FormatNum(at.y, 2);
+}
+
+std::string lineAtWhere(std::int64_t number, const std::string& from, const std::string& to,
+                        const cad::Point& at)
+{
+    return lineWhere(number, from, to) + " at " + pointWhere(at);
+}
+
 std::string sewerLineWhere(const cad::Entity& line, std::int64_t position)
 {
     constexpr std::size_t kFrom = 1; // "SEWER" items: upstream and downstream manhole
@@ -44,9 +55,7 @@ std::string sewerLineWhere(const cad::Entity& line, std::int64_t position)
     const auto item = [&](std::size_t k) {
         return sewer && sewer->size() > k ? (*sewer)[k].text() : std::string();
     };
-    const cad::Point start = line.StartPoint();
-    return lineWhere(position, item(kFrom), item(kTo)) + " at " + FormatNum(start.x, 2) + ","
-           + FormatNum(start.y, 2);
+    return lineAtWhere(position, item(kFrom), item(kTo), line.StartPoint());
 }
 
 std::vector<std::string> Recorder::texts(Report::Kind kind) const

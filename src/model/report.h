@@ -74,6 +74,13 @@ private:
 // "sewer line (MH4 - MH5)".
 std::string lineWhere(std::int64_t number, const std::string& from, const std::string& to);
 
+// A point of the drawing for the user to zoom to: "3512000.00,5406000.00".
+std::string pointWhere(const cad::Point& at);
+
+// "sewer line 12 (MH4 - MH5) at 3512000.00,5406000.00".
+std::string lineAtWhere(std::int64_t number, const std::string& from, const std::string& to,
+                        const cad::Point& at);
+
 // The place of a sewer line of the drawing for the user, as the commands on
 // the drawn lines name a line they mark, stop at or pass over: its position
 // in the sewer-line selection (none for 0), its manhole names ("SEWER" items

@@ -95,7 +95,9 @@ private:
             }
         }
         m_net.out.marker(m_lines[idx(j)].end, kMarkBranches, kMoreBranches, 0,
-                         model::sewerLineWhere(model::row(m_net.t.Ent, j), j));
+                         model::sewerLineWhere(model::row(m_net.t.Ent, j), j) + ", ending at "
+                             + model::pointWhere(m_lines[idx(j)].end)
+                             + ", where four lines enter sewer line " + std::to_string(i));
         a.up[kUpItems - 1] = j;
     }
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 // Last: Xlib defines macros (None, True, False) that clash with other headers.
 #include <X11/Xlib.h>
@@ -129,7 +131,11 @@ TEST(X11Keyboard, aFiftyMillisecondEscStopsSolveAndTheLogSaysSo)
     FakeEsc esc;
     if (!esc.usable())
         GTEST_SKIP() << "no X display with XTEST";
-    for (const char* during : {"Check data", "Invert Calculation"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Check data", "Cancel"},
+        {"Invert Calculation", "Invert Calculation cancelled (Esc): the network is not solved"},
+    };
+    for (const auto& [during, last] : cases) {
         testsupport::Program p;
         p.host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
         p.click("Command10"); // Start
@@ -146,7 +152,8 @@ TEST(X11Keyboard, aFiftyMillisecondEscStopsSolveAndTheLogSaysSo)
         p.click("Command12"); // Solve
         ASSERT_TRUE(tapped) << during;
         const auto log = p.panel.logLines();
-        EXPECT_EQ(log.back(), "Cancel") << during;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Cancel"), 1) << during;
+        EXPECT_EQ(log.back(), last) << during;
         EXPECT_FALSE(p.logged("Solve...")) << during;
         EXPECT_EQ(p.panel.StatusPane(), "Ready") << during;
         EXPECT_NE(p.st.run.Solved, 2) << during;
