@@ -160,8 +160,11 @@ ListingEnd OutFile(Listing& l)
     std::error_code ec;
     if (!l.cfgFile.empty() && std::filesystem::exists(l.cfgFile, ec)) {
         auto& views = l.cfg.ColViews;
-        if (const model::CfgIo io = model::readColViews(l.cfgFile, views); !io.ok())
+        const model::CfgIo io = model::readColViews(l.cfgFile, views);
+        if (!io.ok())
             return fail(l, io.error);
+        for (const std::string& finding : io.findings)
+            l.out.log(finding);
         if (views[0].T2 < kFewestLinesPerPage)
             views[0].T2 = kDefaultLinesPerPage;
     }

@@ -55,7 +55,9 @@ struct ListingFile {
 // when it exists, finds the listing's place and the drawing's stamp (the
 // record "projecttag" of the dictionary "Lastdate"), then writeListing. A
 // missing stamp or an unreadable settings file ends it with a box, before
-// any file is touched. Throws cad::Error when the drawing is gone.
+// any file is touched; a view record not usable is named in the log and its
+// position takes the default views. Throws cad::Error when the drawing is
+// gone.
 [[nodiscard]] ListingEnd OutFile(Listing& l);
 
 } // namespace tables

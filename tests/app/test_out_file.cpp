@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -65,6 +68,43 @@ TEST(OutToFile, writesTheListingOfTheFiveViewsBesideTheDrawing)
     // to 5; the page headers' zones; titles and cells cut to their columns.
     EXPECT_EQ(testsupport::readFile(p.dir / "net1.prn"),
               testsupport::readFile(testsupport::fixture("net1.prn")));
+}
+
+// A settings file cut short in its view records, or holding a view code that
+// is no number: the listing names the file and the record in the log and
+// prints the default views there. Before, missing records were read as
+// empty views and the listing had its "No." column only.
+TEST(OutToFile, viewRecordsThatAreNotUsableAreNamedAndTheDefaultViewsPrinted)
+{
+    const float nan = std::nanf("");
+    struct Case {
+        std::size_t cut; // the file's length after the damage, 0 to keep it
+        std::string finding;
+    };
+    const Case cases[] = {
+        {39 * 128 + 10, "records 40 to 60: cut short: the file ends at byte 5002"},
+        {0, "record 41: T4 is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        Listing p;
+        std::string cfg = testsupport::readFile(p.st.run.CfgFile);
+        if (c.cut != 0)
+            cfg.resize(c.cut);
+        else
+            std::memcpy(cfg.data() + 40 * 128 + 6, &nan, 4); // T4 of view position 1
+        std::ofstream(p.st.run.CfgFile, std::ios::binary | std::ios::trunc) << cfg;
+        p.startAndGetData();
+        p.click("Command25");
+        EXPECT_TRUE(p.dialogs.messages.empty());
+        EXPECT_TRUE(p.logged("Settings file " + p.st.run.CfgFile + ", " + c.finding
+                             + "; the defaults are used"))
+            << p.panel.LogBox();
+        std::istringstream listing(testsupport::readFile(p.dir / "net1.prn"));
+        int headers = 0;
+        for (std::string line; std::getline(listing, line);)
+            headers += line.rfind("No.   Manhole  ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(headers, 5) << "every view begins with the manhole column";
+    }
 }
 
 TEST(OutToFile, aDrawingNameWithTwoDotsGivesTheNameUpToTheFirst)

@@ -266,7 +266,7 @@ bool ProfileOutput::openDxf()
         return false;
     if (!ed.m_dxf.open(file)) {
         st.dialogs->message(ed.m_dxf.error());
-        (void)ed.m_dxf.finish(); // closes what the failed header left open
+        (void)ed.m_dxf.finish(); // drops what the failed header began
         return false;
     }
     return true;
@@ -305,7 +305,7 @@ void ProfileOutput::Command40_Click()
         ps.DrawMode = kDxfFile;
         ed.RedrawProfile();
         // A record that could not be written ended the drawing with its
-        // message; the file is closed with what it holds.
+        // message; the old file then stays as it was.
         if (ps.DrawMode != kScreen)
             break;
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -197,12 +198,26 @@ TEST(ProfileItemEditor, loadRefusesAFileThatIsNoSettingsFileAndRefillsTheLists)
     s.open();
     profile::editor::ProfileEditor& ed = *s.ed;
     const std::string old = s.st.run.CfgFile;
+    // A text file, and a settings file whose record 5 holds a row height
+    // that is no number (it was loaded, and the profile window then stopped
+    // on "Invalid property value", naming neither the file nor the record).
     const auto junk = s.folder() / "notes.cfg";
     std::ofstream(junk) << "not settings";
-    s.dialogs.files = {junk.string()};
-    ed.Command32_Click();
-    EXPECT_EQ(s.st.run.CfgFile, old);
-    EXPECT_EQ(s.dialogs.messages.back(), "Not a KULDO settings file: " + junk.string());
+    const auto nan = s.folder() / "nan.cfg";
+    std::filesystem::copy_file(old, nan);
+    EditorSample::edit(nan.string(), 5, [](model::CfgItem& it) { it.RowH = std::nanf(""); });
+    const std::pair<std::filesystem::path, std::string> refused[] = {
+        {junk, "records 1 to 60: cut short: the file ends at byte 12"},
+        {nan, "record 5: RowH is not a finite number"},
+    };
+    for (const auto& [file, why] : refused) {
+        s.dialogs.files = {file.string()};
+        ed.Command32_Click();
+        EXPECT_EQ(s.st.run.CfgFile, old);
+        EXPECT_EQ(s.dialogs.messages.back(),
+                  "Not a KULDO settings file: " + file.string() + " (" + why + ")");
+    }
+    EXPECT_FLOAT_EQ(s.st.cfg.Cfg[4].RowH, 1);
 
     const auto other = s.folder() / "other.cfg";
     std::filesystem::copy_file(old, other);
