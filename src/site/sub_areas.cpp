@@ -187,7 +187,8 @@ void areaPolygon(ZoneDrawing& z, const AreaPolygon& a, const LineIndex& index,
     if (share.w2 == 0)
         z.out.marker(a.p, kMarkDensity0.number, kMarkDensity0.text);
     const ZoneLines lines = zoneLines(z, index, textsInside(z, a.xyz, z.sewerLayer), shared);
-    (void)shareOut(z, lines, share, a.p, EscKey::Ignored);
+    (void)shareOut(z, lines, share, a.p, entityWhere("area polygon", std::to_string(a.number), a.p),
+                   EscKey::Ignored);
 }
 
 } // namespace

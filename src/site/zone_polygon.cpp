@@ -1,6 +1,10 @@
 #include "site/zone_polygon.h"
 
+#include "platform/cad/geometry/regions.h"
+
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <utility>
 
 namespace site {
@@ -74,6 +78,34 @@ ZonePolygon chainPieces(std::vector<Piece> rows)
     }
     z.vertices.push_back(z.vertices.front());
     return z;
+}
+
+std::vector<std::vector<Piece>> loopsOf(const std::vector<Piece>& pieces)
+{
+    // Pieces joined through a shared end fall into one set.
+    std::vector<std::size_t> root(pieces.size());
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&](std::size_t i) {
+        while (root[i] != i)
+            i = root[i] = root[root[i]];
+        return i;
+    };
+    std::map<std::pair<double, double>, std::size_t> pieceAt;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (const cad::Point& end : {pieces[i].start, pieces[i].end}) {
+            const auto [at, added] = pieceAt.emplace(std::make_pair(end.x, end.y), i);
+            if (!added)
+                root[find(i)] = find(at->second);
+        }
+    std::vector<std::vector<Piece>> loops;
+    std::map<std::size_t, std::size_t> loopOf;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto [at, added] = loopOf.emplace(find(i), loops.size());
+        if (added)
+            loops.emplace_back();
+        loops[at->second].push_back(pieces[i]);
+    }
+    return loops;
 }
 
 PolylineOutline outlineOf(const std::vector<cad::Point>& vertices)
@@ -155,6 +187,15 @@ bool inside(const std::vector<cad::Point>& loop, const cad::Point& p)
             in = !in;
     }
     return in;
+}
+
+double loopArea(const std::vector<cad::Point>& loop)
+{
+    cad::geom::Polyline pl;
+    for (const cad::Point& p : loop)
+        pl.vertices.push_back({p});
+    pl.closed = true;
+    return cad::geom::polylineArea(pl);
 }
 
 std::vector<double> flatXyz(const std::vector<cad::Point>& vertices)

@@ -1,7 +1,8 @@
 // Plan geometry of zones and polygons, pure: the boundary pieces of a region
-// chained into a closed polygon with its extent and reference vertex, the
-// outline of a drawn polyline with its leftmost vertex, the label point near
-// a reference vertex, a point inside a polygon and the point-in-polygon test.
+// split into their loops and chained into a closed polygon with its extent
+// and reference vertex, the outline of a drawn polyline with its leftmost
+// vertex, the label point near a reference vertex, a point inside a polygon,
+// the point-in-polygon test and the area a loop encloses.
 #pragma once
 
 #include "platform/cad/point.h"
@@ -36,6 +37,12 @@ struct ZonePolygon {
 // so a boundary of two loops gives the loop of piece 0. Empty for no pieces.
 ZonePolygon chainPieces(std::vector<Piece> pieces);
 
+// The pieces split into the loops they form (pieces joined through ends of
+// equal x and y): the loop of piece 0 first, then the others in the order of
+// their first pieces, each loop's pieces in their given order. A region cut
+// by an island joined to its boundary explodes into two loops.
+std::vector<std::vector<Piece>> loopsOf(const std::vector<Piece>& pieces);
+
 // A polygon drawn as a polyline: its vertices in order (z 0), the extent,
 // and the vertex of least x (the last one of several) with its neighbours,
 // the polygon taken as closed.
@@ -58,6 +65,10 @@ cad::Point insidePoint(const std::vector<cad::Point>& loop);
 
 // Whether p lies inside the closed polygon (even-odd rule; x and y).
 bool inside(const std::vector<cad::Point>& loop, const cad::Point& p);
+
+// The area the closed polygon encloses (the last vertex may repeat the
+// first), square drawing units, whichever way it runs.
+double loopArea(const std::vector<cad::Point>& loop);
 
 // The polygon's vertices as x, y, z per vertex, as selections take them.
 std::vector<double> flatXyz(const std::vector<cad::Point>& vertices);

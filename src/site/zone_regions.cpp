@@ -7,6 +7,10 @@
 #include "site/area_block.h"
 #include "site/zone_messages.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace site {
 
 namespace {
@@ -14,21 +18,37 @@ namespace {
 // A region of the pass with its chained boundary.
 struct PassRegion {
     cad::Entity region;
-    ZonePolygon polygon;
-    double area = 0.0;
+    RegionShape shape;
 };
 
-ZonePolygon chained(const cad::Entity& region)
+// The region's boundary chained loop by loop: the loop enclosing the most is
+// the zone polygon, the others are the holes its boundary cuts out.
+RegionShape shapeOf(const cad::Entity& region)
 {
     std::vector<Piece> pieces;
     for (cad::Entity piece : region.Explode()) {
         piece.setLayer("TEMP");
         pieces.push_back({piece.StartPoint(), piece.EndPoint()});
     }
-    return chainPieces(std::move(pieces));
+    RegionShape shape;
+    shape.area = region.Area();
+    std::vector<ZonePolygon> loops;
+    for (std::vector<Piece>& loop : loopsOf(pieces))
+        loops.push_back(chainPieces(std::move(loop)));
+    if (loops.empty())
+        return shape;
+    std::size_t outer = 0;
+    for (std::size_t i = 1; i < loops.size(); ++i)
+        if (loopArea(loops[i].vertices) > loopArea(loops[outer].vertices))
+            outer = i;
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        if (i != outer)
+            shape.holes.push_back(loops[i].vertices);
+    shape.polygon = std::move(loops[outer]);
+    return shape;
 }
 
-// The regions of the pass with their polygons; empty when Esc stopped it.
+// The regions of the pass with their shapes; empty when Esc stopped it.
 std::vector<PassRegion> passRegions(ZoneDrawing& z, int pass,
                                     const std::vector<cad::Entity>& boundaries, bool& cancelled)
 {
@@ -44,28 +64,74 @@ std::vector<PassRegion> passRegions(ZoneDrawing& z, int pass,
             cancelled = true;
             return {};
         }
-        out.push_back({region, chained(region), region.Area()});
+        out.push_back({region, shapeOf(region)});
     }
     return out;
 }
 
+// A region's size for the nesting: the area within its outermost loop, and
+// its own area.
+struct Size {
+    double footprint = 0.0;
+    double area = 0.0;
+};
+
+// Whether a is the larger region. One loop measured from two regions (the
+// outline of a group and a zone of it cut by a joined island) differs only by
+// rounding; then the region with the greater own area is the larger.
+bool larger(const Size& a, const Size& b)
+{
+    const double tolerance = 1e-9 * std::max({1.0, a.footprint, b.footprint});
+    if (std::fabs(a.footprint - b.footprint) > tolerance)
+        return a.footprint > b.footprint;
+    return a.area > b.area + tolerance;
+}
+
+bool holds(const RegionShape& r, const cad::Point& p)
+{
+    return inside(r.polygon.vertices, p)
+           && std::none_of(r.holes.begin(), r.holes.end(),
+                           [&](const auto& hole) { return inside(hole, p); });
+}
+
 } // namespace
 
-std::vector<bool> outerRegions(const std::vector<ZonePolygon>& polygons,
-                               const std::vector<double>& areas)
+std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
 {
+    const std::size_t n = regions.size();
+    std::vector<Size> sizes(n);
     cad::geom::SpatialIndex index;
-    for (std::size_t i = 0; i < polygons.size(); ++i)
-        index.insert(i, cad::geom::Box{polygons[i].low.x, polygons[i].low.y, polygons[i].high.x,
-                                       polygons[i].high.y});
-    std::vector<bool> outer(polygons.size(), false);
-    for (std::size_t q = 0; q < polygons.size(); ++q) {
-        const cad::Point p = insidePoint(polygons[q].vertices);
-        for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y}))
-            if (r != q && areas[r] > areas[q] && inside(polygons[r].vertices, p))
-                outer[r] = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const RegionShape& r = regions[i];
+        sizes[i].area = r.area;
+        sizes[i].footprint = r.area;
+        for (const auto& hole : r.holes)
+            sizes[i].footprint += loopArea(hole);
+        index.insert(i, cad::geom::Box{r.polygon.low.x, r.polygon.low.y, r.polygon.high.x,
+                                       r.polygon.high.y});
     }
-    return outer;
+    std::vector<Nesting> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i].area = regions[i].area;
+        out[i].islands = regions[i].holes;
+    }
+    std::vector<bool> holdsInner(n, false);
+    for (std::size_t q = 0; q < n; ++q) {
+        const cad::Point p = insidePoint(regions[q].polygon.vertices);
+        std::optional<std::size_t> around;
+        for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y}))
+            if (larger(sizes[r], sizes[q]) && holds(regions[r], p)
+                && (!around || larger(sizes[*around], sizes[r])))
+                around = r;
+        if (!around)
+            continue;
+        holdsInner[*around] = true;
+        out[*around].area -= regions[q].area;
+        out[*around].islands.push_back(regions[q].polygon.vertices);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        out[i].outline = holdsInner[i] && out[i].area < 0.5;
+    return out;
 }
 
 ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& boundaries,
@@ -75,13 +141,10 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
     const std::vector<PassRegion> regions = passRegions(z, pass, boundaries, cancelled);
     if (cancelled)
         return ZoneEnd::Cancelled;
-    std::vector<ZonePolygon> polygons;
-    std::vector<double> areas;
-    for (const PassRegion& r : regions) {
-        polygons.push_back(r.polygon);
-        areas.push_back(r.area);
-    }
-    const std::vector<bool> outer = outerRegions(polygons, areas);
+    std::vector<RegionShape> shapes;
+    for (const PassRegion& r : regions)
+        shapes.push_back(r.shape);
+    const std::vector<Nesting> nesting = nestRegions(shapes);
     z.progress.begin();
     z.out.status(analizStatus(pass));
     const auto n = static_cast<long long>(regions.size());
@@ -90,18 +153,19 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
             return ZoneEnd::Cancelled;
         z.out.status(regionOf(static_cast<std::size_t>(k) + 1, regions.size()));
         const auto i = static_cast<std::size_t>(k);
-        if (outer[i])
+        if (nesting[i].outline)
             continue;
         Zone zone;
         zone.pass = pass;
         zone.number = static_cast<std::int32_t>(k);
-        zone.polygon = regions[i].polygon;
+        zone.polygon = shapes[i].polygon;
+        zone.islands = nesting[i].islands;
         zone.label = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
-        zone.area = model::roundHalfEven(regions[i].area);
+        zone.area = model::roundHalfEven(nesting[i].area);
         z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
         z.acad.ZoomScaled(0.9, 1);
         if (pass != 1)
-            zone.blocks = blocksInside(z, flatXyz(zone.polygon.vertices));
+            zone.blocks = outsideIslands(blocksInside(z, flatXyz(zone.polygon.vertices)), zone);
         if (zoneSteps(z, zone, run) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
     }

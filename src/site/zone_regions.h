@@ -1,10 +1,9 @@
 // The region phase of a "Region" pass: the pass's boundary lines become
 // regions; each region's boundary, exploded, is chained into the zone
-// polygon; every region that is no outer region is a zone and goes through
-// the zone steps (zone_values.h). An outer region is one whose outline
-// encloses another region of the pass (the outline of a group of zones, or
-// a zone holding an island): it is no zone, so that every group of zones in
-// the drawing is counted once.
+// polygon; the regions are nested, and every region that is no outline of
+// the regions inside it is a zone and goes through the zone steps
+// (zone_values.h). A zone holding islands (regions inside it, or loops its
+// own boundary cuts out) is the part of it outside them.
 #pragma once
 
 #include "platform/cad/entity.h"
@@ -19,16 +18,39 @@ namespace site {
 // on "T-REGION" (passes 1 and 2) or "A-REGION" (pass 3), logged as
 // "Analiz Regions dataPass n" and their count; each zone numbered by its
 // region's position from 0, with the status "k from N" while it is done,
-// its exploded pieces left on "TEMP" for the pass's clean-up, its area the
-// region's rounded to whole m2, its label point near the vertex of least x,
-// and its zone blocks (passes 2 and 3). Esc stops it (Cancelled).
+// its exploded pieces left on "TEMP" for the pass's clean-up, its area that
+// of the region less its islands, rounded to whole m2, its label point near
+// the vertex of least x, and its zone blocks (passes 2 and 3). Esc stops it
+// (Cancelled).
 [[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass,
                                   const std::vector<cad::Entity>& boundaries, RegionRun& run);
 
-// Which of the regions (their polygons and areas) are outer regions: those
-// whose polygon holds a point inside a smaller region. Found through a
-// spatial index of the polygons' extents.
-std::vector<bool> outerRegions(const std::vector<ZonePolygon>& polygons,
-                               const std::vector<double>& areas);
+// A region of a pass as the nesting sees it: the outermost loop of its
+// boundary, the loops its boundary cuts out of it (an island joined to the
+// boundary by a line), and its area as the drawing reports it (without
+// those loops).
+struct RegionShape {
+    ZonePolygon polygon;
+    std::vector<std::vector<cad::Point>> holes;
+    double area = 0.0; // m2
+};
+
+// Where a region stands among the others of its pass.
+struct Nesting {
+    // The regions directly inside it fill it (to less than half a square
+    // metre): it is the outline of a group of zones, no zone itself.
+    bool outline = false;
+    // The loops cut out of the zone: its own holes and the outermost loops of
+    // the regions directly inside it.
+    std::vector<std::vector<cad::Point>> islands;
+    double area = 0.0; // the region's area less the regions directly inside it, m2
+};
+
+// The nesting of the regions of a pass. A region lies directly inside
+// another when a point inside it lies inside the other's outermost loop and
+// in none of its holes, and no smaller region holding it lies between them
+// (regions are compared by the area of their outermost loops). Found
+// through a spatial index of the loops' extents.
+std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions);
 
 } // namespace site

@@ -98,7 +98,7 @@ ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<ca
 }
 
 bool shareOut(ZoneDrawing& z, const ZoneLines& lines, const ZoneShare& share,
-              const cad::Point& zonePoint, EscKey esc)
+              const cad::Point& zonePoint, const std::string& zoneWhere, EscKey esc)
 {
     if (share.zone)
         for (const auto* group : {&lines.lines, &lines.faulty})
@@ -109,7 +109,7 @@ bool shareOut(ZoneDrawing& z, const ZoneLines& lines, const ZoneShare& share,
     if (lines.lines.empty())
         return true;
     if (!(lines.length > 0)) {
-        z.out.marker(zonePoint, kMarkNoLength.number, kMarkNoLength.text);
+        z.out.marker(zonePoint, kMarkNoLength.number, kMarkNoLength.text, 0, zoneWhere);
         return true;
     }
     const auto n = static_cast<long long>(lines.lines.size());

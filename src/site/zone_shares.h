@@ -59,8 +59,9 @@ ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<ca
 // line, the faulty ones too). Other items stay as read. A faulty line gets
 // marker 50 at its text, and so does a line whose "MAA" group has fewer than
 // eleven items (that group stays). Lines whose total length is 0 get
-// nothing: marker 14 at `zonePoint`. False when Esc stopped it.
+// nothing: marker 14 at `zonePoint`, followed in the log by `zoneWhere`
+// (which zone that is). False when Esc stopped it.
 [[nodiscard]] bool shareOut(ZoneDrawing& z, const ZoneLines& lines, const ZoneShare& share,
-                            const cad::Point& zonePoint, EscKey esc);
+                            const cad::Point& zonePoint, const std::string& zoneWhere, EscKey esc);
 
 } // namespace site

@@ -8,11 +8,20 @@
 #include "site/zone_messages.h"
 #include "site/zone_shares.h"
 
+#include <algorithm>
+
 namespace site {
 
 namespace {
 
 constexpr double kNoteHeight = 0.5;
+
+// Which zone a report is about: "area zone 3 at 100.00,200.00" (at its label).
+std::string zoneWhere(const Zone& zone)
+{
+    const char* kind = zone.pass == 1 ? "sub-zone" : zone.pass == 2 ? "density zone" : "area zone";
+    return entityWhere(kind, std::to_string(zone.number), zone.label);
+}
 
 void outline(ZoneDrawing& z, const Zone& zone)
 {
@@ -30,7 +39,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
     double zd1 = 0.0;
     double zd2 = 0.0;
     const std::vector<cad::Entity> texts =
-        textsInside(z, flatXyz(zone.polygon.vertices), "Density");
+        outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), "Density"), zone);
     const auto n = static_cast<long long>(texts.size());
     for (long long c = 1; c <= n; ++c) {
         const cad::Entity& text = texts[static_cast<std::size_t>(c - 1)];
@@ -41,7 +50,8 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         if (d.key != "D1" && d.key != "D2" && !persons)
             continue;
         if (persons && zone.area == 0) {
-            z.out.marker(text.InsertionPoint(), kMarkNoArea.number, kMarkNoArea.text);
+            z.out.marker(text.InsertionPoint(), kMarkNoArea.number, kMarkNoArea.text, 0,
+                         zoneWhere(zone));
             continue;
         }
         const double value = persons ? d.value / zone.area * 10000 : d.value;
@@ -103,9 +113,11 @@ ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes
 {
     const ZoneShare share = areaShare(zone, run);
     const ZoneLines lines = zoneLines(
-        z, run.index, textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), run.shared);
+        z, run.index,
+        outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), zone),
+        run.shared);
     pipes = lines.pipes;
-    if (!shareOut(z, lines, share, zone.label, EscKey::Polled))
+    if (!shareOut(z, lines, share, zone.label, zoneWhere(zone), EscKey::Polled))
         return ZoneEnd::Cancelled;
     for (const auto& [at, item3] : lines.bare)
         z.space.AddText("A=" + model::printNum(item3 / 10000), at, kNoteHeight);
@@ -122,10 +134,22 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
         setAttribute(block, "AREA2", area);
     }
     if (zone.pass == 3 && !pipes)
-        z.out.marker(zone.label, kMarkNoPipe.number, kMarkNoPipe.text);
+        z.out.marker(zone.label, kMarkNoPipe.number, kMarkNoPipe.text, 0, zoneWhere(zone));
 }
 
 } // namespace
+
+std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const Zone& zone)
+{
+    if (zone.islands.empty())
+        return entities;
+    std::erase_if(entities, [&](const cad::Entity& e) {
+        const cad::Point at = e.InsertionPoint();
+        return std::any_of(zone.islands.begin(), zone.islands.end(),
+                           [&](const auto& island) { return inside(island, at); });
+    });
+    return entities;
+}
 
 ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run)
 {

@@ -35,17 +35,25 @@ struct Zone {
     int pass = 1;
     std::int32_t number = 0; // the region's position among the pass's regions
     ZonePolygon polygon;
+    // The loops cut out of the zone (islands inside it, and loops its own
+    // boundary cuts out): what lies in them is not the zone's.
+    std::vector<std::vector<cad::Point>> islands;
     cad::Point label;
-    double area = 0.0;               // the region's area rounded to whole m2
+    double area = 0.0;               // the region's area less its islands, rounded to whole m2
     std::vector<cad::Entity> blocks; // zone blocks inside (passes 2 and 3)
 };
+
+// The texts or blocks among `entities` whose insertion points lie in none of
+// the zone's islands, in their order.
+std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const Zone& zone);
 
 // The steps of one zone in order: the outline (passes 2 and 3), the density
 // values (pass 2) or the area values with the share-out (pass 3), and the
 // close step (the leader line; pass 1 the zone block; pass 3 marker 11 when
 // no TEXT on the sewer layer lies in the zone).
 //
-// Density values: "D1" ("D2") gives density 1 (2) and the kind density,
+// The texts and blocks of a zone are those lying wholly inside its polygon
+// and outside its islands. Density values: "D1" ("D2") gives density 1 (2) and the kind density,
 // "P1" ("P2") the value / area x 10000 and the kind population (a zone whose
 // area rounds to 0 gets marker 15 at such a text, which counts nothing); the
 // blocks get "ZONE" "DEN-" and the number, "DEN1S", "DEN2S" rounded to two

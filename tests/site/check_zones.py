@@ -7,7 +7,8 @@ shapely (python3-ezdxf, python3-shapely).
 The zones are made here from the boundary lines of the saved drawing with
 shapely's polygonize: sub-zones from the lines on AREA, DENSITY and
 AREA-DENSITY, density zones from DENSITY and AREA-DENSITY, area zones from
-AREA and AREA-DENSITY. Each sub-zone holds its area rounded to whole m2 and
+AREA and AREA-DENSITY; a zone drawn inside another is an island of it,
+cut out of it. Each sub-zone holds its area rounded to whole m2 and
 the densities of its density zone (from the texts D1, D2, P1, P2 inside it,
 rounded to two decimals); each area zone the sums of its sub-zones and their
 area-weighted densities. A sewer line belongs to the area zone holding its
@@ -19,7 +20,14 @@ the zone's lines. Checked:
 - lines in no zone keep items 4 to 7 and item 10 of the original drawing;
 - the zone totals: the lines' areas add up to the zone's area, their
   populations to the zone's population;
-- one zone block "Areablock" in each sub-zone, whose "AREA1" is its area.
+- one zone block "Areablock" in each sub-zone, whose "AREA1" is its area,
+  "DEN1S" and "DEN2S" the densities of its density zone, and, in an area
+  zone with lines, "ZONE" the zone's number and "DEN1", "DEN2" its weighted
+  densities;
+- one outline polyline per density zone (DEN-PLINE) and per area zone
+  (AREA-PLINE) running round the zone's outer boundary, of width 1.2 and 0.3;
+- one leader line (DEN-TXT) per zone of each kind, from a corner of the
+  zone's outer boundary to a point inside the zone.
 
 Prints "ok", or one line per fault.
 """
@@ -28,7 +36,7 @@ import re
 import sys
 
 import ezdxf
-from shapely.geometry import LineString, Point
+from shapely.geometry import LineString, Point, Polygon
 from shapely.ops import polygonize
 
 NUMBER = re.compile(r'\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)')
@@ -82,6 +90,44 @@ def close(a, b, rel=1e-9, abs_tol=1e-9):
     return math.isclose(a, b, rel_tol=rel, abs_tol=abs_tol)
 
 
+def attributes(block):
+    return {a.dxf.tag.upper(): a.dxf.text for a in block.attribs}
+
+
+def check_outlines(msp, layer, faces, width):
+    outlines = [e for e in msp.query('POLYLINE LWPOLYLINE') if e.dxf.layer.upper() == layer]
+    if len(outlines) != len(faces):
+        fault(f'{len(outlines)} outlines on {layer} for {len(faces)} zones')
+    rings = []
+    for e in outlines:
+        points = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+        rings.append(Polygon(points))
+        widths = {(v.dxf.start_width, v.dxf.end_width) for v in e.vertices}
+        if widths != {(width, width)}:
+            fault(f'an outline on {layer} has the widths {sorted(widths)}')
+    for i, f in enumerate(faces):
+        outer = Polygon(f.exterior)
+        if not any(r.symmetric_difference(outer).area < 1e-6 for r in rings):
+            fault(f'zone {i}: no outline on {layer} runs round it')
+
+
+def check_leaders(msp, kinds):
+    leaders = [(e.dxf.start, e.dxf.end) for e in msp.query('LINE')
+               if e.dxf.layer.upper() == 'DEN-TXT']
+    count = sum(len(faces) for faces in kinds.values())
+    if len(leaders) != count:
+        fault(f'{len(leaders)} leaders for {count} zones')
+    for kind, faces in kinds.items():
+        for i, f in enumerate(faces):
+            corners = set(f.exterior.coords)
+            found = [k for k, (a, b) in enumerate(leaders)
+                     if (a.x, a.y) in corners and f.contains(Point(b.x, b.y))]
+            if not found:
+                fault(f'{kind} {i}: no leader from its corner into it')
+            else:
+                leaders.pop(found[0])
+
+
 def main(original_path, saved_path, layer):
     msp = ezdxf.readfile(saved_path).modelspace()
     before = sewer_lines(ezdxf.readfile(original_path).modelspace(), layer)
@@ -111,20 +157,28 @@ def main(original_path, saved_path, layer):
         sub_values.append((round(f.area), round2(den[0]), round2(den[1])))
 
     blocks = [b for b in msp.query('INSERT') if b.dxf.name.upper() == 'AREABLOCK']
+    sub_blocks = {}
     for i, f in enumerate(subs):
         inside = [b for b in blocks if f.contains(Point(b.dxf.insert.x, b.dxf.insert.y))]
         if len(inside) != 1:
             fault(f'sub-zone {i}: {len(inside)} zone blocks')
             continue
-        area1 = {a.dxf.tag.upper(): a.dxf.text for a in inside[0].attribs}.get('AREA1')
+        values = attributes(inside[0])
+        sub_blocks[i] = values
+        area1 = values.get('AREA1')
         if area1 is None or leading_number(area1) != sub_values[i][0]:
             fault(f'sub-zone {i}: AREA1 {area1}, area {sub_values[i][0]}')
+        for tag, want in (('DEN1S', sub_values[i][1]), ('DEN2S', sub_values[i][2])):
+            if not close(leading_number(values.get(tag, '')), want):
+                fault(f'sub-zone {i}: {tag} {values.get(tag)}, expected {want}')
 
     seen_zone_numbers = {}
     for z, f in enumerate(areas):
         s1 = sd1 = sd2 = 0.0
-        for sub, (a, d1, d2) in zip(subs, sub_values):
+        held = []
+        for k, (sub, (a, d1, d2)) in enumerate(zip(subs, sub_values)):
             if f.contains(sub.representative_point()):
+                held.append(k)
                 s1 += a
                 sd1 += a * d1
                 sd2 += a * d2
@@ -141,6 +195,13 @@ def main(original_path, saved_path, layer):
             if n in seen_zone_numbers:
                 fault(f'zone {z}: number {n} is also zone {seen_zone_numbers[n]}')
             seen_zone_numbers[n] = z
+        for k in held:
+            values = sub_blocks.get(k, {})
+            if numbers and leading_number(values.get('ZONE', '')) != min(numbers):
+                fault(f'zone {z}: sub-zone {k} block ZONE {values.get("ZONE")}')
+            for tag, want in (('DEN1', round2(w1)), ('DEN2', round2(w2))):
+                if not close(leading_number(values.get(tag, '')), want):
+                    fault(f'zone {z}: sub-zone {k} block {tag} {values.get(tag)}, expected {want}')
         sums = [0.0, 0.0, 0.0, 0.0]
         for own in members:
             area = s1 / total * before[own]['length'] / 10000
@@ -160,6 +221,10 @@ def main(original_path, saved_path, layer):
         if not close(sums[2], sd1 / 10000) or not close(sums[3], sd2 / 10000):
             fault(f'zone {z}: the lines hold {sums[2]} and {sums[3]} persons '
                   f'of {sd1 / 10000} and {sd2 / 10000}')
+
+    check_outlines(msp, 'DEN-PLINE', dens, 1.2)
+    check_outlines(msp, 'AREA-PLINE', areas, 0.3)
+    check_leaders(msp, {'sub-zone': subs, 'density zone': dens, 'area zone': areas})
 
     for own, line in before.items():
         if holding(areas, line['mid']) is None:

@@ -218,6 +218,50 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
     EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 9.9) << "skipped";
 }
 
+TEST(Region, aZoneHoldingIslandsKeepsItsSharesWithoutThemAndEachIslandIsAZone)
+{
+    // A zone holding an island (a park with its own line and densities, a
+    // pond joined to the boundary by a line) was taken for the outline of a
+    // group of zones and skipped: its lines kept their old areas and zone
+    // number, and it got no zone block. Now the zone is its outer boundary
+    // less its islands.
+    Zones z("zones_islands.dxf");
+    z.region();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    EXPECT_TRUE(z.logged("Region..."));
+
+    // West: 200 x 200 less the park's 3600 m2, over lines 1 to 5.
+    double west = 0;
+    for (int own : {1, 2, 3, 4, 5})
+        west += z.item(own, "SEWER", 4);
+    EXPECT_NEAR(west, 3.64, 1e-12);
+    EXPECT_NE(z.item(1, "MAA", 10), z.item(7, "MAA", 10));
+    // The park: its own 3600 m2, D1=40 and P2=30 on its line alone.
+    EXPECT_DOUBLE_EQ(z.item(7, "SEWER", 4), 0.36);
+    EXPECT_DOUBLE_EQ(z.item(7, "SEWER", 6), 40);
+    EXPECT_NEAR(z.item(7, "SEWER", 7), 30, 0.01);
+    // East: less the pond's 1600 m2, over lines 6, 8 and 9.
+    EXPECT_NEAR(z.item(6, "SEWER", 4) + z.item(8, "SEWER", 4) + z.item(9, "SEWER", 4), 3.84, 1e-12);
+    EXPECT_DOUBLE_EQ(z.item(10, "SEWER", 4), 9.9) << "outside every zone";
+
+    // The pond holds no line: marker 11, and the log names its zone.
+    const auto m = z.markers();
+    ASSERT_EQ(z.markerNumbers(), std::vector<int>{11});
+    EXPECT_GT(m[0].second.x, 600280);
+    EXPECT_LT(m[0].second.x, 600320);
+    const auto log = z.log();
+    const auto at = std::find(log.begin(), log.end(), "No Pipe in Zone (Error #11)");
+    ASSERT_NE(at, log.end());
+    ASSERT_NE(at + 1, log.end());
+    EXPECT_EQ((at + 1)->rfind("area zone ", 0), 0U) << *(at + 1);
+
+    const auto saved = z.d.save();
+    EXPECT_EQ(testsupport::pythonScript("tests/site/check_zones.py",
+                                        {testsupport::fixture("zones_islands.dxf").string(),
+                                         saved.string(), zonetest::kSewerLayer}),
+              "ok\n");
+}
+
 TEST(Region, separateGroupsOfZonesAreEachCountedOnce)
 {
     // A second rectangle split in two, drawn beside the first, with a line

@@ -1,5 +1,4 @@
 #include "site/zone_polygon.h"
-#include "site/zone_regions.h"
 
 #include <gtest/gtest.h>
 
@@ -69,26 +68,23 @@ TEST(ZonePolygon, insidePointLiesInsideAConcavePolygon)
     EXPECT_FALSE(site::inside(u, {15, 20, 0}));
 }
 
-TEST(ZonePolygon, outerRegionsAreThoseEnclosingAnotherRegion)
+TEST(ZonePolygon, piecesFallIntoTheLoopsTheyForm)
 {
-    auto square = [](double x, double y, double w, double h) {
-        site::ZonePolygon z;
-        z.vertices = {{x, y, 0}, {x + w, y, 0}, {x + w, y + h, 0}, {x, y + h, 0}, {x, y, 0}};
-        z.low = {x, y, 0};
-        z.high = {x + w, y + h, 0};
-        return z;
-    };
-    // Two groups, each an outline before its two halves; a lone square; a
-    // square holding an island.
-    const std::vector<site::ZonePolygon> p{
-        square(0, 0, 100, 50),  square(0, 0, 50, 50),     square(50, 0, 50, 50),
-        square(200, 0, 60, 50), square(200, 0, 30, 50),   square(230, 0, 30, 50),
-        square(400, 0, 10, 10), square(500, 0, 100, 100), square(540, 40, 10, 10)};
-    std::vector<double> areas;
-    for (const auto& z : p)
-        areas.push_back((z.high.x - z.low.x) * (z.high.y - z.low.y));
-    EXPECT_EQ(site::outerRegions(p, areas),
-              (std::vector<bool>{true, false, false, true, false, false, false, true, false}));
+    // A square cut by a joined island: its four sides drawn apart, the
+    // island's between them; then a lone piece.
+    const std::vector<Piece> pieces{
+        {{0, 0, 0}, {10, 0, 0}}, {{4, 4, 0}, {6, 4, 0}},    {{10, 0, 0}, {10, 10, 0}},
+        {{6, 4, 0}, {6, 6, 0}},  {{0, 10, 0}, {10, 10, 0}}, {{6, 6, 0}, {4, 6, 0}},
+        {{0, 10, 0}, {0, 0, 0}}, {{4, 6, 0}, {4, 4, 0}},    {{20, 0, 0}, {21, 0, 0}}};
+    const auto loops = site::loopsOf(pieces);
+    ASSERT_EQ(loops.size(), 3U);
+    EXPECT_EQ(loops[0].size(), 4U);
+    EXPECT_EQ(loops[1].size(), 4U);
+    EXPECT_EQ(loops[2].size(), 1U);
+    EXPECT_EQ(loops[0][1].start.y, 0) << "in their given order";
+    EXPECT_EQ(loops[1][0].start.x, 4);
+    EXPECT_DOUBLE_EQ(site::loopArea(site::chainPieces(loops[0]).vertices), 100);
+    EXPECT_DOUBLE_EQ(site::loopArea(site::chainPieces(loops[1]).vertices), 4);
 }
 
 } // namespace
