@@ -121,9 +121,6 @@ std::string findingText(const std::string& path, const CfgFinding& finding);
 std::vector<std::string> usedDefaults(const std::string& path, const CfgRead& read, int first,
                                       int last);
 
-// Reads record n (1-based) of the file as it stands, unchecked; a record past
-// the end of the file reads as zeros.
-CfgIo readCfgRecord(const std::string& path, int n, CfgRecord& rec);
 // Record n (1..28) of the file, checked as readCfgFile checks it: `item` is
 // the record, or its default when the record is not usable (named in the
 // findings); a file that cannot be read leaves `item` and is the error.
@@ -132,7 +129,6 @@ CfgIo readCfgItem(const std::string& path, int n, CfgItem& item);
 // as they are (the file is made when missing), in one replacement of the
 // file (platform/files): a failure leaves the old file as it was.
 CfgIo writeCfgRecords(const std::string& path, const std::vector<std::pair<int, CfgRecord>>& recs);
-CfgIo writeCfgRecord(const std::string& path, int n, const CfgRecord& rec);
 // The view records 40..60 of a file, checked as readCfgFile checks them;
 // a file that cannot be read leaves `views` and is the error.
 CfgIo readColViews(const std::string& path, std::array<ColView, kColViews>& views);

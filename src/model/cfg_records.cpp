@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace model {
@@ -187,17 +186,6 @@ CfgRead readCfgFile(const std::string& path)
     return read;
 }
 
-CfgIo readCfgRecord(const std::string& path, int n, CfgRecord& rec)
-{
-    rec.fill(0);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {cannot("Cannot open", path, std::strerror(errno)), {}};
-    in.seekg(static_cast<std::streamoff>(n - 1) * static_cast<std::streamoff>(kRecordSize));
-    in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(kRecordSize));
-    return {};
-}
-
 CfgIo readCfgItem(const std::string& path, int n, CfgItem& item)
 {
     const CfgRead read = readCfgFile(path);
@@ -232,11 +220,6 @@ CfgIo writeCfgRecords(const std::string& path, const std::vector<std::pair<int, 
     if (const std::string failure = files::replaceFile(path, bytes); !failure.empty())
         return {cannot("Cannot write", path, failure), {}};
     return {};
-}
-
-CfgIo writeCfgRecord(const std::string& path, int n, const CfgRecord& rec)
-{
-    return writeCfgRecords(path, {{n, rec}});
 }
 
 std::vector<std::pair<int, CfgRecord>> colViewRecords(const std::array<ColView, kColViews>& views)

@@ -200,14 +200,15 @@ TEST_F(CfgFileTest, writingOneRecordLeavesTheOthersAsTheyAre)
     std::filesystem::copy_file(fixture("kuldo_default.cfg"), st.run.CfgFile);
     model::CfgItem sheetOptions;
     sheetOptions.Color = 2;
-    ASSERT_TRUE(model::writeCfgRecord(st.run.CfgFile, 27, model::encodeCfgItem(sheetOptions)).ok());
+    ASSERT_TRUE(
+        model::writeCfgRecords(st.run.CfgFile, {{27, model::encodeCfgItem(sheetOptions)}}).ok());
     const std::string after = readFile(st.run.CfgFile);
     const std::string before = readFile(fixture("kuldo_default.cfg"));
     EXPECT_EQ(after.substr(0, 26 * 128), before.substr(0, 26 * 128));
     EXPECT_EQ(after.substr(27 * 128), before.substr(27 * 128));
-    model::CfgRecord rec{};
-    ASSERT_TRUE(model::readCfgRecord(st.run.CfgFile, 27, rec).ok());
-    EXPECT_EQ(model::decodeCfgItem(rec)->Color, 2.0F);
+    model::CfgItem item;
+    ASSERT_TRUE(model::readCfgItem(st.run.CfgFile, 27, item).ok());
+    EXPECT_EQ(item.Color, 2.0F);
 }
 
 TEST(CfgPlace, isTheProgramFolderOrTheUserConfigurationFolder)

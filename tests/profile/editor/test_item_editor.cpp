@@ -164,11 +164,11 @@ TEST(ProfileItemEditor, saveTurnsColourZeroIntoThreeAndWritesTheItemsAndViewsOnl
     EXPECT_EQ(s.record(1).Color, 3);
     EXPECT_EQ(s.record(5).Color, 3);
     EXPECT_EQ(s.record(26).DivLen, s.st.cfg.Cfg[25].DivLen);
+    const std::string written = testsupport::readFile(saved);
+    ASSERT_EQ(written.size(), 60U * 128);
     for (const int n : {27, 28, 39}) { // records 27 to 39 are not written
-        model::CfgRecord rec{};
-        ASSERT_TRUE(model::readCfgRecord(saved.string(), n, rec).ok());
-        EXPECT_TRUE(std::all_of(rec.begin(), rec.end(), [](std::uint8_t b) { return b == 0; }))
-            << n;
+        const std::string rec = written.substr(static_cast<std::size_t>(n - 1) * 128, 128);
+        EXPECT_EQ(rec, std::string(128, '\0')) << n;
     }
     std::array<model::ColView, model::kColViews> views{};
     ASSERT_TRUE(model::readColViews(saved.string(), views).ok());
