@@ -1,5 +1,10 @@
 #include "profile/draw/dxf_stream.h"
 
+#include "model/dxf_records.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace profile {
 
 namespace {
@@ -21,6 +26,8 @@ bool DxfStream::fail(const std::string& why)
 
 bool DxfStream::open(const std::filesystem::path& file)
 {
+    m_measuring = false;
+    m_span = {};
     m_file = file;
     m_out = std::make_unique<files::Replacement>(file);
     if (!m_out->failure().empty()) {
@@ -31,13 +38,32 @@ bool DxfStream::open(const std::filesystem::path& file)
     }
     m_state = State::Open;
     m_error.clear();
-    return write({" 0 ", "SECTION", " 2 ", "ENTITIES"});
+    return write(model::linetypeTables()) && write({" 0 ", "SECTION", " 2 ", "ENTITIES"});
 }
+
+void DxfStream::measure()
+{
+    m_out.reset();
+    m_state = State::Open;
+    m_measuring = true;
+    m_span = {};
+    m_error.clear();
+}
+
+void DxfStream::reach(double low, double high)
+{
+    m_span.low = std::min(m_span.low, low);
+    m_span.high = std::max(m_span.high, high);
+}
+
+DxfStream::Span DxfStream::takeSpan() { return std::exchange(m_span, {}); }
 
 bool DxfStream::write(const std::vector<std::string>& lines)
 {
     if (m_state != State::Open)
         return fail("");
+    if (m_measuring)
+        return true;
     for (const std::string& l : lines)
         if (!m_out->write(l) || !m_out->write(kLineEnd))
             return fail(m_out->failure());
@@ -46,6 +72,11 @@ bool DxfStream::write(const std::vector<std::string>& lines)
 
 bool DxfStream::finish()
 {
+    if (m_measuring) {
+        m_measuring = false;
+        m_state = State::NotOpen;
+        return true;
+    }
     if (m_state != State::Open) {
         m_out.reset();
         return fail("");

@@ -1,17 +1,18 @@
 // The profile DXF file: a stream of group-code and value lines, each ended
 // by CR LF, texts in Windows-1252 with \U+XXXX for the characters it lacks.
-// The export commands open it (writing the ENTITIES section header) and
-// finish it (the end markers); a drawing run writes its entity records in
-// between. Nothing reaches the file before `finish` puts the whole export in
-// its place (platform/files): an export that fails leaves the old file as it
-// was. A record is refused while the stream is not open or once a write has
-// failed (disk full ...), and the stream says why.
+// The export commands open it (writing the linetype table and the ENTITIES
+// section header) and finish it (the end markers); a drawing run writes its
+// entity records in between. Nothing reaches the file before `finish` puts
+// the whole export in its place (platform/files): an export that fails
+// leaves the old file as it was. A record is refused while the stream is not
+// open or once a write has failed (disk full ...), and the stream says why.
 #pragma once
 
 #include "platform/cad/dxf/codepage.h"
 #include "platform/files/replace_file.h"
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,9 +26,10 @@ public:
 
     DxfStream();
 
-    // Starts the replacement of the file and writes group 0 "SECTION",
-    // group 2 "ENTITIES". False when it cannot (the stream is then not
-    // open, or failed when the header could not be written).
+    // Starts the replacement of the file and writes the TABLES section of
+    // the linetypes the records name, then group 0 "SECTION", group 2
+    // "ENTITIES". False when it cannot (the stream is then not open, or
+    // failed when the header could not be written).
     [[nodiscard]] bool open(const std::filesystem::path& file);
     // Writes group 0 "ENDSEC", group 0 "EOF" and puts the export in place of
     // the file. False, the old file left as it was, when the stream was not
@@ -36,6 +38,21 @@ public:
     // Writes the lines of one record. False, writing nothing more, when the
     // stream is not open or the write fails.
     [[nodiscard]] bool write(const std::vector<std::string>& lines);
+
+    // Opens no file: records are taken and dropped (finish ends it), so that
+    // a sheet can be drawn to learn how high it reaches before it is placed.
+    void measure();
+    // The y values (file units) that the records reach, lowest and highest.
+    struct Span {
+        double low = std::numeric_limits<double>::infinity();
+        double high = -std::numeric_limits<double>::infinity();
+        bool empty() const { return low > high; }
+    };
+    // Widens the span by a record reaching from `low` to `high`.
+    void reach(double low, double high);
+    // The span reached since the stream was opened or measuring, or since
+    // the last call; then starts a new one.
+    [[nodiscard]] Span takeSpan();
 
     State state() const { return m_state; }
     // Why the last refusal happened: "" while all is well.
@@ -49,6 +66,8 @@ private:
     std::unique_ptr<files::Replacement> m_out;
     std::filesystem::path m_file;
     State m_state = State::NotOpen;
+    bool m_measuring = false;
+    Span m_span;
     std::string m_error;
     cad::dxf::TextCodec m_codec;
 };
