@@ -84,11 +84,14 @@ struct OutputRun : WriterRun, testsupport::GridDrawing {
     const std::vector<std::string>& messages() const override { return dialogs.messages; }
 };
 
-// The profile window's "DXF" of the shown sheet, and its settings "Save".
+// The profile window's "DXF" of the shown sheet and of every sheet, and its
+// settings "Save".
 struct ProfileRun : WriterRun, testsupport::EditorSample {
     std::string name;
+    std::function<void(ProfileRun&)> click;
     std::unique_ptr<profile::editor::ProfileOutput> output;
-    explicit ProfileRun(std::string file) : name(std::move(file))
+    ProfileRun(std::string file, std::function<void(ProfileRun&)> button)
+        : name(std::move(file)), click(std::move(button))
     {
         open();
         output = std::make_unique<profile::editor::ProfileOutput>(*ed);
@@ -98,10 +101,7 @@ struct ProfileRun : WriterRun, testsupport::EditorSample {
     {
         dialogs.files = {target().string()};
         dialogs.answers = {true}; // " Overwrite ?"
-        if (name.ends_with(".dxf"))
-            output->Command15_Click();
-        else
-            ed->Command33_Click();
+        click(*this);
     }
     const std::vector<std::string>& messages() const override { return dialogs.messages; }
 };
@@ -157,8 +157,21 @@ const Writer kWriters[] = {
     {"Listing", [] { return std::make_unique<ListingRun>(); }},
     {"TableExport", [] { return std::make_unique<OutputRun>("csv"); }},
     {"DepthReport", [] { return std::make_unique<OutputRun>("out"); }},
-    {"ProfileDxf", [] { return std::make_unique<ProfileRun>("profile.dxf"); }},
-    {"ProfileSettings", [] { return std::make_unique<ProfileRun>("saved.cfg"); }},
+    {"ProfileDxf",
+     [] {
+         return std::make_unique<ProfileRun>("profile.dxf",
+                                             [](ProfileRun& r) { r.output->Command15_Click(); });
+     }},
+    {"ProfileDxfEverySheet",
+     [] {
+         return std::make_unique<ProfileRun>("sheets.dxf",
+                                             [](ProfileRun& r) { r.output->Command40_Click(); });
+     }},
+    {"ProfileSettings",
+     [] {
+         return std::make_unique<ProfileRun>("saved.cfg",
+                                             [](ProfileRun& r) { r.ed->Command33_Click(); });
+     }},
     {"Infiltration", [] { return std::make_unique<WindowRun>("Infiltration.txt"); }},
     {"ColumnMap", [] { return std::make_unique<WindowRun>("import.col"); }},
     {"SettingsFile", [] { return std::make_unique<WindowRun>("kuldo.cfg"); }},
@@ -211,8 +224,10 @@ TEST_P(FileWriters, aDiskThatFillsUpLeavesTheOldFileWholeAndTheMessageNamesFileA
     const std::size_t shown = run->messages().size();
     {
         // Room for the files written before this one (the table export
-        // before the depth report), none for this one's last byte.
-        const FileSizeLimit full(old.size() - 1);
+        // before the depth report), none for this one's last hundredth (an
+        // export of every sheet is placed above the ones before it, and its
+        // numbers change their length).
+        const FileSizeLimit full(old.size() * 99 / 100);
         run->write();
     }
     EXPECT_TRUE(testsupport::readFile(file) == old);
