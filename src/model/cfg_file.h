@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -116,8 +117,11 @@ struct CfgRead {
 CfgRead readCfgFile(const std::string& path);
 // "Settings file <path>, record 5: <what>".
 std::string findingText(const std::string& path, const CfgFinding& finding);
+// What a reader of the settings file adds to a finding or to the cause of
+// a file it cannot read when it goes on with the defaults.
+inline constexpr std::string_view kCfgDefaultsUsed = "; the defaults are used";
 // The findings that touch records first..last, each as findingText followed
-// by "; the defaults are used".
+// by kCfgDefaultsUsed.
 std::vector<std::string> usedDefaults(const std::string& path, const CfgRead& read, int first,
                                       int last);
 

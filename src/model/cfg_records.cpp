@@ -28,7 +28,6 @@ constexpr int kLastColourRecord = 26; // records whose Color is a colour index
 constexpr double kLargest = 1e6;      // paper millimetres and degrees: far beyond any drawing
 constexpr double kLargestColour = 256;
 constexpr double kLastSheetOption = 3;
-constexpr std::string_view kDefaultsUsed = "; the defaults are used";
 
 struct SingleField {
     const char* name;
@@ -145,7 +144,7 @@ std::vector<std::string> usedDefaults(const std::string& path, const CfgRead& re
     std::vector<std::string> texts;
     for (const CfgFinding& f : read.findings)
         if (f.first <= last && f.last >= first)
-            texts.push_back(findingText(path, f) + std::string(kDefaultsUsed));
+            texts.push_back(findingText(path, f) + std::string(kCfgDefaultsUsed));
     return texts;
 }
 

@@ -161,8 +161,10 @@ ListingEnd OutFile(Listing& l)
     if (!l.cfgFile.empty() && std::filesystem::exists(l.cfgFile, ec)) {
         auto& views = l.cfg.ColViews;
         const model::CfgIo io = model::readColViews(l.cfgFile, views);
-        if (!io.ok())
-            return fail(l, io.error);
+        if (!io.ok()) {
+            views = model::defaultCfg().ColViews;
+            l.out.log(io.error + std::string(model::kCfgDefaultsUsed));
+        }
         for (const std::string& finding : io.findings)
             l.out.log(finding);
         if (views[0].T2 < kFewestLinesPerPage)

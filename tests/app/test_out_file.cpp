@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -70,34 +71,46 @@ TEST(OutToFile, writesTheListingOfTheFiveViewsBesideTheDrawing)
               testsupport::readFile(testsupport::fixture("net1.prn")));
 }
 
-// A settings file cut short in its view records, or holding a view code that
-// is no number: the listing names the file and the record in the log and
-// prints the default views there. Before, missing records were read as
-// empty views and the listing had its "No." column only.
+// A settings file cut short in its view records, holding a view code that
+// is no number, or a folder in place of the file: the listing names the file
+// (and the record, or the cause) in the log and prints the default views
+// there. Before, missing records were read as empty views and the listing had
+// its "No." column only, and a folder stopped it with an internal error.
 TEST(OutToFile, viewRecordsThatAreNotUsableAreNamedAndTheDefaultViewsPrinted)
 {
     const float nan = std::nanf("");
     struct Case {
-        std::size_t cut; // the file's length after the damage, 0 to keep it
-        std::string finding;
+        std::function<void(const std::string& cfg)> damage;
+        std::string logged; // after the file's name
     };
     const Case cases[] = {
-        {39 * 128 + 10, "records 40 to 60: cut short: the file ends at byte 5002"},
-        {0, "record 41: T4 is not a finite number"},
+        {[](const std::string& cfg) {
+             std::string bytes = testsupport::readFile(cfg);
+             bytes.resize(39 * 128 + 10);
+             std::ofstream(cfg, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         ", records 40 to 60: cut short: the file ends at byte 5002"},
+        {[nan](const std::string& cfg) {
+             std::string bytes = testsupport::readFile(cfg);
+             std::memcpy(bytes.data() + 40 * 128 + 6, &nan, 4); // T4 of view position 1
+             std::ofstream(cfg, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         ", record 41: T4 is not a finite number"},
+        {[](const std::string& cfg) {
+             fs::remove(cfg);
+             fs::create_directory(cfg);
+         },
+         ": Is a directory"},
     };
     for (const Case& c : cases) {
         Listing p;
-        std::string cfg = testsupport::readFile(p.st.run.CfgFile);
-        if (c.cut != 0)
-            cfg.resize(c.cut);
-        else
-            std::memcpy(cfg.data() + 40 * 128 + 6, &nan, 4); // T4 of view position 1
-        std::ofstream(p.st.run.CfgFile, std::ios::binary | std::ios::trunc) << cfg;
+        c.damage(p.st.run.CfgFile);
         p.startAndGetData();
+        const std::size_t shown = p.dialogs.messages.size(); // "Start" tells of a folder
         p.click("Command25");
-        EXPECT_TRUE(p.dialogs.messages.empty());
-        EXPECT_TRUE(p.logged("Settings file " + p.st.run.CfgFile + ", " + c.finding
-                             + "; the defaults are used"))
+        EXPECT_EQ(p.dialogs.messages.size(), shown);
+        const std::string named = c.logged.starts_with(":") ? "Cannot read " : "Settings file ";
+        EXPECT_TRUE(p.logged(named + p.st.run.CfgFile + c.logged + "; the defaults are used"))
             << p.panel.LogBox();
         std::istringstream listing(testsupport::readFile(p.dir / "net1.prn"));
         int headers = 0;
