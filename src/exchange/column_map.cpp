@@ -1,6 +1,7 @@
 #include "exchange/column_map.h"
 
 #include "model/numtext.h"
+#include "platform/files/replace_file.h"
 
 #include <cmath>
 #include <fstream>
@@ -98,12 +99,8 @@ ColumnMap loadColumnMap(const std::filesystem::path& file)
 
 std::string saveColumnMap(const std::filesystem::path& file, const ColumnMap& map)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out)
-        out << columnMapText(map);
-    out.close();
-    if (!out)
-        return file.string() + ": the file cannot be written";
+    if (const std::string failure = files::replaceFile(file, columnMapText(map)); !failure.empty())
+        return "Cannot write " + file.string() + ": " + failure;
     return {};
 }
 

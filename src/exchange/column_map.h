@@ -72,8 +72,8 @@ void applyColumnMap(ColumnMap& map, const std::string& text);
 // The design defaults with the file applied over them (a missing or
 // unreadable file leaves the defaults).
 [[nodiscard]] ColumnMap loadColumnMap(const std::filesystem::path& file);
-// Writes the file; the error's description when it cannot be written, else
-// empty.
+// Replaces the file (platform/files); "Cannot write <file>: <cause>" when it
+// cannot, the old file then left as it was, else empty.
 [[nodiscard]] std::string saveColumnMap(const std::filesystem::path& file, const ColumnMap& map);
 
 } // namespace exchange

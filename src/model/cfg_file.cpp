@@ -4,14 +4,14 @@
 #include "model/state.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "platform/files/replace_file.h"
 
-#include <cerrno>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 namespace model {
 
@@ -86,11 +86,6 @@ private:
     const CfgRecord& m_rec;
     std::size_t m_pos = 0;
 };
-
-std::string ioError(const std::string& what, const std::string& path)
-{
-    return what + " " + path + ": " + std::strerror(errno);
-}
 
 bool folderWritable(const fs::path& dir) { return ::access(dir.c_str(), W_OK) == 0; }
 
@@ -301,90 +296,23 @@ std::string settingsFile(const State& st)
     return st.run.CfgFile.empty() ? defaultCfgFile() : st.run.CfgFile;
 }
 
-CfgIo readCfgRecord(const std::string& path, int n, CfgRecord& rec)
-{
-    rec.fill(0);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {ioError("Cannot open", path)};
-    in.seekg(static_cast<std::streamoff>(n - 1) * static_cast<std::streamoff>(kRecordSize));
-    in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(kRecordSize));
-    return {};
-}
-
-CfgIo writeCfgRecord(const std::string& path, int n, const CfgRecord& rec)
-{
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        std::ofstream create(path, std::ios::binary);
-        if (!create)
-            return {ioError("Cannot create", path)};
-    }
-    std::fstream io(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!io)
-        return {ioError("Cannot open", path)};
-    io.seekp(static_cast<std::streamoff>(n - 1) * static_cast<std::streamoff>(kRecordSize));
-    io.write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(kRecordSize));
-    io.flush();
-    if (!io)
-        return {ioError("Cannot write", path)};
-    return {};
-}
-
-CfgIo readColViews(const std::string& path, std::array<ColView, kColViews>& views)
-{
-    for (int k = 0; k < kColViews; ++k) {
-        CfgRecord rec{};
-        if (CfgIo r = readCfgRecord(path, kFirstViewRecord + k, rec); !r.ok())
-            return r;
-        views[static_cast<std::size_t>(k)] = decodeColView(rec);
-    }
-    return {};
-}
-
-CfgIo writeColViews(const std::string& path, const std::array<ColView, kColViews>& views)
-{
-    for (int k = 0; k < kColViews; ++k)
-        if (CfgIo r = writeCfgRecord(path, kFirstViewRecord + k,
-                                     encodeColView(views[static_cast<std::size_t>(k)]));
-            !r.ok())
-            return r;
-    return {};
-}
-
 namespace {
-
-// Reads records 1..27; an empty error and the items on success.
-std::string readItems(const std::string& path, std::array<CfgItem, kCfgItems>& items)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::string("it cannot be opened: ") + std::strerror(errno);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::string("it cannot be read: ") + std::strerror(errno);
-    const std::size_t needed = static_cast<std::size_t>(kLastRecord) * kRecordSize;
-    if (bytes.size() < needed)
-        return "it holds " + std::to_string(bytes.size()) + " bytes instead of "
-               + std::to_string(needed);
-    std::array<CfgItem, kCfgItems> read = items;
-    for (int k = 0; k < kItemRecordsRead; ++k) {
-        CfgRecord rec{};
-        std::memcpy(rec.data(), bytes.data() + static_cast<std::size_t>(k) * kRecordSize,
-                    kRecordSize);
-        std::optional<CfgItem> item = decodeCfgItem(rec);
-        if (!item)
-            return "record " + std::to_string(k + 1) + " is not a drawing item record";
-        read[static_cast<std::size_t>(k)] = *item;
-    }
-    items = read;
-    return {};
-}
 
 void report(State& st, const std::string& text)
 {
     LogMsg(*st.panel, text);
     st.dialogs->message(text);
+}
+
+// Logs `lines` and shows `box`, unless the last reading told the same.
+void notice(State& st, const std::vector<std::string>& lines, const std::string& box)
+{
+    if (st.run.cfgNotice == box)
+        return;
+    st.run.cfgNotice = box;
+    for (const std::string& line : lines)
+        LogMsg(*st.panel, line);
+    st.dialogs->message(box);
 }
 
 // The layers named by the colours of drawing items 2..21 and their text
@@ -416,35 +344,36 @@ CfgLoad loadcfg(State& st)
     const std::string& path = st.run.CfgFile;
     std::error_code ec;
     if (fs::exists(path, ec)) {
-        const std::string problem = readItems(path, st.cfg.Cfg);
-        if (problem.empty())
+        const CfgRead read = readCfgFile(path);
+        if (!read.error.empty()) {
+            st.cfg = defaultCfg();
+            st.run.SheetOpt = 1;
+            const std::string text = "Settings file " + path + " cannot be read: " + read.error
+                                     + "; the default settings are used and the file is left as "
+                                       "it is.";
+            notice(st, {text}, text);
+            return CfgLoad::Damaged;
+        }
+        std::copy_n(read.data.Cfg.begin(), kItemRecordsRead, st.cfg.Cfg.begin());
+        const std::vector<std::string> findings = usedDefaults(path, read, 1, kItemRecordsRead);
+        if (findings.empty()) {
+            st.run.cfgNotice.clear();
             return CfgLoad::Read;
-        st.cfg = defaultCfg();
-        st.run.SheetOpt = 1;
-        report(st, "Settings file " + path + " is not usable (" + problem
-                       + "); the default settings are used and the file is left as it is.");
+        }
+        notice(st, findings,
+               findings.size() == 1
+                   ? findings.front()
+                   : "Settings file " + path + ": " + std::to_string(findings.size())
+                         + " findings, the defaults are used for their records (see the log)");
         return CfgLoad::Damaged;
     }
 
     st.cfg = defaultCfg();
     st.run.SheetOpt = 1;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string tmp = path + ".new";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        const std::string bytes = newCfgFileBytes();
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            report(st, ioError("Settings file cannot be written:", tmp));
-            fs::remove(tmp, ec);
-            return CfgLoad::Failed;
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        report(st, "Settings file " + path + " cannot be created: " + ec.message());
-        fs::remove(tmp, ec);
+    if (const std::string failure = files::replaceFile(path, newCfgFileBytes());
+        !failure.empty()) {
+        report(st, "Settings file " + path + " cannot be created: " + failure);
         return CfgLoad::Failed;
     }
     prepareDrawing(st);

@@ -2,8 +2,9 @@
 // items (Cfg), 40..60 the six table views (ColViews, record 40 the listing
 // options). Little-endian; integers 16-bit, singles 32-bit floats; fixed texts
 // padded with blanks. This module holds the record codec, the defaults, the
-// record reads and writes that the profile window, the output configuration
-// and the listing share, and loadcfg.
+// record reads (each record checked) and writes (each a safe replacement of
+// the file, platform/files) that the profile window, the output
+// configuration and the listing share, and loadcfg.
 #pragma once
 
 #include "model/fixed_text.h"
@@ -12,6 +13,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace model {
 
@@ -81,27 +85,66 @@ std::string defaultCfgFile();
 // place while none has been set.
 [[nodiscard]] std::string settingsFile(const State& st);
 
-// Result of a file operation on the settings file: empty error on success.
+// Result of a file operation on the settings file.
 struct CfgIo {
-    std::string error;
+    std::string error; // the file could not be read or written: the file and the cause
+    // Records read that were not usable, each named with the file; their
+    // defaults are in use: "Settings file /p/kuldo.cfg, record 5: RowH is
+    // not a finite number; the defaults are used".
+    std::vector<std::string> findings;
     bool ok() const { return error.empty(); }
 };
 
-// Reads record n (1-based) of the file; a record past the end of the file
-// reads as zeros.
-CfgIo readCfgRecord(const std::string& path, int n, CfgRecord& rec);
-// Writes record n, leaving the other records as they are (the file is made
-// when missing).
-CfgIo writeCfgRecord(const std::string& path, int n, const CfgRecord& rec);
-// The view records 40..60 of a file.
+// Records first..last of a settings file that are not usable, and why.
+struct CfgFinding {
+    int first = 0;
+    int last = 0;
+    std::string what; // "RowH is 3E+38, outside -1000000 to 1000000"
+    // "record 5", or "records 8 to 60" for several.
+    std::string records() const;
+};
+
+// A settings file read whole, each record checked: a record is not usable
+// when the file ends before its last byte, its placement text cannot fit,
+// a single is not a finite number or a value lies outside its field's range
+// (colour indexes -256 to 256, the sheet option 0 to 3, view codes 16-bit,
+// other sizes and angles within a million).
+struct CfgRead {
+    CfgData data; // records 1..28 and 40..60 as read, the default of each one not usable
+    std::vector<CfgFinding> findings;
+    std::string error; // the file cannot be read (a folder, no access): the cause
+};
+CfgRead readCfgFile(const std::string& path);
+// "Settings file <path>, record 5: <what>".
+std::string findingText(const std::string& path, const CfgFinding& finding);
+// What a reader of the settings file adds to a finding or to the cause of
+// a file it cannot read when it goes on with the defaults.
+inline constexpr std::string_view kCfgDefaultsUsed = "; the defaults are used";
+// The findings that touch records first..last, each as findingText followed
+// by kCfgDefaultsUsed.
+std::vector<std::string> usedDefaults(const std::string& path, const CfgRead& read, int first,
+                                      int last);
+
+// Record n (1..28) of the file, checked as readCfgFile checks it: `item` is
+// the record, or its default when the record is not usable (named in the
+// findings); a file that cannot be read leaves `item` and is the error.
+CfgIo readCfgItem(const std::string& path, int n, CfgItem& item);
+// Puts each record (number, bytes) into the file, leaving the other records
+// as they are (the file is made when missing), in one replacement of the
+// file (platform/files): a failure leaves the old file as it was.
+CfgIo writeCfgRecords(const std::string& path, const std::vector<std::pair<int, CfgRecord>>& recs);
+// The view records 40..60 of a file, checked as readCfgFile checks them;
+// a file that cannot be read leaves `views` and is the error.
 CfgIo readColViews(const std::string& path, std::array<ColView, kColViews>& views);
 CfgIo writeColViews(const std::string& path, const std::array<ColView, kColViews>& views);
+// The view records 40..60 (number, bytes) of `views`, for writeCfgRecords.
+std::vector<std::pair<int, CfgRecord>> colViewRecords(const std::array<ColView, kColViews>& views);
 
 // What loadcfg did.
 enum class CfgLoad {
     Read,    // the existing file was read
     Created, // the file was missing and has been created with the defaults
-    Damaged, // the file is unreadable, truncated or foreign: defaults in use
+    Damaged, // the file is unreadable, or records of it are not usable: defaults in use for them
     Failed,  // the file could not be created: defaults in use
 };
 
@@ -109,9 +152,12 @@ enum class CfgLoad {
 // file with the defaults (SheetOpt becomes 1) and adds to the connected
 // drawing the layers named by the item colours ("3", "2", "50") in those
 // colours and the items' text style "ROMANS". CfgFile is set to the default
-// place when empty. A damaged file is left as it is, reported in the log and
-// in a message, and the defaults are used; a read or write failure is logged
-// with its reason.
+// place when empty. A record that is not usable is named in the log and its
+// defaults are used; a file that cannot be read (a folder, no access) is
+// named with the cause and the defaults are used throughout; either way one
+// message tells the user (not again while the file stays as it was told),
+// and the file is left as it is. A file that cannot be created is reported
+// with its cause.
 CfgLoad loadcfg(State& st);
 
 } // namespace model

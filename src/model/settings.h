@@ -109,6 +109,9 @@ struct RunState {
     std::int32_t GuideStep = 0; // current step of the guided workflow
     std::int32_t UpDown = 0;    // -1 when "Up to Down" is ticked
     std::string CfgFile;        // full path of the settings file
+    // What the last reading of the settings file told the user, so that the
+    // window's repeated start-ups do not tell it again.
+    std::string cfgNotice;
     std::string LastDate;       // date stamp of the drawing's "Lastdate" record
     double DxfOrgX = 0;         // offsets added to DXF output coordinates
     double DxfOrgY = 0;

@@ -2,12 +2,10 @@
 
 #include "model/numtext.h"
 #include "model/print_line.h"
+#include "platform/files/replace_file.h"
 #include "settings/messages.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 
 namespace settings {
 
@@ -63,13 +61,9 @@ std::string infiltrationText(const InfTable& table)
 
 std::string Command16_Click(const InfTable& table, const std::filesystem::path& file)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return "Cannot open " + file.string() + ": " + std::strerror(errno);
-    out << infiltrationText(table);
-    out.close();
-    if (!out)
-        return "Cannot write " + file.string() + ": " + std::strerror(errno);
+    if (const std::string failure = files::replaceFile(file, infiltrationText(table));
+        !failure.empty())
+        return "Cannot write " + file.string() + ": " + failure;
     return {};
 }
 

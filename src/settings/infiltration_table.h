@@ -45,8 +45,9 @@ void applyView(InfTable& table, const std::vector<ViewRow>& rows);
 // next 14-character print zone on: " 1.25" ten blanks "0 ".
 [[nodiscard]] std::string infiltrationText(const InfTable& table);
 
-// "Save Data": writes the lines into `file`, replacing it. An empty text on
-// success, else what failed and why.
+// "Save Data": writes the lines into `file`, replacing it (platform/files).
+// An empty text on success, else "Cannot write <file>: <cause>", the old
+// file then left as it was.
 [[nodiscard]] std::string Command16_Click(const InfTable& table, const std::filesystem::path& file);
 
 // "Close": every box must hold one number (model::parseNumber); then B and C

@@ -14,10 +14,13 @@ FLEX1 UserControl_Initialize(const model::Settings& settings, model::CfgData& cf
     std::error_code ec;
     if (!cfgFile.empty() && std::filesystem::exists(cfgFile, ec)) {
         auto views = cfg.ColViews;
-        if (const model::CfgIo io = model::readColViews(cfgFile, views); io.ok())
+        const model::CfgIo io = model::readColViews(cfgFile, views);
+        if (io.ok())
             cfg.ColViews = views;
         else
             out.box(io.error);
+        for (const std::string& finding : io.findings)
+            out.log(finding);
     }
     return c;
 }

@@ -77,7 +77,9 @@ inline constexpr std::int32_t kControlHeight = 3615;
 // the catalogue titled (SetTitles with `settings`), and, when the settings
 // file `cfgFile` exists, the table views read from its records 40 to 60
 // into cfg.ColViews. A missing file is no fault: nothing is read or said. An
-// unreadable file is reported in a box; the views keep what they held.
+// unreadable file is reported in a box; the views keep what they held. A
+// record not usable is named in the log; its position takes the default
+// views.
 [[nodiscard]] FLEX1 UserControl_Initialize(const model::Settings& settings, model::CfgData& cfg,
                                            const std::string& cfgFile, model::Sink& out);
 

@@ -160,8 +160,13 @@ ListingEnd OutFile(Listing& l)
     std::error_code ec;
     if (!l.cfgFile.empty() && std::filesystem::exists(l.cfgFile, ec)) {
         auto& views = l.cfg.ColViews;
-        if (const model::CfgIo io = model::readColViews(l.cfgFile, views); !io.ok())
-            return fail(l, io.error);
+        const model::CfgIo io = model::readColViews(l.cfgFile, views);
+        if (!io.ok()) {
+            views = model::defaultCfg().ColViews;
+            l.out.log(io.error + std::string(model::kCfgDefaultsUsed));
+        }
+        for (const std::string& finding : io.findings)
+            l.out.log(finding);
         if (views[0].T2 < kFewestLinesPerPage)
             views[0].T2 = kDefaultLinesPerPage;
     }

@@ -54,8 +54,11 @@ struct ListingFile {
 // "Out To file": reloads the views (records 40..60) from the settings file
 // when it exists, finds the listing's place and the drawing's stamp (the
 // record "projecttag" of the dictionary "Lastdate"), then writeListing. A
-// missing stamp or an unreadable settings file ends it with a box, before
-// any file is touched. Throws cad::Error when the drawing is gone.
+// missing stamp ends it with a box, before any file is touched; a settings
+// file that cannot be read (a folder, no access) is named with the cause in
+// the log and the default views are printed; a view record not usable is
+// named in the log and its position takes the default views. Throws
+// cad::Error when the drawing is gone.
 [[nodiscard]] ListingEnd OutFile(Listing& l);
 
 } // namespace tables

@@ -39,7 +39,8 @@ struct OutputConfig {
 // and 105 to 111 ("code - title1 title2"), the views read from records 40
 // to 60 of `cfgFile` when it exists, the options of entry 0, and "Table1"
 // listed. A file that exists but cannot be read is reported; the views then
-// stay as they were.
+// stay as they were. Records not usable take the default views and are
+// named in the findings, for the log.
 [[nodiscard]] model::CfgIo Form_Load(OutputConfig& f, model::CfgData& cfg,
                                      const model::Settings& settings, const std::string& cfgFile);
 

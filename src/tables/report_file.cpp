@@ -3,10 +3,6 @@
 #include "platform/cad/document.h"
 #include "tables/messages.h"
 
-#include <cerrno>
-#include <cstring>
-#include <system_error>
-
 namespace tables {
 
 std::string reportName(std::string_view drawingName, std::string_view ext)
@@ -27,44 +23,24 @@ ReportPlace reportPlace(const cad::Document& doc, std::string_view ext)
     return p;
 }
 
-ReportWriter::ReportWriter(std::filesystem::path file)
-    : m_file(std::move(file)), m_temp(m_file.string() + ".tmp")
+ReportWriter::ReportWriter(std::filesystem::path file) : m_file(std::move(file))
 {
-    if (m_file.empty())
-        return;
-    m_out.open(m_temp, std::ios::binary | std::ios::trunc);
-    if (!m_out.is_open())
-        m_openError = std::strerror(errno);
+    if (!m_file.empty())
+        m_out = std::make_unique<files::Replacement>(m_file);
 }
 
-ReportWriter::~ReportWriter()
+void ReportWriter::line(std::string_view text)
 {
-    if (m_committed)
-        return;
-    m_out.close();
-    std::error_code ec;
-    std::filesystem::remove(m_temp, ec);
+    if (m_out && m_out->write(text))
+        m_out->write("\r\n");
 }
-
-void ReportWriter::line(std::string_view text) { m_out << text << "\r\n"; }
 
 std::string ReportWriter::commit()
 {
-    if (m_file.empty())
+    if (!m_out)
         return kNotSaved;
-    if (!m_openError.empty())
-        return cannotWriteText(m_file.string(), m_openError);
-    m_out.flush();
-    const bool written = static_cast<bool>(m_out);
-    const int error = errno;
-    m_out.close();
-    if (!written || !m_out)
-        return cannotWriteText(m_file.string(), std::strerror(error));
-    std::error_code ec;
-    std::filesystem::rename(m_temp, m_file, ec);
-    if (ec)
-        return cannotWriteText(m_file.string(), ec.message());
-    m_committed = true;
+    if (const std::string failure = m_out->commit(); !failure.empty())
+        return cannotWriteText(m_file.string(), failure);
     return {};
 }
 

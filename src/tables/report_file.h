@@ -1,12 +1,14 @@
 // The text files the reports write beside the drawing: the file name (the
 // drawing's name up to and including its first ".", then the report's
-// extension) and a writer that puts the lines, each ended by CR LF, into a
-// temporary file and replaces the report with it only when every line is
-// written, so that a failed run leaves an earlier report as it was.
+// extension) and a writer that puts the lines, each ended by CR LF, in place
+// of the report only when every line is written (platform/files), so that a
+// failed run leaves an earlier report as it was.
 #pragma once
 
+#include "platform/files/replace_file.h"
+
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,9 +34,6 @@ struct ReportPlace {
 class ReportWriter {
 public:
     explicit ReportWriter(std::filesystem::path file);
-    ~ReportWriter();
-    ReportWriter(const ReportWriter&) = delete;
-    ReportWriter& operator=(const ReportWriter&) = delete;
 
     // Writes one line and CR LF.
     void line(std::string_view text);
@@ -45,10 +44,7 @@ public:
 
 private:
     std::filesystem::path m_file;
-    std::filesystem::path m_temp;
-    std::ofstream m_out;
-    std::string m_openError; // why the temporary file could not be made
-    bool m_committed = false;
+    std::unique_ptr<files::Replacement> m_out; // none while the drawing has no folder
 };
 
 } // namespace tables

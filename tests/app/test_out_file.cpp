@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 namespace {
 
@@ -65,6 +69,55 @@ TEST(OutToFile, writesTheListingOfTheFiveViewsBesideTheDrawing)
     // to 5; the page headers' zones; titles and cells cut to their columns.
     EXPECT_EQ(testsupport::readFile(p.dir / "net1.prn"),
               testsupport::readFile(testsupport::fixture("net1.prn")));
+}
+
+// A settings file cut short in its view records, holding a view code that
+// is no number, or a folder in place of the file: the listing names the file
+// (and the record, or the cause) in the log and prints the default views
+// there. Before, missing records were read as empty views and the listing had
+// its "No." column only, and a folder stopped it with an internal error.
+TEST(OutToFile, viewRecordsThatAreNotUsableAreNamedAndTheDefaultViewsPrinted)
+{
+    const float nan = std::nanf("");
+    struct Case {
+        std::function<void(const std::string& cfg)> damage;
+        std::string logged; // after the file's name
+    };
+    const Case cases[] = {
+        {[](const std::string& cfg) {
+             std::string bytes = testsupport::readFile(cfg);
+             bytes.resize(39 * 128 + 10);
+             std::ofstream(cfg, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         ", records 40 to 60: cut short: the file ends at byte 5002"},
+        {[nan](const std::string& cfg) {
+             std::string bytes = testsupport::readFile(cfg);
+             std::memcpy(bytes.data() + 40 * 128 + 6, &nan, 4); // T4 of view position 1
+             std::ofstream(cfg, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         ", record 41: T4 is not a finite number"},
+        {[](const std::string& cfg) {
+             fs::remove(cfg);
+             fs::create_directory(cfg);
+         },
+         ": Is a directory"},
+    };
+    for (const Case& c : cases) {
+        Listing p;
+        c.damage(p.st.run.CfgFile);
+        p.startAndGetData();
+        const std::size_t shown = p.dialogs.messages.size(); // "Start" tells of a folder
+        p.click("Command25");
+        EXPECT_EQ(p.dialogs.messages.size(), shown);
+        const std::string named = c.logged.starts_with(":") ? "Cannot read " : "Settings file ";
+        EXPECT_TRUE(p.logged(named + p.st.run.CfgFile + c.logged + "; the defaults are used"))
+            << p.panel.LogBox();
+        std::istringstream listing(testsupport::readFile(p.dir / "net1.prn"));
+        int headers = 0;
+        for (std::string line; std::getline(listing, line);)
+            headers += line.rfind("No.   Manhole  ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(headers, 5) << "every view begins with the manhole column";
+    }
 }
 
 TEST(OutToFile, aDrawingNameWithTwoDotsGivesTheNameUpToTheFirst)

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -88,28 +91,99 @@ TEST(CfgRecord, aPlacementTextOf55CharactersFillsTheRecordAndLongerIsCut)
     EXPECT_EQ(cut->Shown, -1);
 }
 
-TEST_F(CfgFileTest, aTruncatedOrForeignFileGivesAMessageAndTheDefaultsAndIsKept)
+// A damaged or foreign settings file: each record that is not usable is
+// named with the file in the log, takes its defaults while the good records
+// are read, and the file stays as it is. Before, NaN, inf and 3e38 were read
+// as they stood, a file cut short was taken as empty records and a folder
+// stopped the command with an internal error.
+TEST_F(CfgFileTest, recordsThatAreNotUsableAreNamedAndTakeTheirDefaults)
 {
     const std::string original = readFile(fixture("kuldo_default.cfg"));
-    const std::string foreign = [&] {
+    // Record n's item with `change` applied, in a copy of the default file.
+    auto changed = [&](int n, const std::function<void(model::CfgItem&)>& change) {
+        model::CfgRecord rec{};
+        std::memcpy(rec.data(), original.data() + (n - 1) * 128, 128);
+        model::CfgItem item = model::decodeCfgItem(rec).value();
+        change(item);
+        rec = model::encodeCfgItem(item);
         std::string f = original;
-        f[32] = '\x40'; // placement length 64 in record 1: not a record of this file
+        std::memcpy(f.data() + (n - 1) * 128, rec.data(), 128);
         return f;
-    }();
-    for (const std::string& content : {original.substr(0, 1000), foreign}) {
+    };
+    std::string foreign = original;
+    foreign[32] = '\x40'; // placement length 64 in record 1: not a record of this file
+    struct Case {
+        std::string content;
+        std::string finding; // the log line after the file's name
+        int record;          // the record given its defaults
+    };
+    const Case cases[] = {
+        {changed(3, [](auto& it) { it.Color = std::nanf(""); }),
+         ", record 3: Color is not a finite number; the defaults are used", 3},
+        {changed(4, [](auto& it) { it.RowH = 3e38F; }),
+         ", record 4: RowH is 3E+38, outside -1000000 to 1000000; the defaults are used", 4},
+        {changed(5, [](auto& it) { it.Rotate = -INFINITY; }),
+         ", record 5: Rotate is not a finite number; the defaults are used", 5},
+        {changed(27, [](auto& it) { it.Color = 7; }),
+         ", record 27: Color is 7, outside 0 to 3; the defaults are used", 27},
+        {original.substr(0, 1000),
+         ", records 8 to 60: cut short: the file ends at byte 1000; the defaults are used", 8},
+        {foreign,
+         ", record 1: its placement text is longer than a record holds; the defaults are used", 1},
+    };
+    for (const Case& c : cases) {
         {
             std::ofstream out(st.run.CfgFile, std::ios::binary | std::ios::trunc);
-            out << content;
+            out << c.content;
         }
-        st.cfg.Cfg[1].Name = "changed";
+        st.cfg = model::CfgData{};
         dialogs.messages.clear();
-        EXPECT_EQ(model::loadcfg(st), model::CfgLoad::Damaged);
-        EXPECT_EQ(readFile(st.run.CfgFile), content) << "the file is left as it was";
-        ASSERT_EQ(dialogs.messages.size(), 1U);
-        EXPECT_NE(dialogs.messages[0].find(st.run.CfgFile), std::string::npos);
-        EXPECT_EQ(panel.logLines().back(), dialogs.messages[0]);
-        EXPECT_EQ(st.cfg.Cfg[1].Name.trimmed(), "Staition/Manhole");
+        EXPECT_EQ(model::loadcfg(st), model::CfgLoad::Damaged) << c.finding;
+        EXPECT_EQ(readFile(st.run.CfgFile), c.content) << "the file is left as it was";
+        const std::string finding = "Settings file " + st.run.CfgFile + c.finding;
+        EXPECT_EQ(panel.logLines().back(), finding);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{finding});
+        const model::CfgData d = model::defaultCfg();
+        const auto k = static_cast<std::size_t>(c.record - 1);
+        EXPECT_EQ(st.cfg.Cfg[k].Name, d.Cfg[k].Name) << c.finding;
+        EXPECT_EQ(st.cfg.Cfg[k].Color, d.Cfg[k].Color) << c.finding;
+        EXPECT_EQ(st.cfg.Cfg[k].RowH, d.Cfg[k].RowH) << c.finding;
+        EXPECT_EQ(st.cfg.Cfg[1].Name.trimmed(), "Staition/Manhole") << "read or default";
     }
+
+    // Every bad record is named; the message counts them.
+    std::string two = changed(3, [](auto& it) { it.VSpace = NAN; });
+    std::memcpy(two.data() + 5 * 128 + 41, "\xff\xff\x7f\x7f", 4); // record 6's Color: 3.4e38
+    {
+        std::ofstream(st.run.CfgFile, std::ios::binary | std::ios::trunc) << two;
+    }
+    dialogs.messages.clear();
+    EXPECT_EQ(model::loadcfg(st), model::CfgLoad::Damaged);
+    const auto log = panel.logLines();
+    ASSERT_GE(log.size(), 2U);
+    EXPECT_NE(log[log.size() - 2].find(", record 3: VSpace is not a finite number"),
+              std::string::npos);
+    EXPECT_NE(log.back().find(", record 6: Color is 3.4028235E+38, outside -256 to 256"),
+              std::string::npos)
+        << log.back();
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Settings file " + st.run.CfgFile
+                                       + ": 2 findings, the defaults are used for their records "
+                                         "(see the log)"});
+}
+
+TEST_F(CfgFileTest, aFolderInPlaceOfTheFileIsNamedWithItsCauseAndTheDefaultsAreUsed)
+{
+    std::filesystem::create_directory(st.run.CfgFile);
+    st.cfg.Cfg[1].Name = "changed";
+    EXPECT_EQ(model::loadcfg(st), model::CfgLoad::Damaged);
+    const std::string message = "Settings file " + st.run.CfgFile
+                                + " cannot be read: Is a directory; the default settings are "
+                                  "used and the file is left as it is.";
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{message});
+    EXPECT_EQ(panel.logLines().back(), message);
+    EXPECT_EQ(st.cfg.Cfg[1].Name.trimmed(), "Staition/Manhole");
+    EXPECT_TRUE(std::filesystem::is_directory(st.run.CfgFile));
 }
 
 TEST_F(CfgFileTest, aFileThatCannotBeCreatedIsReportedWithItsReason)
@@ -126,14 +200,15 @@ TEST_F(CfgFileTest, writingOneRecordLeavesTheOthersAsTheyAre)
     std::filesystem::copy_file(fixture("kuldo_default.cfg"), st.run.CfgFile);
     model::CfgItem sheetOptions;
     sheetOptions.Color = 2;
-    ASSERT_TRUE(model::writeCfgRecord(st.run.CfgFile, 27, model::encodeCfgItem(sheetOptions)).ok());
+    ASSERT_TRUE(
+        model::writeCfgRecords(st.run.CfgFile, {{27, model::encodeCfgItem(sheetOptions)}}).ok());
     const std::string after = readFile(st.run.CfgFile);
     const std::string before = readFile(fixture("kuldo_default.cfg"));
     EXPECT_EQ(after.substr(0, 26 * 128), before.substr(0, 26 * 128));
     EXPECT_EQ(after.substr(27 * 128), before.substr(27 * 128));
-    model::CfgRecord rec{};
-    ASSERT_TRUE(model::readCfgRecord(st.run.CfgFile, 27, rec).ok());
-    EXPECT_EQ(model::decodeCfgItem(rec)->Color, 2.0F);
+    model::CfgItem item;
+    ASSERT_TRUE(model::readCfgItem(st.run.CfgFile, 27, item).ok());
+    EXPECT_EQ(item.Color, 2.0F);
 }
 
 TEST(CfgPlace, isTheProgramFolderOrTheUserConfigurationFolder)

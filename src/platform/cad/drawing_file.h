@@ -1,8 +1,6 @@
 // The drawing's file on disk: reading it whole once its first bytes show DXF
 // text (a binary file is refused before the rest is read, whatever its
-// size), and replacing it safely: a temporary file beside the real target
-// (a symbolic link is followed), with the old file's mode and owner, written,
-// flushed and synced, renamed over the target, then the folder synced.
+// size), and replacing it safely (platform/files).
 #pragma once
 
 #include <filesystem>

@@ -1,10 +1,11 @@
 #include "platform/sheet/zip_package.h"
 
+#include "platform/files/replace_file.h"
 #include "platform/sheet/errors.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
@@ -278,10 +279,11 @@ void Package::remove(std::string_view name)
 
 void Package::write(const std::filesystem::path& file) const
 {
-    QSaveFile out(qtPath(file));
-    if (!out.open(QIODevice::WriteOnly))
-        throw fileError(Error::Kind::WriteFailed, file, out.errorString().toStdString());
+    // The archive is made in memory, then replaces the file as one piece.
+    QByteArray bytes;
     {
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
         QuaZip zip(&out);
         zip.setAutoClose(false);
         zip.setUtf8Enabled(true);
@@ -292,16 +294,13 @@ void Package::write(const std::filesystem::path& file) const
             if (written && !e.removed)
                 written = writeEntry(zip, e);
         zip.close();
-        if (!written || zip.getZipError() != ZIP_OK || out.error() != QFileDevice::NoError) {
-            const std::string cause = out.error() != QFileDevice::NoError
-                                          ? out.errorString().toStdString()
-                                          : "the zip archive cannot be written";
-            out.cancelWriting();
-            throw fileError(Error::Kind::WriteFailed, file, cause);
-        }
+        if (!written || zip.getZipError() != ZIP_OK)
+            throw fileError(Error::Kind::WriteFailed, file, "the zip archive cannot be written");
     }
-    if (!out.commit())
-        throw fileError(Error::Kind::WriteFailed, file, out.errorString().toStdString());
+    const std::string failure = files::replaceFile(
+        file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!failure.empty())
+        throw fileError(Error::Kind::WriteFailed, file, failure);
 }
 
 } // namespace sheet

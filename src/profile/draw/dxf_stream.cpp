@@ -3,8 +3,6 @@
 #include "model/dxf_records.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace profile {
@@ -28,30 +26,24 @@ bool DxfStream::fail(const std::string& why)
 
 bool DxfStream::open(const std::filesystem::path& file)
 {
-    if (m_out.is_open())
-        m_out.close();
     m_measuring = false;
     m_span = {};
     m_file = file;
-    m_out.clear();
-    m_out.open(file, std::ios::binary | std::ios::trunc);
-    if (!m_out.is_open()) {
+    m_out = std::make_unique<files::Replacement>(file);
+    if (!m_out->failure().empty()) {
         m_state = State::NotOpen;
-        m_error = "The DXF file " + file.string() + " could not be opened: " + std::strerror(errno);
+        m_error = "The DXF file " + file.string() + " could not be opened: " + m_out->failure();
+        m_out.reset();
         return false;
     }
     m_state = State::Open;
     m_error.clear();
-    if (!write(model::linetypeTables()) || !write({" 0 ", "SECTION", " 2 ", "ENTITIES"}))
-        return false;
-    m_out.flush();
-    return m_out ? true : fail(std::strerror(errno));
+    return write(model::linetypeTables()) && write({" 0 ", "SECTION", " 2 ", "ENTITIES"});
 }
 
 void DxfStream::measure()
 {
-    if (m_out.is_open())
-        m_out.close();
+    m_out.reset();
     m_state = State::Open;
     m_measuring = true;
     m_span = {};
@@ -72,11 +64,10 @@ bool DxfStream::write(const std::vector<std::string>& lines)
         return fail("");
     if (m_measuring)
         return true;
-    for (const std::string& l : lines) {
-        m_out.write(l.data(), static_cast<std::streamsize>(l.size()));
-        m_out.write(kLineEnd.data(), static_cast<std::streamsize>(kLineEnd.size()));
-    }
-    return m_out ? true : fail(std::strerror(errno));
+    for (const std::string& l : lines)
+        if (!m_out->write(l) || !m_out->write(kLineEnd))
+            return fail(m_out->failure());
+    return true;
 }
 
 bool DxfStream::finish()
@@ -87,14 +78,13 @@ bool DxfStream::finish()
         return true;
     }
     if (m_state != State::Open) {
-        if (m_out.is_open())
-            m_out.close();
+        m_out.reset();
         return fail("");
     }
-    const bool written = write({" 0 ", "ENDSEC", " 0 ", "EOF"});
-    m_out.close();
-    if (written && !m_out)
-        fail(std::strerror(errno));
+    if (write({" 0 ", "ENDSEC", " 0 ", "EOF"}))
+        if (const std::string failure = m_out->commit(); !failure.empty())
+            fail(failure);
+    m_out.reset();
     const bool ok = m_state == State::Open;
     if (ok)
         m_state = State::NotOpen;

@@ -2,15 +2,18 @@
 // by CR LF, texts in Windows-1252 with \U+XXXX for the characters it lacks.
 // The export commands open it (writing the linetype table and the ENTITIES
 // section header) and finish it (the end markers); a drawing run writes its
-// entity records in between. A record is refused while the stream is not
+// entity records in between. Nothing reaches the file before `finish` puts
+// the whole export in its place (platform/files): an export that fails
+// leaves the old file as it was. A record is refused while the stream is not
 // open or once a write has failed (disk full ...), and the stream says why.
 #pragma once
 
 #include "platform/cad/dxf/codepage.h"
+#include "platform/files/replace_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +26,14 @@ public:
 
     DxfStream();
 
-    // Creates (or empties) the file and writes the TABLES section of the
-    // linetypes the records name, then group 0 "SECTION", group 2 "ENTITIES". False when it cannot
-    // (the stream is then not open, or failed when the header could not be written).
+    // Starts the replacement of the file and writes the TABLES section of
+    // the linetypes the records name, then group 0 "SECTION", group 2
+    // "ENTITIES". False when it cannot (the stream is then not open, or
+    // failed when the header could not be written).
     [[nodiscard]] bool open(const std::filesystem::path& file);
-    // Writes group 0 "ENDSEC", group 0 "EOF" and closes the file. False when
-    // the stream was not open or any write of it failed.
+    // Writes group 0 "ENDSEC", group 0 "EOF" and puts the export in place of
+    // the file. False, the old file left as it was, when the stream was not
+    // open or any write of it failed.
     [[nodiscard]] bool finish();
     // Writes the lines of one record. False, writing nothing more, when the
     // stream is not open or the write fails.
@@ -58,7 +63,7 @@ public:
 private:
     bool fail(const std::string& why);
 
-    std::ofstream m_out;
+    std::unique_ptr<files::Replacement> m_out;
     std::filesystem::path m_file;
     State m_state = State::NotOpen;
     bool m_measuring = false;

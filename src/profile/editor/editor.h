@@ -233,14 +233,17 @@ private:
     void moveRow(int step);
     void moveBetweenLists(ListControl& from, ListControl& to, std::int16_t shown);
     void applyColours();
+    // Writes item records first..last, and the view records 40..60 when
+    // `views`, into the settings file in one replacement; a failure is shown.
     void putRecord(int n);
-    void putRecords(int first, int last);
+    void putRecords(int first, int last, bool views = false);
     void runBuilder(int position);
     // The user scale `width` units wide; the height follows the canvas's
     // shape, so that a unit is as high as it is wide.
     void setCanvasScale(double width);
 
     Canvas& m_canvas;
+    std::string m_writeFailure; // the last failure to write the settings file, shown
     DxfStream m_dxf;
 };
 

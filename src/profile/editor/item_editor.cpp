@@ -1,6 +1,7 @@
 #include "model/numtext.h"
 #include "profile/editor/editor.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -13,23 +14,9 @@ constexpr int kTableLast = 16;
 constexpr int kStyleFirst = 17; // the line styles, items 17..24
 constexpr int kStyleLast = 24;
 constexpr const char* kNotSettings = "Not a KULDO settings file: ";
+constexpr int kLoadedItems = 26; // "Load" takes the items of records 1..26
 
 bool isLineStyle(int item) { return item >= kStyleFirst && item <= kStyleLast; }
-
-// Whether `path` holds records 1..26 that read as drawing items.
-bool isSettingsFile(const std::string& path)
-{
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size < 26 * model::kRecordSize || size % model::kRecordSize != 0)
-        return false;
-    for (int n = 1; n <= 26; ++n) {
-        model::CfgRecord rec{};
-        if (!model::readCfgRecord(path, n, rec).ok() || !model::decodeCfgItem(rec))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -166,10 +153,7 @@ void ProfileEditor::Command31_Click()
     for (std::size_t i = 1; i <= 20; ++i)
         if (st.cfg.Cfg[i].Color <= 0)
             st.cfg.Cfg[i].Color = 3;
-    putRecords(2, 21);
-    const model::CfgIo io = model::writeColViews(st.run.CfgFile, st.cfg.ColViews);
-    if (!io.ok())
-        st.dialogs->message(io.error);
+    putRecords(2, 21, true);
 }
 
 void ProfileEditor::Command32_Click()
@@ -177,17 +161,19 @@ void ProfileEditor::Command32_Click()
     const std::string file = st.dialogs->openFile("Open", kLoadFilter, st.run.CfgFile);
     if (file.empty())
         return;
-    if (!isSettingsFile(file)) {
-        st.dialogs->message(kNotSettings + file);
+    // A file of which any record is not usable is refused whole: it would
+    // become the settings file of the window.
+    const model::CfgRead read = model::readCfgFile(file);
+    if (!read.error.empty() || !read.findings.empty()) {
+        const std::string why = !read.error.empty()
+                                    ? read.error
+                                    : read.findings.front().records() + ": "
+                                          + read.findings.front().what;
+        st.dialogs->message(kNotSettings + file + " (" + why + ")");
         return;
     }
     st.run.CfgFile = file;
-    for (int n = 1; n <= 26; ++n) {
-        model::CfgRecord rec{};
-        if (model::readCfgRecord(file, n, rec).ok())
-            if (const auto item = model::decodeCfgItem(rec))
-                st.cfg.Cfg[static_cast<std::size_t>(n - 1)] = *item;
-    }
+    std::copy_n(read.data.Cfg.begin(), kLoadedItems, st.cfg.Cfg.begin());
     applyColours();
     c.picture1Back = c.canvasBack;
     // The lists show the loaded items.
@@ -208,10 +194,7 @@ void ProfileEditor::Command33_Click()
     for (std::size_t i = 0; i <= 25; ++i)
         if (st.cfg.Cfg[i].Color <= 0)
             st.cfg.Cfg[i].Color = 3;
-    putRecords(1, 26);
-    const model::CfgIo io = model::writeColViews(file, st.cfg.ColViews);
-    if (!io.ok())
-        st.dialogs->message(io.error);
+    putRecords(1, 26, true);
 }
 
 void ProfileEditor::moveRow(int step)

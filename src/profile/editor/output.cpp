@@ -274,7 +274,7 @@ bool ProfileOutput::openDxf(const std::string& file)
     if (ed.m_dxf.open(file))
         return true;
     ed.st.dialogs->message(ed.m_dxf.error());
-    (void)ed.m_dxf.finish(); // closes what the failed header left open
+    (void)ed.m_dxf.finish(); // drops what the failed header began
     return false;
 }
 
@@ -336,7 +336,7 @@ void ProfileOutput::Command40_Click()
         ps.DrawMode = kDxfFile;
         ed.RedrawProfile();
         // A record that could not be written ended the drawing with its
-        // message; the file is closed with what it holds.
+        // message; the old file then stays as it was.
         if (ps.DrawMode != kScreen)
             break;
     }

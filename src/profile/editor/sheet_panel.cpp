@@ -20,10 +20,8 @@ void ProfileEditor::Command17_Click()
     model::CfgItem& keyItem = st.cfg.Cfg[27];
     if (!c.Frame2 && !c.Frame1) {
         c.Frame2 = true;
-        model::CfgRecord rec{};
-        if (model::readCfgRecord(st.run.CfgFile, 28, rec).ok())
-            if (const auto decoded = model::decodeCfgItem(rec))
-                keyItem = *decoded;
+        // The window's start named what is wrong with the record.
+        (void)model::readCfgItem(st.run.CfgFile, 28, keyItem);
         c.Text8 = keyItem.HPos;
         c.Text9 = keyItem.RowY.str();
     } else if (c.Frame2) {

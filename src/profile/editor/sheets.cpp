@@ -125,10 +125,8 @@ void ProfileEditor::ff()
     ps.PanX = kSheetLeftX;
 
     model::CfgItem& sheetItem = st.cfg.Cfg[26];
-    model::CfgRecord rec{};
-    if (model::readCfgRecord(st.run.CfgFile, 27, rec).ok())
-        if (const auto decoded = model::decodeCfgItem(rec))
-            sheetItem = *decoded;
+    // The window's start named what is wrong with the record.
+    (void)model::readCfgItem(st.run.CfgFile, 27, sheetItem);
     if (sheetItem.Color == 3)
         c.Text6 = model::singleText(sheetItem.Rotate);
     const int option = static_cast<int>(sheetItem.Color);

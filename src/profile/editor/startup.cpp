@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace profile::editor {
 
@@ -16,20 +18,15 @@ namespace {
 
 constexpr const char* kStartFailed = "Please copy Folder of KULDO to Other Drive (E: or D: ";
 
-// Record n of the settings file into `item`; a file not yet made leaves it.
-void readRecord(const std::string& path, int n, model::CfgItem& item)
+// Record n of the settings file into `item`, checked; a file not yet made
+// or not readable leaves it (loadcfg names the cause). A record not usable
+// gives its default, named in the log when `log` holds.
+void readRecord(model::State& st, int n, model::CfgItem& item, bool log)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw std::runtime_error("The settings file " + path + " is not a file");
-    model::CfgRecord rec{};
-    const model::CfgIo io = model::readCfgRecord(path, n, rec);
-    if (!io.ok())
-        throw std::runtime_error(io.error);
-    if (const auto decoded = model::decodeCfgItem(rec))
-        item = *decoded;
+    const model::CfgIo io = model::readCfgItem(st.run.CfgFile, n, item);
+    if (log)
+        for (const std::string& finding : io.findings)
+            model::LogMsg(*st.panel, finding);
 }
 
 } // namespace
@@ -73,18 +70,21 @@ std::string shortText(double x)
 
 ProfileEditor::ProfileEditor(model::State& state, Canvas& canvas) : st(state), m_canvas(canvas) {}
 
-void ProfileEditor::putRecord(int n)
-{
-    const model::CfgIo io = model::writeCfgRecord(
-        st.run.CfgFile, n, model::encodeCfgItem(st.cfg.Cfg[static_cast<std::size_t>(n - 1)]));
-    if (!io.ok())
-        st.dialogs->message(io.error);
-}
+void ProfileEditor::putRecord(int n) { putRecords(n, n); }
 
-void ProfileEditor::putRecords(int first, int last)
+void ProfileEditor::putRecords(int first, int last, bool views)
 {
+    std::vector<std::pair<int, model::CfgRecord>> recs;
     for (int n = first; n <= last; ++n)
-        putRecord(n);
+        recs.emplace_back(n, model::encodeCfgItem(st.cfg.Cfg[static_cast<std::size_t>(n - 1)]));
+    if (views)
+        for (auto& rec : model::colViewRecords(st.cfg.ColViews))
+            recs.push_back(rec);
+    // The option writes of a start-up repeat: one failure is shown once.
+    const model::CfgIo io = model::writeCfgRecords(st.run.CfgFile, recs);
+    if (!io.ok() && io.error != m_writeFailure)
+        st.dialogs->message(io.error);
+    m_writeFailure = io.error;
 }
 
 void ProfileEditor::setCanvasScale(double width)
@@ -133,8 +133,9 @@ bool ProfileEditor::UserControl_Initialize()
             st.run.CfgFile = model::defaultCfgFile();
         model::CfgItem& sheetItem = st.cfg.Cfg[26];
         model::CfgItem& keyItem = st.cfg.Cfg[27];
-        readRecord(st.run.CfgFile, 27, sheetItem);
-        readRecord(st.run.CfgFile, 28, keyItem);
+        // loadcfg below names what is wrong with record 27.
+        readRecord(st, 27, sheetItem, false);
+        readRecord(st, 28, keyItem, true);
         st.run.SheetOpt = static_cast<std::int32_t>(sheetItem.Color);
         ps.SheetBase = static_cast<std::int16_t>(
             std::clamp(model::leadingNumber(st.settings.FirstSheet), -32768.0, 32767.0));

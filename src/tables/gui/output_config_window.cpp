@@ -1,6 +1,7 @@
 #include "tables/gui/output_config_window.h"
 
 #include "app/gui/window_commands.h"
+#include "model/panel.h"
 #include "model/state.h"
 #include "tables/messages.h"
 
@@ -41,10 +42,11 @@ Form4::Form4(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Output config "));
     build();
-    if (const model::CfgIo io =
-            Form_Load(m_config, m_st.cfg, m_st.settings, model::settingsFile(m_st));
-        !io.ok())
+    const model::CfgIo io = Form_Load(m_config, m_st.cfg, m_st.settings, model::settingsFile(m_st));
+    if (!io.ok())
         m_st.dialogs->message(io.error);
+    for (const std::string& finding : io.findings)
+        model::LogMsg(*m_st.panel, finding);
     List1->addItems(qlist(m_config.List1));
     showConfig();
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {

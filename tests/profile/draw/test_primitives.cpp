@@ -280,15 +280,17 @@ TEST(attplot, setsEveryMatchingAttributeOrAddsATextInItsPlace)
 }
 
 // A record that cannot be written ends the run with one message; the caller
-// learns that the file is incomplete.
-TEST(LINEplot, aDxfFileNotOpenOrFullEndsTheRunWithOneMessage)
+// learns that the file is incomplete. (A disk that fills up is found at the
+// latest when the export is finished: tests/app/gui/test_file_writers.cpp.)
+TEST(LINEplot, aDxfFileNotOpenOrRefusedEndsTheRunWithOneMessage)
 {
-    for (const bool full : {false, true}) {
+    for (const bool device : {false, true}) {
         ProfileRun p;
-        if (full)
-            (void)p.dxf.open("/dev/full");
+        if (device) {
+            EXPECT_FALSE(p.dxf.open("/dev/full")) << "a device is no file to replace";
+        }
         EXPECT_EQ(p.draw(profile::kDxfFile), profile::RunEnd::Incomplete);
-        EXPECT_EQ(p.out.boxes().size(), 1U) << full;
+        EXPECT_EQ(p.out.boxes().size(), 1U) << device;
         EXPECT_EQ(p.out.logs().size(), 1U);
         EXPECT_EQ(p.ps.DrawMode, profile::kDxfFile);
     }

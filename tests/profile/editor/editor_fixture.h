@@ -55,20 +55,19 @@ struct EditorSample : Program {
 
     model::CfgItem record(int n) const
     {
-        model::CfgRecord rec{};
-        EXPECT_TRUE(model::readCfgRecord(st.run.CfgFile, n, rec).ok());
-        return model::decodeCfgItem(rec).value_or(model::CfgItem{});
+        model::CfgItem item;
+        EXPECT_TRUE(model::readCfgItem(st.run.CfgFile, n, item).ok());
+        return item;
     }
 
     // Changes record n of the settings file.
     static void edit(const std::string& file, int n,
                      const std::function<void(model::CfgItem&)>& change)
     {
-        model::CfgRecord rec{};
-        ASSERT_TRUE(model::readCfgRecord(file, n, rec).ok());
-        model::CfgItem item = model::decodeCfgItem(rec).value();
+        model::CfgItem item;
+        ASSERT_TRUE(model::readCfgItem(file, n, item).ok());
         change(item);
-        ASSERT_TRUE(model::writeCfgRecord(file, n, model::encodeCfgItem(item)).ok());
+        ASSERT_TRUE(model::writeCfgRecords(file, {{n, model::encodeCfgItem(item)}}).ok());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -163,11 +164,11 @@ TEST(ProfileItemEditor, saveTurnsColourZeroIntoThreeAndWritesTheItemsAndViewsOnl
     EXPECT_EQ(s.record(1).Color, 3);
     EXPECT_EQ(s.record(5).Color, 3);
     EXPECT_EQ(s.record(26).DivLen, s.st.cfg.Cfg[25].DivLen);
+    const std::string written = testsupport::readFile(saved);
+    ASSERT_EQ(written.size(), 60U * 128);
     for (const int n : {27, 28, 39}) { // records 27 to 39 are not written
-        model::CfgRecord rec{};
-        ASSERT_TRUE(model::readCfgRecord(saved.string(), n, rec).ok());
-        EXPECT_TRUE(std::all_of(rec.begin(), rec.end(), [](std::uint8_t b) { return b == 0; }))
-            << n;
+        const std::string rec = written.substr(static_cast<std::size_t>(n - 1) * 128, 128);
+        EXPECT_EQ(rec, std::string(128, '\0')) << n;
     }
     std::array<model::ColView, model::kColViews> views{};
     ASSERT_TRUE(model::readColViews(saved.string(), views).ok());
@@ -197,12 +198,26 @@ TEST(ProfileItemEditor, loadRefusesAFileThatIsNoSettingsFileAndRefillsTheLists)
     s.open();
     profile::editor::ProfileEditor& ed = *s.ed;
     const std::string old = s.st.run.CfgFile;
+    // A text file, and a settings file whose record 5 holds a row height
+    // that is no number (it was loaded, and the profile window then stopped
+    // on "Invalid property value", naming neither the file nor the record).
     const auto junk = s.folder() / "notes.cfg";
     std::ofstream(junk) << "not settings";
-    s.dialogs.files = {junk.string()};
-    ed.Command32_Click();
-    EXPECT_EQ(s.st.run.CfgFile, old);
-    EXPECT_EQ(s.dialogs.messages.back(), "Not a KULDO settings file: " + junk.string());
+    const auto nan = s.folder() / "nan.cfg";
+    std::filesystem::copy_file(old, nan);
+    EditorSample::edit(nan.string(), 5, [](model::CfgItem& it) { it.RowH = std::nanf(""); });
+    const std::pair<std::filesystem::path, std::string> refused[] = {
+        {junk, "records 1 to 60: cut short: the file ends at byte 12"},
+        {nan, "record 5: RowH is not a finite number"},
+    };
+    for (const auto& [file, why] : refused) {
+        s.dialogs.files = {file.string()};
+        ed.Command32_Click();
+        EXPECT_EQ(s.st.run.CfgFile, old);
+        EXPECT_EQ(s.dialogs.messages.back(),
+                  "Not a KULDO settings file: " + file.string() + " (" + why + ")");
+    }
+    EXPECT_FLOAT_EQ(s.st.cfg.Cfg[4].RowH, 1);
 
     const auto other = s.folder() / "other.cfg";
     std::filesystem::copy_file(old, other);

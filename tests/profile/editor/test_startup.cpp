@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using testsupport::EditorSample;
@@ -92,10 +94,47 @@ TEST(ProfileStartup, aSecondStartUpLeavesOneEntryPerItem)
 TEST(ProfileStartup, aFailingStartUpAsksToCopyTheProgramAndReportsIt)
 {
     EditorSample s;
-    std::filesystem::remove(s.st.run.CfgFile);
-    std::filesystem::create_directory(s.st.run.CfgFile); // a folder where the file should be
+    s.st.run.CfgFile = "/proc/kuldo-no-such-folder/kuldo.cfg"; // cannot be made
     EXPECT_FALSE(s.ed->UserControl_Initialize());
     EXPECT_EQ(s.dialogs.messages.back(), "Please copy Folder of KULDO to Other Drive (E: or D: ");
+}
+
+// A settings file that is a folder, or whose sheet and key-plan records hold
+// numbers that are not finite or out of range: the window opens on the
+// defaults and the log names the file and the record. Before, the folder
+// stopped the window and the sheet option 3e38 gave "Invalid property value"
+// naming neither file nor record.
+TEST(ProfileStartup, aSettingsFileNotUsableIsNamedAndTheWindowOpensOnTheDefaults)
+{
+    {
+        EditorSample s;
+        std::filesystem::remove(s.st.run.CfgFile);
+        std::filesystem::create_directory(s.st.run.CfgFile);
+        s.open();
+        // Told once each, though the start-up reads and writes it again.
+        EXPECT_EQ(s.dialogs.messages,
+                  (std::vector<std::string>{
+                      "Settings file " + s.st.run.CfgFile
+                          + " cannot be read: Is a directory; the default settings are used and "
+                            "the file is left as it is.",
+                      "Cannot read " + s.st.run.CfgFile + ": Is a directory"}));
+        EXPECT_EQ(s.ed->c.List4.items.size() + s.ed->c.List3.items.size(), 16U);
+    }
+    EditorSample s([](const std::string& file) {
+        EditorSample::edit(file, 27, [](model::CfgItem& it) { it.Color = 3e38F; });
+        EditorSample::edit(file, 28, [](model::CfgItem& it) { it.DivLen = INFINITY; });
+    });
+    s.open();
+    const std::string named = "Settings file " + s.st.run.CfgFile;
+    EXPECT_TRUE(s.logged(named + ", record 28: DivLen is not a finite number; the defaults are used"))
+        << s.panel.LogBox();
+    EXPECT_TRUE(s.logged(named + ", record 27: Color is 3E+38, outside 0 to 3; the defaults are used"));
+    EXPECT_EQ(s.dialogs.messages,
+              std::vector<std::string>{named
+                                       + ", record 27: Color is 3E+38, outside 0 to 3; the "
+                                         "defaults are used"});
+    EXPECT_EQ(s.ed->c.Option1, 0);
+    EXPECT_EQ(s.st.cfg.Cfg[27].DivLen, 50.0F);
 }
 
 TEST(ProfileReset, placesTheSelectionAndTheViewOnTheFirstSheet)

@@ -298,9 +298,9 @@ TEST_F(ProfileWindow, theSheetPanelStoresWhatIsTypedIntoIt)
     ASSERT_TRUE(child<QWidget>("Frame2")->isVisible());
     type(child<QLineEdit>("Text6"), "9000");
     EXPECT_EQ(child<QLineEdit>("Text6")->text(), "8000");
-    model::CfgRecord rec{};
-    ASSERT_TRUE(model::readCfgRecord(st.run.CfgFile, 27, rec).ok());
-    EXPECT_EQ(model::decodeCfgItem(rec)->Rotate, 8000);
+    model::CfgItem rec;
+    ASSERT_TRUE(model::readCfgItem(st.run.CfgFile, 27, rec).ok());
+    EXPECT_EQ(rec.Rotate, 8000);
     EXPECT_EQ(form->findChild<QWidget*>("Option1_3")->property("text").toString(), "8000");
 
     child<QPushButton>("Command34")->click(); // "Close"
@@ -330,11 +330,11 @@ TEST_F(ProfileWindow, theKeyPlanMarkerDraggedOnTheCanvasStoresItsPlace)
     // The corner in canvas units, back through the drawing's offsets.
     const profile::editor::ProfileEditor& ed = form->editor();
     const double left = dropped.x() * ed.c.scaleWidth / form->canvas().width();
-    model::CfgRecord rec{};
-    ASSERT_TRUE(model::readCfgRecord(st.run.CfgFile, 28, rec).ok());
-    EXPECT_EQ(model::decodeCfgItem(rec)->HPos,
+    model::CfgItem rec;
+    ASSERT_TRUE(model::readCfgItem(st.run.CfgFile, 28, rec).ok());
+    EXPECT_EQ(rec.HPos,
               model::numText(model::roundHalfEven(left + ed.ps.PanX - 3)));
-    EXPECT_EQ(child<QLineEdit>("Text8")->text().toStdString(), model::decodeCfgItem(rec)->HPos);
+    EXPECT_EQ(child<QLineEdit>("Text8")->text().toStdString(), rec.HPos);
 }
 
 TEST_F(ProfileWindow, aRowHeightTypedIntoTheEditorIsWrittenAtOnce)
@@ -347,9 +347,9 @@ TEST_F(ProfileWindow, aRowHeightTypedIntoTheEditorIsWrittenAtOnce)
     const int item = form->editor().m.CfgSel;
     ASSERT_GE(item, 1);
     type(child<QLineEdit>("Text1_4"), "7.5");
-    model::CfgRecord rec{};
-    ASSERT_TRUE(model::readCfgRecord(st.run.CfgFile, item + 1, rec).ok());
-    EXPECT_EQ(model::decodeCfgItem(rec)->RowH, 7.5F);
+    model::CfgItem rec;
+    ASSERT_TRUE(model::readCfgItem(st.run.CfgFile, item + 1, rec).ok());
+    EXPECT_EQ(rec.RowH, 7.5F);
     EXPECT_EQ(child<QLineEdit>("Text1_4")->text(), "7.5");
 }
 

@@ -52,9 +52,9 @@ struct WindowButtons : testsupport::ProfileWindowTest, ::testing::WithParamInter
     std::int32_t selectedLine() { return model::row(st.tables.Links, ed().ps.SelHigh).Order; }
     model::CfgItem record(int n)
     {
-        model::CfgRecord rec{};
-        EXPECT_TRUE(model::readCfgRecord(st.run.CfgFile, n, rec).ok());
-        return model::decodeCfgItem(rec).value_or(model::CfgItem{});
+        model::CfgItem item;
+        EXPECT_TRUE(model::readCfgItem(st.run.CfgFile, n, item).ok());
+        return item;
     }
     void press(const char* name) { child<QAbstractButton>(name)->click(); }
     void choose(const char* name, int i)
