@@ -38,6 +38,14 @@ struct TownOptions {
     double x0 = 3512000.0; // the outlet
     double y0 = 5406000.0;
     unsigned seed = 7;
+    // Every k-th line gets its upstream manhole's name as a text on layer
+    // "MH-TEXT" at its start (0: none; 2: half the manholes).
+    int mhTextEvery = 0;
+    // Short lines on the sewer layer, each across the middle of a pipe
+    // without meeting its ends, as a drawing with crossings has them.
+    int crossings = 0;
+    // An "Endblock" at the outlet, as a raw drawing has for "Edit".
+    bool outletBlock = false;
 };
 
 namespace town {
@@ -148,6 +156,12 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
     doc.Layers().Add("SEWER");
     doc.Layers().Add("KULDO");
     carriers(ms, {o.x0 + 2000, o.y0 + 2000, 0});
+    if (o.outletBlock) {
+        cad::Block endblock = doc.Blocks().Add({0, 0, 0}, "Endblock");
+        endblock.AddCircle({0, 0, 0}, 1);
+        endblock.AddAttribute(1, 0, "EndPoint", {0, 0, 0}, "MhName", "End");
+        ms.InsertBlock({o.x0, o.y0, 0}, "Endblock", 1, 1, 1, 0);
+    }
     const cad::XData package = [] {
         cad::XData d{cad::xText(1001, "PACKAGE"), cad::xText(1000, "0")};
         for (int k = 0; k < 19; ++k)
@@ -181,6 +195,8 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
             e.SetXData(sewerData(up.name, down.name, b.name, flows));
             e.SetXData(maaData(++written));
             e.SetXData(package);
+            if (o.mhTextEvery > 0 && written % o.mhTextEvery == 0)
+                ms.AddText(up.name, {up.x + 0.1, up.y - 0.1, 0}, 0.5).setLayer("MH-TEXT");
             for (const double side : {1.0, -1.0})
                 if (unit(rng) < branchChance(o, b.level, side))
                     queue.push_back({up, heading + side * (kPi / 2 + 0.3 * (unit(rng) - 0.5)),
@@ -188,6 +204,23 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
                                      "B" + std::to_string(++branches)});
             down = up;
         }
+    }
+    // The crossings go across the first pipes of the drawing, 8 m long.
+    const std::vector<cad::Entity> pipes = ms.entities();
+    int crossed = 0;
+    for (const cad::Entity& pipe : pipes) {
+        if (crossed == o.crossings)
+            break;
+        if (pipe.Layer() != "SEWER")
+            continue;
+        const cad::Point a = pipe.StartPoint();
+        const cad::Point b = pipe.EndPoint();
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        const double nx = -(b.y - a.y) / len * 4;
+        const double ny = (b.x - a.x) / len * 4;
+        const cad::Point m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+        ms.AddLine({m.x - nx, m.y - ny, m.z}, {m.x + nx, m.y + ny, m.z}).setLayer("SEWER");
+        ++crossed;
     }
     doc.SaveAs(path);
     return written;

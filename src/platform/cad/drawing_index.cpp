@@ -1,5 +1,6 @@
 #include "platform/cad/drawing_index.h"
 
+#include "platform/cad/geometry/box.h"
 #include "platform/cad/record_access.h"
 
 #include <algorithm>
@@ -73,15 +74,22 @@ void DrawingIndex::reindex(RecId id)
         m_pieces.resize(m_db.recs.size());
     if (m_state.size() < m_db.recs.size())
         m_state.resize(m_db.recs.size(), 0);
-    auto& index = m_spaces[r.block];
+    if (m_layerIn.size() < m_db.recs.size())
+        m_layerIn.resize(m_db.recs.size(), 0);
+    // A layer change takes the entity out of its old layer's index.
+    if (m_layerIn[id] != r.layer || r.erased) {
+        const auto old = m_spaces.find(key(r.block, m_layerIn[id]));
+        if (old != m_spaces.end())
+            old->second.remove(id);
+    }
     if (r.erased) {
-        index.remove(id);
         m_pieces[id].clear();
         m_pieces[id].shrink_to_fit();
         return;
     }
+    m_layerIn[id] = r.layer;
     m_pieces[id] = m_geometry.pieces(id);
-    index.insert(id, extentsOf(m_pieces[id]));
+    m_spaces[key(r.block, r.layer)].insert(id, extentsOf(m_pieces[id]));
     if ((r.kind == dxf::Kind::Insert || r.kind == dxf::Kind::Dimension)
         && (m_state[id] & kListed) == 0) {
         m_state[id] |= kListed;
@@ -117,37 +125,44 @@ void DrawingIndex::refresh()
     m_marked.clear();
 }
 
-std::vector<RecId> DrawingIndex::query(const geom::Box& window)
+template <typename Wanted>
+std::vector<RecId> DrawingIndex::collect(const geom::Box& window, Wanted wanted)
 {
     refresh();
     std::vector<RecId> out;
-    for (auto& [block, index] : m_spaces) {
-        if (!isSpace(block))
-            continue;
-        for (const auto id : index.query(window))
-            out.push_back(static_cast<RecId>(id));
-    }
+    for (auto& [k, index] : m_spaces)
+        if (wanted(spaceOf(k), layerOf(k)))
+            for (const auto id : index.query(window))
+                out.push_back(static_cast<RecId>(id));
     std::sort(out.begin(), out.end());
     return out;
 }
 
+std::vector<RecId> DrawingIndex::query(const geom::Box& window)
+{
+    return collect(window, [this](std::uint32_t space, std::uint32_t) { return isSpace(space); });
+}
+
+std::vector<RecId> DrawingIndex::queryLayer(std::uint32_t layer, const geom::Box& window)
+{
+    return collect(window, [this, layer](std::uint32_t space, std::uint32_t l) {
+        return l == layer && isSpace(space);
+    });
+}
+
 std::vector<RecId> DrawingIndex::query(std::uint32_t space, const geom::Box& window)
 {
-    refresh();
-    std::vector<RecId> out;
-    const auto it = m_spaces.find(space);
-    if (it == m_spaces.end())
-        return out;
-    for (const auto id : it->second.query(window))
-        out.push_back(static_cast<RecId>(id));
-    return out;
+    return collect(window, [space](std::uint32_t s, std::uint32_t) { return s == space; });
 }
 
 geom::Box DrawingIndex::bounds(std::uint32_t space)
 {
     refresh();
-    const auto it = m_spaces.find(space);
-    return it == m_spaces.end() ? geom::Box{} : it->second.bounds();
+    geom::Box box;
+    for (auto& [k, index] : m_spaces)
+        if (spaceOf(k) == space)
+            geom::include(box, index.bounds());
+    return box;
 }
 
 const std::vector<Piece>& DrawingIndex::pieces(RecId id)
