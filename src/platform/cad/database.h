@@ -64,6 +64,9 @@ struct BlockDef {
     RecId record = 0;            // BLOCK_RECORD entry (R2000 and later)
     std::vector<RecId> entities; // top-level entities in drawing order
     std::uint32_t erasedCount = 0;
+    // The highest viewport number (group 69) given in it so far; 0 until the
+    // first viewport is added, when the block's viewports are read once.
+    std::int64_t lastViewport = 0;
     bool erased = false;
 };
 
