@@ -20,10 +20,13 @@
 #include "platform/cad/document.h"
 
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -97,6 +100,30 @@ inline double branchChance(const TownOptions& o, int level, double side)
     const double p[] = {0.12, 0.3, 0.25, 0.2, 0.0};
     return p[std::min(level, 4)];
 }
+
+// The manholes laid so far, by the square metre they lie in: a branch whose
+// next manhole would lie in the square of another or next to it ends before
+// it, so that no two lines start at one point and every line lies on a path.
+class Manholes {
+public:
+    void add(double x, double y) { m_cells.insert(cell(x, y)); }
+    bool near(double x, double y) const
+    {
+        const auto [cx, cy] = cell(x, y);
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy)
+                if (m_cells.count({cx + dx, cy + dy}))
+                    return true;
+        return false;
+    }
+
+private:
+    static std::pair<std::int64_t, std::int64_t> cell(double x, double y)
+    {
+        return {static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y))};
+    }
+    std::set<std::pair<std::int64_t, std::int64_t>> m_cells;
+};
 
 inline void carriers(cad::Block& space, const cad::Point& p0)
 {
@@ -174,6 +201,8 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
     std::normal_distribution<double> turn(0.0, 0.12);
     std::deque<Branch> queue;
     queue.push_back({{o.x0, o.y0, 0.0, "OUT"}, kPi, 0, segmentsAt(o, 0), "T"});
+    Manholes manholes;
+    manholes.add(o.x0, o.y0);
     int written = 0;
     int branches = 0;
     while (!queue.empty() && written < o.lines) {
@@ -187,6 +216,9 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
             const double length = 35.0 + 40.0 * unit(rng);
             Node up{down.x + length * std::cos(heading), down.y + length * std::sin(heading),
                     down.along + length, b.name + "-" + std::to_string(s)};
+            if (manholes.near(up.x, up.y))
+                break;
+            manholes.add(up.x, up.y);
             cad::Entity e =
                 ms.AddLine({up.x, up.y, up.ground(o)}, {down.x, down.y, down.ground(o)});
             e.setLayer("SEWER");

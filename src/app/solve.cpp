@@ -3,6 +3,7 @@
 #include "cad/command_sink.h"
 #include "cad/markers.h"
 #include "design/context.h"
+#include "design/criteria_check.h"
 #include "design/design_run.h"
 #include "design/quick_solve.h"
 #include "model/rows.h"
@@ -41,6 +42,18 @@ bool checked(network::Net& net)
     return network::checknet(net, status) == network::Outcome::Completed;
 }
 
+// After a completed design run: the network judged against the criteria,
+// then the lines the run left without a design, named, their number the
+// log's last line. Whether every line was designed.
+bool everyLineDesigned(model::State& st, const design::RunResult& run, model::Sink& out)
+{
+    design::reportCriteria(st.tables, design::checkCriteria(st.tables, st.settings), out);
+    if (run.undesigned.empty())
+        return true;
+    design::reportUndesigned(st.tables, run.undesigned, out);
+    return false;
+}
+
 } // namespace
 
 void Command12_Click(model::State& st)
@@ -57,6 +70,8 @@ void Command12_Click(model::State& st)
     const design::RunResult run =
         design::solveall(design::contextOf(st), out, progress, network::sheetOptionsOf(st));
     if (run.end != design::RunEnd::Completed)
+        return;
+    if (!everyLineDesigned(st, run, out))
         return;
     st.run.Solved = 2;
     if (run.pathCost)
@@ -91,6 +106,7 @@ void Command22_Click(model::State& st)
     model::applyStage(panel, model::Stage::Qsolve);
     st.run.CalcMode = "D";
     model::LogMsg(panel, kQsolveDone);
+    design::reportCriteria(st.tables, design::checkCriteria(st.tables, st.settings), out);
 }
 
 } // namespace app

@@ -15,7 +15,10 @@ namespace app {
 // "Solve" (Command12): CalcMode "D", or "S" with "Simulate" ticked; the log
 // line "Solve"; the markers of earlier runs erased; the network check (which
 // links the network); when it passed, the design run (its own progress, "Invert
-// Calculation" and "Solve..."). Only a completed run marks the network solved
+// Calculation" and "Solve..."). A completed run is judged against the
+// criteria (each line outside them logged, then their number); lines it left
+// without a design are named in the log and a box, and their number ends the
+// log. Only a completed run that designed every line marks the network solved
 // (Solved 2, PathCost), rebuilds and renumbers the paths of a workbook
 // network (makepath, then sortpath when that completed), enables
 // the result buttons and puts the whole part of line 1's InvUp into the
@@ -27,7 +30,8 @@ void Command12_Click(model::State& st);
 // (design::Qsolve). It ends on a line the line design gave up (CalcMode stays
 // "S"), or on its boxes "Invert Error" and "Calculation Error , Please Solve "
 // (CalcMode "D"). Completed: manhole types, sheets, the bar cleared, its
-// result buttons, CalcMode "D", "Qsolve..." logged.
+// result buttons, CalcMode "D", "Qsolve..." logged, then the lines outside
+// the criteria and their number.
 void Command22_Click(model::State& st);
 
 } // namespace app

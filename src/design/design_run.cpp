@@ -192,6 +192,7 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
 
     const std::vector<std::int32_t> order = designOrder(t, nL);
     const auto paths = static_cast<long long>(order.size());
+    std::vector<std::int32_t> failed; // in the last pass
     for (int pass = 1; pass <= 2; ++pass) {
         // Each pass designs every line once, the lines entering a junction
         // before the line below it.
@@ -213,11 +214,14 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
             }
             if (last)
                 result.pathCost = r.cost;
+            if (pass == 2 && r.end == PathEnd::Failed && r.failedLine > 0)
+                failed.push_back(r.failedLine);
         }
     }
 
     out.status("");
     progress.clear();
+    result.undesigned = undesignedLines(t, failed);
     network::mhtype(t);
     network::Net net{t,      st,  d.fromWorkbook ? network::Mode::Names : network::Mode::Points,
                      d.calc, out, progress};

@@ -7,12 +7,14 @@
 #pragma once
 
 #include "design/context.h"
+#include "design/undesigned.h"
 #include "model/progress.h"
 #include "model/report.h"
 #include "network/net.h"
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace design {
 
@@ -26,6 +28,8 @@ struct RunResult {
     RunEnd end = RunEnd::Completed;
     // The cost per metre of the path designed last, when it was priced.
     std::optional<double> pathCost;
+    // Completed: the lines the run left without a design (undesigned.h).
+    std::vector<Undesigned> undesigned;
 };
 
 // Runs the design of lines 1..nL (linked, checked and accumulated, paths
@@ -39,10 +43,10 @@ struct RunResult {
 // first running QCalc on the lines the path's walk designs (not for SysType
 // 3); a line below a junction is designed once in each pass, by the path of
 // its main upstream line, after every path entering there; (5) the status
-// cleared, mhtype, setsheet with `sheets`, "Solve..." logged. Esc (in the
-// ground slopes or in any path) or a stopped path ends the run at once. The
-// same report about the same line is made once in a run. The bar shows the
-// paths designed.
+// cleared, the lines left undesigned noted, mhtype, setsheet with `sheets`,
+// "Solve..." logged. Esc (in the ground slopes or in any path) or a stopped
+// path ends the run at once. The same report about the same line is made once
+// in a run. The bar shows the paths designed.
 [[nodiscard]] RunResult solveall(const Context& d, model::Sink& out, model::Progress& progress,
                                  const network::SheetOptions& sheets);
 

@@ -4,6 +4,9 @@
 #include "model/rows.h"
 #include "model/status_text.h"
 
+#include <array>
+#include <cstddef>
+
 namespace design {
 
 namespace {
@@ -23,13 +26,69 @@ bool startsAfresh(const model::Tables& t, std::int32_t line, std::int32_t u)
            || model::hasLetter(status, 'F');
 }
 
-// The level m lowered below the crown of an entering line of diameter `dia`
-// (mm) whose InvDown is `invDown`.
-double belowEntering(double m, float lineDia, float dia, float invDown, double headloss)
+// A line entering the start manhole of a line beside its main upstream line.
+struct Entering {
+    float dia;     // mm
+    float invDown; // m
+};
+
+// At most two lines and three outer lines enter beside the main upstream line.
+struct EnteringLines {
+    std::array<Entering, 5> at{};
+    std::size_t count = 0;
+    void add(const model::SewerLine& l)
+    {
+        if (l.Dia > 0.0F)
+            at[count++] = {l.Dia, l.InvDown};
+    }
+    const Entering* begin() const { return at.data(); }
+    const Entering* end() const { return at.data() + count; }
+};
+
+// The other lines with a diameter entering the start of `line`: Join2 and
+// Join3 of its main upstream line u, then its outer lines unless the network
+// came from a workbook. A line without diameter has no crown to go below.
+EnteringLines enteringLines(const Context& d, std::int32_t line, std::int32_t u)
 {
-    const double allowance = dia == lineDia ? headloss + kSmallDrop : 0.0;
-    const double crownMatched = static_cast<double>(invDown) - (lineDia - dia) / 1000.0;
-    return m > crownMatched ? crownMatched - allowance : m;
+    const model::Tables& t = d.t;
+    EnteringLines found;
+    if (u > 0) {
+        const model::LineLink& ku = model::row(t.Links, u);
+        for (const std::int32_t j :
+             {model::lineOrNone(t, ku.Join2), model::lineOrNone(t, ku.Join3)})
+            if (j > 0)
+                found.add(model::row(t.Lines, j));
+    }
+    if (!d.fromWorkbook) {
+        const model::LineLink& k = model::row(t.Links, line);
+        for (const std::int32_t j : {k.OutUp, k.OutUp2, k.OutUp3})
+            if (j > 0 && static_cast<std::size_t>(j) < t.OuterLines.size())
+                found.add(model::row(t.OuterLines, j));
+    }
+    return found;
+}
+
+// The start invert of a line of diameter `lineDia` (mm) that puts its crown
+// level with the crown of `e`.
+double crownMatched(float lineDia, const Entering& e)
+{
+    return static_cast<double>(e.invDown) - (lineDia - e.dia) / 1000.0;
+}
+
+// The level m lowered below the crown of an entering line `e`.
+double belowEntering(double m, float lineDia, const Entering& e, double headloss)
+{
+    const double allowance = e.dia == lineDia ? headloss + kSmallDrop : 0.0;
+    const double x = crownMatched(lineDia, e);
+    return m > x + kLevelTolerance ? x - allowance : m;
+}
+
+// Whether the junction rule places the line below the other entering lines:
+// not an existing line ("E") nor a lift station ("L").
+bool belowJunction(const model::SewerLine& l)
+{
+    const std::string& status = l.Status.str();
+    return !model::hasLetter(status, 'E') && !model::hasLetter(status, 'L');
 }
 
 } // namespace
@@ -45,22 +104,31 @@ void layDown(model::SewerLine& l)
         static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
 }
 
-void closeSmallDrop(model::Tables& t, std::int32_t line)
+void closeSmallDrop(const Context& d, std::int32_t line)
 {
+    model::Tables& t = d.t;
     const std::int32_t u = upOf(t, line);
     if (u == 0)
         return;
     model::SewerLine& l = model::row(t.Lines, line);
-    const double drop = static_cast<double>(model::row(t.Lines, u).InvDown) - l.InvUp;
-    if (drop > 0.0 && drop < kSmallDrop)
-        l.InvUp = model::row(t.Lines, u).InvDown;
+    const float up = model::row(t.Lines, u).InvDown;
+    const double drop = static_cast<double>(up) - l.InvUp;
+    if (!(drop > 0.0 && drop < kSmallDrop - kLevelTolerance))
+        return;
+    // Closing the drop would otherwise lift the line above the crown of a
+    // smaller or lower line entering the manhole beside u: water standing
+    // in that line, or running uphill out of it.
+    if (belowJunction(l))
+        for (const Entering& e : enteringLines(d, line, u))
+            if (up > crownMatched(l.Dia, e) + kLevelTolerance)
+                return;
+    l.InvUp = up;
 }
 
 void startInvert(const Context& d, std::int32_t line, bool markJoins)
 {
     model::Tables& t = d.t;
     model::SewerLine& l = model::row(t.Lines, line);
-    const std::string& status = l.Status.str();
     const std::int32_t u = upOf(t, line);
     const double headloss = d.settings.MhHeadloss;
 
@@ -73,35 +141,21 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins)
             l.InvUp = static_cast<float>(lu.InvDown - headloss);
     }
 
-    const model::LineLink& ku = model::row(t.Links, u);
-    const std::int32_t joins[] = {u > 0 ? model::lineOrNone(t, ku.Join2) : 0,
-                                  u > 0 ? model::lineOrNone(t, ku.Join3) : 0};
-    if (markJoins)
-        for (const std::int32_t j : joins)
+    if (markJoins && u > 0) {
+        const model::LineLink& ku = model::row(t.Links, u);
+        for (const std::int32_t j :
+             {model::lineOrNone(t, ku.Join2), model::lineOrNone(t, ku.Join3)})
             if (j > 0)
                 model::row(t.Links, j).Mark = 1;
-
-    if (!model::hasLetter(status, 'E')) {
-        double m = l.InvUp;
-        // A line without diameter has no crown to go below.
-        for (const std::int32_t j : joins)
-            if (j > 0 && model::row(t.Lines, j).Dia > 0.0F) {
-                const model::SewerLine& e = model::row(t.Lines, j);
-                m = belowEntering(m, l.Dia, e.Dia, e.InvDown, headloss);
-            }
-        if (!d.fromWorkbook) {
-            const model::LineLink& k = model::row(t.Links, line);
-            for (const std::int32_t j : {k.OutUp, k.OutUp2, k.OutUp3})
-                if (j > 0 && static_cast<std::size_t>(j) < t.OuterLines.size()
-                    && model::row(t.OuterLines, j).Dia > 0.0F) {
-                    const model::SewerLine& e = model::row(t.OuterLines, j);
-                    m = belowEntering(m, l.Dia, e.Dia, e.InvDown, headloss);
-                }
-        }
-        if (!model::hasLetter(status, 'L'))
-            l.InvUp = static_cast<float>(m);
     }
-    closeSmallDrop(t, line);
+
+    if (belowJunction(l)) {
+        double m = l.InvUp;
+        for (const Entering& e : enteringLines(d, line, u))
+            m = belowEntering(m, l.Dia, e, headloss);
+        l.InvUp = static_cast<float>(m);
+    }
+    closeSmallDrop(d, line);
 }
 
 void finishLine(const Context& d, std::int32_t line)
@@ -114,11 +168,11 @@ void finishLine(const Context& d, std::int32_t line)
         l.InvDown = invertAtCover(l, l.GrDown);
         l.InvUp = static_cast<float>(static_cast<double>(l.InvDown)
                                      + static_cast<double>(l.Length) * l.Slope);
-        closeSmallDrop(t, line);
+        closeSmallDrop(d, line);
     }
     l.InvDown = static_cast<float>(model::roundHalfEven(l.InvDown * 100.0) / 100.0);
     l.InvUp = static_cast<float>(model::roundHalfEven(l.InvUp * 100.0) / 100.0);
-    closeSmallDrop(t, line);
+    closeSmallDrop(d, line);
 
     const std::int32_t u = upOf(t, line);
     if (existing && u > 0) {

@@ -14,6 +14,11 @@ namespace design {
 
 // Drops at a start manhole smaller than this (m) are closed.
 inline constexpr double kSmallDrop = 0.05;
+// Levels are single-precision numbers: two levels a whole number of
+// centimetres apart differ by a few micrometres more or less than that
+// (100.02 - 99.97 gives 0.0499954). Drops between levels are judged within
+// this margin (m), so that a drop of exactly 5 cm stays a drop.
+inline constexpr double kLevelTolerance = 0.001;
 
 // Start invert of `line`: InvUp at the minimum cover below the upstream ground
 // for the first line of its path, a line flagged "E", "L" or "F", or one
@@ -21,8 +26,9 @@ inline constexpr double kSmallDrop = 0.05;
 // line u, at least MhHeadloss below its InvDown. A line without "E" then
 // starts below the crown-matched level of every other line entering the
 // manhole (Join2 and Join3 of u, and the outer lines unless the network came
-// from a workbook; not a line without diameter), MhHeadloss + 0.05 lower
-// where the diameters are equal; a lift station ("L") keeps its level. With markJoins (every path
+// from a workbook; not a line without diameter) when it lies more than
+// kLevelTolerance above it, MhHeadloss + 0.05 lower where the diameters are
+// equal; a lift station ("L") keeps its level. With markJoins (every path
 // design but that of the whole network) Join2 and Join3 of u get Mark 1. Ends with closeSmallDrop.
 void startInvert(const Context& d, std::int32_t line, bool markJoins);
 
@@ -40,8 +46,11 @@ void finishLine(const Context& d, std::int32_t line);
 // InvDown of `l` from its InvUp: InvUp - Slope x Length.
 void layDown(model::SewerLine& l);
 
-// A drop of less than 5 cm between the main upstream line's InvDown and the
-// line's InvUp is closed by raising InvUp; Slope stays.
-void closeSmallDrop(model::Tables& t, std::int32_t line);
+// A drop of less than 5 cm (by more than kLevelTolerance) between the main
+// upstream line's InvDown and the line's InvUp is closed by raising InvUp;
+// Slope stays. Not for a line that the junction rule of startInvert places
+// below another entering line, when closing would lift it above that rule's
+// crown-matched level.
+void closeSmallDrop(const Context& d, std::int32_t line);
 
 } // namespace design

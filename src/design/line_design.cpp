@@ -260,8 +260,13 @@ LineReport designline(const Context& d, std::int32_t line)
     }
     calcflow(t, st, line);
 
+    const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;
+    // An existing pipe keeps its diameter and slope whatever it carries: one
+    // that cannot carry its design flow is reported as a new one is.
+    if (model::hasLetter(ln.Status.str(), 'E') && ratio && *ratio > 1.0)
+        markOverload(r, *ratio, d.fromWorkbook);
     // A line running full gets no velocities.
-    if (qfull(t, c.Qd, line).ratio.value_or(0.0) >= 1.0)
+    if (ratio.value_or(0.0) >= 1.0)
         return r;
     if (ln.Slope > 0.0F)
         storeLinePar(linepar(t, st, c.Qd, line, ln.Slope, ln.Dia), c.Qd, c.Vd);

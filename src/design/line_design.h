@@ -1,8 +1,9 @@
 // Line design (designline): chooses one line's diameter from the diameter
 // table for its design flow Qd, raising its slope to the row's minimum slope,
 // then computes its infiltration, recomputes its flows (calcflow) and its
-// velocities (linepar). An existing line ("E") keeps diameter and slope. The
-// result says how the design ended; reportLine shows it.
+// velocities (linepar). An existing line ("E") keeps diameter and slope; one
+// that cannot carry its design flow ends Overloaded. The result says how the
+// design ended; reportLine shows it.
 #pragma once
 
 #include "design/context.h"

@@ -10,16 +10,16 @@
 
 namespace design {
 
-LinePar linepar(model::Tables& t, const model::Settings& st, double flow, std::int32_t line,
-                double slope, double dia)
+LinePar lineparOf(const model::Tables& t, const model::Settings& st, double flow, std::int32_t line,
+                  double slope, double dia)
 {
     LinePar r;
     r.flow = flow;
     r.dia = dia;
     if (!model::isLine(t, line))
         return r;
-    model::SewerLine& ln = model::row(t.Lines, line);
-    model::LineCalc& c = model::row(t.Calc, line);
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    const model::LineCalc& c = model::row(t.Calc, line);
     const std::string& status = ln.Status.str();
 
     float n = ownN(status);
@@ -35,15 +35,6 @@ LinePar linepar(model::Tables& t, const model::Settings& st, double flow, std::i
             n = kDefaultN;
         r.n = n;
         r.dia = ln.Dia;
-        if (ln.Dia > 0.0F) {
-            // Full-flow friction slope taken to four decimals, plus 0.0001.
-            const double qf1 =
-                1000.0 * model::kPi / (kFourPow53 * n) * std::pow(r.dia / 1000.0, kEightThirds);
-            const double ratio = c.Qd / qf1;
-            ln.Slope = static_cast<float>(model::roundHalfEven(10000.0 * ratio * ratio) / 10000.0
-                                          + 0.0001);
-            c.Vd = static_cast<float>(c.Qd / (model::kPi * std::pow(r.dia / 2000.0, 2)) / 1000.0);
-        }
         return r;
     } else if (!nWithin(n, 0.01F, 0.04F)) {
         n = model::row(t.DiaTab, model::finddia(t, dia)).n;
@@ -70,6 +61,26 @@ LinePar linepar(model::Tables& t, const model::Settings& st, double flow, std::i
     if (model::hasLetter(status, 'F'))
         ratio = 1.0;
     r.velocity = vf * ratio;
+    return r;
+}
+
+LinePar linepar(model::Tables& t, const model::Settings& st, double flow, std::int32_t line,
+                double slope, double dia)
+{
+    const LinePar r = lineparOf(t, st, flow, line, slope, dia);
+    if (!model::isLine(t, line))
+        return r;
+    model::SewerLine& ln = model::row(t.Lines, line);
+    const std::string& status = ln.Status.str();
+    if (model::hasLetter(status, 'E') || !model::hasLetter(status, 'F') || !(ln.Dia > 0.0F))
+        return r;
+    model::LineCalc& c = model::row(t.Calc, line);
+    // Full-flow friction slope taken to four decimals, plus 0.0001.
+    const double qf1 =
+        1000.0 * model::kPi / (kFourPow53 * r.n) * std::pow(r.dia / 1000.0, kEightThirds);
+    const double ratio = c.Qd / qf1;
+    ln.Slope = static_cast<float>(model::roundHalfEven(10000.0 * ratio * ratio) / 10000.0 + 0.0001);
+    c.Vd = static_cast<float>(c.Qd / (model::kPi * std::pow(r.dia / 2000.0, 2)) / 1000.0);
     return r;
 }
 

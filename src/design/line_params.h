@@ -29,10 +29,15 @@ struct LinePar {
 };
 
 // Evaluates `line` at `flow` (l/s) with the caller's slope (m/m) and diameter
-// (mm), the velocity taking the depth factor of n when nVariable is on. For a
-// full line ("F" without "E") it writes the line's Slope (the full-flow slope
-// to four decimals plus 0.0001) and Calc Vd (the full-pipe velocity at Qd),
-// unless its diameter is 0. Reports nothing.
+// (mm), the velocity taking the depth factor of n when nVariable is on. Reads
+// only: a full line ("F" without "E") gets its flow, diameter and n.
+[[nodiscard]] LinePar lineparOf(const model::Tables& t, const model::Settings& st, double flow,
+                                std::int32_t line, double slope, double dia);
+
+// lineparOf, and for a full line ("F" without "E") whose diameter is not 0
+// the writes of its hydraulics: the line's Slope (the full-flow slope to four
+// decimals plus 0.0001) and Calc Vd (the full-pipe velocity at Qd). Reports
+// nothing.
 [[nodiscard]] LinePar linepar(model::Tables& t, const model::Settings& st, double flow,
                               std::int32_t line, double slope, double dia);
 

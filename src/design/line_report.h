@@ -34,8 +34,9 @@ struct ErrorMarker {
 // How the design of a line ended.
 enum class LineEnd {
     Done,       // designed
-    Overloaded, // designed with the last table row it could take, which cannot
-                // carry the design flow: LineReport::overload says by how much
+    Overloaded, // designed with the last table row it could take, or an
+                // existing pipe, which cannot carry the design flow:
+                // LineReport::overload says by how much
     Abandoned,  // its diameter, or the estimate for its flow, is above the
                 // last table row: nothing designed; the text is logged
     NoDiameter, // no diameter could be chosen (empty table, a row of diameter

@@ -1,6 +1,7 @@
 #include "design/messages.h"
 
 #include "model/numtext.h"
+#include "model/rows.h"
 
 #include <array>
 #include <charconv>
@@ -80,5 +81,87 @@ std::string passLimitText(const std::string& step, std::int32_t line, int passes
     return step + " of line " + std::to_string(line) + " ended after " + std::to_string(passes)
            + " steps of the slope";
 }
+
+namespace {
+
+// "3 lines" or "1 line".
+std::string linesText(std::int64_t lines)
+{
+    return std::to_string(lines) + (lines == 1 ? " line" : " lines");
+}
+
+// Covers and flows to two decimals; velocities, fillings and crowns to three,
+// so that a value just beyond a round limit does not read as the limit.
+std::string two(double x) { return model::FormatNum(x, 2); }
+std::string three(double x) { return model::FormatNum(x, 3); }
+
+} // namespace
+
+std::string linePlace(const model::Tables& tables, std::int32_t line)
+{
+    const model::SewerLine& l = model::row(tables.Lines, line);
+    std::string place = "Line " + std::to_string(line);
+    const std::string lateral = l.Latral.trimmed();
+    const std::string f = l.From.trimmed();
+    const std::string t = l.To.trimmed();
+    std::string names = lateral;
+    if (!f.empty() || !t.empty())
+        names += (names.empty() ? "" : ", ") + f + " - " + t;
+    return names.empty() ? place : place + " (" + names + ")";
+}
+
+std::string criteriaText(const CriteriaFinding& f, const std::string& place)
+{
+    const std::string limit = model::numText(model::roundTo(f.limit, 3));
+    switch (f.criterion) {
+    case Criterion::NoDiameter: return place + ": diameter 0";
+    case Criterion::Cover:
+        return place + ": cover " + two(f.value) + " m at the "
+               + (f.upstream ? "upstream" : "downstream") + " end, below the minimum " + limit
+               + " m";
+    case Criterion::MaxVelocity:
+        return place + ": velocity " + three(f.value) + " m/s, above the maximum " + limit + " m/s";
+    case Criterion::MinVelocity:
+        return place + ": velocity " + three(f.value) + " m/s at h/D " + three(f.filling)
+               + ", below the minimum " + limit + " m/s";
+    case Criterion::Filling:
+        return place + ": h/D " + three(f.value) + ", above the limit " + limit;
+    case Criterion::Capacity:
+        return place + ": design flow " + two(f.value) + " l/s, above the full capacity "
+               + two(f.limit) + " l/s";
+    case Criterion::Crown:
+        return place + ": crown " + three(f.value) + " m, above the crown " + three(f.limit)
+               + " m of line " + std::to_string(f.other) + " entering its manhole";
+    }
+    return place;
+}
+
+std::string outsideCriteriaText(std::int64_t lines)
+{
+    return linesText(lines) + " outside the criteria";
+}
+
+std::string notDesignedText(const std::string& place, Undesigned::Why why)
+{
+    switch (why) {
+    case Undesigned::Why::NotReached: return place + ": not designed, the design did not reach it";
+    case Undesigned::Why::NoDiameter: return place + ": not designed, no diameter";
+    case Undesigned::Why::Failed: return place + ": not designed, its design failed";
+    }
+    return place + ": not designed";
+}
+
+std::string notDesignedBox(const std::vector<std::int32_t>& lines)
+{
+    constexpr std::size_t kNamed = 10;
+    std::string text = notDesignedCount(static_cast<std::int64_t>(lines.size())) + ":";
+    for (std::size_t k = 0; k < lines.size() && k < kNamed; ++k)
+        text += (k == 0 ? " " : ", ") + std::to_string(lines[k]);
+    if (lines.size() > kNamed)
+        text += ", ...";
+    return text;
+}
+
+std::string notDesignedCount(std::int64_t lines) { return linesText(lines) + " not designed"; }
 
 } // namespace design

@@ -3,8 +3,13 @@
 // line computation and the cost limit.
 #pragma once
 
+#include "design/criteria_check.h"
+#include "design/undesigned.h"
+#include "model/tables.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace design {
 
@@ -60,5 +65,24 @@ inline constexpr std::int32_t kGroundSlopeMarker = 151;
 
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
+
+// Line `line` of `t` as the design's findings name it: "Line 12 (Main, M4 -
+// M5)" with its lateral and manhole names trimmed; what is blank is left out
+// ("Line 12").
+[[nodiscard]] std::string linePlace(const model::Tables& t, std::int32_t line);
+// "Line 12 (Main, M4 - M5): cover 1.08 m at the upstream end, below the
+// minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s": a line
+// outside the criteria, at `place` (linePlace).
+[[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
+// "3 lines outside the criteria"; "1 line outside the criteria".
+[[nodiscard]] std::string outsideCriteriaText(std::int64_t lines);
+
+// "Line 7 (Lat2, M8 - M9): not designed, the design did not reach it" (or
+// ", no diameter", ", its design failed").
+[[nodiscard]] std::string notDesignedText(const std::string& place, Undesigned::Why why);
+// "2 lines not designed: 7, 8" in a message box; after ten numbers ", ...".
+[[nodiscard]] std::string notDesignedBox(const std::vector<std::int32_t>& lines);
+// "2 lines not designed"; "1 line not designed".
+[[nodiscard]] std::string notDesignedCount(std::int64_t lines);
 
 } // namespace design

@@ -80,6 +80,9 @@ PathResult waterPass(const Context& d, model::Sink& out, std::int32_t line, Path
         } else {
             out.log(skippedStepText("Ground slope", i, "length 0"), i);
         }
+        // Laid by the run: the lines no walk lays are named after it.
+        if (mode == PathMode::Network)
+            model::row(t.Links, i).Mark = 1;
         const std::int32_t next = downOf(t, i);
         if (mode == PathMode::Network && next > 0 && upOf(t, next) != i)
             break;
@@ -155,6 +158,11 @@ PathEnd designLine(PathWalk& w, std::int32_t i)
             return PathEnd::Cancelled;
         if (e == StepEnd::Failed)
             return PathEnd::Failed;
+        // The line designs of the slope steps may have enlarged the pipe
+        // after its start invert was set, leaving its crown above the crown
+        // upstream and its cover short: the start is set again for the
+        // diameter the pipe ends with (an unchanged pipe stays where it was).
+        startInvert(d, i, mode != PathMode::Network);
     }
     finishLine(d, i);
     if (!finiteLevels(l)) {
@@ -205,7 +213,7 @@ PathResult solvepath(const Context& d, model::Sink& out, model::Progress& progre
         if (e == PathEnd::Cancelled || e == PathEnd::Stopped)
             return stop(w, e);
         if (e == PathEnd::Failed)
-            return {e, std::nullopt};
+            return {e, std::nullopt, i};
         const std::int32_t down = downOf(t, i);
         if (mode == PathMode::Network && down > 0 && meetsDesignedLine(t, i, down))
             return {PathEnd::Joined, std::nullopt};

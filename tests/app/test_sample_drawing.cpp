@@ -50,9 +50,10 @@ TEST(SampleDrawing, startAndGetDataReadTheWholeNetwork)
 }
 
 // Every line: a table diameter, at least its minimum slope, its crown at
-// least its minimum cover below the ground at both ends, no invert rising
-// into the line below, velocities within the criteria (the minimum velocity
-// where the flow fills the pipe to MinHD); the existing pipe as it was.
+// least its minimum cover below the ground at both ends, no invert or crown
+// rising into the line below, velocities within the criteria (the minimum
+// velocity where the flow fills the pipe to MinHD); the existing pipe as it
+// was. The program's own check of the criteria finds nothing either.
 TEST(SampleDrawing, theWholeRoadDesignsTheTownSoundly)
 {
     Sample p;
@@ -67,7 +68,9 @@ TEST(SampleDrawing, theWholeRoadDesignsTheTownSoundly)
     for (const char* entry : {"EDIT...", "Match...", "Get data...", "Invert Calculation"})
         EXPECT_LT(at(entry), end) << entry;
     EXPECT_LT(at("Get data..."), at("Invert Calculation"));
-    EXPECT_EQ(log.back(), "Solve...");
+    ASSERT_GE(log.size(), 2U);
+    EXPECT_EQ(log[log.size() - 2], "Solve...");
+    EXPECT_EQ(log.back(), "0 lines outside the criteria");
     EXPECT_EQ(p.st.run.Solved, 2);
     EXPECT_TRUE(p.panel.enabled("Command13")) << "View";
 
@@ -89,6 +92,9 @@ TEST(SampleDrawing, theWholeRoadDesignsTheTownSoundly)
         EXPECT_LE(l.InvDown, l.InvUp) << i;
         if (const std::int32_t d = model::row(t.Links, i).Down; d > 0) {
             EXPECT_LE(model::row(t.Lines, d).InvUp, l.InvDown + 1e-4) << i;
+            EXPECT_LE(model::row(t.Lines, d).InvUp + model::row(t.Lines, d).Dia / 1000,
+                      l.InvDown + l.Dia / 1000 + 1e-4)
+                << i << ": the crown below rises above this line's crown";
         }
         EXPECT_LE(c.Vd, row.Maxvel) << i;
         const bool existing = l.Status.trimmed() == "E";

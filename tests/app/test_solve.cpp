@@ -150,6 +150,112 @@ TEST(Solve, aWorkbookNetworkHasItsPathsRenumberedAfterTheDesign)
     }
 }
 
+// A small network of tests/fixtures/make_design_dxf.py after "Start" and
+// "Get Data".
+struct SmallNetwork : Program {
+    cad::Document& doc;
+    explicit SmallNetwork(const std::string& name)
+        : doc(host.Documents().Open(testsupport::fixture(name)))
+    {
+        click("Command10");
+        click("Command16");
+    }
+    const model::SewerLine& line(std::int32_t i) const { return model::row(st.tables.Lines, i); }
+    double coverUp(std::int32_t i) const
+    {
+        return line(i).GrUp - line(i).InvUp - line(i).Dia / 1000.0;
+    }
+};
+
+// A lone pipe on flat ground carrying 30 l/s: the slope design tried 200 mm,
+// set the start for it, and ended on 250 mm without setting the start again,
+// its crown 5 cm too high (cover 1.15 m of 1.2 m). Below a 200 mm pipe a
+// 250 mm pipe starts exactly 5 cm lower, crowns level: in single precision
+// the drop read as 0.0499954, was closed as a drop under 5 cm, and left the
+// crown 5 cm above the crown upstream. Both designs now meet the criteria.
+TEST(Solve, anEnlargedPipeKeepsItsCoverAndAPipe50mmLargerItsCrownMatching)
+{
+    SmallNetwork p("design_levels.dxf");
+    p.click("Command12");
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+    ASSERT_EQ(p.st.run.Solved, 2);
+    EXPECT_FLOAT_EQ(p.line(1).Dia, 250);
+    EXPECT_FLOAT_EQ(p.line(1).InvUp, 98.55F);
+    EXPECT_NEAR(p.coverUp(1), 1.2, 1e-4);
+    EXPECT_FLOAT_EQ(p.line(2).Dia, 200);
+    EXPECT_FLOAT_EQ(p.line(2).InvDown, 98.60F);
+    EXPECT_FLOAT_EQ(p.line(3).Dia, 250);
+    EXPECT_FLOAT_EQ(p.line(3).InvUp, 98.55F) << "crowns level at 98.80";
+    EXPECT_EQ(p.panel.logLines().back(), "0 lines outside the criteria");
+}
+
+// An existing 300 mm pipe carrying 40 l/s, 1.3 times its capacity: with
+// storm data it was reported, without it nothing was said. It is reported as
+// a new pipe is (box and marker 49), and the check of the criteria names it.
+TEST(Solve, anExistingPipeOverItsCapacityIsNamed)
+{
+    SmallNetwork p("design_existing.dxf");
+    p.click("Command12");
+    EXPECT_EQ(p.dialogs.messages,
+              std::vector<std::string>{"Q/Qf = 1.30847235852143        Line#2"});
+    const auto log = p.panel.logLines();
+    const std::vector<std::string> end(log.end() - 2, log.end());
+    EXPECT_EQ(end, (std::vector<std::string>{
+                       "Line 2 (A, A2 - A3): design flow 40.00 l/s, above the full capacity "
+                       "30.57 l/s",
+                       "1 line outside the criteria"}));
+    EXPECT_EQ(p.st.run.Solved, 2) << "an existing pipe is as it is: the network is designed";
+
+    const auto markers = testsupport::containing(p.savedDump(p.doc), R"("layer": "ERROR")");
+    ASSERT_EQ(markers.size(), 1U);
+    EXPECT_NE(markers[0].find(R"("color": 49, "end": [40.0, 0.0, 100.1])"), std::string::npos)
+        << markers[0];
+}
+
+// Lines 2 and 3 start 0.07 m apart: both take line 1 as their upstream
+// line, line 1's walk goes on into line 2, and lines 3 and 4 were left at
+// diameter 0; line 6, flagged "F" without a diameter, could get none and its
+// slope design failed. The run said "Solve..." and opened the results. Now they are named in the
+// log and a box, the log ends with their number and the run is not solved.
+TEST(Solve, linesLeftWithoutADesignAreNamedAndTheRunIsNotSolved)
+{
+    SmallNetwork p("design_unreached.dxf");
+    p.panel.setText("Text3", "7");
+    p.click("Command12");
+    ASSERT_FALSE(p.dialogs.messages.empty());
+    EXPECT_EQ(p.dialogs.messages.back(), "3 lines not designed: 3, 4, 6");
+    const auto log = p.panel.logLines();
+    const std::vector<std::string> end(log.end() - 4, log.end());
+    EXPECT_EQ(end,
+              (std::vector<std::string>{
+                  "Line 3 (A, A2 - A4): not designed, the design did not reach it",
+                  "Line 4 (A, A4 - A5): not designed, the design did not reach it",
+                  "Line 6 (B, B2 - B3): not designed, its design failed", "3 lines not designed"}));
+    EXPECT_TRUE(p.logged("Line 3 (A, A2 - A4): diameter 0")) << "outside the criteria as well";
+    EXPECT_NE(p.st.run.Solved, 2);
+    EXPECT_FALSE(p.panel.enabled("Command13")) << "View";
+    EXPECT_FALSE(p.panel.enabled("Command17")) << "Output";
+    EXPECT_EQ(p.panel.text("Text3"), "7");
+    EXPECT_FLOAT_EQ(p.line(2).Dia, 200) << "the lines the design reached keep their design";
+}
+
+// "Qsolve" judges the lines as they stand, after their flows, velocities and
+// levels are computed, and ends its log with the number outside the criteria.
+TEST(Qsolve, endsWithTheCheckOfTheCriteria)
+{
+    SmallNetwork p("design_existing.dxf");
+    p.click("Command12");
+    const auto solved = static_cast<std::ptrdiff_t>(p.panel.logLines().size());
+    p.click("Command22");
+    const auto log = p.panel.logLines();
+    const auto done = std::find(log.begin() + solved, log.end(), "Qsolve...");
+    ASSERT_NE(done, log.end());
+    EXPECT_EQ(std::vector<std::string>(done + 1, log.end()),
+              (std::vector<std::string>{
+                  "Line 2 (A, A2 - A3): design flow 40.00 l/s, above the full capacity 30.57 l/s",
+                  "1 line outside the criteria"}));
+}
+
 TEST(Latral, designsTheNetworkAndLogsTheLateralTable)
 {
     Sample p;

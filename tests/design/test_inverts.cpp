@@ -72,6 +72,11 @@ TEST(startInvert, goesBelowTheCrownOfEveryOtherLineEnteringTheManhole)
         {100.00F, 300, 99.95F, 99.88F}, // 99.95 - (0.02 + 0.05)
         {99.90F, 300, 99.95F, 99.90F},  // 99.88 lies below the side line: the 2 cm drop closes
         {100.00F, 200, 99.95F, 99.85F}, // crown-matched, no allowance
+        // Closing the 2 cm drop to the main line lifted the line above the
+        // side line's crown (and here its invert above the side line's):
+        // the drop stays.
+        {99.80F, 300, 99.78F, 99.78F},
+        {100.00F, 200, 100.08F, 99.98F},
     };
     for (const Case& c : cases) {
         JunctionFixture f;
@@ -81,6 +86,15 @@ TEST(startInvert, goesBelowTheCrownOfEveryOtherLineEnteringTheManhole)
         f.line(3).InvDown = c.sideInvDown;
         EXPECT_NEAR(f.start(), c.invUp, 1e-5) << c.mainInvDown << " " << c.sideDia;
     }
+
+    // Crowns level with a 250 mm main line put the line's crown exactly at the
+    // side line's crown; in single precision it came out 4 micrometres above
+    // and the line went 5 cm below the side line for nothing.
+    JunctionFixture level;
+    level.line(1).Dia = 250;
+    level.line(1).InvDown = 50.06F;
+    level.line(3).InvDown = 50.01F;
+    EXPECT_NEAR(level.start(), 50.01, 1e-5);
 
     JunctionFixture outer; // an outer line counts unless the network came from a workbook
     outer.st.MhHeadloss = 0.10;
@@ -159,6 +173,10 @@ TEST(finishLine, lowersForCoverRoundsToCentimetresAndClosesSmallDrops)
         {"", 99.865F, 0.0F, 99.86F, 99.86F},    // 99.86499.. in single precision
         {"E", 101.5F, 0.01F, 101.50F, 101.00F}, // an existing line is never lowered
         {"", 99.52F, 0.0F, 99.53F, 99.52F},     // a 1 cm drop to the upstream line closed
+        // An exact 5 cm drop stays: 99.53 - 99.48 is 0.0499954 in single
+        // precision, which closed it, so that a 50 mm larger pipe lost its
+        // crown matching and 5 cm of its cover.
+        {"", 99.48F, 0.0F, 99.48F, 99.48F},
     };
     for (const Case& c : cases) {
         Fixture f;

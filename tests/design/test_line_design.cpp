@@ -355,9 +355,16 @@ TEST(designline, existingLineKeepsDiameterAndSlopeButGetsFlowsAndVelocities)
     EXPECT_FLOAT_EQ(f.calc(1).Vd,
                     static_cast<float>(*design::linepar(f.t, f.st, 5, 2, 0.003F, 300).velocity));
 
-    f.calc(1).QaddTot = 26.48F; // Q/Qf at the line's own slope above 1: no velocities
+    // Q/Qf at the line's own slope above 1: no velocities. The overload of an
+    // existing pipe used to go unreported when the project had no storm data.
+    f.calc(1).QaddTot = 26.48F;
     f.calc(1).Vd = 0;
-    EXPECT_EQ(design::designline(f.ctx(), 1).end, LineEnd::Done);
+    const design::LineReport over = design::designline(f.ctx(), 1);
+    EXPECT_EQ(over.end, LineEnd::Overloaded);
+    EXPECT_EQ(over.overload.rfind("Q/Qf = 1.", 0), 0U) << over.overload;
+    EXPECT_NE(over.overload.find("Line#1"), std::string::npos) << over.overload;
+    ASSERT_TRUE(over.marker.has_value());
+    EXPECT_EQ(over.marker->number, design::kOverloadMarker);
     EXPECT_FLOAT_EQ(f.calc(1).Vd, 0);
 }
 

@@ -233,7 +233,7 @@ TEST(solvepath, aWaterSystemGetsGroundFollowingInvertsOnly)
     EXPECT_FLOAT_EQ(f.line(2).InvUp, f.line(1).InvDown);
     EXPECT_FLOAT_EQ(f.line(2).InvDown, f.line(2).InvUp - 0.24F); // given slope
     EXPECT_FLOAT_EQ(f.line(4).Slope, 0.01F);
-    EXPECT_EQ(f.link(1).Mark, 0);
+    EXPECT_EQ(f.link(1).Mark, 1) << "laid by the run: the lines no walk lays are named after it";
     EXPECT_FLOAT_EQ(f.line(1).Dia, 200);
 }
 

@@ -39,6 +39,7 @@ public:
         items.push_back({Item::Kind::Text, u, v, 0, 0, text, escapement, pixels, rgb});
     }
     double scaleWidth() const override { return width; }
+    double pixelWidth() const override { return pixels; }
 
     std::vector<Item> of(Item::Kind kind) const
     {
@@ -51,7 +52,8 @@ public:
 
     std::vector<Item> items;
     int clears = 0;
-    double width = 14000;
+    double width = 1000;
+    double pixels = 607;
 };
 
 } // namespace testsupport

@@ -23,6 +23,8 @@ public:
                       std::int32_t pixelHeight, std::int32_t rgb) = 0;
     // The width of the canvas in user units (its user scale).
     virtual double scaleWidth() const = 0;
+    // The width of the canvas in device pixels.
+    virtual double pixelWidth() const = 0;
 };
 
 // A canvas that draws nothing (runs into a file or the drawing without a window).
@@ -34,7 +36,8 @@ public:
     void text(double, double, const std::string&, std::int32_t, std::int32_t, std::int32_t) override
     {
     }
-    double scaleWidth() const override { return 14000; }
+    double scaleWidth() const override { return 1000; }
+    double pixelWidth() const override { return 607; }
 };
 
 } // namespace profile

@@ -212,7 +212,8 @@ void attValue(Run& r, cad::Entity a, const std::string& value)
 void FontStuff(Canvas& canvas, double x, double y, const std::string& text, double angle,
                double height, double colour)
 {
-    const auto pixels = model::toInt(height * 40000 / canvas.scaleWidth());
+    const auto pixels =
+        model::toInt(height * kTextCell * canvas.pixelWidth() / canvas.scaleWidth());
     if (pixels <= 0)
         return;
     const double theta = angle * kTextPi / 180;

@@ -54,10 +54,16 @@ void attplot(Run& r, const cad::Entity& block, const std::string& tag, const std
 // insertion point, rotation, layer, colour, height, style and alignment.
 void attValue(Run& r, cad::Entity a, const std::string& value);
 
-// A text on the canvas at canvas position (x, y), height in y units, angle in
-// degrees: font height in pixels round(height x 40000 / the canvas's scale
-// width) (none when 0), escapement round(angle x 10), the cell's top-left
-// corner moved by 0.4 / 0.3 of the height across the baseline.
+// A text on the canvas at canvas position (x, y), height in paper mm (as in
+// paper space), angle in degrees: font cell height in pixels
+// round(height x kTextCell x the canvas's pixel width / its scale width)
+// (none when 0), escapement round(angle x 10), the cell's top-left corner
+// moved by 0.4 / 0.3 of the height across the baseline.
+//
+// kTextCell: the baseline lies 0.4 / 0.3 of the height under the cell's top
+// and Arial's ascent is 0.81 of its cell, so a cell of 1.65 heights puts the
+// baseline there and draws capitals of about the height, as paper space does.
+inline constexpr double kTextCell = 1.65;
 void FontStuff(Canvas& canvas, double x, double y, const std::string& text, double angle,
                double height, double colour);
 

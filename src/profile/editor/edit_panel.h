@@ -81,6 +81,9 @@ struct EditControls {
 class EditPanel {
 public:
     EditPanel(ProfileEditor& ed, std::unique_ptr<Redesign> redesign);
+    ~EditPanel();
+    EditPanel(const EditPanel&) = delete;
+    EditPanel& operator=(const EditPanel&) = delete;
 
     ProfileEditor& ed;
     EditControls c;
@@ -161,11 +164,22 @@ private:
     int commonKey(int keyCode, int shift, bool swatch);
     void diaKeyLarger(std::int32_t line);
     void swatchSheet(std::int32_t target);
+    // After a redraw: the slope and cover boxes show the selected pipe's
+    // values when another pipe is selected or its values changed since they
+    // were last shown.
+    void showSelected();
 
     std::unique_ptr<Redesign> m_redesign;
     float m_meanSumSL = 0;
     float m_meanSumL = 0;
     double m_meanSlope = 0;
+    struct Shown {
+        std::int32_t line = 0;
+        float slope = 0;
+        float cover = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown m_shown;
 };
 
 } // namespace profile::editor

@@ -110,8 +110,8 @@ struct WindowControls {
     bool Frame1 = false; // drawing-item editor
     bool Frame2 = false; // sheet panel
     // The canvas: user scale, background, height of the control in twips.
-    double scaleWidth = 14000;
-    double scaleHeight = 15000;
+    double scaleWidth = 1000;
+    double scaleHeight = 1000;
     double canvasWidthTwips = 9100;
     double canvasHeightTwips = 0;
     double controlHeightTwips = 8500;
@@ -137,6 +137,7 @@ public:
     DesignProperties props;
     StepHooks steps = engineSteps();     // the engine's steps a redraw runs with
     std::function<void()> canvasChanged; // the canvas's scale or background changed
+    std::function<void()> redrawn;       // a redraw ended
     std::int32_t redraws = 0;            // redraws so far
 
     // --- start-up, reset, layout (window start and "View")
@@ -235,11 +236,23 @@ private:
     void putRecord(int n);
     void putRecords(int first, int last);
     void runBuilder(int position);
-    void setCanvasScale(double width, double height);
+    // The user scale `width` units wide; the height follows the canvas's
+    // shape, so that a unit is as high as it is wide.
+    void setCanvasScale(double width);
 
     Canvas& m_canvas;
     DxfStream m_dxf;
 };
+
+// The canvas's scale width at zoom level v (0..100), in drawing units (paper
+// mm): level 30, the one "View" starts with, shows a sheet of about 800 mm
+// with its margins; 0 a quarter of that, 100 two and three quarter times.
+[[nodiscard]] double zoomWidth(int v);
+
+// The drawing x at the canvas's left edge where a sheet is shown whole: the
+// row labels of the data table start about 95 mm left of the profile's
+// origin.
+inline constexpr double kSheetLeftX = -120;
 
 // The shortest decimal form of a drawing item's number: at most seven
 // significant digits, no trailing zeros, no leading blank.

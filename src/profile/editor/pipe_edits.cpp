@@ -15,6 +15,23 @@ EditPanel::EditPanel(ProfileEditor& editor, std::unique_ptr<Redesign> redesign)
 {
     ed.draw.vScroll1 = c.VScroll1;
     ed.draw.vScroll2 = c.VScroll2;
+    ed.redrawn = [this] { showSelected(); };
+}
+
+EditPanel::~EditPanel() { ed.redrawn = nullptr; }
+
+void EditPanel::showSelected()
+{
+    const std::int32_t p = selectedLine();
+    if (!model::isLine(ed.st.tables, p))
+        return;
+    const model::SewerLine& l = model::row(ed.st.tables.Lines, p);
+    const Shown now{p, l.Slope, l.CoverMin};
+    if (now == m_shown)
+        return;
+    m_shown = now;
+    c.Text2 = slopeText(l.Slope);
+    c.Text3 = model::singleText(l.CoverMin);
 }
 
 std::int32_t EditPanel::selectedLine() const

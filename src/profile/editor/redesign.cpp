@@ -2,6 +2,7 @@
 
 #include "cad/command_sink.h"
 #include "design/context.h"
+#include "design/criteria_check.h"
 #include "design/path_design.h"
 #include "model/state.h"
 
@@ -21,6 +22,8 @@ public:
         // whatever the tables hold.
         (void)design::solvepath(design::contextOf(m_st), sink, progress, line,
                                 static_cast<design::PathMode>(code), false);
+        design::reportCriteria(m_st.tables, design::checkCriteria(m_st.tables, m_st.settings),
+                               sink);
     }
 
 private:

@@ -21,7 +21,8 @@ public:
 };
 
 // The design engine's path design on the program state: reports through the
-// command sink (boxes, log, status), Esc read from the keyboard; unpriced.
+// command sink (boxes, log, status), Esc read from the keyboard; unpriced;
+// then the network judged against the criteria (design/criteria_check.h).
 [[nodiscard]] std::unique_ptr<Redesign> engineRedesign(model::State& st);
 
 } // namespace profile::editor

@@ -116,13 +116,13 @@ void ProfileEditor::ff()
     setCombo1(0);
     c.VScroll5Max = std::max(0, t.nSheet - 1);
     ps.PanY = 300;
-    ps.PanX = 0;
     ps.HeightStep = 0;
     ps.ProfType = 1.0;
     loadSheet(0);
     ps.DrawMode = kScreen;
     m.StripY = m.BaseY + 20.0;
     setHScroll1(30);
+    ps.PanX = kSheetLeftX;
 
     model::CfgItem& sheetItem = st.cfg.Cfg[26];
     model::CfgRecord rec{};
@@ -150,7 +150,7 @@ void ProfileEditor::Resize1()
 {
     c.canvasWidthTwips = 9100;
     c.canvasHeightTwips = c.controlHeightTwips - 100;
-    setCanvasScale(14000, 15000);
+    setCanvasScale(zoomWidth(c.HScroll1));
     RedrawProfile();
 }
 

@@ -87,10 +87,11 @@ void ProfileEditor::putRecords(int first, int last)
         putRecord(n);
 }
 
-void ProfileEditor::setCanvasScale(double width, double height)
+void ProfileEditor::setCanvasScale(double width)
 {
+    const double high = c.canvasHeightTwips > 0 ? c.canvasHeightTwips : c.controlHeightTwips - 100;
     c.scaleWidth = width;
-    c.scaleHeight = height;
+    c.scaleHeight = width * high / c.canvasWidthTwips;
     if (canvasChanged)
         canvasChanged();
 }
@@ -110,6 +111,8 @@ void ProfileEditor::RedrawProfile()
     // The run reports its own failures (one message each) and how it ended
     // changes nothing the window shows.
     (void)profile::RedrawProfile(run);
+    if (redrawn)
+        redrawn();
 }
 
 void ProfileEditor::applyColours()

@@ -18,6 +18,8 @@ int zoomLevel(double stored)
 
 } // namespace
 
+double zoomWidth(int v) { return 250 + 25 * v; }
+
 void ProfileEditor::setHScroll1(int v)
 {
     if (change(c.HScroll1, std::clamp(v, 0, 100)))
@@ -26,22 +28,29 @@ void ProfileEditor::setHScroll1(int v)
 
 void ProfileEditor::HScroll1_Change()
 {
-    setCanvasScale(8000 + 150 * c.HScroll1, 7000 + 150 * c.HScroll1);
+    const double wide = c.scaleWidth;
+    const double high = c.scaleHeight;
+    setCanvasScale(zoomWidth(c.HScroll1));
+    // The point at the middle of the canvas stays there.
+    ps.PanX += (wide - c.scaleWidth) / 2;
+    ps.PanY += (c.scaleHeight - high) / 2;
     RedrawProfile();
 }
 
+// The presets set the zoom level before the view's origin, so that the
+// stored offset is kept whatever the zoom's own centring did.
 void ProfileEditor::Command2_Click()
 {
-    ps.PanY = 10 * m.StripY - m.Zoom1Y;
     setHScroll1(zoomLevel(m.Zoom1));
+    ps.PanY = 10 * m.StripY - m.Zoom1Y;
     RedrawProfile();
 }
 
 void ProfileEditor::Command1_Click()
 {
-    ps.PanX = 0;
-    ps.PanY = 10 * m.StripY - m.Zoom2Y;
     setHScroll1(zoomLevel(m.Zoom2));
+    ps.PanX = kSheetLeftX;
+    ps.PanY = 10 * m.StripY - m.Zoom2Y;
     RedrawProfile();
 }
 
@@ -67,11 +76,9 @@ void ProfileEditor::Command7_Click()
 {
     const model::Tables& t = st.tables;
     const std::int32_t line = model::row(t.Links, ps.SelHigh).Order;
+    setHScroll1(zoomLevel(m.Zoom1));
     ps.PanX = static_cast<float>(model::row(t.Calc, line).Station - 9);
     ps.PanY = 10 * m.StripY - m.Zoom1Y;
-    if (c.HScroll1 == zoomLevel(m.Zoom1))
-        RedrawProfile();
-    setHScroll1(zoomLevel(m.Zoom1));
     RedrawProfile();
 }
 

@@ -181,7 +181,8 @@ TEST(FontStuff, placesTheCellCornerAndSizesTheFontFromTheUserScale)
     ProfileRun p;
     p.ps.PanX = 5;
     p.ps.PanY = 300;
-    p.canvas.width = 8000;
+    p.canvas.width = 500;
+    p.canvas.pixels = 1200;
     profile::txtplot(p.run, 15, 10, 1, 3, 90, "", "MH1", profile::kScreen);
     profile::txtplot(p.run, 15, 10, 1, 3, 0, "", "MH1", profile::kScreen);
     p.canvas.width = 1e9; // a font of 0 pixels: nothing
@@ -189,7 +190,7 @@ TEST(FontStuff, placesTheCellCornerAndSizesTheFontFromTheUserScale)
     const auto texts = p.canvas.of(CanvasRecorder::Item::Kind::Text);
     ASSERT_EQ(texts.size(), 2U);
     EXPECT_EQ(texts[0].escapement, 900);
-    EXPECT_EQ(texts[0].pixels, 15); // 3 x 40000 / 8000
+    EXPECT_EQ(texts[0].pixels, 12); // 3 x 1.65 x 1200 / 500
     EXPECT_EQ(texts[0].rgb, 0xFF);  // colour 1 red
     EXPECT_NEAR(texts[0].u1, 10 - 3 * 0.4 * std::sin(90 * 3.14 / 180) / 0.3, 1e-5);
     EXPECT_NEAR(texts[0].v1, 200 - 3 * 0.4 * std::cos(90 * 3.14 / 180) / 0.3, 1e-5);

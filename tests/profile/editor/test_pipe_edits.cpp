@@ -187,6 +187,27 @@ TEST(PipeEditsDesigned, meanSlopeRedesignsTheInvertsBelow)
     }
 }
 
+// Every re-design of an edit ends with the check of the network against the
+// criteria: the last pipe of the sheet given 400 per mille runs faster than
+// its maximum.
+TEST(PipeEditsDesigned, anEditIsJudgedAgainstTheCriteria)
+{
+    EditSample s(true);
+    const std::int32_t pos = s.ed->ps.Start1;
+    s.select(pos, pos);
+    const std::int32_t p = s.lineAt(pos);
+    s.edits->c.Text2 = "400";
+    s.edits->Text2_Click();
+    ASSERT_FLOAT_EQ(s.line(p).Slope, 0.4F);
+    const auto log = s.panel.logLines();
+    ASSERT_GE(log.size(), 2U);
+    const std::string place = "Line " + std::to_string(p) + " (";
+    EXPECT_EQ(log[log.size() - 2].rfind(place, 0), 0U) << log[log.size() - 2];
+    EXPECT_NE(log[log.size() - 2].find("m/s, above the maximum 3 m/s"), std::string::npos)
+        << log[log.size() - 2];
+    EXPECT_EQ(log.back(), "1 line outside the criteria");
+}
+
 TEST(PipeEditsDesigned, diaMinusRefusesAtTheLargestDiameterEnteringTheNode)
 {
     EditSample s(true);

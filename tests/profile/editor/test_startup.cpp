@@ -111,7 +111,7 @@ TEST(ProfileReset, placesTheSelectionAndTheViewOnTheFirstSheet)
         EXPECT_FLOAT_EQ(s.ed->m.BaseY, mono ? 18.0F : 58.2F);
         EXPECT_NEAR(s.ed->m.StripY, mono ? 38 : 78.2, 1e-5);
         EXPECT_NEAR(ps.PanY, mono ? 384 : 786, 1e-4);
-        EXPECT_EQ(ps.PanX, 0);
+        EXPECT_EQ(ps.PanX, profile::editor::kSheetLeftX);
         EXPECT_EQ(ps.SelHigh, mono ? ps.End2 : ps.End1);
         EXPECT_EQ(ps.SelLow, ps.SelHigh);
         EXPECT_EQ(ps.SelStrip, mono ? 2 : 1);

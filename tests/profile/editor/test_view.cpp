@@ -49,8 +49,8 @@ TEST(ProfileZoom, presetsAreStoredAndRecalledInEitherStrip)
         ed.Command1_Click();
         EXPECT_EQ(ed.c.HScroll1, 44);
         EXPECT_DOUBLE_EQ(ed.ps.PanY, 900);
-        EXPECT_EQ(ed.ps.PanX, 0);
-        EXPECT_DOUBLE_EQ(ed.c.scaleWidth, 8000 + 150 * 44);
+        EXPECT_EQ(ed.ps.PanX, profile::editor::kSheetLeftX);
+        EXPECT_DOUBLE_EQ(ed.c.scaleWidth, profile::editor::zoomWidth(44));
 
         auto r = pyRecord(s.st.run.CfgFile, 26);
         EXPECT_EQ(r["VSpace2"], "12");
@@ -75,7 +75,7 @@ TEST(ProfileZoom, zoomToSelectionRedrawsAtTheSameZoomLevel)
     ed.setHScroll1(static_cast<int>(ed.m.Zoom1));
     const std::int32_t redraws = ed.redraws;
     ed.Command7_Click();
-    EXPECT_EQ(ed.redraws, redraws + 2);
+    EXPECT_EQ(ed.redraws, redraws + 1);
     const model::Tables& t = s.st.tables;
     EXPECT_NEAR(ed.ps.PanX,
                 model::row(t.Calc, model::row(t.Links, ed.ps.SelHigh).Order).Station - 9, 1e-3);

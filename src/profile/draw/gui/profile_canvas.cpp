@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -38,6 +39,7 @@ void ProfileCanvas::clear()
 {
     fitImage();
     m_image.fill(m_back);
+    m_boxes.clear();
     update();
 }
 
@@ -52,11 +54,7 @@ void ProfileCanvas::line(double u1, double v1, double u2, double v2, std::int32_
 
 void ProfileCanvas::box(double u1, double v1, double u2, double v2, std::int32_t rgb)
 {
-    fitImage();
-    QPainter p(&m_image);
-    p.setPen(colourOf(rgb));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(toPixels(u1, v1), toPixels(u2, v2)).normalized());
+    m_boxes.push_back({QRectF(QPointF(u1, v1), QPointF(u2, v2)).normalized(), colourOf(rgb)});
     update();
 }
 
@@ -94,6 +92,12 @@ void ProfileCanvas::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, m_image);
+    p.setBrush(Qt::NoBrush);
+    for (const Outline& b : m_boxes) {
+        p.setPen(QPen(b.colour, 2));
+        p.drawRect(QRectF(toPixels(b.rect.left(), b.rect.top()),
+                          toPixels(b.rect.right(), b.rect.bottom())));
+    }
 }
 
 void ProfileCanvas::fitImage()

@@ -2,7 +2,9 @@
 // onto a retained image in the canvas's user units (scale width and height,
 // origin top left, y downwards), and the widget shows that image. Texts use
 // the font "Arial" with the cell height (ascent plus descent) asked for,
-// turned anticlockwise about the cell's top-left corner.
+// turned anticlockwise about the cell's top-left corner. Outline boxes (the
+// selection) are shown over the drawing, two pixels wide, so that the lines
+// drawn after them in a run cannot hide them.
 #pragma once
 
 #include "profile/draw/canvas.h"
@@ -11,7 +13,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace profile {
 
@@ -24,7 +28,7 @@ public:
     double scaleHeight() const { return m_scaleHeight; }
     // The colour a clear fills the canvas with (white until set).
     void setBackground(const QColor& colour) { m_back = colour; }
-    // The retained image as the last run left it.
+    // The retained image as the last run left it, without the outline boxes.
     const QImage& image() const { return m_image; }
 
     void clear() override;
@@ -33,6 +37,7 @@ public:
     void text(double u, double v, const std::string& text, std::int32_t escapement,
               std::int32_t pixelHeight, std::int32_t rgb) override;
     double scaleWidth() const override { return m_scaleWidth; }
+    double pixelWidth() const override { return std::max(1, width()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,9 +50,14 @@ private:
     const QFont& fontOfCell(int pixelHeight);
 
     QImage m_image;
-    double m_scaleWidth = 14000;
-    double m_scaleHeight = 15000;
+    double m_scaleWidth = 1000;
+    double m_scaleHeight = 1000;
     QColor m_back = Qt::white;
+    struct Outline {
+        QRectF rect; // user units
+        QColor colour;
+    };
+    std::vector<Outline> m_boxes;
     std::map<int, QFont> m_fonts; // by cell height in pixels
 };
 

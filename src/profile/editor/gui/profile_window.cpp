@@ -103,10 +103,7 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     m_pplan->installEventFilter(this);
 
     m_editor = std::make_unique<ProfileEditor>(st, *m_canvas);
-    m_editor->canvasChanged = [this] {
-        m_canvas->setUserScale(m_editor->c.scaleWidth, m_editor->c.scaleHeight);
-        m_canvas->setBackground(rgbColour(m_editor->c.canvasBack));
-    };
+    m_editor->canvasChanged = [this] { applyCanvas(); };
 
     m_tools = new QWidget(this);
     auto* tools = new QVBoxLayout(m_tools);
@@ -383,10 +380,24 @@ void Form2::handle(const std::function<void()>& handler)
 
 void Form2::view()
 {
+    // The reset leaves its last view offsets undrawn; the sheet is shown
+    // with them, so that what is seen is what a pick or a drag works on.
     handle([this] {
         m_editor->Resize1();
         m_editor->ff();
+        m_editor->RedrawProfile();
     });
+}
+
+void Form2::applyCanvas()
+{
+    const WindowControls& c = m_editor->c;
+    // The size first: a redraw that follows paints at the canvas's size.
+    if (c.canvasHeightTwips > 0)
+        m_canvas->setFixedSize(app::twipsToPx(c.canvasWidthTwips, logicalDpiX()),
+                               app::twipsToPx(c.canvasHeightTwips, logicalDpiY()));
+    m_canvas->setUserScale(c.scaleWidth, c.scaleHeight);
+    m_canvas->setBackground(rgbColour(c.canvasBack));
 }
 
 QPointF Form2::toUser(QPointF px) const
@@ -446,11 +457,7 @@ void Form2::sync()
     setBack(m_picture3, c.canvasBack);
     static_cast<Swatch*>(m_picture3)->mark = c.picture3Box;
     m_picture3->update();
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    if (c.canvasHeightTwips > 0)
-        m_canvas->setFixedSize(app::twipsToPx(c.canvasWidthTwips, dpiX),
-                               app::twipsToPx(c.canvasHeightTwips, dpiY));
+    applyCanvas();
     m_outputPanel->sync();
     placePplan();
     m_edits->sync();

@@ -72,6 +72,8 @@ private:
     void buildFrame2();
     void buildFrame1();
     void placePplan();
+    // The canvas's size, user scale and background from the editor's values.
+    void applyCanvas();
 
     model::State& m_st;
     ProfileCanvas* m_canvas = nullptr;

@@ -22,10 +22,11 @@ TEST(ProfileCanvas, showsTheKeyPlanOfTheSheetDrawnOnTheScreen)
 {
     SolvedSample s;
     profile::ProfileCanvas canvas;
+    constexpr double px = 2; // pixels per user unit
     canvas.resize(1400, 1000);
-    canvas.setUserScale(1400, 1000); // one user unit per pixel
+    canvas.setUserScale(1400 / px, 1000 / px);
     s.ps.PanX = -200;
-    s.ps.PanY = 786;
+    s.ps.PanY = 386;
     s.ps.ProfType = 2.0;
     profile::Run run = s.run(canvas);
     run.steps = {}; // the key plan alone: the band would cover parts of its frame
@@ -35,8 +36,8 @@ TEST(ProfileCanvas, showsTheKeyPlanOfTheSheetDrawnOnTheScreen)
 
     const profile::ProfileState& ps = s.ps;
     const double scale = s.st.run.KeyplanScale;
-    auto u = [&](double x) { return x / scale - ps.KpOffX - ps.PanX; };
-    auto v = [&](double y) { return ps.PanY - (y / scale - ps.KpOffY); };
+    auto u = [&](double x) { return px * (x / scale - ps.KpOffX - ps.PanX); };
+    auto v = [&](double y) { return px * (ps.PanY - (y / scale - ps.KpOffY)); };
     const QRgb green = qRgb(0, 255, 0); // colour 3
     const double left = u(ps.KpMinX), right = u(ps.KpMaxX);
     const double top = v(ps.KpMaxY), bottom = v(ps.KpMinY);
@@ -61,8 +62,8 @@ TEST(ProfileCanvas, showsTheKeyPlanOfTheSheetDrawnOnTheScreen)
     EXPECT_TRUE(colouredNear(shot, u((l.X1 + l.X2) / 2), v((l.Y1 + l.Y2) / 2), green));
     // The label "x=... y=..." in black, 20 mm above the lower-left corner.
     int dark = 0;
-    for (int y = static_cast<int>(bottom) - 40; y < static_cast<int>(bottom) - 10; ++y)
-        for (int x = static_cast<int>(left); x < static_cast<int>(left) + 100; ++x)
+    for (int y = static_cast<int>(bottom - 40 * px); y < static_cast<int>(bottom - 10 * px); ++y)
+        for (int x = static_cast<int>(left); x < static_cast<int>(left + 100 * px); ++x)
             dark += shot.valid(x, y) && qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
     EXPECT_GT(dark, 20);
     EXPECT_EQ(shot.size(), canvas.image().size());
@@ -72,6 +73,10 @@ TEST(ProfileCanvas, showsTheKeyPlanOfTheSheetDrawnOnTheScreen)
 
 namespace {
 
+// A pixel of green ink: green text is smoothed towards the white
+// background, so its red and blue stay equal and below the paper's.
+bool greenInk(QRgb p) { return qGreen(p) == 255 && qRed(p) == qBlue(p) && qRed(p) < 0xA0; }
+
 // The labelled profile of the first sheet on the screen, grabbed and kept
 // in the test's scratch folder: the ground label of the first manhole in
 // green (drawing item 2) under the band, where no line of the band runs.
@@ -79,8 +84,9 @@ TEST(ProfileCanvas, showsTheLabelledProfileWithItsLevelLabels)
 {
     SolvedSample s;
     profile::ProfileCanvas canvas;
+    constexpr double px = 3; // pixels per user unit
     canvas.resize(1400, 1000);
-    canvas.setUserScale(1400, 1000);
+    canvas.setUserScale(1400 / px, 1000 / px);
     s.ps.PanX = 0;
     s.ps.PanY = 700;
     s.ps.ProfType = 1.0;
@@ -99,12 +105,12 @@ TEST(ProfileCanvas, showsTheLabelledProfileWithItsLevelLabels)
     const QImage shot = canvas.grab().toImage();
     ASSERT_TRUE(
         shot.save(QString::fromStdString((testsupport::scratchDir() / "type1.png").string())));
-    const double u = xTo - 3.6 - s.ps.PanX;
-    const double v = s.ps.PanY - 10 * (baseY - 3);
+    const double u = px * (xTo - 3.6 - s.ps.PanX);
+    const double v = px * (s.ps.PanY - 10 * (baseY - 3));
     int green = 0;
-    for (int y = static_cast<int>(v) - 25; y < static_cast<int>(v); ++y)
-        for (int x = static_cast<int>(u) - 40; x < static_cast<int>(u) + 40; ++x)
-            green += shot.valid(x, y) && (shot.pixel(x, y) & 0xFFFFFF) == 0x00FF00 ? 1 : 0;
+    for (int y = static_cast<int>(v - 25 * px); y < static_cast<int>(v); ++y)
+        for (int x = static_cast<int>(u - 40 * px); x < static_cast<int>(u + 40 * px); ++x)
+            green += shot.valid(x, y) && greenInk(shot.pixel(x, y)) ? 1 : 0;
     EXPECT_GT(green, 20);
 }
 

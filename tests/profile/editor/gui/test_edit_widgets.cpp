@@ -2,6 +2,7 @@
 // the solved sample drawing, then buttons clicked, a slope typed, keys
 // pressed on the canvas, a search run from F8 and the key help opened; the
 // window is grabbed after an edit.
+#include "model/numtext.h"
 #include "model/rows.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/edit_widgets.h"
@@ -56,8 +57,34 @@ TEST_F(EditingWindow, buttonsAndATypedSlopeEditTheSelectedPipeAndShowItsOverlays
 
     const QImage shot = form->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(
-        QString::fromStdString((testsupport::scratchDir() / "profile_after_edit.png").string())));
+    EXPECT_TRUE(shot.save(QString::fromStdString((scratch / "profile_after_edit.png").string())));
+}
+
+// Tab and a right click showed no values of the pipe they selected, and an
+// edit could not be seen on the canvas.
+TEST_F(EditingWindow, aSelectedPipeShowsItsValuesAndEachEditIsSeenAtOnce)
+{
+    QLineEdit* slope = child<QLineEdit>("Text2");
+    QLineEdit* cover = child<QLineEdit>("Text3");
+    auto canvas = [&] {
+        QApplication::processEvents();
+        return form->canvas().grab().toImage();
+    };
+    key(&form->canvas(), Qt::Key_Tab);
+    EXPECT_EQ(slope->text().toStdString(), profile::editor::EditPanel::slopeText(selected().Slope));
+    EXPECT_EQ(cover->text().toStdString(), model::singleText(selected().CoverMin));
+
+    const QImage before = canvas();
+    type(slope, "40");
+    key(slope, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(selected().Slope, 0.04F);
+    const QImage steep = canvas();
+    EXPECT_NE(steep, before);
+    // "Dia+" designs the pipe again from its ground: the steep slope goes.
+    child<QPushButton>("Command26")->click();
+    EXPECT_LT(selected().Slope, 0.04F);
+    EXPECT_EQ(slope->text().toStdString(), profile::editor::EditPanel::slopeText(selected().Slope));
+    EXPECT_NE(canvas(), steep);
 }
 
 TEST_F(EditingWindow, keysOnTheCanvasActBeforeFocusTraversal)

@@ -4,6 +4,7 @@
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "profile/draw/gui/profile_canvas.h"
+#include "profile/editor/edit_panel.h"
 #include "profile/editor/gui/profile_window.h"
 #include "window_fixture.h"
 
@@ -14,21 +15,19 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
 struct ProfileWindow : testsupport::ProfileWindowTest {
-    // A mouse press and release on the canvas at two pixel positions.
+    using ProfileWindowTest::mouse;
     void mouse(Qt::MouseButton button, QPoint down, QPoint up)
     {
-        profile::ProfileCanvas& canvas = form->canvas();
-        QMouseEvent press(QEvent::MouseButtonPress, down, canvas.mapToGlobal(down), button, button,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&canvas, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, up, canvas.mapToGlobal(up), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&canvas, &release);
+        ProfileWindowTest::mouse(&form->canvas(), button, down, up);
     }
 
     // Types `text` into a box and presses Enter.
@@ -66,6 +65,198 @@ TEST_F(ProfileWindow, viewOpensTheWindowWithItsListsAndTheFirstSheetDrawn)
     // A second "View" finds the same window.
     click("Command13");
     EXPECT_EQ(windows.form2(), form);
+}
+
+// The columns where the grabbed canvas holds drawing ink: pixels whose red,
+// green and blue differ (the background, the key-plan marker's caption and
+// the editing controls are grey).
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int span() const { return right - left; }
+};
+
+Ink inkOf(const QImage& shot)
+{
+    Ink ink;
+    for (int x = 0; x < shot.width(); ++x) {
+        int coloured = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            const QRgb p = shot.pixel(x, y);
+            coloured += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p) ? 1 : 0;
+        }
+        if (coloured < 2)
+            continue;
+        ink.left = ink.left < 0 ? x : ink.left;
+        ink.right = x;
+    }
+    return ink;
+}
+
+// "View" showed the sheet in a corner of the canvas, a tenth of its width
+// (a scale of 8000 units for a sheet of 800), and no zoom made it larger.
+TEST_F(ProfileWindow, viewShowsTheSheetAcrossTheCanvasAndTheZoomGrowsItAboutTheMiddle)
+{
+    auto ink = [&] {
+        QApplication::processEvents();
+        return inkOf(form->canvas().grab().toImage());
+    };
+    const int width = form->canvas().width();
+    const Ink view = ink();
+    EXPECT_GE(view.span(), 0.7 * width);
+    EXPECT_GT(view.left, 0); // a margin on either side
+    EXPECT_LT(view.right, width - 1);
+    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
+    if (!shots.isEmpty())
+        EXPECT_TRUE(form->grab().save(shots + QStringLiteral("/profile.png")));
+
+    auto* zoom = child<QScrollBar>("HScroll1");
+    zoom->triggerAction(QAbstractSlider::SliderSingleStepSub); // one step in
+    const Ink in = ink();
+    EXPECT_LT(in.left, view.left);
+    EXPECT_GT(in.right, view.right);
+    zoom->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    zoom->triggerAction(QAbstractSlider::SliderSingleStepAdd); // one step out of the first
+    const Ink out = ink();
+    EXPECT_GT(out.left, view.left);
+    EXPECT_LT(out.right, view.right);
+
+    child<QPushButton>("Command2")->click(); // "<": preset 1, zoom level 0 here
+    EXPECT_GT(ink().span(), view.span());
+    child<QPushButton>("Command1")->click(); // ">": preset 2, zoom level 100 here
+    EXPECT_LT(ink().span(), out.span());
+}
+
+// The pixel rows of the canvas between x0 and x1 (pixels): the share of
+// drawing ink in each (the table's lines) and whether it holds green ink
+// (the row labels are green).
+struct InkRow {
+    double share = 0;
+    bool green = false;
+};
+
+std::vector<InkRow> inkRows(const QImage& shot, int x0, int x1)
+{
+    std::vector<InkRow> rows;
+    for (int y = 0; y < shot.height(); ++y) {
+        int coloured = 0;
+        bool green = false;
+        for (int x = x0; x < x1; ++x) {
+            const QRgb p = shot.pixel(x, y);
+            coloured += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p) ? 1 : 0;
+            green = green || (qGreen(p) >= qRed(p) + 48 && qGreen(p) >= qBlue(p) + 48);
+        }
+        rows.push_back({static_cast<double>(coloured) / (x1 - x0), green});
+    }
+    return rows;
+}
+
+// Row labels of the data table were about twenty times too large for their
+// rows on the screen (heights taken as 40000 / scale width pixels).
+TEST_F(ProfileWindow, theRowLabelsOfTheDataTableFitInTheirRowsAsOnPaper)
+{
+    profile::editor::ProfileEditor& ed = form->editor();
+    QKeyEvent altT(QEvent::KeyPress, Qt::Key_T, Qt::AltModifier);
+    QApplication::sendEvent(&form->canvas(), &altT); // the profile with its data table
+    ASSERT_EQ(ed.ps.ProfType, 2.0);
+    child<QPushButton>("Command2")->click(); // "<": zoomed in
+    // Drag the label column (x -70 to 0) to the left edge and the table's
+    // top (the base line) near the canvas's top.
+    const QPointF from(300, 300);
+    const QPointF to =
+        from
+        + QPointF((ed.ps.PanX + 80) * pxPerX(), (10 * ed.m.BaseY + 20 - ed.ps.PanY) * pxPerV());
+    mouse(&form->canvas(), Qt::LeftButton, from, to);
+    QApplication::processEvents();
+    const QImage shot = form->canvas().grab().toImage();
+    const auto rows =
+        inkRows(shot, static_cast<int>(pixelOf(-68, 0).x()), static_cast<int>(pixelOf(-2, 0).x()));
+    // Lines run across the column; a label lies between two of them.
+    auto isLine = [&](int y) { return rows[static_cast<std::size_t>(y)].share >= 0.9; };
+    std::vector<int> lines;
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+        if (isLine(y) && !(y > 0 && isLine(y - 1)))
+            lines.push_back(y);
+    int labelled = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const int top = lines[k - 1], bottom = lines[k];
+        int first = -1, last = -1;
+        for (int y = top + 1; y < bottom; ++y)
+            if (!isLine(y) && rows[static_cast<std::size_t>(y)].green) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        if (first < 0)
+            continue;
+        ++labelled;
+        SCOPED_TRACE(top);
+        EXPECT_GT(first, top + 1); // clear of the row's lines
+        EXPECT_LT(last, bottom - 1);
+        EXPECT_GE(last - first, 0.15 * (bottom - top)); // as large as on paper, not a speck
+    }
+    EXPECT_EQ(labelled, child<QListWidget>("List4")->count());
+}
+
+// A right click selected nothing that could be seen, and the editing
+// controls of the selected pipe stood in the canvas's corner.
+TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPan)
+{
+    profile::editor::ProfileEditor& ed = form->editor();
+    auto* zoom = child<QScrollBar>("HScroll1");
+    struct View {
+        const char* name;
+        std::function<void()> change;
+    };
+    for (const View& v : {View{"as opened", [] {}},
+                          View{"one zoom step in",
+                               [&] { zoom->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
+                          View{"zoomed in", [&] { zoom->setValue(8); }},
+                          View{"dragged", [&] {
+                                   mouse(Qt::LeftButton, {300, 300}, {260, 330});
+                               }}}) {
+        SCOPED_TRACE(v.name);
+        v.change();
+        // The longest pipe wholly on the canvas, with its strip's band and
+        // the slope bar under it.
+        const int width = form->canvas().width(), height = form->canvas().height();
+        std::int32_t pos = 0;
+        double longest = 0;
+        for (std::int32_t k = 1; k <= st.tables.nL; ++k) {
+            const bool shown =
+                (k >= ed.ps.Start1 && k <= ed.ps.End1) || (k >= ed.ps.Start2 && k <= ed.ps.End2);
+            const auto [a, b] = pipeSpan(k);
+            if (shown && a > 0 && b < width && pixelOf(0, baseOf(k) + 16).y() > 0
+                && pixelOf(0, baseOf(k)).y() + 50 < height && b - a > longest) {
+                pos = k;
+                longest = b - a;
+            }
+        }
+        ASSERT_GT(pos, 0);
+        pick(pos);
+        QApplication::processEvents();
+        ASSERT_EQ(ed.ps.SelHigh, pos);
+        const auto [a, b] = pipeSpan(pos);
+        for (const char* name : {"VSlope_1", "pcover_1", "Picdia_1"}) {
+            const QWidget* w = child<QWidget>(name);
+            EXPECT_TRUE(w->isVisible()) << name;
+            EXPECT_GT(w->geometry().left(), a) << name;
+            EXPECT_LT(w->geometry().right(), b) << name;
+        }
+        const QImage shot = form->canvas().grab().toImage();
+        const QRgb outline = qRgb(0, 0, 255); // the selection colour 5 of the settings file
+        int inside = 0, outside = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if ((shot.pixel(x, y) & 0xFFFFFF) == (outline & 0xFFFFFF))
+                    ++(x >= a - 2 && x <= b + 2 ? inside : outside);
+        EXPECT_GT(inside, 40);
+        EXPECT_EQ(outside, 0);
+        const model::SewerLine& l =
+            model::row(st.tables.Lines, model::row(st.tables.Links, pos).Order);
+        EXPECT_EQ(child<QLineEdit>("Text2")->text().toStdString(),
+                  profile::editor::EditPanel::slopeText(l.Slope));
+        EXPECT_EQ(child<QLineEdit>("Text3")->text().toStdString(), model::singleText(l.CoverMin));
+    }
 }
 
 TEST_F(ProfileWindow, buttonsDragsAndRightClicksMoveTheViewAndTheSelection)

@@ -1,0 +1,187 @@
+#include "design/criteria_check.h"
+
+#include "design/capacity.h"
+#include "design/hydraulics.h"
+#include "design/line_params.h"
+#include "design/messages.h"
+#include "model/rows.h"
+#include "model/status_text.h"
+
+#include <algorithm>
+#include <set>
+
+namespace design {
+
+namespace {
+
+constexpr double kWaterSystem = 3.0;
+constexpr double kSdgsSystem = 2.0;
+
+std::optional<CriteriaFinding> cover(const model::Tables& t, const model::Settings& st,
+                                     std::int32_t i)
+{
+    const model::SewerLine& l = model::row(t.Lines, i);
+    const double minimum = l.CoverMin > 0.0F ? static_cast<double>(l.CoverMin) : st.MinCover;
+    const double up = static_cast<double>(l.GrUp) - l.InvUp - l.Dia / 1000.0;
+    const double down = static_cast<double>(l.GrDown) - l.InvDown - l.Dia / 1000.0;
+    const double least = std::min(up, down);
+    if (!(least < minimum - kCoverRounding))
+        return std::nullopt;
+    CriteriaFinding f{i, Criterion::Cover, least, minimum};
+    f.upstream = up < down;
+    return f;
+}
+
+// The lowest crown of the lines entering the start of line i beside it.
+std::optional<CriteriaFinding> crown(const model::Tables& t, std::int32_t i)
+{
+    const model::SewerLine& l = model::row(t.Lines, i);
+    const std::int32_t u = model::lineOrNone(t, model::row(t.Links, i).Up);
+    if (u == 0)
+        return std::nullopt;
+    const model::LineLink& ku = model::row(t.Links, u);
+    const double own = static_cast<double>(l.InvUp) + l.Dia / 1000.0;
+    std::optional<CriteriaFinding> worst;
+    for (const std::int32_t e :
+         {u, model::lineOrNone(t, ku.Join2), model::lineOrNone(t, ku.Join3)}) {
+        const model::SewerLine& le = model::row(t.Lines, e);
+        if (e == 0 || !(le.Dia > 0.0F))
+            continue;
+        const double entering = static_cast<double>(le.InvDown) + le.Dia / 1000.0;
+        if (own > entering + kLevelTolerance && (!worst || entering < worst->limit)) {
+            worst = CriteriaFinding{i, Criterion::Crown, own, entering};
+            worst->other = e;
+        }
+    }
+    return worst;
+}
+
+// The least Q/Qf in [0, 1) from which the fitted filling hdq (rising with
+// Q/Qf) may lie above h: a line below it fills to h at most.
+double ratioFilling(double h)
+{
+    double lo = 0.0;
+    double hi = 1.0;
+    for (int k = 0; k < 60; ++k) {
+        const double mid = (lo + hi) / 2.0;
+        (hdq(mid) > h ? hi : lo) = mid;
+    }
+    return lo;
+}
+
+// What the hydraulic checks take from the diameter table and the settings,
+// worked out once, so that most lines are judged without the partial-flow
+// curves: by row, the Q/Qf from which the filling may pass the row's limit;
+// the Q/Qf from which it may reach MinHD; the most the velocity curve gives
+// above the full-pipe velocity.
+struct Bounds {
+    std::vector<double> overfilling;
+    double minHd = 0.0;
+    double fastest = 0.0;
+
+    Bounds(const model::Tables& t, const model::Settings& st)
+    {
+        const std::int32_t rows = model::diaRowsInUse(t);
+        overfilling.resize(static_cast<std::size_t>(rows) + 1);
+        for (std::int32_t k = 1; k <= rows; ++k)
+            overfilling[static_cast<std::size_t>(k)] = ratioFilling(fillingLimit(t, st, k));
+        minHd = ratioFilling(st.MinHD);
+        const bool variable = nVariableOn(st.nVariable);
+        constexpr int kSteps = 10000;
+        for (int k = 0; k <= kSteps; ++k) {
+            const double y = static_cast<double>(k) / kSteps;
+            fastest = std::max(fastest, vvf(y) * (variable ? depthFactor(y) : 1.0));
+        }
+        // The curves are smooth: between the samples they rise far less.
+        fastest *= 1.01;
+    }
+
+    static double fillingLimit(const model::Tables& t, const model::Settings& st, std::int32_t k)
+    {
+        return st.SysType == kSdgsSystem ? 1.0 : static_cast<double>(model::row(t.DiaTab, k).HdMax);
+    }
+};
+
+// Capacity, filling and velocities at the design flow.
+void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds& b, std::int32_t i,
+                bool existing, std::vector<CriteriaFinding>& found)
+{
+    const model::SewerLine& l = model::row(t.Lines, i);
+    const double qd = model::row(t.Calc, i).Qd;
+    const std::int32_t k = model::finddia(t, l.Dia);
+    if (!(qd > 0.0) || k == 0)
+        return;
+    const model::DiaRow& row = model::row(t.DiaTab, k);
+    const std::optional<double> ratio = qfull(t, qd, i).ratio;
+    if (ratio && *ratio > 1.0) {
+        found.push_back({i, Criterion::Capacity, qd, qd / *ratio});
+        return;
+    }
+    if (ratio && *ratio >= b.overfilling[static_cast<std::size_t>(k)]) {
+        const double limit = Bounds::fillingLimit(t, st, k);
+        if (const double h = hdq(*ratio); h > limit)
+            found.push_back({i, Criterion::Filling, h, limit});
+    }
+    // The velocities of a new line follow from the capacity Q/Qf was taken
+    // against (within its rounding to 0.01 l/s): a line that cannot run
+    // faster than its maximum, nor fill to MinHD, needs no curve. An
+    // existing line runs at its second slope.
+    if (!existing && ratio && *ratio > 0.0) {
+        const double d = l.Dia / 1000.0;
+        const double area = model::kPi * d * d / 4.0;
+        const double fastest = b.fastest * (qd / *ratio + 0.01) / 1000.0 / area;
+        const bool slowMatters = st.MinVel > 0.0 && *ratio >= b.minHd;
+        if (!slowMatters && (!(row.Maxvel > 0.0F) || fastest <= row.Maxvel))
+            return;
+    }
+    const LinePar p = lineparOf(t, st, qd, i, l.Slope, l.Dia);
+    if (!p.velocity)
+        return;
+    const double v = *p.velocity;
+    if (row.Maxvel > 0.0F && v > row.Maxvel)
+        found.push_back({i, Criterion::MaxVelocity, v, row.Maxvel});
+    if (st.MinVel > 0.0 && p.filling && *p.filling >= st.MinHD && v < st.MinVel) {
+        CriteriaFinding f{i, Criterion::MinVelocity, v, st.MinVel};
+        f.filling = *p.filling;
+        found.push_back(f);
+    }
+}
+
+} // namespace
+
+std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::Settings& st)
+{
+    std::vector<CriteriaFinding> found;
+    const bool water = st.SysType == kWaterSystem;
+    const Bounds bounds(t, st);
+    for (std::int32_t i = 1; model::isLine(t, i); ++i) {
+        const model::SewerLine& l = model::row(t.Lines, i);
+        if (!(l.Dia > 0.0F)) {
+            found.push_back({i, Criterion::NoDiameter, 0.0, 0.0});
+            continue;
+        }
+        if (const auto f = cover(t, st, i))
+            found.push_back(*f);
+        const std::string& status = l.Status.str();
+        if (water || model::hasLetter(status, 'F'))
+            continue;
+        if (!model::hasLetter(status, 'L'))
+            if (const auto f = crown(t, i))
+                found.push_back(*f);
+        hydraulics(t, st, bounds, i, model::hasLetter(status, 'E'), found);
+    }
+    return found;
+}
+
+void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
+                    model::Sink& out)
+{
+    std::set<std::int32_t> lines;
+    for (const CriteriaFinding& f : findings) {
+        out.log(criteriaText(f, linePlace(t, f.line)), f.line);
+        lines.insert(f.line);
+    }
+    out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size())));
+}
+
+} // namespace design

@@ -1,0 +1,64 @@
+// The designed network judged against the project criteria, line by line:
+// cover below the minimum, velocity above the maximum of the diameter's row
+// or below the minimum where the flow fills the pipe enough for it to apply,
+// filling above the row's limit, design flow above the full-pipe capacity, a
+// crown above the crown of a line entering the manhole upstream, no diameter.
+// The check changes nothing; reportCriteria puts what it found into a sink.
+// Uses the capacity and partial-flow relations of the design (capacity.h,
+// line_params.h).
+#pragma once
+
+#include "design/inverts.h"
+#include "model/report.h"
+#include "model/settings.h"
+#include "model/tables.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace design {
+
+// Cover (m) a line may lack: its inverts are stored to whole centimetres,
+// half a centimetre either way from the exact level, and levels are
+// single-precision numbers.
+inline constexpr double kCoverRounding = 0.005 + kLevelTolerance;
+
+// Which criterion a line breaks.
+enum class Criterion {
+    NoDiameter,  // diameter 0: nothing else is judged
+    Cover,       // value: the smaller cover of both ends (m); limit: CoverMin
+    MaxVelocity, // value: velocity at the design flow (m/s); limit: Maxvel of its row
+    MinVelocity, // value: velocity at the design flow, filling at least MinHD; limit: MinVel
+    Filling,     // value: h/D at the design flow; limit: HdMax of its row (1 for SysType 2)
+    Capacity,    // value: design flow (l/s); limit: full-pipe capacity (l/s)
+    Crown,       // value: the line's crown at its start (m); limit: the lowest crown of
+                 // the lines entering there (m), of line `other`
+};
+
+struct CriteriaFinding {
+    std::int32_t line = 0;
+    Criterion criterion = Criterion::NoDiameter;
+    double value = 0.0;
+    double limit = 0.0;
+    bool upstream = false;  // Cover: the short cover lies at the upstream end
+    std::int32_t other = 0; // Crown: the entering line
+    double filling = 0.0;   // MinVelocity: h/D at the design flow
+};
+
+// Judges lines 1..nL as they stand, in line order, each criterion once per
+// line. A line with "F" (a full line) is judged for its diameter and cover
+// only; a lift station ("L") is not judged for its crown, nor any line against
+// an entering line without diameter. Cover below CoverMin (MinCover where a
+// line has none) by more than kCoverRounding; a crown above another by more
+// than kLevelTolerance. A "Water" system (SysType 3) is judged for diameter
+// and cover only.
+[[nodiscard]] std::vector<CriteriaFinding> checkCriteria(const model::Tables& t,
+                                                         const model::Settings& st);
+
+// Logs every finding, one line each naming the line by number, lateral and
+// manhole names, what it has and the limit it breaks, then the number of
+// lines outside the criteria ("0 lines outside the criteria" when none).
+void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
+                    model::Sink& out);
+
+} // namespace design
