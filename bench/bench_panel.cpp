@@ -81,6 +81,10 @@ public:
 // Starts counting the peak memory afresh (the kernel's peak resident size).
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// The run's process, in the names of its drawing files, so that runs side
+// by side keep their own.
+pid_t gRun = 0;
+
 std::filesystem::path drawingPath(const std::string& drawing, int lines)
 {
     std::string name = drawing;
@@ -88,7 +92,8 @@ std::filesystem::path drawingPath(const std::string& drawing, int lines)
         if (c == ' ')
             c = '-';
     return std::filesystem::temp_directory_path()
-           / ("kuldo-bench-panel-" + name + "-" + std::to_string(lines) + ".dxf");
+           / ("kuldo-bench-panel-" + std::to_string(gRun) + "-" + name + "-"
+              + std::to_string(lines) + ".dxf");
 }
 
 void writeDrawing(const std::string& drawing, int lines)
@@ -148,6 +153,19 @@ double runStep(const Step& step, int lines)
     return first;
 }
 
+// Writes the drawing in a child process, so that the heap it leaves does not
+// count in the memory of the commands.
+void writeInChild(const std::string& drawing, int lines)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        writeDrawing(drawing, lines);
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
 // Runs the step in a child process; returns its first click's seconds.
 double inChild(const Step& step, int lines)
 {
@@ -182,9 +200,10 @@ int main(int argc, char** argv)
     if (argc > 1)
         sizes.assign(1, std::atoi(argv[1]));
     const std::string only = argc > 2 ? argv[2] : "";
+    gRun = getpid();
     for (const int lines : sizes)
         for (const char* drawing : {"town", "no texts", "deep", "crossings"})
-            writeDrawing(drawing, lines);
+            writeInChild(drawing, lines);
     std::map<std::pair<std::string, std::string>, std::vector<double>> times;
     for (const int lines : sizes)
         for (const Step& step : kSteps)
