@@ -187,6 +187,8 @@ std::vector<RecId> DrawingIndex::queryLayer(std::uint32_t layer, const geom::Box
 {
     refresh();
     std::vector<RecId> out;
+    if (layer >= m_db.layerNames.size())
+        return out; // a layer no entity names
     for (const std::uint32_t space : m_spaceList) {
         buildLayer(space, layer);
         const auto it = m_spaces.find(key(space, layer));
