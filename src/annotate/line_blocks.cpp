@@ -2,6 +2,7 @@
 
 #include "annotate/messages.h"
 #include "annotate/placing.h"
+#include "cad/block_set.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "network/line_groups.h"
@@ -83,8 +84,9 @@ Labelled dsBlock(network::DrawnNet& net, double colour)
         }
         const cad::Point s = line.StartPoint();
         const cad::Point e = line.EndPoint();
-        cad::Entity block =
-            net.space.InsertBlock(midpoint(s, e), "sw", 1, 1, 1, textRotation(s, e));
+        cad::Entity block = insertDefined(
+            net.space, midpoint(s, e), "sw", textRotation(s, e),
+            [&net](const cad::Error&) { (void)cad::defineProgramBlock(net.doc, "SW"); });
         fillAttributes(block, swTexts(t, i));
         if (const std::int32_t c = line.Color(); c != cad::kColorByLayer)
             block.setColor(c);

@@ -29,11 +29,12 @@ struct Labelled {
 // and logs the three lines naming the tags; erases every INSERT of "SW"
 // (set "TEMP") whose colour is `colour`; then for i = 1..nL (bar and its
 // percentage following) a line whose entity (Ent) has that colour gets
-// "sw" at its midpoint turned by textRotation, its attributes filled by
-// swTexts (fillAttributes), on "DS" with the entity's colour. Esc is read before each label:
-// when down, "Ready" and "Cancel" (Cancelled) with the labels so far
-// standing. A line whose entity is gone is logged and passed over.
-// Throws cad::Error when the drawing fails (a drawing without "SW" included).
+// "sw" at its midpoint turned by textRotation (the program's "SW" defined
+// first in a drawing without it), its attributes filled by swTexts
+// (fillAttributes), on "DS" with the entity's colour. Esc is read before
+// each label: when down, "Ready" and "Cancel" (Cancelled) with the labels so
+// far standing. A line whose entity is gone is logged and passed over.
+// Throws cad::Error when the drawing fails.
 [[nodiscard]] Labelled dsBlock(network::DrawnNet& net, double colour);
 
 } // namespace annotate

@@ -76,7 +76,10 @@ void layOut(Plan& p, cad::Block& space)
         const double y = s.SheetBaseY - (k - 1) * static_cast<double>(s.SheetHeight);
         for (std::int32_t j = 1; j <= s.SheetRows; ++j) {
             const double x = s.SheetBaseX + (j - 1) * static_cast<double>(s.SheetLength);
-            const cad::Entity block = space.InsertBlock({x, y, 0}, "sheetblock", 1, 1, 1, 0);
+            const cad::Entity block =
+                insertDefined(space, {x, y, 0}, "sheetblock", 0, [&p](const cad::Error&) {
+                    (void)cad::defineProgramBlock(p.doc, "sheetBlock");
+                });
             const TagText texts[] = {{"NAME", sheetName(k, j, s.SheetRows)},
                                      {"LENGTH=", model::singleText(s.SheetLength)},
                                      {"HEIGHT=", model::singleText(s.SheetHeight)}};
@@ -195,17 +198,7 @@ PlanEnd setSheetIndex(Plan& p, const std::string& sewerLayer)
     if (blocks.Count() == 0) {
         if (p.settings.SheetBaseX == 0)
             deriveBase(p.settings, lines);
-        try {
-            layOut(p, space);
-        } catch (const cad::Error& e) {
-            // The first insertion fails before any sheet is placed; the
-            // next run lays the index out.
-            if (e.number() != cad::kKeyNotFound)
-                throw;
-            p.out.box(e.description());
-            (void)cad::defineProgramBlock(p.doc, "sheetBlock");
-            return PlanEnd::Stopped;
-        }
+        layOut(p, space);
     }
     clearIndex(p);
 

@@ -7,6 +7,7 @@
 #include "platform/cad/errors.h"
 
 #include <exception>
+#include <new>
 
 namespace app {
 
@@ -47,18 +48,38 @@ bool Commands::click(model::State& st, const std::string& name)
         explicit Running(bool& b) : busy(b) { busy = true; }
         ~Running() { busy = false; }
     } running(m_busy);
-    try {
+    static_cast<void>(runCommand(st, commandTitle(name), [&] {
         if (const int step = guideStepOf(name); step > 0)
             guideTo(st, step);
         raise(st, name);
-    } catch (const cad::Error& e) {
-        report(st, commandTitle(name) + " stopped by error " + cad::errorNumberText(e.number())
-                       + ": " + e.description());
-    } catch (const std::exception& e) {
-        report(st,
-               commandTitle(name) + " stopped by an internal error of the program: " + e.what());
-    }
+    }));
     return true;
+}
+
+std::string stoppedBy(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const cad::Error& e) {
+        return "stopped by error " + cad::errorNumberText(e.number()) + ": " + e.description();
+    } catch (const std::bad_alloc&) {
+        return "stopped: the program ran out of memory";
+    } catch (const std::exception& e) {
+        return std::string("stopped by an internal error of the program: ") + e.what();
+    } catch (...) {
+        return "stopped by an error of unknown kind";
+    }
+}
+
+bool runCommand(model::State& st, const std::string& title, const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const std::exception&) {
+        report(st, title + " " + stoppedBy(std::current_exception()));
+    }
+    return false;
 }
 
 void Commands::raise(model::State& st, const std::string& name) const

@@ -5,6 +5,7 @@
 // command the program has; a control without a handler only moves the guide.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,11 +26,8 @@ public:
 
     // A user's click, choice or other event on the panel. Ignored (false)
     // while another command runs. Otherwise a workflow control first moves
-    // the guide to its step, then the handler runs. An error that reaches
-    // here ends the command; one line naming the command (its caption on the
-    // panel, else its name) goes to the message log and into a message box:
-    // for a cad::Error its number (errorNumberText) and description, for any
-    // other exception a fault of the program itself, with its text.
+    // the guide to its step, then the handler runs inside runCommand, named
+    // by its caption on the panel (else by its name).
     bool click(model::State& st, const std::string& name);
 
     // An event set off by the running command itself (a list's choice made
@@ -43,6 +41,22 @@ private:
     std::map<std::string, Handler> m_handlers;
     bool m_busy = false;
 };
+
+// The one boundary of every command, from the panel or from any window:
+// runs `command`, which the user knows as `title` (a caption of the panel,
+// or a window's title and control). An error that reaches here ends the
+// command and the program goes on: one line naming the command goes to the
+// message log and into a message box: for a cad::Error its number
+// (errorNumberText) and description, for a want of memory that the program
+// ran out of memory, for any other exception a fault of the program itself,
+// with its text. What the command did before the error stays, as each
+// command's own error handling leaves it. True when the command ran to its end.
+bool runCommand(model::State& st, const std::string& title, const std::function<void()>& command);
+
+// What stopped a command, as the message puts it after the command's name:
+// "stopped by error 0x80200014: ...", "stopped: the program ran out of
+// memory", "stopped by an internal error of the program: ...".
+[[nodiscard]] std::string stoppedBy(const std::exception_ptr& error);
 
 // Every command of the program, registered under its control's name.
 Commands standardCommands();

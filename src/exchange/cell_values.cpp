@@ -13,6 +13,14 @@ namespace {
 
 std::string where(const CellPlace& at) { return sheet::cellName(at.row, at.column); }
 
+// A number cell holds a finite number; NaN and infinities are refused like
+// a text that spells no number.
+void checkFinite(const sheet::Cell& c, const CellPlace& at)
+{
+    if (c.kind == sheet::CellKind::Number && !std::isfinite(c.number))
+        throw CellFailure(notANumber(at.sheet, where(at), textOf(c)));
+}
+
 } // namespace
 
 bool isEmpty(const sheet::Cell& c)
@@ -30,18 +38,28 @@ std::string textOf(const sheet::Cell& c)
     return {};
 }
 
-float leadingSingle(const sheet::Cell& c)
+float singleOf(double value, const sheet::Cell& c, const CellPlace& at)
 {
-    return static_cast<float>(model::leadingNumber(textOf(c)));
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        throw CellFailure(beyondSingle(at.sheet, where(at), textOf(c)));
+    return static_cast<float>(value);
 }
 
-double settingNumber(const sheet::Cell& c)
+float leadingSingle(const sheet::Cell& c, const CellPlace& at)
 {
+    checkFinite(c, at);
+    return singleOf(model::leadingNumber(textOf(c)), c, at);
+}
+
+double cellNumber(const sheet::Cell& c, const CellPlace& at)
+{
+    checkFinite(c, at);
     return c.kind == sheet::CellKind::Number ? c.number : model::leadingNumber(textOf(c));
 }
 
 double directNumber(const sheet::Cell& c, const CellPlace& at)
 {
+    checkFinite(c, at);
     if (c.kind == sheet::CellKind::Number)
         return c.number;
     if (isEmpty(c))
@@ -54,10 +72,7 @@ double directNumber(const sheet::Cell& c, const CellPlace& at)
 
 float directSingle(const sheet::Cell& c, const CellPlace& at)
 {
-    const double value = directNumber(c, at);
-    if (std::abs(value) > std::numeric_limits<float>::max())
-        throw CellFailure(notANumber(at.sheet, where(at), textOf(c)));
-    return static_cast<float>(value);
+    return singleOf(directNumber(c, at), c, at);
 }
 
 std::int32_t directWhole16(const sheet::Cell& c, const CellPlace& at)

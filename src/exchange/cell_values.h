@@ -12,8 +12,10 @@
 
 namespace exchange {
 
-// A cell read directly that holds no number, or a whole number beyond 16
-// bits: the message names the sheet and the cell.
+// A cell that must hold a number and does not: a text read directly that
+// spells no number, a number cell that is not finite (NaN, infinity), or a
+// value beyond the range of its field (single precision, a 16-bit whole
+// number). The message names the sheet and the cell.
 class CellFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -33,14 +35,20 @@ struct CellPlace {
 // 15 significant digits, "." as decimal point), empty as "".
 [[nodiscard]] std::string textOf(const sheet::Cell& c);
 // The leading number of the value as text ("12.5m" 12.5, "abc" and empty 0),
-// at single precision.
-[[nodiscard]] float leadingSingle(const sheet::Cell& c);
-// A number setting read "as the cell holds it": a number as it is, a text by
-// its leading number, empty 0.
-[[nodiscard]] double settingNumber(const sheet::Cell& c);
+// at single precision. Throws CellFailure for a number cell that is not
+// finite and for a value beyond single precision.
+[[nodiscard]] float leadingSingle(const sheet::Cell& c, const CellPlace& at);
+// A number read "as the cell holds it" (a project setting, a field of the
+// import): a number as it is, a text by its leading number, empty 0. Throws
+// CellFailure for a number cell that is not finite.
+[[nodiscard]] double cellNumber(const sheet::Cell& c, const CellPlace& at);
+// `value`, read from `c`, at single precision; throws CellFailure when it
+// lies beyond it.
+[[nodiscard]] float singleOf(double value, const sheet::Cell& c, const CellPlace& at);
 
 // Direct conversions: a number as it is, empty 0, a text that spells a
-// number as that number; any other text throws CellFailure.
+// number as that number; any other text, and a number cell that is not
+// finite, throw CellFailure.
 [[nodiscard]] double directNumber(const sheet::Cell& c, const CellPlace& at);
 [[nodiscard]] float directSingle(const sheet::Cell& c, const CellPlace& at);
 // The nearest whole number (halves to the even one), which must lie within

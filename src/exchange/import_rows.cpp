@@ -29,12 +29,15 @@ ImportedRow rowAt(const sheet::Sheet& s, std::int32_t r, const ColumnMap& map)
         if (!f.ticked || c == 0)
             continue;
         const sheet::Cell cell = s.cell(r, c);
-        if (k == kFrom || k == kTo)
+        if (k == kFrom || k == kTo) {
             (k == kFrom ? row.from : row.to) = model::trimBlanks(textOf(cell));
-        else
-            row.numbers[static_cast<std::size_t>(k - kGrUp)] =
-                cell.kind == sheet::CellKind::Number ? cell.number
-                                                     : model::leadingNumber(textOf(cell));
+            continue;
+        }
+        const CellPlace at{s.name().c_str(), r, c};
+        const double value = cellNumber(cell, at);
+        // Plan coordinates are kept in double precision, the other fields in single.
+        row.numbers[static_cast<std::size_t>(k - kGrUp)] =
+            k >= kX1 ? value : static_cast<double>(singleOf(value, cell, at));
     }
     return row;
 }

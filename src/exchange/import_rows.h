@@ -28,7 +28,9 @@ struct ImportedRow {
 };
 
 // Reads the rows from `startRow` (rounded, halves to even) on; the bar
-// follows the rows. A From column that is no cell reads nothing.
+// follows the rows. A From column that is no cell reads nothing. A number
+// cell that is not finite, or a value beyond single precision in a field
+// other than the plan coordinates, throws CellFailure naming the cell.
 [[nodiscard]] std::vector<ImportedRow> readImportRows(const sheet::Sheet& s, const ColumnMap& map,
                                                       double startRow, model::Progress& progress);
 

@@ -13,6 +13,13 @@ std::string notANumber(const std::string& sheet, const std::string& cell, const 
            + "\", which is no number";
 }
 
+std::string beyondSingle(const std::string& sheet, const std::string& cell,
+                         const std::string& value)
+{
+    return "Overflow: cell " + cell + " of the sheet \"" + sheet + "\" holds " + value
+           + ", beyond the numbers of the field (-3.4E+38 to 3.4E+38)";
+}
+
 std::string beyondWholeNumber(const std::string& sheet, const std::string& cell,
                               const std::string& value)
 {

@@ -25,9 +25,12 @@ inline constexpr const char* kGetExcelDone = "Get Excel...";
 inline constexpr const char* kOpenExcelAndTryAgain = " Open Excel file and Try again ";
 
 // The message of a cell that a number was read from without holding one,
-// and of an option or colour beyond a 16-bit whole number.
+// of a value beyond single precision, and of an option or colour beyond a
+// 16-bit whole number.
 [[nodiscard]] std::string notANumber(const std::string& sheet, const std::string& cell,
                                      const std::string& text);
+[[nodiscard]] std::string beyondSingle(const std::string& sheet, const std::string& cell,
+                                       const std::string& value);
 [[nodiscard]] std::string beyondWholeNumber(const std::string& sheet, const std::string& cell,
                                             const std::string& value);
 

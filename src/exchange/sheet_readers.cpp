@@ -26,13 +26,17 @@ void readOption(const sheet::Sheet& s, const OptionRow& o, model::Settings& sett
     const std::int32_t option = directWhole16(s.cell(o.row, 2), {kProjectSheet, o.row, 2});
     settings.*o.option = option;
     if (option == kCurveOption) {
-        for (std::size_t k = 0; k < o.curve.size(); ++k)
-            settings.*o.curve[k] = settingNumber(s.cell(o.row, 3 + static_cast<std::int32_t>(k)));
+        for (std::size_t k = 0; k < o.curve.size(); ++k) {
+            const std::int32_t c = 3 + static_cast<std::int32_t>(k);
+            settings.*o.curve[k] = cellNumber(s.cell(o.row, c), {kProjectSheet, o.row, c});
+        }
         return;
     }
     for (std::size_t k = 0; k < o.other.size(); ++k)
-        if (o.other[k])
-            settings.*o.other[k] = settingNumber(s.cell(o.row, 3 + static_cast<std::int32_t>(k)));
+        if (o.other[k]) {
+            const std::int32_t c = 3 + static_cast<std::int32_t>(k);
+            settings.*o.other[k] = cellNumber(s.cell(o.row, c), {kProjectSheet, o.row, c});
+        }
 }
 
 } // namespace
@@ -59,7 +63,9 @@ model::SewerLine readLine(const sheet::Sheet& s, std::int32_t r)
         case SewerColumn::Field::To: line.To = textOf(cell); break;
         case SewerColumn::Field::Status: line.Status = textOf(cell); break;
         case SewerColumn::Field::Latral: line.Latral = textOf(cell); break;
-        case SewerColumn::Field::Single: line.*col.single = leadingSingle(cell); break;
+        case SewerColumn::Field::Single:
+            line.*col.single = leadingSingle(cell, {kSewerSheet, r, c});
+            break;
         case SewerColumn::Field::Color:
             line.Color = directWhole16(cell, {kSewerSheet, r, c});
             break;
@@ -76,8 +82,8 @@ void readDiameter(const sheet::Sheet& s, std::int32_t r, model::DiaRow& d)
     for (std::size_t k = 0; k < kDiameterColumns.size(); ++k) {
         const auto c = static_cast<std::int32_t>(k) + 1;
         const sheet::Cell cell = s.cell(r, c);
-        d.*kDiameterColumns[k].field =
-            k == 0 ? directSingle(cell, {kDiameterSheet, r, c}) : leadingSingle(cell);
+        d.*kDiameterColumns[k].field = k == 0 ? directSingle(cell, {kDiameterSheet, r, c})
+                                              : leadingSingle(cell, {kDiameterSheet, r, c});
     }
 }
 
@@ -88,7 +94,7 @@ void readProject(const sheet::Sheet& s, model::Settings& settings)
             if (p.row == r) {
                 const sheet::Cell cell = s.cell(r, 2);
                 if (p.number)
-                    settings.*p.number = settingNumber(cell);
+                    settings.*p.number = cellNumber(cell, {kProjectSheet, r, 2});
                 else
                     settings.*p.text = textOf(cell);
             }

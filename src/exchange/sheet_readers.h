@@ -1,8 +1,9 @@
 // The three sheets of the workbook read into tables and settings, in the
 // layout of layout.h: where each table ends, each line and diameter row by
 // its columns' conversions, the project settings cell by cell. Cells that
-// must hold numbers and do not throw CellFailure (cell_values.h); a sheet
-// whose part cannot be read throws sheet::Error.
+// must hold numbers and do not (a text read directly, NaN, infinity, a value
+// beyond its field) throw CellFailure (cell_values.h); a sheet whose part
+// cannot be read throws sheet::Error.
 #pragma once
 
 #include "model/progress.h"

@@ -1,5 +1,6 @@
 #include "exchange/syncronize.h"
 
+#include "exchange/cell_values.h"
 #include "exchange/import_rows.h"
 #include "exchange/lateral_by_len.h"
 #include "exchange/messages.h"
@@ -28,8 +29,8 @@ constexpr std::size_t kAsbuiltEntries = 15;
 
 bool within(double a, double b) { return std::fabs(a - b) < kSameDistance; }
 
-// Runs `step`; a failure of the sheet or the drawing is shown and the step
-// run once more; a second failure is shown and ends with false.
+// Runs `step`; a failure of the sheet, of a cell or of the drawing is shown
+// and the step run once more; a second failure is shown and ends with false.
 bool retriedOnce(model::Sink& out, const std::function<void()>& step)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -40,6 +41,8 @@ bool retriedOnce(model::Sink& out, const std::function<void()>& step)
             out.box(e.what());
         } catch (const cad::Error& e) {
             out.box(e.description());
+        } catch (const CellFailure& e) {
+            out.box(e.what());
         }
     }
     return false;

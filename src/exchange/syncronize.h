@@ -35,8 +35,9 @@ enum class SyncEnd {
 // within less than 1 of its coordinates gets "SEWER" items 1, 2, 3, 9 to 15
 // and, where it has that group, "asbilt" items 11, 12 and 14; an entity
 // without a full "SEWER" group is reported (log) and left. A failure of the
-// sheet or the drawing is shown in a box and its step tried once more; a
-// second failure ends the run with Failed.
+// sheet, of a cell that must hold a number (cell_values.h) or of the
+// drawing is shown in a box and its step tried once more; a second failure
+// ends the run with Failed.
 [[nodiscard]] SyncEnd Syncronize(network::Net& net, const sheet::Sheet& s, const SyncRun& run,
                                  const network::SheetOptions& sheets);
 

@@ -8,6 +8,11 @@
 
 namespace model {
 
+namespace {
+constexpr const char* kDot = "DOT";
+constexpr double kDotSpacing = 6.35;
+} // namespace
+
 std::string dxfCode(int code) { return " " + std::to_string(code) + " "; }
 
 std::string dxfNumber(double value) { return printSingle(static_cast<float>(value)) + " "; }
@@ -26,18 +31,38 @@ std::string dxfLinetype(const std::string& linetype)
     return up;
 }
 
+std::vector<std::string> linetypeTables()
+{
+    const std::pair<int, std::string> groups[] = {
+        {0, "SECTION"},     {2, "TABLES"},
+        {0, "TABLE"},       {2, "LTYPE"},
+        {70, dxfNumber(1)}, {0, "LTYPE"},
+        {2, kDot},          {70, dxfNumber(0)},
+        {3, "Dot . . . ."}, {72, dxfNumber(65)}, // alignment 'A'
+        {73, dxfNumber(2)}, {40, dxfNumber(kDotSpacing)},
+        {49, dxfNumber(0)}, {49, dxfNumber(-kDotSpacing)},
+        {0, "ENDTAB"},      {0, "ENDSEC"},
+    };
+    std::vector<std::string> r;
+    for (const auto& [code, value] : groups) {
+        r.push_back(dxfCode(code));
+        r.push_back(value);
+    }
+    return r;
+}
+
 std::vector<std::string> lineRecord(double x1, double y1, double x2, double y2, double colour,
                                     const std::string& linetype)
 {
     const std::string type = dxfLinetype(linetype);
     std::vector<std::string> r{dxfCode(0), "LINE", dxfCode(8),
-                               type == "DOT" ? std::string("S") : colourLayer(colour)};
+                               type == kDot ? std::string("S") : colourLayer(colour)};
     const double written = colour == 4 ? 30 : colourNumber(colour);
     if (written != 0) {
         r.push_back(dxfCode(62));
         r.push_back(printSingle(static_cast<float>(written)));
     }
-    if (!type.empty() && type.find('\0') == std::string::npos) {
+    if (type == kDot) {
         r.push_back(dxfCode(6));
         r.push_back(type);
     }

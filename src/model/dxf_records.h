@@ -23,9 +23,15 @@ namespace model {
 // The linetype as a record compares it: upper-cased, trailing blanks removed.
 [[nodiscard]] std::string dxfLinetype(const std::string& linetype);
 
+// The TABLES section a file of these records opens with: its LTYPE table
+// defines "DOT" (a dot every 6.35 units), the one linetype a record names.
+[[nodiscard]] std::vector<std::string> linetypeTables();
+
 // A LINE from (x1, y1) to (x2, y2): layer "S" for the linetype "DOT", else the
-// colour's layer; group 62 with the colour number unless that is 0 (colour 4 written as 30);
-// group 6 for a linetype that is not empty and holds no NUL character.
+// colour's layer; group 62 with the colour number unless that is 0 (colour 4
+// written as 30); group 6 "DOT" for that linetype only. Any other name (a text
+// style such as "ROMANS" kept in a line's drawing item, "1") is no linetype
+// the file defines and leaves the line continuous.
 [[nodiscard]] std::vector<std::string> lineRecord(double x1, double y1, double x2, double y2,
                                                   double colour, const std::string& linetype);
 

@@ -1,7 +1,8 @@
 // The sample drawing of the README on the user's road to the plan: "Start",
 // "Edit", "Match", "Get Data", "Solve", then "Set Data", "Direct" and "Set
 // Length"; the saved drawing holds one set of each per line, every outlet
-// its "IN-OUT" block, and stays valid for an independent reader.
+// its "IN-OUT" block, and stays valid for an independent reader. "DS Block"
+// labels the lines of the typed colour.
 #include "plan_fixture.h"
 
 #include <filesystem>
@@ -48,6 +49,32 @@ TEST_F(SamplePlan, theDesignOfTheTownGoesIntoItsPlan)
     EXPECT_EQ(again.texts("out-Dia").size(), 64U);
     for (const std::string& e : again.texts("out-text"))
         EXPECT_EQ(View::tail(e).substr(0, 2), "h=") << "the lengths of the same layer are gone";
+}
+
+// The sample has an "Endblock", so "Start" does not define the program's
+// blocks, and it has no "SW": "DS Block" stopped at once with "Key not
+// found: block sw". It now defines "SW" as "Direct" defines its blocks.
+TEST_F(SamplePlan, dsBlockDefinesTheLabelBlockAndLabelsTheLinesOfTheTypedColour)
+{
+    for (const char* command : {"Command10", "Command16", "Command12"})
+        click(command);
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    panel.setText("Text1", "256"); // the sample's lines take their layer's colour
+    click("Command21");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"64 Sewer Line With Color = 256 Found"});
+
+    const auto path = testsupport::scratchDir() / "sample-ds.dxf";
+    doc.SaveAs(path);
+    const View v{testsupport::viewEntries("tests/annotate/plan_view.py", path)};
+    const auto labels = v.with("insert", 1, "SW");
+    EXPECT_EQ(labels.size(), 64U);
+    for (const std::string& e : labels) {
+        EXPECT_EQ(View::word(e, 2), "DS");
+        EXPECT_EQ(View::tail(e).substr(0, 4), "DIA=") << e;
+        EXPECT_NE(View::tail(e).find(";SLOPE="), std::string::npos) << e;
+        EXPECT_EQ(View::tail(e).find("SLOPE=;"), std::string::npos) << "filled: " << e;
+    }
+    EXPECT_EQ(testsupport::ezdxf("audit", path), "errors 0\n");
 }
 
 } // namespace

@@ -51,18 +51,17 @@ std::string storedIndex(const ViewEntries& v)
     return at == std::string::npos ? "" : text.substr(at, text.find(']', at) - at + 1);
 }
 
-TEST(SetSheet, withoutTheDefinitionItDefinesItAndTheNextRunLaysOut)
+// A drawing with its own "Endblock" (for which "Start" defines none of the
+// program's blocks) stopped "Set Sheet" with "Key not found: block
+// sheetblock", and only the next click laid the index out. The block is
+// now defined and the index laid out at once.
+TEST(SetSheet, withoutTheDefinitionItDefinesItAndLaysTheIndexOut)
 {
     Lines d;
     d.click("Command35");
-    ASSERT_EQ(d.dialogs.messages.size(), 1U);
-    EXPECT_NE(d.dialogs.messages.front().find("sheetblock"), std::string::npos);
-    auto v = d.saved("first.dxf");
-    EXPECT_TRUE(v.of("insert").empty());
+    EXPECT_TRUE(d.dialogs.messages.empty());
+    const auto v = d.saved();
     EXPECT_EQ(having(v, "block", 1, "sheetBlock").size(), 1U);
-    EXPECT_FALSE(d.logged("Setsheet..."));
-    d.click("Command35");
-    v = d.saved();
     EXPECT_EQ(v.of("insert").size(), 1U);
     EXPECT_TRUE(d.logged("Setsheet..."));
 }

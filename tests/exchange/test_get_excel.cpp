@@ -181,10 +181,23 @@ TEST(GetExcel, theLineTableEndsAtEndOrAnEmptyRow)
     EXPECT_EQ(model::row(p.st.tables.Lines, 11).From.str(), padded("End", 20));
 }
 
+// The workbook spoilt by tests/platform/sheet/make_workbooks.py (`kind` and
+// its arguments after the file).
+void spoilt(const std::filesystem::path& book, const std::string& kind,
+            const std::vector<std::string>& args)
+{
+    std::vector<std::string> all{kind, book.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    EXPECT_EQ(testsupport::pythonScript("tests/platform/sheet/make_workbooks.py", all), "");
+}
+
 // Bad input leaves the tables, the settings, ExcelNet, the buttons and
 // DiaSelect as they were: 21 diameters, a missing sheet and a cancelled
 // dialog ask the user to try again; a text in a column that must hold a
-// number, and a file that is no workbook, are shown in a box.
+// number, a number that is none (NaN, infinity) or lies beyond its field, a
+// "sewer" part that is no worksheet or states a false size, and a file that
+// is no workbook, are shown in a box. (NaN and 1e308 were taken as 0 and
+// infinity without a word, and a spoilt "sewer" as an empty sheet.)
 TEST(GetExcel, badInputChangesNothing)
 {
     struct Case {
@@ -217,6 +230,53 @@ TEST(GetExcel, badInputChangesNothing)
         {"no workbook",
          [](Written& p) { std::ofstream(p.book, std::ios::trunc) << "Manhole;To\n"; }, false,
          "net.xlsx"},
+        {"a workbook part without sheets", [](Written& p) { spoilt(p.book, "no-sheets", {}); },
+         true, nullptr},
+        {"NaN as a ground level",
+         [](Written& p) {
+             spoilt(p.book, "raw-number", {"sewer", "C5", "NaN"});
+         },
+         false, "cell C5 of the sheet \"sewer\" holds \"nan\", which is no number"},
+        {"1e308 as an invert level",
+         [](Written& p) {
+             p.edit("sewer", {"F5", "n", "1e308"});
+         },
+         false, "cell F5 of the sheet \"sewer\" holds 1E+308, beyond the numbers of the field"},
+        {"1e308 as a diameter",
+         [](Written& p) {
+             p.edit("diameter", {"A4", "n", "1e308"});
+         },
+         false, "cell A4 of the sheet \"diameter\" holds 1E+308"},
+        {"INF as X1",
+         [](Written& p) {
+             spoilt(p.book, "raw-number", {"sewer", "S5", "INF"});
+         },
+         false, "cell S5 of the sheet \"sewer\" holds \"inf\""},
+        {"NaN as the minimum cover",
+         [](Written& p) {
+             spoilt(p.book, "raw-number", {"project", "B12", "NaN"});
+         },
+         false, "cell B12 of the sheet \"project\" holds \"nan\""},
+        {"an empty sewer part",
+         [](Written& p) {
+             spoilt(p.book, "spoil", {"sewer", "empty"});
+         },
+         false, "the sheet \"sewer\" is no worksheet"},
+        {"a sewer part of text",
+         [](Written& p) {
+             spoilt(p.book, "spoil", {"sewer", "text"});
+         },
+         false, "the sheet \"sewer\" is no worksheet"},
+        {"a sewer part that is the workbook part",
+         [](Written& p) {
+             spoilt(p.book, "spoil", {"sewer", "workbook"});
+         },
+         false, "the part of the sheet \"sewer\" (xl/workbook.xml) is not a sheet's own"},
+        {"a sewer part stating 4 GB",
+         [](Written& p) {
+             spoilt(p.book, "spoil", {"sewer", "lying-size"});
+         },
+         false, "states 4294967294 bytes"},
     };
     for (const Case& c : cases) {
         Written p;

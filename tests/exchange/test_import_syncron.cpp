@@ -111,6 +111,44 @@ TEST(ImportSyncron, aSheetWithoutRowsChangesNothingAndKeepsTheWindow)
     EXPECT_EQ(p.dialogs.messages, (std::vector<std::string>{"Active Excel Sheet not open"}));
 }
 
+// A number field holding NaN, infinity or a number beyond single precision
+// went into the lines as 0 or infinity (and infinity on to "Solve"); the
+// cell is named and the network stays as it was.
+TEST(ImportSyncron, aNumberThatIsNoneOrBeyondItsFieldIsNamedAndChangesNothing)
+{
+    struct Case {
+        const char* raw;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"NaN", "cell C4 of the sheet \"Import\" holds \"nan\", which is no number"},
+        {"INF", "cell C4 of the sheet \"Import\" holds \"inf\", which is no number"},
+        {"1e39", "cell C4 of the sheet \"Import\" holds 1E+39, beyond the numbers of the field"},
+    };
+    for (const Case& c : cases) {
+        Import p;
+        const std::int32_t before = p.st.tables.nL;
+        const model::SewerLine first = p.line(1);
+        p.click("Command46");
+        std::vector<std::string> cells =
+            row(3, "MH1", "MH2", {100, 99.5, 50, 98, 97.7, 200, 0.006});
+        const std::vector<std::string> second =
+            row(4, "MH2", "MH3", {99.5, 99, 60, 97.6, 97.2, 300, 0.0067});
+        cells.insert(cells.end(), second.begin(), second.end());
+        p.make(cells);
+        EXPECT_EQ(
+            testsupport::pythonScript("tests/platform/sheet/make_workbooks.py",
+                                      {"raw-number", p.sheetFile.string(), "Import", "C4", c.raw}),
+            "");
+        p.ok(exchange::SyncMode::Import);
+        ASSERT_FALSE(p.dialogs.messages.empty()) << c.raw;
+        EXPECT_NE(p.dialogs.messages[0].find(c.said), std::string::npos) << p.dialogs.messages[0];
+        EXPECT_TRUE(p.windowLoaded()) << c.raw;
+        EXPECT_EQ(p.st.tables.nL, before) << c.raw;
+        EXPECT_EQ(p.line(1).From.str(), first.From.str()) << c.raw;
+    }
+}
+
 // The SEWER and asbilt items of every line of the saved drawing by handle.
 std::map<std::string, std::vector<std::string>> savedItems(Import& p)
 {

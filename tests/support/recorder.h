@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,11 +79,16 @@ public:
     std::deque<bool> answers; // Yes or OK = true; No or Cancel when the script runs out
     std::vector<std::string> fileQuestions;
     std::deque<std::string> files; // paths chosen; "" cancels
+    // Runs at each file question before it is answered: a test's fault
+    // thrown from inside a command.
+    std::function<void()> onFileQuestion;
 
 private:
     std::string answerFile(const std::string& question)
     {
         fileQuestions.push_back(question);
+        if (onFileQuestion)
+            onFileQuestion();
         if (files.empty())
             return {};
         std::string f = files.front();

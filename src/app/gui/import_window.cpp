@@ -1,5 +1,6 @@
 #include "app/gui/import_window.h"
 
+#include "app/gui/window_commands.h"
 #include "app/import_commands.h"
 #include "exchange/import_form.h"
 #include "model/state.h"
@@ -107,11 +108,11 @@ void Form7::build()
     all->addLayout(buttons);
 
     connect(Command15, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command16, &QPushButton::clicked, this, [this] {
+    connectCommand(m_st, *this, *Command16, [this] {
         takeControls();
         Form7_Command16(m_st);
     });
-    connect(Command20, &QPushButton::clicked, this, [this] {
+    connectCommand(m_st, *this, *Command20, [this] {
         takeControls();
         Form7_Command20(m_st);
         if (m_st.forms.find<exchange::Form7>(exchange::kForm7) == nullptr)

@@ -2,15 +2,16 @@
 
 #include "app/grid_commands.h"
 #include "app/gui/import_window.h"
+#include "app/gui/window_commands.h"
 #include "app/output_config.h"
 #include "app/print_excel.h"
 #include "cad/command_sink.h"
 #include "model/state.h"
 #include "profile/editor/gui/profile_window.h"
 #include "settings/gui/project_window.h"
+#include "tables/gui/asbuilt_window.h"
 #include "tables/gui/grid_window.h"
 #include "tables/gui/output_config_window.h"
-#include "tables/gui/asbuilt_window.h"
 
 #include <stdexcept>
 
@@ -65,6 +66,11 @@ public:
         PrintExcel(m_st, g, g.Rows(), g.Cols(), "");
     }
     void message(const std::string& text) override { m_st.dialogs->message(text); }
+    void run(const QWidget& window, const QString& what,
+             const std::function<void()>& handler) override
+    {
+        runWindowCommand(m_st, window, what, handler);
+    }
 
 private:
     tables::FLEX1* control() const

@@ -11,6 +11,7 @@
 #include "platform/cad/session.h"
 
 #include <algorithm>
+#include <new>
 
 namespace cad {
 
@@ -47,6 +48,11 @@ Document::Document(Application* app, const std::filesystem::path& file)
     } catch (const dxf::ParseError& e) {
         throw Error(kFileFailed, file.filename().string() + ": not a readable DXF file (line "
                                      + std::to_string(e.line()) + ": " + e.what() + ")");
+    } catch (const std::bad_alloc&) {
+        // What the reading took is free again: the drawing is refused as
+        // any unreadable file is, and the program goes on.
+        throw Error(kFileFailed, file.filename().string()
+                                     + ": too large for the memory the program has left");
     }
     m_findings = audit(*m_db, false);
 }

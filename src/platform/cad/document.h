@@ -163,7 +163,8 @@ public:
     // A drawing read from a DXF file; throws cad::Error (kFileFailed) naming
     // the file and, for a malformed file, the line where reading stopped (a
     // value that does not parse: the line and the group code; a file that is
-    // no DXF text: line 1, from its first bytes).
+    // no DXF text: line 1, from its first bytes), or that it is too large
+    // for the memory left.
     Document(Application* app, const std::filesystem::path& file);
     ~Document();
     Document(const Document&) = delete;

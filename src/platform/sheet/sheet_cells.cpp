@@ -2,6 +2,7 @@
 
 #include "platform/sheet/cell_ref.h"
 #include "platform/sheet/cell_text.h"
+#include "platform/sheet/errors.h"
 #include "platform/sheet/shared_strings.h"
 #include "platform/sheet/sheet.h"
 #include "platform/sheet/xml_scan.h"
@@ -94,10 +95,18 @@ void readSheetCells(std::string_view xml, const std::vector<std::string>& shared
     xml::Scanner s(xml);
     std::int32_t row = 0;
     std::int32_t column = 0;
+    bool root = false;
     for (xml::Token t = s.next(); t != xml::Token::Eof; t = s.next()) {
         if (t != xml::Token::Start)
             continue;
         const std::string_view name = s.localName();
+        if (!root) {
+            if (name != "worksheet")
+                throw Error(Error::Kind::NotWorksheet,
+                            "it begins with <" + std::string(s.name()) + ">");
+            root = true;
+            continue;
+        }
         if (name == "row") {
             const auto r = s.attribute("r");
             std::int32_t number = row + 1;
@@ -124,10 +133,12 @@ void readSheetCells(std::string_view xml, const std::vector<std::string>& shared
             Cell c = cellOf(type, readCellContent(s), shared, at);
             if (c.kind != CellKind::Empty)
                 sheet.set(ref.row, ref.column, c);
-        } else if (name != "worksheet" && name != "sheetData") {
+        } else if (name != "sheetData") {
             s.skipElement();
         }
     }
+    if (!root)
+        throw Error(Error::Kind::NotWorksheet, "it holds no element");
 }
 
 } // namespace sheet

@@ -74,11 +74,23 @@ void Workbook::Impl::load()
                 throw fileError(Error::Kind::Damaged, file,
                                 "the part of the sheet \"" + e.name + "\" is missing");
             slot.part = resolveTarget(workbookPart, rel->target);
+            if (slot.part == workbookPart || slot.part == sharedPart
+                || std::any_of(sheets.begin(), sheets.end(),
+                               [&](const SheetSlot& other) { return other.part == slot.part; }))
+                throw fileError(Error::Kind::Damaged, file,
+                                "the part of the sheet \"" + e.name + "\" (" + slot.part
+                                    + ") is not a sheet's own");
             slot.worksheet = isKind(*rel, "worksheet");
             if (slot.worksheet)
                 slot.sheet->setLoader([this, part = slot.part, name = e.name](Sheet& s) {
                     try {
                         readSheetCells(package.contents(part), sharedStrings(), s);
+                    } catch (const Error& no) {
+                        if (no.kind() != Error::Kind::NotWorksheet)
+                            throw;
+                        throw fileError(Error::Kind::Damaged, file,
+                                        "the sheet \"" + name + "\" is no worksheet (" + part + ": "
+                                            + no.what() + ")");
                     } catch (const xml::Malformed& m) {
                         throw fileError(Error::Kind::Damaged, file,
                                         "the sheet \"" + name + "\" is damaged (" + part + ", "
@@ -165,7 +177,12 @@ void Workbook::activate(const Sheet& sheet)
             m->activeTab = static_cast<std::int32_t>(i);
 }
 
-Sheet& Workbook::active() { return sheet(m->activeTab); }
+Sheet& Workbook::active()
+{
+    if (m->sheets.empty())
+        throw fileError(Error::Kind::Damaged, m->file, "the workbook holds no sheet");
+    return sheet(m->activeTab);
+}
 
 void Workbook::save() { m->save(); }
 

@@ -23,7 +23,10 @@ public:
     // A workbook not yet on disk, without sheets, to be saved as `file`.
     [[nodiscard]] static Workbook create(const std::filesystem::path& file);
     // The workbook of `file`, its sheets' cells read when first asked for.
-    // Throws sheet::Error: NotWorkbook, Encrypted, Damaged, ReadFailed.
+    // Throws sheet::Error: NotWorkbook, Encrypted, Damaged (also for a sheet
+    // whose part is another's: the workbook part, the shared strings or
+    // another sheet's), ReadFailed. A sheet whose part is no worksheet is
+    // refused, naming the sheet, when its cells are first asked for.
     [[nodiscard]] static Workbook open(const std::filesystem::path& file);
 
     Workbook(Workbook&&) noexcept;
@@ -42,7 +45,8 @@ public:
     // 31 characters, or holding one of : \ / ? * [ ]).
     Sheet& add(const std::string& name);
 
-    // The sheet shown when the file is opened.
+    // The sheet shown when the file is opened. active() throws sheet::Error
+    // (Damaged) for a workbook without sheets.
     void activate(const Sheet& sheet);
     [[nodiscard]] Sheet& active();
 

@@ -24,6 +24,19 @@ namespace {
 // is some 70 MB of XML, which the best ratio would take seconds to pack.
 constexpr int kLevel = 1;
 
+// Bounds of what a part may inflate to, so that a size the archive states
+// falsely or a zip bomb is refused before its memory is taken. Deflate
+// makes at most 258 bytes of two bits: no stream grows more than 1032
+// times (the slack covers a stream's last block). Sheets compress some 3
+// to 15 times; 50 times the whole file leaves room for the most regular.
+// No part is taken beyond 1 GB of XML.
+constexpr std::uint64_t kDeflateGrowth = 1032;
+constexpr std::uint64_t kDeflateSlack = 1024;
+constexpr std::uint64_t kFileGrowth = 50;
+constexpr std::uint64_t kMaxPartBytes = std::uint64_t{1} << 30;
+// Inflated in steps of this size, the output growing only as it comes.
+constexpr std::size_t kInflateStep = std::size_t{1} << 20;
+
 QString qtPath(const std::filesystem::path& file)
 {
     return QFile::decodeName(QByteArray::fromStdString(file.string()));
@@ -60,8 +73,12 @@ void checkStart(const std::filesystem::path& file)
                         "the file is not a workbook (.xlsx is a zip archive)");
 }
 
-void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesystem::path& file)
+void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesystem::path& file,
+                 std::uint64_t fileBytes)
 {
+    // The parts' compressed bytes lie side by side in the file: more of them
+    // than the file holds are parts laid over each other (a zip bomb).
+    std::uint64_t compressed = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
@@ -69,6 +86,11 @@ void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesys
         if (info.isEncrypted())
             throw fileError(Error::Kind::Encrypted, file,
                             "the workbook's parts are encrypted; save it without a password");
+        compressed += info.compressedSize;
+        if (info.compressedSize > fileBytes || compressed > fileBytes)
+            throw fileError(Error::Kind::Damaged, file,
+                            "the part " + info.name.toStdString()
+                                + " lies over other parts or beyond the end of the file");
         ZipEntry e;
         e.name = info.name.toStdString();
         e.method = info.method;
@@ -93,24 +115,32 @@ void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesys
         throw fileError(Error::Kind::Damaged, file, "the zip archive is damaged");
 }
 
-// The inflated bytes of a deflated entry; empty when they do not inflate to
-// the size the archive states.
+// The inflated bytes of a deflated entry, up to one byte more than the size
+// the archive states; a stream that goes on is cut there, whatever it would
+// have grown to. Broken data ends the bytes early (the checksum refuses it).
 std::string inflateRaw(const ZipEntry& e)
 {
-    if (e.size > std::numeric_limits<uInt>::max())
-        return {};
-    std::string out(e.size, '\0');
+    std::string out;
+    out.reserve(static_cast<std::size_t>(e.size) + 1);
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return {};
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(e.raw.data()));
     z.avail_in = static_cast<uInt>(e.raw.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    const int rc = inflate(&z, Z_FINISH);
-    const bool whole = rc == Z_STREAM_END && z.total_out == e.size;
+    int rc = Z_OK;
+    while (rc == Z_OK && out.size() <= e.size) {
+        const std::size_t step = std::min<std::uint64_t>(kInflateStep, e.size + 1 - out.size());
+        const std::size_t at = out.size();
+        out.resize(at + step);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + at);
+        z.avail_out = static_cast<uInt>(step);
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.resize(at + step - z.avail_out);
+    }
     inflateEnd(&z);
-    return whole ? out : std::string();
+    if (rc != Z_STREAM_END && out.size() == e.size)
+        out.clear();
+    return out;
 }
 
 // Writes one entry; false when the archive refused it.
@@ -148,10 +178,14 @@ Package Package::read(const std::filesystem::path& file)
     checkStart(file);
     Package p;
     p.m_file = file;
+    std::error_code ec;
+    p.m_fileBytes = std::filesystem::file_size(file, ec);
+    if (ec)
+        throw fileError(Error::Kind::ReadFailed, file, "the file cannot be read");
     QuaZip zip(qtPath(file));
     if (!zip.open(QuaZip::mdUnzip))
         throw fileError(Error::Kind::Damaged, file, "the zip archive is damaged or cut short");
-    readEntries(zip, p.m_entries, file);
+    readEntries(zip, p.m_entries, file, p.m_fileBytes);
     zip.close();
     return p;
 }
@@ -187,14 +221,27 @@ std::string Package::contents(const ZipEntry& e) const
 {
     if (e.content)
         return *e.content;
-    std::string out;
-    if (e.method == 0)
-        out = e.raw;
-    else if (e.method == Z_DEFLATED)
-        out = inflateRaw(e);
-    else
+    if (e.method != 0 && e.method != Z_DEFLATED)
         throw fileError(Error::Kind::Damaged, m_file,
                         "the part " + e.name + " is packed by an unknown method");
+    const std::uint64_t raw = e.raw.size();
+    if (e.method == 0 ? e.size != raw : e.size > raw * kDeflateGrowth + kDeflateSlack)
+        throw fileError(Error::Kind::Damaged, m_file,
+                        "the part " + e.name + " states " + std::to_string(e.size)
+                            + " bytes, more than its " + std::to_string(raw)
+                            + " compressed bytes can hold");
+    const std::uint64_t limit = std::min(kMaxPartBytes, m_fileBytes * kFileGrowth);
+    if (e.size > limit)
+        throw fileError(Error::Kind::Damaged, m_file,
+                        "the part " + e.name + " would take " + std::to_string(e.size)
+                            + " bytes, more than the program takes from a workbook of "
+                            + std::to_string(m_fileBytes) + " bytes (at most "
+                            + std::to_string(limit) + ")");
+    const std::string out = e.method == 0 ? e.raw : inflateRaw(e);
+    if (out.size() > e.size)
+        throw fileError(Error::Kind::Damaged, m_file,
+                        "the part " + e.name + " inflates to more than the "
+                            + std::to_string(e.size) + " bytes it states");
     const auto crc = static_cast<std::uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(out.data()), static_cast<uInt>(out.size())));
     if (out.size() != e.size || crc != e.crc)

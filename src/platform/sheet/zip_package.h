@@ -31,7 +31,8 @@ class Package {
 public:
     // The archive of `file`. Throws sheet::Error: NotWorkbook for a file that
     // is no zip archive, Encrypted for an encrypted archive or the old binary
-    // format, Damaged for a broken archive, ReadFailed when unreadable.
+    // format, Damaged for a broken archive or one whose parts lie over each
+    // other, ReadFailed when unreadable.
     [[nodiscard]] static Package read(const std::filesystem::path& file);
     // An archive of the given entries (name, content), not yet on disk.
     [[nodiscard]] static Package
@@ -42,7 +43,12 @@ public:
     [[nodiscard]] ZipEntry* find(std::string_view name);
     [[nodiscard]] const ZipEntry* find(std::string_view name) const;
     // The uncompressed bytes of an entry. Throws sheet::Error (Damaged)
-    // naming `file` when they cannot be inflated or fail their checksum.
+    // naming `file` and the part when they cannot be inflated or fail their
+    // checksum, and before anything is inflated when the size the archive
+    // states is more than its compressed bytes can hold or more than the
+    // program takes from a file of this size (50 times the file, at most
+    // 1 GB): a zip bomb or a false size. A part that inflates beyond the
+    // size stated is refused there.
     [[nodiscard]] std::string contents(const ZipEntry& entry) const;
     [[nodiscard]] std::string contents(std::string_view name) const;
 
@@ -59,6 +65,7 @@ public:
 
 private:
     std::filesystem::path m_file;
+    std::uint64_t m_fileBytes = 0; // of the file read; 0 for a new archive
     std::vector<ZipEntry> m_entries;
 };
 

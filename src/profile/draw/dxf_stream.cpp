@@ -1,7 +1,11 @@
 #include "profile/draw/dxf_stream.h"
 
+#include "model/dxf_records.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace profile {
 
@@ -26,6 +30,8 @@ bool DxfStream::open(const std::filesystem::path& file)
 {
     if (m_out.is_open())
         m_out.close();
+    m_measuring = false;
+    m_span = {};
     m_file = file;
     m_out.clear();
     m_out.open(file, std::ios::binary | std::ios::trunc);
@@ -36,16 +42,36 @@ bool DxfStream::open(const std::filesystem::path& file)
     }
     m_state = State::Open;
     m_error.clear();
-    if (!write({" 0 ", "SECTION", " 2 ", "ENTITIES"}))
+    if (!write(model::linetypeTables()) || !write({" 0 ", "SECTION", " 2 ", "ENTITIES"}))
         return false;
     m_out.flush();
     return m_out ? true : fail(std::strerror(errno));
 }
 
+void DxfStream::measure()
+{
+    if (m_out.is_open())
+        m_out.close();
+    m_state = State::Open;
+    m_measuring = true;
+    m_span = {};
+    m_error.clear();
+}
+
+void DxfStream::reach(double low, double high)
+{
+    m_span.low = std::min(m_span.low, low);
+    m_span.high = std::max(m_span.high, high);
+}
+
+DxfStream::Span DxfStream::takeSpan() { return std::exchange(m_span, {}); }
+
 bool DxfStream::write(const std::vector<std::string>& lines)
 {
     if (m_state != State::Open)
         return fail("");
+    if (m_measuring)
+        return true;
     for (const std::string& l : lines) {
         m_out.write(l.data(), static_cast<std::streamsize>(l.size()));
         m_out.write(kLineEnd.data(), static_cast<std::streamsize>(kLineEnd.size()));
@@ -55,6 +81,11 @@ bool DxfStream::write(const std::vector<std::string>& lines)
 
 bool DxfStream::finish()
 {
+    if (m_measuring) {
+        m_measuring = false;
+        m_state = State::NotOpen;
+        return true;
+    }
     if (m_state != State::Open) {
         if (m_out.is_open())
             m_out.close();

@@ -1,15 +1,16 @@
 // The profile DXF file: a stream of group-code and value lines, each ended
 // by CR LF, texts in Windows-1252 with \U+XXXX for the characters it lacks.
-// The export commands open it (writing the ENTITIES section header) and
-// finish it (the end markers); a drawing run writes its entity records in
-// between. A record is refused while the stream is not open or once a write
-// has failed (disk full ...), and the stream says why.
+// The export commands open it (writing the linetype table and the ENTITIES
+// section header) and finish it (the end markers); a drawing run writes its
+// entity records in between. A record is refused while the stream is not
+// open or once a write has failed (disk full ...), and the stream says why.
 #pragma once
 
 #include "platform/cad/dxf/codepage.h"
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,9 @@ public:
 
     DxfStream();
 
-    // Creates (or empties) the file and writes group 0 "SECTION", group 2
-    // "ENTITIES". False when it cannot (the stream is then not open, or
-    // failed when the header could not be written).
+    // Creates (or empties) the file and writes the TABLES section of the
+    // linetypes the records name, then group 0 "SECTION", group 2 "ENTITIES". False when it cannot
+    // (the stream is then not open, or failed when the header could not be written).
     [[nodiscard]] bool open(const std::filesystem::path& file);
     // Writes group 0 "ENDSEC", group 0 "EOF" and closes the file. False when
     // the stream was not open or any write of it failed.
@@ -32,6 +33,21 @@ public:
     // Writes the lines of one record. False, writing nothing more, when the
     // stream is not open or the write fails.
     [[nodiscard]] bool write(const std::vector<std::string>& lines);
+
+    // Opens no file: records are taken and dropped (finish ends it), so that
+    // a sheet can be drawn to learn how high it reaches before it is placed.
+    void measure();
+    // The y values (file units) that the records reach, lowest and highest.
+    struct Span {
+        double low = std::numeric_limits<double>::infinity();
+        double high = -std::numeric_limits<double>::infinity();
+        bool empty() const { return low > high; }
+    };
+    // Widens the span by a record reaching from `low` to `high`.
+    void reach(double low, double high);
+    // The span reached since the stream was opened or measuring, or since
+    // the last call; then starts a new one.
+    [[nodiscard]] Span takeSpan();
 
     State state() const { return m_state; }
     // Why the last refusal happened: "" while all is well.
@@ -45,6 +61,8 @@ private:
     std::ofstream m_out;
     std::filesystem::path m_file;
     State m_state = State::NotOpen;
+    bool m_measuring = false;
+    Span m_span;
     std::string m_error;
     cad::dxf::TextCodec m_codec;
 };

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace profile {
 
@@ -50,6 +52,14 @@ void writeDxf(Run& r, const std::vector<std::string>& record)
 cad::Point paperPoint(const Run& r, double x, double y)
 {
     return {x + r.ps.InsPt.x, 10 * y + r.ps.InsPt.y, 0};
+}
+
+// The file holds the sheet as paper space does, in paper mm: a scale on x
+// alone (or on the texts) would stretch the profile sideways and stand the
+// data table's texts over their rows.
+cad::Point dxfPoint(const Run& r, double x, double y)
+{
+    return {x + r.st.run.DxfOrgX, 10 * y + r.st.run.DxfOrgY, 0};
 }
 
 // The steps of a text in paper space, each failing alone: the message, and
@@ -97,6 +107,17 @@ void cadText(Run& r, double x, double y, double colour, double height, double ro
     }
 }
 
+// The lowest and highest y of a text's box at y: its height h across the
+// baseline, and along it (no font at hand) h for each character.
+std::pair<double, double> textSpan(double y, double h, double degrees, std::size_t chars)
+{
+    const double a = degrees * std::numbers::pi / 180;
+    const double along = h * static_cast<double>(chars) * std::sin(a);
+    const double across = h * std::cos(a);
+    const auto [low, high] = std::minmax({0.0, along, across, along + across});
+    return {y + low, y + high};
+}
+
 } // namespace
 
 std::string upperTrimmed(const std::string& s)
@@ -118,11 +139,13 @@ void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t m
             r.canvas.line(x1 - ps.PanX, ps.PanY - 10 * y1, x2 - ps.PanX, ps.PanY - 10 * y2,
                           model::AciColor(model::toInt(colour)));
             return;
-        case kDxfFile:
-            writeDxf(r, lineRecord(10 * x1 + r.st.run.DxfOrgX, 10 * y1 + r.st.run.DxfOrgY,
-                                   10 * x2 + r.st.run.DxfOrgX, 10 * y2 + r.st.run.DxfOrgY, colour,
-                                   linetype));
+        case kDxfFile: {
+            const cad::Point a = dxfPoint(r, x1, y1);
+            const cad::Point b = dxfPoint(r, x2, y2);
+            r.dxf.reach(std::min(a.y, b.y), std::max(a.y, b.y));
+            writeDxf(r, lineRecord(a.x, a.y, b.x, b.y, colour, linetype));
             return;
+        }
         case kCadEntities:
         case kCadBlocks:
             try {
@@ -153,9 +176,10 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
             FontStuff(r.canvas, x - ps.PanX, ps.PanY - 10 * y, text, rotation, h, colour);
             return;
         case kDxfFile: {
-            std::vector<std::string> record =
-                textRecord(10 * x + r.st.run.DxfOrgX, 10 * y + r.st.run.DxfOrgY, colour, 10 * h,
-                           rotation, text);
+            const cad::Point at = dxfPoint(r, x, y);
+            const auto [low, high] = textSpan(at.y, h, rotation, text.size());
+            r.dxf.reach(low, high);
+            std::vector<std::string> record = textRecord(at.x, at.y, colour, h, rotation, text);
             record.back() = r.dxf.encode(record.back());
             writeDxf(r, record);
             return;

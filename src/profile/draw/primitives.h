@@ -4,10 +4,10 @@
 // entities in the drawing's paper space, 4 the same with attribute blocks
 // (lines and shapes, no texts); any other mode draws nothing. Coordinates: x
 // in paper mm, y in units of 10 mm. The canvas shows (x - PanX, PanY - 10 y),
-// the DXF file (10 x + DxfOrgX, 10 y + DxfOrgY), the drawing (x + InsPt.x,
-// 10 y + InsPt.y). Colours are colour indexes; in the file and the drawing
-// the colour number names the layer. Each call runs under the run's error
-// handling (run_errors.h).
+// the DXF file (x + DxfOrgX, 10 y + DxfOrgY) and the drawing (x + InsPt.x,
+// 10 y + InsPt.y), both in paper mm with texts of the same height. Colours
+// are colour indexes; in the file and the drawing the colour number names
+// the layer. Each call runs under the run's error handling (run_errors.h).
 #pragma once
 
 #include "profile/draw/run.h"

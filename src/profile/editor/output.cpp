@@ -13,6 +13,7 @@
 #include "profile/output/profile_blocks.h"
 #include "profile/output/write_back.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace profile::editor {
@@ -23,7 +24,8 @@ namespace out = profile::output;
 
 constexpr double kNextSheetRise = 80; // "Draw" without a pick: the next sheet this much higher
 constexpr double kSheetRise = 600;    // "Draw All": each sheet 600 + PlanH higher
-constexpr double kDxfSheetRise = 800; // all-sheets DXF: each sheet 800 higher in the file
+constexpr double kDxfSheetRise = 800; // all-sheets DXF: each sheet 800 higher in the file ...
+constexpr double kDxfSheetGap = 100;  // ... or, for taller sheets, their height and this gap
 constexpr std::int32_t kDrawLayerColour = 23;
 
 } // namespace
@@ -251,7 +253,7 @@ void ProfileOutput::Command20_Click()
     cad::ZoomPt(ed.st, {l.X1, l.Y1, 0}, {l.X2, l.Y2, 0});
 }
 
-bool ProfileOutput::openDxf()
+std::optional<std::string> ProfileOutput::chooseDxf()
 {
     model::State& st = ed.st;
     const std::string proposed = model::trimBlanks(c.Label1) + "-" + "DXF";
@@ -259,17 +261,43 @@ bool ProfileOutput::openDxf()
     if (file.empty()) {
         st.dialogs->message(out::kDxfCancelled);
         ed.ps.DrawMode = -1;
-        return false;
+        return std::nullopt;
     }
     std::error_code ec;
     if (std::filesystem::exists(file, ec) && !st.dialogs->yesNo(out::kOverwrite))
-        return false;
-    if (!ed.m_dxf.open(file)) {
-        st.dialogs->message(ed.m_dxf.error());
-        (void)ed.m_dxf.finish(); // closes what the failed header left open
-        return false;
+        return std::nullopt;
+    return file;
+}
+
+bool ProfileOutput::openDxf(const std::string& file)
+{
+    if (ed.m_dxf.open(file))
+        return true;
+    ed.st.dialogs->message(ed.m_dxf.error());
+    (void)ed.m_dxf.finish(); // closes what the failed header left open
+    return false;
+}
+
+std::optional<double> ProfileOutput::dxfSheetRise()
+{
+    ProfileState& ps = ed.ps;
+    ed.m_dxf.measure();
+    const int sheets = static_cast<int>(ed.c.Combo1.items.size());
+    for (int k = 0; k < sheets; ++k) {
+        ed.loadSheet(k);
+        ps.DrawMode = kDxfFile;
+        ed.RedrawProfile();
+        // Esc or an error (shown by the drawing) ended the sheet.
+        if (ps.DrawMode != kScreen) {
+            (void)ed.m_dxf.finish();
+            return std::nullopt;
+        }
     }
-    return true;
+    const DxfStream::Span span = ed.m_dxf.takeSpan();
+    (void)ed.m_dxf.finish();
+    if (span.empty())
+        return kDxfSheetRise;
+    return std::max(kDxfSheetRise, span.high - span.low + kDxfSheetGap);
 }
 
 void ProfileOutput::finishDxf()
@@ -282,7 +310,8 @@ void ProfileOutput::finishDxf()
 
 void ProfileOutput::Command15_Click()
 {
-    if (openDxf()) {
+    const std::optional<std::string> file = chooseDxf();
+    if (file && openDxf(*file)) {
         ed.ps.DrawMode = kDxfFile;
         ed.RedrawProfile();
         finishDxf();
@@ -293,14 +322,16 @@ void ProfileOutput::Command15_Click()
 void ProfileOutput::Command40_Click()
 {
     ProfileState& ps = ed.ps;
-    if (!openDxf()) {
+    const std::optional<std::string> file = chooseDxf();
+    const std::optional<double> rise = file ? dxfSheetRise() : std::nullopt;
+    if (!rise || !openDxf(*file)) {
         ps.DrawMode = kScreen;
         return;
     }
     const int sheets = static_cast<int>(ed.c.Combo1.items.size());
     for (int k = 0; k < sheets; ++k) {
         ed.setCombo1(k);
-        ed.st.run.DxfOrgY += kDxfSheetRise;
+        ed.st.run.DxfOrgY += *rise;
         loadSheetForOutput(ed.c.Combo1.ListIndex);
         ps.DrawMode = kDxfFile;
         ed.RedrawProfile();

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace profile::editor {
 
@@ -70,8 +72,16 @@ private:
     // "Del Block", then the redraw; false when the drawing refused a
     // deletion (shown) and nothing was redrawn.
     [[nodiscard]] bool delBlock();
-    // Asks for the file and opens it; false when nothing was opened.
-    [[nodiscard]] bool openDxf();
+    // Asks for the file (" Overwrite ?" for one that exists); none when the
+    // dialog was cancelled (shown, DrawMode -1) or the answer was No.
+    [[nodiscard]] std::optional<std::string> chooseDxf();
+    // Opens the file and writes its head; false (shown) when it cannot.
+    [[nodiscard]] bool openDxf(const std::string& file);
+    // Draws every sheet into no file to learn how far apart the sheets of
+    // the all-sheets file must stand: 800, or the height the sheets reach
+    // together and a gap when that is more (a higher band, the plan strip).
+    // None when a sheet could not be drawn (Esc, or an error it showed).
+    [[nodiscard]] std::optional<double> dxfSheetRise();
     void finishDxf();
     void loadSheetForOutput(int sheet);
     [[nodiscard]] std::int16_t cadMode() const;

@@ -53,11 +53,15 @@ LineEnd writeLine(const model::Tables& t, std::int32_t i, std::int32_t n, model:
     return LineEnd::Written;
 }
 
+constexpr std::size_t kNamedLines = 20; // a longer list ends with the count of the rest
+
 std::string lineList(const std::vector<std::int32_t>& lines)
 {
     std::string s;
-    for (const std::int32_t i : lines)
-        s += (s.empty() ? "" : ", ") + std::to_string(i);
+    for (std::size_t k = 0; k < lines.size() && k < kNamedLines; ++k)
+        s += (s.empty() ? "" : ", ") + std::to_string(lines[k]);
+    if (lines.size() > kNamedLines)
+        s += " and " + std::to_string(lines.size() - kNamedLines) + " more";
     return s;
 }
 
@@ -86,12 +90,24 @@ WriteBack MNUACAD(const model::Tables& t, model::Sink& out, model::Progress& pro
         }
         if (end == LineEnd::Written)
             ++r.written;
-        else if (end == LineEnd::Fault)
-            r.notWritten.push_back(i);
+        else
+            (end == LineEnd::Fault ? r.notWritten : r.moved).push_back(i);
     }
-    if (!r.notWritten.empty())
-        out.log("Not written to the plan (no drawn line or no SEWER data): lines "
-                + lineList(r.notWritten));
+    // A user closing the window with Yes to " Setdata to Plan" learns here
+    // which edits the plan did not take.
+    if (!r.notWritten.empty() || !r.moved.empty()) {
+        std::vector<std::string> lines{kNotWritten};
+        if (!r.notWritten.empty())
+            lines.push_back("lines " + lineList(r.notWritten) + kNoSewerData);
+        if (!r.moved.empty())
+            lines.push_back("lines " + lineList(r.moved) + kMovedLines);
+        std::string text;
+        for (const std::string& l : lines) {
+            out.log(l);
+            text += (text.empty() ? "" : "\n") + l;
+        }
+        out.box(text);
+    }
     return r;
 }
 

@@ -22,6 +22,7 @@ void putProfileItems(cad::XData& sewer, const model::SewerLine& l);
 struct WriteBack {
     std::int32_t written = 0;             // lines whose data was written
     std::vector<std::int32_t> notWritten; // lines in place that could not take it
+    std::vector<std::int32_t> moved;      // lines whose entity no longer lies where they say
 };
 
 // MNUACAD: status "Set SEWER data", bar 0; then for i = 1..nL the bar and
@@ -29,7 +30,8 @@ struct WriteBack {
 // when its start lies within 1 unit (strictly, x and y each) of (X1, Y1)
 // and its end of (X2, Y2); a reversed or moved entity is left unchanged. A
 // line without a drawn entity, without a full "SEWER" group, or whose data
-// the drawing refuses is passed over and named in one log entry at the end.
+// the drawing refuses is passed over. The lines not written, those and the
+// moved ones, are named at the end in one box and its log entry.
 [[nodiscard]] WriteBack MNUACAD(const model::Tables& t, model::Sink& out,
                                 model::Progress& progress);
 

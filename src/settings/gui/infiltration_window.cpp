@@ -2,6 +2,7 @@
 
 #include "app/gui/panel_font.h"
 #include "app/gui/twip_geometry.h"
+#include "app/gui/window_commands.h"
 #include "model/state.h"
 #include "settings/messages.h"
 
@@ -40,9 +41,9 @@ Form6::Form6(model::State& st, QWidget* parent) : QWidget(parent, Qt::Window), m
     build();
     showTable();
     fitFont();
-    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
-    connect(Command16, &QPushButton::clicked, this, &Form6::Command16_Click);
-    connect(Command20, &QPushButton::clicked, this, &Form6::Command20_Click);
+    app::gui::connectCommand(m_st, *this, *Command1, [this] { Command1_Click(); });
+    app::gui::connectCommand(m_st, *this, *Command16, [this] { Command16_Click(); });
+    app::gui::connectCommand(m_st, *this, *Command20, [this] { Command20_Click(); });
 }
 
 void Form6::build()

@@ -3,6 +3,7 @@
 // (Command1), "Save Data" (Command16) and "Close" (Command20), placed in
 // twips. It shows settings::InfTable; the project window's "View" writes
 // rows into it, and it closes with that window without handing anything on.
+// Its buttons run as commands of the window (app/gui/window_commands.h).
 #pragma once
 
 #include "settings/infiltration_table.h"

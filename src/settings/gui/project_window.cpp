@@ -2,6 +2,7 @@
 
 #include "app/gui/panel_font.h"
 #include "app/gui/twip_geometry.h"
+#include "app/gui/window_commands.h"
 #include "app/twips.h"
 #include "model/state.h"
 #include "settings/gui/infiltration_window.h"
@@ -140,18 +141,25 @@ Form1::Form1(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     fitFont();
     showForm();
     connect(tabs, &QTabBar::currentChanged, this,
-            [this](int index) { TabStrip1_Click(index + 1); });
+            [this](int index) { run(*tabs, [this, index] { TabStrip1_Click(index + 1); }); });
     // A click on the tab shown changes no tab, but stores and fills it again.
     connect(tabs, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0 && index == tabs->currentIndex())
-            TabStrip1_Click(index + 1);
+            run(*tabs, [this, index] { TabStrip1_Click(index + 1); });
     });
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-    connect(m_methodGroup, &QButtonGroup::idClicked, this, &Form1::Option1_Click);
+    app::gui::connectCommand(m_st, *this, *Command1, [this] { Command1_Click(); });
+    app::gui::connectCommand(m_st, *this, *Command8, [this] { Command8_Click(); });
+    connect(m_methodGroup, &QButtonGroup::idClicked, this, [this](int index) {
+        run(*Option1[static_cast<std::size_t>(index)], [this, index] { Option1_Click(index); });
+    });
     connect(m_qmaxGroup, &QButtonGroup::idClicked, this,
             [this](int index) { m_form.methods.qmax = index; });
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    app::gui::connectCommand(m_st, *this, *Command2, [this] { Command2_Click(); });
+}
+
+void Form1::run(const QObject& control, const std::function<void()>& handler)
+{
+    app::gui::runWindowCommand(m_st, *this, app::gui::controlCaption(&control), handler);
 }
 
 Form6* Form1::form6() const { return m_form6.data(); }
@@ -358,8 +366,10 @@ void Form1::Command8_Click()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    takeBoxes();
-    Form_Unload(m_form, m_st);
+    app::gui::runWindowCommand(m_st, *this, app::gui::kClosingWindow, [this] {
+        takeBoxes();
+        Form_Unload(m_form, m_st);
+    });
     // The table's boxes are dropped: only its own "Close" hands them on.
     if (!m_form6.isNull())
         m_form6->close();

@@ -7,7 +7,8 @@
 // the state of settings::ProjectForm and hands the box texts back to it
 // before every tab click, method choice, "Pick", "View", "Close" and
 // closing; closing stores every setting into the drawing and closes the
-// infiltration table window that "View" opened.
+// infiltration table window that "View" opened. Every handler runs as a
+// command of the window (app/gui/window_commands.h).
 #pragma once
 
 #include "settings/project_form.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -69,6 +71,8 @@ private:
     void Command8_Click();
     void Option1_Click(int index);
     void Command2_Click();
+    // A handler of `control` run as a command (app/gui/window_commands.h).
+    void run(const QObject& control, const std::function<void()>& handler);
     // The box texts as the user left them, into the form's state.
     void takeBoxes();
     // The form's state onto the widgets.

@@ -52,7 +52,7 @@ void Form5Window::fit(std::int32_t width, std::int32_t height)
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
         if (m_pending)
-            mnuasbilt();
+            guard({}, [this] { mnuasbilt(); });
     });
 }
 

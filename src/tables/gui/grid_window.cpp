@@ -1,5 +1,6 @@
 #include "tables/gui/grid_window.h"
 
+#include "app/gui/window_commands.h"
 #include "app/twips.h"
 #include "tables/gui/function_frame.h"
 #include "tables/gui/grid_controls.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -166,12 +168,21 @@ template <typename Action> void Form3Window::edit(Action&& action)
     showEdit();
 }
 
+void Form3Window::guard(const QString& what, const std::function<void()>& handler)
+{
+    if (m_actions != nullptr)
+        m_actions->run(*this, what, handler);
+    else
+        handler();
+}
+
 void Form3Window::connectActions()
 {
     const auto on = [this](const char* name, auto&& run) {
         for (QAction* a : mnuedit->actions())
             if (a->objectName() == QLatin1String(name))
-                connect(a, &QAction::triggered, this, run);
+                connect(a, &QAction::triggered, this,
+                        [this, a, run] { guard(app::gui::controlCaption(a), run); });
     };
     on("mnueditundo", [this] {
         if (m_actions == nullptr)
@@ -189,7 +200,9 @@ void Form3Window::connectActions()
             edit([this](FLEX1&) { m_actions->insertRow(); });
     });
     const auto button = [this](const char* name, auto&& run) {
-        connect(static_cast<QPushButton*>(rowChildren.at(name)), &QPushButton::clicked, this, run);
+        auto* b = static_cast<QPushButton*>(rowChildren.at(name));
+        connect(b, &QPushButton::clicked, this,
+                [this, b, run] { guard(app::gui::controlCaption(b), run); });
     };
     button("Command4", [this] {
         const double dx = logicalDpiX();
@@ -241,7 +254,9 @@ void Form3Window::connectActions()
         refresh();
     });
     // The preview's zoom bar and clicks sketch the current row again.
-    const auto replace = [this] { edit([](FLEX1& c) { placeEditor(c); }); };
+    const auto replace = [this] {
+        guard(app::gui::controlCaption(view1), [this] { edit([](FLEX1& c) { placeEditor(c); }); });
+    };
     connect(view1, &PreviewWidget::zoompic, this, replace);
     connect(view1, &PreviewWidget::Click, this, replace);
 
@@ -252,10 +267,14 @@ void Form3Window::connectActions()
     connect(Frame2, &FunctionFrameWidget::targetChanged, this, [this](int position) {
         if (m_actions == nullptr)
             return;
-        EditContext e = m_actions->editContext();
-        edit([&](FLEX1& c) { Combo1_Change(c, e, position); });
+        guard(app::gui::controlCaption(Frame2->Combo1), [this, position] {
+            EditContext e = m_actions->editContext();
+            edit([&](FLEX1& c) { Combo1_Change(c, e, position); });
+        });
     });
-    connect(Frame2, &FunctionFrameWidget::ok, this, [this] { applyFunction(); });
+    connect(Frame2, &FunctionFrameWidget::ok, this, [this] {
+        guard(app::gui::controlCaption(Frame2->Command7), [this] { applyFunction(); });
+    });
 }
 
 void Form3Window::applyFunction()
@@ -325,11 +344,18 @@ void Form3Window::showEdit()
 
 bool Form3Window::eventFilter(QObject* watched, QEvent* event)
 {
+    bool used = false;
     if (watched == MSFlexGrid1->viewport()
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
-        return gridMouse(static_cast<QMouseEvent*>(event));
-    if (watched == txtEdit && event->type() == QEvent::KeyPress)
-        return editorKey(static_cast<QKeyEvent*>(event));
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+        guard(app::gui::controlCaption(MSFlexGrid1),
+              [&] { used = gridMouse(static_cast<QMouseEvent*>(event)); });
+        return used;
+    }
+    if (watched == txtEdit && event->type() == QEvent::KeyPress) {
+        guard(app::gui::controlCaption(txtEdit),
+              [&] { used = editorKey(static_cast<QKeyEvent*>(event)); });
+        return used;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -441,7 +467,7 @@ void Form3Window::closeEvent(QCloseEvent* event)
 {
     if (m_onClose && !m_unloaded) {
         // The grid keeps showing the data it was made on until the window goes.
-        m_unloaded = m_onClose();
+        guard(app::gui::kClosingWindow, [this] { m_unloaded = m_onClose(); });
         m_onClose = nullptr;
     }
     event->accept();

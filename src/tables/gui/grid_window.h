@@ -76,6 +76,9 @@ protected:
     // The control's children placed by the layouts of the data.
     void place();
     [[nodiscard]] Form3Actions* actions() const { return m_actions; }
+    // A handler started by `what` run as a command of the program (directly
+    // when the window has no actions).
+    void guard(const QString& what, const std::function<void()>& handler);
 
 private:
     void build();

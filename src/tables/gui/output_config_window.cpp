@@ -1,5 +1,6 @@
 #include "tables/gui/output_config_window.h"
 
+#include "app/gui/window_commands.h"
 #include "model/state.h"
 #include "tables/messages.h"
 
@@ -46,14 +47,19 @@ Form4::Form4(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
         m_st.dialogs->message(io.error);
     List1->addItems(qlist(m_config.List1));
     showConfig();
-    connect(TabStrip1, &QTabBar::currentChanged, this, &Form4::TabStrip1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, [this] { listOp(tables::Command2_Click); });
-    connect(Command3, &QPushButton::clicked, this, [this] { listOp(tables::Command3_Click); });
-    connect(Command4, &QPushButton::clicked, this, [this] { listOp(tables::Command4_Click); });
-    connect(Command6, &QPushButton::clicked, this,
-            [this] { listOp([this](OutputConfig& f) { tables::Command6_Click(f, m_st.cfg); }); });
-    connect(Command5, &QPushButton::clicked, this, &Form4::Command5_Click);
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {
+        app::gui::runWindowCommand(m_st, *this, app::gui::controlCaption(TabStrip1),
+                                   [this, index] { TabStrip1_Click(index); });
+    });
+    using app::gui::connectCommand;
+    connectCommand(m_st, *this, *Command1, [this] { Command1_Click(); });
+    connectCommand(m_st, *this, *Command2, [this] { listOp(tables::Command2_Click); });
+    connectCommand(m_st, *this, *Command3, [this] { listOp(tables::Command3_Click); });
+    connectCommand(m_st, *this, *Command4, [this] { listOp(tables::Command4_Click); });
+    connectCommand(m_st, *this, *Command6, [this] {
+        listOp([this](OutputConfig& f) { tables::Command6_Click(f, m_st.cfg); });
+    });
+    connectCommand(m_st, *this, *Command5, [this] { Command5_Click(); });
 }
 
 void Form4::build()

@@ -4,6 +4,8 @@
 // "5 Line-Divider" box Check1 and "Line per Page" Text1. It shows the state
 // of tables::OutputConfig; the view of a tab is stored when the tab is left,
 // and "Apply" keeps all views in the settings file after " Are You Sure ?".
+// Its tabs and buttons run as commands of the window
+// (app/gui/window_commands.h).
 #pragma once
 
 #include "tables/output_config.h"

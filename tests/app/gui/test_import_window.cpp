@@ -1,11 +1,14 @@
 // The import window on the screen: "Import  Syncron" opens one window with
 // the import mode chosen and the field rows of the column map, "Command43"
 // brings the same window to the front, "Close" unloads it; a picture of it.
+// "OK" on a workbook without sheets, and an error inside "OK", are shown and
+// the program goes on.
 #include "app/commands.h"
 #include "app/gui/import_window.h"
 #include "app/gui/program_windows.h"
 #include "exchange/import_form.h"
 #include "support/drawing.h"
+#include "support/ezdxf_check.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
@@ -14,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 
@@ -57,6 +62,48 @@ TEST_F(Form7Test, importSyncronOpensOneWindowWithTheColumnMap)
     f->Command15->click();
     QApplication::processEvents();
     EXPECT_EQ(d.st.forms.find<exchange::Form7>(exchange::kForm7), nullptr);
+}
+
+// "OK" on a workbook whose workbook part lists no sheet ended the program
+// ("terminate called after throwing an instance of 'std::out_of_range'"),
+// and with it the drawing's unsaved work; a want of memory there did too.
+// Both are shown now, the window stays open with the tables as they were,
+// and the next "OK" runs.
+TEST_F(Form7Test, okOnAWorkbookWithoutSheetsOrOutOfMemoryIsShownAndTheProgramGoesOn)
+{
+    const auto none = testsupport::scratchDir() / "none.xlsx";
+    EXPECT_EQ(testsupport::pythonScript("tests/platform/sheet/make_workbooks.py",
+                                        {"no-sheets", none.string()}),
+              "");
+    commands.click(d.st, "Command46");
+    QApplication::processEvents();
+    app::gui::Form7* f = windows.form7();
+    ASSERT_NE(f, nullptr);
+    const std::int32_t lines = d.st.tables.nL;
+
+    d.dialogs.files.push_back(none.string());
+    f->Command20->click();
+    QApplication::processEvents();
+    EXPECT_EQ(d.dialogs.messages,
+              std::vector<std::string>{none.string() + ": the workbook holds no sheet"});
+
+    d.dialogs.messages.clear();
+    d.dialogs.onFileQuestion = [] { throw std::bad_alloc(); };
+    f->Command20->click();
+    QApplication::processEvents();
+    const std::string outOfMemory =
+        "Syncronize with Excel: OK stopped: the program ran out of memory";
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{outOfMemory});
+    EXPECT_EQ(d.panel.logLines().back(), outOfMemory);
+
+    EXPECT_EQ(windows.form7(), f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(d.st.tables.nL, lines);
+    d.dialogs.onFileQuestion = nullptr;
+    d.dialogs.messages.clear();
+    f->Command20->click(); // the file dialog cancelled
+    QApplication::processEvents();
+    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{"Active Excel Sheet not open"});
 }
 
 } // namespace

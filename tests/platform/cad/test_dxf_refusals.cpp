@@ -1,14 +1,17 @@
 // What the drawing host refuses, each time with kFileFailed and a message
 // that names where: a value that does not parse for its group code's type,
 // a file that is no DXF text from its first bytes on, a change when no
-// handle is left, and the save of a drawing with a repeated handle. Fields
-// that writers are known to leave empty or fill freely are taken.
+// handle is left, the save of a drawing with a repeated handle, and a
+// drawing too large for the memory left. Fields that writers are known to
+// leave empty or fill freely are taken.
 #include "cad_test_util.h"
 
 #include "platform/cad/errors.h"
 #include "support/ezdxf_check.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <fstream>
@@ -134,6 +137,50 @@ TEST(DxfRefusals, AFileThatIsNoDxfTextIsRefusedFromItsFirstBytes)
     std::ofstream(big, std::ios::binary) << std::string(1, '\0');
     fs::resize_file(big, 2ull << 30);
     EXPECT_NE(refusal(big).find("line 1: binary data (NUL bytes)"), std::string::npos);
+}
+
+// Opens `file` with the address space held to what the process uses plus
+// 64 MB; exits 0 when the drawing is refused by name and none stays open.
+[[noreturn]] void openWithLittleMemory(const fs::path& file)
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    rlim_t usedKb = 0;
+    while (status >> field)
+        if (field == "VmSize:" && status >> usedKb)
+            break;
+    const rlim_t limit = (usedKb << 10) + (rlim_t{64} << 20);
+    const rlimit held{limit, limit};
+    setrlimit(RLIMIT_AS, &held);
+    cad::Application app;
+    try {
+        app.Documents().Open(file);
+    } catch (const cad::Error& e) {
+        const bool named =
+            e.description()
+            == file.filename().string() + ": too large for the memory the program has left";
+        std::_Exit(named && app.Documents().Count() == 0 ? 0 : 2);
+    }
+    std::_Exit(3);
+}
+
+// Running out of memory while a drawing was read ended the program (from
+// the command line and the drawing window's Open alike); it is refused now
+// like any unreadable file. A drawing of 100 MB, opened in a child process
+// held to little memory.
+TEST(DxfRefusals, ADrawingTooLargeForTheMemoryLeftIsRefusedByName)
+{
+    std::string lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += lineWith("62", "1");
+    const fs::path huge = testsupport::scratchDir() / "huge.dxf";
+    std::ofstream out(huge, std::ios::binary);
+    out << "  0\nSECTION\n  2\nENTITIES\n";
+    for (std::size_t k = 0; k < (std::size_t{100} << 20) / lines.size(); ++k)
+        out << lines;
+    out << "  0\nENDSEC\n  0\nEOF\n";
+    out.close();
+    EXPECT_EXIT(openWithLittleMemory(huge), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(DxfHandles, TheLastHandlesAreUsedThenAChangeFailsBeforeItMakesAnything)

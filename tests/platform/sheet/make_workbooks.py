@@ -13,9 +13,34 @@ forms of cells and parts other programs write, and files that are no good.
   make_workbooks.py encrypted FILE      an encrypted workbook's container
   make_workbooks.py no-workbook FILE    a zip archive of another document
   make_workbooks.py damaged-sheet FILE  a workbook whose sheet is cut short
+
+Hostile files, written entry by entry so that the sizes the archive states
+can lie:
+  make_workbooks.py no-sheets FILE      a workbook part that lists no sheet
+  make_workbooks.py overlap FILE        the workbook of "features" with three
+                                        entries laid over the one of "Data"
+  make_workbooks.py sewer FILE KB       sheets "sewer" (about KB kilobytes of
+                                        rows), "diameter" and "project"
+  make_workbooks.py spoil FILE SHEET HOW
+                                        the sheet SHEET of a workbook spoilt
+                                        in place: HOW "empty" (its part holds
+                                        nothing), "text" (no XML), "workbook"
+                                        (its relationship names the workbook
+                                        part), "lying-size" (its part states
+                                        4 GB), "bomb:MB" (MB megabytes of
+                                        blanks in its part, stated), "grows:MB"
+                                        (the same, stating 10000 bytes)
+  make_workbooks.py raw-number FILE SHEET CELL TEXT
+                                        the cell CELL of the sheet SHEET of a
+                                        workbook holds a number written as
+                                        TEXT ("NaN", "INF" as some programs
+                                        write them)
 """
+import re
+import struct
 import sys
 import zipfile
+import zlib
 
 MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
 REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
@@ -131,6 +156,189 @@ def damaged_sheet(path):
         z.writestr("xl/worksheets/sheet2.xml", NOTES)
 
 
+class Entry:
+    """One zip entry as written: its compressed bytes, its method, and the
+    checksum and size the archive states for it (the true ones unless told)."""
+
+    def __init__(self, name, data, deflate=True, size=None, crc=None, over=None):
+        self.name = name.encode()
+        self.method = 8 if deflate else 0
+        if deflate:
+            packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+            self.raw = packer.compress(data) + packer.flush()
+        else:
+            self.raw = data
+        self.size = len(data) if size is None else size
+        self.crc = zlib.crc32(data) if crc is None else crc
+        self.over = over  # the entry whose bytes this one names as its own
+
+
+def write_entries(path, entries):
+    out = bytearray()
+    offsets = {}
+    for e in entries:
+        if e.over is not None:
+            continue
+        offsets[e.name] = len(out)
+        out += struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, e.method, 0, 0x21, e.crc,
+                           len(e.raw), e.size, len(e.name), 0) + e.name + e.raw
+    directory = bytearray()
+    for e in entries:
+        target = e.over if e.over is not None else e
+        directory += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 20, 20, 0, target.method,
+                                 0, 0x21, target.crc, len(target.raw), target.size,
+                                 len(e.name), 0, 0, 0, 0, 0, offsets[target.name]) + e.name
+    start = len(out)
+    out += directory
+    out += struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(entries), len(entries),
+                       len(directory), start, 0)
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+FOUR_GB = 0xFFFFFFFE  # 0xFFFFFFFF would announce the 64-bit sizes
+
+
+def no_sheets(path):
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("[Content_Types].xml", content_types())
+        z.writestr("_rels/.rels", ROOT_RELS)
+        z.writestr("xl/workbook.xml", DECL + f'<workbook xmlns="{MAIN}"><sheets/></workbook>')
+
+
+def overlap(path):
+    sheet = Entry("xl/worksheets/sheet1.xml", DATA.encode() + b" " * 20000, deflate=False)
+    entries = [Entry("[Content_Types].xml", content_types().encode()),
+               Entry("_rels/.rels", ROOT_RELS.encode()),
+               Entry("xl/workbook.xml", WORKBOOK.encode()),
+               Entry("xl/_rels/workbook.xml.rels", WORKBOOK_RELS.encode()),
+               Entry("xl/sharedStrings.xml", SHARED.encode()),
+               sheet,
+               Entry("xl/worksheets/sheet2.xml", NOTES.encode())]
+    write_entries(path, entries + [Entry(f"xl/worksheets/sheet{n}.xml", b"", over=sheet)
+                                   for n in (3, 4, 5)])
+
+
+def sewer(path, kb):
+    """Sheets "sewer" (rows of numbers, about KB kilobytes of XML),
+    "diameter" and "project"."""
+    rows, r = [], 3
+    while sum(map(len, rows)) < int(kb) * 1024:
+        rows.append(f'<row r="{r}"><c r="A{r}" t="inlineStr"><is><t>M{r}</t></is></c>'
+                    + "".join(f'<c r="{c}{r}"><v>{r}.{i}</v></c>' for i, c in enumerate("CDEFGHI"))
+                    + "</row>")
+        r += 1
+    sheets = {"sewer": "".join(rows), "diameter": '<row r="3"><c r="A3"><v>200</v></c></row>',
+              "project": ""}
+    workbook = (DECL + f'<workbook xmlns="{MAIN}" xmlns:r="{REL}"><sheets>'
+                + "".join(f'<sheet name="{n}" sheetId="{i}" r:id="rId{i}"/>'
+                          for i, n in enumerate(sheets, 1)) + "</sheets></workbook>")
+    rels = (DECL + f'<Relationships xmlns="{PKG}">'
+            + "".join(f'<Relationship Id="rId{i}" Type="{REL}/worksheet" '
+                      f'Target="worksheets/sheet{i}.xml"/>' for i in range(1, 4))
+            + "</Relationships>")
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("[Content_Types].xml", content_types(
+            '<Override PartName="/xl/worksheets/sheet3.xml" ContentType="application/'
+            'vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>'))
+        z.writestr("_rels/.rels", ROOT_RELS)
+        z.writestr("xl/workbook.xml", workbook)
+        z.writestr("xl/_rels/workbook.xml.rels", rels)
+        for i, rows in enumerate(sheets.values(), 1):
+            z.writestr(f"xl/worksheets/sheet{i}.xml", DECL + f'<worksheet xmlns="{MAIN}">'
+                       f"<sheetData>{rows}</sheetData></worksheet>")
+
+
+def patch_sizes(data, name, size):
+    """The uncompressed size of entry `name` set to `size` in its local
+    header and in the central directory."""
+    for signature, at in ((b"PK\x03\x04", 22), (b"PK\x01\x02", 24)):
+        start = 0
+        while (start := data.find(signature, start)) >= 0:
+            name_len = struct.unpack_from("<H", data, start + at + 4)[0]
+            name_at = start + at + (8 if signature == b"PK\x03\x04" else 22)
+            if bytes(data[name_at:name_at + name_len]) == name:
+                struct.pack_into("<I", data, start + at, size)
+            start += 4
+
+
+def blank_bomb(name, xml, mb):
+    """The part `xml` with MB megabytes of blanks before its last end tag,
+    packed a megabyte at a time (blanks deflate a thousand times)."""
+    cut = xml.rfind(b"</")
+    head, tail = xml[:cut], xml[cut:]
+    chunk = b" " * (1 << 20)
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    raw, crc = packer.compress(head), zlib.crc32(head)
+    for _ in range(mb):
+        raw += packer.compress(chunk)
+        crc = zlib.crc32(chunk, crc)
+    e = Entry(name, b"", deflate=False)
+    e.raw, e.method = raw + packer.compress(tail) + packer.flush(), 8
+    e.crc, e.size = zlib.crc32(tail, crc), len(head) + mb * len(chunk) + len(tail)
+    return e
+
+
+def read_parts(path):
+    with zipfile.ZipFile(path) as z:
+        return {i.filename: z.read(i.filename) for i in z.infolist()}
+
+
+def attributes(tag):
+    return dict(re.findall(r'([\w:]+)="([^"]*)"', tag))
+
+
+def sheet_part(parts, sheet):
+    """The part of sheet `sheet` and the target its relationship names."""
+    rel_id = next(a["r:id"] for a in map(attributes, re.findall(
+        r"<(?:\w+:)?sheet [^>]*>", parts["xl/workbook.xml"].decode())) if a["name"] == sheet)
+    target = next(a["Target"] for a in map(attributes, re.findall(
+        r"<Relationship [^>]*>", parts["xl/_rels/workbook.xml.rels"].decode()))
+        if a["Id"] == rel_id)
+    part = target.lstrip("/")
+    return (part if part.startswith("xl/") else "xl/" + part), target
+
+
+def spoil(path, sheet, how):
+    parts = read_parts(path)
+    part, target = sheet_part(parts, sheet)
+    rels = parts["xl/_rels/workbook.xml.rels"].decode()
+    how, _, mb = how.partition(":")
+    entries = {name: Entry(name, data) for name, data in parts.items()}
+    if how == "empty":
+        entries[part] = Entry(part, b"")
+    elif how == "text":
+        entries[part] = Entry(part, b"Manhole From;Manhole To;Gr.Elv.\n")
+    elif how == "workbook":
+        name = "xl/_rels/workbook.xml.rels"
+        entries[name] = Entry(name, rels.replace(f'Target="{target}"',
+                                                 'Target="/xl/workbook.xml"').encode())
+    elif how in ("bomb", "grows"):
+        entries[part] = blank_bomb(part, parts[part], int(mb))
+    write_entries(path, list(entries.values()))
+    stated = {"lying-size": FOUR_GB, "grows": 10000}.get(how)
+    if stated:
+        with open(path, "rb") as f:
+            data = bytearray(f.read())
+        patch_sizes(data, part.encode(), stated)
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+def raw_number(path, sheet, cell, text):
+    parts = read_parts(path)
+    part, _ = sheet_part(parts, sheet)
+    xml = parts[part].decode()
+    xml, found = re.subn(rf'<((?:\w+:)?)c r="{cell}"(?:[^>]*/>|[^>]*>.*?</\1c>)',
+                         lambda m: f'<{m[1]}c r="{cell}"><{m[1]}v>{text}</{m[1]}v></{m[1]}c>', xml)
+    if not found:
+        raise SystemExit(f"no cell {cell} in {sheet}")
+    parts[part] = xml.encode()
+    write_entries(path, [Entry(name, data) for name, data in parts.items()])
+
+
 if __name__ == "__main__":
-    {"features": features, "encrypted": encrypted, "no-workbook": no_workbook,
-     "damaged-sheet": damaged_sheet}[sys.argv[1]](sys.argv[2])
+    kinds = {"features": features, "encrypted": encrypted, "no-workbook": no_workbook,
+             "damaged-sheet": damaged_sheet, "no-sheets": no_sheets, "overlap": overlap,
+             "sewer": sewer, "spoil": spoil, "raw-number": raw_number}
+    kinds[sys.argv[1]](*sys.argv[2:])

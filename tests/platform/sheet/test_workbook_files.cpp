@@ -212,6 +212,66 @@ TEST(WorkbookFiles, filesThatAreNoWorkbookAreRefusedAndLeftAsTheyWere)
     }
 }
 
+// Hostile files are refused by name before their memory is taken: a part
+// that states more than its compressed bytes hold (4 GB for 10 KB of XML
+// took 3.9 GB before it was refused), one stated honestly but beyond what
+// the file's size allows, one that inflates beyond the size it states,
+// entries laid over each other, and a sheet whose part is no worksheet
+// (read as an empty sheet before).
+TEST(WorkbookFiles, hostileFilesAreRefusedNamingThePartOrTheSheet)
+{
+    const fs::path dir = testsupport::scratchDir();
+    const auto spoilt = [&](const std::string& how) {
+        const fs::path file = made("features", dir / (how.substr(0, how.find(':')) + ".xlsx"));
+        EXPECT_EQ(testsupport::pythonScript("tests/platform/sheet/make_workbooks.py",
+                                            {"spoil", file.string(), "Data", how}),
+                  "");
+        return file;
+    };
+    const auto hostile = [&](const std::string& kind) {
+        return made(kind, dir / (kind + ".xlsx"));
+    };
+    struct Case {
+        fs::path file;
+        std::vector<std::string> said; // parts of the message
+    };
+    const Case cases[] = {
+        {spoilt("lying-size"), {"xl/worksheets/sheet1.xml states 4294967294 bytes, more than its"}},
+        {spoilt("bomb:5"),
+         {"xl/worksheets/sheet1.xml would take 5243623 bytes, more than the program takes"}},
+        {spoilt("grows:5"),
+         {"xl/worksheets/sheet1.xml inflates to more than the 10000 bytes it states"}},
+        {hostile("overlap"), {"xl/worksheets/sheet3.xml lies over other parts"}},
+        {spoilt("empty"), {"sheet \"Data\" is no worksheet", "it holds no element"}},
+        {spoilt("text"), {"sheet \"Data\" is no worksheet", "it holds no element"}},
+        {spoilt("workbook"), {"sheet \"Data\" (xl/workbook.xml) is not a sheet's own"}},
+    };
+    for (const Case& c : cases) {
+        try {
+            Workbook wb = Workbook::open(c.file);
+            static_cast<void>(wb.find("Data")->cell(1, 1));
+            ADD_FAILURE() << c.file << " was read";
+        } catch (const sheet::Error& e) {
+            EXPECT_EQ(e.kind(), sheet::Error::Kind::Damaged) << e.what();
+            for (const std::string& part : c.said)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind(c.file.string(), 0), 0U) << e.what();
+        }
+    }
+
+    // A workbook part that lists no sheet has no active sheet (it ended the
+    // program from the import window).
+    Workbook none = Workbook::open(hostile("no-sheets"));
+    EXPECT_EQ(none.count(), 0);
+    try {
+        static_cast<void>(none.active());
+        ADD_FAILURE() << "a workbook without sheets gave an active sheet";
+    } catch (const sheet::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("the workbook holds no sheet"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(WorkbookFiles, aSaveThatFailsLeavesTheFileAsItWas)
 {
     Workbook nowhere = Workbook::create(testsupport::scratchDir() / "no-folder" / "book.xlsx");

@@ -13,9 +13,9 @@ newdatum invup dia slope upinvdown updia upslope tickcolour basey heightstep
 groundy grup xfrom txth" for a profile break. The ground line lies on layer
 2 (drawing item 18), the crown, invert and level lines on layer 3 (items 20
 and 17), the as-built lines on layer 1, the work level on layer 6, the cut
-marks on the layer of their colour; y = 10 (level - datum), x as drawn (ten
-times in the DXF file). With "all" an as-built pipe, a work level and a break must be
-among them. Prints one line per problem, or "ok".
+marks on the layer of their colour; y = 10 (level - datum), x as drawn (the
+same in the DXF file). With "all" an as-built pipe, a work level and a break
+must be among them. Prints one line per problem, or "ok".
 """
 import math
 import sys
@@ -38,27 +38,27 @@ def thickness(dia, slope):
     return dia / 1000 / math.cos(math.atan(10 * slope))
 
 
-def label_at(texts, fx, x, ground, grup, h, k):
+def label_at(texts, x, ground, grup, h, k):
     """Whether label k of the elevation scale at station x is drawn."""
     label = '%d' % (math.trunc(grup) - k)
-    at = (fx * (x - 22 - len(label) * h / 2), 10 * (ground - k + 0.2))
+    at = ((x - 22 - len(label) * h / 2), 10 * (ground - k + 0.2))
     return any(s == label and near(q, at) for s, q in texts)
 
 
-def labels(texts, fx, x, ground, grup, h, count):
+def labels(texts, x, ground, grup, h, count):
     """The problems of an elevation scale of `count` labels at station x."""
     return ['scale label %d of %g at %g missing' % (k, grup, x) for k in range(count)
-            if not label_at(texts, fx, x, ground, grup, h, k)]
+            if not label_at(texts, x, ground, grup, h, k)]
 
 
 def main(argv):
     mode, path, inputs = argv[1], argv[2], argv[3]
     if mode == 'dxf':
         doc, _ = recover.readfile(path)
-        space, fx = doc.modelspace(), 10
+        space = doc.modelspace()
     else:
         doc = ezdxf.readfile(path)
-        space, fx = doc.layouts.active_layout(), 1
+        space = doc.layouts.active_layout()
     lines = {}
     for e in space.query('LINE'):
         lines.setdefault(e.dxf.layer, []).append(
@@ -75,7 +75,7 @@ def main(argv):
                 d, xf, xt, gu, gd, iu, idn, dia, slope, direction = v
                 side = -1 if direction == 2 else 1
                 t = dia / 1000 / math.cos(math.atan(10 * slope))
-                p = lambda x, y: (fx * x, 10 * y)
+                p = lambda x, y: (x, 10 * y)
                 want = [
                     ('2', p(xf, gu - d), p(xt, gd - d), 'ground'),
                     ('3', p(xf + side, iu - d + t - 2 * slope), p(xt - side, idn - d + t), 'crown'),
@@ -89,15 +89,15 @@ def main(argv):
                 x1, x2, base, step = v
                 for i in range(int(15 + 4 * step)):
                     y = 10 * (base + i)
-                    if not has_line(lines.get('3', []), (fx * x1, y), (fx * x2, y)):
+                    if not has_line(lines.get('3', []), (x1, y), (x2, y)):
                         problems.append('level line at %s missing' % y)
             elif kind == 'scale':
                 x, ground, grup, h = v
-                problems += labels(texts, fx, x, ground, grup, h, 1)
+                problems += labels(texts, x, ground, grup, h, 1)
             elif kind == 'asbuilt':
                 asbuilts += 1
                 d, xf, xt, gu, gd, iu, idn, abdia, dia, h = v
-                p = lambda x, y: (fx * x, 10 * (y - d))
+                p = lambda x, y: (x, 10 * (y - d))
                 c = abdia / 1000
                 for a, b, what in [(p(xf, gu), p(xt, gd), 'ground'),
                                    (p(xf, iu + c), p(xt, idn + c), 'crown'),
@@ -113,7 +113,7 @@ def main(argv):
             elif kind == 'worklevel':
                 worklevels += 1
                 d, xf, xt, up, level, system = v
-                a, b = (fx * xf, 10 * (up - d)), (fx * xt, 10 * (level - d))
+                a, b = (xf, 10 * (up - d)), (xt, 10 * (level - d))
                 if (system > 1) != has_line(lines.get('6', []), a, b):
                     problems.append('work level %s %s at system type %g' % (a, b, system))
             elif kind == 'break':
@@ -124,7 +124,7 @@ def main(argv):
                 if abs(grup - new - ground) > 1e-4 or min(abs(rise - 10), abs(rise - 15)) > 1e-4:
                     problems.append('break datum %s puts the ground at %s' % (new, ground))
                 end = 0.5 if abs(rise - 10) < 1e-4 else 5
-                p = lambda x, y: (fx * x, 10 * y)
+                p = lambda x, y: (x, 10 * y)
                 i = iu - old
                 k = i + thickness(dia, slope) - 2 * slope
                 j = i - 7 * slope
@@ -139,8 +139,8 @@ def main(argv):
                 for a, b in marks:
                     if not has_line(drawn, a, b):
                         problems.append('cut mark %s %s missing' % (a, b))
-                problems += labels(texts, fx, xf, ground, grup, h, 9)
-                if label_at(texts, fx, xf, ground, grup, h, 9):
+                problems += labels(texts, xf, ground, grup, h, 9)
+                if label_at(texts, xf, ground, grup, h, 9):
                     problems.append('a tenth label on the scale after the break')
     if pipes == 0 or frames == 0:
         problems.append('%d pipes, %d frames' % (pipes, frames))

@@ -176,16 +176,16 @@ def main(argv):
     run, lines, outer, pos = read(inputs)
     if mode == 'dxf':
         doc, _ = recover.readfile(path)
-        space, fx = doc.modelspace(), 10
+        space = doc.modelspace()
     else:
         doc = ezdxf.readfile(path)
-        space, fx = doc.layouts.active_layout(), 1
+        space = doc.layouts.active_layout()
 
     def at(x, y, off):
-        return (fx * x + off[0], 10 * y + off[1])
+        return (x + off[0], 10 * y + off[1])
 
     drawn = [(e.dxf.text, (e.dxf.insert.x, e.dxf.insert.y)) for e in space.query('TEXT')]
-    near = lambda a, b: abs(a[0] - b[0]) <= TOL * fx and abs(a[1] - b[1]) <= TOL * 10
+    near = lambda a, b: abs(a[0] - b[0]) <= TOL and abs(a[1] - b[1]) <= TOL * 10
     want_texts, want_blocks = expected(run, lines, outer, pos)
     problems = []
     if mode != 'blocks' and ptype == '1':

@@ -6,7 +6,7 @@ Usage: check_profile.py entities|blocks|dxf FILE INPUTS
   entities: a drawing with the sheet drawn as plain entities in paper space
   blocks:   the same in the block target: the "Keyplan" insert and the
             sheet-index marks in model space as well
-  dxf:      the profile DXF file (x ten times the paper-space x, y as there)
+  dxf:      the profile DXF file (as paper space, at the file's origin)
 INPUTS holds "keyplan scale hpos rowy minx miny maxx maxy insx insy", "pipes
 colour" and one "line basey x1 y1 x2 y2 start sheet lateral" per pipe in
 drawing order. Prints one line per problem, or "ok".
@@ -43,14 +43,13 @@ def layer_of(colour):
     return ('%g' % colour)
 
 
-def key_transform(key, base_y, factor):
-    """Plan point -> drawn point of the key plan of a strip at base_y; x times
-    factor (10 in the DXF file)."""
+def key_transform(key, base_y):
+    """Plan point -> drawn point of the key plan of a strip at base_y."""
     scale, hpos, rowy, minx, miny, maxx, maxy, insx, insy = key
     scale = scale or 10
     off_x = maxx / scale - hpos
     off_y = maxy / scale - rowy - 10 * base_y
-    return lambda x, y: (factor * (x / scale - off_x) + insx, y / scale - off_y + insy)
+    return lambda x, y: (x / scale - off_x + insx, y / scale - off_y + insy)
 
 
 def near(a, b, tol=TOL):
@@ -75,11 +74,11 @@ def check(mode, path, inputs):
     key, colour, pipes = read_inputs(inputs)
     if mode == 'dxf':
         doc, _ = recover.readfile(path)
-        space, factor = doc.modelspace(), 10
+        space = doc.modelspace()
         key = key[:7] + [0.0, 0.0]
     else:
         doc = ezdxf.readfile(path)
-        space, factor = doc.layouts.active_layout(), 1
+        space = doc.layouts.active_layout()
     problems = []
     segments = {}
     for e in space.query('LINE'):
@@ -89,7 +88,7 @@ def check(mode, path, inputs):
              for e in space.query('TEXT')]
     strips = sorted({p['base_y'] for p in pipes}, reverse=True)
     for base_y in strips:
-        k = key_transform(key, base_y, factor)
+        k = key_transform(key, base_y)
         _, _, _, minx, miny, maxx, maxy, _, _ = key
         frame = [((maxx, maxy), (maxx, miny)), ((minx, maxy), (minx, miny)),
                  ((minx, miny), (maxx, miny)), ((minx, maxy), (maxx, maxy))]
@@ -102,7 +101,7 @@ def check(mode, path, inputs):
         if mode != 'blocks' and not any(t == label and near(p, (lx, ly + 20)) for t, p, _ in texts):
             problems.append('label %r at %s missing' % (label, (lx, ly + 20)))
     for p in pipes:
-        k = key_transform(key, p['base_y'], factor)
+        k = key_transform(key, p['base_y'])
         if not has_line(segments.get(layer_of(colour), []), k(p['x1'], p['y1']),
                         k(p['x2'], p['y2'])):
             problems.append('key-plan pipe %s missing' % p)
@@ -119,7 +118,7 @@ def check_blocks(doc, key, pipes, texts):
     problems = []
     scale = key[0] or 10
     for base_y in sorted({p['base_y'] for p in pipes}, reverse=True):
-        k = key_transform(key, base_y, 1)
+        k = key_transform(key, base_y)
         want = k(key[3], key[4])
         found = [i for i in doc.layouts.active_layout().query('INSERT')
                  if i.dxf.name.lower() == 'keyplan' and near((i.dxf.insert.x, i.dxf.insert.y), want)]
@@ -138,7 +137,7 @@ def check_blocks(doc, key, pipes, texts):
         if not p['start']:
             continue
         n += 1
-        k = key_transform(key, p['base_y'], 1)
+        k = key_transform(key, p['base_y'])
         at = k(p['x1'], p['y1'])
         tenfold = (at[0], 10 * (at[1] - key[8]) + key[8])
         for height, place in ((2.5, at), (0.16, tenfold)):

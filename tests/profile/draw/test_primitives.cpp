@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -19,7 +20,8 @@ using testsupport::CanvasRecorder;
 using testsupport::ProfileRun;
 using Lines = std::vector<std::string>;
 
-// The record lines the file holds after its section header, up to ENDSEC.
+// The record lines the file holds after its ENTITIES section header, up to
+// ENDSEC; the linetype table comes before it.
 Lines recordsOf(const std::filesystem::path& file)
 {
     std::istringstream in(testsupport::readFile(file));
@@ -28,10 +30,12 @@ Lines recordsOf(const std::filesystem::path& file)
         EXPECT_TRUE(!l.empty() && l.back() == '\r') << "each line ends with CR LF";
         all.push_back(l.substr(0, l.size() - 1));
     }
-    EXPECT_GE(all.size(), 8U);
-    EXPECT_EQ(Lines(all.begin(), all.begin() + 4), (Lines{" 0 ", "SECTION", " 2 ", "ENTITIES"}));
+    const auto entities = std::find(all.begin(), all.end(), "ENTITIES");
+    EXPECT_GE(all.end() - entities, 5);
+    EXPECT_EQ(Lines(all.begin(), all.begin() + 4), (Lines{" 0 ", "SECTION", " 2 ", "TABLES"}));
+    EXPECT_EQ(Lines(entities - 3, entities), (Lines{" 0 ", "SECTION", " 2 "}));
     EXPECT_EQ(Lines(all.end() - 4, all.end()), (Lines{" 0 ", "ENDSEC", " 0 ", "EOF"}));
-    return Lines(all.begin() + 4, all.end() - 4);
+    return Lines(entities + 1, all.end() - 4);
 }
 
 struct DxfRun : ProfileRun {
@@ -49,8 +53,8 @@ TEST(LINEplot, writesTheLineRecordOfTheDxfFile)
     DxfRun p;
     profile::LINEplot(p.run, 10, 72.9, 110, 72.1, profile::kDxfFile, 4, "");
     EXPECT_EQ(p.records(),
-              (Lines{" 0 ", "LINE", " 8 ", "4", " 62 ", " 30", " 10 ", " 100 ", " 20 ", " 729 ",
-                     " 30 ", " 0 ", " 11 ", " 1100 ", " 21 ", " 721 ", " 31 ", " 0 "}));
+              (Lines{" 0 ", "LINE", " 8 ", "4", " 62 ", " 30", " 10 ", " 10 ", " 20 ", " 729 ",
+                     " 30 ", " 0 ", " 11 ", " 110 ", " 21 ", " 721 ", " 31 ", " 0 "}));
 }
 
 TEST(LINEplot, takesLayerColourAndLinetypeAsTheFileRecordSaysAndTheFileOffsets)
@@ -64,7 +68,10 @@ TEST(LINEplot, takesLayerColourAndLinetypeAsTheFileRecordSaysAndTheFileOffsets)
         {0, "", {"0"}},
         {4, "dot ", {"S", " 62 ", " 30", " 6 ", "DOT"}},
         {2, std::string("DA\0SH", 5), {"2", " 62 ", " 2"}},
-        {46, "Dashed", {"46", " 62 ", " 46", " 6 ", "DASHED"}},
+        // Only "DOT" is a linetype the file defines: a text style kept in a
+        // line's drawing item was written as a linetype the file lacked.
+        {46, "Dashed", {"46", " 62 ", " 46"}},
+        {3, "ROMANS", {"3", " 62 ", " 3"}},
         // A view setting used as a colour (the break ticks): the colour
         // group holds whole numbers only.
         {0.2, "", {"0.2"}},
@@ -73,7 +80,7 @@ TEST(LINEplot, takesLayerColourAndLinetypeAsTheFileRecordSaysAndTheFileOffsets)
     for (const Case& c : cases) {
         DxfRun p;
         p.st.run.DxfOrgY = 800;
-        profile::LINEplot(p.run, 0.05, 0, 1, -0.025, profile::kDxfFile, c.colour, c.linetype);
+        profile::LINEplot(p.run, 0.5, 0, 10, -0.025, profile::kDxfFile, c.colour, c.linetype);
         Lines want{" 0 ", "LINE", " 8 "};
         want.insert(want.end(), c.head.begin(), c.head.end());
         for (const char* l : {" 10 ", " .5 ", " 20 ", " 800 ", " 30 ", " 0 ", " 11 ", " 10 ",
@@ -83,17 +90,33 @@ TEST(LINEplot, takesLayerColourAndLinetypeAsTheFileRecordSaysAndTheFileOffsets)
     }
 }
 
+// The drawing items keep a text style ("ROMANS") where a line's style
+// belongs: written as a linetype the file did not define, every such LINE
+// had to be mended by the reader. The file defines "DOT", the one linetype
+// its records name.
+TEST(LINEplot, namesOnlyTheDotLinetypeWhichTheFileDefines)
+{
+    DxfRun p;
+    profile::LINEplot(p.run, 0, 0, 10, 1, profile::kDxfFile, 3, "dot");
+    profile::LINEplot(p.run, 0, 0, 10, 2, profile::kDxfFile, 3, "ROMANS");
+    profile::LINEplot(p.run, 0, 0, 10, 3, profile::kDxfFile, 3, "1");
+    ASSERT_TRUE(p.dxf.finish());
+    EXPECT_EQ(testsupport::pythonScript("tests/profile/editor/check_output.py",
+                                        {"frame", p.file.string()}),
+              "entities 3\nrepairs 0\nlinetype DOT 1\n");
+}
+
 TEST(txtplot, writesTheTextRecordWithoutLeadingBlanksOrControlCharacters)
 {
     DxfRun p;
     profile::txtplot(p.run, 1, 2, 4, 0.25, 90, "ROMANS", "  A\tb\xC3\xA9", profile::kDxfFile);
     profile::txtplot(p.run, 1, 2, 0, 2.5, -0.3, "", "x", profile::kDxfFile);
     const Lines rec = p.records();
-    EXPECT_EQ(rec, (Lines{" 0 ",  "TEXT",     " 8 ",  "4",       " 62 ", " 4 ",  " 10 ", " 10 ",
+    EXPECT_EQ(rec, (Lines{" 0 ",  "TEXT",     " 8 ",  "4",       " 62 ", " 4 ",  " 10 ", " 1 ",
                           " 20 ", " 20 ",     " 30 ", " 0 ",     " 50 ", " 90 ", " 7 ",  "STANDARD",
-                          " 40 ", " 2.5 ",    " 1 ",  "A b\xE9", " 0 ",  "TEXT", " 8 ",  "0",
-                          " 10 ", " 10 ",     " 20 ", " 20 ",    " 30 ", " 0 ",  " 50 ", "-.3 ",
-                          " 7 ",  "STANDARD", " 40 ", " 25 ",    " 1 ",  "x"}));
+                          " 40 ", " .25 ",    " 1 ",  "A b\xE9", " 0 ",  "TEXT", " 8 ",  "0",
+                          " 10 ", " 1 ",      " 20 ", " 20 ",    " 30 ", " 0 ",  " 50 ", "-.3 ",
+                          " 7 ",  "STANDARD", " 40 ", " 2.5 ",   " 1 ",  "x"}));
 }
 
 TEST(LINEplot, drawsIntoPaperSpaceOnTheColoursLayerInModesThreeAndFour)

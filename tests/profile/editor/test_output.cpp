@@ -4,7 +4,7 @@
 // the write-back read by the next "Get Data". Saved drawings and DXF files
 // are read with python3-ezdxf (check_output.py).
 #include "cad/command_sink.h"
-#include "editor_fixture.h"
+#include "edit_fixture.h"
 #include "model/rows.h"
 #include "platform/cad/view.h"
 #include "profile/editor/output.h"
@@ -177,7 +177,13 @@ TEST(ProfileOutput, aCancelledDrawAllPickLeavesTheProfileBlocksAndMarks)
     EXPECT_TRUE(s.drawnAt.empty());
 }
 
-TEST(ProfileOutput, theDxfFileHoldsTheSheetAsTheDrawingDoesScaledAndMoved)
+// The profile DXF file was stretched 10 : 1 sideways (x and text heights ten
+// times those of the drawing, y not), so that its row labels, 40 high,
+// overprinted each other in rows 10 apart; and every line of a drawing item
+// holding the text style "ROMANS" named it as a linetype the file lacked,
+// which the reader had to mend. The file now holds the sheet as "Draw"
+// puts it into paper space, moved to the file's origin.
+TEST(ProfileOutput, theDxfFileHoldsTheSheetInProportionAsTheDrawingDoes)
 {
     OutputSample s;
     s.ed->c.Check5 = 0;
@@ -195,11 +201,29 @@ TEST(ProfileOutput, theDxfFileHoldsTheSheetAsTheDrawingDoesScaledAndMoved)
     EXPECT_EQ(s.dialogs.fileQuestions,
               std::vector<std::string>{"save Save DXF|DXF File (*.dxf)|To-DXF"});
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
-    EXPECT_EQ(s.check({"frame", dxf.string()}).rfind("entities ", 0), 0U);
-    const std::string same =
-        s.check({"compare", drawing.string(), "Layout1", dxf.string(), "30", "40", "5", "7"});
-    EXPECT_NE(same.find("ok"), std::string::npos) << same;
-    EXPECT_EQ(same.find("lines 0 "), std::string::npos) << same;
+    const std::string frame = s.check({"frame", dxf.string()});
+    EXPECT_EQ(frame.rfind("entities ", 0), 0U) << frame;
+    EXPECT_EQ(frame.substr(frame.find('\n') + 1), "repairs 0\n");
+
+    std::istringstream same(
+        s.check({"compare", drawing.string(), "Layout1", dxf.string(), "30", "40", "5", "7"}));
+    std::string word;
+    std::size_t paper = 0, file = 0;
+    same >> word >> paper >> file;
+    EXPECT_GT(paper, 100U);
+    EXPECT_EQ(file, paper) << "lines";
+    same >> word >> paper >> file;
+    EXPECT_GT(paper, 100U);
+    EXPECT_EQ(file, paper) << "texts";
+    double drawn = 0, written = 0;
+    same >> word >> drawn >> written;
+    EXPECT_NEAR(written / drawn, 1, 0.01) << "width : height";
+    same >> word;
+    EXPECT_EQ(word, "ok") << same.str();
+
+    const std::string rows = s.check({"rows", dxf.string()});
+    EXPECT_EQ(rows.rfind("rows ", 0), 0U) << "no data-table text taller than its row: " << rows;
+    EXPECT_GT(std::stoi(rows.substr(5)), 100);
 }
 
 TEST(ProfileOutput, anExistingFileStaysOnNoAndACancelledDialogWritesNothing)
@@ -230,7 +254,7 @@ TEST(ProfileOutput, aFileThatCannotBeWrittenEndsTheExportWithOneMessage)
     EXPECT_EQ(s.st.run.DxfOrgY, 0);
 }
 
-TEST(ProfileOutput, everySheetGoesIntoTheFileOnce800Apart)
+TEST(ProfileOutput, everySheetTheShownOneIncludedGoesIntoTheFileOnce800Apart)
 {
     OutputSample s;
     s.sheets(3);
@@ -246,13 +270,40 @@ TEST(ProfileOutput, everySheetGoesIntoTheFileOnce800Apart)
         frame >> word >> n;
         counts.push_back(std::to_string(n));
     }
+    // Sheet 2 is shown as the export begins.
     const auto all = s.file("all.dxf");
     s.dialogs.files = {all.string()};
     s.output->Command40_Click();
     EXPECT_EQ(s.st.run.DxfOrgY, 2400);
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
     const int total = std::stoi(counts[0]) + std::stoi(counts[1]) + std::stoi(counts[2]);
-    EXPECT_EQ(s.check({"frame", all.string()}), "entities " + std::to_string(total) + "\n");
+    EXPECT_EQ(s.check({"frame", all.string(), "800", "800", "3"}),
+              "entities " + std::to_string(total) + "\nrepairs 0\nsheet " + counts[0] + "\nsheet "
+                  + counts[1] + "\nsheet " + counts[2] + "\napart\n");
+}
+
+// Sheets with the band at its highest (Alt+H) reach more than 800: written
+// 800 apart, each reached into the next. They now stand apart by their
+// height and a gap.
+TEST(ProfileOutput, sheetsTallerThan800StandApartInTheFile)
+{
+    OutputSample s;
+    s.sheets(3);
+    std::vector<testsupport::Request> calls;
+    profile::editor::EditPanel keys(*s.ed, std::make_unique<testsupport::RecordedRedesign>(calls));
+    (void)keys.prof1_KeyDown('T', profile::editor::kAlt);
+    for (int k = 0; k < 4; ++k)
+        (void)keys.prof1_KeyDown('H', profile::editor::kAlt);
+    ASSERT_EQ(s.ed->ps.HeightStep, 4);
+    const auto all = s.file("tall.dxf");
+    s.dialogs.files = {all.string()};
+    s.output->Command40_Click();
+    const double rise = s.st.run.DxfOrgY / 3;
+    EXPECT_GT(rise, 800);
+    const std::string sheets =
+        s.check({"frame", all.string(), std::to_string(rise), std::to_string(rise), "3"});
+    EXPECT_NE(sheets.find("\napart\n"), std::string::npos) << sheets;
+    EXPECT_EQ(sheets.find("sheet 0\n"), std::string::npos) << sheets;
 }
 
 TEST(ProfileOutput, planZoomsOntoTheSelectedPipeThenOutByHalf)
@@ -306,6 +357,22 @@ TEST(ProfileOutput, setDwgWritesTheEditsThatTheNextGetDataReads)
     EXPECT_FLOAT_EQ(back.CoverMin, 2.5F);
     EXPECT_FLOAT_EQ(back.Slope2, 0.02F);
     EXPECT_EQ(back.Status.trimmed(), "E");
+}
+
+// Yes to " Setdata to Plan" wrote what it could and only logged the lines
+// it could not: the user closing the window never learnt that their edits
+// were not in the plan.
+TEST(ProfileOutput, closingWithYesNamesTheLinesThePlanDidNotTake)
+{
+    OutputSample s;
+    cad::Entity moved = model::row(s.st.tables.Ent, 5);
+    const cad::Point start = moved.StartPoint();
+    moved.setStartPoint({start.x + 2, start.y, start.z});
+    s.dialogs.answers = {true};
+    s.output->Form_Unload();
+    EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{std::string(out::kNotWritten)
+                                                           + "\nlines 5" + out::kMovedLines});
+    EXPECT_EQ(s.panel.logLines().back(), "lines 5" + std::string(out::kMovedLines));
 }
 
 TEST(ProfileOutput, setBlockRebuildsTheBlocksAndDelRefErasesTheMarks)

@@ -1,9 +1,11 @@
 // The write-back of profile edits on lines drawn in a new drawing: which
 // lines match (within 1 unit, start with start), what "SEWER" and "asbilt"
 // items are written (read back with python3-ezdxf), the progress, and the
-// lines that cannot take their data, which no longer stop the run.
+// lines that cannot take their data, which no longer stop the run and are
+// named in a box.
 #include "cad/command_sink.h"
 #include "model/rows.h"
+#include "profile/output/messages.h"
 #include "profile/output/write_back.h"
 #include "support/drawing.h"
 #include "support/ezdxf_check.h"
@@ -92,8 +94,15 @@ TEST(WriteBack, matchingLinesTakeTheEditedSewerAndAsbuiltItems)
     EXPECT_EQ(s.item1(2), "MH2                 ");
     EXPECT_EQ(s.item1(3), "OLD1");
     EXPECT_EQ(s.item1(4), "OLD1");
-    EXPECT_TRUE(s.d.panel.logLines().back().find("lines 5, 6") != std::string::npos)
-        << s.d.panel.logLines().back();
+    EXPECT_EQ(r.moved, (std::vector<std::int32_t>{3, 4}));
+    // The lines not written were only logged: closing the profile window
+    // with Yes to " Setdata to Plan" lost their edits unseen.
+    EXPECT_EQ(s.d.dialogs.messages,
+              std::vector<std::string>{std::string(out::kNotWritten) + "\nlines 5, 6"
+                                       + out::kNoSewerData + "\nlines 3, 4" + out::kMovedLines});
+    const auto log = s.d.panel.logLines();
+    ASSERT_GE(log.size(), 3U);
+    EXPECT_EQ(log[log.size() - 2], "lines 5, 6" + std::string(out::kNoSewerData));
 
     std::string sewer =
         R"("SEWER": [[1000, "MH1                 "], [1000, "MH2                 "], )"
@@ -120,6 +129,7 @@ TEST(WriteBack, threeLinesShowThirdsOfTheProgress)
     SixLines s;
     s.d.st.tables.nL = 3;
     (void)s.run();
+    EXPECT_EQ(s.d.dialogs.messages.size(), 1U) << "line 3 is moved";
     const std::vector<int>& bar = s.d.panel.progressHistory;
     for (int percent : {33, 66, 100})
         EXPECT_NE(std::find(bar.begin(), bar.end(), percent), bar.end()) << percent;

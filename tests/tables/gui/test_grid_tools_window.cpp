@@ -2,12 +2,13 @@
 // the panel's "Asbuilt" shows Form5 with the preview beside the grid, a
 // click sketches the row in the picture (saved as a screenshot), a resize
 // builds the table again and closing keeps the window; the grid window's
-// "Asbuilt" button, "Function", "Find", "Info" and "Set EXCEL".
+// "Asbuilt" button, "Function", "Find", "Info" and "Set EXCEL", and an error
+// inside one of them.
 #include "exchange/workbook_fixture.h"
 #include "tables/asbuilt_table.h"
-#include "tables/gui/grid_window.h"
 #include "tables/gui/asbuilt_window.h"
 #include "tables/gui/function_frame.h"
+#include "tables/gui/grid_window.h"
 #include "tables/gui/grid_windows.h"
 #include "tables/gui/preview_widget.h"
 
@@ -23,6 +24,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -185,6 +188,30 @@ TEST_F(GridTools, setExcelPrintsEveryCellWithABlankFromRowFive)
             ASSERT_TRUE(cells.contains(at)) << at;
             EXPECT_EQ(cells.at(at).repr, testsupport::pyText(g.text(r, c) + " ")) << at;
         }
+}
+
+// An error inside a tool of the grid window reaches the user as one line
+// naming the window and the button, in a box and in the log, and the window
+// goes on.
+TEST_F(GridTools, anErrorInsideAToolIsShownNamingTheWindowAndTheButton)
+{
+    p.click("Command14");
+    settle();
+    Form3Window* w = windows.form3();
+    ASSERT_NE(w, nullptr);
+    p.dialogs.onFileQuestion = [] { throw std::runtime_error("the disk went away"); };
+    press(w, "Command1");
+    const std::string want = w->windowTitle().trimmed().toStdString()
+                             + ": Set EXCEL stopped by an internal error of the program: "
+                               "the disk went away";
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{want});
+    EXPECT_EQ(p.panel.logLines().back(), want);
+
+    p.dialogs.onFileQuestion = nullptr;
+    p.dialogs.messages.clear();
+    press(w, "Command2"); // "Info"
+    EXPECT_EQ(p.dialogs.messages.size(), 1U);
+    EXPECT_TRUE(w->isVisible());
 }
 
 } // namespace

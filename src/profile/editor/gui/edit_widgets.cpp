@@ -1,5 +1,6 @@
 #include "profile/editor/gui/edit_widgets.h"
 
+#include "app/gui/window_commands.h"
 #include "app/twips.h"
 #include "model/state.h"
 #include "profile/draw/gui/profile_canvas.h"
@@ -26,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 #include <tuple>
 
 namespace profile::editor::gui {
@@ -315,11 +315,7 @@ void EditWidgets::handle(const std::function<void()>& handler)
 {
     if (m_syncing)
         return;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        m_panel->ed.st.dialogs->message(e.what());
-    }
+    app::gui::runWindowCommand(m_panel->ed.st, m_form, app::gui::controlCaption(sender()), handler);
     m_form.sync();
 }
 

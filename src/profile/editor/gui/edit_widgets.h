@@ -4,8 +4,9 @@
 // over the canvas (`VSlope`, `pcover`, `Picdia`, the picker `Combo5`), the
 // search panel `Frame3` and the key help `Frame9`. Key presses on the canvas
 // and on the swatch `Picture1` arrive here as a virtual key code and a
-// modifier mask. Every event runs the edit panel's handler (an error is shown
-// in a box), then the whole window shows the values again.
+// modifier mask. Every event runs the edit panel's handler as a command of
+// the window (app/gui/window_commands.h), then the whole window shows the
+// values again.
 #pragma once
 
 #include "profile/editor/edit_panel.h"

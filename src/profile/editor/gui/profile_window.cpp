@@ -1,5 +1,6 @@
 #include "profile/editor/gui/profile_window.h"
 
+#include "app/gui/window_commands.h"
 #include "app/twips.h"
 #include "model/state.h"
 #include "profile/draw/gui/profile_canvas.h"
@@ -26,7 +27,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <type_traits>
 
 namespace profile::editor::gui {
@@ -370,11 +370,7 @@ void Form2::handle(const std::function<void()>& handler)
 {
     if (m_syncing)
         return;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        m_st.dialogs->message(e.what());
-    }
+    app::gui::runWindowCommand(m_st, *this, app::gui::controlCaption(sender()), handler);
     sync();
 }
 

@@ -2,8 +2,9 @@
 // key-plan marker `pplan`, the sheet, criterion, scale and zoom controls, the
 // selection buttons, the sheet panel `Frame2` and the drawing-item editor
 // `Frame1`. Every control carries its control name as objectName; each event
-// runs the editor's handler (an error of a handler is shown in a box and ends
-// it), then the widgets show the editor's values again.
+// runs the editor's handler as a command of the window, named by the control
+// that sent it (app/gui/window_commands.h), then the widgets show the
+// editor's values again.
 #pragma once
 
 #include "profile/editor/editor.h"

@@ -2,7 +2,8 @@
 // window one after the other as a user works them, on the solved sample and
 // on a generated town of 1,000 lines (the benchmarks' generator, written to
 // a DXF file and opened from disk): each does what it is for and shows no
-// box but the one it may show.
+// box but the one it may show. The plan buttons of the panel, clicked with
+// the window open, and the profile DXF files read back.
 #include "cad/selection_sets.h"
 #include "model/cfg_file.h"
 #include "model/rows.h"
@@ -449,6 +450,50 @@ TEST_P(WindowButtons, eachDoesItsWorkOneAfterTheOther)
     }
     form->close();
     EXPECT_EQ(dialogs.questions.back(), " Setdata to Plan");
+}
+
+// The plan buttons of the panel, clicked with the window open, show nothing
+// but the count of "DS Block"; the saved sample passes python3-ezdxf's
+// audit; the DXF files of the window's two "DXF" buttons open without a
+// repair, every sheet in the file and apart from the next.
+TEST_P(WindowButtons, thePlanButtonsWorkAndTheDxfFilesOpenUnrepaired)
+{
+    panel.setText("Text1", "256"); // the lines take their layer's colour
+    // Set Sheet, Set Data, DS Block, Direct, SetDataBlock, Depth-Velocity,
+    // C INV, Asbuilt- dia, Color Zone, Color Reset, Err-Display twice, Set
+    // Length, Draw Plan.
+    for (const char* button : {"Command35", "Command18", "Command21", "Command20", "Command48",
+                               "Command38", "Command40", "Command42", "Command45", "Command19",
+                               "Command31", "Command31", "Command30", "Command47"})
+        click(button);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{std::to_string(st.tables.nL)
+                                                         + " Sewer Line With Color = 256 Found"});
+    if (GetParam() == 0) {
+        // The sample holds every kind of record the buttons write.
+        const auto saved = scratch / "saved.dxf";
+        st.cad.doc->SaveAs(saved);
+        EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
+    }
+
+    const auto one = scratch / "one.dxf";
+    const auto all = scratch / "all.dxf";
+    dialogs.files = {one.string(), all.string()};
+    press("Command15"); // DXF of the shown sheet
+    const double first = st.run.DxfOrgY;
+    press("Command21"); // the Draw panel
+    press("Command40"); // DXF of every sheet
+    const auto check = [](const std::vector<std::string>& args) {
+        return testsupport::pythonScript("tests/profile/editor/check_output.py", args);
+    };
+    const std::string single = check({"frame", one.string()});
+    EXPECT_EQ(single.substr(single.find('\n') + 1), "repairs 0\n");
+    const auto sheets = static_cast<std::int32_t>(st.tables.nSheet);
+    const double rise = (st.run.DxfOrgY - first) / sheets;
+    const std::string every = check({"frame", all.string(), std::to_string(first + rise),
+                                     std::to_string(rise), std::to_string(sheets)});
+    EXPECT_NE(every.find("\nrepairs 0\nsheet "), std::string::npos) << every;
+    EXPECT_EQ(every.substr(every.rfind('\n', every.size() - 2) + 1), "apart\n") << every;
+    EXPECT_EQ(every.find("sheet 0\n"), std::string::npos) << every;
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleAndTown, WindowButtons, ::testing::Values(0, 1000),
