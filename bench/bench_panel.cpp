@@ -4,8 +4,8 @@
 // run in /tmp. Every command runs in a process of its own: the drawing
 // opened, "Start" (and "Match", or "Get Data" and "Solve", where the command
 // needs them) clicked before the clock runs, then the command clicked twice;
-// each click prints its time and the peak memory it reached (and the memory
-// before it). Last, the 100,000 / 10,000 ratio of every command's first run.
+// each click prints its time (and the processor time it took) and the peak
+// memory it reached (and the memory before it). Last, the 100,000 / 10,000 ratio of every command's first run.
 //
 // Drawings: "town" (manhole texts at half the manholes), "no texts" (none:
 // "Get  Mh" marks every line), "deep" (one long trunk with a lateral at every
@@ -33,6 +33,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +78,15 @@ public:
     std::size_t count = 0;
     std::string first;
 };
+
+// The process's processor time: on a machine shared with other work it
+// shows what the command costs when the wall clock waits for others.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Starts counting the peak memory afresh (the kernel's peak resident size).
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -140,12 +150,15 @@ double runStep(const Step& step, int lines)
         const double before = bench::statusMb("VmRSS:");
         resetPeak();
         const auto at = Clock::now();
+        const double cpuAt = cpuSeconds();
         commands.click(st, step.control);
         const double s = std::chrono::duration<double>(Clock::now() - at).count();
+        const double cpu = cpuSeconds() - cpuAt;
         if (run == 1)
             first = s;
-        std::printf("  %-16s %-10s %6d lines, run %d: %7.3f s, %5.0f MB before, %5.0f MB peak\n",
-                    step.name, step.drawing, lines, run, s, before, bench::peakMb());
+        std::printf("  %-16s %-10s %6d lines, run %d: %7.3f s (%6.3f s CPU), %5.0f MB before, "
+                    "%5.0f MB peak\n",
+                    step.name, step.drawing, lines, run, s, cpu, before, bench::peakMb());
     }
     if (dialogs.count > 0)
         std::printf("    %zu boxes, the first: %s\n", dialogs.count, dialogs.first.c_str());

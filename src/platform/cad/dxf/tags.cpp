@@ -358,7 +358,10 @@ std::string_view TextPool::store(std::string_view text)
     if (!text.empty() && text.size() <= kShort) {
         if (!m_recent)
             m_recent = std::make_unique<std::string_view[]>(kRecent);
-        recent = &m_recent[std::hash<std::string_view>{}(text) % kRecent];
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, text.data(), text.size());
+        bits ^= text.size() << 59;
+        recent = &m_recent[(bits * 0x9E3779B97F4A7C15ull) >> 52];
         if (*recent == text)
             return *recent;
     }

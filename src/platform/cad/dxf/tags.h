@@ -112,7 +112,7 @@ private:
     std::string_view copy(std::string_view text);
 
     static constexpr std::size_t kShort = 8;
-    static constexpr std::size_t kRecent = 4096;
+    static constexpr std::size_t kRecent = 4096; // 2^12: the top 12 bits of a hash
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;
