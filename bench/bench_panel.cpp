@@ -8,9 +8,10 @@
 // memory it reached (and the memory before it). Last, the 100,000 / 10,000 ratio of every command's first run.
 //
 // Drawings: "town" (manhole texts at half the manholes), "no texts" (none:
-// "Get  Mh" marks every line), "deep" (one long trunk with a lateral at every
-// manhole), "crossings" (10,000 short lines across pipes, an "Endblock" at
-// the outlet, for "Edit").
+// "Get  Mh" marks every line), "deep" (the deep tree: a trunk of a twentieth
+// of the lines with a lateral of ten pipes at either side of each manhole),
+// "crossings" (the raw town "Edit" reads, lines only, with 10,000 short lines
+// across pipes).
 // Goals at 100,000 lines: each command under 3 s ("Edit" with 10,000
 // crossings under 5 s), each ratio at most 12, and a second run's peak
 // within 10 % of the first's.
@@ -113,10 +114,10 @@ void writeDrawing(const std::string& drawing, int lines)
     if (drawing == "town")
         o.mhTextEvery = 2;
     if (drawing == "deep")
-        o.shape = bench::TownShape::LongTrunk;
+        o.shape = bench::TownShape::DeepTree;
     if (drawing == "crossings") {
         o.crossings = 10000;
-        o.outletBlock = true;
+        o.raw = true;
     }
     bench::writeTown(drawingPath(drawing, lines), o);
 }
