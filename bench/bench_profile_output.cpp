@@ -3,11 +3,14 @@
 // widgets): "Draw All" of every sheet into layout "Profile" (line-and-text
 // target) and the all-sheets DXF export on 10,000 lines; "Set Block" (the
 // key plan copies every line) and the write-back "SetDWG" on 100,000 lines.
-// Targets: DXF under 5 s and "Draw All" under 10 s on 10,000 lines; the
-// write-back under 2 s and "Set Block" under 1 s on 100,000 lines.
+// Prints what "Draw All" adds to the drawing host's memory per entity.
+// Targets: DXF under 5 s and "Draw All" under 10 s (under 400 bytes an
+// entity) on 10,000 lines; the write-back under 2 s and "Set Block" under
+// 1 s on 100,000 lines.
 #include "app/commands.h"
 #include "app/large_pages.h"
 #include "model/state.h"
+#include "peak_memory.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/utility.h"
@@ -87,10 +90,15 @@ void measure(int lines, bool drawing)
         std::printf(" all-sheets DXF %.2f s (%.1f MB);", secondsSince(t0),
                     static_cast<double>(std::filesystem::file_size(answers.dxf)) / 1e6);
         out.Option6_Click();
+        const double before = bench::statusMb("VmRSS:");
+        const std::int32_t had = st.cad.doc->PaperSpace().Count();
         t0 = Clock::now();
         out.Command44_Click();
-        std::printf(" Draw All %.2f s (%d entities);", secondsSince(t0),
-                    st.cad.doc->PaperSpace().Count());
+        const double s = secondsSince(t0);
+        const std::int32_t added = st.cad.doc->PaperSpace().Count() - had;
+        const double mb = bench::statusMb("VmRSS:") - before;
+        std::printf(" Draw All %.2f s (%d entities, %.0f MB, %.0f bytes each; %.0f MB peak);", s,
+                    added, mb, added > 0 ? mb * 1048576 / added : 0.0, bench::peakMb());
     } else {
         auto t0 = Clock::now();
         out.Command35_Click();

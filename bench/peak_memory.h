@@ -7,15 +7,19 @@
 
 namespace bench {
 
-// Peak resident memory of this process in MB (0 where /proc does not say).
-inline double peakMb()
+// A memory figure of this process in MB from /proc/self/status ("VmHWM:"
+// the peak resident memory, "VmRSS:" the present one; 0 where it does not say).
+inline double statusMb(const std::string& key)
 {
     std::ifstream in("/proc/self/status");
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(key.size())) / 1024.0;
     return 0.0;
 }
+
+// Peak resident memory of this process in MB.
+inline double peakMb() { return statusMb("VmHWM:"); }
 
 } // namespace bench

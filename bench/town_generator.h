@@ -41,6 +41,12 @@ struct TownOptions {
     int lines = 1000;
     TownShape shape = TownShape::Town;
     bool raw = false;
+    // Every k-th line gets its upstream manhole's name as a text on layer
+    // "MH-TEXT" at its start (0: none; 2: half the manholes).
+    int mhTextEvery = 0;
+    // Short lines on the sewer layer, each across the middle of one of the
+    // first pipes without meeting its ends, as a drawing with crossings has them.
+    int crossings = 0;
     double x0 = 3512000.0; // the outlet
     double y0 = 5406000.0;
     unsigned seed = 7;
@@ -247,6 +253,18 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
             e.SetXData(maaData(written));
             e.SetXData(package);
         }
+        if (o.mhTextEvery > 0 && written % o.mhTextEvery == 0)
+            ms.AddText(p.up.name, {p.up.x + 0.1, p.up.y - 0.1, 0}, 0.5).setLayer("MH-TEXT");
+    }
+    // The crossings, 8 m long, go across the middles of the first pipes.
+    for (int k = 0; k < o.crossings && k < static_cast<int>(pipes.size()); ++k) {
+        const Node& a = pipes[static_cast<std::size_t>(k)].up;
+        const Node& b = pipes[static_cast<std::size_t>(k)].down;
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        const double nx = -(b.y - a.y) / len * 4;
+        const double ny = (b.x - a.x) / len * 4;
+        const cad::Point m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.ground(o) + b.ground(o)) / 2};
+        ms.AddLine({m.x - nx, m.y - ny, m.z}, {m.x + nx, m.y + ny, m.z}).setLayer("SEWER");
     }
     doc.SaveAs(path);
     return written;

@@ -36,7 +36,7 @@ ENTITY_ATTRIBS = ('layer', 'color', 'insert', 'start', 'end', 'center', 'radius'
                   'prompt', 'flags', 'xscale', 'yscale', 'zscale', 'start_angle', 'end_angle',
                   'location', 'width', 'twist_angle', 'status', 'view_height', 'vtx0', 'vtx1',
                   'vtx2', 'vtx3', 'style', 'const_width', 'view_twist_angle',
-                  'view_center_point')
+                  'view_center_point', 'id')
 
 
 def _entity(e):

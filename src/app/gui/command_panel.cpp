@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -235,7 +236,10 @@ void ZUZUDEZ1::onEvent(const std::string& name) { m_commands.click(m_state, name
 
 void ZUZUDEZ1::onClick(const std::string& name)
 {
-    if (m_commands.click(m_state, name))
+    const bool ran = m_commands.click(m_state, name);
+    if (m_logPending)
+        showLog();
+    if (ran)
         dropQueuedInput(*window());
 }
 
@@ -294,6 +298,23 @@ std::string ZUZUDEZ1::StatusPane() const { return m_status[0]; }
 void ZUZUDEZ1::setLogBox(const std::string& text)
 {
     m_log = text;
+    // While a command runs, a long run of log lines (an error at every line
+    // of a drawing) is shown a few times a second instead of line by line:
+    // showing the whole log again costs far more than the check that logs.
+    if (m_commands.busy() && m_logShown.isValid() && m_logShown.elapsed() < kLogShowMs) {
+        if (!m_logPending) {
+            m_logPending = true;
+            QTimer::singleShot(0, this, [this] { showLog(); });
+        }
+        return;
+    }
+    showLog();
+}
+
+void ZUZUDEZ1::showLog()
+{
+    m_logPending = false;
+    m_logShown.start();
     Text2->setPlainText(shownLog(m_log));
     Text2->moveCursor(QTextCursor::End);
     Text2->verticalScrollBar()->setValue(Text2->verticalScrollBar()->maximum());

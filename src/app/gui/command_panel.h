@@ -9,6 +9,7 @@
 
 #include "model/panel.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -136,7 +137,13 @@ private:
 
     model::State& m_state;
     Commands& m_commands;
+    // The log as last shown; lines logged within kLogShowMs of it wait
+    // (m_logPending) for the next line after that, or the command's end.
+    void showLog();
+    static constexpr qint64 kLogShowMs = 100;
     std::string m_log;
+    QElapsedTimer m_logShown;
+    bool m_logPending = false;
     std::array<std::string, 3> m_status; // the texts of the status panels
     std::map<std::string, QWidget*> m_controls;
 };

@@ -341,10 +341,16 @@ Entity Block::AddPViewport(const Point& center, double width, double height)
     const std::string n = upper(blockName(db, b));
     if (n.rfind("*PAPER_SPACE", 0) != 0)
         throw Error(kInvalidArgument, "Viewports are added to paper space only");
-    std::int64_t id = 1;
-    for (RecId e : db.blocks[b].entities)
-        if (!db.recs[e].erased && db.recs[e].kind == Kind::Viewport)
-            id = std::max(id, rec::integer(db, e, 69, 1));
+    // The number is kept, not searched: a sheet set adds a viewport per path
+    // run. Numbers of erased viewports are not given again.
+    std::int64_t& last = db.blocks[b].lastViewport;
+    if (last == 0) {
+        last = 1;
+        for (RecId e : db.blocks[b].entities)
+            if (!db.recs[e].erased && db.recs[e].kind == Kind::Viewport)
+                last = std::max(last, rec::integer(db, e, 69, 1));
+    }
+    const std::int64_t id = last++;
     auto t = beginEntity(db, b, "VIEWPORT");
     t.marker("AcDbViewport")
         .point(10, center)

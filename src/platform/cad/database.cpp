@@ -9,6 +9,18 @@
 
 namespace cad {
 
+RecStore::RecStore() { push_back(Rec{}); }
+
+void RecStore::push_back(Rec&& r)
+{
+    if ((m_size & kMask) == 0) {
+        m_chunks.push_back(std::make_unique<Rec[]>(kMask + 1));
+        dxf::preferLargePages(m_chunks.back().get(), (kMask + 1) * sizeof(Rec));
+    }
+    (*this)[static_cast<RecId>(m_size)] = std::move(r);
+    ++m_size;
+}
+
 Database::Database() : codec(std::make_unique<dxf::TextCodec>(false, "ANSI_1252")) {}
 
 std::span<const dxf::Tag> Database::tags(RecId id) const
@@ -71,16 +83,13 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
         spareTags = std::move(t);
     }
     const auto id = static_cast<RecId>(recs.size());
-    if (r.handle != 0)
-        byHandle[r.handle] = id;
-    if (recs.size() == recs.capacity()) {
-        // Commands add records by the hundred thousand: the list doubles
-        // into large pages, so that moving it costs few page faults.
-        std::vector<Rec> grown;
-        grown.reserve(recs.capacity() * 2 + 1024);
-        dxf::preferLargePages(grown.data(), grown.capacity() * sizeof(Rec));
-        std::move(recs.begin(), recs.end(), std::back_inserter(grown));
-        recs.swap(grown);
+    if (r.handle != 0) {
+        HandleRun* last = madeHandles.empty() ? nullptr : &madeHandles.back();
+        if (last != nullptr && last->handle + last->count == r.handle
+            && last->id + last->count == id)
+            ++last->count;
+        else
+            madeHandles.push_back({r.handle, id, 1});
     }
     recs.push_back(std::move(r));
     modified = true;
@@ -247,8 +256,15 @@ void Database::needHandles(std::uint64_t count) const
 
 RecId Database::byHandleOf(std::uint64_t handle) const
 {
-    const auto it = byHandle.find(handle);
-    return it == byHandle.end() ? 0 : it->second;
+    if (const auto it = byHandle.find(handle); it != byHandle.end())
+        return it->second;
+    const auto run = std::upper_bound(
+        madeHandles.begin(), madeHandles.end(), handle,
+        [](std::uint64_t h, const HandleRun& r) { return h < r.handle; });
+    if (run == madeHandles.begin())
+        return 0;
+    const HandleRun& r = *std::prev(run);
+    return handle - r.handle < r.count ? r.id + static_cast<RecId>(handle - r.handle) : 0;
 }
 
 void Database::notify(RecId id, Change change)

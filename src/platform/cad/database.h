@@ -64,6 +64,9 @@ struct BlockDef {
     RecId record = 0;            // BLOCK_RECORD entry (R2000 and later)
     std::vector<RecId> entities; // top-level entities in drawing order
     std::uint32_t erasedCount = 0;
+    // The highest viewport number (group 69) given in it so far; 0 until the
+    // first viewport is added, when the block's viewports are read once.
+    std::int64_t lastViewport = 0;
     bool erased = false;
 };
 
@@ -90,6 +93,25 @@ struct Section {
     dxf::TagRange end;  // 0 ENDSEC and the comments after it
 };
 
+// The records by id, kept in chunks of a fixed size: adding one never moves
+// the others (commands add them by the hundred thousand, and copying the
+// whole list at each doubling cost more than the records) and never asks for
+// more than one chunk beyond what is used. Record 0 is unused.
+class RecStore {
+public:
+    RecStore();
+    Rec& operator[](RecId id) { return m_chunks[id >> kShift][id & kMask]; }
+    const Rec& operator[](RecId id) const { return m_chunks[id >> kShift][id & kMask]; }
+    std::size_t size() const { return m_size; }
+    void push_back(Rec&& r);
+
+private:
+    static constexpr unsigned kShift = 16; // 65,536 records, 4 MB, per chunk
+    static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
+    std::vector<std::unique_ptr<Rec[]>> m_chunks;
+    std::size_t m_size = 0;
+};
+
 enum class Change : std::uint8_t { Added, Modified, Erased };
 
 // Told of every entity added, changed or erased (a spatial index, a view).
@@ -110,7 +132,7 @@ struct Database {
     std::vector<dxf::Tag> fileTags; // its tags, the last one 0 EOF
     dxf::TextPool pool;             // texts of values the program wrote
     std::unique_ptr<dxf::TextCodec> codec;
-    std::vector<Rec> recs{1}; // rec 0 unused
+    RecStore recs;
 
     // --- structure
     std::vector<Section> sections; // in file order
@@ -121,7 +143,16 @@ struct Database {
     std::vector<RecId> objects;
     std::uint32_t modelBlock = 0;
     std::uint32_t paperBlock = 0; // the active layout's paper space
-    std::unordered_map<std::uint64_t, RecId> byHandle;
+    std::unordered_map<std::uint64_t, RecId> byHandle; // records read, and those given a handle apart
+    // Records `add` made with a handle: both handle and id grow by one from
+    // one record to the next, so that a run of them is one entry here, the
+    // n-th record of a run having handle + n and id + n.
+    struct HandleRun {
+        std::uint64_t handle = 0;
+        RecId id = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<HandleRun> madeHandles; // by handle, ascending
     // The list a new entity's tags are built in, kept between entities so
     // that making one costs a single allocation (its record's own list).
     std::vector<dxf::Tag> spareTags;

@@ -1,9 +1,14 @@
 // Spatial index of a document's spaces (model space and every layout's paper
 // space): the pieces and box of each top-level entity, kept current through
-// the document's change notices. A notice only marks the entity; the index
-// reads it again at the next query, so a command that changes many entities
-// pays once, and a notice given just before a record changes is harmless. A
-// change inside a block definition refreshes every insert at the next query.
+// the document's change notices. Each layer of each space has an index of its
+// own, made at the first query that asks for it: a selection filtered by
+// layer meets no other layer's entities (error markers drawn from one far
+// point to each fault have boxes that cover much of the drawing), and what no
+// query asks for (a profile drawn into paper space) costs no index. A notice
+// only marks the entity; the index reads it again at the next query, so a
+// command that changes many entities pays once, and a notice given just
+// before a record changes is harmless. A change inside a block definition
+// refreshes every insert at the next query.
 #pragma once
 
 #include "platform/cad/database.h"
@@ -30,6 +35,8 @@ public:
     bool isSpace(std::uint32_t block);
     // Entities of every space whose boxes share a point with the window, ascending.
     std::vector<RecId> query(const geom::Box& window);
+    // The same on one layer (interned, Rec::layer) of every space.
+    std::vector<RecId> queryLayer(std::uint32_t layer, const geom::Box& window);
     // The same within one space.
     std::vector<RecId> query(std::uint32_t space, const geom::Box& window);
     // Box of the entities of one space (empty when none has a box).
@@ -40,16 +47,31 @@ public:
 private:
     void refresh();
     void reindex(RecId id);
+    bool built(std::uint32_t space, std::uint32_t layer) const;
+    // Makes the index of one layer of a space, or of all its layers.
+    void buildLayer(std::uint32_t space, std::uint32_t layer);
+    void buildSpace(std::uint32_t space);
+    const std::vector<std::uint32_t>& spaces();
+    // Entities in the window of the indexes whose space and layer are wanted, ascending.
+    template <typename Wanted> std::vector<RecId> collect(const geom::Box& window, Wanted wanted);
+    static std::uint64_t key(std::uint32_t space, std::uint32_t layer)
+    {
+        return (static_cast<std::uint64_t>(space) << 32) | layer;
+    }
+    static std::uint32_t spaceOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+    static std::uint32_t layerOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 
     Database& m_db;
     EntityGeometry m_geometry;
-    std::unordered_map<std::uint32_t, geom::SpatialIndex> m_spaces;
-    std::vector<std::vector<Piece>> m_pieces; // by record
+    std::unordered_map<std::uint64_t, geom::SpatialIndex> m_spaces; // by key(space, layer)
+    std::vector<std::uint32_t> m_layerIn;   // by record: the layer whose index holds it
+    std::vector<std::vector<Piece>> m_pieces; // by record, while indexed
+    std::vector<Piece> m_unindexed;           // pieces of the last entity asked for outside the indexes
     std::vector<std::uint8_t> m_state;        // by record: bit 0 marked, bit 1 an insert
     std::vector<RecId> m_marked;
     std::vector<RecId> m_inserts;           // inserts and dimensions, to refresh with their blocks
-    std::vector<std::uint8_t> m_spaceFlags; // by block
-    bool m_built = false;
+    std::vector<std::uint8_t> m_spaceFlags; // by block: bit 0 a space, bit 1 an index made, bit 2 all layers
+    std::vector<std::uint32_t> m_spaceList; // the spaces
     bool m_blocksChanged = false;
 };
 

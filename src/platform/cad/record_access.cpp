@@ -2,6 +2,10 @@
 
 namespace cad::rec {
 
+namespace {
+constexpr std::size_t kSpareTags = 1;
+}
+
 std::optional<std::string_view> raw(const Database& db, RecId id, int code, Where w)
 {
     const auto t = db.tags(id);
@@ -47,6 +51,12 @@ void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
     }
     const Rec& r = db.recs[id];
     const auto at = insertPosition(t, r.kind, code, r.role == Role::Entity);
+    // A record keeps its tags in a list of their exact number: a missing
+    // code (a colour, a rotation) grows it by one place, not to twice its
+    // size, which would cost more than the record when commands add them by
+    // the hundred thousand (most get one code after they are made).
+    if (t.size() == t.capacity())
+        t.reserve(t.size() + kSpareTags);
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), dxf::Tag{stored, code});
 }
 

@@ -8,12 +8,15 @@
 #include "platform/cad/session.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cad {
 
 using dxf::Kind;
 
 namespace {
+
+constexpr std::size_t kFewMembers = 64;
 
 // A filter made ready for testing records.
 class Matcher {
@@ -67,6 +70,14 @@ public:
         return true;
     }
 
+    // The one layer the filter asks for, when it asks for one.
+    std::optional<std::uint32_t> layer() const
+    {
+        if (m_layers.empty())
+            return std::nullopt;
+        return m_layers.front();
+    }
+
 private:
     static constexpr std::uint32_t kNoLayer = 0xFFFFFFFFu;
     Database& m_db;
@@ -97,7 +108,8 @@ template <typename Test>
 std::vector<RecId> selectIn(Session& s, const Matcher& m, const geom::Box& window, Test test)
 {
     std::vector<RecId> out;
-    for (const RecId id : s.index.query(window)) {
+    const auto layer = m.layer();
+    for (const RecId id : layer ? s.index.queryLayer(*layer, window) : s.index.query(window)) {
         if (!m.matches(id))
             continue;
         if (test(s.index.pieces(id)))
@@ -144,9 +156,21 @@ std::vector<Entity> SelectionSet::items() const
 void SelectionSet::append(const std::vector<std::uint32_t>& ids)
 {
     SelectionData& d = data();
+    // A small set (a window around one line) is kept free of repeats by
+    // looking through it: flags over the whole drawing would cost as much as
+    // the drawing for every set a command makes.
+    if (d.member.empty() && d.members.size() + ids.size() <= kFewMembers) {
+        for (const RecId id : ids)
+            if (std::find(d.members.begin(), d.members.end(), id) == d.members.end())
+                d.members.push_back(id);
+        return;
+    }
     const std::size_t recs = m_doc->db().recs.size();
-    if (d.member.size() < recs)
+    if (d.member.size() < recs) {
         d.member.resize(recs, 0);
+        for (const RecId id : d.members)
+            d.member[id] = 1;
+    }
     for (const RecId id : ids)
         if (d.member[id] == 0) {
             d.member[id] = 1;
@@ -215,8 +239,10 @@ void SelectionSet::SelectByPolygon(std::int32_t mode, const std::vector<double>&
 void SelectionSet::Clear()
 {
     SelectionData& d = data();
+    if (!d.member.empty())
+        for (const RecId id : d.members)
+            d.member[id] = 0;
     d.members.clear();
-    std::fill(d.member.begin(), d.member.end(), 0);
 }
 
 void SelectionSet::Erase()

@@ -16,7 +16,7 @@
 namespace cad {
 
 // A named selection set: its members in the order they were selected, each
-// once (`member` flags them by record).
+// once (`member` flags them by record once the set holds more than a few).
 struct SelectionData {
     std::string name;
     std::vector<RecId> members;

@@ -15,6 +15,25 @@ namespace cad {
 
 namespace {
 
+// The tags of application `app`'s group among a record's tags (its 1001 tag
+// first); empty when the record has none.
+std::span<const dxf::Tag> groupTags(Database& db, std::span<const dxf::Tag> t,
+                                    const std::string& app)
+{
+    std::size_t i = 1;
+    while (i < t.size() && t[i].code != 1001)
+        ++i;
+    while (i < t.size()) {
+        std::size_t j = i + 1;
+        while (j < t.size() && t[j].code != 1001)
+            ++j;
+        if (sameName(db.codec->decode(t[i].value), app))
+            return t.subspan(i, j - i);
+        i = j;
+    }
+    return {};
+}
+
 // Extended-data limits of the file format as CAD programs enforce them.
 constexpr std::size_t kMaxXBytes = 16383; // bytes of all extended data of an entity
 constexpr std::size_t kMaxXBinary = 127;  // bytes of one binary item
@@ -129,11 +148,18 @@ XData itemsFromTags(Database& db, std::span<const dxf::Tag> tags)
     return out;
 }
 
-void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out)
+void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
+                    std::span<const dxf::Tag> was)
 {
     const int code = item.code;
     const bool point = code >= 1000 ? isXPoint(code) : dxf::isPointCode(code);
-    auto push = [&](int c, std::string_view v) { out.push_back(dxf::Tag{db.store(v), c}); };
+    auto push = [&](int c, std::string_view v) {
+        const std::size_t at = out.size();
+        if (at < was.size() && was[at].code == c && was[at].value == v)
+            out.push_back(dxf::Tag{was[at].value, c});
+        else
+            out.push_back(dxf::Tag{db.store(v), c});
+    };
     auto mismatch = [&]() {
         return Error(kTypeMismatch,
                      "Type mismatch: the value does not fit group code " + std::to_string(code));
@@ -271,15 +297,18 @@ void Entity::SetXData(const XData& items)
             throw Error(kInvalidArgument, "Empty application name");
         checkXDataLimits(g);
     }
+    const auto cur = db.tags(m_id);
     std::vector<std::vector<dxf::Tag>> newTags;
     for (const auto& g : groups) {
         const std::string name = registerApp(db, g[0].text());
-        std::vector<dxf::Tag> tg{dxf::Tag{db.store(db.codec->encode(name)), 1001}};
+        const std::span<const dxf::Tag> was = groupTags(db, cur, name);
+        const std::string stored = db.codec->encode(name);
+        std::vector<dxf::Tag> tg{dxf::Tag{
+            !was.empty() && was[0].value == stored ? was[0].value : db.store(stored), 1001}};
         for (std::size_t k = 1; k < g.size(); ++k)
-            appendItemTags(db, g[k], tg);
+            appendItemTags(db, g[k], tg, was);
         newTags.push_back(std::move(tg));
     }
-    const auto cur = db.tags(m_id);
     std::size_t adding = 0;
     for (const auto& g : newTags)
         adding += g.size();
@@ -314,6 +343,9 @@ void Entity::SetXData(const XData& items)
         total += t[i].value.size() + 2;
     if (total > kMaxXBytes)
         throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
+    // The record keeps a list of its exact size (it was reserved for the old
+    // group and the new one together).
+    t.shrink_to_fit();
     db.edit(m_id) = std::move(t);
 }
 

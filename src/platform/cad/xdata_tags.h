@@ -13,8 +13,11 @@ namespace cad {
 // Items of a run of tags; a point is one item (x, y, z tags joined).
 XData itemsFromTags(Database& db, std::span<const dxf::Tag> tags);
 // Appends the tags of one item; throws kTypeMismatch when the value cannot
-// stand under its code.
-void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out);
+// stand under its code. A tag equal to the one at its place in `was` (the
+// data the item's run replaces) keeps that tag's stored text, so that data
+// written again unchanged does not grow the drawing's store of texts.
+void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
+                    std::span<const dxf::Tag> was = {});
 // The registered name of an application (any case), adding it to the APPID
 // table (made when the drawing has none) when missing.
 std::string registerApp(Database& db, const std::string& app);

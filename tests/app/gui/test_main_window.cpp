@@ -265,6 +265,33 @@ TEST_F(MainWindowTest, clicksQueuedWhileACommandRunsAreDroppedWhenItReturns)
     EXPECT_FALSE(panel->Text2->isVisible());
 }
 
+// "Edit" on a drawing with many crossings logged one error line after
+// another, each shown and repainted at once, and spent minutes on that.
+TEST_F(MainWindowTest, aLongRunOfLogLinesIsShownAFewTimesAndWhollyAtTheEnd)
+{
+    clickSplash();
+    struct PaintCount : QObject {
+        QObject* log = nullptr;
+        int paints = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            paints += o == log && e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    count.log = panel->Text2->viewport();
+    qApp->installEventFilter(&count);
+    constexpr int kLines = 2000;
+    commands.add("Command10", [this](model::State&) {
+        for (int k = 1; k <= kLines; ++k)
+            model::LogMsg(*panel, "intersection error (error #3) " + std::to_string(k));
+    });
+    panel->Command10->click();
+    qApp->removeEventFilter(&count);
+    EXPECT_LT(count.paints, kLines / 10);
+    EXPECT_TRUE(panel->Text2->toPlainText().endsWith("intersection error (error #3) 2000"));
+}
+
 // A loop of 100,000 lines spent most of its time repainting a progress bar
 // that showed the same value.
 TEST_F(MainWindowTest, theProgressDisplaysRepaintOnlyWhenTheShownValueChanges)

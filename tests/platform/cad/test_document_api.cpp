@@ -207,6 +207,33 @@ TEST(Document, NewLayoutBecomesThePaperSpaceThatPaperSpaceFollows)
     EXPECT_EQ(back.Layouts().Item("Layout1").block().entities().at(0).EntityType(), "LINE");
 }
 
+// The viewport number is kept per paper space rather than searched for:
+// numbers stay unique when viewports are erased, and a drawing read back
+// goes on from the numbers it holds.
+TEST(Document, ViewportNumbersStayUniqueAfterErasuresAndReopening)
+{
+    cadtest::Host host;
+    auto ps = host.doc.PaperSpace();
+    auto first = ps.AddPViewport({100, 100, 0}, 200, 50);
+    auto second = ps.AddPViewport({100, 200, 0}, 200, 50);
+    ps.AddPViewport({100, 300, 0}, 200, 50);
+    second.Erase();
+    ps.AddPViewport({100, 400, 0}, 200, 50);
+    first.Erase();
+    ps.AddPViewport({100, 500, 0}, 200, 50);
+    cad::Application other;
+    auto& back = cadtest::saveAndReopen(host.doc, other, "viewports.dxf");
+    back.PaperSpace().AddPViewport({100, 600, 0}, 200, 50);
+    const auto path = testsupport::scratchDir() / "viewports-again.dxf";
+    back.SaveAs(path);
+    const std::string dump = testsupport::ezdxf("dump", path);
+    std::vector<int> ids;
+    for (std::size_t at = dump.find("\"id\": "); at != std::string::npos;
+         at = dump.find("\"id\": ", at + 1))
+        ids.push_back(std::stoi(dump.substr(at + 6)));
+    EXPECT_EQ(ids, (std::vector<int>{4, 5, 6, 7}));
+}
+
 TEST(Document, PolylinesKeepVerticesAndWidths)
 {
     cadtest::Host host;

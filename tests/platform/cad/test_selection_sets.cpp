@@ -275,6 +275,46 @@ TEST(SelectionSets, WindowSelectionsFollowChangesOfTheDrawing)
     EXPECT_EQ(set.items(), (std::vector<Entity>{later}));
 }
 
+// Each layer has an index of its own: a filtered window must still see an
+// entity moved onto its layer, and entities added after the last query, far
+// more than the index keeps in its short list of recent ones; a set cleared
+// and filled again past a few members holds each entity once.
+TEST(SelectionSets, LayerFilteredWindowsFollowLayerChangesAndLateEntities)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    std::vector<Entity> sewer;
+    for (int k = 0; k < 1000; ++k)
+        sewer.push_back(lineOn(doc, "SEWER", {k * 10.0, 0, 0}, {k * 10.0 + 8, 0, 0}));
+    auto set = doc.SelectionSets().Add("w");
+    const auto around = [&](int k, const Filter& filter) {
+        set.Clear();
+        set.Select(cad::kSelectCrossing, {k * 10.0 + 1, -1, 0}, {k * 10.0 + 2, 1, 0}, filter);
+        return set.items();
+    };
+    ASSERT_EQ(around(5, {{8, "SEWER"}}), std::vector<Entity>{sewer[5]});
+    std::vector<Entity> edit;
+    for (int k = 0; k < 1000; ++k)
+        edit.push_back(lineOn(doc, "EDIT", {k * 10.0 + 1.5, -0.5, 0}, {k * 10.0 + 1.5, 0.5, 0}));
+    const Entity marker = lineOn(doc, "ERROR", {-100, -100, 0}, {10100, 100, 0});
+    for (const int k : {0, 499, 999}) {
+        EXPECT_EQ(around(k, {{8, "EDIT"}}), std::vector<Entity>{edit[k]});
+        EXPECT_EQ(around(k, {{8, "SEWER"}}), std::vector<Entity>{sewer[k]});
+    }
+    EXPECT_EQ(around(500, {}), (std::vector<Entity>{sewer[500], edit[500], marker}));
+    sewer[7].setLayer("EDIT");
+    EXPECT_EQ(around(7, {{8, "edit"}}), (std::vector<Entity>{sewer[7], edit[7]}));
+    EXPECT_TRUE(around(7, {{8, "SEWER"}}).empty());
+
+    set.Clear();
+    for (int pass = 0; pass < 2; ++pass)
+        set.Select(cad::kSelectCrossing, {0, -1, 0}, {995, 1, 0}, {{8, "SEWER"}});
+    EXPECT_EQ(set.Count(), 99);
+    set.Clear();
+    set.Select(cad::kSelectCrossing, {0, -1, 0}, {15, 1, 0}, {{8, "SEWER"}});
+    EXPECT_EQ(set.items(), (std::vector<Entity>{sewer[0], sewer[1]}));
+}
+
 TEST(SelectionSets, WholeDrawingIncludesPaperSpaceButNotBlockDefinitions)
 {
     cadtest::Host host;

@@ -384,11 +384,6 @@ std::unique_ptr<Database> readDxf(std::string text)
     if (last.code != 0 || last.value != "EOF")
         throw ParseError(tagLine(db->fileTags.size()), "the file ends without EOF");
     checkValues(*db);
-    db->recs.reserve(
-        static_cast<std::size_t>(std::count_if(db->fileTags.begin(), db->fileTags.end(),
-                                               [](const Tag& t) { return t.code == 0; }))
-        + 16);
-    preferLargePages(db->recs.data(), db->recs.capacity() * sizeof(Rec));
     Cursor c{*db};
     readSections(c);
     linkBlockRecords(*db);

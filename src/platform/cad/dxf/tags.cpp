@@ -354,6 +354,25 @@ std::string formatHandle(std::uint64_t h)
 
 std::string_view TextPool::store(std::string_view text)
 {
+    std::string_view* recent = nullptr;
+    if (!text.empty() && text.size() <= kShort) {
+        if (!m_recent)
+            m_recent = std::make_unique<std::string_view[]>(kRecent);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, text.data(), text.size());
+        bits ^= text.size() << 59;
+        recent = &m_recent[(bits * 0x9E3779B97F4A7C15ull) >> 52];
+        if (*recent == text)
+            return *recent;
+    }
+    const std::string_view stored = copy(text);
+    if (recent != nullptr)
+        *recent = stored;
+    return stored;
+}
+
+std::string_view TextPool::copy(std::string_view text)
+{
     constexpr std::size_t kBlock = 64 * 1024;
     if (text.size() > m_left) {
         // A long text gets a block of its own; the current block stays open.

@@ -101,15 +101,22 @@ std::string formatHandle(std::uint64_t h);
 // Owner of the texts of values written by the program, so that tags can keep
 // views into it; texts never move once stored. They are copied one after the
 // other into large blocks, so that storing a value costs no allocation of its
-// own.
+// own. A short text stored lately is given again instead of a copy (the
+// owner's handle, a zero coordinate, a colour: most entities a command adds
+// repeat them).
 class TextPool {
 public:
     std::string_view store(std::string_view text);
 
 private:
+    std::string_view copy(std::string_view text);
+
+    static constexpr std::size_t kShort = 8;
+    static constexpr std::size_t kRecent = 4096; // 2^12: the top 12 bits of a hash
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;
+    std::unique_ptr<std::string_view[]> m_recent; // short texts by their hash
 };
 
 } // namespace cad::dxf

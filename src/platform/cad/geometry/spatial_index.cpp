@@ -53,24 +53,39 @@ template <typename T, typename NodeT> std::vector<NodeT> groupInto(const std::ve
 
 } // namespace
 
+void SpatialIndex::forgetBox(const Box& box) const
+{
+    // The bounds hold unless the box reached one of their sides.
+    if (m_boundsKnown && !isEmpty(box)
+        && (box.minX <= m_bounds.minX || box.minY <= m_bounds.minY || box.maxX >= m_bounds.maxX
+            || box.maxY >= m_bounds.maxY))
+        m_boundsKnown = false;
+}
+
 void SpatialIndex::insert(Id id, const Box& box)
 {
     const auto it = m_slot.find(id);
     if (it != m_slot.end()) {
         Entry& entry = m_entries[it->second];
-        if (it->second >= m_built) {
+        if (it->second >= m_indexed) {
+            forgetBox(entry.box);
             entry.box = box;
+            if (m_boundsKnown)
+                include(m_bounds, box);
             return;
         }
         // A change that keeps the box (a layer, data, a line turned end for
-        // end) leaves the tree as it is.
+        // end) leaves the trees as they are.
         if (sameBox(entry.box, box))
             return;
         entry.alive = false;
         ++m_dead;
+        forgetBox(entry.box);
     }
     m_slot[id] = static_cast<std::uint32_t>(m_entries.size());
     m_entries.push_back({box, id, true});
+    if (m_boundsKnown)
+        include(m_bounds, box);
 }
 
 void SpatialIndex::remove(Id id)
@@ -79,7 +94,8 @@ void SpatialIndex::remove(Id id)
     if (it == m_slot.end())
         return;
     m_entries[it->second].alive = false;
-    if (it->second < m_built)
+    forgetBox(m_entries[it->second].box);
+    if (it->second < m_indexed)
         ++m_dead;
     m_slot.erase(it);
 }
@@ -88,10 +104,11 @@ void SpatialIndex::clear()
 {
     m_entries.clear();
     m_slot.clear();
-    m_leaves.clear();
-    m_levels.clear();
-    m_built = 0;
+    m_runs.clear();
+    m_indexed = 0;
     m_dead = 0;
+    m_bounds = Box{};
+    m_boundsKnown = true;
 }
 
 bool SpatialIndex::contains(Id id) const { return m_slot.count(id) > 0; }
@@ -106,9 +123,26 @@ Box SpatialIndex::boxOf(Id id) const
 
 void SpatialIndex::rebuildIfStale() const
 {
-    const std::size_t pending = m_entries.size() - m_built;
-    if (pending > kPendingBase + m_built / 8 || (m_dead > 0 && m_dead > m_built / 4))
+    if (m_dead > 0 && m_dead > m_entries.size() / 4) {
         rebuild();
+        return;
+    }
+    if (m_entries.size() - m_indexed <= kPendingBase)
+        return;
+    // The list joins the newest runs that are no larger than it.
+    Run run;
+    run.from = m_indexed;
+    run.to = m_entries.size();
+    while (!m_runs.empty() && m_runs.back().to - m_runs.back().from <= run.to - run.from) {
+        run.from = m_runs.back().from;
+        m_runs.pop_back();
+    }
+    for (std::size_t k = m_indexed; k < m_entries.size(); ++k)
+        if (!m_entries[k].alive)
+            ++m_dead;
+    m_indexed = run.to;
+    buildRun(run);
+    m_runs.push_back(std::move(run));
 }
 
 void SpatialIndex::rebuild() const
@@ -118,40 +152,49 @@ void SpatialIndex::rebuild() const
               [](const Entry& a, const Entry& b) { return a.id < b.id; });
     m_slot.clear();
     m_slot.reserve(m_entries.size());
-    m_leaves.clear();
-    for (std::size_t k = 0; k < m_entries.size(); ++k) {
+    for (std::size_t k = 0; k < m_entries.size(); ++k)
         m_slot[m_entries[k].id] = static_cast<std::uint32_t>(k);
-        if (!isEmpty(m_entries[k].box))
-            m_leaves.push_back({m_entries[k].box, static_cast<std::uint32_t>(k)});
-    }
-    m_built = m_entries.size();
+    m_indexed = m_entries.size();
     m_dead = 0;
-    m_levels.clear();
-    if (m_leaves.empty())
+    m_runs.clear();
+    Run run;
+    run.to = m_entries.size();
+    buildRun(run);
+    m_runs.push_back(std::move(run));
+}
+
+void SpatialIndex::buildRun(Run& run) const
+{
+    run.leaves.clear();
+    run.levels.clear();
+    for (std::size_t k = run.from; k < run.to; ++k)
+        if (m_entries[k].alive && !isEmpty(m_entries[k].box))
+            run.leaves.push_back({m_entries[k].box, static_cast<std::uint32_t>(k)});
+    if (run.leaves.empty())
         return;
-    strSort(m_leaves);
-    m_levels.push_back(groupInto<LeafItem, Node>(m_leaves));
-    while (m_levels.back().size() > 1) {
-        strSort(m_levels.back());
-        m_levels.push_back(groupInto<Node, Node>(m_levels.back()));
+    strSort(run.leaves);
+    run.levels.push_back(groupInto<LeafItem, Node>(run.leaves));
+    while (run.levels.back().size() > 1) {
+        strSort(run.levels.back());
+        run.levels.push_back(groupInto<Node, Node>(run.levels.back()));
     }
 }
 
-void SpatialIndex::search(std::size_t level, const Node& node, const Box& window,
+void SpatialIndex::search(const Run& run, std::size_t level, const Node& node, const Box& window,
                           std::vector<Id>& out) const
 {
     if (level == 0) {
         for (std::uint32_t k = node.first; k < node.first + node.count; ++k) {
-            const LeafItem& item = m_leaves[k];
+            const LeafItem& item = run.leaves[k];
             if (overlaps(item.box, window) && m_entries[item.entry].alive)
                 out.push_back(m_entries[item.entry].id);
         }
         return;
     }
-    const auto& below = m_levels[level - 1];
+    const auto& below = run.levels[level - 1];
     for (std::uint32_t k = node.first; k < node.first + node.count; ++k)
         if (overlaps(below[k].box, window))
-            search(level - 1, below[k], window, out);
+            search(run, level - 1, below[k], window, out);
 }
 
 std::vector<SpatialIndex::Id> SpatialIndex::query(const Box& window) const
@@ -160,11 +203,12 @@ std::vector<SpatialIndex::Id> SpatialIndex::query(const Box& window) const
     std::vector<Id> out;
     if (isEmpty(window))
         return out;
-    if (!m_levels.empty())
-        for (const Node& root : m_levels.back())
-            if (overlaps(root.box, window))
-                search(m_levels.size() - 1, root, window, out);
-    for (std::size_t k = m_built; k < m_entries.size(); ++k)
+    for (const Run& run : m_runs)
+        if (!run.levels.empty())
+            for (const Node& root : run.levels.back())
+                if (overlaps(root.box, window))
+                    search(run, run.levels.size() - 1, root, window, out);
+    for (std::size_t k = m_indexed; k < m_entries.size(); ++k)
         if (m_entries[k].alive && overlaps(m_entries[k].box, window))
             out.push_back(m_entries[k].id);
     std::sort(out.begin(), out.end());
@@ -185,11 +229,14 @@ std::vector<SpatialIndex::Id> SpatialIndex::ids() const
 
 Box SpatialIndex::bounds() const
 {
-    Box box;
-    for (const Entry& e : m_entries)
-        if (e.alive)
-            include(box, e.box);
-    return box;
+    if (!m_boundsKnown) {
+        m_bounds = Box{};
+        for (const Entry& e : m_entries)
+            if (e.alive)
+                include(m_bounds, e.box);
+        m_boundsKnown = true;
+    }
+    return m_bounds;
 }
 
 } // namespace cad::geom

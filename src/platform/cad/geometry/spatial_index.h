@@ -2,13 +2,16 @@
 // Window queries answer the ids whose boxes touch a box, in ascending id
 // order (ids are given in creation order, so this is the selection order).
 //
-// It is a packed R-tree (sort-tile-recursive, 16 entries a node) over the
-// entries as they were at its last build, plus a short list of entries added
-// or changed since, which every query scans. Removing only marks an entry.
-// The tree is rebuilt on the first query after the list outgrows 256 entries
-// plus an eighth of the tree, or dead entries pass a quarter of it; a build
-// of 100,000 entries takes a few milliseconds and a query around one line a
-// few microseconds.
+// It is a few packed R-trees (sort-tile-recursive, 16 entries a node), each
+// over a run of the entries in the order they came, the runs halving in size
+// from the oldest to the newest, plus a list of at most 256 entries added or
+// changed since, which every query scans. When that list is full it is built
+// into a tree together with the newest runs no larger than it (as a binary
+// counter carries), so each entry is built into a tree about log2(n / 256)
+// times and a query visits at most as many trees. Removing only marks an
+// entry; once dead entries pass a quarter of all, everything is built into
+// one tree again. A build of 100,000 entries takes a few milliseconds and a
+// query around one line a few microseconds.
 #pragma once
 
 #include "platform/cad/geometry/shapes.h"
@@ -59,18 +62,29 @@ private:
         std::uint32_t entry = 0;
     };
 
+    // A packed R-tree over the entries [from, to) alive when it was built.
+    struct Run {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        std::vector<LeafItem> leaves;
+        std::vector<std::vector<Node>> levels; // levels[0] over leaves; back() is the root level
+    };
+
     void rebuildIfStale() const;
     void rebuild() const;
-    void search(std::size_t level, const Node& node, const Box& window, std::vector<Id>& out) const;
+    void buildRun(Run& run) const;
+    void search(const Run& run, std::size_t level, const Node& node, const Box& window,
+                std::vector<Id>& out) const;
+    void forgetBox(const Box& box) const;
 
-    // The tree is a cache over m_entries, rebuilt by the const queries.
+    // The trees are a cache over m_entries, built by the const queries.
     mutable std::vector<Entry> m_entries;
     mutable std::unordered_map<Id, std::uint32_t> m_slot;
-    mutable std::vector<LeafItem> m_leaves;
-    mutable std::vector<std::vector<Node>>
-        m_levels;                    // m_levels[0] over leaves; back() is the root level
-    mutable std::size_t m_built = 0; // entries [0, m_built) are in the tree
-    mutable std::size_t m_dead = 0;  // dead entries among them
+    mutable std::vector<Run> m_runs;   // oldest first; together over [0, m_indexed)
+    mutable std::size_t m_indexed = 0; // entries [0, m_indexed) are in the trees
+    mutable std::size_t m_dead = 0;    // dead entries among them
+    mutable Box m_bounds;              // of the live entries while m_boundsKnown
+    mutable bool m_boundsKnown = true;
 };
 
 } // namespace cad::geom

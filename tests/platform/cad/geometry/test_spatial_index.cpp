@@ -67,8 +67,9 @@ TEST(SpatialIndex, anEntityGivenItsOwnBoxAgainStaysFoundAndCanStillMoveAndGo)
     EXPECT_EQ(index.size(), 999U);
 }
 
-// Many inserts, moves and removals (so the tree is rebuilt several times
-// and also queried with a pending list), compared with a plain scan.
+// Many inserts, moves and removals (so runs of entries are built into trees,
+// joined and rebuilt, and queried beside the list of recent entries),
+// compared with a plain scan; the bounds shrink when an outer entry goes.
 TEST(SpatialIndex, agreesWithAPlainScanThroughRebuilds)
 {
     std::mt19937 rng(7);
@@ -92,6 +93,13 @@ TEST(SpatialIndex, agreesWithAPlainScanThroughRebuilds)
             ASSERT_EQ(index.query(window), expected) << "after step " << step;
         }
         ASSERT_EQ(index.size(), truth.size());
+        Box all;
+        for (const auto& entry : truth)
+            include(all, entry.second);
+        const Box b = index.bounds();
+        ASSERT_TRUE(b.minX == all.minX && b.minY == all.minY && b.maxX == all.maxX
+                    && b.maxY == all.maxY)
+            << "bounds after step " << step;
     };
     for (int step = 1; step <= 20000; ++step) {
         const SpatialIndex::Id id = rng() % 12000;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -249,6 +250,38 @@ TEST(DrawingWindow, ZoomToAHandleCentresTheEntityAndToAPointCentresThePoint)
                                         "Type a handle (hexadecimal) or a point x,y",
                                         "Type a handle (hexadecimal) or a point x,y"}));
     EXPECT_TRUE(near(h.canvas().mapping().map({100, 50, 0}))) << "the view stays";
+}
+
+// Entities the program adds are found by their handles without an entry of
+// their own in the handle index: those added before and after a text style
+// (whose table the drawing lacks: its head is a record without a handle
+// between them), and not one that was erased.
+TEST(DrawingWindow, ZoomToFindsEntitiesTheProgramAddedByTheirHandles)
+{
+    const auto path = testsupport::scratchDir() / "handles.dxf";
+    std::ofstream(path) << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$HANDLING\n70\n1\n"
+                           "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n8\n0\n"
+                           "10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n0\n0\nENDSEC\n0\nEOF\n";
+    Host h(path.string());
+    auto& doc = h.host.ActiveDocument();
+    auto space = doc.ModelSpace();
+    const cad::Entity first = space.AddLine({200, 0, 0}, {210, 0, 0});
+    cad::Entity gone = space.AddLine({300, 0, 0}, {310, 0, 0});
+    doc.TextStyles().Add("NEW-STYLE");
+    const cad::Entity after = space.AddLine({400, 0, 0}, {410, 0, 0});
+    const std::string goneHandle = gone.Handle();
+    gone.Erase();
+    const QPointF centre = QRectF(h.canvas().rect()).center();
+
+    for (const auto& [e, mid] : {std::pair{first, cad::Point{205, 0, 0}},
+                                 std::pair{after, cad::Point{405, 0, 0}}}) {
+        zoomTo(h.window, QString::fromStdString(e.Handle()));
+        EXPECT_LT((h.canvas().mapping().map(mid) - centre).manhattanLength(), 2.0)
+            << e.Handle();
+    }
+    zoomTo(h.window, QString::fromStdString(goneHandle));
+    EXPECT_EQ(h.dialogs.messages,
+              (std::vector<std::string>{"No entity has the handle " + goneHandle}));
 }
 
 TEST(DrawingWindow, ListsTheOpenDrawingsAndFollowsTheActiveOne)

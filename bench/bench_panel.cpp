@@ -1,0 +1,236 @@
+// The buttons of the command panel as a user clicks them, each on a drawing
+// read from a DXF file on disk: generated towns (town_generator.h) of about
+// 10,000 and 100,000 sewer lines in projected coordinates, written once per
+// run in /tmp. Every command runs in a process of its own: the drawing
+// opened, "Start" (and "Match", or "Get Data" and "Solve", where the command
+// needs them) clicked before the clock runs, then the command clicked twice;
+// each click prints its time (and the processor time it took) and the peak
+// memory it reached (and the memory before it). Last, the 100,000 / 10,000 ratio of every command's first run.
+//
+// Drawings: "town" (manhole texts at half the manholes), "no texts" (none:
+// "Get  Mh" marks every line), "deep" (the deep tree: a trunk of a twentieth
+// of the lines with a lateral of ten pipes at either side of each manhole),
+// "crossings" (the raw town "Edit" reads, lines only, with 10,000 short lines
+// across pipes).
+// Goals at 100,000 lines: each command under 3 s ("Edit" with 10,000
+// crossings under 5 s), each ratio at most 12, and a second run's peak
+// within 10 % of the first's.
+#include "app/commands.h"
+#include "app/large_pages.h"
+#include "model/state.h"
+#include "peak_memory.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/ui/dialogs.h"
+#include "town_generator.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum class Before { Start, Match, Solve };
+
+struct Step {
+    const char* name;
+    const char* control;
+    const char* drawing;
+    Before before;
+};
+
+const Step kSteps[] = {
+    {"Get  Mh", "Command33", "town", Before::Start},
+    {"Get  Mh", "Command33", "no texts", Before::Start},
+    {"Update DWG", "Command34", "town", Before::Match},
+    {"Edit", "Command1", "crossings", Before::Start},
+    {"Set Data", "Command18", "town", Before::Solve},
+    {"Direct", "Command20", "town", Before::Solve},
+    {"DS Block", "Command21", "town", Before::Solve},
+    {"SetDataBlock", "Command48", "town", Before::Solve},
+    {" Depth-Velocity", "Command38", "town", Before::Solve},
+    {"Draw Plan", "Command47", "town", Before::Solve},
+    {"Color Reset", "Command19", "town", Before::Solve},
+    {"Set Length", "Command30", "town", Before::Solve},
+    {"Set Data", "Command18", "deep", Before::Solve},
+    {"Update DWG", "Command34", "deep", Before::Match},
+};
+
+// Answers every question with Yes; counts the boxes.
+class YesDialogs : public ui::SilentDialogs {
+public:
+    void message(const std::string& text, const std::string&) override
+    {
+        if (count++ == 0)
+            first = text;
+    }
+    bool yesNo(const std::string&, const std::string&) override { return true; }
+    std::size_t count = 0;
+    std::string first;
+};
+
+// The process's processor time: on a machine shared with other work it
+// shows what the command costs when the wall clock waits for others.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Starts counting the peak memory afresh (the kernel's peak resident size).
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The run's process, in the names of its drawing files, so that runs side
+// by side keep their own.
+pid_t gRun = 0;
+
+std::filesystem::path drawingPath(const std::string& drawing, int lines)
+{
+    std::string name = drawing;
+    for (char& c : name)
+        if (c == ' ')
+            c = '-';
+    return std::filesystem::temp_directory_path()
+           / ("kuldo-bench-panel-" + std::to_string(gRun) + "-" + name + "-"
+              + std::to_string(lines) + ".dxf");
+}
+
+void writeDrawing(const std::string& drawing, int lines)
+{
+    bench::TownOptions o;
+    o.lines = lines;
+    if (drawing == "town")
+        o.mhTextEvery = 2;
+    if (drawing == "deep")
+        o.shape = bench::TownShape::DeepTree;
+    if (drawing == "crossings") {
+        o.crossings = 10000;
+        o.raw = true;
+    }
+    bench::writeTown(drawingPath(drawing, lines), o);
+}
+
+// Runs one step in this process; returns the first click's seconds.
+double runStep(const Step& step, int lines)
+{
+    cad::Application host;
+    model::State st;
+    model::PlainPanel panel;
+    YesDialogs dialogs;
+    st.dialogs = &dialogs;
+    app::Commands commands = app::standardCommands();
+    app::initPanel(st, panel, commands);
+    st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
+    st.cad.host = &host;
+    host.Documents().Open(drawingPath(step.drawing, lines));
+    commands.click(st, "Command10");
+    if (step.before == Before::Match)
+        commands.click(st, "Command2");
+    if (step.before == Before::Solve) {
+        commands.click(st, "Command16");
+        commands.click(st, "Command12");
+        if (st.run.Solved != 2)
+            std::printf("  (not solved)\n");
+        if (st.tables.nL > 0 && !st.tables.Ent[1].isNull())
+            panel.setText("Text1", std::to_string(st.tables.Ent[1].Color()));
+    }
+    double first = 0;
+    for (int run = 1; run <= 2; ++run) {
+        const double before = bench::statusMb("VmRSS:");
+        resetPeak();
+        const auto at = Clock::now();
+        const double cpuAt = cpuSeconds();
+        commands.click(st, step.control);
+        const double s = std::chrono::duration<double>(Clock::now() - at).count();
+        const double cpu = cpuSeconds() - cpuAt;
+        if (run == 1)
+            first = s;
+        std::printf("  %-16s %-10s %6d lines, run %d: %7.3f s (%6.3f s CPU), %5.0f MB before, "
+                    "%5.0f MB peak\n",
+                    step.name, step.drawing, lines, run, s, cpu, before, bench::peakMb());
+    }
+    if (dialogs.count > 0)
+        std::printf("    %zu boxes, the first: %s\n", dialogs.count, dialogs.first.c_str());
+    std::fflush(stdout);
+    return first;
+}
+
+// Writes the drawing in a child process, so that the heap it leaves does not
+// count in the memory of the commands.
+void writeInChild(const std::string& drawing, int lines)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        writeDrawing(drawing, lines);
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+// Runs the step in a child process; returns its first click's seconds.
+double inChild(const Step& step, int lines)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const double s = runStep(step, lines);
+        (void)!write(fds[1], &s, sizeof s);
+        std::_Exit(0);
+    }
+    close(fds[1]);
+    double s = 0;
+    if (read(fds[0], &s, sizeof s) != sizeof s)
+        s = 0;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return s;
+}
+
+} // namespace
+
+// Without an argument 10,000 and 100,000 lines; with one, that many only;
+// a second argument runs only the commands whose names hold it ("Edit").
+int main(int argc, char** argv)
+{
+    app::useLargeHeapPages(argv);
+    std::vector<int> sizes{10000, 100000};
+    if (argc > 1)
+        sizes.assign(1, std::atoi(argv[1]));
+    const std::string only = argc > 2 ? argv[2] : "";
+    gRun = getpid();
+    for (const int lines : sizes)
+        for (const char* drawing : {"town", "no texts", "deep", "crossings"})
+            writeInChild(drawing, lines);
+    std::map<std::pair<std::string, std::string>, std::vector<double>> times;
+    for (const int lines : sizes)
+        for (const Step& step : kSteps)
+            if (std::string(step.name).find(only) != std::string::npos)
+                times[{step.name, step.drawing}].push_back(inChild(step, lines));
+    if (sizes.size() == 2) {
+        std::printf("100,000 / 10,000:\n");
+        for (const auto& [key, t] : times)
+            std::printf("  %-16s %-10s %5.1f\n", key.first.c_str(), key.second.c_str(),
+                        t[0] > 0 ? t[1] / t[0] : 0.0);
+    }
+    for (const int lines : sizes)
+        for (const char* drawing : {"town", "no texts", "deep", "crossings"})
+            std::filesystem::remove(drawingPath(drawing, lines));
+    return 0;
+}
