@@ -7,10 +7,10 @@
 #pragma once
 
 #include "platform/cad/dxf/codepage.h"
+#include "profile/draw/sheet_span.h"
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +37,8 @@ public:
     // Opens no file: records are taken and dropped (finish ends it), so that
     // a sheet can be drawn to learn how high it reaches before it is placed.
     void measure();
-    // The y values (file units) that the records reach, lowest and highest.
-    struct Span {
-        double low = std::numeric_limits<double>::infinity();
-        double high = -std::numeric_limits<double>::infinity();
-        bool empty() const { return low > high; }
-    };
-    // Widens the span by a record reaching from `low` to `high`.
+    // Widens the span of y (file units) the records reach by a record
+    // reaching from `low` to `high`.
     void reach(double low, double high);
     // The span reached since the stream was opened or measuring, or since
     // the last call; then starts a new one.
