@@ -1,18 +1,24 @@
-// The design of a large network as the user runs it: a generated town
-// (town_generator.h) written as DXF and opened in the drawing host, then
-// "Start", "Get Data" and "Solve" clicked through the command dispatch,
-// headless. Prints the times of 1,000, 10,000 and 100,000 lines with
-// projected coordinates, and of 10,000 lines in small local ones, so that
-// the growth can be seen; the target is "Get Data" and "Solve" together
-// under 5 s at 100,000 lines. Each time is the shortest of a few runs. Then
-// the worst case of the network check's accumulation down the tree: one
-// long trunk with a lateral at every manhole.
+// The design of a large network as the user runs it: a generated network
+// (town_generator.h) written as DXF, opened from disk in the drawing host,
+// then "Start", "Get Data" and "Solve" clicked through the command dispatch,
+// headless, each drawing in a process of its own (so that its peak memory is
+// its own). Two shapes: a town (shallow: its longest run from a head line to
+// the outlet is under 200 lines) of 1,000, 10,000 and 100,000 lines in
+// projected coordinates and of 10,000 in small local ones; and a deep tree, a
+// trunk of 5,000 lines with a lateral of ten pipes entering each of its
+// manholes from either side (500 at 10,000 lines), the worst case of every
+// walk down the network. Prints "Get Data" and "Solve" with the peak memory,
+// the shortest of a few runs, then how the time grows from 10,000 to 100,000
+// lines (10 when it grows with the lines) and the deep tree against the town.
+// Targets at 100,000 lines: "Get Data" and "Solve" together under 3 s for
+// each shape, the deep tree within 1.5 times the town. "bench_solve town
+// 100000" (or "deep") measures that one drawing only, once; "bench_solve raw
+// 100000" runs the user's whole road on a raw deep tree (rawRoad).
 #include "app/commands.h"
 #include "app/large_pages.h"
 #include "model/rows.h"
 #include "model/state.h"
-#include "network/checknet.h"
-#include "network/net.h"
+#include "peak_memory.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "town_generator.h"
@@ -20,8 +26,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,13 +45,14 @@ double seconds(Clock::time_point since)
 struct Times {
     double getData = 0;
     double solve = 0;
-    double check = 0;     // the network check alone, after the run
-    long long walked = 0; // lines the walks from every head to the outlet pass
-    int longest = 0;      // lines from the farthest head to the outlet
+    double peakMb = 0;
+    int longest = 0; // lines from the farthest head to the outlet
     int read = 0;
+    int sheets = 0;
     bool solved = false;
     std::size_t boxes = 0;
     float outletDia = 0;
+    double together() const { return getData + solve; }
 };
 
 class CountingDialogs : public ui::SilentDialogs {
@@ -50,93 +61,221 @@ public:
     std::size_t count = 0;
 };
 
-Times road(const std::filesystem::path& path)
+int longestRun(const model::Tables& tb)
 {
+    std::vector<int> depth(static_cast<std::size_t>(tb.nL) + 1, 0);
+    int longest = 0;
+    // Lines counted from the outlet: a line's depth is one more than that of
+    // the line below it, found by walking down until a known depth.
+    std::vector<std::int32_t> walk;
+    for (std::int32_t i = 1; i <= tb.nL; ++i) {
+        walk.clear();
+        for (std::int32_t k = i; k > 0 && depth[static_cast<std::size_t>(k)] == 0
+                                 && static_cast<std::int32_t>(walk.size()) <= tb.nL;
+             k = model::row(tb.Links, k).Down)
+            walk.push_back(k);
+        const std::int32_t below = model::row(tb.Links, walk.back()).Down;
+        int d = below > 0 ? depth[static_cast<std::size_t>(below)] : 0;
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it)
+            depth[static_cast<std::size_t>(*it)] = ++d;
+        longest = std::max(longest, d);
+    }
+    return longest;
+}
+
+// The program without its window, the drawing at `path` open in its host.
+struct Session {
     cad::Application host;
     model::State st;
     model::PlainPanel panel;
     CountingDialogs dialogs;
-    st.dialogs = &dialogs;
-    const app::Commands commands = app::standardCommands();
-    app::initPanel(st, panel, commands);
-    st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
-    st.cad.host = &host;
-    host.Documents().Open(path);
     app::Commands run = app::standardCommands();
-    run.click(st, "Command10");
+
+    explicit Session(const std::filesystem::path& path)
+    {
+        st.dialogs = &dialogs;
+        app::initPanel(st, panel, run);
+        st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
+        st.cad.host = &host;
+        host.Documents().Open(path);
+    }
+    void click(const char* button) { run.click(st, button); }
+};
+
+Times road(const std::filesystem::path& path)
+{
+    Session s(path);
+    s.click("Command10");
 
     Times t;
     auto at = Clock::now();
-    run.click(st, "Command16");
+    s.click("Command16");
     t.getData = seconds(at);
     at = Clock::now();
-    run.click(st, "Command12");
+    s.click("Command12");
     t.solve = seconds(at);
-    t.read = st.tables.nL;
-    t.solved = st.run.Solved == 2;
-    t.boxes = dialogs.count;
-    const model::Tables& tb = st.tables;
-    for (std::int32_t i = 1; i <= tb.nL; ++i) {
+    t.read = s.st.tables.nL;
+    t.solved = s.st.run.Solved == 2;
+    t.boxes = s.dialogs.count;
+    t.sheets = s.st.tables.nSheet;
+    const model::Tables& tb = s.st.tables;
+    for (std::int32_t i = 1; i <= tb.nL; ++i)
         if (model::row(tb.Links, i).Down == 0)
             t.outletDia = std::max(t.outletDia, model::row(tb.Lines, i).Dia);
-        if (model::row(tb.Links, i).Up != 0)
-            continue;
-        int run = 0;
-        for (std::int32_t k = i; k > 0 && run <= tb.nL; k = model::row(tb.Links, k).Down)
-            ++run;
-        t.walked += run;
-        t.longest = std::max(t.longest, run);
-    }
-    model::Recorder quiet;
-    model::Progress progress(nullptr, nullptr);
-    network::Net net = network::netOf(st, quiet, progress);
-    std::int32_t status = 0;
-    at = Clock::now();
-    (void)network::checknet(net, status);
-    t.check = seconds(at);
+    t.longest = longestRun(tb);
     return t;
 }
 
-void measure(int lines, const bench::TownOptions& where, const char* coordinates, int runs)
+// The last line of the message log.
+std::string lastLogLine(const model::Panel& panel)
+{
+    const std::string& log = panel.LogBox();
+    std::size_t end = log.find_last_not_of("\r\n");
+    if (end == std::string::npos)
+        return {};
+    const std::size_t start = log.find_last_of("\r\n", end);
+    return log.substr(start == std::string::npos ? 0 : start + 1,
+                      end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+// The user's whole road on a raw deep tree (lines only, drawn from the far
+// end back toward the outlet, one "Endblock" at the outlet): "Start",
+// "Edit", "Match", "Set-lateral", "Mhname", "Get Data" and "Solve" clicked,
+// each timed with the last line it logged; then what the design left.
+void rawRoad(int lines)
+{
+    const auto path = std::filesystem::temp_directory_path() / "kuldo-bench-road.dxf";
+    bench::TownOptions o;
+    o.shape = bench::TownShape::DeepTree;
+    o.raw = true;
+    o.lines = lines;
+    const int written = bench::writeTown(path, o);
+    Session s(path);
+    std::printf("%d raw lines (deep tree)\n", written);
+    const std::pair<const char*, const char*> steps[] = {
+        {"Command10", "Start"},      {"Command1", "Edit"},   {"Command2", "Match"},
+        {"Command3", "Set-lateral"}, {"Command6", "Mhname"}, {"Command16", "Get Data"},
+        {"Command12", "Solve"}};
+    for (const auto& [button, name] : steps) {
+        const std::size_t boxes = s.dialogs.count;
+        const auto at = Clock::now();
+        s.click(button);
+        std::printf("  %-12s %7.3f s, %zu boxes, last logged \"%s\"\n", name, seconds(at),
+                    s.dialogs.count - boxes, lastLogLine(s.panel).c_str());
+    }
+    const model::Tables& tb = s.st.tables;
+    std::size_t longestName = 0;
+    std::int32_t deepest = 0;
+    double depth = 0;
+    for (std::int32_t i = 1; i <= tb.nL; ++i) {
+        const model::SewerLine& l = model::row(tb.Lines, i);
+        longestName = std::max(longestName, l.Latral.trimmed().size());
+        const double d = std::max(l.GrUp - l.InvUp, l.GrDown - l.InvDown);
+        if (d > depth) {
+            depth = d;
+            deepest = i;
+        }
+    }
+    std::printf("  %d lines read, %s, %d sheets, longest run %d lines, longest lateral name %zu, "
+                "peak %.0f MB\n",
+                tb.nL, s.st.run.Solved == 2 ? "solved" : "NOT SOLVED", tb.nSheet, longestRun(tb),
+                longestName, bench::peakMb());
+    if (deepest > 0) {
+        const model::SewerLine& l = model::row(tb.Lines, deepest);
+        std::printf("  deepest: line %d, %g mm, %.1f m long, %.2f m deep (ground %.2f, invert "
+                    "%.2f)\n",
+                    deepest, l.Dia, l.Length, depth, l.GrUp, l.InvUp);
+    }
+    std::filesystem::remove(path);
+}
+
+// Runs `measure` in a child process and hands back what it measured.
+template <typename Measure> Times inChild(Measure measure)
+{
+    int fd[2];
+    if (pipe(fd) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fd[0]);
+        const Times t = measure();
+        (void)!write(fd[1], &t, sizeof t);
+        std::_Exit(0);
+    }
+    close(fd[1]);
+    Times t;
+    if (read(fd[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t))
+        t = {};
+    close(fd[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return t;
+}
+
+Times measure(int lines, const bench::TownOptions& where, const char* what, int runs)
 {
     const auto path = std::filesystem::temp_directory_path() / "kuldo-bench-solve.dxf";
     bench::TownOptions o = where;
     o.lines = lines;
     const int written = bench::writeTown(path, o);
-    Times best = road(path);
-    for (int k = 1; k < runs; ++k) {
-        const Times t = road(path);
-        best.getData = std::min(best.getData, t.getData);
-        best.solve = std::min(best.solve, t.solve);
-        best.check = std::min(best.check, t.check);
+    Times best;
+    for (int k = 0; k < runs; ++k) {
+        const Times t = inChild([&] {
+            Times r = road(path);
+            r.peakMb = bench::peakMb();
+            return r;
+        });
+        if (k == 0 || t.together() < best.together())
+            best = t;
     }
     std::printf("%7d lines (%s, %d read): Get Data %.3f s, Solve %.3f s, together %.3f s "
-                "(%.1f us per line)%s; outlet %g mm, %zu boxes\n",
-                written, coordinates, best.read, best.getData, best.solve,
-                best.getData + best.solve, 1e6 * (best.getData + best.solve) / written,
-                best.solved ? "" : " NOT SOLVED", best.outletDia, best.boxes);
-    std::printf("%7s the check alone %.3f s; longest run %d lines, the walks from the heads "
-                "pass %lld lines\n",
-                "", best.check, best.longest, best.walked);
+                "(%.1f us per line), peak %.0f MB%s\n",
+                written, what, best.read, best.getData, best.solve, best.together(),
+                1e6 * best.together() / written, best.peakMb, best.solved ? "" : " NOT SOLVED");
+    std::printf("%7s longest run %d lines, outlet %g mm, %d sheets, %zu boxes\n", "", best.longest,
+                best.outletDia, best.sheets, best.boxes);
     std::filesystem::remove(path);
+    return best;
+}
+
+void ratio(const char* what, const Times& small, const Times& large)
+{
+    std::printf("%s: 100,000 / 10,000 lines = %.1f (Get Data %.1f, Solve %.1f)\n", what,
+                large.together() / small.together(), large.getData / small.getData,
+                large.solve / small.solve);
 }
 
 } // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
+    if (argc == 3 && std::string(argv[1]) == "raw") {
+        rawRoad(std::atoi(argv[2]));
+        return 0;
+    }
+    if (argc == 3) {
+        bench::TownOptions one;
+        if (std::string(argv[1]) == "deep")
+            one.shape = bench::TownShape::DeepTree;
+        (void)measure(std::atoi(argv[2]), one, argv[1], 1);
+        return 0;
+    }
     const bench::TownOptions projected;
     bench::TownOptions local;
     local.x0 = 0;
     local.y0 = 0;
-    measure(1000, projected, "projected", 5);
-    measure(10000, projected, "projected", 3);
-    measure(10000, local, "local", 3);
-    measure(100000, projected, "projected", 2);
-    bench::TownOptions trunk;
-    trunk.shape = bench::TownShape::LongTrunk;
-    for (const int lines : {10000, 100000})
-        measure(lines, trunk, "one long trunk", 1);
+    bench::TownOptions deep;
+    deep.shape = bench::TownShape::DeepTree;
+    (void)measure(1000, projected, "town", 3);
+    const Times town10 = measure(10000, projected, "town", 3);
+    (void)measure(10000, local, "town, local coordinates", 3);
+    const Times town100 = measure(100000, projected, "town", 2);
+    const Times deep10 = measure(10000, deep, "deep tree", 3);
+    const Times deep100 = measure(100000, deep, "deep tree", 2);
+    ratio("town", town10, town100);
+    ratio("deep tree", deep10, deep100);
+    std::printf("deep tree / town at 100,000 lines = %.2f\n",
+                deep100.together() / town100.together());
     return 0;
 }

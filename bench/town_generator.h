@@ -19,6 +19,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -27,17 +28,19 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
-// A town, or the worst case of the accumulation down the network: one long
-// trunk (a tenth of the lines with their laterals) with a lateral of ten
-// pipes entering every one of its manholes.
-enum class TownShape { Town, LongTrunk };
+// A town, or a deep tree, the worst case of every walk down the network: a
+// trunk of a twentieth of the lines (5,000 of 100,000) with a lateral of ten
+// pipes entering each of its manholes from either side.
+enum class TownShape { Town, DeepTree };
 
 struct TownOptions {
     int lines = 1000;
     TownShape shape = TownShape::Town;
+    bool raw = false;
     double x0 = 3512000.0; // the outlet
     double y0 = 5406000.0;
     unsigned seed = 7;
@@ -79,16 +82,16 @@ struct Branch {
 // so that a town of the size asked for lacks only some of its last laterals.
 inline int segmentsAt(const TownOptions& o, int level)
 {
-    if (o.shape == TownShape::LongTrunk)
-        return level == 0 ? o.lines / 11 + 1 : 10;
+    if (o.shape == TownShape::DeepTree)
+        return level == 0 ? o.lines / 20 : 10;
     const double base[] = {120, 45, 18, 9, 5};
     const double scale = std::pow(o.lines / 100000.0, 0.2);
     return std::max(3, static_cast<int>(std::lround(base[std::min(level, 4)] * scale)));
 }
-inline double branchChance(const TownOptions& o, int level, double side)
+inline double branchChance(const TownOptions& o, int level)
 {
-    if (o.shape == TownShape::LongTrunk)
-        return level == 0 && side > 0 ? 1.0 : 0.0;
+    if (o.shape == TownShape::DeepTree)
+        return level == 0 ? 1.0 : 0.0;
     const double p[] = {0.12, 0.3, 0.25, 0.2, 0.0};
     return p[std::min(level, 4)];
 }
@@ -182,6 +185,22 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
         return d;
     }();
 
+    if (o.raw) {
+        cad::Block endblock = doc.Blocks().Add({0, 0, 0}, "Endblock");
+        endblock.AddCircle({0, 0, 0}, 1);
+        endblock.AddAttribute(1, 0, "EndPoint", {0, 0, 0}, "MhName", "End");
+        ms.InsertBlock({o.x0, o.y0, 0}, "Endblock", 1, 1, 1, 0);
+    }
+    // The pipes as they are laid out, branch after branch from the outlet; a
+    // raw town is drawn the other way, from the far end of the network back
+    // toward the outlet, the trunk last.
+    struct Pipe {
+        Node up;
+        Node down;
+        std::string branch;
+        LineFlows flows;
+    };
+    std::vector<Pipe> pipes;
     std::mt19937 rng(o.seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::normal_distribution<double> turn(0.0, 0.12);
@@ -189,14 +208,13 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
     queue.push_back({{o.x0, o.y0, 0.0, "OUT"}, kPi, 0, segmentsAt(o, 0), "T"});
     Manholes manholes;
     manholes.add(o.x0, o.y0);
-    int written = 0;
     int branches = 0;
-    while (!queue.empty() && written < o.lines) {
+    while (!queue.empty() && static_cast<int>(pipes.size()) < o.lines) {
         Branch b = queue.front();
         queue.pop_front();
         Node down = b.start;
         double heading = b.heading;
-        for (int s = 1; s <= b.segments && written < o.lines; ++s) {
+        for (int s = 1; s <= b.segments && static_cast<int>(pipes.size()) < o.lines; ++s) {
             // The branch wanders, but keeps its way.
             heading = std::clamp(heading + turn(rng), b.heading - 0.5, b.heading + 0.5);
             const double length = 35.0 + 40.0 * unit(rng);
@@ -205,20 +223,29 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
             if (manholes.near(up.x, up.y))
                 break;
             manholes.add(up.x, up.y);
-            cad::Entity e =
-                ms.AddLine({up.x, up.y, up.ground(o)}, {down.x, down.y, down.ground(o)});
-            e.setLayer("SEWER");
             const LineFlows flows{0.0, 0.10 + 0.25 * unit(rng), 0.0,
                                   120.0 + 10.0 * std::floor(15.0 * unit(rng))};
-            e.SetXData(sewerData(up.name, down.name, b.name, flows));
-            e.SetXData(maaData(++written));
-            e.SetXData(package);
+            pipes.push_back({up, down, b.name, flows});
             for (const double side : {1.0, -1.0})
-                if (unit(rng) < branchChance(o, b.level, side))
+                if (unit(rng) < branchChance(o, b.level))
                     queue.push_back({up, heading + side * (kPi / 2 + 0.3 * (unit(rng) - 0.5)),
                                      b.level + 1, segmentsAt(o, b.level + 1),
                                      "B" + std::to_string(++branches)});
             down = up;
+        }
+    }
+    if (o.raw)
+        std::reverse(pipes.begin(), pipes.end());
+    int written = 0;
+    for (const Pipe& p : pipes) {
+        cad::Entity e = ms.AddLine({p.up.x, p.up.y, p.up.ground(o)},
+                                   {p.down.x, p.down.y, p.down.ground(o)});
+        e.setLayer("SEWER");
+        ++written;
+        if (!o.raw) {
+            e.SetXData(sewerData(p.up.name, p.down.name, p.branch, p.flows));
+            e.SetXData(maaData(written));
+            e.SetXData(package);
         }
     }
     doc.SaveAs(path);

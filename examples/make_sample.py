@@ -101,17 +101,15 @@ def settings_groups():
             ("Population", population), ("Title", title), ("Sheetindex", sheetindex)]
 
 
-def main(path):
-    rng = random.Random(20240611)
-    doc = ezdxf.new("R2000")
-    doc.layers.add("SEWER", color=1)
-    doc.layers.add("KULDO")
-    for app in ("SEWER", "MAA", "PACKAGE", "Diameter", "Criteria", "Runoff", "Infiltration",
-                "Population", "Title", "Sheetindex"):
-        doc.appids.add(app)
-    msp = doc.modelspace()
+# The applications of the carriers' extended data.
+CARRIER_APPS = ("Diameter", "Criteria", "Runoff", "Infiltration", "Population", "Title",
+                "Sheetindex")
 
-    p0 = (X0 + 1100.0, Y0 + 600.0)
+
+def add_carriers(msp, p0):
+    """The project carriers on layer KULDO (the layer and the applications of
+    CARRIER_APPS in the drawing), centred on p0: the diameter circles and the
+    settings text."""
     for dia, mins, hdmax, price, cons, mh in DIAMETERS:
         circle = msp.add_circle(p0, dia / 20.0, dxfattribs={"layer": "KULDO"})
         circle.set_xdata("Diameter", [(1040, float(v)) for v in
@@ -120,6 +118,17 @@ def main(path):
     text.set_placement(p0, align=ezdxf.enums.TextEntityAlignment.MIDDLE)
     for app, items in settings_groups():
         text.set_xdata(app, items)
+
+
+def main(path):
+    rng = random.Random(20240611)
+    doc = ezdxf.new("R2000")
+    doc.layers.add("SEWER", color=1)
+    doc.layers.add("KULDO")
+    for app in ("SEWER", "MAA", "PACKAGE") + CARRIER_APPS:
+        doc.appids.add(app)
+    msp = doc.modelspace()
+    add_carriers(msp, (X0 + 1100.0, Y0 + 600.0))
 
     names = {}
     for _, prefix, points in ROUTES:

@@ -126,7 +126,7 @@ SheetBlock readSheet(const cad::Entity& block)
 cad::XData withSheet(const cad::XData& maa, const std::string& sheet)
 {
     cad::XData out(maa.begin(), maa.begin() + kMaaSheet);
-    out.push_back(cad::xText(1000, sheet));
+    out.push_back(cad::xText(1000, cad::fitXText(sheet)));
     out.push_back(maa.size() > 9 ? maa[9] : cad::xReal(1040, 0));
     out.push_back(maa.size() > 10 ? maa[10] : cad::xText(1000, ""));
     return out;

@@ -1,6 +1,6 @@
 #include "capture/line_place.h"
 
-#include "capture/messages.h"
+#include "model/report.h"
 #include "network/line_groups.h"
 
 namespace capture {
@@ -11,7 +11,7 @@ std::string selectedLineWhere(const cad::Entity& line, std::int64_t position)
     const std::string from =
         sewer ? network::itemText(*sewer, network::kSewerFrom).value_or("") : "";
     const std::string to = sewer ? network::itemText(*sewer, network::kSewerTo).value_or("") : "";
-    return lineAtWhere(position, from, to, line.StartPoint());
+    return model::lineAtWhere(position, from, to, line.StartPoint());
 }
 
 } // namespace capture

@@ -60,8 +60,7 @@ std::string matchErrorWhere(std::int64_t line, std::int64_t own, const std::stri
 
 std::string circleWhere(const std::string& handle, const cad::Point& centre)
 {
-    return "circle " + handle + " at " + model::FormatNum(centre.x, 2) + ","
-           + model::FormatNum(centre.y, 2);
+    return "circle " + handle + " at " + model::pointWhere(centre);
 }
 
 std::string inOutNotApplied()
@@ -121,13 +120,6 @@ std::string densityNotFolded(int group, int branches)
     return "Main: density " + std::to_string(group) + " of " + std::to_string(branches)
            + (branches == 1 ? " branch" : " branches")
            + " not folded in, own area and branch area together are 0 or less";
-}
-
-std::string lineAtWhere(std::int64_t line, const std::string& from, const std::string& to,
-                        const cad::Point& start)
-{
-    return model::lineWhere(line, from, to) + " at " + model::FormatNum(start.x, 2) + ","
-           + model::FormatNum(start.y, 2);
 }
 
 } // namespace capture

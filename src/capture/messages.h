@@ -145,9 +145,4 @@ std::string densityNotFolded(int group, int branches);
 // A sewer line without a "PACKAGE" group ends the package scan.
 inline constexpr const char* kNoPackage = "Package scan stopped: a sewer line has no PACKAGE data";
 
-// The place of the sewer line at position `line` of the selection for the
-// user: "sewer line 3 (MH1 - MH2) at 20.00,10.00".
-std::string lineAtWhere(std::int64_t line, const std::string& from, const std::string& to,
-                        const cad::Point& start);
-
 } // namespace capture

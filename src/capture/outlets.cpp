@@ -27,7 +27,7 @@ void nameLine(Reader& r, cad::Entity& line, const std::string& name, std::int32_
         r.out.log(outletNameNotSet(k));
         return;
     }
-    (*group)[kToItem] = cad::xText(1000, name);
+    (*group)[kToItem] = cad::xText(1000, cad::fitXText(name));
     line.SetXData(*group);
 }
 

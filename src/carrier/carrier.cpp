@@ -61,7 +61,7 @@ cad::XItem storedItem(const S& s, const Item& item)
     case Item::Kind::Real: return cad::xReal(kReal, s.*item.real);
     case Item::Kind::Int: return cad::xReal(kReal, s.*item.integer);
     case Item::Kind::Single: return cad::xReal(kReal, s.*item.single);
-    case Item::Kind::Text: return cad::xText(kText, s.*item.text);
+    case Item::Kind::Text: return cad::xText(kText, cad::fitXText(s.*item.text));
     case Item::Kind::MinQD: return cad::xText(kText, model::printNum(s.MinQD));
     }
     return {};

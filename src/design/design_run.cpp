@@ -8,6 +8,7 @@
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "model/status_text.h"
+#include "network/messages.h"
 #include "network/mhtype.h"
 #include "network/path_table.h"
 #include "network/setsheet.h"
@@ -168,6 +169,21 @@ void updateStorm(const Context& d, model::Sink& out, std::int32_t first, std::in
     }
 }
 
+// A run that did not complete says so in the log. After Esc the status reads
+// "Ready" as after every cancelled command; a stopped run leaves a status
+// that does not read as a finished command.
+RunResult unsolved(const model::Tables& t, model::Sink& out, RunEnd end, std::int32_t line)
+{
+    if (end == RunEnd::Cancelled) {
+        out.log("Cancel");
+        out.log(kRunCancelled);
+    } else {
+        out.log(runStoppedText(line), line, network::lineStartWhere(t, line));
+        out.status(kNotSolved);
+    }
+    return {end, line, std::nullopt};
+}
+
 } // namespace
 
 RunResult solveall(const Context& d, model::Sink& reports, model::Progress& progress,
@@ -181,8 +197,7 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
 
     if (!groundSlopes(d, out, progress, nL)) {
         model::reportCancel(out, progress, false);
-        result.end = RunEnd::Cancelled;
-        return result;
+        return unsolved(t, out, RunEnd::Cancelled, 0);
     }
     out.status(kInvertCalculation);
     out.log(kInvertCalculation);
@@ -208,14 +223,14 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
                 updateStorm(d, out, first, nL);
             const bool last = pass == 2 && k + 1 == paths;
             const PathResult r = solvepath(d, out, progress, first, PathMode::Network, last);
-            if (r.end == PathEnd::Cancelled || r.end == PathEnd::Stopped) {
-                result.end = r.end == PathEnd::Cancelled ? RunEnd::Cancelled : RunEnd::Stopped;
-                return result;
-            }
+            if (r.end == PathEnd::Cancelled || r.end == PathEnd::Stopped)
+                return unsolved(t, out,
+                                r.end == PathEnd::Cancelled ? RunEnd::Cancelled : RunEnd::Stopped,
+                                r.line);
             if (last)
                 result.pathCost = r.cost;
-            if (pass == 2 && r.end == PathEnd::Failed && r.failedLine > 0)
-                failed.push_back(r.failedLine);
+            if (pass == 2 && r.end == PathEnd::Failed && r.line > 0)
+                failed.push_back(r.line);
         }
     }
 

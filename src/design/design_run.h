@@ -20,12 +20,16 @@ namespace design {
 
 enum class RunEnd {
     Completed, // every path designed, manhole types and sheets made, "Solve..." logged
-    Cancelled, // Esc: status "Ready", the bar cleared; no manhole types, no sheets
-    Stopped,   // a path design stopped on a design flow below the peak flow: as Cancelled
+    Cancelled, // Esc: status "Ready", the bar cleared, "Cancel" and kRunCancelled logged;
+               // no manhole types, no sheets
+    Stopped,   // a path design stopped on a design flow below the peak flow: its box, the
+               // log line of runStoppedText, status kNotSolved; no manhole types, no sheets
 };
 
 struct RunResult {
     RunEnd end = RunEnd::Completed;
+    // Stopped: the line whose flows stopped the run.
+    std::int32_t stoppedAt = 0;
     // The cost per metre of the path designed last, when it was priced.
     std::optional<double> pathCost;
     // Completed: the lines the run left without a design (undesigned.h).
@@ -45,8 +49,9 @@ struct RunResult {
 // its main upstream line, after every path entering there; (5) the status
 // cleared, the lines left undesigned noted, mhtype, setsheet with `sheets`,
 // "Solve..." logged. Esc (in the ground slopes or in any path) or a stopped
-// path ends the run at once. The same report about the same line is made once
-// in a run. The bar shows the paths designed.
+// path ends the run at once, saying so in the log (RunEnd). The same report
+// about the same line is made once in a run. The bar shows the paths
+// designed.
 [[nodiscard]] RunResult solveall(const Context& d, model::Sink& out, model::Progress& progress,
                                  const network::SheetOptions& sheets);
 

@@ -61,6 +61,13 @@ std::string flowStopText(std::int32_t line)
     return "Qmax(end) < Qmax(beg)" + std::to_string(line);
 }
 
+std::string runStoppedText(std::int32_t line)
+{
+    return "Invert Calculation stopped at line " + std::to_string(line)
+           + ": its design flow lies more than 1 l/s below its peak flow (Qmax(end) < "
+             "Qmax(beg)); the network is not solved";
+}
+
 std::string diaBeyondTableText(std::int32_t line)
 {
     return "Error:Defined or calculated  diameter is greater than diameter data"

@@ -49,6 +49,15 @@ inline constexpr std::int32_t kGroundSlopeMarker = 151;
 // "Qmax(end) < Qmax(beg)5": the design flow of line 5 lies more than 1 l/s
 // below its peak flow.
 [[nodiscard]] std::string flowStopText(std::int32_t line);
+
+// A design run that did not complete: its last log line, and the status a
+// stopped run leaves, so that it does not read as a finished one.
+inline constexpr const char* kRunCancelled =
+    "Invert Calculation cancelled (Esc): the network is not solved";
+inline constexpr const char* kNotSolved = "Not solved";
+// "Invert Calculation stopped at line 5: its design flow lies more than 1 l/s
+// below its peak flow (Qmax(end) < Qmax(beg)); the network is not solved".
+[[nodiscard]] std::string runStoppedText(std::int32_t line);
 // "Error:Defined or calculated  diameter is greater than diameter data5".
 [[nodiscard]] std::string diaBeyondTableText(std::int32_t line);
 // "Gr-Slope= 0.62": the ground slope of a line steeper than 0.5 either way.

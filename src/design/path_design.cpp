@@ -11,6 +11,7 @@
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "model/status_text.h"
+#include "network/messages.h"
 #include "network/walks.h"
 
 #include <cmath>
@@ -48,10 +49,10 @@ bool finiteLevels(const model::SewerLine& l)
            && std::isfinite(l.Dia) && std::isfinite(l.WorkLevel);
 }
 
-PathResult stop(PathWalk& w, PathEnd end)
+PathResult stop(PathWalk& w, PathEnd end, std::int32_t line)
 {
     model::reportCancel(w.out, w.progress, false);
-    return {end, std::nullopt};
+    return {end, std::nullopt, end == PathEnd::Stopped ? line : 0};
 }
 
 // Ground-following inverts of a "Water" system from the first line of the
@@ -106,7 +107,7 @@ PathResult pathCost(PathWalk& w, std::int32_t line)
             return {PathEnd::Failed, std::nullopt};
         }
         if (w.progress.poll())
-            return stop(w, PathEnd::Cancelled);
+            return stop(w, PathEnd::Cancelled, c);
         const LineCost lc = PipeCost(t, w.d.settings, c, CostPart::Total);
         costError = costError || lc.costError;
         sum += static_cast<double>(lc.value);
@@ -138,7 +139,7 @@ PathEnd designLine(PathWalk& w, std::int32_t i)
     if (l.Slope < ms && !model::hasLetter(l.Status.str(), 'E'))
         l.Slope = static_cast<float>(ms);
     if (static_cast<double>(c.Qd) + kFlowSlack < c.Qmax1) {
-        w.out.box(flowStopText(i), i);
+        w.out.box(flowStopText(i), i, network::lineStartWhere(t, i));
         return PathEnd::Stopped;
     }
     // Here the walk goes on after a line without table diameter.
@@ -211,7 +212,7 @@ PathResult solvepath(const Context& d, model::Sink& out, model::Progress& progre
         }
         const PathEnd e = designLine(w, i);
         if (e == PathEnd::Cancelled || e == PathEnd::Stopped)
-            return stop(w, e);
+            return stop(w, e, i);
         if (e == PathEnd::Failed)
             return {e, std::nullopt, i};
         const std::int32_t down = downOf(t, i);

@@ -43,8 +43,9 @@ struct PathResult {
     // path down to the outlet (PipeCost) per metre of their length, rounded
     // down; the sum when they have no length. A "Cost Error" is reported.
     std::optional<double> cost;
-    // Failed: the line whose design failed (0 for a loop in the links).
-    std::int32_t failedLine = 0;
+    // Stopped: the line whose flows stopped the walk; Failed: the line whose
+    // design failed (0 for a loop in the links).
+    std::int32_t line = 0;
 };
 
 // Designs the path of `line` in `mode` (see PathMode) with the strategy

@@ -1,6 +1,7 @@
 #include "model/report.h"
 
 #include "model/fixed_text.h"
+#include "model/numtext.h"
 
 namespace model {
 
@@ -33,6 +34,17 @@ std::string lineWhere(std::int64_t number, const std::string& from, const std::s
     if (!f.empty() || !t.empty())
         where += " (" + f + " - " + t + ")";
     return where;
+}
+
+std::string pointWhere(const cad::Point& at)
+{
+    return FormatNum(at.x, 2) + "," + FormatNum(at.y, 2);
+}
+
+std::string lineAtWhere(std::int64_t number, const std::string& from, const std::string& to,
+                        const cad::Point& at)
+{
+    return lineWhere(number, from, to) + " at " + pointWhere(at);
 }
 
 std::vector<std::string> Recorder::texts(Report::Kind kind) const

@@ -70,4 +70,11 @@ private:
 // names trimmed; without names "sewer line 12".
 std::string lineWhere(std::int64_t number, const std::string& from, const std::string& to);
 
+// A point of the drawing for the user to zoom to: "3512000.00,5406000.00".
+std::string pointWhere(const cad::Point& at);
+
+// "sewer line 12 (MH4 - MH5) at 3512000.00,5406000.00".
+std::string lineAtWhere(std::int64_t number, const std::string& from, const std::string& to,
+                        const cad::Point& at);
+
 } // namespace model

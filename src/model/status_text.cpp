@@ -2,24 +2,14 @@
 
 #include "model/numtext.h"
 
-#include <cctype>
-
 namespace model {
 
 std::string upperStatus(std::string_view status)
 {
     std::string s(status);
     for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = upperLetter(c);
     return s;
-}
-
-std::size_t findLetter(std::string_view status, char letter)
-{
-    for (std::size_t i = 0; i < status.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(status[i])) == letter)
-            return i + 1;
-    return 0;
 }
 
 double statusNumber(std::string_view status, std::size_t pos, std::size_t count)

@@ -7,7 +7,9 @@
 #include "network/walks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace network {
 
@@ -16,15 +18,27 @@ namespace {
 using model::LineCalc;
 using model::SewerLine;
 
-// One population group (or area) as the walks carry it.
+// One population group (or area) as it is carried down the tree.
 struct PopGroup {
     std::int32_t option = 0;          // 1 density, 2 population, 3 density curve, 4 total
     float SewerLine::*area = nullptr; // density input: persons = area x density
     float SewerLine::*pop = nullptr;  // the line's own value
     float LineCalc::*total = nullptr;
-    float carried = 0; // what the current branch adds below a junction
 
     bool walked() const { return option == 1 || option == 2; }
+
+    // A head line's own value: the given number, or density times area.
+    float head(const SewerLine& l) const
+    {
+        return option == 2 ? l.*pop : static_cast<float>(static_cast<double>(l.*area) * (l.*pop));
+    }
+    // The own value of a line below a head: density times area is rounded to
+    // whole persons.
+    double own(const SewerLine& l) const
+    {
+        return option == 2 ? static_cast<double>(l.*pop)
+                           : model::roundHalfEven(static_cast<double>(l.*area) * (l.*pop));
+    }
 };
 
 struct Accumulation {
@@ -50,7 +64,7 @@ struct Accumulation {
     }
 
     bool resetLines();
-    bool walkHeads(PopGroup& a, PopGroup& b);
+    bool walkHeads(const PopGroup& a, const PopGroup& b);
     bool populations();
     void totalInputs();
     bool areas();
@@ -59,36 +73,14 @@ struct Accumulation {
     void defaults();
 };
 
-// A head line's own population: the given number, or density times area.
-void startHead(PopGroup& g, const SewerLine& l, LineCalc& c)
-{
-    if (g.option == 2)
-        c.*g.total = l.*g.pop;
-    else if (g.option == 1)
-        c.*g.total = static_cast<float>(static_cast<double>(l.*g.area) * (l.*g.pop));
-    else
-        return;
-    g.carried = c.*g.total;
-}
-
-// One step of a head's walk from line k to its downstream line d: a line not
-// yet reached gets its own value plus the total of k, and its total becomes
-// what the branch carries; a line reached before only adds what is carried.
-void stepDown(PopGroup& g, const SewerLine& ld, LineCalc& cd, const LineCalc& ck)
-{
-    if (!g.walked())
-        return;
-    float& total = cd.*g.total;
-    if (total == 0) {
-        const double own =
-            g.option == 2 ? static_cast<double>(ld.*g.pop)
-                          : model::roundHalfEven(static_cast<double>(ld.*g.area) * (ld.*g.pop));
-        total = static_cast<float>(own + ck.*g.total);
-        g.carried = total;
-    } else {
-        total += g.carried;
-    }
-}
+// What one group carries into a line while the lines draining into it are
+// summed: the first value (that of the entering line whose heads include the
+// highest-numbered one) and the sum of the others.
+struct Carried {
+    std::vector<float> first;  // the line's first total: its own value plus the first entering total
+    std::vector<float> best;   // the first entering total so far
+    std::vector<double> added; // everything else that enters, from all the way up
+};
 
 bool Accumulation::resetLines()
 {
@@ -118,36 +110,75 @@ bool Accumulation::resetLines()
     return true;
 }
 
-// One walk from every head line, from the highest number down, carrying two
-// groups down the tree.
-bool Accumulation::walkHeads(PopGroup& a, PopGroup& b)
+// The totals of two groups over every line that a head line leads to: a
+// line's own value plus the totals of the lines entering it. The walks from
+// the heads, the highest number first, set a line's total when they first
+// reach it (its own value plus the total above it) and add what each later
+// branch brings; the same sums are made here line by line in the order the
+// lines drain, the first value exactly as the first walk makes it, what the
+// other branches add summed apart and rounded once.
+bool Accumulation::walkHeads(const PopGroup& a, const PopGroup& b)
 {
-    LoopReport report(t, net.out);
+    const auto rows = static_cast<std::size_t>(nL) + 1;
+    std::vector<char> heads(rows, 0);
+    for (std::int32_t i = 1; i <= nL; ++i)
+        heads[static_cast<std::size_t>(i)] = up(i) == 0 ? 1 : 0;
+    const DrainOrder order = drainOrder(t, nL, heads);
+    // The highest-numbered head among the lines that entered each line so far.
+    std::vector<std::int32_t> bestHead(rows, 0);
+    std::array<Carried, 2> carried;
+    for (Carried& c : carried) {
+        c.first.assign(rows, 0);
+        c.best.assign(rows, 0);
+        c.added.assign(rows, 0);
+    }
+    const std::array<const PopGroup*, 2> groups{&a, &b};
+    const auto count = static_cast<long long>(order.lines.size());
     net.progress.begin();
-    for (std::int32_t i = nL; i >= 1; --i) {
-        if (up(i) != 0)
-            continue;
-        if (net.progress.step(nL - i + 1, nL))
+    for (long long n = 0; n < count; ++n) {
+        if (net.progress.step(n + 1, count))
             return false;
-        const SewerLine& head = model::row(t.Lines, i);
-        startHead(a, head, model::row(t.Calc, i));
-        startHead(b, head, model::row(t.Calc, i));
-        WalkLimit limit(nL);
-        for (std::int32_t k = i;;) {
-            if (!limit.step()) {
-                loopAt(report, k);
-                break;
+        const std::int32_t k = order.lines[static_cast<std::size_t>(n)];
+        const auto x = static_cast<std::size_t>(k);
+        const bool head = heads[x] != 0;
+        const SewerLine& l = model::row(t.Lines, k);
+        LineCalc& c = model::row(t.Calc, k);
+        const std::int32_t d = down(k);
+        const auto y = static_cast<std::size_t>(d);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const PopGroup& group = *groups[g];
+            if (!group.walked())
+                continue;
+            Carried& m = carried[g];
+            // A head starts from its own value; what enters it (only where the
+            // links contradict each other) is added like a branch.
+            if (head) {
+                m.first[x] = group.head(l);
+                if (bestHead[x] != 0)
+                    m.added[x] += m.best[x];
+            } else {
+                m.first[x] = static_cast<float>(group.own(l) + m.best[x]);
             }
-            const std::int32_t d = down(k);
+            c.*group.total = m.added[x] == 0.0
+                                 ? m.first[x]
+                                 : static_cast<float>(m.first[x] + m.added[x]);
             if (d == 0)
-                break;
-            const SewerLine& ld = model::row(t.Lines, d);
-            LineCalc& cd = model::row(t.Calc, d);
-            const LineCalc& ck = model::row(t.Calc, k);
-            stepDown(a, ld, cd, ck);
-            stepDown(b, ld, cd, ck);
-            k = d;
+                continue;
+            m.added[y] += m.added[x];
+            if (std::max(bestHead[x], head ? k : 0) > bestHead[y]) {
+                if (bestHead[y] != 0)
+                    m.added[y] += m.best[y];
+                m.best[y] = m.first[x];
+            } else {
+                m.added[y] += m.first[x];
+            }
         }
+        if (d != 0)
+            bestHead[y] = std::max({bestHead[y], bestHead[x], head ? k : 0});
+    }
+    if (order.ring != 0) {
+        LoopReport report(t, net.out);
+        loopAt(report, order.ring);
     }
     return true;
 }
@@ -207,9 +238,12 @@ bool Accumulation::curves()
     return true;
 }
 
+// A line's added-flow total: its own added flow and that of every line
+// draining into it. Only lines with an added flow carry one down.
 bool Accumulation::addedFlows()
 {
-    LoopReport report(t, net.out);
+    const auto rows = static_cast<std::size_t>(nL) + 1;
+    std::vector<char> adding(rows, 0);
     net.progress.begin();
     for (std::int32_t i = 1; i <= nL; ++i) {
         if (net.progress.step(i, nL))
@@ -220,22 +254,20 @@ bool Accumulation::addedFlows()
         if (u != 0 && model::hasLetter(l.Status.str(), 'E')
             && model::hasLetter(lu.Status.str(), 'E'))
             l.Slope2 = lu.Slope2;
-        const float q = l.Qadd;
-        model::row(t.Calc, i).QaddTot += q;
-        // Adding nothing changes no total: only lines with an added flow walk.
-        if (q == 0)
-            continue;
-        WalkLimit limit(nL);
-        for (std::int32_t k = i;;) {
-            if (!limit.step()) {
-                loopAt(report, k);
-                break;
-            }
-            k = down(k);
-            if (k == 0)
-                break;
-            model::row(t.Calc, k).QaddTot += q;
-        }
+        adding[static_cast<std::size_t>(i)] = l.Qadd != 0 ? 1 : 0;
+    }
+    const DrainOrder order = drainOrder(t, nL, adding);
+    std::vector<double> sum(rows, 0);
+    for (const std::int32_t k : order.lines) {
+        const auto x = static_cast<std::size_t>(k);
+        sum[x] += model::row(t.Lines, k).Qadd;
+        model::row(t.Calc, k).QaddTot = static_cast<float>(sum[x]);
+        if (const std::int32_t d = down(k); d != 0)
+            sum[static_cast<std::size_t>(d)] += sum[x];
+    }
+    if (order.ring != 0) {
+        LoopReport report(t, net.out);
+        loopAt(report, order.ring);
     }
     return true;
 }

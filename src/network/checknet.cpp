@@ -53,12 +53,12 @@ bool topologyValid(const model::Tables& t, model::Sink& out, std::int32_t nL)
     for (std::int32_t i = 1; i <= nL; ++i) {
         const model::LineLink& k = model::row(t.Links, i);
         if ((k.Down == k.Up && k.Down > 0) || i == ring) {
-            out.box(loopInLineText(i), i);
+            out.box(loopInLineText(i), i, lineStartWhere(t, i));
             return false;
         }
         const model::SewerLine& l = model::row(t.Lines, i);
         if (model::hasLetter(l.Status.str(), 'D') && l.Dia > 0 && model::finddia(t, l.Dia) == 0) {
-            out.box(definedDiaText(i), i);
+            out.box(definedDiaText(i), i, lineStartWhere(t, i));
             return false;
         }
     }

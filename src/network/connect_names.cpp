@@ -55,16 +55,18 @@ void descendingUnique(std::vector<std::int32_t>& v)
 struct NameLinker {
     model::Sink& out;
     std::int32_t nL;
+    const model::Tables& t;
     std::vector<SewerLine>& lines;
     std::vector<model::LineLink>& links;
     NameIndex byTo;   // trimmed To -> lines
     NameIndex byFrom; // trimmed From -> lines
 
-    // Shows a name-mode fault about line i in a message box and logs it.
-    void tell(const std::string& text, std::int32_t i)
+    // Shows a name-mode fault about line i in a message box and logs it,
+    // with the lines it is about (by number and manhole names).
+    void tell(const std::string& text, std::int32_t i, const std::string& where)
     {
         out.box(text, i);
-        out.log(text, i);
+        out.log(text, i, where);
     }
 
     // The lines below `below` that can pass any test against line i.
@@ -102,7 +104,7 @@ bool NameLinker::linkLine(std::int32_t i)
     auto tellEqualNames = [&] {
         if (!equalNamesTold && li.From.trimmed() == li.To.trimmed()) {
             equalNamesTold = true;
-            tell(fromEqualsToText(i), i);
+            tell(fromEqualsToText(i), i, linesWhere(t, {i}));
         }
     };
 
@@ -128,11 +130,12 @@ bool NameLinker::linkLine(std::int32_t i)
             ki.Down = j;
         }
         if (j != i && lj.To.trimmed() == toI && !addJoin(model::row(links, j), i)) {
-            tell(manyBranchNameText(li.To.str()), i);
+            const model::LineLink& kj = model::row(links, j);
+            tell(manyBranchNameText(li.To.str()), i, linesWhere(t, {j, kj.Join2, kj.Join3, i}));
             return false;
         }
         if (j != i && lj.From.trimmed() == fromI) {
-            tell(sameFromNameText(i, j, li.From.str()), i);
+            tell(sameFromNameText(i, j, li.From.str()), i, linesWhere(t, {i, j}));
             indexRemove(byFrom, fromI, i);
             li.From = "*" + fromI;
             indexAdd(byFrom, li.From.trimmed(), i);
@@ -158,7 +161,7 @@ bool NameLinker::linkLine(std::int32_t i)
 Outcome connectByNames(Net& net, std::int32_t nL)
 {
     model::Tables& t = net.t;
-    NameLinker linker{net.out, nL, t.Lines, t.Links, {}, {}};
+    NameLinker linker{net.out, nL, t, t.Lines, t.Links, {}, {}};
     for (std::int32_t i = 1; i <= nL; ++i) {
         indexAdd(linker.byTo, model::row(t.Lines, i).To.trimmed(), i);
         indexAdd(linker.byFrom, model::row(t.Lines, i).From.trimmed(), i);

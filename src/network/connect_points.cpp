@@ -134,11 +134,14 @@ struct NamesMet {
     }
 };
 
-void fourthBranch(Net& net, std::int32_t i)
+// Line i is the fourth line found ending where line j ends.
+void fourthBranch(Net& net, std::int32_t i, std::int32_t j)
 {
     const SewerLine& l = model::row(net.t.Lines, i);
+    const model::LineLink& kj = model::row(net.t.Links, j);
     net.out.box(manyBranchBoxText(l.To.str()), i);
-    net.out.marker(model::markerEnd(net.t, i), kMarkBranches, kManyBranchMarker, i);
+    net.out.marker(model::markerEnd(net.t, i), kMarkBranches, kManyBranchMarker, i,
+                   endingLinesWhere(net.t, {j, kj.Join2, kj.Join3, i}));
     net.progress.clear();
     net.out.status("Error");
 }
@@ -217,7 +220,7 @@ Outcome connectByPoints(Net& net, std::int32_t nL)
         const std::int32_t nameGroup = sameFrom.group[static_cast<std::size_t>(i)];
         model::LineLink& ki = model::row(t.Links, i);
         if (li.Length <= 4.0F)
-            net.out.log(shortLineText(i), i);
+            net.out.log(shortLineText(i), i, lineStartWhere(t, i));
 
         cand.clear();
         appendLines(grid, ei.x1, ei.y1, ids, cand);
@@ -246,14 +249,16 @@ Outcome connectByPoints(Net& net, std::int32_t nL)
                 continue;
             if (endsMeet(ej, ei) && !addJoin(model::row(t.Links, j), i)) {
                 names.write(lines);
-                fourthBranch(net, i);
+                fourthBranch(net, i, j);
                 return Outcome::Error;
             }
             if (startsMeet(ej, ei))
-                net.out.marker(model::markerStart(t, j), kMarkLoop, kSewerInLoop, j);
+                net.out.marker(model::markerStart(t, j), kMarkLoop, kSewerInLoop, j,
+                               twoStartsWhere(t, j, i));
             if (nameGroup >= 0 && sameFrom.group[static_cast<std::size_t>(j)] == nameGroup) {
                 net.out.marker(model::markerStart(t, i), kMarkSameFrom,
-                               sameFromText(i, j, li.From.str()), i);
+                               sameFromText(i, j, li.From.str()), i,
+                               lineStartWhere(t, i) + " and " + lineStartWhere(t, j));
                 net.out.marker(model::markerStart(t, j), kMarkSameFrom, "", j);
             }
         }

@@ -196,6 +196,12 @@ bool Naming::levels()
 
 void Naming::finish()
 {
+    // Each level adds its number to the name of the lateral it enters, so a
+    // deep network makes names of hundreds of characters; a lateral name has
+    // the width of the lines' lateral name field.
+    for (std::string& name : m_w.name)
+        if (name.size() > kLatralWidth)
+            name.resize(kLatralWidth);
     m_w.written = m_w.name;
     m_w.net.out.status(kSetLateralWritten);
 }

@@ -8,8 +8,10 @@
 // and "SEWER" groups (lateral_writes.h).
 #pragma once
 
+#include "model/tables.h"
 #include "network/lateral_scan.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ enum class LatnameOption {
 inline constexpr const char* kLatblock = "Latblock";
 inline constexpr const char* kLatralTag = "LATRALNAME";
 inline constexpr const char* kLatralLayer = "Latral";
+// The characters of a lateral name (the lines' lateral name field).
+inline constexpr std::size_t kLatralWidth = decltype(model::SewerLine::Latral)::width();
 
 // Defines "Latblock" in `doc`: base point 0,0,0, the attribute "LatralName"
 // (height 1, prompt "Latname", default "0") and two circles of radius 2.5
@@ -58,8 +62,8 @@ struct NamingBlock {
 // names of the "Latblock" inserts on the lines they cross (status "Set
 // Lateral"), then the outlet numbers and the level walks (recolouring each
 // walked line by its level unless "Set-lateral" runs with Unchange color);
-// then the names are the lines' hierarchical names, to be written (status
-// "Set lateral "). An outlet number is not given twice: a number whose name
+// then the names, cut to kLatralWidth characters, are the lines'
+// hierarchical names, to be written (status "Set lateral "). An outlet number is not given twice: a number whose name
 // a naming block already gave is passed over. A missing "Latblock"
 // definition is made. Result: Completed, or Error after a walk in a loop
 // (no name to be written). Throws cad::Error when the drawing fails.

@@ -61,7 +61,10 @@ struct Laterals {
     bool settled = false;             // every line holds what the run gave it
     LoopReport loop;
 
-    Laterals(DrawnNet& drawn, NamingMode m) : net(drawn), mode(m), loop(drawn.t, drawn.out) {}
+    Laterals(DrawnNet& drawn, NamingMode m)
+        : net(drawn), mode(m), loop(drawn.t, drawn.out, LoopReport::Lines::Drawn)
+    {
+    }
 
     AddrRow& at(std::int32_t i) { return addr[static_cast<std::size_t>(i)]; }
     const AddrRow& at(std::int32_t i) const { return addr[static_cast<std::size_t>(i)]; }

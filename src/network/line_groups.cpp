@@ -62,7 +62,7 @@ void setItemReal(cad::XData& group, std::size_t item, double value)
 
 void setItemText(cad::XData& group, std::size_t item, const std::string& text)
 {
-    itemAt(group, item, kTextCode).value = text;
+    itemAt(group, item, kTextCode).value = cad::fitXText(text);
 }
 
 } // namespace network

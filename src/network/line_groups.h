@@ -54,7 +54,8 @@ void setItemNumber(cad::XData& group, std::size_t item, std::int32_t value);
 void setItemReal(cad::XData& group, std::size_t item, double value);
 
 // Writes a text into item `item` under the code it holds (a text, 1000, where
-// the group is too short and gets the item).
+// the group is too short and gets the item), cut to what a text item holds
+// (cad::fitXText): names made of the user's texts may be longer.
 void setItemText(cad::XData& group, std::size_t item, const std::string& text);
 
 } // namespace network

@@ -95,7 +95,9 @@ private:
             }
         }
         m_net.out.marker(m_lines[idx(j)].end, kMarkBranches, kMoreBranches, 0,
-                         model::lineWhere(j, "", ""));
+                         model::lineWhere(j, "", "") + " ends at "
+                             + model::pointWhere(m_lines[idx(j)].end) + ", where four lines enter sewer line "
+                             + std::to_string(i));
         a.up[kUpItems - 1] = j;
     }
 

@@ -1,5 +1,11 @@
 #include "network/messages.h"
 
+#include "model/line_points.h"
+#include "model/report.h"
+#include "model/rows.h"
+
+#include <algorithm>
+
 namespace network {
 
 std::string shortLineText(std::int32_t line)
@@ -45,6 +51,49 @@ std::string definedDiaText(std::int32_t line)
 std::string walkLoopText(std::int32_t line)
 {
     return "Error: Check line" + std::to_string(line) + " is in a loop";
+}
+
+namespace {
+
+std::string named(const model::Tables& t, std::int32_t line)
+{
+    if (line <= 0 || static_cast<std::size_t>(line) >= t.Lines.size())
+        return model::lineWhere(line, "", "");
+    const model::SewerLine& l = model::row(t.Lines, line);
+    return model::lineWhere(line, l.From.str(), l.To.str());
+}
+
+} // namespace
+
+std::string lineStartWhere(const model::Tables& t, std::int32_t line)
+{
+    return named(t, line) + " at " + model::pointWhere(model::markerStart(t, line));
+}
+
+std::string twoStartsWhere(const model::Tables& t, std::int32_t line, std::int32_t other)
+{
+    return linesWhere(t, {line, other}) + " start at "
+           + model::pointWhere(model::markerStart(t, line));
+}
+
+std::string endingLinesWhere(const model::Tables& t, const std::vector<std::int32_t>& lines)
+{
+    if (lines.empty())
+        return {};
+    return linesWhere(t, lines) + " end at "
+           + model::pointWhere(model::markerEnd(t, lines.front()));
+}
+
+std::string linesWhere(const model::Tables& t, std::vector<std::int32_t> lines)
+{
+    std::sort(lines.begin(), lines.end());
+    std::string where;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0)
+            where += k + 1 == lines.size() ? " and " : ", ";
+        where += named(t, lines[k]);
+    }
+    return where;
 }
 
 } // namespace network

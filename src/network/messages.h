@@ -2,8 +2,11 @@
 // them (spelling included), and the colour numbers of their error markers.
 #pragma once
 
+#include "model/tables.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace network {
 
@@ -69,5 +72,20 @@ std::string loopInLineText(std::int32_t line);
 std::string definedDiaText(std::int32_t line);
 // "Error: Check line5 is in a loop"
 std::string walkLoopText(std::int32_t line);
+
+// Where the user finds what a linking or loop message is about, logged after
+// it: the lines by number and manhole names, and the point.
+// "sewer line 5 (MH1 - MH2) at 120.00,40.00": a line and its start.
+std::string lineStartWhere(const model::Tables& t, std::int32_t line);
+// "sewer line 5 (MH1 - MH2) and sewer line 7 (MH1 - MH9) start at 120.00,40.00":
+// two lines and the start of `line`.
+std::string twoStartsWhere(const model::Tables& t, std::int32_t line, std::int32_t other);
+// "sewer line 3 (MH4 - MH5), sewer line 8 (MH6 - MH5), ... end at 300.00,20.00":
+// lines ending where the first one ends.
+std::string endingLinesWhere(const model::Tables& t, const std::vector<std::int32_t>& lines);
+// Lines by number and manhole names, lowest number first, without a point
+// (a network from a workbook): "sewer line 5 (MH1 - MH2) and sewer line 7
+// (MH1 - MH9)".
+std::string linesWhere(const model::Tables& t, std::vector<std::int32_t> lines);
 
 } // namespace network

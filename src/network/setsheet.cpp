@@ -6,6 +6,8 @@
 #include "network/path_table.h"
 #include "network/walks.h"
 
+#include <vector>
+
 namespace network {
 
 namespace {
@@ -28,9 +30,11 @@ struct Cut {
     std::int32_t stripLines = 0;
     std::int32_t stripPaths = 0;
     std::int32_t sheetNo = 1;
+    std::vector<char> lineDrawn; // by line: it has its position
 
     Cut(Net& net, std::int32_t lines)
-        : t(net.t), nL(lines), nPath(pathRows(net.t)), loop(net.t, net.out)
+        : t(net.t), nL(lines), nPath(pathRows(net.t)), loop(net.t, net.out),
+          lineDrawn(static_cast<std::size_t>(lines) + 1, 0)
     {
     }
 
@@ -40,9 +44,16 @@ struct Cut {
         return model::row(t.Calc, model::lineOrNone(t, pathCell(t, p, kPathLast))).Chainage;
     }
     bool placed(std::int32_t p) const { return pathCell(t, p, kPathStartPos) != 0; }
+    // Whether the last line of a path was drawn with another path: the path
+    // has no line of its own to draw.
+    bool drawnBefore(std::int32_t p) const
+    {
+        return lineDrawn[static_cast<std::size_t>(model::lineOrNone(t, pathCell(t, p, kPathLast)))]
+               != 0;
+    }
     bool fits(std::int32_t p) const
     {
-        return p <= nPath && !emptyPath(t, p) && !placed(p)
+        return p <= nPath && !emptyPath(t, p) && !placed(p) && !drawnBefore(p)
                && measure(p) + stripLength + stripPaths * allowance < sheetLength;
     }
 
@@ -83,7 +94,12 @@ void Cut::start(std::int32_t q)
     setPathCell(t, q, kPathStartSheet, sheet);
     std::int32_t line = model::lineOrNone(t, pathCell(t, q, kPathLast));
     WalkLimit limit(nL);
-    while (line != 0) {
+    // A line has one position: a walk that comes to a line drawn already
+    // ends there. Paths that share their lines (heads of one name whose
+    // walks run on to the same last line) would else draw those lines once
+    // for each path, and the sheets outnumber the lines.
+    while (line != 0 && lineDrawn[static_cast<std::size_t>(line)] == 0) {
+        lineDrawn[static_cast<std::size_t>(line)] = 1;
         const model::SewerLine& l = model::row(t.Lines, line);
         // A line is never split: one that would overrun the sheet starts the
         // next strip, unless it comes first on its strip.
@@ -114,6 +130,12 @@ void Cut::start(std::int32_t q)
 
 void Cut::visit(std::int32_t p)
 {
+    // A path without a line of its own begins where the next line goes and
+    // takes no room on the strip.
+    if (!emptyPath(t, p) && !placed(p) && drawnBefore(p)) {
+        setPathCell(t, p, kPathStartPos, position + 1);
+        setPathCell(t, p, kPathStartSheet, sheet);
+    }
     while (true) {
         if (!emptyPath(t, p) && !placed(p) && measure(p) > sheetLength - 100) {
             if (stripLength > 0)

@@ -1,6 +1,7 @@
 // Drawing sheets: every path of the path table is walked from its last line
 // up to its head line and its lines get consecutive drawing positions
-// (Links(k).Order is the line drawn at position k); the positions are cut
+// (Links(k).Order is the line drawn at position k), each line one position
+// at most (a walk ends at a line placed before); the positions are cut
 // into strips whose pipe length stays within the sheet length (a line longer
 // than the sheet gets a strip of its own), and one or two strips go on each
 // sheet. Paths that do not fit the current strip may let a later path go

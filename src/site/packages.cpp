@@ -35,7 +35,7 @@ struct Assignment {
 
 cad::XData package(const std::string& name)
 {
-    cad::XData g{cad::xText(1001, "PACKAGE"), cad::xText(1000, name)};
+    cad::XData g{cad::xText(1001, "PACKAGE"), cad::xText(1000, cad::fitXText(name))};
     for (std::size_t i = 2; i <= kPackageItems; ++i)
         g.push_back(cad::xReal(1000, 0));
     return g;

@@ -46,6 +46,10 @@ std::int32_t depthTotals(model::Tables& t)
         const std::string& status = ln.Status.str();
         const bool existing = model::hasLetter(status, 'E');
         const bool left = model::hasLetter(status, 'F');
+        // A line without a diameter has no pipe; its inverts, never set,
+        // would put the smallest pipe at the depth of the ground level.
+        if (!(ln.Dia > 0.0F))
+            continue;
         const std::int32_t k = model::finddia(t, ln.Dia);
         if (k == 0)
             continue;

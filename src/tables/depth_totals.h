@@ -16,8 +16,8 @@ namespace tables {
 // band and in no total; any other line adds its band lengths and, per band,
 // length x the mean depth of its piece (a piece that goes on below its band
 // from Dmax: (Dmax + the band's lower limit) / 2). A line of zero length adds
-// nothing to the bands; a line above every table diameter is counted in no
-// row. Returns the highest row to print: 1, or the largest row of a line
+// nothing to the bands; a line above every table diameter, or without a
+// diameter (no pipe: a design that did not reach it), is counted in no row. Returns the highest row to print: 1, or the largest row of a line
 // without "F" (0 when the table is empty).
 [[nodiscard]] std::int32_t depthTotals(model::Tables& t);
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -168,6 +169,30 @@ TEST(GridCommands, outputShowsSeventyOneColumnsAndWritesTheExportFileAndTheDepth
     // The menu entries stay disabled for the control's life.
     p.click("Command14");
     EXPECT_FALSE(p.form().FLEX11.enabled("mnueditcopy"));
+}
+
+// Lines 3 and 4 of design_unreached.dxf, which the design does not reach,
+// keep diameter 0 and inverts 0: the report counted them as 200 mm pipe at
+// the depth of their ground level (a network on ground at 194 m showed 78 m
+// of pipe 194 m deep). A line without a diameter has no pipe and is left out.
+TEST(GridCommands, theDepthReportLeavesOutLinesWithoutADiameter)
+{
+    GridDrawing p("net1.dxf", "design_unreached.dxf");
+    p.startAndGetData();
+    p.click("Command12");
+    ASSERT_EQ(model::row(p.st.tables.Lines, 3).Dia, 0.0F);
+    p.click("Command17");
+    const auto log = p.panel.logLines();
+    const auto report = std::find(log.begin(), log.end(), "Length of Pipe in Depth :");
+    ASSERT_NE(report, log.end());
+    ASSERT_GE(log.end() - report, 5);
+    EXPECT_EQ(
+        std::vector<std::string>(report + 1, report + 5),
+        (std::vector<std::string>{"Dia =  200           Base Depth(m)=  1.5", "L=44 Depth=1.45",
+                                  "L=76 Depth=1.61", "Total Len 200=  120 m"}));
+    const std::string file = testsupport::readFile(p.dir / "net1.out");
+    EXPECT_NE(file.find(" 200 "), std::string::npos);
+    EXPECT_EQ(file.find(" 80 "), std::string::npos) << "no 80 m of undesigned lines";
 }
 
 TEST(GridCommands, theExportFileIsNamedUpToTheDrawingsFirstDot)

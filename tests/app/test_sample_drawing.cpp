@@ -149,6 +149,9 @@ TEST(SampleDrawing, escDuringSolveStopsItShowingReadyAndUnsolved)
     EXPECT_EQ(p.panel.PBar(), 0);
     EXPECT_NE(p.st.run.Solved, 2);
     EXPECT_FALSE(p.logged("Solve..."));
+    EXPECT_TRUE(p.logged("Cancel"));
+    EXPECT_EQ(p.panel.logLines().back(),
+              "Invert Calculation cancelled (Esc): the network is not solved");
     EXPECT_FALSE(p.panel.enabled("Command13")) << "no results to view";
     EXPECT_TRUE(p.dialogs.messages.empty());
 }

@@ -150,6 +150,30 @@ TEST(Solve, aWorkbookNetworkHasItsPathsRenumberedAfterTheDesign)
     }
 }
 
+// A run stopped by a line's flows left the log ending at "Invert Calculation"
+// and the status at "Ready", as after a run that had finished: the log now
+// says that it stopped, at which line and why, and where the line lies.
+TEST(Solve, aStoppedRunSaysWhereAndWhyAndLeavesTheNetworkUnsolved)
+{
+    Sample p;
+    model::Settings& s = p.st.settings;
+    s.Pop1Option = 2; // a head line's peak flow of group 1 above its design flow
+    s.LPCD1 = 2000;
+    s.Connect1 = 100;
+    model::row(p.st.tables.Lines, 1).Pop1 = 500;
+    p.click("Command12");
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Qmax(end) < Qmax(beg)1"});
+    const auto log = p.panel.logLines();
+    ASSERT_GE(log.size(), 2U);
+    EXPECT_EQ(log[log.size() - 2],
+              "Invert Calculation stopped at line 1: its design flow lies more than 1 l/s below "
+              "its peak flow (Qmax(end) < Qmax(beg)); the network is not solved");
+    EXPECT_EQ(log.back().rfind("sewer line 1 (M1 - M2) at ", 0), 0U) << log.back();
+    EXPECT_EQ(p.panel.StatusPane(), "Not solved");
+    EXPECT_NE(p.st.run.Solved, 2);
+    EXPECT_FALSE(p.panel.enabled("Command13")) << "no results to view";
+}
+
 // A small network of tests/fixtures/make_design_dxf.py after "Start" and
 // "Get Data".
 struct SmallNetwork : Program {
@@ -237,6 +261,32 @@ TEST(Solve, linesLeftWithoutADesignAreNamedAndTheRunIsNotSolved)
     EXPECT_FALSE(p.panel.enabled("Command17")) << "Output";
     EXPECT_EQ(p.panel.text("Text3"), "7");
     EXPECT_FLOAT_EQ(p.line(2).Dia, 200) << "the lines the design reached keep their design";
+}
+
+// Lines 2 and 3 start 0.07 m apart below line 1: "Sewer in Loop  (Error
+// #42)" was logged naming no place, and in a drawing of 10,000 lines the
+// user could not find the point. Each such line is now followed by the lines
+// by number and manhole names and the point, where the markers stand.
+TEST(Solve, theLinkingNamesTheLinesAndThePointOfEachFault)
+{
+    SmallNetwork p("design_unreached.dxf");
+    p.click("Command12");
+    std::vector<std::string> named;
+    const auto log = p.panel.logLines();
+    for (auto it = log.begin(); it + 1 < log.end(); ++it)
+        if (*it == "Sewer in Loop  (Error #42)")
+            named.push_back(*(it + 1));
+    // One for the marker at each line's start.
+    EXPECT_EQ(named, (std::vector<std::string>{
+                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.05,0.05",
+                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.00,0.00"}));
+    const auto markers = testsupport::containing(p.savedDump(p.doc), R"("color": 42)");
+    ASSERT_EQ(markers.size(), 2U);
+    EXPECT_NE(markers[0].find(R"("end": [40.05, 0.05, 100.3], "layer": "ERROR")"),
+              std::string::npos)
+        << markers[0];
+    EXPECT_NE(markers[1].find(R"("end": [40.0, 0.0, 100.3], "layer": "ERROR")"), std::string::npos)
+        << markers[1];
 }
 
 // "Qsolve" judges the lines as they stand, after their flows, velocities and

@@ -47,6 +47,24 @@ TEST_F(WriteBackTest, getMhNamesTheLinesFromTheTextsAtTheirStartsAndStampsTheDra
     EXPECT_EQ(testsupport::ezdxf("audit", d.save()), "errors 0\n");
 }
 
+// A manhole text longer than a text item of extended data holds stopped the
+// command with "Extended data text longer than 255 characters": the name
+// keeps the first 255 characters.
+TEST_F(WriteBackTest, getMhCutsANameToWhatATextItemHolds)
+{
+    constexpr double x = 2000000;
+    constexpr double y = 100;
+    cad::Entity l = d.st.cad.MdlSpace.AddLine({x, y, 0}, {x + 10, y, 0});
+    l.setLayer(wb::kSewerLayer);
+    l.SetXData({cad::xText(1001, "SEWER"), cad::xText(1000, "OLD"), cad::xText(1000, "D")});
+    d.st.cad.MdlSpace.AddText(std::string(300, 'M'), {x, y, 0}, 0.2).setLayer("MH-TEXT");
+    click("Command33");
+    EXPECT_TRUE(d.dialogs.messages.empty()) << d.dialogs.messages.front();
+    EXPECT_EQ((*line(wb::real(x) + "," + wb::real(y)).GetXData("SEWER"))[1].text(),
+              std::string(255, 'M'));
+    EXPECT_EQ(log().back(), "Get Mhname...");
+}
+
 TEST_F(WriteBackTest, getMhTakesTextsCloserThanPointFourAlsoInProjectedCoordinates)
 {
     struct Case {

@@ -4,6 +4,7 @@
 // sheets, Esc and the stops, and the strategy search of one path.
 #include "design/design_run.h"
 #include "design/flows.h"
+#include "design/messages.h"
 #include "design/min_slope.h"
 #include "network/checknet.h"
 #include "network/network_fixture.h"
@@ -244,8 +245,12 @@ TEST(solveall, escOrAStopInAnyPathEndsTheRunUnsolved)
     stop.st.settings.LPCD1 = 2000;
     stop.st.settings.Connect1 = 100;
     stop.line(stop.named("T1")).Pop1 = 500;
-    EXPECT_EQ(stop.run().end, RunEnd::Stopped);
+    const design::RunResult stopped = stop.run();
+    EXPECT_EQ(stopped.end, RunEnd::Stopped);
+    EXPECT_EQ(stopped.stoppedAt, 6);
     EXPECT_EQ(stop.boxes(), std::vector<std::string>{"Qmax(end) < Qmax(beg)6"});
+    EXPECT_EQ(stop.log().back(), design::runStoppedText(6));
+    EXPECT_EQ(stop.out.lastStatus(), "Not solved");
     EXPECT_EQ(stop.t.nSheet, 0);
 }
 

@@ -60,6 +60,8 @@ struct Net {
     // markers, in order.
     std::vector<std::string> log() const;
     std::vector<std::string> boxes() const { return out.boxes(); }
+    // The places the reports name for the user, in order (those that name one).
+    std::vector<std::string> wheres() const;
 };
 
 // A 20-character manhole name field.
@@ -134,6 +136,15 @@ inline std::vector<std::string> Net::log() const
             lines.push_back(r.text);
     }
     return lines;
+}
+
+inline std::vector<std::string> Net::wheres() const
+{
+    std::vector<std::string> w;
+    for (const model::Report& r : out.items())
+        if (!r.where.empty())
+            w.push_back(r.where);
+    return w;
 }
 
 inline std::string padded(const std::string& name)

@@ -169,6 +169,7 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
         const char* what;
         std::function<void(Net&)> setUp;
         const char* box;
+        std::vector<std::string> where; // logged after the box: the line and its start
     };
     const std::vector<Case> cases{
         {"a line meeting itself",
@@ -176,7 +177,9 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
              fork(n);
              n.add(500, 500, 500.05, 500.05, "X", "Y");
          },
-         " Error : loop In Line5"},
+         " Error : loop In Line5",
+         // a short line, then the loop: it is its own downstream line
+         {"sewer line 5 (X - Y) at 500.00,500.00", "sewer line 5 (X - X) at 500.00,500.00"}},
         {"a ring of three",
          [](Net& n) {
              fork(n);
@@ -184,7 +187,8 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
              n.add(510, 0, 505, 10, "R2", "R3");
              n.add(505, 10, 500, 0, "R3", "R1");
          },
-         " Error : loop In Line5"},
+         " Error : loop In Line5",
+         {"sewer line 5 (R1 - R2) at 500.00,0.00"}},
         {"a ring entered by a head line",
          [](Net& n) {
              n.add(490, -10, 500, 0, "H", "R1");
@@ -192,7 +196,8 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
              n.add(500, 0, 510, 0, "R1", "R2");
              n.add(505, 10, 500, 0, "R3", "R1");
          },
-         " Error : loop In Line2"},
+         " Error : loop In Line2",
+         {"sewer line 2 (R2 - R3) at 510.00,0.00"}},
         {"a defined diameter above the table",
          [](Net& n) {
              fork(n);
@@ -200,13 +205,15 @@ TEST(checknet, refusesLoopsRingsAndDefinedDiametersBeyondTheTable)
              n.line(3).Status = "d";
              n.line(3).Dia = 1200;
          },
-         " Error :Diameter data not include defined Diameter in line 3"},
+         " Error :Diameter data not include defined Diameter in line 3",
+         {"sewer line 3 (MH3 - MH4) at 50.00,0.00"}},
     };
     for (const Case& c : cases) {
         Net n;
         c.setUp(n);
         EXPECT_EQ(check(n), Outcome::Error) << c.what;
         EXPECT_EQ(n.boxes(), std::vector<std::string>{c.box}) << c.what;
+        EXPECT_EQ(n.wheres(), c.where) << c.what;
         EXPECT_EQ(n.log().front(), "Check data") << c.what;
         for (const std::string& line : n.log())
             EXPECT_NE(line, c.box) << c.what << ": the box is not logged";

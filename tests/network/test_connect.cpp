@@ -215,6 +215,64 @@ TEST(connect, acceptsThreeLinesAtOneManholeAndStopsAtTheFourth)
     expectLinks(three, {{0, 0, 2, 3}, {0, 0, 1, 3}, {0, 0, 1, 2}}, "three");
 }
 
+// The linking's faults named no place: a drawing of 10,000 lines with one
+// point where two lines start logged "Sewer in Loop  (Error #42)" ten times
+// and the user could not find the point. Each fault now names its lines by
+// number and manhole names, and the point to zoom to, right after its text.
+TEST(connect, everyFaultNamesItsLinesAndItsPoint)
+{
+    struct Case {
+        const char* what;
+        network::Mode mode;
+        std::vector<std::array<double, 4>> lines; // x1, y1, x2, y2
+        std::vector<std::pair<const char*, const char*>> names;
+        std::vector<std::string> wheres;
+    };
+    const std::vector<Case> cases{
+        {"a short line", network::Mode::Points, {{10, 20, 13, 20}}, {{"A", "B"}},
+         {"sewer line 1 (A - B) at 10.00,20.00"}},
+        {"two lines from one point",
+         network::Mode::Points,
+         {{10, 20, 60, 20}, {10, 20, 10, 70}},
+         {{"MH1", "MH2"}, {"MH7", "MH8"}},
+         {"sewer line 1 (MH1 - MH2) and sewer line 2 (MH7 - MH8) start at 10.00,20.00",
+          "sewer line 1 (MH1 - MH2) and sewer line 2 (MH7 - MH8) start at 10.00,20.00"}},
+        {"one upstream name twice",
+         network::Mode::Points,
+         {{10, 20, 60, 20}, {200, 0, 250, 0}},
+         {{"MH1", "MH2"}, {"MH1", "MH9"}},
+         {"sewer line 1 (MH1 - MH2) at 10.00,20.00 and sewer line 2 (MH1 - MH9) at 200.00,0.00",
+          "sewer line 2 (MH1 - MH9) at 200.00,0.00 and sewer line 1 (MH1 - MH2) at 10.00,20.00"}},
+        {"a fourth line into a manhole",
+         network::Mode::Points,
+         {{-50, 0, 0, 0}, {0, 50, 0, 0}, {50, 0, 0, 0}, {0, -50, 0, 0}},
+         {{"A", "MH0"}, {"B", "MH0"}, {"C", "MH0"}, {"D", "MH0"}},
+         {"sewer line 1 (A - MH0), sewer line 2 (B - MH0), sewer line 3 (C - MH0) and sewer "
+          "line 4 (D - MH0) end at 0.00,0.00"}},
+        {"names: one upstream name twice, equal names",
+         network::Mode::Names,
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+         {{"MH1", "MH2"}, {"MH1", "MH3"}, {"MH5", "MH5"}},
+         {"sewer line 1 (MH1 - MH2) and sewer line 2 (MH1 - MH3)", "sewer line 3 (MH5 - MH5)"}},
+        {"names: a fourth line into a manhole",
+         network::Mode::Names,
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+         {{"A", "MH0"}, {"B", "MH0"}, {"C", "MH0"}, {"D", "MH0"}},
+         {"sewer line 1 (A - MH0), sewer line 2 (B - MH0), sewer line 3 (C - MH0) and sewer "
+          "line 4 (D - MH0)"}},
+    };
+    for (const Case& c : cases) {
+        Net n;
+        n.net.mode = c.mode;
+        for (std::size_t k = 0; k < c.lines.size(); ++k) {
+            const auto& p = c.lines[k];
+            n.add(p[0], p[1], p[2], p[3], c.names[k].first, c.names[k].second);
+        }
+        (void)network::connect(n.net);
+        EXPECT_EQ(n.wheres(), c.wheres) << c.what;
+    }
+}
+
 TEST(connect, linksOuterLinesAtTheStartAndTheEndOfALine)
 {
     Net n;

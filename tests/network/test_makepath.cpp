@@ -152,6 +152,7 @@ TEST(makepath, aRingThatNoWalkReachesIsReportedAsALoop)
     EXPECT_EQ(network::makepath(n.net), Outcome::Error);
     ASSERT_EQ(n.boxes().size(), 1U);
     EXPECT_EQ(n.boxes()[0], "Error: Check line2 is in a loop");
+    EXPECT_EQ(n.wheres(), std::vector<std::string>{"sewer line 2 (A - B) at 0.00,0.00"});
     ASSERT_EQ(n.markers().size(), 1U);
     EXPECT_EQ(n.markers()[0].code, 42);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -136,7 +137,8 @@ TEST_F(StoreTest, writesOneSettingsTextWithSixGroupsOfThirteenEntriesInPlaceOfEv
 // that a failure left a drawing without settings or with some groups.
 TEST_F(StoreTest, aGroupTheDrawingRefusesIsShownAndLeavesTheOldTexts)
 {
-    d.st.settings.ProjTitle = std::string(300, 'T'); // longer than an item may be
+    // No number the file can hold (a title too long for an item is cut to fit).
+    d.st.settings.ReturnPeriod = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(settings::setacad(d.st), StoreEnd::Failed);
     ASSERT_EQ(d.dialogs.messages.size(), 1U);
     EXPECT_EQ(textsOnKuldo(), 3U);

@@ -16,7 +16,6 @@ namespace cad {
 namespace {
 
 // Extended-data limits of the file format as CAD programs enforce them.
-constexpr std::size_t kMaxXText = 255;    // characters of one text item
 constexpr std::size_t kMaxXBytes = 16383; // bytes of all extended data of an entity
 constexpr std::size_t kMaxXBinary = 127;  // bytes of one binary item
 
@@ -32,6 +31,20 @@ std::size_t codePoints(const std::string& s)
 bool isXPoint(int code) { return code >= 1010 && code <= 1013; }
 
 } // namespace
+
+std::string fitXText(std::string text)
+{
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) == 0x80)
+            continue;
+        if (++n > kMaxXText) {
+            text.resize(k);
+            break;
+        }
+    }
+    return text;
+}
 
 std::string numberAsText(double value)
 {

@@ -6,6 +6,7 @@
 
 #include "platform/cad/point.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -30,6 +31,13 @@ struct XItem {
 using XData = std::vector<XItem>;
 
 XItem xText(std::int32_t code, std::string text);
+
+// The most characters one extended-data text item holds; SetXData refuses a
+// longer text.
+inline constexpr std::size_t kMaxXText = 255;
+// `text` as a text item holds it: its first kMaxXText characters (UTF-8
+// characters kept whole).
+std::string fitXText(std::string text);
 XItem xReal(std::int32_t code, double value);
 
 // Text of a number handed as the value of a text item: up to 15 significant

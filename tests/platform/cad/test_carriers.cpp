@@ -148,6 +148,17 @@ TEST(Carriers, ExtendedDataPastTheFileLimitsIsRefused)
     // 255 characters are fine; a number text given for a real is read as a number.
     line.SetXData({xText(1001, "SEWER"), xText(1000, std::string(255, 'y')), xText(1040, "2.5")});
     EXPECT_EQ(line.GetXData("SEWER")->at(2).number(), 2.5);
+    // A longer text is cut to what an item holds before it is written, whole
+    // characters of two bytes included.
+    for (const std::string unit : {"x", "\xC3\xA9"}) {
+        std::string text;
+        for (int k = 0; k < 300; ++k)
+            text += unit;
+        const std::string fitted = cad::fitXText(text);
+        EXPECT_EQ(fitted.size(), 255 * unit.size()) << unit;
+        line.SetXData({xText(1001, "SEWER"), xText(1000, fitted)});
+        EXPECT_EQ(line.GetXData("SEWER")->at(1).text(), fitted) << unit;
+    }
 }
 
 } // namespace
