@@ -92,9 +92,16 @@ function(kuldo_add_test_folder dir)
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
+    set(lock "")
+    if(rel STREQUAL "platform/keys")
+        # Esc pressed on the X server reaches every keyboard polling it: the
+        # tests that press it take turns.
+        set(lock RESOURCE_LOCK kuldo_x_keyboard)
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
         PROPERTIES ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;KULDO_FIXTURES=${KULDO_TESTS_ROOT}/fixtures;KULDO_SOURCE=${CMAKE_SOURCE_DIR}"
+            ${lock}
         DISCOVERY_TIMEOUT 60)
 endfunction()

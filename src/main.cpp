@@ -3,9 +3,10 @@
 // drawing host, which opens the DXF files named on the command line), binds
 // the message boxes, the secondary windows and the Esc key, has the findings
 // of every drawing it opens logged, opens both windows in their places and
-// runs; the places are kept for the next start. An error that escapes every
-// command boundary ends the run through the last resort: the user is told,
-// and drawings with unsaved changes can be saved under a new name.
+// runs; the secondary windows open in theirs; the places are kept for the
+// next start. An error that escapes every command boundary ends the run
+// through the last resort: the user is told, and drawings with unsaved
+// changes can be saved under a new name.
 #include "app/commands.h"
 #include "app/gui/main_window.h"
 #include "app/gui/program_application.h"
@@ -39,6 +40,8 @@ int runProgram(app::gui::ProgramApplication& application, ui::Dialogs& dialogs,
     app::Commands commands = app::standardCommands();
     app::gui::kuldofrm window(st, commands);
     cad::gui::DrawingWindow drawing(host, &st.cad.host, dialogs);
+    QSettings places(app::gui::windowPlacesFile(), QSettings::IniFormat);
+    app::gui::SecondaryPlaces secondary(window, places);
     app::gui::ProgramWindows windows(st);
     st.windows = &windows;
     cad::logFindingsOnOpen(st, host);
@@ -50,7 +53,6 @@ int runProgram(app::gui::ProgramApplication& application, ui::Dialogs& dialogs,
             dialogs.message(e.description());
         }
     }
-    QSettings places(app::gui::windowPlacesFile(), QSettings::IniFormat);
     app::gui::openWindows(window, drawing, places);
     const int result = application.exec();
     if (const std::exception_ptr escaped = application.takeEscaped()) {
@@ -58,6 +60,7 @@ int runProgram(app::gui::ProgramApplication& application, ui::Dialogs& dialogs,
             w->hide();
         return app::lastResort(host, dialogs, escaped);
     }
+    secondary.rememberOpen();
     app::gui::rememberWindows(window, drawing, places);
     return result;
 }

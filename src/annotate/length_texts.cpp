@@ -81,7 +81,7 @@ network::Outcome setLength(network::DrawnNet& net, const LengthCheck& check)
                               kTextHeight);
             if ((check.kind == LengthCheck::Kind::Longer && length >= check.limit)
                 || (check.kind == LengthCheck::Kind::Shorter && length <= check.limit))
-                net.out.marker(s, kLengthMarker, check.message);
+                net.out.marker(s, kLengthMarker, check.message, 0, model::sewerLineWhere(line, k));
         } catch (const cad::Error& e) {
             net.out.log(skipped(kCommand, e.description()), 0, entityWhere(line));
         }

@@ -7,6 +7,7 @@
 #include "exchange/syncronize.h"
 #include "model/cfg_file.h"
 #include "model/numtext.h"
+#include "model/stages.h"
 #include "model/state.h"
 #include "network/net.h"
 #include "platform/sheet/errors.h"
@@ -44,15 +45,9 @@ void Command46_Click(model::State& st)
 {
     showForm7(st);
     st.run.ExcelNet = -1;
-    model::Panel& panel = *st.panel;
-    if (form7(st).mode == exchange::SyncMode::Import) {
-        panel.setFrameVisible(14, true);
-        panel.setVisible("Combo6", true);
-    } else {
-        panel.setEnabled("Command12", false); // Solve
-    }
-    for (const char* c : {"Command14", "Command45", "Command47", "Command13"})
-        panel.setEnabled(c, true); // SEWER, Color Zone, Draw Plan, View
+    model::applyStage(*st.panel, form7(st).mode == exchange::SyncMode::Import
+                                     ? model::Stage::ImportSyncronImport
+                                     : model::Stage::ImportSyncronOther);
 }
 
 void Command43_Click(model::State& st) { showForm7(st); }

@@ -18,8 +18,9 @@ namespace app {
 exchange::Form7& form7(model::State& st);
 
 // "Import  Syncron": shows Form7, sets ExcelNet; with "I M P O R T" chosen
-// shows guide frame 14 and the system-type list Combo6, with a synchronise
-// mode disables "Solve"; enables "SEWER", "Color Zone", "Draw Plan", "View".
+// shows guide frame 14 and enables the system-type list Combo6, with a
+// synchronise mode disables "Solve"; enables "SEWER", "Color Zone", "Draw
+// Plan", "View" (the stages of model/stages.h).
 void Command46_Click(model::State& st);
 // The captionless panel button: shows Form7.
 void Command43_Click(model::State& st);

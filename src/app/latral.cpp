@@ -1,7 +1,7 @@
 #include "app/latral.h"
 
 #include "app/grid_commands.h"
-
+#include "app/solve.h"
 #include "cad/command_sink.h"
 #include "design/context.h"
 #include "design/design_run.h"
@@ -36,12 +36,11 @@ void Command24_Click(model::State& st)
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     network::Net net = network::netOf(st, out, progress);
-    std::int32_t status = 0;
-    if (network::checknet(net, status) != network::Outcome::Completed)
+    if (!checkedForDesign(net))
         return;
     const network::SheetOptions sheets = network::sheetOptionsOf(st);
-    if (design::solveall(design::contextOf(st), out, progress, sheets).end
-        != design::RunEnd::Completed)
+    const design::RunEnd end = design::solveall(design::contextOf(st), out, progress, sheets).end;
+    if (end != design::RunEnd::Completed)
         return;
     (void)network::PathByLatral(net, sheets);
     model::LogMsg(*st.panel, kLateralTable);

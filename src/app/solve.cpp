@@ -36,12 +36,6 @@ std::string firstInvert(const model::Tables& t)
     return std::to_string(static_cast<long long>(whole));
 }
 
-bool checked(network::Net& net)
-{
-    std::int32_t status = 0;
-    return network::checknet(net, status) == network::Outcome::Completed;
-}
-
 // After a completed design run: the network judged against the criteria,
 // then the lines the run left without a design, named, their number the
 // log's last line. Whether every line was designed.
@@ -56,6 +50,16 @@ bool everyLineDesigned(model::State& st, const design::RunResult& run, model::Si
 
 } // namespace
 
+bool checkedForDesign(network::Net& net)
+{
+    std::int32_t status = 0;
+    const network::Outcome checked = network::checknet(net, status);
+    // The check leaves "Error" after Esc; the command says it was stopped.
+    if (checked == network::Outcome::Cancelled)
+        model::reportCancel(net.out, net.progress);
+    return checked == network::Outcome::Completed;
+}
+
 void Command12_Click(model::State& st)
 {
     model::Panel& panel = *st.panel;
@@ -65,7 +69,7 @@ void Command12_Click(model::State& st)
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     network::Net net = network::netOf(st, out, progress);
-    if (!checked(net))
+    if (!checkedForDesign(net))
         return;
     const design::RunResult run =
         design::solveall(design::contextOf(st), out, progress, network::sheetOptionsOf(st));
@@ -90,7 +94,7 @@ void Command22_Click(model::State& st)
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     network::Net net = network::netOf(st, out, progress);
-    if (!checked(net)) {
+    if (!checkedForDesign(net)) {
         st.run.CalcMode = "D";
         return;
     }

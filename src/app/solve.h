@@ -9,8 +9,16 @@
 namespace model {
 struct State;
 }
+namespace network {
+struct Net;
+}
 
 namespace app {
+
+// The network check before a design (network::checknet): true when it
+// passed. Esc during it ends the command as a stopped one: status "Ready" and
+// "Cancel" in the log (the check alone leaves "Error" and logs nothing).
+bool checkedForDesign(network::Net& net);
 
 // "Solve" (Command12): CalcMode "D", or "S" with "Simulate" ticked; the log
 // line "Solve"; the markers of earlier runs erased; the network check (which
@@ -22,7 +30,8 @@ namespace app {
 // (Solved 2, PathCost), rebuilds and renumbers the paths of a workbook
 // network (makepath, then sortpath when that completed), enables
 // the result buttons and puts the whole part of line 1's InvUp into the
-// " C INV" box (Text3). A failed check, Esc or a stopped path ends it there.
+// " C INV" box (Text3). A failed check, Esc or a stopped path ends it there;
+// after Esc the log says "Cancel" and the status "Ready".
 void Command12_Click(model::State& st);
 
 // "Qsolve" (Command22): the log line "Qsolve", CalcMode "S", the network

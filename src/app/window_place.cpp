@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace app {
 
@@ -18,15 +19,13 @@ ScreenRect into(const ScreenRect& space, ScreenSize wanted, bool alignRight)
     return {alignRight ? space.right() - w : space.x, space.y, w, h};
 }
 
-} // namespace
-
-ScreenRect drawingWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wanted)
+// The spaces right of, left of, below and above the main window, each
+// starting level with it and running to the screen's edges.
+std::array<ScreenRect, 4> spacesBeside(const ScreenRect& screen, const ScreenRect& main)
 {
     const int top = std::clamp(main.y, screen.y, screen.bottom());
     const int left = std::clamp(main.x, screen.x, screen.right());
-    // The spaces right of, left of, below and above the main window, each
-    // starting level with it and running to the screen's edges.
-    const std::array<ScreenRect, 4> spaces{
+    return {
         ScreenRect{main.right() + kWindowGap, top, screen.right() - main.right() - kWindowGap,
                    screen.bottom() - top},
         ScreenRect{screen.x, top, main.x - kWindowGap - screen.x, screen.bottom() - top},
@@ -34,6 +33,21 @@ ScreenRect drawingWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wan
                    screen.bottom() - main.bottom() - kWindowGap},
         ScreenRect{left, screen.y, screen.right() - left, main.y - kWindowGap - screen.y},
     };
+}
+
+// The wanted size in the lower right corner of a screen the main window fills.
+ScreenRect cornerOf(const ScreenRect& screen, ScreenSize wanted)
+{
+    const int w = std::min(wanted.width, screen.width);
+    const int h = std::min(wanted.height, screen.height);
+    return {screen.right() - w, screen.bottom() - h, w, h};
+}
+
+} // namespace
+
+ScreenRect drawingWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wanted)
+{
+    const std::array<ScreenRect, 4> spaces = spacesBeside(screen, main);
     for (std::size_t k = 0; k < spaces.size(); ++k) {
         const ScreenRect& s = spaces[k];
         if (s.width >= kSmallestDrawingWindow.width && s.height >= kSmallestDrawingWindow.height)
@@ -45,9 +59,34 @@ ScreenRect drawingWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wan
             largest = &s;
     if (largest != nullptr)
         return into(*largest, wanted, largest == &spaces[1]);
-    const int w = std::min(wanted.width, screen.width);
-    const int h = std::min(wanted.height, screen.height);
-    return {screen.right() - w, screen.bottom() - h, w, h};
+    return cornerOf(screen, wanted);
+}
+
+ScreenRect secondaryWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wanted,
+                                ScreenSize least)
+{
+    const std::array<ScreenRect, 4> spaces = spacesBeside(screen, main);
+    std::optional<ScreenRect> best;
+    long long bestArea = 0;
+    for (std::size_t k = 0; k < spaces.size(); ++k) {
+        const ScreenRect& s = spaces[k];
+        if (s.width <= 0 || s.height <= 0)
+            continue;
+        const ScreenRect r = into(s, wanted, k == 1);
+        if (area(r) > bestArea) {
+            best = r;
+            bestArea = area(r);
+        }
+    }
+    if (!best)
+        return cornerOf(
+            screen, {std::max(wanted.width, least.width), std::max(wanted.height, least.height)});
+    // A window that cannot be made as small as the space is moved back onto
+    // the screen, into the gap or, where the screen is too small, over the
+    // main window's edge.
+    best->width = std::max(best->width, least.width);
+    best->height = std::max(best->height, least.height);
+    return ontoScreen(screen, *best);
 }
 
 ScreenRect ontoScreen(ScreenRect screen, ScreenRect place)

@@ -1,7 +1,8 @@
 // Where the program's windows open on a screen, in pixels: the drawing
-// window beside the main window (or below it where the screen is too narrow)
-// so that it never covers the command panel, and a remembered place brought
-// back onto a screen that no longer holds it. Plain rectangles, no windows.
+// window and the secondary windows beside the main window (or below it where
+// the screen is too narrow) so that they never cover the command panel, and a
+// remembered place brought back onto a screen that no longer holds it. Plain
+// rectangles, no windows.
 #pragma once
 
 namespace app {
@@ -37,6 +38,17 @@ inline constexpr int kWindowGap = 8;
 // space at all is covered, by the wanted size in the screen's lower right
 // corner.
 [[nodiscard]] ScreenRect drawingWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wanted);
+
+// A secondary window's frame (the project, grid, profile ... windows) for a
+// main window framed `main` on a screen whose free area is `screen`, wanting
+// `wanted` and no smaller than `least`: in the space right of, left of, below
+// or above the main window that holds the most of the wanted size (the first
+// of them where equal), placed there as the drawing window is. A window whose
+// least size overruns that space is moved back onto the screen, over the
+// main window only where the screen cannot hold both; a main window that
+// leaves no space at all is covered in the screen's lower right corner.
+[[nodiscard]] ScreenRect secondaryWindowPlace(ScreenRect screen, ScreenRect main, ScreenSize wanted,
+                                              ScreenSize least);
 
 // A remembered frame brought onto the screen: no larger than the screen and
 // moved the least that puts it wholly inside.

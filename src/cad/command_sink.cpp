@@ -1,12 +1,18 @@
 #include "cad/command_sink.h"
 
 #include "cad/markers.h"
+#include "model/rows.h"
 #include "model/state.h"
 
 namespace cad {
 
 void CommandSink::report(model::Report r)
 {
+    // A report about a line of the tables names it when it names no place.
+    if (r.where.empty() && model::isLine(m_st.tables, r.line)) {
+        const model::SewerLine& l = model::row(m_st.tables.Lines, r.line);
+        r.where = model::lineWhere(r.line, l.From.str(), l.To.str());
+    }
     switch (r.kind) {
     case model::Report::Kind::Log: model::LogMsg(*m_st.panel, r.text); break;
     case model::Report::Kind::Box: m_st.dialogs->message(r.text); break;

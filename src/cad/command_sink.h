@@ -3,7 +3,8 @@
 // text logged, cad/markers.h), status texts in status panel 1. Each report is
 // shown as it comes, so the user meets them in the engines' order, a box in
 // the middle of a run included; the place a report names (Report::where) is
-// logged right after it.
+// logged right after it. A report about a line of the tables (Report::line)
+// that names no place is followed by the line's number and manhole names.
 #pragma once
 
 #include "model/report.h"

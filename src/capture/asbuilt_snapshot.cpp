@@ -1,6 +1,5 @@
 #include "capture/asbuilt_snapshot.h"
 
-#include "capture/line_place.h"
 #include "capture/messages.h"
 #include "model/rows.h"
 
@@ -68,7 +67,7 @@ network::Outcome asbuiltSnapshot(network::DrawnNet& net)
     for (std::int32_t k = 1; k <= n; ++k) {
         const cad::Entity& e = lines[static_cast<std::size_t>(k - 1)];
         if (tabled.count(e.id()) == 0)
-            net.out.log(notInTable(kCommand), 0, selectedLineWhere(e, k));
+            net.out.log(notInTable(kCommand), 0, model::sewerLineWhere(e, k));
     }
     net.progress.clear();
     return network::Outcome::Completed;

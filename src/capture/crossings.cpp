@@ -24,7 +24,7 @@ Meeting meeting(const cad::Point& s, const cad::Point& e, const cad::Entity& oth
     return Meeting::Crosses;
 }
 
-void checkLine(Reader& r, const cad::Entity& line, const cad::Filter& filter)
+void checkLine(Reader& r, const cad::Entity& line, std::int32_t position, const cad::Filter& filter)
 {
     const cad::Point s = line.StartPoint();
     const cad::Point e = line.EndPoint();
@@ -42,7 +42,8 @@ void checkLine(Reader& r, const cad::Entity& line, const cad::Filter& filter)
         case Meeting::Crosses: {
             const std::vector<double> at = line.IntersectWith(other, 0);
             if (at.size() >= 3)
-                r.out.marker({at[0], at[1], at[2]}, kMarkCrossing, kCrossing);
+                r.out.marker({at[0], at[1], at[2]}, kMarkCrossing, kCrossing, 0,
+                             model::sewerLineWhere(line, position));
             break;
         }
         }
@@ -65,7 +66,7 @@ ReadEnd checkCrossings(Reader& r, const EditLines& edit)
             model::reportCancel(r.out, r.progress);
             return ReadEnd::Cancelled;
         }
-        checkLine(r, line, filter);
+        checkLine(r, line, k, filter);
     }
     return ReadEnd::Done;
 }

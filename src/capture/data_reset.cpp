@@ -1,6 +1,5 @@
 #include "capture/data_reset.h"
 
-#include "capture/line_place.h"
 #include "capture/messages.h"
 #include "network/line_groups.h"
 
@@ -44,7 +43,7 @@ network::Outcome dataReset(network::DrawnNet& net)
         auto maa = line.GetXData(kMaaApp);
         if (!sewer || !maa) {
             net.out.log(lineSkipped(kCommand, sewer ? "MAA" : "SEWER"), 0,
-                        selectedLineWhere(line, i));
+                        model::sewerLineWhere(line, i));
             continue;
         }
         start.z = 0;

@@ -50,12 +50,15 @@ void checkLengths(Reader& r, const std::string& layer)
     const cad::SelectionSet lines = cad::SelSewer(r.doc, layer);
     r.out.status(kCheckXdata);
     r.out.log(kCheckXdata);
+    std::int64_t position = 0;
     for (cad::Entity line : lines.items()) {
+        ++position;
         const double length = line.Length();
         if (length <= kErasedLength)
             line.Erase();
         else if (length < kShortLength)
-            r.out.marker(line.StartPoint(), kMarkShortLine, kShortLine);
+            r.out.marker(line.StartPoint(), kMarkShortLine, kShortLine, 0,
+                         model::sewerLineWhere(line, position));
     }
 }
 

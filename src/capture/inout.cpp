@@ -72,7 +72,7 @@ void applyBlock(Reader& r, const cad::Entity& block, cad::Entity line, const cad
 {
     auto group = line.GetXData("SEWER");
     if (!group || !sewerComplete(*group)) {
-        r.out.marker(start, kMarkLineData, inOutNotApplied());
+        r.out.marker(start, kMarkLineData, inOutNotApplied(), 0, model::sewerLineWhere(line, 0));
         return;
     }
     applyAttributes(block, *group, start.z);

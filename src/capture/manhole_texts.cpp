@@ -1,6 +1,5 @@
 #include "capture/manhole_texts.h"
 
-#include "capture/line_place.h"
 #include "capture/messages.h"
 #include "network/line_groups.h"
 #include "platform/cad/application.h"
@@ -44,7 +43,7 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
         texts.Select(cad::kSelectCrossing, {s.x - kWindow, s.y - kWindow, 0},
                      {s.x + kWindow, s.y + kWindow, 0}, {{0, "TEXT"}, {8, kTextLayer}});
         if (texts.Count() == 0) {
-            net.out.marker(s, kMarkTextNotFound, kTextNotFound, 0, selectedLineWhere(line, i));
+            net.out.marker(s, kMarkTextNotFound, kTextNotFound, 0, model::sewerLineWhere(line, i));
             continue;
         }
         for (cad::Entity text : texts.items()) {
@@ -53,7 +52,7 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
                 continue;
             auto sewer = line.GetXData(kSewerApp);
             if (!sewer) {
-                net.out.box(lineSkipped(kGetMhnameLog, "SEWER"), 0, selectedLineWhere(line, i));
+                net.out.box(lineSkipped(kGetMhnameLog, "SEWER"), 0, model::sewerLineWhere(line, i));
                 run.end = network::Outcome::Error;
                 return run;
             }

@@ -92,8 +92,11 @@ EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk)
     r.progress.clear();
     r.out.status(kCheckSewer);
     for (std::int32_t k = 1; k <= n; ++k)
-        if (!walk.reached(k))
-            r.out.marker(model::row(r.t.Ent, k).EndPoint(), kMarkNotConnected, kNotConnected);
+        if (!walk.reached(k)) {
+            const cad::Entity& line = model::row(r.t.Ent, k);
+            r.out.marker(line.EndPoint(), kMarkNotConnected, kNotConnected, 0,
+                         model::sewerLineWhere(line, k));
+        }
     r.out.log(kEditDone);
     r.out.status("");
     return EditEnd::Done;

@@ -1,7 +1,6 @@
 #include "capture/package_scan.h"
 
 #include "capture/line_data.h"
-#include "capture/line_place.h"
 #include "capture/messages.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -28,7 +27,7 @@ PackageScan scanPackages(network::DrawnNet& net)
         const cad::Entity& line = lines[static_cast<std::size_t>(i - 1)];
         const auto name = packageName(line.GetXData("PACKAGE"));
         if (!name) {
-            net.out.box(kNoPackage, 0, selectedLineWhere(line, i));
+            net.out.box(kNoPackage, 0, model::sewerLineWhere(line, i));
             scan.end = network::Outcome::Error;
             return scan;
         }

@@ -41,13 +41,14 @@ void setEnds(model::SewerLine& line, const cad::Point& s, const cad::Point& e)
 
 // Marker 1 at a group that cannot be read, saying why: items missing, or the
 // item that holds a text where a number belongs.
-void reportFault(Reader& r, const GroupFault& f, const std::string& app, const cad::Point& s,
-                 std::int32_t position)
+void reportFault(Reader& r, const GroupFault& f, const std::string& app, const cad::Entity& line,
+                 const cad::Point& s, std::int32_t position)
 {
     r.out.marker(s, kMarkLineData,
                  f.kind == GroupFault::Kind::NotANumber
                      ? groupItemNoNumber(app, position, f.item, f.text)
-                     : incompleteGroup(app, position));
+                     : incompleteGroup(app, position),
+                 0, model::sewerLineWhere(line, position));
 }
 
 // The "SEWER" fields of a line, or the report saying why there are none.
@@ -56,11 +57,11 @@ void sewerFields(Reader& r, model::SewerLine& row, const cad::Entity& line, cons
 {
     const auto group = line.GetXData("SEWER");
     if (!group) {
-        r.out.marker(s, kMarkLineData, kNewSewerLine);
+        r.out.marker(s, kMarkLineData, kNewSewerLine, 0, model::sewerLineWhere(line, position));
         return;
     }
     if (const GroupFault f = sewerFault(*group)) {
-        reportFault(r, f, "SEWER", s, position);
+        reportFault(r, f, "SEWER", line, s, position);
         return;
     }
     readSewer(row, *group, s, e, withDiaSel);
@@ -81,7 +82,7 @@ void packageLine(Reader& r, const cad::Entity& line, const cad::Point& s, const 
     takeMax(t.P0, e);
     if (const auto asbuilt = line.GetXData("asbilt")) {
         if (const GroupFault f = asbuiltFault(*asbuilt))
-            reportFault(r, f, "asbilt", s, position);
+            reportFault(r, f, "asbilt", line, s, position);
         else
             readAsbuilt(row, *asbuilt);
     }
@@ -162,7 +163,8 @@ LinesRead readLines(Reader& r, const std::string& sewerLayer, const std::string&
             return read;
         }
         if (!address.complete)
-            r.out.marker(s, kMarkLineData, incompleteGroup("MAA", i));
+            r.out.marker(s, kMarkLineData, incompleteGroup("MAA", i), 0,
+                         model::sewerLineWhere(line, i));
         const auto linePackage = packageName(line.GetXData("PACKAGE"));
         if (scope.takes(linePackage))
             packageLine(r, line, s, e, linePackage, address, i);

@@ -1,6 +1,5 @@
 #include "capture/update_dwg.h"
 
-#include "capture/line_place.h"
 #include "capture/messages.h"
 #include "capture/path_order.h"
 #include "model/rows.h"
@@ -22,7 +21,7 @@ constexpr const char* kTempLayer = "TEMP";
 network::Outcome stop(network::DrawnNet& net, AddressFault fault, const cad::Entity& line,
                       std::int32_t member, std::int32_t own, std::int32_t n)
 {
-    const std::string text = updateDwgStopped(fault, selectedLineWhere(line, member), own, n);
+    const std::string text = updateDwgStopped(fault, model::sewerLineWhere(line, member), own, n);
     net.out.box(text);
     net.out.log(text);
     return network::Outcome::Error;

@@ -178,7 +178,7 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
 {
     std::set<std::int32_t> lines;
     for (const CriteriaFinding& f : findings) {
-        out.log(criteriaText(f, linePlace(t, f.line)), f.line);
+        out.log(criteriaText(f, linePlace(t, f.line))); // names the line
         lines.insert(f.line);
     }
     out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size())));

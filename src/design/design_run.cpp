@@ -181,7 +181,7 @@ RunResult unsolved(const model::Tables& t, model::Sink& out, RunEnd end, std::in
         out.log(runStoppedText(line), line, network::lineStartWhere(t, line));
         out.status(kNotSolved);
     }
-    return {end, line, std::nullopt};
+    return {end, line, std::nullopt, {}};
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void reportUndesigned(const model::Tables& t, const std::vector<Undesigned>& lin
 {
     std::vector<std::int32_t> numbers;
     for (const Undesigned& u : lines) {
-        out.log(notDesignedText(linePlace(t, u.line), u.why), u.line);
+        out.log(notDesignedText(linePlace(t, u.line), u.why)); // names the line
         numbers.push_back(u.line);
     }
     out.box(notDesignedBox(numbers));

@@ -28,7 +28,7 @@ void Sink::status(std::string text)
 
 std::string lineWhere(std::int64_t number, const std::string& from, const std::string& to)
 {
-    std::string where = "sewer line " + std::to_string(number);
+    std::string where = number > 0 ? "sewer line " + std::to_string(number) : "sewer line";
     const std::string f = trimBlanks(from);
     const std::string t = trimBlanks(to);
     if (!f.empty() || !t.empty())
@@ -45,6 +45,17 @@ std::string lineAtWhere(std::int64_t number, const std::string& from, const std:
                         const cad::Point& at)
 {
     return lineWhere(number, from, to) + " at " + pointWhere(at);
+}
+
+std::string sewerLineWhere(const cad::Entity& line, std::int64_t position)
+{
+    constexpr std::size_t kFrom = 1; // "SEWER" items: upstream and downstream manhole
+    constexpr std::size_t kTo = 2;
+    const auto sewer = line.GetXData("SEWER");
+    const auto item = [&](std::size_t k) {
+        return sewer && sewer->size() > k ? (*sewer)[k].text() : std::string();
+    };
+    return lineAtWhere(position, item(kFrom), item(kTo), line.StartPoint());
 }
 
 std::vector<std::string> Recorder::texts(Report::Kind kind) const

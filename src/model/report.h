@@ -6,6 +6,7 @@
 // as they come; a Recorder keeps them for a caller or a test to read).
 #pragma once
 
+#include "platform/cad/entity.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
@@ -24,8 +25,10 @@ struct Report {
     Kind kind = Kind::Log;
     std::string text;
     std::int32_t number = 0; // Marker: the marker number (its colour)
-    std::int32_t line = 0;   // the line of Lines the report is about; 0 when none
-    cad::Point at;           // Marker: where it points
+    // The line of Lines the report is about, named after it by the command
+    // (cad/command_sink.h); 0 when none, or when the text names it already.
+    std::int32_t line = 0;
+    cad::Point at; // Marker: where it points
     // Where the user finds what the report is about, when its text does not
     // say ("sewer line 12 (MH4 - MH5)", "circle 2F at 100.00,200.00"): the
     // command logs it right after the report.
@@ -67,7 +70,8 @@ private:
 };
 
 // The place of a sewer line for the user: "sewer line 12 (MH4 - MH5)", the
-// names trimmed; without names "sewer line 12".
+// names trimmed; without names "sewer line 12"; a line without a number (0)
+// "sewer line (MH4 - MH5)".
 std::string lineWhere(std::int64_t number, const std::string& from, const std::string& to);
 
 // A point of the drawing for the user to zoom to: "3512000.00,5406000.00".
@@ -76,5 +80,12 @@ std::string pointWhere(const cad::Point& at);
 // "sewer line 12 (MH4 - MH5) at 3512000.00,5406000.00".
 std::string lineAtWhere(std::int64_t number, const std::string& from, const std::string& to,
                         const cad::Point& at);
+
+// The place of a sewer line of the drawing for the user, as the commands on
+// the drawn lines name a line they mark, stop at or pass over: its position
+// in the sewer-line selection (none for 0), its manhole names ("SEWER" items
+// 1 and 2, when it has them) and its start point, "sewer line 3 (MH1 - MH2)
+// at 20.00,10.00".
+std::string sewerLineWhere(const cad::Entity& line, std::int64_t position);
 
 } // namespace model

@@ -64,11 +64,11 @@ Outcome scanLines(Laterals& w)
         const auto maa = e.GetXData(kMaa);
         const auto sewer = e.GetXData(kSewer);
         if (!maa || !hasItems(*maa, kMaaUp + 3) || !sewer) {
-            net.out.box(kEditError, 0, model::lineWhere(c, "", ""));
+            net.out.box(kEditError, 0, model::sewerLineWhere(e, c));
             return Outcome::Error;
         }
         if (itemNumber(*maa, kMaaOwn) != c) {
-            net.out.box(kMatchError, 0, model::lineWhere(c, "", ""));
+            net.out.box(kMatchError, 0, model::sewerLineWhere(e, c));
             net.out.log(kMatchError);
             return Outcome::Error;
         }

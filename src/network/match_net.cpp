@@ -95,9 +95,9 @@ private:
             }
         }
         m_net.out.marker(m_lines[idx(j)].end, kMarkBranches, kMoreBranches, 0,
-                         model::lineWhere(j, "", "") + " ends at "
-                             + model::pointWhere(m_lines[idx(j)].end) + ", where four lines enter sewer line "
-                             + std::to_string(i));
+                         model::sewerLineWhere(model::row(m_net.t.Ent, j), j) + ", ending at "
+                             + model::pointWhere(m_lines[idx(j)].end)
+                             + ", where four lines enter sewer line " + std::to_string(i));
         a.up[kUpItems - 1] = j;
     }
 
@@ -132,7 +132,7 @@ Outcome MatchNet(DrawnNet& net)
         l.end = e.EndPoint();
         const auto group = e.GetXData(kMaa);
         if (!group || !hasItems(*group, kMaaUp + kUpItems - 1)) {
-            net.out.box(kEditError, 0, model::lineWhere(k, "", ""));
+            net.out.box(kEditError, 0, model::sewerLineWhere(e, k));
             return Outcome::Error;
         }
         model::row(net.t.Ent, k) = e;
@@ -148,7 +148,7 @@ Outcome MatchNet(DrawnNet& net)
         cad::Entity& e = model::row(net.t.Ent, i);
         auto group = e.GetXData(kMaa);
         if (!group) {
-            net.out.log(kEditErrorLog, 0, model::lineWhere(i, "", ""));
+            net.out.log(kEditErrorLog, 0, model::sewerLineWhere(e, i));
             return Outcome::Error;
         }
         setItemNumber(*group, kMaaOwn, i);

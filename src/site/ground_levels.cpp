@@ -61,24 +61,27 @@ LevelsEnd levelPass(Levels& w, const std::vector<cad::Entity>& lines, const Leve
     return LevelsEnd::Done;
 }
 
-void checkLine(Levels& w, const cad::Entity& line)
+// The checks of the line at `position` of the selection; each marker's
+// message is followed by the line it stands for.
+void checkLine(Levels& w, const cad::Entity& line, std::int64_t position)
 {
     const cad::Point s = line.StartPoint();
     const cad::Point e = line.EndPoint();
+    const std::string where = model::sewerLineWhere(line, position);
     if (e.z == 0)
-        w.out.marker(e, kMarkNoLevel, kNoLevel);
+        w.out.marker(e, kMarkNoLevel, kNoLevel, 0, where + ": its end point");
     if (s.z == 0)
-        w.out.marker(s, kMarkNoLevel, kNoLevel);
+        w.out.marker(s, kMarkNoLevel, kNoLevel, 0, where + ": its start point");
     const double length = model::dist(s, e);
     if (length == 0) {
-        w.out.log(kZeroLength, 0, lineAt(line.Handle(), s));
+        w.out.log(kZeroLength, 0, where);
         return;
     }
     const double g = (s.z - e.z) / length;
     if (g > -kSteep && g < kRising)
-        w.out.marker(s, kMarkRisingGround, kRisingGround);
+        w.out.marker(s, kMarkRisingGround, kRisingGround, 0, where);
     else if (std::abs(g) >= kSteep)
-        w.out.marker(s, kMarkSteepGround, kSteepGround);
+        w.out.marker(s, kMarkSteepGround, kSteepGround, 0, where);
 }
 
 LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines)
@@ -92,7 +95,7 @@ LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines)
             model::reportCancel(w.out, w.progress);
             return LevelsEnd::Cancelled;
         }
-        checkLine(w, line);
+        checkLine(w, line, i);
     }
     return LevelsEnd::Done;
 }

@@ -3,8 +3,6 @@
 // sees them, and the marker numbers "Gelv" draws.
 #pragma once
 
-#include "platform/cad/point.h"
-
 #include <cstdint>
 #include <string>
 
@@ -28,9 +26,6 @@ inline constexpr const char* kNoLevel = "Error Gr.El.=0 (Error #5)";
 inline constexpr const char* kRisingGround = "Error Gr.Slope <-.1 (error #51)";
 inline constexpr const char* kSteepGround = "Gr.Slope <-.1";
 inline constexpr const char* kZeroLength = "Gr.Slope not checked: the line has no length in plan";
-
-// Where a line of the drawing is: "line 2F at 1200.00,850.00" (its start).
-std::string lineAt(const std::string& handle, const cad::Point& start);
 
 // "Elv-set"
 inline constexpr const char* kElvSetLog =

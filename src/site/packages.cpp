@@ -158,7 +158,8 @@ void writePackages(ZoneDrawing& z, const Assignment& a)
             marker.setTextString(name);
         }
         if (name == kUnnamed)
-            z.out.marker(line.StartPoint(), kMarkNoPackage.number, kMarkNoPackage.text);
+            z.out.marker(line.StartPoint(), kMarkNoPackage.number, kMarkNoPackage.text, 0,
+                         model::sewerLineWhere(line, k + 1));
         z.progress.show(k + 1, n);
     }
 }

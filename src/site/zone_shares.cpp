@@ -55,7 +55,9 @@ void reportFaulty(ZoneDrawing& z, const ZoneLine& l)
 {
     const auto sewer = l.line.GetXData("SEWER");
     if (!sewer)
-        z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text);
+        z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text, 0,
+                     entityWhere("sewer line", l.line.Handle(), l.line.StartPoint())
+                         + ": it has no SEWER data");
     else
         z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text, 0,
                      shortGroup(l.line, "SEWER", kDensity2 + 1));

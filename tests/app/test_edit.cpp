@@ -79,10 +79,14 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
     ASSERT_NE(from, log.end());
     EXPECT_EQ(std::vector<std::string>(from, log.end()),
               (std::vector<std::string>{
-                  "EDIT", "Active Document =edit.dxf", "Check Xdata", "Error : Length <4", "9 Line",
-                  "Check Sewer Intersection ", "intersection error (error #3)", "Set Xdata ",
-                  "Endblock count = 1", "Endblock X= 500000 Y=4000000", "Net Define",
-                  "Net Connection Error #1", "Net Connection Error #1", "EDIT..."}));
+                  "EDIT", "Active Document =edit.dxf", "Check Xdata", "Error : Length <4",
+                  "sewer line 6 (MH7 - ) at 500150.00,4000003.00", "9 Line",
+                  "Check Sewer Intersection ", "intersection error (error #3)",
+                  "sewer line 9 at 500100.00,4000000.00", "Set Xdata ", "Endblock count = 1",
+                  "Endblock X= 500000 Y=4000000", "Net Define", "Net Connection Error #1",
+                  "sewer line 6 (MH9 - ) at 500050.00,4000000.00", "Net Connection Error #1",
+                  "sewer line 7 (MH10 - ) at 500300.00,4000300.00", "EDIT..."}))
+        << "every marker's message names its line";
     EXPECT_EQ(p.panel.StatusPane(), "");
     EXPECT_EQ(p.panel.PBar(), 0);
 

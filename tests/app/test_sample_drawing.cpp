@@ -2,7 +2,7 @@
 // read its network without a complaint and the saved drawing stays valid;
 // "Start", "Edit", "Match", "Get Data" and "Solve" design the town soundly,
 // which an independent check of the hydraulics confirms; Esc during "Solve"
-// leaves it unsolved.
+// leaves it unsolved; the messages about a line name it.
 #include "design/line_params.h"
 #include "design/min_slope.h"
 #include "model/rows.h"
@@ -154,6 +154,41 @@ TEST(SampleDrawing, escDuringSolveStopsItShowingReadyAndUnsolved)
               "Invert Calculation cancelled (Esc): the network is not solved");
     EXPECT_FALSE(p.panel.enabled("Command13")) << "no results to view";
     EXPECT_TRUE(p.dialogs.messages.empty());
+}
+
+// Marker 151 of "Solve" and marker 5 of "Gelv" once named no line: 53
+// markers 5 on the sample left the user to find each line by its marker.
+TEST(SampleDrawing, theMarkersOfSolveAndGelvNameTheirLine)
+{
+    const auto followedBy = [](const std::vector<std::string>& log, const std::string& text) {
+        std::vector<std::string> next;
+        for (std::size_t k = 0; k + 1 < log.size(); ++k)
+            if (log[k] == text)
+                next.push_back(log[k + 1]);
+        return next;
+    };
+    {
+        Sample p;
+        p.click("Command10");
+        p.click("Command16");
+        model::SewerLine& l = p.st.tables.Lines[5];
+        l.GrDown = l.GrUp + 0.2F * l.Length; // ground rising 0.2 m per m
+        p.click("Command12");
+        const std::string where =
+            "sewer line 5 (" + l.From.trimmed() + " - " + l.To.trimmed() + ")";
+        EXPECT_EQ(followedBy(p.panel.logLines(), "Error #151 :Gr-Slope= -0.2"),
+                  std::vector<std::string>{where});
+    }
+    {
+        Sample p;
+        p.click("Command10");
+        p.click("Command4"); // Gelv: the sample has no level texts
+        const std::vector<std::string> named =
+            followedBy(p.panel.logLines(), "Error Gr.El.=0 (Error #5)");
+        EXPECT_FALSE(named.empty());
+        for (const std::string& where : named)
+            EXPECT_EQ(where.rfind("sewer line ", 0), 0U) << where;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/commands.h"
 #include "app/guide.h"
+#include "app/import_commands.h"
 #include "app/panel_layout.h"
+#include "exchange/import_form.h"
 #include "model/stages.h"
 #include "model/state.h"
 #include "support/recorder.h"
@@ -35,11 +37,10 @@ struct StageTest : ::testing::Test {
     }
 };
 
-TEST_F(StageTest, theNewPanelEnablesNineButtonsAndDisablesThePackageAndSystemLists)
+TEST_F(StageTest, theNewPanelEnablesSixButtonsAndDisablesThePackageAndSystemLists)
 {
-    EXPECT_EQ(enabledButtons(),
-              (std::set<std::string>{"Command10", "Command46", "Command9", "Command42", "Command38",
-                                     "Command29", "Command26", "Command39", "Command43"}));
+    EXPECT_EQ(enabledButtons(), (std::set<std::string>{"Command10", "Command46", "Command29",
+                                                       "Command26", "Command39", "Command43"}));
     EXPECT_EQ(std::count_if(
                   app::panelControls().begin(), app::panelControls().end(),
                   [](const app::PanelControl& c) { return c.kind == app::ControlKind::Button; }),
@@ -83,9 +84,11 @@ TEST_F(StageTest, startEnablesThePreparationCommandsAndLocksThePackageFilter)
     panel.choose("Combo2", -1);
     choices.clear();
     model::applyStage(panel, Stage::Start);
-    EXPECT_EQ(enabledButtons().size(), 9u + 24u);
-    EXPECT_TRUE(panel.enabled("Command23")); // Latname
-    EXPECT_TRUE(panel.enabled("Command44")); // By Len
+    EXPECT_EQ(enabledButtons().size(), 6u + 27u);
+    EXPECT_TRUE(panel.enabled("Command23"));                     // Latname
+    EXPECT_TRUE(panel.enabled("Command44"));                     // By Len
+    for (const char* c : {"Command9", "Command42", "Command38"}) // the drawing's commands
+        EXPECT_TRUE(panel.enabled(c)) << c;
     EXPECT_FALSE(panel.enabled("Command12"));
     EXPECT_FALSE(panel.enabled("Command49"));
     EXPECT_TRUE(panel.enabled("Combo6"));
@@ -160,15 +163,20 @@ TEST_F(StageTest, getExcelLeavesSetLateralDisabledAndChoosesAll)
     EXPECT_EQ(panel.text("Combo2"), "All");
 }
 
-TEST_F(StageTest, importSyncronWithImportShowsTheViewFrameUntilTheNextStep)
+// "Import  Syncron" through its own handler: it once showed the system list
+// instead of enabling it, so that after an import the system type could not
+// be chosen until "Start".
+TEST_F(StageTest, importSyncronWithImportEnablesTheSystemListAndShowsTheViewFrame)
 {
-    commands.add("Command46",
-                 [](model::State& s) { model::applyStage(*s.panel, Stage::ImportSyncronImport); });
+    commands.add("Command46", app::Command46_Click);
+    ASSERT_FALSE(panel.enabled("Combo6"));
     commands.click(st, "Command46");
+    EXPECT_EQ(app::form7(st).mode, exchange::SyncMode::Import) << "a new window imports";
     EXPECT_TRUE(panel.frameVisible(17));
     EXPECT_TRUE(panel.frameVisible(14));
     EXPECT_TRUE(panel.enabled("Combo6"));
-    EXPECT_TRUE(panel.enabled("Command13"));
+    for (const char* c : {"Command14", "Command45", "Command47", "Command13"})
+        EXPECT_TRUE(panel.enabled(c)) << c;
     commands.click(st, "Command50");
     EXPECT_FALSE(panel.frameVisible(17));
     EXPECT_FALSE(panel.frameVisible(14));
@@ -177,10 +185,13 @@ TEST_F(StageTest, importSyncronWithImportShowsTheViewFrameUntilTheNextStep)
 
 TEST_F(StageTest, importSyncronWithAnotherChoiceDisablesSolve)
 {
+    commands.add("Command46", app::Command46_Click);
+    app::form7(st).mode = exchange::SyncMode::X1Y1;
     panel.setEnabled("Command12", true);
-    model::applyStage(panel, Stage::ImportSyncronOther);
+    commands.click(st, "Command46");
     EXPECT_FALSE(panel.enabled("Command12"));
     EXPECT_FALSE(panel.frameVisible(14));
+    EXPECT_FALSE(panel.enabled("Combo6"));
     for (const char* c : {"Command14", "Command45", "Command47", "Command13"})
         EXPECT_TRUE(panel.enabled(c)) << c;
 }

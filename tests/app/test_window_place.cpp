@@ -50,6 +50,68 @@ TEST(WindowPlace, theDrawingWindowOpensBesideTheMainWindowOrBelowItNeverOverIt)
         EXPECT_EQ(app::drawingWindowPlace(c.screen, c.main, wanted), c.place) << c.what;
 }
 
+// The secondary windows once opened at the screen's corner, over the main
+// window.
+TEST(WindowPlace, aSecondaryWindowOpensWhereMostOfItShowsBesideTheMainWindow)
+{
+    const ScreenRect main{0, 0, 869, 367};
+    const app::ScreenSize any{0, 0};
+    struct Case {
+        const char* what;
+        ScreenRect screen, main;
+        app::ScreenSize wanted, least;
+        ScreenRect place;
+    };
+    const Case cases[] = {
+        {"small: right, whole", {0, 0, 1600, 1200}, main, {450, 380}, any, {877, 0, 450, 380}},
+        {"small on a narrow screen: right, whole",
+         {0, 0, 1280, 1024},
+         main,
+         {400, 380},
+         any,
+         {877, 0, 400, 380}},
+        {"too wide for the right: below",
+         {0, 0, 1600, 1200},
+         main,
+         {940, 640},
+         any,
+         {0, 375, 940, 640}},
+        {"larger than every space: the one showing most",
+         {0, 0, 1280, 800},
+         main,
+         {1200, 900},
+         any,
+         {0, 375, 1200, 425}},
+        {"no smaller than its least: into the gap",
+         {0, 0, 1280, 1024},
+         main,
+         {980, 655},
+         {980, 655},
+         {0, 369, 980, 655}},
+        {"the screen cannot hold both: over the main window's edge",
+         {0, 0, 1280, 800},
+         main,
+         {980, 655},
+         {980, 655},
+         {0, 145, 980, 655}},
+        {"main window at the right edge: left",
+         {0, 0, 1600, 1200},
+         {731, 0, 869, 367},
+         {450, 380},
+         any,
+         {273, 0, 450, 380}},
+        {"main window fills the screen: covered",
+         {0, 0, 1280, 1024},
+         {0, 0, 1280, 1024},
+         {450, 380},
+         any,
+         {830, 644, 450, 380}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::secondaryWindowPlace(c.screen, c.main, c.wanted, c.least), c.place)
+            << c.what;
+}
+
 TEST(WindowPlace, aRememberedPlaceIsBroughtBackOntoTheScreen)
 {
     const ScreenRect screen{0, 0, 1600, 1200};

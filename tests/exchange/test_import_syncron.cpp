@@ -283,7 +283,7 @@ TEST(ImportSyncron, theButtonSetsUpThePanelForItsMode)
     p.click("Command46");
     EXPECT_EQ(p.st.run.GuideStep, 18);
     EXPECT_TRUE(p.panel.frameVisible(14));
-    EXPECT_TRUE(p.panel.visible("Combo6"));
+    EXPECT_TRUE(p.panel.enabled("Combo6"));
     EXPECT_EQ(p.st.run.ExcelNet, -1);
     for (const char* c : {"Command14", "Command45", "Command47", "Command13"})
         EXPECT_TRUE(p.panel.enabled(c)) << c;

@@ -71,19 +71,29 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
     EXPECT_EQ(testsupport::ezdxf("audit", l.d.save()), "errors 0\n");
 
     // The line of no length is reported and passed over; the lines after it
-    // are checked.
+    // are checked. Every message names its line (the markers' messages once
+    // did not): its place in the selection, its start point and the end the
+    // marker stands at.
     const std::vector<std::string> log = l.log();
-    ASSERT_EQ(log.size(), 18U);
-    EXPECT_EQ(log[0], "Active Document =gelv.dxf");
-    EXPECT_EQ(log[1], "Set Ground elevation From Gelv Text ");
-    EXPECT_EQ(log[2], "Gelv Text is a text in `Gelv` Layer that inserted end of each sewer Line ");
-    EXPECT_EQ(log[3], "Gr.Slope not checked: the line has no length in plan");
-    EXPECT_EQ(log[4].rfind("line ", 0), 0U);
-    EXPECT_TRUE(log[4].ends_with(" at 0.00,0.00")) << log[4];
-    EXPECT_EQ(log[5], "Error Gr.El.=0 (Error #5)");
-    EXPECT_EQ(log[6], "Gr.Slope <-.1");
-    EXPECT_EQ(log[11], "Error Gr.Slope <-.1 (error #51)");
-    EXPECT_EQ(log[17], "Gelv...");
+    ASSERT_EQ(log.size(), 30U);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 9),
+              (std::vector<std::string>{
+                  "Active Document =gelv.dxf",
+                  "Set Ground elevation From Gelv Text ",
+                  "Gelv Text is a text in `Gelv` Layer that inserted end of each sewer Line ",
+                  "Gr.Slope not checked: the line has no length in plan",
+                  "sewer line 1 at 0.00,0.00",
+                  "Error Gr.El.=0 (Error #5)",
+                  "sewer line 4 at 0.00,30.00: its end point",
+                  "Gr.Slope <-.1",
+                  "sewer line 4 at 0.00,30.00",
+              }));
+    EXPECT_EQ(log[10], "sewer line 5 at 0.00,40.00: its start point");
+    EXPECT_EQ(log[17], "Error Gr.Slope <-.1 (error #51)");
+    EXPECT_EQ(log[18], "sewer line 9 at 0.00,80.00");
+    for (std::size_t k = 5; k + 1 < log.size(); k += 2)
+        EXPECT_EQ(log[k + 1].rfind("sewer line ", 0), 0U) << log[k];
+    EXPECT_EQ(log[29], "Gelv...");
     l.expectEditEnded();
 }
 

@@ -21,6 +21,8 @@ public:
     {
         statusHistory.push_back(text);
         PlainPanel::setStatusPane(text);
+        if (onStatus)
+            onStatus(text);
     }
     void setPBar(int percent) override
     {
@@ -34,6 +36,8 @@ public:
     std::vector<std::string> logLines() const;
 
     std::vector<std::string> statusHistory;
+    // Runs after each status text is shown (a test acting while a command runs).
+    std::function<void(const std::string&)> onStatus;
     std::vector<int> progressHistory;
     int stepChanges = 0;
     std::vector<float> heightRequests;

@@ -3,10 +3,13 @@
 #include "app/window_place.h"
 #include "platform/cad/gui/drawing_window.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -17,6 +20,14 @@ namespace {
 
 const QString kMain = QStringLiteral("main");
 const QString kDrawing = QStringLiteral("drawing");
+// The secondary windows by object name; the name is also their key in the file.
+const QStringList kSecondary{QStringLiteral("Form1"), QStringLiteral("Form2"),
+                             QStringLiteral("Form3"), QStringLiteral("Form4"),
+                             QStringLiteral("Form5"), QStringLiteral("Form6"),
+                             QStringLiteral("Form7")};
+// Set on a secondary window once it has been put in its place: a window shown
+// again (the as-built table hides on closing) stays where it is.
+const char* const kPlaced = "kuldoPlaced";
 
 ScreenRect screenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -64,6 +75,26 @@ void remember(const QWidget& w, const QString& window, QSettings& places)
     places.setValue(window + QStringLiteral("/size"), w.size());
 }
 
+// The frame a window opens in: its remembered place brought onto a screen,
+// or without one the place `beside` gives it on the main window's screen
+// (beside(screen's free area, main window's frame)).
+template <typename Beside>
+QRect openingPlace(QSettings& places, const QString& window, const QMargins& frame,
+                   const QWidget& main, Beside&& beside)
+{
+    if (const auto r = remembered(places, window, frame))
+        return qRect(ontoScreen(screenRect(freeArea(r->center())), screenRect(*r)));
+    const QRect mainFrame = main.frameGeometry();
+    return qRect(beside(screenRect(freeArea(mainFrame.center())), screenRect(mainFrame)));
+}
+
+// The widget when it is one of the secondary windows.
+QWidget* secondaryWindow(QObject* o)
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    return w != nullptr && w->isWindow() && kSecondary.contains(w->objectName()) ? w : nullptr;
+}
+
 } // namespace
 
 QString windowPlacesFile()
@@ -84,16 +115,14 @@ void openWindows(QWidget& main, cad::gui::DrawingWindow& drawing, QSettings& pla
 
     // The drawing window's frame is taken to be as the main window's.
     const QMargins frame = frameOf(main);
-    QRect outer;
-    if (const auto r = remembered(places, kDrawing, frame)) {
-        outer = qRect(ontoScreen(screenRect(freeArea(r->center())), screenRect(*r)));
-    } else {
-        const QRect mainFrame = main.frameGeometry();
-        const QSize wanted = drawing.size().grownBy(frame);
-        outer = qRect(drawingWindowPlace(screenRect(freeArea(mainFrame.center())),
-                                         screenRect(mainFrame), {wanted.width(), wanted.height()}));
-    }
-    put(drawing, outer, frame);
+    const QSize wanted = drawing.size().grownBy(frame);
+    put(drawing,
+        openingPlace(
+            places, kDrawing, frame, main,
+            [&](ScreenRect screen, ScreenRect mainFrame) {
+                return drawingWindowPlace(screen, mainFrame, {wanted.width(), wanted.height()});
+            }),
+        frame);
     drawing.open();
 }
 
@@ -102,6 +131,53 @@ void rememberWindows(const QWidget& main, const QWidget& drawing, QSettings& pla
     remember(main, kMain, places);
     remember(drawing, kDrawing, places);
     places.sync();
+}
+
+SecondaryPlaces::SecondaryPlaces(const QWidget& main, QSettings& places)
+    : m_main(main), m_places(places)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+SecondaryPlaces::~SecondaryPlaces() { QCoreApplication::instance()->removeEventFilter(this); }
+
+void SecondaryPlaces::rememberOpen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (secondaryWindow(w) != nullptr && w->isVisible() && w->property(kPlaced).toBool())
+            remember(*w, w->objectName(), m_places);
+    m_places.sync();
+}
+
+bool SecondaryPlaces::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous())
+        return false;
+    QWidget* w = secondaryWindow(watched);
+    if (w == nullptr)
+        return false;
+    const QString name = w->objectName();
+    if (type == QEvent::Hide) {
+        if (w->property(kPlaced).toBool())
+            remember(*w, name, m_places);
+        return false;
+    }
+    if (w->property(kPlaced).toBool())
+        return false;
+    w->setProperty(kPlaced, true);
+    // Shown for the first time: the frame is not known yet; it is taken to
+    // be as the main window's.
+    const QMargins frame = frameOf(m_main);
+    const QSize wanted = w->size().grownBy(frame);
+    const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint()).grownBy(frame);
+    const QRect outer =
+        openingPlace(m_places, name, frame, m_main, [&](ScreenRect screen, ScreenRect mainFrame) {
+            return secondaryWindowPlace(screen, mainFrame, {wanted.width(), wanted.height()},
+                                        {least.width(), least.height()});
+        });
+    put(*w, outer, frame);
+    return false;
 }
 
 } // namespace app::gui

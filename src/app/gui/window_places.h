@@ -1,9 +1,12 @@
-// Where the main window and the drawing window open, and that they remember
-// their places for the next start. The places are a setting of the program
-// for its user (an INI file in the user's config folder,
-// ~/.config/kuldo/windows.ini), not of a drawing and not in kuldo.cfg; a
-// remembered place the screens no longer hold is brought back onto a screen.
+// Where the main window, the drawing window and the secondary windows open,
+// and that they remember their places for the next opening and the next
+// start. The places are a setting of the program for its user (an INI file in
+// the user's config folder, ~/.config/kuldo/windows.ini), not of a drawing and
+// not in kuldo.cfg; a remembered place the screens no longer hold is brought
+// back onto a screen.
 #pragma once
+
+#include <QObject>
 
 class QSettings;
 class QString;
@@ -26,5 +29,30 @@ void openWindows(QWidget& main, cad::gui::DrawingWindow& drawing, QSettings& pla
 
 // Keeps the places of both windows in `places`.
 void rememberWindows(const QWidget& main, const QWidget& drawing, QSettings& places);
+
+// The secondary windows (the project window "Form1", the profile window
+// "Form2", the grid "Form3", the output configuration "Form4", the as-built
+// table "Form5", the infiltration table "Form6" and the import window "Form7",
+// known by their object names) opened where the user last left each, or
+// beside the main window without a remembered place (app/window_place.h),
+// never over it; each window's place is kept in `places` when it closes.
+// Watches the application's windows while it lives.
+class SecondaryPlaces : public QObject {
+public:
+    SecondaryPlaces(const QWidget& main, QSettings& places);
+    ~SecondaryPlaces() override;
+    SecondaryPlaces(const SecondaryPlaces&) = delete;
+    SecondaryPlaces& operator=(const SecondaryPlaces&) = delete;
+
+    // Keeps the places of the secondary windows open now (at the program's end).
+    void rememberOpen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const QWidget& m_main;
+    QSettings& m_places;
+};
 
 } // namespace app::gui

@@ -1,5 +1,6 @@
-// Whether the Esc key is down at this moment, read from the keyboard state
-// without processing window events (the loops of long commands poll it).
+// Whether the Esc key is down at this moment, or went down since the last
+// poll, read without processing window events (the loops of long commands
+// poll it).
 #pragma once
 
 #include <array>
@@ -13,9 +14,11 @@ using KeyStateArray = std::array<std::uint8_t, 256>;
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
-    // Prepares the device for the running command.
+    // Prepares the device for the running command: a press made before it
+    // does not count.
     virtual void start() = 0;
-    // Reads the current key state.
+    // Reads the key state: a key is down when it is held now or went down
+    // since the last read, however short the press.
     virtual KeyStateArray read() = 0;
 };
 

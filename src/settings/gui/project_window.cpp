@@ -139,6 +139,9 @@ Form1::Form1(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     setWindowTitle(QStringLiteral("Project"));
     build();
     fitFont();
+    // The window opens on its "Title" tab with the settings in the boxes, not
+    // on an empty tab that only a click on "Title" would fill.
+    mnutitle(m_form, m_st.settings);
     showForm();
     connect(tabs, &QTabBar::currentChanged, this,
             [this](int index) { run(*tabs, [this, index] { TabStrip1_Click(index + 1); }); });

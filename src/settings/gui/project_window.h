@@ -1,14 +1,14 @@
 // The project window Form1 ("Project"): the tab strip TabStrip1 with its
 // eight tabs, the frame Frame3 of fifteen caption-and-box rows (Label2(k),
 // Text2(k)) with "Pick" (Command1), the frame Frame1 of the method tabs and
-// "Close" (Command8), placed in twips. Frame1 holds the method buttons
-// Option1(0..3), the boxes Text1(0..5) with their captions, "View"
-// (Command2) and the frame Frame2 "Qmax1 option" with Option2(0..4). It shows
-// the state of settings::ProjectForm and hands the box texts back to it
-// before every tab click, method choice, "Pick", "View", "Close" and
-// closing; closing stores every setting into the drawing and closes the
-// infiltration table window that "View" opened. Every handler runs as a
-// command of the window (app/gui/window_commands.h).
+// "Close" (Command8), placed in twips. It opens on the "Title" tab, filled.
+// Frame1 holds the method buttons Option1(0..3), the boxes Text1(0..5) with
+// their captions, "View" (Command2) and the frame Frame2 "Qmax1 option" with
+// Option2(0..4). It shows the state of settings::ProjectForm and hands the
+// box texts back to it before every tab click, method choice, "Pick",
+// "View", "Close" and closing; closing stores every setting into the drawing
+// and closes the infiltration table window that "View" opened. Every handler
+// runs as a command of the window (app/gui/window_commands.h).
 #pragma once
 
 #include "settings/project_form.h"

@@ -379,7 +379,9 @@ bool Form3Window::gridMouse(QMouseEvent* e)
     }
     EditContext ctx = m_actions->editContext();
     edit([&](FLEX1& c) { moveCell(c, ctx, r, col); });
-    txtEdit->setCursorPosition(static_cast<int>(txtEdit->text().size()));
+    // The clicked cell's text selected: typing replaces it instead of being
+    // appended to it (and stored into the line and its neighbours so).
+    txtEdit->selectAll();
     return true;
 }
 

@@ -1,24 +1,32 @@
 // The import window on the screen: "Import  Syncron" opens one window with
 // the import mode chosen and the field rows of the column map, "Command43"
 // brings the same window to the front, "Close" unloads it; a picture of it.
-// "OK" on a workbook without sheets, and an error inside "OK", are shown and
-// the program goes on.
+// In the main window, "I M P O R T" of a workbook written by
+// python3-openpyxl leaves the panel's "System :" list enabled. "OK" on a
+// workbook without sheets, and an error inside "OK", are shown and the
+// program goes on.
 #include "app/commands.h"
+#include "app/gui/command_panel.h"
 #include "app/gui/import_window.h"
+#include "app/gui/main_window.h"
 #include "app/gui/program_windows.h"
 #include "exchange/import_form.h"
 #include "support/drawing.h"
 #include "support/ezdxf_check.h"
 #include "support/fixtures.h"
+#include "support/xlsx_check.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +70,52 @@ TEST_F(Form7Test, importSyncronOpensOneWindowWithTheColumnMap)
     f->Command15->click();
     QApplication::processEvents();
     EXPECT_EQ(d.st.forms.find<exchange::Form7>(exchange::kForm7), nullptr);
+}
+
+// The panel once only showed "System :" after "Import  Syncron", so that an
+// imported network could not get its system type before "Start".
+TEST(ImportWindow, importingAWorkbookLeavesTheSystemListEnabled)
+{
+    model::State st;
+    testsupport::ScriptedDialogs dialogs;
+    st.dialogs = &dialogs;
+    app::Commands commands = app::standardCommands();
+    app::gui::kuldofrm window(st, commands);
+    app::gui::ProgramWindows windows(st);
+    st.windows = &windows;
+    const auto dir = testsupport::scratchDir();
+    st.run.CfgFile = (dir / "kuldo.cfg").string();
+    const auto book = dir / "network.xlsx";
+    // Rows 3 and 4: manholes, ground levels, length, inverts, diameter, slope.
+    const std::vector<std::vector<std::string>> rows = {
+        {"MH1", "MH2", "100", "99.5", "50", "98", "97.7", "200", "0.006"},
+        {"MH2", "MH3", "99.5", "99", "60", "97.6", "97.2", "300", "0.0067"},
+    };
+    std::vector<std::string> cells{"Import"};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            cells.insert(cells.end(),
+                         {std::string(1, static_cast<char>('A' + c)) + std::to_string(r + 3),
+                          c < 2 ? "s" : "n", rows[r][c]});
+    testsupport::xlsx("make", book, cells);
+    app::gui::ZUZUDEZ1& panel = *window.ZUZUDEZ11;
+    ASSERT_FALSE(panel.Combo6->isEnabled()) << "before Start";
+
+    panel.Command46->click();
+    QApplication::processEvents();
+    app::gui::Form7* f = windows.form7();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Option1[4]->isChecked());
+    dialogs.files.push_back(book.string());
+    f->Command20->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
+    EXPECT_EQ(st.tables.nL, 2);
+    EXPECT_EQ(windows.form7(), nullptr) << "the window closes";
+    EXPECT_TRUE(panel.Combo6->isEnabled());
+    panel.Combo6->setCurrentIndex(3);
+    emit panel.Combo6->activated(3);
+    EXPECT_EQ(st.settings.SysType, 3.0) << "Water";
 }
 
 // "OK" on a workbook whose workbook part lists no sheet ended the program

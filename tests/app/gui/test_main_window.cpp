@@ -1,7 +1,7 @@
 #include "app/commands.h"
+#include "app/gui/command_panel.h"
 #include "app/gui/main_window.h"
 #include "app/gui/outline_shape.h"
-#include "app/gui/command_panel.h"
 #include "app/guide.h"
 #include "app/panel_layout.h"
 #include "model/progress.h"
@@ -78,7 +78,9 @@ TEST_F(MainWindowTest, startsWithTheSplashOverTheHiddenPanel)
     EXPECT_TRUE(panel->Text2->toPlainText().isEmpty());
 }
 
-TEST_F(MainWindowTest, aClickOnTheSplashShowsThePanelWithItsNineButtonsEnabled)
+// "Asbuilt", "Asbuilt- dia" and " Depth-Velocity" were once enabled before
+// "Start", where they could only fail on the missing drawing.
+TEST_F(MainWindowTest, aClickOnTheSplashShowsThePanelWithItsSixButtonsEnabled)
 {
     clickSplash();
     EXPECT_FALSE(window->Picture1->isVisible());
@@ -89,9 +91,8 @@ TEST_F(MainWindowTest, aClickOnTheSplashShowsThePanelWithItsNineButtonsEnabled)
     for (const QPushButton* b : buttons)
         if (b->isEnabled())
             enabled.insert(b->objectName());
-    EXPECT_EQ(enabled,
-              (std::set<QString>{"Command10", "Command46", "Command9", "Command42", "Command38",
-                                 "Command29", "Command26", "Command39", "Command43"}));
+    EXPECT_EQ(enabled, (std::set<QString>{"Command10", "Command46", "Command29", "Command26",
+                                          "Command39", "Command43"}));
     EXPECT_FALSE(panel->Combo2->isEnabled());
     EXPECT_FALSE(panel->Combo6->isEnabled());
     EXPECT_EQ(panel->focused(), "Command10");

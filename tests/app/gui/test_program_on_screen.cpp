@@ -2,41 +2,52 @@
 // program places them) on the sample drawing, on a real X screen of a set
 // size: CTest runs these under a virtual X display of 1280x1024, 1600x1200
 // and 1920x1080 (KULDO_SCREEN names the size); the offscreen runs skip them.
-// With KULDO_SCREENSHOTS naming a folder, the run also writes the pictures
-// of the README there (tools/screenshots).
-#include "app/commands.h"
-#include "app/gui/main_window.h"
-#include "app/gui/window_places.h"
+// Then the secondary windows the panel's commands open, beside the main
+// window and, once moved and closed, where the user left them. With
+// KULDO_SCREENSHOTS naming a folder, the run also writes the pictures of the
+// README there (tools/screenshots) and one of the screen with every window.
 #include "app/gui/command_panel.h"
-#include "model/state.h"
+#include "app/gui/program_windows.h"
+#include "app/gui/window_places.h"
+#include "main_and_drawing.h"
 #include "panel_checks.h"
-#include "platform/cad/gui/drawing_window.h"
 #include "support/fixtures.h"
-#include "support/recorder.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QThread>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
-// Runs the event loop until both windows are on the screen (at most a few
-// seconds: a window manager may take a moment).
-bool exposed(const QWidget& a, const QWidget& b)
+// Runs the event loop until the windows are on the screen (at most five
+// seconds: a window manager, or an X server busy with other runs, may take a
+// moment). Counting rounds of the loop instead gave up within milliseconds
+// when no event was waiting, and the test failed on a loaded machine.
+bool exposed(std::initializer_list<const QWidget*> windows)
 {
-    for (int k = 0; k < 100; ++k) {
-        if (a.windowHandle()->isExposed() && b.windowHandle()->isExposed())
-            return true;
+    QElapsedTimer waited;
+    waited.start();
+    while (!std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->windowHandle() != nullptr && w->windowHandle()->isExposed();
+    })) {
+        if (waited.elapsed() > 5000)
+            return false;
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
     }
-    return false;
+    return true;
 }
 
 void click(QWidget* w)
@@ -51,37 +62,63 @@ void click(QWidget* w)
     QApplication::processEvents();
 }
 
+// The program as it starts, with places never remembered: the sample drawing
+// open, both windows placed.
+struct OnScreen : testsupport::MainAndDrawing {
+    std::filesystem::path scratch = testsupport::scratchDir();
+    QSettings places{QString::fromStdString((scratch / "windows.ini").string()),
+                     QSettings::IniFormat};
+
+    OnScreen()
+    {
+        // A copy: the windows write the settings file when they close.
+        std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"), scratch / "kuldo.cfg",
+                                   std::filesystem::copy_options::overwrite_existing);
+        st.run.CfgFile = (scratch / "kuldo.cfg").string();
+        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+        app::gui::openWindows(window, drawing, places);
+    }
+    // "Start", "Get Data" and "Solve" clicked.
+    void solve()
+    {
+        click(window.Picture1);
+        click(window.ZUZUDEZ11->Command10);
+        click(window.ZUZUDEZ11->Command16);
+        click(window.ZUZUDEZ11->Command12);
+    }
+};
+
+// The visible window of the program with that object name; nullptr when none is.
+QWidget* windowNamed(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+// Whether the test runs on the X screen KULDO_SCREEN names.
+bool onTheNamedScreen()
+{
+    return !qEnvironmentVariable("KULDO_SCREEN").isEmpty()
+           && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 TEST(ProgramOnScreen, theWindowsShareTheScreenAndEveryControlCanBeRead)
 {
-    const QString size = qEnvironmentVariable("KULDO_SCREEN");
-    if (size.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!onTheNamedScreen())
         GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
+    const QString size = qEnvironmentVariable("KULDO_SCREEN");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     ASSERT_EQ(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), size);
 
-    // As the program starts, with places never remembered.
-    model::State st;
-    testsupport::ScriptedDialogs dialogs;
-    st.dialogs = &dialogs;
-    cad::Application host;
-    app::Commands commands = app::standardCommands();
-    app::gui::kuldofrm window(st, commands);
-    cad::gui::DrawingWindow drawing(host, &st.cad.host, dialogs);
-    st.run.CfgFile = testsupport::fixture("kuldo_default.cfg").string();
-    host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
-    const auto scratch = testsupport::scratchDir();
-    QSettings places(QString::fromStdString((scratch / "windows.ini").string()),
-                     QSettings::IniFormat);
-    app::gui::openWindows(window, drawing, places);
-    ASSERT_TRUE(exposed(window, drawing));
-
-    click(window.Picture1);
-    click(window.ZUZUDEZ11->Command10);
-    click(window.ZUZUDEZ11->Command16);
-    click(window.ZUZUDEZ11->Command12);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{});
+    OnScreen p;
+    app::gui::kuldofrm& window = p.window;
+    cad::gui::DrawingWindow& drawing = p.drawing;
+    ASSERT_TRUE(exposed({&window, &drawing}));
+    p.solve();
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{});
     EXPECT_EQ(window.ZUZUDEZ11->Combo4->currentText(), "SEWER");
-
     const QRect main = window.frameGeometry();
     const QRect draw = drawing.frameGeometry();
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
@@ -105,6 +142,62 @@ TEST(ProgramOnScreen, theWindowsShareTheScreenAndEveryControlCanBeRead)
         EXPECT_TRUE(s->grabWindow(0, both.x(), both.y(), both.width(), both.height())
                         .save(shots + QStringLiteral("/windows.png")));
     }
+}
+
+// The secondary windows once opened at the screen's corner, over the main
+// window.
+TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWereLeft)
+{
+    if (!onTheNamedScreen())
+        GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
+    OnScreen p;
+    app::gui::SecondaryPlaces secondary(p.window, p.places);
+    app::gui::ProgramWindows windows(p.st);
+    p.st.windows = &windows;
+    ASSERT_TRUE(exposed({&p.window, &p.drawing}));
+    p.solve();
+    const QRect main = p.window.frameGeometry();
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    app::gui::ZUZUDEZ1& panel = *p.window.ZUZUDEZ11;
+    const std::pair<QPushButton*, const char*> cases[] = {
+        {panel.Command11, "Form1"}, // Project
+        {panel.Command14, "Form3"}, // SEWER
+        {panel.Command13, "Form2"}, // View
+        {panel.Command26, "Form4"}, // ..
+        {panel.Command9, "Form5"},  // Asbuilt
+        {panel.Command46, "Form7"}, // Import  Syncron
+    };
+    for (const auto& [button, name] : cases) {
+        click(button);
+        const QWidget* w = windowNamed(name);
+        ASSERT_NE(w, nullptr) << name;
+        ASSERT_TRUE(exposed({w})) << name;
+        const QRect r = w->frameGeometry();
+        EXPECT_FALSE(r.intersects(main)) << name;
+        EXPECT_TRUE(free.contains(r)) << name;
+    }
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{});
+    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
+    const QString dir = shots.isEmpty() ? QString::fromStdString(p.scratch.string()) : shots;
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        dir
+        + QStringLiteral("/secondary_windows_%1.png").arg(qEnvironmentVariable("KULDO_SCREEN"))));
+
+    // Moved, closed and opened again: where the user left it.
+    QPointer<QWidget> project = windowNamed("Form1");
+    const QPoint left = free.bottomRight() - QPoint(project->width() + 40, project->height() + 60);
+    project->move(left);
+    QApplication::processEvents();
+    project->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(project.isNull());
+    click(panel.Command11);
+    ASSERT_NE(windowNamed("Form1"), nullptr);
+    EXPECT_EQ(windowNamed("Form1")->pos(), left);
+    secondary.rememberOpen();
+    EXPECT_EQ(p.places.value(QStringLiteral("Form1/position")).toPoint(), left);
+    EXPECT_TRUE(p.places.contains(QStringLiteral("Form3/position")));
 }
 
 } // namespace

@@ -1,12 +1,8 @@
 // The places of the main window and the drawing window kept for the next
 // start, and a remembered place that the screen no longer holds.
-#include "app/commands.h"
-#include "app/gui/main_window.h"
 #include "app/gui/window_places.h"
-#include "model/state.h"
-#include "platform/cad/gui/drawing_window.h"
+#include "main_and_drawing.h"
 #include "support/fixtures.h"
-#include "support/recorder.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -18,14 +14,7 @@
 namespace {
 
 // One start of the program's windows.
-struct Start {
-    model::State st;
-    testsupport::ScriptedDialogs dialogs;
-    cad::Application host;
-    app::Commands commands = app::standardCommands();
-    app::gui::kuldofrm window{st, commands};
-    cad::gui::DrawingWindow drawing{host, &st.cad.host, dialogs};
-
+struct Start : testsupport::MainAndDrawing {
     explicit Start(QSettings& places)
     {
         app::gui::openWindows(window, drawing, places);

@@ -1,10 +1,15 @@
+#include "app/program_fixture.h"
 #include "model/progress.h"
 #include "platform/keys/x11_keyboard.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <utility>
 
 // Last: Xlib defines macros (None, True, False) that clash with other headers.
 #include <X11/Xlib.h>
@@ -45,19 +50,53 @@ TEST(X11Keyboard, nothingIsPressedWhenNoDisplayCanBeOpened)
     EXPECT_EQ(keyboard.read(), keys::KeyStateArray{});
 }
 
-TEST(X11Keyboard, escIsDownWhileHeldOnTheXServerAndUpAfterRelease)
-{
-    if (std::getenv("DISPLAY") == nullptr)
-        GTEST_SKIP() << "no X display";
-    Display* d = XOpenDisplay(nullptr);
-    if (d == nullptr)
-        GTEST_SKIP() << "the X display cannot be opened";
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(d, &event, &error, &major, &minor)) {
-        XCloseDisplay(d);
-        GTEST_SKIP() << "the X server has no XTEST";
+// The X server's XTest extension, pressing and releasing Esc as a user
+// does; unavailable without a display or without XTest.
+class FakeEsc {
+public:
+    FakeEsc()
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            return;
+        m_display = XOpenDisplay(nullptr);
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (m_display != nullptr && XTestQueryExtension(m_display, &event, &error, &major, &minor))
+            m_esc = XKeysymToKeycode(m_display, XK_Escape);
     }
-    const KeyCode esc = XKeysymToKeycode(d, XK_Escape);
+    ~FakeEsc()
+    {
+        if (m_display != nullptr)
+            XCloseDisplay(m_display);
+    }
+    FakeEsc(const FakeEsc&) = delete;
+    FakeEsc& operator=(const FakeEsc&) = delete;
+
+    bool usable() const { return m_esc != 0; }
+    void down(bool pressed)
+    {
+        XTestFakeKeyEvent(m_display, m_esc, pressed ? True : False, CurrentTime);
+        XSync(m_display, False);
+    }
+    // Down for `ms` milliseconds, then up.
+    void tap(int ms)
+    {
+        down(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        down(false);
+    }
+
+private:
+    Display* m_display = nullptr;
+    KeyCode m_esc = 0;
+};
+
+// A press released between two polls was once missed: the key map only
+// tells whether the key is down at the moment of the poll.
+TEST(X11Keyboard, escCountsWhileHeldAndOnceAfterAPressBetweenTwoPolls)
+{
+    FakeEsc esc;
+    if (!esc.usable())
+        GTEST_SKIP() << "no X display with XTEST";
 
     // A loop's progress polls the real keyboard at every new percent.
     keys::X11Keyboard keyboard;
@@ -66,16 +105,60 @@ TEST(X11Keyboard, escIsDownWhileHeldOnTheXServerAndUpAfterRelease)
     EXPECT_FALSE(progress.step(1, 100));
     EXPECT_EQ(keyboard.read()[1], 0);
 
-    XTestFakeKeyEvent(d, esc, True, CurrentTime);
-    XSync(d, False);
+    esc.down(true);
     EXPECT_TRUE(progress.step(2, 100));
     EXPECT_NE(keyboard.read()[1], 0);
     EXPECT_TRUE(progress.step(3, 100)); // still held at the next poll
-
-    XTestFakeKeyEvent(d, esc, False, CurrentTime);
-    XSync(d, False);
+    esc.down(false);
     EXPECT_FALSE(progress.step(4, 100));
-    XCloseDisplay(d);
+
+    esc.tap(50);
+    EXPECT_TRUE(progress.step(5, 100));
+    EXPECT_FALSE(progress.step(6, 100)) << "the press counts once";
+
+    esc.tap(50); // before the next command starts: it does not count
+    model::Progress next(nullptr, &keyboard, {});
+    next.begin();
+    EXPECT_FALSE(next.step(1, 100));
+}
+
+// "Solve" on the sample drawing with the X keyboard, Esc tapped for 50 ms
+// between two polls while the network check or the design runs. Such a press
+// was once missed, and a held Esc stopped the command with status "Error"
+// and nothing in the log.
+TEST(X11Keyboard, aFiftyMillisecondEscStopsSolveAndTheLogSaysSo)
+{
+    FakeEsc esc;
+    if (!esc.usable())
+        GTEST_SKIP() << "no X display with XTEST";
+    const std::pair<const char*, const char*> cases[] = {
+        {"Check data", "Cancel"},
+        {"Invert Calculation", "Invert Calculation cancelled (Esc): the network is not solved"},
+    };
+    for (const auto& [during, last] : cases) {
+        testsupport::Program p;
+        p.host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+        p.click("Command10"); // Start
+        p.click("Command16"); // Get Data
+        keys::X11Keyboard keyboard;
+        p.st.keyboard = &keyboard;
+        bool tapped = false;
+        p.panel.onStatus = [&](const std::string& text) {
+            if (!tapped && text == during) {
+                tapped = true;
+                esc.tap(50);
+            }
+        };
+        p.click("Command12"); // Solve
+        ASSERT_TRUE(tapped) << during;
+        const auto log = p.panel.logLines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Cancel"), 1) << during;
+        EXPECT_EQ(log.back(), last) << during;
+        EXPECT_FALSE(p.logged("Solve...")) << during;
+        EXPECT_EQ(p.panel.StatusPane(), "Ready") << during;
+        EXPECT_NE(p.st.run.Solved, 2) << during;
+        EXPECT_FALSE(p.panel.enabled("Command13")) << "no results to view";
+    }
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "app/gui/caption_fit.h"
 #include "app/gui/program_windows.h"
 #include "model/stages.h"
-#include "settings/gui/project_window.h"
 #include "settings/gui/infiltration_window.h"
+#include "settings/gui/project_window.h"
 #include "settings/messages.h"
 #include "settings/project_form_fixture.h"
 #include "support/drawing.h"
@@ -130,7 +130,9 @@ struct Form1Test : ::testing::Test {
     }
 };
 
-TEST_F(Form1Test, opensWithItsEightTabsOnTitleAndNoContentShown)
+// The window once opened on an empty "Title" tab, filled only when a tab was
+// clicked.
+TEST_F(Form1Test, opensWithItsEightTabsOnTheTitleTabFilledFromTheSettings)
 {
     ASSERT_NE(form(), nullptr);
     EXPECT_TRUE(form()->isVisible());
@@ -141,15 +143,17 @@ TEST_F(Form1Test, opensWithItsEightTabsOnTitleAndNoContentShown)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(form()->tabs->tabText(i).toStdString(), tabs[i]);
     EXPECT_EQ(form()->tabs->currentIndex(), 0);
-    EXPECT_FALSE(form()->Frame3->isVisible());
+    EXPECT_TRUE(form()->Frame3->isVisible());
+    EXPECT_EQ(form()->Frame3->title(), "Title");
+    EXPECT_EQ(caption(0), "Project :");
+    EXPECT_EQ(box(0), "Town sewer");
     EXPECT_FALSE(form()->Frame1->isVisible());
     EXPECT_FALSE(form()->Command1->isVisible());
     EXPECT_EQ(d.st.settings.LPCD1, 150) << "read from the first settings text";
 
+    type(0, "Harbour sewer");
     clickTab(kTitle);
-    EXPECT_TRUE(form()->Frame3->isVisible());
-    EXPECT_EQ(form()->Frame3->title(), "Title");
-    EXPECT_EQ(box(0), "Town sewer");
+    EXPECT_EQ(d.st.settings.ProjTitle, "Harbour sewer") << "the tab shown is stored";
 
     Form1* first = form();
     project();

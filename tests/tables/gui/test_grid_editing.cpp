@@ -132,6 +132,28 @@ TEST_F(WindowEditing, aTypedDiameterReachesTheLineAndClickingThroughStoresNothin
     EXPECT_EQ(saved("typed.dxf").at("1 SEWER 9"), "250");
 }
 
+// Typing into a clicked cell once appended to its text: 101.66 typed over
+// 101 was stored as 101101.66 and copied to the downstream ends of the two
+// lines entering the manhole.
+TEST_F(WindowEditing, typingIntoAClickedCellReplacesItsText)
+{
+    command("Command14");
+    const std::int32_t groundUp = colOf(37);
+    press(4, groundUp); // line 3, leaving MH3, which lines 1 and 2 enter
+    EXPECT_EQ(w->txtEdit->selectedText(), w->txtEdit->text());
+    for (const char ch : std::string("101.66"))
+        key(0, Qt::NoModifier, QString(QChar(ch)));
+    EXPECT_EQ(w->txtEdit->text(), "101.66");
+    press(5, groundUp); // the next cell: the typed one is stored
+    EXPECT_EQ(p.st.tables.Lines[3].GrUp, 101.66F);
+    EXPECT_EQ(g().text(2, groundUp + 1), "101.66") << "line 1's downstream end";
+    EXPECT_EQ(g().text(3, groundUp + 1), "101.66") << "line 2's downstream end";
+    const auto lines = saved("typed.dxf");
+    EXPECT_EQ(lines.at("3 start"), "30,0,101.66");
+    EXPECT_EQ(lines.at("1 end"), "30,0,101.66");
+    EXPECT_EQ(lines.at("2 end"), "30,0,101.66");
+}
+
 TEST_F(WindowEditing, theEditorsKeys)
 {
     command("Command14");

@@ -107,8 +107,9 @@ TEST_F(ProfileWindow, viewShowsTheSheetAcrossTheCanvasAndTheZoomGrowsItAboutTheM
     EXPECT_GT(view.left, 0); // a margin on either side
     EXPECT_LT(view.right, width - 1);
     const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
         EXPECT_TRUE(form->grab().save(shots + QStringLiteral("/profile.png")));
+    }
 
     auto* zoom = child<QScrollBar>("HScroll1");
     zoom->triggerAction(QAbstractSlider::SliderSingleStepSub); // one step in
