@@ -6,6 +6,7 @@
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -76,15 +77,20 @@ std::int32_t Block::Count() const
     return static_cast<std::int32_t>(def.entities.size() - def.erasedCount);
 }
 
-std::vector<Entity> Block::entities() const
+std::vector<Entity> Block::entities(std::int32_t from) const
 {
     Database& db = dbOf(m_doc);
     const BlockDef& def = db.blocks[index()];
+    const std::int32_t live = Count();
     std::vector<Entity> out;
-    out.reserve(def.entities.size() - def.erasedCount);
-    for (RecId id : def.entities)
-        if (!db.recs[id].erased)
-            out.emplace_back(m_doc, id);
+    if (from >= live)
+        return out;
+    const auto wanted = static_cast<std::size_t>(live - std::max(from, 0));
+    out.reserve(wanted);
+    for (auto it = def.entities.rbegin(); it != def.entities.rend() && out.size() < wanted; ++it)
+        if (!db.recs[*it].erased)
+            out.emplace_back(m_doc, *it);
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

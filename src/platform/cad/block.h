@@ -34,8 +34,11 @@ public:
     Point Origin() const;
     bool IsLayout() const; // model space or a paper space
     std::int32_t Count() const;
-    std::vector<Entity> entities() const; // in drawing order, erased ones left out
-    void Delete();                        // kBlockReferenced while referenced or a space
+    // The entities from position `from` (0 the first, as Count counts them)
+    // to the last, in drawing order, erased ones left out. Read from the
+    // end: the entities added since Count() was read cost only their number.
+    std::vector<Entity> entities(std::int32_t from = 0) const;
+    void Delete(); // kBlockReferenced while referenced or a space
 
     Entity AddLine(const Point& start, const Point& end);
     Entity AddCircle(const Point& center, double radius);

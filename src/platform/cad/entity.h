@@ -6,6 +6,7 @@
 // not have throws cad::Error 438; an erased entity throws kObjectErased.
 #pragma once
 
+#include "platform/cad/geometry/shapes.h"
 #include "platform/cad/point.h"
 #include "platform/cad/xdata.h"
 
@@ -142,6 +143,18 @@ public:
     // its colour; lines that meet share their end points exactly. The region
     // stays. Other kinds fail with 438.
     std::vector<Entity> Explode() const;
+    // The box of what the entity shows, in its container's coordinates: a
+    // text's rectangle (geometry/text_box.h), a block reference's contents
+    // and visible attributes, a viewport's frame. None when it shows nothing
+    // (a reference to an empty block, a kind the host does not draw).
+    std::optional<geom::Box> GetBoundingBox() const;
+    // Moves the entity in the drawing's plane by to - from (z is not read):
+    // the points of a line, point, circle, arc, text, attribute (definition),
+    // solid, trace, 3D face, shape, light-weight polyline or polyline (its
+    // vertices), a block reference with its attributes, a viewport's frame
+    // (the view it shows stays). Other kinds fail with 438; an entity drawn
+    // in a plane other than the drawing's (extrusion not +z) with 438 too.
+    void Move(const Point& from, const Point& to);
 
     // --- viewport
     double Width() const;

@@ -1,5 +1,5 @@
-// Geometry members of entities and containers: IntersectWith, Area, Explode
-// and AddRegion, over the plan geometry of geometry/.
+// Geometry members of entities and containers: IntersectWith, Area, Explode,
+// GetBoundingBox, Move and AddRegion, over the plan geometry of geometry/.
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
@@ -7,12 +7,15 @@
 #include "platform/cad/entity_factory.h"
 #include "platform/cad/entity_geometry.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/geometry/box.h"
 #include "platform/cad/geometry/intersect.h"
 #include "platform/cad/geometry/regions.h"
+#include "platform/cad/record_access.h"
 #include "platform/cad/session.h"
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace cad {
 
@@ -45,7 +48,96 @@ std::vector<double> flat(const std::vector<Point>& pts)
     return out;
 }
 
+constexpr int kOnePoint[] = {10};
+constexpr int kTwoPoints[] = {10, 11};
+constexpr int kFourPoints[] = {10, 11, 12, 13};
+
+// The codes of the x of each point Move shifts (y is 10 more); none for a
+// polyline, whose own point holds only its elevation (its vertices move).
+std::span<const int> movedPoints(Kind k)
+{
+    switch (k) {
+    case Kind::Line:
+    case Kind::Text:
+    case Kind::Attrib:
+    case Kind::Attdef: return kTwoPoints;
+    case Kind::Solid:
+    case Kind::Trace:
+    case Kind::Face3d: return kFourPoints;
+    case Kind::Point:
+    case Kind::Circle:
+    case Kind::Arc:
+    case Kind::Shape:
+    case Kind::Insert:
+    case Kind::Viewport:
+    case Kind::LwPolyline:
+    case Kind::Vertex: return kOnePoint;
+    case Kind::Polyline: return {};
+    default: throw unsupported("Move");
+    }
+}
+
+// Whether the kind's points are in the entity's own plane (its extrusion).
+bool inOwnPlane(Kind k)
+{
+    return k != Kind::Line && k != Kind::Point && k != Kind::Face3d && k != Kind::Viewport;
+}
+
+void shift(Database& db, RecId id, double dx, double dy)
+{
+    const std::span<const int> codes = movedPoints(db.recs[id].kind);
+    if (codes.empty())
+        return;
+    std::vector<dxf::Tag>& t = db.edit(id);
+    const std::size_t end = dataEnd(t);
+    for (std::size_t i = 0; i < end; ++i)
+        for (const int c : codes)
+            if (t[i].code == c || t[i].code == c + 10) {
+                const double by = t[i].code == c ? dx : dy;
+                t[i].value =
+                    db.store(dxf::formatDouble(dxf::toDouble(t[i].value).value_or(0) + by));
+            }
+}
+
 } // namespace
+
+std::optional<geom::Box> Entity::GetBoundingBox() const
+{
+    kindOf(*this);
+    cad::Document& doc = Document();
+    Database& db = doc.db();
+    Session& session = doc.session();
+    const Rec& r = db.recs[id()];
+    geom::Box box;
+    if (r.parent == 0 && session.index.isSpace(r.block)) {
+        box = extentsOf(session.index.pieces(id()));
+    } else {
+        EntityGeometry geometry(db, session.regions);
+        box = extentsOf(geometry.pieces(id()));
+    }
+    if (geom::isEmpty(box))
+        return std::nullopt;
+    return box;
+}
+
+void Entity::Move(const Point& from, const Point& to)
+{
+    const Kind k = kindOf(*this);
+    Database& db = Document().db();
+    movedPoints(k);
+    if (inOwnPlane(k)
+        && (rec::real(db, id(), 210, 0) != 0 || rec::real(db, id(), 220, 0) != 0
+            || rec::real(db, id(), 230, 1) <= 0))
+        throw Error(kNotSupported, "Move of an entity drawn in another plane than the drawing's");
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    shift(db, id(), dx, dy);
+    const Rec& r = db.recs[id()];
+    for (std::uint32_t c = 0; c < r.childCount; ++c)
+        if (const Kind child = db.recs[r.firstChild + c].kind;
+            child == Kind::Attrib || child == Kind::Vertex)
+            shift(db, r.firstChild + c, dx, dy);
+}
 
 std::vector<double> Entity::IntersectWith(const Entity& other, std::int32_t extend) const
 {

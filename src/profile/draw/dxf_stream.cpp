@@ -2,7 +2,6 @@
 
 #include "model/dxf_records.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace profile {
@@ -50,13 +49,9 @@ void DxfStream::measure()
     m_error.clear();
 }
 
-void DxfStream::reach(double low, double high)
-{
-    m_span.low = std::min(m_span.low, low);
-    m_span.high = std::max(m_span.high, high);
-}
+void DxfStream::reach(double low, double high) { m_span.reach(low, high); }
 
-DxfStream::Span DxfStream::takeSpan() { return std::exchange(m_span, {}); }
+Span DxfStream::takeSpan() { return std::exchange(m_span, {}); }
 
 bool DxfStream::write(const std::vector<std::string>& lines)
 {

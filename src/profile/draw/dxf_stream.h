@@ -10,9 +10,9 @@
 
 #include "platform/cad/dxf/codepage.h"
 #include "platform/files/replace_file.h"
+#include "profile/draw/sheet_span.h"
 
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,13 +42,8 @@ public:
     // Opens no file: records are taken and dropped (finish ends it), so that
     // a sheet can be drawn to learn how high it reaches before it is placed.
     void measure();
-    // The y values (file units) that the records reach, lowest and highest.
-    struct Span {
-        double low = std::numeric_limits<double>::infinity();
-        double high = -std::numeric_limits<double>::infinity();
-        bool empty() const { return low > high; }
-    };
-    // Widens the span by a record reaching from `low` to `high`.
+    // Widens the span of y (file units) the records reach by a record
+    // reaching from `low` to `high`.
     void reach(double low, double high);
     // The span reached since the stream was opened or measuring, or since
     // the last call; then starts a new one.

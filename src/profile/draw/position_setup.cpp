@@ -14,10 +14,11 @@ namespace profile {
 
 namespace {
 
-constexpr int kPathShift = 6;     // path table column of the stored base shift
-constexpr float kInvertFall = 12; // m below the start invert beyond which a rise counts 0
-constexpr double kMarkOffset = 6; // drawing units from a plan line to its mark
-constexpr double kTextPi = 3.14;  // the mark's side takes pi as 3.14
+constexpr int kPathShift = 6;             // path table column of the stored base shift
+constexpr float kInvertFall = 12;         // m below the start invert beyond which a rise counts 0
+constexpr double kMarkOffset = 6;         // drawing units from a plan line to its mark
+constexpr double kTextPi = 3.14;          // the mark's side takes pi as 3.14
+constexpr double kSmallNameHeight = 0.16; // the second lateral name of a sheet-index mark
 const std::string kSheetIndexLayer = "sheet-index";
 
 std::int32_t curLine(const Run& r) { return static_cast<std::int32_t>(r.ps.CurLine); }
@@ -52,17 +53,17 @@ void keyplanPipe(Run& r)
              item.Color, item.Style.str());
 }
 
-void keyplanName(Run& r, std::int16_t mode)
+void keyplanName(Run& r, std::int16_t mode, double height)
 {
     const model::SewerLine& l = model::row(r.st.tables.Lines, curLine(r));
-    txtplot(r, keyX(r, l.X1), keyY(r, l.Y1) / 10, r.ps.TxtColor, 2.5, 0, "", l.Latral.str(), mode);
+    txtplot(r, keyX(r, l.X1), keyY(r, l.Y1) / 10, r.ps.TxtColor, height, 0, "", l.Latral.str(),
+            mode);
 }
 
 void sheetMarks(Run& r)
 {
     ProfileState& ps = r.ps;
     const model::Tables& t = r.st.tables;
-    const model::SewerLine& l = model::row(t.Lines, curLine(r));
     keyplanName(r, kCadEntities);
 
     cad::Point sp, ep;
@@ -82,8 +83,7 @@ void sheetMarks(Run& r)
     const cad::Point mark{(sp.x + ep.x) / 2 - kMarkOffset * std::sin(turn),
                           (sp.y + ep.y) / 2 + kMarkOffset * std::cos(turn), 0};
 
-    txtplot(r, keyX(r, l.X1), keyY(r, l.Y1), ps.TxtColor, 0.16, 0, "", l.Latral.str(),
-            kCadEntities);
+    keyplanName(r, kCadEntities, kSmallNameHeight);
     ++r.markNo;
     const std::string text =
         "Prf-" + std::to_string(model::toInt(model::row(t.Calc, curLine(r)).Sheet + ps.SheetBase))

@@ -16,11 +16,11 @@ void startPosition(Run& r);
 // The pipe on the key plan, in the colour and linetype of drawing item 20.
 void keyplanPipe(Run& r);
 
-// The lateral name at the pipe's start on the key plan (height 2.5).
-void keyplanName(Run& r, std::int16_t mode);
+// The lateral name at the pipe's start on the key plan.
+void keyplanName(Run& r, std::int16_t mode, double height = 2.5);
 
 // The sheet-index marks of a path start: the lateral name in paper space at
-// the key-plan point (heights 2.5 and 0.16), the text "Prf-" S "-(" n ")" in
+// the key-plan point (heights 2.5 and 0.16: both on the key plan), the text "Prf-" S "-(" n ")" in
 // model space six units beside the plan line's midpoint on layer
 // "sheet-index" with its leader from the line's start, and the same text in
 // paper space above the pipe's station (height 5). Numbers count on through

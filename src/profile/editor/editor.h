@@ -13,6 +13,7 @@
 #include "profile/draw/dxf_stream.h"
 #include "profile/draw/engine_steps.h"
 #include "profile/draw/run.h"
+#include "profile/draw/sheet_span.h"
 #include "profile/draw/state.h"
 
 #include <array>
@@ -59,6 +60,9 @@ struct WindowMembers {
     double GripX = 0;
     double GripY = 0;
     bool InsPtSet = false; // an insertion point was picked for the drawing
+    // The y the last sheet drawn into the drawing reaches from InsPt: the
+    // next "Draw" without a pick stands clear of it.
+    Span DrawnSpan;
 };
 
 // The control's design-time properties: plain values kept for whoever sets

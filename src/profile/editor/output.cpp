@@ -13,7 +13,6 @@
 #include "profile/output/profile_blocks.h"
 #include "profile/output/write_back.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace profile::editor {
@@ -22,10 +21,11 @@ namespace {
 
 namespace out = profile::output;
 
-constexpr double kNextSheetRise = 80; // "Draw" without a pick: the next sheet this much higher
-constexpr double kSheetRise = 600;    // "Draw All": each sheet 600 + PlanH higher
-constexpr double kDxfSheetRise = 800; // all-sheets DXF: each sheet 800 higher in the file ...
-constexpr double kDxfSheetGap = 100;  // ... or, for taller sheets, their height and this gap
+// Each sheet stands at least this much higher than the one before: in the
+// drawing 600 + PlanH, in the all-sheets DXF file 800; taller sheets by
+// their height and a gap (sheetRise).
+constexpr double kSheetRise = 600;
+constexpr double kDxfSheetRise = 800;
 constexpr std::int32_t kDrawLayerColour = 23;
 
 } // namespace
@@ -102,10 +102,22 @@ void ProfileOutput::Command21_Click()
     });
 }
 
+double ProfileOutput::leastRise() const { return kSheetRise + ed.st.run.PlanH; }
+
+std::vector<cad::Entity> ProfileOutput::drawSheet()
+{
+    cad::Block paper = cad::use(ed.st.cad.doc).PaperSpace();
+    const std::int32_t before = paper.Count();
+    ed.ps.DrawMode = cadMode();
+    ed.RedrawProfile();
+    return paper.entities(before);
+}
+
 void ProfileOutput::Command37_Click()
 {
     model::State& st = ed.st;
     ProfileState& ps = ed.ps;
+    bool continued = false; // drawn above the sheet drawn before
     drawSteps({
         [&] {
             c.Frame15 = true;
@@ -120,9 +132,9 @@ void ProfileOutput::Command37_Click()
                 cad::use(st.cad.acad).bringToFront();
                 ps.InsPt = cad::use(st.cad.doc).Utility().GetPoint(out::kPickPrompt);
                 ed.m.InsPtSet = true;
-            } else if (ed.c.Option1 >= 0) {
-                // The sheet-length options form one group: one raise.
-                ps.InsPt.y += kNextSheetRise;
+            } else {
+                ps.InsPt.y += leastRise();
+                continued = true;
             }
         },
         [&] {
@@ -137,8 +149,18 @@ void ProfileOutput::Command37_Click()
                 ps.ProfType = 2.0;
                 ps.HeightStep = 0;
             }
-            ps.DrawMode = cadMode();
-            ed.RedrawProfile();
+            const std::vector<cad::Entity> sheet = drawSheet();
+            const Span span = spanOf(sheet, ps.InsPt.y);
+            if (continued) {
+                Span both = ed.m.DrawnSpan;
+                both.reach(span);
+                const double more = sheetRise(both, leastRise()) - leastRise();
+                if (more > 0) {
+                    raise(sheet, more);
+                    ps.InsPt.y += more;
+                }
+            }
+            ed.m.DrawnSpan = span;
         },
         [&] {
             setWindowState(WindowState::Maximised);
@@ -201,21 +223,33 @@ void ProfileOutput::Command44_Click()
         }
         out::layerColours(doc, st.cfg);
         setWindowState(WindowState::Maximised);
+        const double least = leastRise();
+        std::vector<std::vector<cad::Entity>> drawn;
+        Span spans;
         const int sheets = static_cast<int>(ed.c.Combo1.items.size());
         for (int k = 0; k < sheets; ++k) {
             ed.setCombo1(k);
-            ps.InsPt.y += kSheetRise + st.run.PlanH;
+            ps.InsPt.y += least;
             acad.ZoomWindow({ps.InsPt.x - 100, ps.InsPt.y - 100, 0},
                             {ps.InsPt.x + 100, ps.InsPt.y + 100, 0});
             loadSheetForOutput(ed.c.Combo1.ListIndex);
-            ps.DrawMode = cadMode();
-            ed.RedrawProfile();
+            drawn.push_back(drawSheet());
+            ed.m.DrawnSpan = spanOf(drawn.back(), ps.InsPt.y);
+            spans.reach(ed.m.DrawnSpan);
             doc.setMSpace(false);
             // A drawing stopped by Esc or by an error leaves its target set.
             if (ps.DrawMode != kScreen) {
                 ps.DrawMode = kScreen;
                 break;
             }
+        }
+        // Sheets taller than the least rise are spread apart as far as they
+        // reach together, each as much more as it stands above the point.
+        const double more = sheetRise(spans, least) - least;
+        if (more > 0) {
+            for (std::size_t k = 0; k < drawn.size(); ++k)
+                raise(drawn[k], more * static_cast<double>(k + 1));
+            ps.InsPt.y += more * static_cast<double>(drawn.size());
         }
     } catch (const cad::Error& e) {
         ps.DrawMode = kScreen;
@@ -293,11 +327,9 @@ std::optional<double> ProfileOutput::dxfSheetRise()
             return std::nullopt;
         }
     }
-    const DxfStream::Span span = ed.m_dxf.takeSpan();
+    const Span span = ed.m_dxf.takeSpan();
     (void)ed.m_dxf.finish();
-    if (span.empty())
-        return kDxfSheetRise;
-    return std::max(kDxfSheetRise, span.high - span.low + kDxfSheetGap);
+    return sheetRise(span, kDxfSheetRise);
 }
 
 void ProfileOutput::finishDxf()

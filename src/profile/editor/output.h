@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model/report.h"
+#include "platform/cad/entity.h"
 #include "profile/editor/editor.h"
 
 #include <cstdint>
@@ -68,6 +69,11 @@ private:
     // screen), no connection shows "Make DXF or Connect to ACAD", a closed
     // drawing ends quietly, any other error goes on with the next step.
     void drawSteps(const std::vector<std::function<void()>>& steps);
+    // The least rise from one sheet in the drawing to the next: 600 + PlanH.
+    [[nodiscard]] double leastRise() const;
+    // Draws the loaded sheet into the drawing's paper space at InsPt as the
+    // drawing panel chose; the entities it added.
+    [[nodiscard]] std::vector<cad::Entity> drawSheet();
     void setWindowState(WindowState s);
     // "Del Block", then the redraw; false when the drawing refused a
     // deletion (shown) and nothing was redrawn.
@@ -78,8 +84,8 @@ private:
     // Opens the file and writes its head; false (shown) when it cannot.
     [[nodiscard]] bool openDxf(const std::string& file);
     // Draws every sheet into no file to learn how far apart the sheets of
-    // the all-sheets file must stand: 800, or the height the sheets reach
-    // together and a gap when that is more (a higher band, the plan strip).
+    // the all-sheets file must stand (sheetRise: at least 800; a higher
+    // band, the plan strip reach further).
     // None when a sheet could not be drawn (Esc, or an error it showed).
     [[nodiscard]] std::optional<double> dxfSheetRise();
     void finishDxf();

@@ -1,6 +1,7 @@
 // Geometry members of entities through the document API: IntersectWith,
 // regions (AddRegion, area, Explode, erasing and selecting them, left out of
-// saved files), polyline areas, and the extents of inserts with attributes.
+// saved files), polyline areas, the extents of inserts with attributes, the
+// box of one entity (GetBoundingBox) and Move.
 #include "cad_test_util.h"
 
 #include "platform/cad/database.h"
@@ -176,6 +177,65 @@ TEST(Extents, OfAnInsertHoldItsPlacedBlockAndItsAttributes)
     EXPECT_DOUBLE_EQ(b.minY, 198.0);
     EXPECT_DOUBLE_EQ(b.maxX, 103.0 + 4.0); // attribute at x 103, height 1, four characters
     EXPECT_DOUBLE_EQ(b.maxY, 202.0);
+}
+
+// Each kind a profile sheet holds moves whole: its box follows, an insert
+// takes its attributes along, a viewport its frame but not the view it
+// shows; the file written holds the moved points.
+TEST(Move, ShiftsEveryPointOfTheEntityAndItsBoxFollows)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto kadr = doc.Blocks().Add({0, 0, 0}, "KADR");
+    kadr.AddLine({0, 0, 0}, {10, 5, 0});
+    kadr.AddAttribute(1, 0, "Dwg", {0, 6, 0}, "DWG", "12");
+    auto paper = doc.PaperSpace();
+    std::vector<Entity> drawn{
+        paper.AddLine({1, 2, 0}, {4, 6, 0}),
+        paper.AddText("Drop", {0, 0, 0}, 2.5),
+        paper.AddSolid({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}),
+        paper.InsertBlock({20, 30, 0}, "KADR", 1, 1, 1, 0),
+        paper.AddPViewport({50, 60, 0}, 40, 20),
+        paper.AddLightWeightPolyline({0, 0, 5, 5, 9, 1}),
+        paper.AddCircle({3, 3, 0}, 1),
+    };
+    drawn[4].setViewCenter({1000, 2000, 0});
+    const std::int32_t before = paper.Count() - 2;
+    EXPECT_EQ(paper.entities(before).size(), 2U); // the last two, in order
+    EXPECT_EQ(paper.entities(before)[0].ObjectName(), drawn[5].ObjectName());
+
+    std::vector<cad::geom::Box> boxes;
+    for (const Entity& e : drawn) {
+        const auto box = e.GetBoundingBox();
+        ASSERT_TRUE(box.has_value()) << e.ObjectName();
+        boxes.push_back(*box);
+    }
+    for (Entity& e : drawn)
+        e.Move({5, 5, 0}, {12, 105, 0});
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const auto box = drawn[k].GetBoundingBox();
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NEAR(box->minX, boxes[k].minX + 7, 1e-9) << drawn[k].ObjectName();
+        EXPECT_NEAR(box->minY, boxes[k].minY + 100, 1e-9) << drawn[k].ObjectName();
+        EXPECT_NEAR(box->maxY, boxes[k].maxY + 100, 1e-9) << drawn[k].ObjectName();
+    }
+    EXPECT_EQ(drawn[4].ViewCenter().x, 1000);
+    EXPECT_EQ(drawn[3].GetAttributes()[0].InsertionPoint().y, 136);
+
+    const auto saved = testsupport::scratchDir() / "moved.dxf";
+    doc.SaveAs(saved);
+    EXPECT_EQ(ezdxf("l=d.layouts.active_layout(); i=l.query('INSERT')[0]; v=[e for e in "
+                    "l.query('VIEWPORT') "
+                    "if e.dxf.id != 1][0]; print(tuple(i.dxf.insert)[:2], "
+                    "tuple(i.attribs[0].dxf.insert)[:2], tuple(v.dxf.center)[:2], "
+                    "tuple(v.dxf.view_center_point)[:2], l.query('LINE')[0].dxf.end[1])",
+                    saved),
+              "(27.0, 130.0) (27.0, 136.0) (57.0, 160.0) (1000.0, 2000.0) 106.0\n");
+
+    // What the drawing cannot move says so.
+    auto ms = doc.ModelSpace();
+    auto region = ms.AddRegion(lines(ms, {{0, 0, 10, 0}, {10, 0, 0, 10}, {0, 10, 0, 0}}))[0];
+    EXPECT_EQ(errorOf([&] { region.Move({0, 0, 0}, {1, 1, 0}); }), cad::kNotSupported);
 }
 
 } // namespace

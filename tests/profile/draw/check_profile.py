@@ -139,8 +139,7 @@ def check_blocks(doc, key, pipes, texts):
         n += 1
         k = key_transform(key, p['base_y'])
         at = k(p['x1'], p['y1'])
-        tenfold = (at[0], 10 * (at[1] - key[8]) + key[8])
-        for height, place in ((2.5, at), (0.16, tenfold)):
+        for height, place in ((2.5, at), (0.16, at)):
             if not any(t.rstrip() == p['lateral'] and abs(h - height) < 1e-9 and near(q, place)
                        for t, q, h in texts):
                 problems.append('lateral name %r height %s missing' % (p['lateral'], height))

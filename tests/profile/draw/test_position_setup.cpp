@@ -159,7 +159,8 @@ TEST(sheetMarks, putsTheMarkSixUnitsBesideTheMidpointWithItsLeader)
 }
 
 // The marks of both strips are numbered on; each has its copy in paper space
-// above its pipe's station, and the lateral name twice on the key plan.
+// above its pipe's station, and the lateral name twice on the key plan. (The
+// small name stood at ten times the key plan's height, far above the sheet.)
 TEST(sheetMarks, numbersTheMarksAcrossBothStripsAndCopiesThemIntoPaperSpace)
 {
     Marks p({0, 0, 0});
@@ -168,7 +169,7 @@ TEST(sheetMarks, numbersTheMarksAcrossBothStripsAndCopiesThemIntoPaperSpace)
     p.ps.End2 = 2;
     EXPECT_EQ(p.draw(profile::kCadBlocks), profile::RunEnd::Done);
     std::vector<std::string> paper;
-    int names = 0;
+    std::vector<cad::Entity> names;
     for (const cad::Entity& e : p.st.cad.PSpace.entities()) {
         if (e.EntityType() != "TEXT")
             continue;
@@ -176,10 +177,17 @@ TEST(sheetMarks, numbersTheMarksAcrossBothStripsAndCopiesThemIntoPaperSpace)
             paper.push_back(e.TextString());
             EXPECT_DOUBLE_EQ(e.Height(), 5);
         }
-        names += e.TextString().rfind("Main", 0) == 0 ? 1 : 0;
+        if (e.TextString().rfind("Main", 0) == 0)
+            names.push_back(e);
     }
     EXPECT_EQ(paper, (std::vector<std::string>{"Prf-4-(1)", "Prf-4-(2)", "Prf-4-(3)"}));
-    EXPECT_EQ(names, 6);
+    ASSERT_EQ(names.size(), 6U);
+    for (std::size_t k = 0; k < names.size(); k += 2) {
+        EXPECT_DOUBLE_EQ(names[k].Height(), 2.5);
+        EXPECT_DOUBLE_EQ(names[k + 1].Height(), 0.16);
+        EXPECT_DOUBLE_EQ(names[k + 1].InsertionPoint().x, names[k].InsertionPoint().x);
+        EXPECT_DOUBLE_EQ(names[k + 1].InsertionPoint().y, names[k].InsertionPoint().y);
+    }
     const auto texts = p.modelTexts();
     ASSERT_EQ(texts.size(), 3U);
     EXPECT_EQ(texts[2].TextString(), "Prf-4-(3)");

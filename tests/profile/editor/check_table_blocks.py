@@ -4,7 +4,9 @@ python3-ezdxf, an independent reader.
 
   check_table_blocks.py FILE INPUTS MODE
       FILE a drawing after "Draw All" with blocks into layout "Profile";
-      INPUTS the run's values ("line|..", "pipe|..", "strip|.." lines);
+      INPUTS the run's values ("line|..", "pipe|..", "strip|.." lines;
+      "spread|LEAST|RISE": the sheets drawn LEAST apart from a point at
+      y 0 were spread to stand RISE apart);
       MODE "attributes" (values in the attributes) or "exploded" (texts in
       their place, the attributes left as defined). Prints the problems
       found, then "ok" when there were none.
@@ -70,6 +72,10 @@ def read(inputs):
                                lines=[int(x) for x in f[8].split(',') if x],
                                dias=[[float(v) for v in x.split()] for x in f[9].split(',')
                                      if x]))
+        elif f[0] == 'spread':
+            least, rise = float(f[1]), float(f[2])
+            for placed in pipes + strips:
+                placed['insy'] *= rise / least
     return lines, pipes, strips
 
 

@@ -80,7 +80,9 @@ TEST(ProfileOutput, drawInAcadColoursTheLayersAndArmsTheDrawingOnlyWithAPoint)
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
 }
 
-TEST(ProfileOutput, drawPicksOnceThenDrawsEachSheet80Higher)
+// "Draw" without a pick raised the next sheet by 80 only, onto the sheet
+// drawn before (sheets are some 700 high).
+TEST(ProfileOutput, drawPicksOnceThenDrawsEachSheetAboveTheOneBefore)
 {
     OutputSample s;
     s.picks.answers = {cad::Point{100, 200, 0}};
@@ -95,7 +97,9 @@ TEST(ProfileOutput, drawPicksOnceThenDrawsEachSheet80Higher)
     s.output->c.Check3 = 0;
     s.output->Command37_Click();
     EXPECT_EQ(s.picks.prompts.size(), 1U);
-    EXPECT_EQ(s.drawnAt, (std::vector<double>{200, 280}));
+    const double least = 200 + 600 + s.st.run.PlanH;
+    EXPECT_EQ(s.drawnAt, (std::vector<double>{200, least}));
+    EXPECT_GE(s.ed->ps.InsPt.y, least);
     EXPECT_TRUE(s.dialogs.messages.empty());
 }
 
@@ -130,7 +134,9 @@ TEST(ProfileOutput, withoutAConnectionDrawAsksForOne)
     EXPECT_EQ(s.dialogs.messages.size(), 2U);
 }
 
-TEST(ProfileOutput, drawAllPutsEverySheetIntoLayoutProfile620Apart)
+// The sheets are drawn 600 and the plan height apart, then spread as far as
+// they reach: sheets of two strips are some 700 high.
+TEST(ProfileOutput, drawAllPutsEverySheetIntoLayoutProfileAtLeast620Apart)
 {
     OutputSample s;
     s.sheets(3);
@@ -139,6 +145,7 @@ TEST(ProfileOutput, drawAllPutsEverySheetIntoLayoutProfile620Apart)
     s.picks.answers = {cad::Point{50, 1000, 0}};
     s.output->Command44_Click();
     EXPECT_EQ(s.drawnAt, (std::vector<double>{1620, 2240, 2860}));
+    EXPECT_GT(s.ed->ps.InsPt.y, 1000 + 3 * 700); // the last sheet's place
     EXPECT_EQ(s.ed->c.Combo1.ListIndex, 2);
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
     EXPECT_EQ(s.doc.ActiveLayout().Name(), "Profile");

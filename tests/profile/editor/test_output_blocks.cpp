@@ -84,6 +84,10 @@ struct BlockSample : testsupport::EditorSample {
         ed->draw.check2 = exploded;
         picks.answers = {cad::Point{0, 0, 0}};
         output->Command44_Click();
+        // The sheets, drawn 600 and the plan height apart, stand as far
+        // apart as they reach.
+        const auto sheets = static_cast<double>(ed->c.Combo1.items.size());
+        o << "spread|" << 600 + st.run.PlanH << '|' << ed->ps.InsPt.y / sheets << '\n';
         o.close();
         doc.SaveAs(file);
     }

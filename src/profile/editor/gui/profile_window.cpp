@@ -198,7 +198,9 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     sync();
 }
 
-Form2::~Form2() = default;
+// The editing controls let go of the editor as they close: they go before
+// it (as children of the window they went after it, and wrote into it freed).
+Form2::~Form2() { delete m_edits; }
 
 ProfileOutput& Form2::output() { return m_outputPanel->output(); }
 

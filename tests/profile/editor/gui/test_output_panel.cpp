@@ -2,10 +2,13 @@
 // solved sample drawing opens the window; "Draw" opens its panel with the
 // draw mode frame, "Line-Text" greys "Explode Attrib", "Draw" there picks a
 // point and draws into paper space, "Draw All" every sheet into layout
-// "Profile", and closing the window asks " Setdata to Plan".
+// "Profile", and closing the window asks " Setdata to Plan". The sheets
+// drawn stand clear of each other, checked with python3-ezdxf
+// (check_sheets.py) on the saved drawing.
 #include "platform/cad/gui/drawing_canvas.h"
 #include "platform/cad/view.h"
 #include "profile/output/messages.h"
+#include "support/ezdxf_check.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -80,8 +85,10 @@ TEST_F(OutputWindow, drawAllPutsEverySheetIntoTheProfileLayoutOneAboveTheOther)
     doc.setActiveLayout(doc.Layouts().Item("Profile"));
     doc.setActiveSpace(0);
     const cad::geom::Box all = cad::spaceExtents(doc, cad::shownSpace(doc));
-    // The sheets stand 600 and the plan height apart.
-    const double top = all.minY + 600 + st.run.PlanH - 5;
+    // The lowest sheet, below the next one's place.
+    const double rise =
+        form->editor().ps.InsPt.y / static_cast<double>(form->editor().c.Combo1.items.size());
+    const double top = all.minY + rise - 50;
     doc.application().ZoomWindow({all.minX, all.minY, 0}, {all.maxX, top, 0});
     cad::gui::DrawingCanvas sheet;
     sheet.resize(1200, 960);
@@ -94,5 +101,128 @@ TEST_F(OutputWindow, closingTheWindowAsksWhetherToWriteThePlan)
     form->close();
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{profile::output::kSetDataToPlan});
 }
+
+// Sheets drawn into the drawing overlapped: "Draw All" stood them 600 and
+// the plan height apart, while a sheet of two strips is about 700 high and
+// its plan viewports ("Plan Draw") reach 230 higher; "Draw" without a pick
+// raised the next sheet by 80 only. And in the block target the small
+// lateral name of each sheet-index mark stood at ten times the key plan's
+// height, far above every sheet.
+struct SheetSpacing : testsupport::SampleOrTown {
+    std::vector<std::int32_t> counts; // paper space's count after each redraw
+
+    void SetUp() override
+    {
+        SampleOrTown::SetUp();
+        profile::editor::ProfileEditor& ed = form->editor();
+        ed.redrawn = [this, shown = ed.redrawn] {
+            if (shown)
+                shown();
+            counts.push_back(st.cad.doc->PaperSpace().Count());
+        };
+        child<QPushButton>("Command21")->click(); // "Draw"
+    }
+
+    // The target, "Plan Draw" and the plan height as the panels set them.
+    void choose(bool blocks, bool plan, int planH)
+    {
+        child<QRadioButton>(blocks ? "Option7" : "Option6")->click();
+        if (child<QCheckBox>("Check5")->isChecked() != plan)
+            child<QCheckBox>("Check5")->click();
+        auto* box = child<QLineEdit>("Text10");
+        typeText(box, std::to_string(planH));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        ASSERT_EQ(st.run.PlanH, planH);
+    }
+
+    // The drawing saved and checked: each redraw after the one `from` that
+    // added to paper space drew one sheet.
+    std::string check(const std::string& name, std::size_t from)
+    {
+        const std::vector<cad::Entity> all = st.cad.doc->PaperSpace().entities();
+        const auto sheets = scratch / (name + ".txt");
+        std::ofstream out(sheets);
+        for (std::size_t k = from; k + 1 < counts.size(); ++k) {
+            for (std::int32_t e = counts[k]; e < counts[k + 1]; ++e)
+                out << all[static_cast<std::size_t>(e)].Handle() << ' ';
+            if (counts[k + 1] > counts[k])
+                out << '\n';
+        }
+        out.close();
+        const auto drawing = scratch / (name + ".dxf");
+        st.cad.doc->SaveAs(drawing);
+        const profile::ProfileState& ps = form->editor().ps;
+        const double scale = st.run.KeyplanScale;
+        return testsupport::pythonScript("tests/profile/editor/check_sheets.py",
+                                         {drawing.string(), sheets.string(),
+                                          std::to_string((ps.KpMaxX - ps.KpMinX) / scale),
+                                          std::to_string((ps.KpMaxY - ps.KpMinY) / scale)});
+    }
+
+    // Each sheet drawn, with key plans and names; none overlaps another
+    // and no name strays from its key plans.
+    void expectClear(const std::string& checked, std::size_t sheets, const std::string& what)
+    {
+        std::istringstream in(checked);
+        std::string word;
+        std::size_t seen = 0;
+        while (in >> word) {
+            if (word == "sheet") {
+                double low = 0, high = 0;
+                int frames = 0, names = 0;
+                in >> word >> low >> high >> frames >> names;
+                ++seen;
+                EXPECT_GT(frames, 0) << what << checked;
+                EXPECT_GT(names, 0) << what << checked;
+            } else {
+                EXPECT_EQ(word, "checked") << what << checked;
+                std::getline(in, word);
+            }
+        }
+        EXPECT_EQ(seen, sheets) << what << checked;
+    }
+};
+
+// Every setting on the sample; on the town the lowest and the tallest sheets.
+TEST_P(SheetSpacing, drawAllStandsTheSheetsClearInEitherTargetWithOrWithoutThePlan)
+{
+    for (const bool blocks : {false, true})
+        for (const bool plan : {false, true})
+            for (const int planH : {20, 160}) {
+                const bool lowest = !blocks && !plan && planH == 20;
+                const bool tallest = blocks && plan && planH == 160;
+                if (GetParam() != 0 && !lowest && !tallest)
+                    continue;
+                const std::string what = std::string(blocks ? "blocks" : "lines")
+                                         + (plan ? " plan " : " ") + std::to_string(planH);
+                choose(blocks, plan, planH);
+                cad::Document& doc = *st.cad.doc;
+                for (cad::Entity e :
+                     doc.Layouts().Add(profile::output::kProfileLayout).block().entities())
+                    e.Erase(); // the sheets of the settings before
+                const std::size_t from = counts.size();
+                picks.answers = {cad::Point{0, 0, 0}};
+                child<QPushButton>("Command44")->click(); // "Draw All"
+                ASSERT_EQ(dialogs.messages, std::vector<std::string>{}) << what;
+                expectClear(check("all", from), form->editor().c.Combo1.items.size(), what);
+            }
+}
+
+TEST_P(SheetSpacing, drawWithoutAPickGoesOnAboveTheSheetDrawnBefore)
+{
+    choose(true, true, 20);
+    const std::size_t from = counts.size() - 1;
+    picks.answers = {cad::Point{0, 0, 0}};
+    child<QPushButton>("Command37")->click(); // "Draw", at the picked point
+    child<QCheckBox>("Check3")->click();      // "Get Insertion point" off
+    child<QPushButton>("Command37")->click();
+    child<QPushButton>("Command37")->click();
+    EXPECT_EQ(picks.prompts.size(), 1U);
+    expectClear(check("draw", from), 3, "draw");
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleAndTown, SheetSpacing, ::testing::Values(0, 1000),
+                         testsupport::SampleOrTown::name);
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "platform/cad/view.h"
 #include "profile/editor/edit_panel.h"
 #include "profile/editor/gui/edit_widgets.h"
-#include "town_generator.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -32,18 +31,7 @@
 
 namespace {
 
-struct WindowButtons : testsupport::ProfileWindowTest, ::testing::WithParamInterface<int> {
-    std::filesystem::path drawing() override
-    {
-        if (GetParam() == 0)
-            return ProfileWindowTest::drawing();
-        const auto town = scratch / "town.dxf";
-        bench::TownOptions o;
-        o.lines = GetParam();
-        bench::writeTown(town, o);
-        return town;
-    }
-
+struct WindowButtons : testsupport::SampleOrTown {
     profile::editor::ProfileEditor& ed() { return form->editor(); }
     model::SewerLine& selected()
     {
@@ -497,9 +485,6 @@ TEST_P(WindowButtons, thePlanButtonsWorkAndTheDxfFilesOpenUnrepaired)
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleAndTown, WindowButtons, ::testing::Values(0, 1000),
-                         [](const auto& info) {
-                             return info.param == 0 ? std::string("sample")
-                                                    : "town" + std::to_string(info.param);
-                         });
+                         testsupport::SampleOrTown::name);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/profile_window.h"
 #include "support/picks.h"
+#include "town_generator.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -130,6 +131,28 @@ struct ProfileWindowTest : ::testing::Test, Program {
             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(ch)));
             QApplication::sendEvent(box, &key);
         }
+    }
+};
+
+// The same on the solved sample (parameter 0) or on a generated town of as
+// many lines as the parameter (the benchmarks' generator, written to a DXF
+// file and opened from disk).
+struct SampleOrTown : ProfileWindowTest, ::testing::WithParamInterface<int> {
+    std::filesystem::path drawing() override
+    {
+        if (GetParam() == 0)
+            return ProfileWindowTest::drawing();
+        const auto town = scratch / "town.dxf";
+        bench::TownOptions o;
+        o.lines = GetParam();
+        bench::writeTown(town, o);
+        return town;
+    }
+
+    // The test's name: "sample" or "town" and the number of lines.
+    static std::string name(const ::testing::TestParamInfo<int>& info)
+    {
+        return info.param == 0 ? std::string("sample") : "town" + std::to_string(info.param);
     }
 };
 
