@@ -202,7 +202,7 @@ void from8sub(Run& r, const BranchCall& call)
     const model::SewerLine& c = model::row(t.Lines, cur);
     // A colour index is whole: the item's field is taken to the nearest one
     // (its default 0.2 gives 0), so that no file gets a fractional colour.
-    const double stubColour = model::roundHalfEven(r.st.cfg.Cfg[kViewColoursItem].VSpace2);
+    const double connectionColour = model::roundHalfEven(r.st.cfg.Cfg[kViewColoursItem].VSpace2);
     const double colour = r.st.cfg.Cfg[kBranchItem].Color;
     const double s = call.side;
     const double xEnd = call.x + 10 * s;
@@ -212,13 +212,13 @@ void from8sub(Run& r, const BranchCall& call)
     const bool rising = y10 + call.invY > 90;
     double w = kRise;
     if (rising) {
-        LINEplot(r, call.x, call.invY, xEnd, call.invY + 2, ps.DrawMode, stubColour, "");
-        LINEplot(r, call.x + s, call.invY + 2, xEnd, call.invY + 7 + o, ps.DrawMode, stubColour,
+        LINEplot(r, call.x, call.invY, xEnd, call.invY + 2, ps.DrawMode, connectionColour, "");
+        LINEplot(r, call.x + s, call.invY + 2, xEnd, call.invY + 7 + o, ps.DrawMode, connectionColour,
                  "");
     } else {
         w = -7 - (static_cast<double>(b.InvDown) - c.InvDown) - c.Dia / 1000.0 - o;
-        LINEplot(r, call.x, call.invY, xEnd, call.invY - 2, ps.DrawMode, stubColour, "");
-        LINEplot(r, xEnd, call.invY - 2, xEnd, call.invY + w, ps.DrawMode, stubColour, "");
+        LINEplot(r, call.x, call.invY, xEnd, call.invY - 2, ps.DrawMode, connectionColour, "");
+        LINEplot(r, xEnd, call.invY - 2, xEnd, call.invY + w, ps.DrawMode, connectionColour, "");
     }
     ps.BranchWork = w;
     if (rising)

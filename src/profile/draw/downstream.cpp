@@ -17,7 +17,7 @@ constexpr int kPumpColour = 14;
 
 // The far end and the crown at the manhole of a connection line of line p leaving at
 // NextInvRel; StubInvY set by the caller.
-void stubShape(ProfileState& ps, const model::SewerLine& p)
+void connectionShape(ProfileState& ps, const model::SewerLine& p)
 {
     ps.StubAngle = pipeAngle(p);
     ps.StubCrownMh = ps.NextInvRel + pipeThickness(p) - 2.0 * p.Slope;
@@ -27,7 +27,7 @@ void stubShape(ProfileState& ps, const model::SewerLine& p)
 }
 
 // The diameter and slope texts of a connection line of line p at x.
-void stubTexts(Run& r, const model::SewerLine& p, double x)
+void connectionTexts(Run& r, const model::SewerLine& p, double x)
 {
     ProfileState& ps = r.ps;
     const auto& cfg = r.st.cfg.Cfg;
@@ -55,7 +55,7 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
     if (named)
         txtplot(r, ps.LabelX + ps.TxtH / 2, ps.StubInvY - 0.7, ps.TxtColor, ps.TxtH, 0, "",
                 "TO " + p.To.trimmed() + suffix, ps.DrawMode);
-    stubTexts(r, p, ps.LabelX + 2);
+    connectionTexts(r, p, ps.LabelX + 2);
     ps.SheetRef = sheetRefOf(r, d);
     if (model::hasLetter(p.Status.str(), 'F') && named)
         txtplot(r, ps.XTo - 3 - ps.TxtH, ps.CrownDownRel + 0.2, kPumpColour, ps.TxtH, 90, "",
@@ -91,17 +91,17 @@ void runEnd(Run& r)
     const model::SewerLine& p = model::row(t.Lines, d);
     ps.StubInvY =
         model::hasLetter(p.Status.str(), 'F') ? ps.NextInvRel : ps.NextInvRel - 10.0 * p.Slope;
-    stubShape(ps, p);
+    connectionShape(ps, p);
     if (ps.DrawDir == 2)
-        stubLine(r, ps.XTo - 1, ps.GrDownRel, ps.XTo - 1, ps.StubCrownMh);
+        connectionLine(r, ps.XTo - 1, ps.GrDownRel, ps.XTo - 1, ps.StubCrownMh);
     else
-        stubLine(r, ps.XTo + 1, ps.NextInvRel, ps.XTo + 1, ps.GrDownRel);
+        connectionLine(r, ps.XTo + 1, ps.NextInvRel, ps.XTo + 1, ps.GrDownRel);
     // An outlet leaves into no pipe: its manhole is closed, nothing named.
     if (d > 0) {
         const double side = ps.DrawDir == 2 ? 1 : -1;
         const double wallX = ps.XTo - side;
-        stubLine(r, ps.XTo + side, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
-        stubLine(r, wallX, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
+        connectionLine(r, ps.XTo + side, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
+        connectionLine(r, wallX, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
         if (ps.DrawMode == kCadBlocks)
             nextLastBlock(r, d, p);
         else
@@ -123,15 +123,15 @@ void outerDown(Run& r)
     const std::int32_t o = model::row(t.Links, static_cast<std::int32_t>(ps.CurLine)).OutDown;
     const model::SewerLine& q = model::row(t.OuterLines, o);
     ps.StubInvY = ps.NextInvRel - 10.0 * q.Slope;
-    stubShape(ps, q);
-    stubLine(r, ps.XTo + 1, ps.GrDownRel, ps.XTo + 1, ps.StubCrownMh);
-    stubLine(r, ps.XTo - 1, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
-    stubLine(r, ps.XTo + 1, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
+    connectionShape(ps, q);
+    connectionLine(r, ps.XTo + 1, ps.GrDownRel, ps.XTo + 1, ps.StubCrownMh);
+    connectionLine(r, ps.XTo - 1, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
+    connectionLine(r, ps.XTo + 1, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
     const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
     if (named)
         txtplot(r, ps.StubEndX + ps.TxtH / 2, ps.StubInvY - 0.7, ps.TxtColor, ps.TxtH, 0, "",
                 "TO " + q.To.trimmed(), ps.DrawMode);
-    stubTexts(r, q, ps.StubEndX + 2);
+    connectionTexts(r, q, ps.StubEndX + 2);
     ps.SheetRef = "Package " + entityPackage(r, t.nL + o, "package");
     if (named)
         txtplot(r, ps.LabelX + 2, ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef,

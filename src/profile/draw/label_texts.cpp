@@ -32,7 +32,7 @@ double printedSheet(const Run& r, std::int32_t line)
     return r.ps.SheetBase + static_cast<double>(model::row(r.st.tables.Calc, line).Sheet);
 }
 
-void stubLine(Run& r, double x1, double y1, double x2, double y2)
+void connectionLine(Run& r, double x1, double y1, double x2, double y2)
 {
     const model::CfgItem& item = r.st.cfg.Cfg[kPipeItem];
     if (isShown(item))

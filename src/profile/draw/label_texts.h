@@ -32,7 +32,7 @@ namespace profile {
 
 // A line of a connection line or wall in the colour and linetype of drawing item 20,
 // when it is shown.
-void stubLine(Run& r, double x1, double y1, double x2, double y2);
+void connectionLine(Run& r, double x1, double y1, double x2, double y2);
 
 // The connection block `name` ("NEXT-LAST", "NEXT-Last") inserted at (x,
 // crownY) with y scale 10 under the run's error handling; Esc right after

@@ -36,10 +36,10 @@ void upstreamStub(Run& r, const model::SewerLine& u)
     ps.StubCrownY = ps.StubInvY + pipeThickness(u);
     const double wall = ps.XFrom + s;
     const double end = ps.XFrom + 10 * s;
-    stubLine(r, wall, ps.GroundY, wall, ps.InvUpRel + dia + ps.StubDrop);
-    stubLine(r, wall, ps.InvUpRel + ps.StubDrop, end, ps.StubInvY);
-    stubLine(r, wall, ps.InvUpRel + ps.StubDrop + dia, end, ps.StubCrownY);
-    stubLine(r, wall, ps.InvUpRel, wall, ps.InvUpRel + ps.StubDrop);
+    connectionLine(r, wall, ps.GroundY, wall, ps.InvUpRel + dia + ps.StubDrop);
+    connectionLine(r, wall, ps.InvUpRel + ps.StubDrop, end, ps.StubInvY);
+    connectionLine(r, wall, ps.InvUpRel + ps.StubDrop + dia, end, ps.StubCrownY);
+    connectionLine(r, wall, ps.InvUpRel, wall, ps.InvUpRel + ps.StubDrop);
     ps.LabelX = ps.XFrom + 18 * s;
 
     const double h = ps.TxtH - 0.5;
@@ -139,7 +139,7 @@ void headWall(Run& r)
 {
     const ProfileState& ps = r.ps;
     const double x = ps.XFrom + upstreamSide(ps);
-    stubLine(r, x, ps.GroundY, x, ps.InvUpRel);
+    connectionLine(r, x, ps.GroundY, x, ps.InvUpRel);
 }
 
 void outerFrom(Run& r)
