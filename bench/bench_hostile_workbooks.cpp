@@ -12,8 +12,8 @@
 #include "app/large_pages.h"
 #include "model/panel.h"
 #include "model/state.h"
+#include "one_file_dialogs.h"
 #include "peak_memory.h"
-#include "platform/ui/dialogs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,21 +24,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Every file question answered with the workbook of the case; the messages kept.
-class CaseDialogs : public ui::SilentDialogs {
-public:
-    explicit CaseDialogs(std::string file) : m_file(std::move(file)) {}
-    std::string openFile(const std::string&, const std::string&, const std::string&) override
-    {
-        return m_file;
-    }
-    void message(const std::string& text, const std::string&) override { shown = text; }
-    std::string shown;
-
-private:
-    std::string m_file;
-};
 
 struct Case {
     const char* name;
@@ -65,7 +50,7 @@ int runCase(const std::string& file)
 {
     model::State st;
     model::PlainPanel panel;
-    CaseDialogs dialogs(file);
+    bench::OneFileDialogs dialogs(file);
     st.dialogs = &dialogs;
     app::Commands commands = app::standardCommands();
     app::initPanel(st, panel, commands);

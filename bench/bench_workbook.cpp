@@ -9,9 +9,9 @@
 #include "app/commands.h"
 #include "app/large_pages.h"
 #include "model/state.h"
+#include "one_file_dialogs.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
-#include "platform/ui/dialogs.h"
 #include "town_generator.h"
 
 #include <chrono>
@@ -22,23 +22,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Every file question answered with the workbook of the benchmark.
-class WorkbookDialogs : public ui::SilentDialogs {
-public:
-    explicit WorkbookDialogs(std::string file) : m_file(std::move(file)) {}
-    std::string openFile(const std::string&, const std::string&, const std::string&) override
-    {
-        return m_file;
-    }
-    std::string saveFile(const std::string&, const std::string&, const std::string&) override
-    {
-        return m_file;
-    }
-
-private:
-    std::string m_file;
-};
 
 // The seconds python3-openpyxl takes to read every cell (read-only mode, its
 // fastest), or -1 when it cannot be run.
@@ -73,7 +56,7 @@ void measure(int lines)
     cad::Application host;
     model::State st;
     model::PlainPanel panel;
-    WorkbookDialogs dialogs(book.string());
+    bench::OneFileDialogs dialogs(book.string());
     st.dialogs = &dialogs;
     const app::Commands commands = app::standardCommands();
     app::initPanel(st, panel, commands);
