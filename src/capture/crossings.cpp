@@ -6,6 +6,8 @@
 #include "capture/messages.h"
 #include "platform/cad/document.h"
 
+#include <array>
+
 namespace capture {
 
 namespace {
@@ -24,12 +26,17 @@ Meeting meeting(const cad::Point& s, const cad::Point& e, const cad::Entity& oth
     return Meeting::Crosses;
 }
 
-void checkLine(Reader& r, const cad::Entity& line, std::int32_t position, const cad::Filter& filter)
+// The fence takes the lines of the sewer layer, then those of "EDIT" (the
+// order of "ss4"): on a drawing fresh from the pen every line lies on "EDIT"
+// by now, and a fence of the sewer layer alone would find no crossing.
+void checkLine(Reader& r, const cad::Entity& line, std::int32_t position,
+               const std::array<cad::Filter, 2>& filters)
 {
     const cad::Point s = line.StartPoint();
     const cad::Point e = line.EndPoint();
     cad::SelectionSet met = cad::freshSet(r.doc, "TEST_SS3");
-    met.SelectByPolygon(cad::kSelectFence, {s.x, s.y, s.z, e.x, e.y, e.z}, filter);
+    for (const cad::Filter& filter : filters)
+        met.SelectByPolygon(cad::kSelectFence, {s.x, s.y, s.z, e.x, e.y, e.z}, filter);
     bool copyFound = false;
     for (cad::Entity other : met.items()) {
         switch (meeting(s, e, other)) {
@@ -59,14 +66,16 @@ ReadEnd checkCrossings(Reader& r, const EditLines& edit)
     r.progress.begin();
     r.out.log(kCheckIntersection);
     r.out.status(kCheckIntersection);
-    const cad::Filter filter{{0, "line"}, {8, upperText(edit.layer)}};
+    const std::array<cad::Filter, 2> filters{
+        cad::Filter{{0, "line"}, {8, upperText(edit.layer)}},
+        cad::Filter{{0, "line"}, {8, "EDIT"}}};
     std::int32_t k = 0;
     for (const cad::Entity& line : edit.lines) {
         if (r.progress.step(++k, n)) {
             model::reportCancel(r.out, r.progress);
             return ReadEnd::Cancelled;
         }
-        checkLine(r, line, k, filter);
+        checkLine(r, line, k, filters);
     }
     return ReadEnd::Done;
 }
