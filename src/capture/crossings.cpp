@@ -12,16 +12,49 @@ namespace capture {
 
 namespace {
 
-// How a line met by the fence of `line` (from s to e) lies to it.
+// The two ends of a line.
+struct Ends {
+    cad::Point s;
+    cad::Point e;
+};
+
+// The ends of every line of "Edit", read once: the check moves lines to
+// "temp" but never moves an end, and each line is met by the fences of
+// several others.
+class LineEnds {
+public:
+    explicit LineEnds(const EditLines& edit) : m_edit(edit)
+    {
+        m_ends.reserve(edit.lines.size());
+        for (const cad::Entity& line : edit.lines)
+            m_ends.push_back({line.StartPoint(), line.EndPoint()});
+    }
+    // Line k's ends (k from 1).
+    const Ends& of(std::int32_t k) const { return m_ends[static_cast<std::size_t>(k - 1)]; }
+    // The ends of a line a fence met.
+    Ends of(const cad::Entity& line) const
+    {
+        const std::int32_t k = m_edit.numberOf(line);
+        return k > 0 ? of(k) : Ends{line.StartPoint(), line.EndPoint()};
+    }
+
+private:
+    const EditLines& m_edit;
+    std::vector<Ends> m_ends;
+};
+
+// How a line met by the fence of a line from s to e lies to it.
 enum class Meeting { Copy, Joins, Crosses };
 
-Meeting meeting(const cad::Point& s, const cad::Point& e, const cad::Entity& other)
+Meeting meeting(const Ends& line, const Ends& other)
 {
-    const cad::Point os = other.StartPoint();
-    const cad::Point oe = other.EndPoint();
-    if ((coincide(os, s) && coincide(oe, e)) || (coincide(os, e) && coincide(oe, s)))
+    const cad::Point& s = line.s;
+    const cad::Point& e = line.e;
+    if ((coincide(other.s, s) && coincide(other.e, e))
+        || (coincide(other.s, e) && coincide(other.e, s)))
         return Meeting::Copy;
-    if (coincide(os, s) || coincide(os, e) || coincide(oe, s) || coincide(oe, e))
+    if (coincide(other.s, s) || coincide(other.s, e) || coincide(other.e, s)
+        || coincide(other.e, e))
         return Meeting::Joins;
     return Meeting::Crosses;
 }
@@ -29,17 +62,18 @@ Meeting meeting(const cad::Point& s, const cad::Point& e, const cad::Entity& oth
 // The fence takes the lines of the sewer layer, then those of "EDIT" (the
 // order of "ss4"): on a drawing fresh from the pen every line lies on "EDIT"
 // by now, and a fence of the sewer layer alone would find no crossing.
-void checkLine(Reader& r, const cad::Entity& line, std::int32_t position,
+void checkLine(Reader& r, const LineEnds& ends, const cad::Entity& line, std::int32_t k,
                const std::array<cad::Filter, 2>& filters)
 {
-    const cad::Point s = line.StartPoint();
-    const cad::Point e = line.EndPoint();
+    const Ends& own = ends.of(k);
+    const cad::Point& s = own.s;
+    const cad::Point& e = own.e;
     cad::SelectionSet met = cad::freshSet(r.doc, "TEST_SS3");
     for (const cad::Filter& filter : filters)
         met.SelectByPolygon(cad::kSelectFence, {s.x, s.y, s.z, e.x, e.y, e.z}, filter);
     bool copyFound = false;
     for (cad::Entity other : met.items()) {
-        switch (meeting(s, e, other)) {
+        switch (meeting(own, ends.of(other))) {
         case Meeting::Copy:
             if (copyFound)
                 other.setLayer("temp");
@@ -50,7 +84,7 @@ void checkLine(Reader& r, const cad::Entity& line, std::int32_t position,
             const std::vector<double> at = line.IntersectWith(other, 0);
             if (at.size() >= 3)
                 r.out.marker({at[0], at[1], at[2]}, kMarkCrossing, kCrossing, 0,
-                             model::sewerLineWhere(line, position));
+                             model::sewerLineWhere(line, k));
             break;
         }
         }
@@ -66,16 +100,16 @@ ReadEnd checkCrossings(Reader& r, const EditLines& edit)
     r.progress.begin();
     r.out.log(kCheckIntersection);
     r.out.status(kCheckIntersection);
-    const std::array<cad::Filter, 2> filters{
-        cad::Filter{{0, "line"}, {8, upperText(edit.layer)}},
-        cad::Filter{{0, "line"}, {8, "EDIT"}}};
+    const std::array<cad::Filter, 2> filters{cad::Filter{{0, "line"}, {8, upperText(edit.layer)}},
+                                             cad::Filter{{0, "line"}, {8, "EDIT"}}};
+    const LineEnds ends(edit);
     std::int32_t k = 0;
     for (const cad::Entity& line : edit.lines) {
         if (r.progress.step(++k, n)) {
             model::reportCancel(r.out, r.progress);
             return ReadEnd::Cancelled;
         }
-        checkLine(r, line, k, filters);
+        checkLine(r, ends, line, k, filters);
     }
     return ReadEnd::Done;
 }

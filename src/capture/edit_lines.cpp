@@ -1,14 +1,19 @@
 #include "capture/edit_lines.h"
 
+#include <algorithm>
+
 namespace capture {
 
 EditLines editLines(const std::string& layer, std::vector<cad::Entity> selected)
 {
     EditLines edit{layer, std::move(selected), {}};
-    edit.numbers.reserve(edit.lines.size());
+    std::uint32_t last = 0;
+    for (const cad::Entity& line : edit.lines)
+        last = std::max(last, line.id());
+    edit.numbers.assign(edit.lines.empty() ? 0 : std::size_t{last} + 1, 0);
     std::int32_t k = 0;
     for (const cad::Entity& line : edit.lines)
-        edit.numbers.emplace(line.id(), ++k);
+        edit.numbers[line.id()] = ++k;
     return edit;
 }
 

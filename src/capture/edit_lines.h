@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace capture {
@@ -17,14 +16,17 @@ namespace capture {
 struct EditLines {
     std::string layer;              // the sewer layer, as the panel names it
     std::vector<cad::Entity> lines; // line k is lines[k - 1]
-    std::unordered_map<std::uint32_t, std::int32_t> numbers; // entity record -> k
+    // By entity record: k, or 0 for a record that is not one of the lines
+    // (a table as long as the records, not a hash: the crossing check and the
+    // walk ask it for every line they meet).
+    std::vector<std::int32_t> numbers;
 
     [[nodiscard]] std::int32_t count() const { return static_cast<std::int32_t>(lines.size()); }
     // The number of a line; 0 for an entity that is not one of the lines.
     [[nodiscard]] std::int32_t numberOf(const cad::Entity& line) const
     {
-        const auto it = numbers.find(line.id());
-        return it == numbers.end() ? 0 : it->second;
+        const std::uint32_t id = line.id();
+        return id < numbers.size() ? numbers[id] : 0;
     }
 };
 
