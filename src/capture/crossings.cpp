@@ -12,37 +12,6 @@ namespace capture {
 
 namespace {
 
-// The two ends of a line.
-struct Ends {
-    cad::Point s;
-    cad::Point e;
-};
-
-// The ends of every line of "Edit", read once: the check moves lines to
-// "temp" but never moves an end, and each line is met by the fences of
-// several others.
-class LineEnds {
-public:
-    explicit LineEnds(const EditLines& edit) : m_edit(edit)
-    {
-        m_ends.reserve(edit.lines.size());
-        for (const cad::Entity& line : edit.lines)
-            m_ends.push_back({line.StartPoint(), line.EndPoint()});
-    }
-    // Line k's ends (k from 1).
-    const Ends& of(std::int32_t k) const { return m_ends[static_cast<std::size_t>(k - 1)]; }
-    // The ends of a line a fence met.
-    Ends of(const cad::Entity& line) const
-    {
-        const std::int32_t k = m_edit.numberOf(line);
-        return k > 0 ? of(k) : Ends{line.StartPoint(), line.EndPoint()};
-    }
-
-private:
-    const EditLines& m_edit;
-    std::vector<Ends> m_ends;
-};
-
 // How a line met by the fence of a line from s to e lies to it.
 enum class Meeting { Copy, Joins, Crosses };
 

@@ -33,4 +33,34 @@ struct EditLines {
 // The lines of `selected` numbered in their order, on the sewer layer `layer`.
 [[nodiscard]] EditLines editLines(const std::string& layer, std::vector<cad::Entity> selected);
 
+// The two ends of a line.
+struct Ends {
+    cad::Point s;
+    cad::Point e;
+};
+
+// The ends of every line of "Edit", read from the drawing once (a line is
+// met by the selections around several others) and read again by whoever
+// moves an end.
+class LineEnds {
+public:
+    explicit LineEnds(const EditLines& edit);
+    // Line k's ends (k from 1).
+    [[nodiscard]] const Ends& of(std::int32_t k) const
+    {
+        return m_ends[static_cast<std::size_t>(k - 1)];
+    }
+    // The ends of a line a selection met; read from the drawing when it is
+    // not one of the lines.
+    [[nodiscard]] Ends of(const cad::Entity& line) const;
+    // Line k's ends read again, after a change to them.
+    void reread(std::int32_t k);
+    // Line k's length, as the drawing gives it.
+    [[nodiscard]] double length(std::int32_t k) const;
+
+private:
+    const EditLines& m_edit;
+    std::vector<Ends> m_ends;
+};
+
 } // namespace capture
