@@ -172,12 +172,11 @@ int main(int argc, char** argv)
                         ? static_cast<double>(std::filesystem::file_size(f.book)) / 1e6
                         : 0.0);
         for (const Mode mode : {Mode::Import, Mode::X1Y1}) {
-            // Each click in a process of its own; the time in milliseconds.
-            const int ms = bench::inChildProcess([&] {
+            // Each click in a process of its own.
+            times[mode == Mode::Import ? 0 : 1].push_back(bench::inChildProcess([&] {
                 QApplication app(argc, argv);
-                return static_cast<int>(clickOk(f, mode, written) * 1000);
-            });
-            times[mode == Mode::Import ? 0 : 1].push_back(ms / 1000.0);
+                return clickOk(f, mode, written);
+            }));
         }
         for (const auto& file : {f.drawing, f.book, f.cfg})
             std::filesystem::remove(file);

@@ -29,8 +29,8 @@
 namespace {
 
 // "Get Data" and "Solve" clicked on the drawing at `path`; their time
-// together in milliseconds.
-int measure(const std::filesystem::path& path, int written)
+// together.
+double measure(const std::filesystem::path& path, int written)
 {
     cad::Application host;
     model::State st;
@@ -51,7 +51,7 @@ int measure(const std::filesystem::path& path, int written)
                 st.tables.nL, st.run.Solved == 2 ? "solved" : "NOT SOLVED", st.tables.nPath,
                 st.tables.nSheet, bench::peakMb());
     std::fflush(stdout);
-    return static_cast<int>((read.wall + solve.wall) * 1000);
+    return read.wall + solve.wall;
 }
 
 } // namespace
@@ -67,8 +67,8 @@ int main(int, char** argv)
     for (const int side : {22, 31, 46}) {
         const int written =
             bench::inChildProcess([&] { return bench::writeTreeDrawing(path, side); });
-        const int ms = bench::inChildProcess([&] { return measure(path, written); });
-        (side == 22 ? first : last) = ms;
+        (side == 22 ? first : last) =
+            bench::inChildProcess([&] { return measure(path, written); });
     }
     std::filesystem::remove(path);
     std::printf("100,000 / 10,000: %.1f\n", first > 0 ? last / first : 0.0);
