@@ -3,8 +3,8 @@
 // DXF and opened from disk, "Start", "Get Data" and "Solve" untimed), each
 // size in a process of its own, the windows offscreen: "View" on the panel,
 // the sheet scroll bar stepped through every sheet (each drawn on the canvas
-// and painted), the same with the labelled profile (Alt+T, type 1), then the
-// output panel ("Draw"): "DXF" (every sheet into one DXF file), "Draw All"
+// and painted) as the window opens (the labelled profile), the same with the
+// data table (Alt+T), then the output panel ("Draw"): "DXF" (every sheet into one DXF file), "Draw All"
 // with "Line-Text" (plain entities into layout "Profile") and "Draw All"
 // with "Block-Attrib" and "Plan Draw" (the block set-up's profile blocks and
 // the plan strip, one viewport per path run). Prints each time for all
@@ -43,7 +43,7 @@
 
 namespace {
 
-const char* const kSteps[] = {"canvas", "labelled", "DXF", "Draw All", "blocks + plan"};
+const char* const kSteps[] = {"canvas", "canvas, table", "DXF", "Draw All", "blocks + plan"};
 constexpr std::size_t kStepCount = std::size(kSteps);
 using Seconds = std::array<double, kStepCount>;
 
@@ -83,7 +83,8 @@ void stepThroughSheets(profile::editor::gui::Form2& form)
     }
 }
 
-// Alt+T on the canvas: the labelled profile and back.
+// Alt+T on the canvas: the profile with its data table in place of the
+// labelled one the window opens with, and back.
 void altT(profile::editor::gui::Form2& form)
 {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_T, Qt::AltModifier);
@@ -140,8 +141,8 @@ Seconds measure(int lines)
     };
     step(0, [&] { stepThroughSheets(*form); });
     altT(*form);
-    if (form->editor().ps.ProfType != 1.0)
-        std::printf("  Alt+T did not show the labelled profile\n");
+    if (form->editor().ps.ProfType != 2.0)
+        std::printf("  Alt+T did not show the data table\n");
     step(1, [&] { stepThroughSheets(*form); });
     altT(*form);
     click(*form, "Command21"); // Draw: the output panel
