@@ -104,14 +104,11 @@ int writeFiles(const Files& f, int lines)
 {
     bench::TownOptions o;
     o.lines = lines;
-    const int written = bench::inChildProcess([&] { return bench::writeTown(f.drawing, o); });
-    bench::inChildProcess([&] {
-        Program p(f.book, f.cfg);
-        p.host.Documents().Open(f.drawing);
-        for (const char* button : {"Command10", "Command16", "Command12", "Command49"})
-            p.click(button);
-        return 0;
-    });
+    const int written = bench::writeTown(f.drawing, o);
+    Program p(f.book, f.cfg);
+    p.host.Documents().Open(f.drawing);
+    for (const char* button : {"Command10", "Command16", "Command12", "Command49"})
+        p.click(button);
     activateSewerSheet(f.book);
     return written;
 }
