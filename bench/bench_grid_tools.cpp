@@ -11,19 +11,16 @@
 // "Info". Prints each time (and the processor time), the peak memory and
 // the 100,000 / 10,000 ratio. Targets at 100,000 lines: the as-built table
 // under 0.5 s, the calculator under 2 s, Find and Info under 50 ms.
-#include "app/commands.h"
 #include "app/gui/program_windows.h"
 #include "app/large_pages.h"
-#include "apart.h"
-#include "model/state.h"
-#include "one_file_dialogs.h"
+#include "each_size.h"
 #include "peak_memory.h"
-#include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "stopwatch.h"
 #include "tables/gui/function_frame.h"
 #include "tables/gui/grid_window.h"
 #include "town_generator.h"
+#include "windowed_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,17 +33,17 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr int kClicks = 1000;
 
-const char* const kTools[] = {"Latral", "Asbuilt", "row click", "SEWER", "calculator", "Find",
-                              "Info"};
+const char* const kTools[] = {"Latral",     "Asbuilt", "row click", "SEWER",
+                              "calculator", "Find",    "Info"};
 constexpr std::size_t kToolCount = std::size(kTools);
 using Seconds = std::array<double, kToolCount>;
 
@@ -59,8 +56,8 @@ void clickCell(QTableView& grid, int row, int col)
     const QModelIndex at = grid.model()->index(row, col);
     grid.scrollTo(at);
     const QPoint p = grid.visualRect(at).center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, grid.viewport()->mapToGlobal(p),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, p, grid.viewport()->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid.viewport(), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, p, grid.viewport()->mapToGlobal(p),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -92,24 +89,13 @@ Seconds measure(int lines)
     o.lines = lines;
     const int written = bench::inChildProcess([&] { return bench::writeTown(drawing, o); });
 
-    cad::Application host;
-    model::State st;
-    model::PlainPanel panel;
-    bench::OneFileDialogs dialogs((dir / (stem + ".xlsx")).string());
-    app::Commands commands = app::standardCommands();
-    app::initPanel(st, panel, commands);
-    st.dialogs = &dialogs;
-    st.run.CfgFile = (dir / (stem + ".cfg")).string();
-    st.cad.host = &host;
-    app::gui::ProgramWindows windows(st);
-    st.windows = &windows;
-    host.Documents().Open(drawing);
+    const auto cfg = dir / (stem + ".cfg");
+    bench::WindowedProgram program(dir / (stem + ".xlsx"), cfg);
+    program.host.Documents().Open(drawing);
     for (const char* b : {"Command10", "Command16", "Command12"})
-        commands.click(st, b);
-    const auto panelClick = [&](const char* b) {
-        commands.click(st, b);
-        processEvents();
-    };
+        program.click(b);
+    app::gui::ProgramWindows& windows = program.windows;
+    bench::OneFileDialogs& dialogs = program.dialogs;
 
     Seconds s{};
     std::array<double, kToolCount> cpu{};
@@ -117,7 +103,7 @@ Seconds measure(int lines)
         s[k] = lap.wall;
         cpu[k] = lap.cpu;
     };
-    record(0, bench::timed([&] { panelClick("Command24"); }));
+    record(0, bench::timed([&] { program.click("Command24"); }));
     tables::gui::Form3Window* grid = windows.form3();
     if (grid == nullptr) {
         std::printf("%7d lines: \"Latral\" opened no grid window\n", written);
@@ -137,7 +123,7 @@ Seconds measure(int lines)
     s[2] /= kClicks;
     cpu[2] /= kClicks;
 
-    record(3, bench::timed([&] { panelClick("Command14"); }));
+    record(3, bench::timed([&] { program.click("Command14"); }));
     grid = windows.form3();
     const int dia = columnTitled(*grid, "Dia");
     clickCell(*grid->MSFlexGrid1, 0, dia < 0 ? 0 : dia);
@@ -151,8 +137,8 @@ Seconds measure(int lines)
                grid->Frame2->Command7->click();
                processEvents();
            }));
-    const std::string doubled = grid->form()->FLEX11.MSFlexGrid1.text(tables::kFixedRows,
-                                                                      dia + tables::kFixedCols);
+    const std::string doubled =
+        grid->form()->FLEX11.MSFlexGrid1.text(tables::kFixedRows, dia + tables::kFixedCols);
 
     static_cast<QLineEdit*>(grid->rowChildren.at("Text1"))->setText("no such");
     const std::size_t boxes = dialogs.count;
@@ -174,7 +160,7 @@ Seconds measure(int lines)
                 found.c_str());
     std::printf("  peak memory %.0f MB\n", bench::peakMb());
     std::fflush(stdout);
-    for (const auto& file : {drawing, std::filesystem::path(st.run.CfgFile)})
+    for (const auto& file : {drawing, cfg})
         std::filesystem::remove(file);
     return s;
 }
@@ -185,23 +171,7 @@ Seconds measure(int lines)
 int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::vector<int> sizes{10000, 100000};
-    if (argc > 1)
-        sizes.assign(1, std::atoi(argv[1]));
-    std::vector<Seconds> measured;
-    for (const int lines : sizes)
-        measured.push_back(bench::inChildProcess([&] {
-            QApplication app(argc, argv);
-            return measure(lines);
-        }));
-    if (measured.size() == 2) {
-        std::printf("100,000 / 10,000:");
-        for (std::size_t k = 0; k < kToolCount; ++k)
-            std::printf(" %s %.1f%s", kTools[k],
-                        measured[0][k] > 0 ? measured[1][k] / measured[0][k] : 0.0,
-                        k + 1 < kToolCount ? "," : "\n");
-    }
+    bench::printRatios("100,000 / 10,000", kTools,
+                       bench::eachSizeApart(argc, argv, {10000, 100000}, measure));
     return 0;
 }

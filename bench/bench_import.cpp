@@ -11,19 +11,15 @@
 // entities). Prints each time (and the processor time), the peak memory and
 // the 100,000 / 10,000 ratio. Targets at 100,000 lines: the import under
 // 4 s, the synchronisation under 2 s.
-#include "app/commands.h"
-#include "app/gui/import_window.h"
-#include "app/gui/program_windows.h"
-#include "app/large_pages.h"
 #include "apart.h"
+#include "app/gui/import_window.h"
+#include "app/large_pages.h"
 #include "model/rows.h"
-#include "model/state.h"
-#include "one_file_dialogs.h"
 #include "peak_memory.h"
-#include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "stopwatch.h"
 #include "town_generator.h"
+#include "windowed_program.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -39,32 +35,6 @@ namespace {
 
 enum class Mode { Import, X1Y1 };
 
-// The program without its main window, its windows bound, every file
-// question answered with the workbook.
-struct Program {
-    cad::Application host;
-    model::State st;
-    model::PlainPanel panel;
-    bench::OneFileDialogs dialogs;
-    app::Commands commands = app::standardCommands();
-    app::gui::ProgramWindows windows{st};
-
-    Program(const std::filesystem::path& book, const std::filesystem::path& cfg)
-        : dialogs(book.string())
-    {
-        app::initPanel(st, panel, commands);
-        st.dialogs = &dialogs;
-        st.run.CfgFile = cfg.string();
-        st.cad.host = &host;
-        st.windows = &windows;
-    }
-    void click(const char* button)
-    {
-        commands.click(st, button);
-        QApplication::processEvents();
-    }
-};
-
 struct Files {
     std::filesystem::path drawing;
     std::filesystem::path book;
@@ -74,8 +44,8 @@ struct Files {
 Files filesOf(int lines)
 {
     const auto dir = std::filesystem::temp_directory_path();
-    const std::string stem = "kuldo-bench-import-" + std::to_string(getpid()) + "-"
-                             + std::to_string(lines);
+    const std::string stem =
+        "kuldo-bench-import-" + std::to_string(getpid()) + "-" + std::to_string(lines);
     return {dir / (stem + ".dxf"), dir / (stem + ".xlsx"), dir / (stem + ".cfg")};
 }
 
@@ -105,7 +75,7 @@ int writeFiles(const Files& f, int lines)
     bench::TownOptions o;
     o.lines = lines;
     const int written = bench::writeTown(f.drawing, o);
-    Program p(f.book, f.cfg);
+    bench::WindowedProgram p(f.book, f.cfg);
     p.host.Documents().Open(f.drawing);
     for (const char* button : {"Command10", "Command16", "Command12", "Command49"})
         p.click(button);
@@ -116,7 +86,7 @@ int writeFiles(const Files& f, int lines)
 // "OK" of the window in `mode`; the seconds it took.
 double clickOk(const Files& f, Mode mode, int written)
 {
-    Program p(f.book, f.cfg);
+    bench::WindowedProgram p(f.book, f.cfg);
     if (mode == Mode::X1Y1) {
         p.host.Documents().Open(f.drawing);
         p.click("Command10"); // Start
@@ -137,8 +107,8 @@ double clickOk(const Files& f, Mode mode, int written)
     const model::Tables& t = p.st.tables;
     const bool matched = t.nL > 0 && model::row(t.Lines, 1).Dia > 0;
     std::printf("  %-8s %7.3f s (%6.3f s CPU), %5.0f MB peak; %d lines%s, %zu boxes%s%s\n",
-                mode == Mode::Import ? "import" : "X1,Y1", lap.wall, lap.cpu, bench::peakMb(),
-                t.nL, t.nL == written ? "" : " (NOT EVERY ROW)", p.dialogs.count,
+                mode == Mode::Import ? "import" : "X1,Y1", lap.wall, lap.cpu, bench::peakMb(), t.nL,
+                t.nL == written ? "" : " (NOT EVERY ROW)", p.dialogs.count,
                 p.dialogs.count > 0 ? ", the last: " : "", p.dialogs.shown.c_str());
     if (!matched)
         std::printf("    line 1 took no diameter from the rows\n");

@@ -9,9 +9,9 @@
 // processor time), the peak memory, the sheets and the 100,000 / 10,000
 // ratio. Target at 100,000 lines: "Get Data" and "Solve" together under
 // 3 s, growing about linearly.
+#include "apart.h"
 #include "app/commands.h"
 #include "app/large_pages.h"
-#include "apart.h"
 #include "model/state.h"
 #include "peak_memory.h"
 #include "platform/cad/application.h"
@@ -67,8 +67,7 @@ int main(int, char** argv)
     for (const int side : {22, 31, 46}) {
         const int written =
             bench::inChildProcess([&] { return bench::writeTreeDrawing(path, side); });
-        (side == 22 ? first : last) =
-            bench::inChildProcess([&] { return measure(path, written); });
+        (side == 22 ? first : last) = bench::inChildProcess([&] { return measure(path, written); });
     }
     std::filesystem::remove(path);
     std::printf("100,000 / 10,000: %.1f\n", first > 0 ? last / first : 0.0);
