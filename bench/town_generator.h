@@ -322,4 +322,22 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
     return drawTown(path, o).lines;
 }
 
+// The town as writeTown writes it, with the outlet block "Endblock" that
+// "Edit" defines the network from inserted at the outlet, as a drawing
+// ready for the whole road has it; returns the number of lines written.
+inline int writeTownWithOutlet(const std::filesystem::path& path, const TownOptions& o)
+{
+    const int written = writeTown(path, o);
+    cad::Application host;
+    cad::Document& doc = host.Documents().Open(path);
+    if (!o.raw) {
+        cad::Block endblock = doc.Blocks().Add({0, 0, 0}, "Endblock");
+        endblock.AddCircle({0, 0, 0}, 1);
+        endblock.AddAttribute(1, 0, "EndPoint", {0, 0, 0}, "MhName", "End");
+        doc.ModelSpace().InsertBlock({o.x0, o.y0, 0}, "Endblock", 1, 1, 1, 0);
+    }
+    doc.SaveAs(path);
+    return written;
+}
+
 } // namespace bench
