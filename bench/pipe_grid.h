@@ -12,7 +12,7 @@
 
 namespace bench {
 
-struct Segment {
+struct PipeSegment {
     double ax = 0;
     double ay = 0;
     double bx = 0;
@@ -24,7 +24,7 @@ namespace pipes {
 inline double cross(double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; }
 
 // Distance from (px, py) to the segment s.
-inline double distanceTo(const Segment& s, double px, double py)
+inline double distanceTo(const PipeSegment& s, double px, double py)
 {
     const double dx = s.bx - s.ax;
     const double dy = s.by - s.ay;
@@ -34,7 +34,7 @@ inline double distanceTo(const Segment& s, double px, double py)
     return std::hypot(s.ax + t * dx - px, s.ay + t * dy - py);
 }
 
-inline bool intersect(const Segment& p, const Segment& q)
+inline bool intersect(const PipeSegment& p, const PipeSegment& q)
 {
     const double d1 = cross(p.bx - p.ax, p.by - p.ay, q.ax - p.ax, q.ay - p.ay);
     const double d2 = cross(p.bx - p.ax, p.by - p.ay, q.bx - p.ax, q.by - p.ay);
@@ -44,7 +44,7 @@ inline bool intersect(const Segment& p, const Segment& q)
 }
 
 // The shortest distance between two segments.
-inline double distance(const Segment& p, const Segment& q)
+inline double distance(const PipeSegment& p, const PipeSegment& q)
 {
     if (intersect(p, q))
         return 0;
@@ -52,7 +52,7 @@ inline double distance(const Segment& p, const Segment& q)
                      distanceTo(p, q.ax, q.ay), distanceTo(p, q.bx, q.by)});
 }
 
-inline bool sharesEnd(const Segment& p, const Segment& q)
+inline bool sharesEnd(const PipeSegment& p, const PipeSegment& q)
 {
     const auto same = [](double x1, double y1, double x2, double y2) {
         return x1 == x2 && y1 == y2;
@@ -67,7 +67,7 @@ class PipeGrid {
 public:
     static constexpr double kCell = 100; // m
 
-    void add(const Segment& s)
+    void add(const PipeSegment& s)
     {
         const auto id = static_cast<std::uint32_t>(m_segments.size());
         m_segments.push_back(s);
@@ -76,7 +76,7 @@ public:
 
     // Whether `s` keeps `clearance` from every pipe but those it shares an
     // end with and the pipe `except` (an index of add order, -1 none).
-    bool clear(const Segment& s, double clearance, std::int64_t except = -1) const
+    bool clear(const PipeSegment& s, double clearance, std::int64_t except = -1) const
     {
         bool ok = true;
         forCells(s, clearance, [&](std::int64_t key) {
@@ -84,7 +84,7 @@ public:
             if (!ok || it == m_cells.end())
                 return;
             for (const std::uint32_t id : it->second) {
-                const Segment& o = m_segments[id];
+                const PipeSegment& o = m_segments[id];
                 if (static_cast<std::int64_t>(id) == except || pipes::sharesEnd(s, o))
                     continue;
                 if (pipes::distance(s, o) < clearance) {
@@ -102,13 +102,13 @@ public:
     {
         std::int64_t n = 0;
         for (std::uint32_t id = 0; id < m_segments.size(); ++id) {
-            const Segment& s = m_segments[id];
+            const PipeSegment& s = m_segments[id];
             std::vector<std::uint32_t> seen;
             forCells(s, 0, [&](std::int64_t key) {
                 for (const std::uint32_t other : m_cells.at(key))
                     if (other > id && std::find(seen.begin(), seen.end(), other) == seen.end()) {
                         seen.push_back(other);
-                        const Segment& o = m_segments[other];
+                        const PipeSegment& o = m_segments[other];
                         if (!pipes::sharesEnd(s, o) && pipes::intersect(s, o))
                             ++n;
                     }
@@ -118,7 +118,7 @@ public:
     }
 
 private:
-    template <typename F> static void forCells(const Segment& s, double margin, F f)
+    template <typename F> static void forCells(const PipeSegment& s, double margin, F f)
     {
         const auto cell = [](double v) { return static_cast<std::int64_t>(std::floor(v / kCell)); };
         const std::int64_t x0 = cell(std::min(s.ax, s.bx) - margin);
@@ -130,7 +130,7 @@ private:
                 f(x * 1000003 + y);
     }
 
-    std::vector<Segment> m_segments;
+    std::vector<PipeSegment> m_segments;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> m_cells;
 };
 

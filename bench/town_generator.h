@@ -301,7 +301,7 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
             const double z = (a.ground(o) + b.ground(o)) / 2;
             const double mx = (a.x + b.x) / 2;
             const double my = (a.y + b.y) / 2;
-            const Segment across{mx - nx, my - ny, mx + nx, my + ny};
+            const PipeSegment across{mx - nx, my - ny, mx + nx, my + ny};
             // The grid holds the pipes in the order they were laid.
             const auto crossed = static_cast<std::int64_t>(o.raw ? pipes.size() - 1 - k : k);
             if (!grid.clear(across, kClearance, crossed))
