@@ -15,11 +15,14 @@ namespace bench {
 
 // Runs `work` in a child process; returns what it returns (a value of plain
 // bytes: a number or a struct of numbers; value-initialised when the child
-// failed).
+// failed). With KULDO_BENCH_ONE_PROCESS set the work runs in this process,
+// for a heap profiler that follows no child.
 template <typename Work> auto inChildProcess(Work&& work)
 {
     using Result = decltype(work());
     static_assert(std::is_trivially_copyable_v<Result>);
+    if (std::getenv("KULDO_BENCH_ONE_PROCESS") != nullptr)
+        return work();
     std::fflush(nullptr); // what is printed so far is printed once
     Result result{};
     int fds[2];

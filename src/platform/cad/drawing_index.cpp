@@ -10,7 +10,6 @@ namespace cad {
 namespace {
 
 constexpr std::uint8_t kMarked = 1;
-constexpr std::uint8_t kListed = 2;
 
 constexpr std::uint8_t kSpace = 1;
 constexpr std::uint8_t kIndexed = 2;   // an index of the space was made: its changes count
@@ -75,7 +74,12 @@ void DrawingIndex::entityChanged(RecId id, Change)
         id = m_db.recs[id].parent;
     const std::uint32_t block = m_db.recs[id].block;
     if (!isSpace(block)) {
-        m_blocksChanged = true;
+        if (m_blockChanged.size() <= block)
+            m_blockChanged.resize(m_db.blocks.size(), 0);
+        if (m_blockChanged[block] == 0) {
+            m_blockChanged[block] = 1;
+            m_changedBlocks.push_back(block);
+        }
         return;
     }
     // A space no query has asked for is read whole when one does.
@@ -83,6 +87,11 @@ void DrawingIndex::entityChanged(RecId id, Change)
         return;
     if (m_state.size() < m_db.recs.size())
         m_state.resize(m_db.recs.size(), 0);
+    mark(id);
+}
+
+void DrawingIndex::mark(RecId id)
+{
     if ((m_state[id] & kMarked) == 0) {
         m_state[id] |= kMarked;
         m_marked.push_back(id);
@@ -116,24 +125,39 @@ void DrawingIndex::reindex(RecId id)
     m_layerIn[id] = r.layer;
     m_pieces[id] = m_geometry.pieces(id);
     m_spaces[key(r.block, r.layer)].insert(id, extentsOf(m_pieces[id]));
-    if ((r.kind == dxf::Kind::Insert || r.kind == dxf::Kind::Dimension)
-        && (m_state[id] & kListed) == 0) {
-        m_state[id] |= kListed;
-        m_inserts.push_back(id);
+    // An insert is listed under the block it draws, to be read again when
+    // that block changes.
+    const std::int64_t drawn = m_geometry.blockOf(id);
+    if (drawn >= 0) {
+        const auto b = static_cast<std::uint32_t>(drawn);
+        const auto [it, added] = m_drawnBlock.try_emplace(id, b);
+        if (added || it->second != b) {
+            it->second = b;
+            m_insertsOf[b].push_back(id);
+        }
     }
 }
 
 void DrawingIndex::refresh()
 {
     spaces();
-    if (m_blocksChanged) {
-        m_blocksChanged = false;
-        m_geometry.forgetBlocks();
-        for (RecId id : m_inserts)
-            if ((m_state[id] & kMarked) == 0) {
-                m_state[id] |= kMarked;
-                m_marked.push_back(id);
-            }
+    if (!m_changedBlocks.empty()) {
+        for (const std::uint32_t b : m_changedBlocks)
+            m_blockChanged[b] = 0;
+        for (const std::uint32_t b : m_geometry.forgetBlocks(m_changedBlocks)) {
+            const auto it = m_insertsOf.find(b);
+            if (it == m_insertsOf.end())
+                continue;
+            // Inserts erased or drawing another block since are dropped.
+            std::vector<RecId>& inserts = it->second;
+            std::erase_if(inserts, [&](RecId id) {
+                const auto drawn = m_drawnBlock.find(id);
+                return drawn == m_drawnBlock.end() || drawn->second != b || m_db.recs[id].erased;
+            });
+            for (const RecId id : inserts)
+                mark(id);
+        }
+        m_changedBlocks.clear();
     }
     for (RecId id : m_marked) {
         m_state[id] &= static_cast<std::uint8_t>(~kMarked);

@@ -8,7 +8,8 @@
 // only marks the entity; the index reads it again at the next query, so a
 // command that changes many entities pays once, and a notice given just
 // before a record changes is harmless. A change inside a block definition
-// refreshes every insert at the next query.
+// refreshes, at the next query, the inserts of that block and of the blocks
+// that hold it.
 #pragma once
 
 #include "platform/cad/database.h"
@@ -46,6 +47,7 @@ public:
 
 private:
     void refresh();
+    void mark(RecId id);
     void reindex(RecId id);
     bool built(std::uint32_t space, std::uint32_t layer) const;
     // Makes the index of one layer of a space, or of all its layers.
@@ -67,12 +69,17 @@ private:
     std::vector<std::uint32_t> m_layerIn;   // by record: the layer whose index holds it
     std::vector<std::vector<Piece>> m_pieces; // by record, while indexed
     std::vector<Piece> m_unindexed;           // pieces of the last entity asked for outside the indexes
-    std::vector<std::uint8_t> m_state;        // by record: bit 0 marked, bit 1 an insert
+    std::vector<std::uint8_t> m_state;        // by record: bit 0 marked
     std::vector<RecId> m_marked;
-    std::vector<RecId> m_inserts;           // inserts and dimensions, to refresh with their blocks
+    // Indexed inserts and dimensions by the block they draw (an entry may be
+    // stale: the insert erased or drawing another block since), and the
+    // block each was last listed under.
+    std::unordered_map<std::uint32_t, std::vector<RecId>> m_insertsOf;
+    std::unordered_map<RecId, std::uint32_t> m_drawnBlock;
+    std::vector<std::uint8_t> m_blockChanged; // by block: listed in m_changedBlocks
+    std::vector<std::uint32_t> m_changedBlocks;
     std::vector<std::uint8_t> m_spaceFlags; // by block: bit 0 a space, bit 1 an index made, bit 2 all layers
     std::vector<std::uint32_t> m_spaceList; // the spaces
-    bool m_blocksChanged = false;
 };
 
 } // namespace cad

@@ -6,9 +6,11 @@
 #include "platform/cad/geometry/text_box.h"
 #include "platform/cad/record_access.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <unordered_set>
 
 namespace cad {
 
@@ -135,11 +137,34 @@ geom::Polyline polylineOf(const Database& db, RecId id)
     return pl;
 }
 
-void EntityGeometry::forgetBlocks()
+std::vector<std::uint32_t> EntityGeometry::forgetBlocks(const std::vector<std::uint32_t>& changed)
 {
-    m_blocks.clear();
-    m_byName.clear();
-    m_namedBlocks = 0;
+    std::vector<std::uint32_t> forgotten;
+    std::unordered_set<std::uint32_t> seen;
+    for (const std::uint32_t b : changed)
+        if (seen.insert(b).second)
+            forgotten.push_back(b);
+    for (std::size_t k = 0; k < forgotten.size(); ++k) {
+        const std::uint32_t b = forgotten[k];
+        m_blocks.erase(b);
+        const auto users = m_usedBy.find(b);
+        if (users == m_usedBy.end())
+            continue;
+        for (const std::uint32_t user : users->second)
+            if (seen.insert(user).second)
+                forgotten.push_back(user);
+        m_usedBy.erase(users);
+    }
+    return forgotten;
+}
+
+std::int64_t EntityGeometry::blockOf(RecId id)
+{
+    const Kind kind = m_db.recs[id].kind;
+    if (kind != Kind::Insert && kind != Kind::Dimension)
+        return -1;
+    const auto name = rec::raw(m_db, id, 2);
+    return name ? m_db.blockIndex(m_db.codec->decode(*name)) : -1;
 }
 
 std::vector<Piece> EntityGeometry::pieces(RecId id)
@@ -283,30 +308,27 @@ void EntityGeometry::addBlock(std::string_view name, const geom::Placement& base
 const std::vector<Piece>* EntityGeometry::blockPieces(std::string_view name, int depth,
                                                       Point& basePoint)
 {
-    if (m_namedBlocks != m_db.blocks.size()) {
-        m_byName.clear();
-        for (std::uint32_t b = 0; b < m_db.blocks.size(); ++b) {
-            const BlockDef& def = m_db.blocks[b];
-            if (def.erased || def.begin == 0)
-                continue;
-            if (const auto n = rec::raw(m_db, def.begin, 2))
-                m_byName.emplace(upper(m_db.codec->decode(*n)), b);
-        }
-        m_namedBlocks = m_db.blocks.size();
-    }
-    const auto found = m_byName.find(upper(name));
-    if (found == m_byName.end())
+    const std::int64_t found = m_db.blockIndex(name);
+    if (found < 0 || m_db.blocks[static_cast<std::size_t>(found)].begin == 0)
         return nullptr;
-    const std::uint32_t b = found->second;
+    const auto b = static_cast<std::uint32_t>(found);
     const BlockDef& def = m_db.blocks[b];
     basePoint = rec::point(m_db, def.begin, 10);
+    // The block being read holds this one: a change of this one changes it.
+    if (!m_reading.empty()) {
+        auto& users = m_usedBy[b];
+        if (std::find(users.begin(), users.end(), m_reading.back()) == users.end())
+            users.push_back(m_reading.back());
+    }
     if (const auto it = m_blocks.find(b); it != m_blocks.end())
         return &it->second;
     // An empty entry while the contents are read stops a block that holds itself.
     m_blocks.emplace(b, std::vector<Piece>{});
     std::vector<Piece> contents;
+    m_reading.push_back(b);
     for (RecId e : def.entities)
         add(e, depth, contents);
+    m_reading.pop_back();
     auto& slot = m_blocks[b];
     slot = std::move(contents);
     return &slot;

@@ -39,8 +39,12 @@ public:
 
     // Pieces of an entity in the coordinates of its container.
     std::vector<Piece> pieces(RecId id);
-    // Forgets the cached block contents.
-    void forgetBlocks();
+    // Forgets the cached contents of the changed block definitions and of
+    // every block that holds one of them (at any depth); returns the blocks
+    // whose inserts now draw differently: the changed ones and those holding them.
+    std::vector<std::uint32_t> forgetBlocks(const std::vector<std::uint32_t>& changed);
+    // The block definition an insert or dimension draws; -1 for none.
+    std::int64_t blockOf(RecId id);
 
 private:
     void add(RecId id, int depth, std::vector<Piece>& out);
@@ -51,8 +55,8 @@ private:
     Database& m_db;
     const RegionMap& m_regions;
     std::unordered_map<std::uint32_t, std::vector<Piece>> m_blocks;
-    std::unordered_map<std::string, std::uint32_t> m_byName;
-    std::size_t m_namedBlocks = 0;
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_usedBy; // blocks holding each
+    std::vector<std::uint32_t> m_reading; // blocks whose contents are being read, innermost last
 };
 
 // Box of all pieces (empty when there are none).

@@ -245,6 +245,41 @@ TEST(SelectionSets, InsertsAreFoundByTheirBlockContentsAndAttributes)
     EXPECT_EQ(set.Count(), 1);
 }
 
+// Inserts are read again when the block they draw changes, directly or
+// through a block it holds, and an insert of a block still empty when it was
+// indexed takes the block's contents once they are added. (Every block change
+// used to read every insert of the drawing again, which made drawing sheets
+// of blocks one after the other slow down with each sheet.)
+TEST(SelectionSets, InsertsFollowTheBlocksTheyDrawAtAnyDepth)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto inner = doc.Blocks().Add({0, 0, 0}, "INNER");
+    inner.AddLine({0, 0, 0}, {1, 0, 0});
+    doc.Blocks().Add({0, 0, 0}, "OUTER").InsertBlock({0, 0, 0}, "INNER", 1, 1, 1, 0);
+    doc.Blocks().Add({0, 0, 0}, "OTHER").AddCircle({0, 0, 0}, 1);
+    auto late = doc.Blocks().Add({0, 0, 0}, "LATE");
+    const Entity outer = doc.ModelSpace().InsertBlock({100, 100, 0}, "OUTER", 1, 1, 1, 0);
+    const Entity other = doc.ModelSpace().InsertBlock({200, 200, 0}, "OTHER", 1, 1, 1, 0);
+    const Entity lateInsert = doc.ModelSpace().InsertBlock({300, 300, 0}, "LATE", 1, 1, 1, 0);
+
+    auto set = doc.SelectionSets().Add("s");
+    const auto found = [&](Point a, Point b) {
+        set.Clear();
+        set.Select(cad::kSelectCrossing, a, b);
+        return handles(set);
+    };
+    EXPECT_EQ(found({100.4, 99.9, 0}, {100.6, 100.1, 0}), std::vector{outer.Handle()});
+    EXPECT_TRUE(found({299, 299, 0}, {301, 301, 0}).empty());
+
+    inner.AddLine({0, 0, 0}, {0, 20, 0});
+    late.AddLine({0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(found({99.9, 119.9, 0}, {100.1, 120.1, 0}), std::vector{outer.Handle()});
+    EXPECT_EQ(found({300.4, 299.9, 0}, {300.6, 300.1, 0}), std::vector{lateInsert.Handle()});
+    EXPECT_EQ(found({200.9, 199.9, 0}, {201.1, 200.1, 0}), std::vector{other.Handle()});
+    EXPECT_EQ(outer.GetBoundingBox()->maxY, 120.0);
+}
+
 TEST(SelectionSets, WindowSelectionsFollowChangesOfTheDrawing)
 {
     cadtest::Host host;
