@@ -7,6 +7,7 @@
 // Targets: DXF under 5 s and "Draw All" under 10 s (under 400 bytes an
 // entity) on 10,000 lines; the write-back under 2 s and "Set Block" under
 // 1 s on 100,000 lines.
+#include "apart.h"
 #include "app/commands.h"
 #include "app/large_pages.h"
 #include "model/state.h"
@@ -25,8 +26,6 @@
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -125,13 +124,10 @@ int main(int argc, char** argv)
             continue;
         // Each size in a process of its own, so that one drawing's heap does
         // not slow the next.
-        const pid_t child = fork();
-        if (child == 0) {
+        bench::inChildProcess([&] {
             measure(lines, drawing);
-            std::_Exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+            return 0;
+        });
     }
     return 0;
 }

@@ -106,25 +106,34 @@ bool DrawingIndex::built(std::uint32_t space, std::uint32_t layer) const
 void DrawingIndex::reindex(RecId id)
 {
     const Rec& r = m_db.recs[id];
-    if (m_pieces.size() < m_db.recs.size()) {
-        m_pieces.resize(m_db.recs.size());
+    if (m_slotOf.size() < m_db.recs.size()) {
+        m_slotOf.resize(m_db.recs.size(), kNotIndexed);
         m_state.resize(m_db.recs.size(), 0);
-        m_layerIn.resize(m_db.recs.size(), kNotIndexed);
     }
     // A layer change takes the entity out of its old layer's index.
-    const std::uint32_t was = m_layerIn[id];
-    if (was != kNotIndexed && (was != r.layer || r.erased)) {
-        m_spaces[key(r.block, was)].remove(id);
-        m_layerIn[id] = kNotIndexed;
+    std::uint32_t slot = m_slotOf[id];
+    if (slot != kNotIndexed && (m_slots[slot].layer != r.layer || r.erased)) {
+        m_spaces[key(r.block, m_slots[slot].layer)].remove(id);
+        m_slots[slot].pieces = {};
+        m_freeSlots.push_back(slot);
+        m_slotOf[id] = slot = kNotIndexed;
     }
-    if (r.erased || !built(r.block, r.layer)) {
-        m_pieces[id].clear();
-        m_pieces[id].shrink_to_fit();
+    if (r.erased || !built(r.block, r.layer))
         return;
+    if (slot == kNotIndexed) {
+        if (m_freeSlots.empty()) {
+            slot = static_cast<std::uint32_t>(m_slots.size());
+            m_slots.emplace_back();
+        } else {
+            slot = m_freeSlots.back();
+            m_freeSlots.pop_back();
+        }
+        m_slotOf[id] = slot;
     }
-    m_layerIn[id] = r.layer;
-    m_pieces[id] = m_geometry.pieces(id);
-    m_spaces[key(r.block, r.layer)].insert(id, extentsOf(m_pieces[id]));
+    Indexed& entry = m_slots[slot];
+    entry.layer = r.layer;
+    entry.pieces = m_geometry.pieces(id);
+    m_spaces[key(r.block, r.layer)].insert(id, extentsOf(entry.pieces));
     // An insert is listed under the block it draws, to be read again when
     // that block changes.
     const std::int64_t drawn = m_geometry.blockOf(id);
@@ -183,7 +192,7 @@ void DrawingIndex::buildSpace(std::uint32_t space)
         return;
     m_spaceFlags[space] |= kIndexed | kAllLayers;
     for (RecId id : m_db.blocks[space].entities)
-        if (id >= m_layerIn.size() || m_layerIn[id] == kNotIndexed)
+        if (id >= m_slotOf.size() || m_slotOf[id] == kNotIndexed)
             reindex(id);
 }
 
@@ -249,8 +258,8 @@ geom::Box DrawingIndex::bounds(std::uint32_t space)
 const std::vector<Piece>& DrawingIndex::pieces(RecId id)
 {
     refresh();
-    if (id < m_layerIn.size() && m_layerIn[id] != kNotIndexed)
-        return m_pieces[id];
+    if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed)
+        return m_slots[m_slotOf[id]].pieces;
     m_unindexed.clear();
     if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)

@@ -66,8 +66,16 @@ private:
     Database& m_db;
     EntityGeometry m_geometry;
     std::unordered_map<std::uint64_t, geom::SpatialIndex> m_spaces; // by key(space, layer)
-    std::vector<std::uint32_t> m_layerIn;   // by record: the layer whose index holds it
-    std::vector<std::vector<Piece>> m_pieces; // by record, while indexed
+    // What the index holds of an entity: the layer whose index holds it and
+    // its pieces. Only indexed entities have one (a profile drawn into a
+    // space nobody queries costs four bytes a record, not an empty list).
+    struct Indexed {
+        std::uint32_t layer = 0;
+        std::vector<Piece> pieces;
+    };
+    std::vector<std::uint32_t> m_slotOf; // by record: its entry in m_slots, or none
+    std::vector<Indexed> m_slots;
+    std::vector<std::uint32_t> m_freeSlots; // entries of entities no longer indexed
     std::vector<Piece> m_unindexed;           // pieces of the last entity asked for outside the indexes
     std::vector<std::uint8_t> m_state;        // by record: bit 0 marked
     std::vector<RecId> m_marked;
