@@ -267,4 +267,15 @@ const std::vector<Piece>& DrawingIndex::pieces(RecId id)
     return m_unindexed;
 }
 
+geom::Box DrawingIndex::box(RecId id)
+{
+    refresh();
+    if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed)
+        return extentsOf(m_slots[m_slotOf[id]].pieces);
+    if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
+        && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)
+        return m_geometry.box(id);
+    return {};
+}
+
 } // namespace cad

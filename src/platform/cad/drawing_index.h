@@ -44,6 +44,8 @@ public:
     geom::Box bounds(std::uint32_t space);
     // Pieces of an entity of a space as last read (empty for any other record).
     const std::vector<Piece>& pieces(RecId id);
+    // Box of those pieces (EntityGeometry::box for an entity not indexed).
+    geom::Box box(RecId id);
 
 private:
     void refresh();

@@ -147,6 +147,7 @@ std::vector<std::uint32_t> EntityGeometry::forgetBlocks(const std::vector<std::u
     for (std::size_t k = 0; k < forgotten.size(); ++k) {
         const std::uint32_t b = forgotten[k];
         m_blocks.erase(b);
+        m_blockBoxes.erase(b);
         const auto users = m_usedBy.find(b);
         if (users == m_usedBy.end())
             continue;
@@ -171,6 +172,41 @@ std::vector<Piece> EntityGeometry::pieces(RecId id)
 {
     std::vector<Piece> out;
     add(id, 0, out);
+    return out;
+}
+
+geom::Box EntityGeometry::box(RecId id)
+{
+    const Rec& r = m_db.recs[id];
+    if (r.erased || r.kind != Kind::Insert)
+        return extentsOf(pieces(id));
+    const Codes c(m_db.tags(id));
+    geom::Placement pl;
+    pl.insertion = c.point(10);
+    pl.xScale = c.get(41, 1.0);
+    pl.yScale = c.get(42, 1.0);
+    pl.rotation = c.get(50) * kRadPerDeg;
+    // Turned or unequally scaled contents are placed piece by piece.
+    if (pl.rotation != 0.0 || std::fabs(pl.xScale) != std::fabs(pl.yScale))
+        return extentsOf(pieces(id));
+    geom::Box out;
+    if (const auto name = rec::raw(m_db, id, 2)) {
+        const std::string decoded = m_db.codec->decode(*name);
+        if (const std::vector<Piece>* contents = blockPieces(decoded, 1, pl.basePoint)) {
+            const auto b = static_cast<std::uint32_t>(m_db.blockIndex(decoded));
+            auto [it, added] = m_blockBoxes.try_emplace(b);
+            if (added)
+                it->second = extentsOf(*contents);
+            if (!geom::isEmpty(it->second))
+                geom::include(out, geom::placeBox(pl, it->second));
+        }
+    }
+    std::vector<Piece> attributes;
+    for (std::uint32_t k = 0; k < r.childCount; ++k)
+        if (m_db.recs[r.firstChild + k].kind == Kind::Attrib)
+            add(r.firstChild + k, 0, attributes);
+    if (!attributes.empty())
+        geom::include(out, extentsOf(attributes));
     return out;
 }
 

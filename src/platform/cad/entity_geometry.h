@@ -39,6 +39,11 @@ public:
 
     // Pieces of an entity in the coordinates of its container.
     std::vector<Piece> pieces(RecId id);
+    // Box of those pieces. An insert that only moves and scales its block
+    // alike (mirrored or not) places the block's box instead of each piece:
+    // the box of a key plan of the whole network inserted on every sheet costs
+    // no copy of the network.
+    geom::Box box(RecId id);
     // Forgets the cached contents of the changed block definitions and of
     // every block that holds one of them (at any depth); returns the blocks
     // whose inserts now draw differently: the changed ones and those holding them.
@@ -55,6 +60,7 @@ private:
     Database& m_db;
     const RegionMap& m_regions;
     std::unordered_map<std::uint32_t, std::vector<Piece>> m_blocks;
+    std::unordered_map<std::uint32_t, geom::Box> m_blockBoxes; // box of each block's pieces
     std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_usedBy; // blocks holding each
     std::vector<std::uint32_t> m_reading; // blocks whose contents are being read, innermost last
 };

@@ -110,10 +110,10 @@ std::optional<geom::Box> Entity::GetBoundingBox() const
     const Rec& r = db.recs[id()];
     geom::Box box;
     if (r.parent == 0 && session.index.isSpace(r.block)) {
-        box = extentsOf(session.index.pieces(id()));
+        box = session.index.box(id());
     } else {
         EntityGeometry geometry(db, session.regions);
-        box = extentsOf(geometry.pieces(id()));
+        box = geometry.box(id());
     }
     if (geom::isEmpty(box))
         return std::nullopt;

@@ -179,6 +179,42 @@ TEST(Extents, OfAnInsertHoldItsPlacedBlockAndItsAttributes)
     EXPECT_DOUBLE_EQ(b.maxY, 202.0);
 }
 
+// The box of an insert moved and scaled alike (mirrored or not) is its
+// block's box placed; turned or unequally scaled ones are placed piece by
+// piece. Either way it is the box of the placed pieces, with the attributes,
+// and it follows a change of the block. (A sheet's key plan, a block of the
+// whole network inserted on every sheet, was copied piece by piece for its
+// box on every sheet drawn.)
+TEST(Extents, OfAnInsertAreThoseOfItsPlacedPiecesHoweverItIsPlaced)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto plan = doc.Blocks().Add({1, 0, 0}, "PLAN");
+    plan.AddCircle({0, 0, 0}, 1);
+    plan.AddArc({3, 0, 0}, 1, 0, std::numbers::pi / 2);
+    plan.AddLine({0, 0, 0}, {4, 0, 0});
+    plan.AddAttribute(0.5, 0, "Name", {0, -2, 0}, "NAME", "P-1");
+    struct Placed {
+        double x, y, rotation;
+    };
+    const Placed cases[] = {{2, 2, 0}, {-2, 2, 0}, {2, -0.5, 0}, {-1, -1, 0}, {2, 2, 0.5}};
+    auto paper = doc.PaperSpace();
+    for (const Placed& c : cases) {
+        const Entity e = paper.InsertBlock({100, 200, 0}, "PLAN", c.x, c.y, 1, c.rotation);
+        const auto box = e.GetBoundingBox();
+        ASSERT_TRUE(box.has_value());
+        const auto pieces = cad::extentsOf(doc.session().index.pieces(e.id()));
+        for (const auto& [got, want] : {std::pair{box->minX, pieces.minX}, {box->minY, pieces.minY},
+                                         {box->maxX, pieces.maxX}, {box->maxY, pieces.maxY}})
+            EXPECT_NEAR(got, want, 1e-9) << c.x << " " << c.y << " " << c.rotation;
+    }
+    const Entity mirrored = paper.InsertBlock({100, 200, 0}, "PLAN", -2, 2, 1, 0);
+    EXPECT_DOUBLE_EQ(mirrored.GetBoundingBox()->minX, 100 - 2 * 3);
+    EXPECT_DOUBLE_EQ(mirrored.GetBoundingBox()->maxX, 102 + 3); // "P-1" at x 102, height 1
+    plan.AddLine({0, 0, 0}, {0, 10, 0});
+    EXPECT_DOUBLE_EQ(mirrored.GetBoundingBox()->maxY, 200 + 2 * 10);
+}
+
 // Each kind a profile sheet holds moves whole: its box follows, an insert
 // takes its attributes along, a viewport its frame but not the view it
 // shows; the file written holds the moved points.
