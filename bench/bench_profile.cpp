@@ -7,7 +7,8 @@
 // data table (Alt+T), then the output panel ("Draw"): "DXF" (every sheet into one DXF file), "Draw
 // All" with "Line-Text" (plain entities into layout "Profile") and "Draw All" with "Block-Attrib"
 // and "Plan Draw" (the block set-up's profile blocks and the plan strip, one viewport per path
-// run). Prints each time for all sheets and per sheet (and the processor time), the memory after it
+// run), then the layout indexed as the drawing window showing it asks. Prints each time for all
+// sheets and per sheet (and the processor time), the memory after it
 // and the peak so far, the viewports made and the 10,000 / 1,000 ratio. Targets once the whole
 // sheet is drawn: a sheet on the canvas under 10 ms; 10,000 lines to DXF under 3 s, "Draw All" as
 // entities under 8 s, as attribute blocks with the plan strip under 10 s. `bench_profile 100000`
@@ -15,7 +16,10 @@
 #include "app/large_pages.h"
 #include "each_size.h"
 #include "peak_memory.h"
+#include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/session.h"
+#include "platform/cad/view.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/profile_window.h"
 #include "stopwatch.h"
@@ -35,7 +39,8 @@
 
 namespace {
 
-const char* const kSteps[] = {"canvas", "canvas, table", "DXF", "Draw All", "blocks + plan"};
+const char* const kSteps[] = {"canvas", "canvas, table", "DXF", "Draw All", "blocks + plan",
+                              "layout shown"};
 constexpr std::size_t kStepCount = std::size(kSteps);
 using Seconds = std::array<double, kStepCount>;
 
@@ -118,6 +123,13 @@ Seconds measure(int lines)
     click(*form, "Option7"); // Block-Attrib
     click(*form, "Check5");  // Plan Draw
     step(4, [&] { click(*form, "Command44"); });
+    // What the drawing window asks when it shows the layout drawn: the first
+    // query indexes every entity in it.
+    step(5, [&] {
+        cad::Document& doc = *program.st.cad.doc;
+        const std::uint32_t layout = doc.db().paperBlock;
+        (void)doc.session().index.query(layout, cad::spaceExtents(doc, layout));
+    });
     std::printf("  DXF file %.1f MB, %d viewports, %zu boxes%s%s\n",
                 std::filesystem::exists(profiles)
                     ? static_cast<double>(std::filesystem::file_size(profiles)) / 1e6

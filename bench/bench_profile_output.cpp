@@ -3,7 +3,8 @@
 // widgets): "Draw All" of every sheet into layout "Profile" (line-and-text
 // target) and the all-sheets DXF export on 10,000 lines; "Set Block" (the
 // key plan copies every line) and the write-back "SetDWG" on 100,000 lines.
-// Prints what "Draw All" adds to the drawing host's memory per entity.
+// Prints what "Draw All" adds to the drawing host's memory per entity, and
+// what indexing the layout then adds, as the drawing window showing it asks.
 // Targets: DXF under 5 s and "Draw All" under 10 s (under 400 bytes an
 // entity) on 10,000 lines; the write-back under 2 s and "Set Block" under
 // 1 s on 100,000 lines.
@@ -14,7 +15,9 @@
 #include "peak_memory.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "platform/cad/session.h"
 #include "platform/cad/utility.h"
+#include "platform/cad/view.h"
 #include "profile/draw/canvas.h"
 #include "profile/editor/editor.h"
 #include "profile/editor/output.h"
@@ -98,6 +101,17 @@ void measure(int lines, bool drawing)
         const double mb = bench::statusMb("VmRSS:") - before;
         std::printf(" Draw All %.2f s (%d entities, %.0f MB, %.0f bytes each; %.0f MB peak);", s,
                     added, mb, added > 0 ? mb * 1048576 / added : 0.0, bench::peakMb());
+        // The drawing window showing the layout asks the index for what is in
+        // view: the first query indexes every entity of the layout.
+        cad::Document& doc = *st.cad.doc;
+        const double unindexed = bench::statusMb("VmRSS:");
+        t0 = Clock::now();
+        const std::size_t shown =
+            doc.session().index.query(doc.db().paperBlock, cad::spaceExtents(doc, doc.db().paperBlock)).size();
+        const double indexMb = bench::statusMb("VmRSS:") - unindexed;
+        std::printf(" the layout shown %.2f s (%zu entities in view, index %.0f MB, %.0f bytes an "
+                    "entity);",
+                    secondsSince(t0), shown, indexMb, added > 0 ? indexMb * 1048576 / added : 0.0);
     } else {
         auto t0 = Clock::now();
         out.Command35_Click();

@@ -17,6 +17,12 @@ constexpr std::uint8_t kAllLayers = 4; // every layer of the space has its index
 
 constexpr std::uint32_t kNotIndexed = 0xFFFFFFFFu;
 
+// An insert of a block larger than this keeps only its box in the index and
+// is placed again when its pieces are asked for: a key plan of the whole
+// network inserted on every sheet of a layout would otherwise hold a copy of
+// the network per sheet.
+constexpr std::size_t kKeptBlockPieces = 256;
+
 bool spaceName(const Database& db, std::uint32_t b)
 {
     const BlockDef& def = db.blocks[b];
@@ -132,8 +138,14 @@ void DrawingIndex::reindex(RecId id)
     }
     Indexed& entry = m_slots[slot];
     entry.layer = r.layer;
-    entry.pieces = m_geometry.pieces(id);
-    m_spaces[key(r.block, r.layer)].insert(id, extentsOf(entry.pieces));
+    entry.placedWhenAsked = m_geometry.blockSize(id) > kKeptBlockPieces;
+    if (entry.placedWhenAsked) {
+        entry.pieces = {};
+        m_spaces[key(r.block, r.layer)].insert(id, m_geometry.box(id));
+    } else {
+        entry.pieces = m_geometry.pieces(id);
+        m_spaces[key(r.block, r.layer)].insert(id, extentsOf(entry.pieces));
+    }
     // An insert is listed under the block it draws, to be read again when
     // that block changes.
     const std::int64_t drawn = m_geometry.blockOf(id);
@@ -258,8 +270,13 @@ geom::Box DrawingIndex::bounds(std::uint32_t space)
 const std::vector<Piece>& DrawingIndex::pieces(RecId id)
 {
     refresh();
-    if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed)
-        return m_slots[m_slotOf[id]].pieces;
+    if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed) {
+        const Indexed& entry = m_slots[m_slotOf[id]];
+        if (!entry.placedWhenAsked)
+            return entry.pieces;
+        m_unindexed = m_geometry.pieces(id);
+        return m_unindexed;
+    }
     m_unindexed.clear();
     if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)
@@ -270,8 +287,10 @@ const std::vector<Piece>& DrawingIndex::pieces(RecId id)
 geom::Box DrawingIndex::box(RecId id)
 {
     refresh();
-    if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed)
-        return extentsOf(m_slots[m_slotOf[id]].pieces);
+    if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed) {
+        const Indexed& entry = m_slots[m_slotOf[id]];
+        return entry.placedWhenAsked ? m_geometry.box(id) : extentsOf(entry.pieces);
+    }
     if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)
         return m_geometry.box(id);

@@ -42,7 +42,8 @@ public:
     std::vector<RecId> query(std::uint32_t space, const geom::Box& window);
     // Box of the entities of one space (empty when none has a box).
     geom::Box bounds(std::uint32_t space);
-    // Pieces of an entity of a space as last read (empty for any other record).
+    // Pieces of an entity of a space as last read (empty for any other
+    // record); valid until the next call.
     const std::vector<Piece>& pieces(RecId id);
     // Box of those pieces (EntityGeometry::box for an entity not indexed).
     geom::Box box(RecId id);
@@ -73,12 +74,13 @@ private:
     // space nobody queries costs four bytes a record, not an empty list).
     struct Indexed {
         std::uint32_t layer = 0;
+        bool placedWhenAsked = false; // an insert of a large block: no pieces kept
         std::vector<Piece> pieces;
     };
     std::vector<std::uint32_t> m_slotOf; // by record: its entry in m_slots, or none
     std::vector<Indexed> m_slots;
     std::vector<std::uint32_t> m_freeSlots; // entries of entities no longer indexed
-    std::vector<Piece> m_unindexed;           // pieces of the last entity asked for outside the indexes
+    std::vector<Piece> m_unindexed; // pieces of the last entity asked for that the index does not keep
     std::vector<std::uint8_t> m_state;        // by record: bit 0 marked
     std::vector<RecId> m_marked;
     // Indexed inserts and dimensions by the block they draw (an entry may be

@@ -175,6 +175,18 @@ std::vector<Piece> EntityGeometry::pieces(RecId id)
     return out;
 }
 
+std::size_t EntityGeometry::blockSize(RecId id)
+{
+    if (m_db.recs[id].kind != Kind::Insert)
+        return 0;
+    const auto name = rec::raw(m_db, id, 2);
+    if (!name)
+        return 0;
+    Point basePoint;
+    const std::vector<Piece>* contents = blockPieces(m_db.codec->decode(*name), 1, basePoint);
+    return contents == nullptr ? 0 : contents->size();
+}
+
 geom::Box EntityGeometry::box(RecId id)
 {
     const Rec& r = m_db.recs[id];

@@ -44,6 +44,8 @@ public:
     // the box of a key plan of the whole network inserted on every sheet costs
     // no copy of the network.
     geom::Box box(RecId id);
+    // Pieces of the block an insert draws (0 for any other entity).
+    std::size_t blockSize(RecId id);
     // Forgets the cached contents of the changed block definitions and of
     // every block that holds one of them (at any depth); returns the blocks
     // whose inserts now draw differently: the changed ones and those holding them.

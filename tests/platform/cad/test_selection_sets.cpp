@@ -3,14 +3,18 @@
 // filters, selection order, and the spatial index kept current on changes.
 #include "cad_test_util.h"
 
+#include "platform/cad/database.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/session.h"
 #include "support/drawing.h"
 
 #include "support/cad_error.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -26,6 +30,14 @@ std::vector<std::string> handles(const cad::SelectionSet& set)
     for (const Entity& e : set.items())
         out.push_back(e.Handle());
     return out;
+}
+
+// Handles of what a crossing window from a to b takes, the set emptied first.
+std::vector<std::string> crossing(cad::SelectionSet& set, Point a, Point b)
+{
+    set.Clear();
+    set.Select(cad::kSelectCrossing, a, b);
+    return handles(set);
 }
 
 Entity lineOn(cad::Document& doc, const std::string& layer, Point a, Point b)
@@ -264,11 +276,7 @@ TEST(SelectionSets, InsertsFollowTheBlocksTheyDrawAtAnyDepth)
     const Entity lateInsert = doc.ModelSpace().InsertBlock({300, 300, 0}, "LATE", 1, 1, 1, 0);
 
     auto set = doc.SelectionSets().Add("s");
-    const auto found = [&](Point a, Point b) {
-        set.Clear();
-        set.Select(cad::kSelectCrossing, a, b);
-        return handles(set);
-    };
+    const auto found = [&](Point a, Point b) { return crossing(set, a, b); };
     EXPECT_EQ(found({100.4, 99.9, 0}, {100.6, 100.1, 0}), std::vector{outer.Handle()});
     EXPECT_TRUE(found({299, 299, 0}, {301, 301, 0}).empty());
 
@@ -278,6 +286,39 @@ TEST(SelectionSets, InsertsFollowTheBlocksTheyDrawAtAnyDepth)
     EXPECT_EQ(found({300.4, 299.9, 0}, {300.6, 300.1, 0}), std::vector{lateInsert.Handle()});
     EXPECT_EQ(found({200.9, 199.9, 0}, {201.1, 200.1, 0}), std::vector{other.Handle()});
     EXPECT_EQ(outer.GetBoundingBox()->maxY, 120.0);
+}
+
+// An insert of a large block (a key plan of the whole network on every
+// sheet) keeps only its box in the index and is placed again when asked:
+// windows still test its contents, not its box, and follow its block.
+// (Showing a layout of such sheets held a copy of the network per sheet.)
+TEST(SelectionSets, InsertsOfLargeBlocksAreFoundByTheirContents)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    auto ring = doc.Blocks().Add({0, 0, 0}, "RING");
+    constexpr int kSides = 400;
+    for (int k = 0; k < kSides; ++k) {
+        const double a = 2 * std::numbers::pi * k / kSides;
+        const double b = 2 * std::numbers::pi * (k + 1) / kSides;
+        ring.AddLine({10 * std::cos(a), 10 * std::sin(a), 0}, {10 * std::cos(b), 10 * std::sin(b), 0});
+    }
+    auto paper = doc.PaperSpace();
+    const Entity plan = paper.InsertBlock({100, 100, 0}, "RING", 1, 1, 1, 0);
+    const Entity turned = paper.InsertBlock({300, 100, 0}, "RING", 2, 2, 1, 0.3);
+
+    auto set = doc.SelectionSets().Add("s");
+    const auto found = [&](Point a, Point b) { return crossing(set, a, b); };
+    EXPECT_EQ(found({109.9, 99.9, 0}, {110.1, 100.1, 0}), std::vector{plan.Handle()});
+    EXPECT_TRUE(found({99, 99, 0}, {101, 101, 0}).empty()); // the empty middle
+    EXPECT_EQ(found({319.9, 99.9, 0}, {320.1, 100.1, 0}), std::vector{turned.Handle()});
+    EXPECT_NEAR(plan.GetBoundingBox()->maxX, 110, 1e-9);
+    const auto bounds = doc.session().index.bounds(doc.db().paperBlock);
+    EXPECT_NEAR(bounds.minX, 90, 1e-9);
+    EXPECT_NEAR(bounds.maxX, 320, 1e-3); // a corner of the turned ring near its rightmost point
+
+    ring.AddLine({-1, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(found({99, 99, 0}, {101, 101, 0}), std::vector{plan.Handle()});
 }
 
 TEST(SelectionSets, WindowSelectionsFollowChangesOfTheDrawing)

@@ -76,7 +76,7 @@ ZoomOutcome zoomTo(Application& host, const std::string& typed)
         return {false, "No entity has the handle " + text};
     DrawingIndex& index = doc.session().index;
     const std::uint32_t block = db.recs[id].block;
-    const geom::Box box = index.isSpace(block) ? extentsOf(index.pieces(id)) : geom::Box{};
+    const geom::Box box = index.isSpace(block) ? index.box(id) : geom::Box{};
     if (geom::isEmpty(box))
         return {false, "The entity " + text + " is not drawn in model space or a layout"};
     showSpace(doc, block);
