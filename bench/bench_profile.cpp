@@ -39,8 +39,8 @@
 
 namespace {
 
-const char* const kSteps[] = {"canvas", "canvas, table", "DXF", "Draw All", "blocks + plan",
-                              "layout shown"};
+const char* const kSteps[] = {"canvas",   "canvas, table", "DXF",
+                              "Draw All", "blocks + plan", "layout shown"};
 constexpr std::size_t kStepCount = std::size(kSteps);
 using Seconds = std::array<double, kStepCount>;
 

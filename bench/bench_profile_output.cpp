@@ -29,7 +29,6 @@
 #include <filesystem>
 #include <string>
 
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -107,7 +106,9 @@ void measure(int lines, bool drawing)
         const double unindexed = bench::statusMb("VmRSS:");
         t0 = Clock::now();
         const std::size_t shown =
-            doc.session().index.query(doc.db().paperBlock, cad::spaceExtents(doc, doc.db().paperBlock)).size();
+            doc.session()
+                .index.query(doc.db().paperBlock, cad::spaceExtents(doc, doc.db().paperBlock))
+                .size();
         const double indexMb = bench::statusMb("VmRSS:") - unindexed;
         std::printf(" the layout shown %.2f s (%zu entities in view, index %.0f MB, %.0f bytes an "
                     "entity);",

@@ -80,8 +80,9 @@ private:
     std::vector<std::uint32_t> m_slotOf; // by record: its entry in m_slots, or none
     std::vector<Indexed> m_slots;
     std::vector<std::uint32_t> m_freeSlots; // entries of entities no longer indexed
-    std::vector<Piece> m_unindexed; // pieces of the last entity asked for that the index does not keep
-    std::vector<std::uint8_t> m_state;        // by record: bit 0 marked
+    // Pieces of the last entity asked for whose pieces the index does not keep.
+    std::vector<Piece> m_unindexed;
+    std::vector<std::uint8_t> m_state; // by record: bit 0 marked
     std::vector<RecId> m_marked;
     // Indexed inserts and dimensions by the block they draw (an entry may be
     // stale: the insert erased or drawing another block since), and the

@@ -204,8 +204,10 @@ TEST(Extents, OfAnInsertAreThoseOfItsPlacedPiecesHoweverItIsPlaced)
         const auto box = e.GetBoundingBox();
         ASSERT_TRUE(box.has_value());
         const auto pieces = cad::extentsOf(doc.session().index.pieces(e.id()));
-        for (const auto& [got, want] : {std::pair{box->minX, pieces.minX}, {box->minY, pieces.minY},
-                                         {box->maxX, pieces.maxX}, {box->maxY, pieces.maxY}})
+        for (const auto& [got, want] : {std::pair{box->minX, pieces.minX},
+                                        {box->minY, pieces.minY},
+                                        {box->maxX, pieces.maxX},
+                                        {box->maxY, pieces.maxY}})
             EXPECT_NEAR(got, want, 1e-9) << c.x << " " << c.y << " " << c.rotation;
     }
     const Entity mirrored = paper.InsertBlock({100, 200, 0}, "PLAN", -2, 2, 1, 0);

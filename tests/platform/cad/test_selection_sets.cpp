@@ -301,7 +301,8 @@ TEST(SelectionSets, InsertsOfLargeBlocksAreFoundByTheirContents)
     for (int k = 0; k < kSides; ++k) {
         const double a = 2 * std::numbers::pi * k / kSides;
         const double b = 2 * std::numbers::pi * (k + 1) / kSides;
-        ring.AddLine({10 * std::cos(a), 10 * std::sin(a), 0}, {10 * std::cos(b), 10 * std::sin(b), 0});
+        ring.AddLine({10 * std::cos(a), 10 * std::sin(a), 0},
+                     {10 * std::cos(b), 10 * std::sin(b), 0});
     }
     auto paper = doc.PaperSpace();
     const Entity plan = paper.InsertBlock({100, 100, 0}, "RING", 1, 1, 1, 0);
