@@ -169,7 +169,7 @@ Entity Block::AddText(const std::string& text, const Point& insertion, double he
     auto t = beginEntity(db, b, "TEXT");
     t.marker("AcDbText").point(10, insertion).real(40, height).str(1, text);
     if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
-        t.lit(7, v->tags[0].value);
+        t.lit(7, v->tags[0].value());
     t.marker("AcDbText");
     return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Text));
 }
@@ -210,7 +210,7 @@ Entity Block::AddAttribute(double height, std::int32_t mode, const std::string& 
     auto t = beginEntity(db, b, "ATTDEF");
     t.marker("AcDbText").point(10, insertion).real(40, height).str(1, value);
     if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
-        t.lit(7, v->tags[0].value);
+        t.lit(7, v->tags[0].value());
     t.marker("AcDbAttributeDefinition").str(3, prompt).str(2, upper(tag)).integer(70, mode);
     return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Attdef));
 }
@@ -262,7 +262,7 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
         // The attribute keeps its definition's layer and colour.
         for (auto& tg : a.tags)
             if (tg.code == 8)
-                tg.value = db.store(db.codec->encode(d.Layer()));
+                tg.setValue(db.store(db.codec->encode(d.Layer())));
         if (const auto col = rec::raw(db, d.id(), 62))
             a.lit(62, *col);
         a.marker("AcDbText")

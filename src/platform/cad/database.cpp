@@ -37,7 +37,7 @@ std::string_view Database::bytes(dxf::TagRange range) const
         return {};
     auto endOf = [&](std::uint32_t k) {
         const dxf::Tag& t = fileTags[k];
-        return static_cast<std::size_t>(t.value.data() - text.data()) + t.value.size() + t.tail;
+        return static_cast<std::size_t>(t.value().data() - text.data()) + t.value().size() + t.tail;
     };
     const std::size_t from = range.from == 0 ? textStart : endOf(range.from - 1);
     return std::string_view(text).substr(from, endOf(range.to - 1) - from);
@@ -100,7 +100,7 @@ int Database::version() const
 {
     for (const auto& v : header)
         if (v.name == "$ACADVER" && !v.tags.empty()) {
-            const auto s = v.tags.front().value;
+            const auto s = v.tags.front().value();
             if (s.size() >= 6 && (s[0] == 'A' || s[0] == 'a')) {
                 if (const auto n = dxf::toInt(s.substr(2, 4)))
                     return static_cast<int>(*n);
@@ -115,7 +115,7 @@ bool Database::hasHandles() const
         return true;
     for (const auto& v : header)
         if (v.name == "$HANDLING" && !v.tags.empty())
-            return dxf::toInt(v.tags.front().value).value_or(0) != 0;
+            return dxf::toInt(v.tags.front().value()).value_or(0) != 0;
     return false;
 }
 
@@ -171,7 +171,7 @@ std::string nameOf(Database& db, RecId id)
     const auto i = findCode(t, 2);
     if (i == kNoTag)
         return {};
-    return dxf::isPlainText(t[i].value) ? std::string(t[i].value) : db.codec->decode(t[i].value);
+    return dxf::isPlainText(t[i].value()) ? std::string(t[i].value()) : db.codec->decode(t[i].value());
 }
 
 } // namespace
@@ -290,7 +290,7 @@ std::size_t findCode(std::span<const dxf::Tag> tags, int code, std::string_view 
         int seen = 0;
         bool found = false;
         for (; i < end; ++i)
-            if (tags[i].code == 100 && tags[i].value == marker && ++seen == occurrence) {
+            if (tags[i].code == 100 && tags[i].value() == marker && ++seen == occurrence) {
                 found = true;
                 ++i;
                 break;
@@ -367,7 +367,7 @@ std::size_t insertPosition(std::span<const dxf::Tag> tags, dxf::Kind kind, int c
         int seen = 0;
         from = kNoTag;
         for (std::size_t k = 1; k < end; ++k)
-            if (tags[k].code == 100 && tags[k].value == marker && ++seen == occurrence) {
+            if (tags[k].code == 100 && tags[k].value() == marker && ++seen == occurrence) {
                 from = k + 1;
                 break;
             }

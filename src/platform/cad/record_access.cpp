@@ -12,7 +12,7 @@ std::optional<std::string_view> raw(const Database& db, RecId id, int code, Wher
     const auto i = findCode(t, code, w.marker, w.occurrence);
     if (i == kNoTag)
         return std::nullopt;
-    return t[i].value;
+    return t[i].value();
 }
 
 double real(const Database& db, RecId id, int code, double dflt, Where w)
@@ -46,7 +46,7 @@ void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
     const std::string_view stored = db.store(value);
     auto& t = db.edit(id);
     if (i != kNoTag) {
-        t[i].value = stored;
+        t[i].setValue(stored);
         return;
     }
     const Rec& r = db.recs[id];

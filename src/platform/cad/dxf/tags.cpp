@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <sys/mman.h>
 
 namespace cad::dxf {
@@ -193,8 +194,13 @@ std::vector<Tag> tokenize(std::string_view text)
         const auto res = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
         if (res.ec != std::errc() || res.ptr != codeText.data() + codeText.size())
             throw ParseError(line, "\"" + printable(codeLine) + "\" is no group code");
+        if (code < std::numeric_limits<std::int16_t>::min()
+            || code > std::numeric_limits<std::int16_t>::max())
+            throw ParseError(line, "group code " + std::string(codeText) + " is out of range");
         if (!nextLine(valueLine, eol))
             throw ParseError(line + 1, "the file ends after a group code without its value");
+        if (valueLine.size() > std::numeric_limits<std::uint32_t>::max())
+            throw ParseError(line + 1, "a value line of 4 GB or more");
         Tag t{valueLine, code, static_cast<std::uint8_t>(eol)};
         if (code == 0) {
             // Type names are read without blanks around them; the blanks
@@ -203,13 +209,13 @@ std::vector<Tag> tokenize(std::string_view text)
             const auto after = static_cast<std::size_t>(valueLine.data() + valueLine.size()
                                                         - (name.data() + name.size()));
             if (after + eol <= 255) {
-                t.value = name;
+                t.setValue(name);
                 t.tail = static_cast<std::uint8_t>(after + eol);
             }
         }
         tags.push_back(t);
         line += 2;
-        if (code == 0 && t.value == "EOF")
+        if (code == 0 && t.value() == "EOF")
             break;
     }
     return tags;

@@ -17,11 +17,29 @@
 
 namespace cad::dxf {
 
+// Sixteen bytes, since a drawing holds millions: every group code fits 16
+// bits (the tokenizer refuses others) and a value line 32 bits.
 struct Tag {
-    std::string_view value; // value line without its line end (code 0: without blanks around)
-    std::int32_t code = 0;
+    Tag() = default;
+    Tag(std::string_view v, int c, std::uint8_t t = 0)
+        : text(v.data()), length(static_cast<std::uint32_t>(v.size())),
+          code(static_cast<std::int16_t>(c)), tail(t)
+    {
+    }
+    // The value line without its line end (code 0: without blanks around).
+    std::string_view value() const { return {text, length}; }
+    void setValue(std::string_view v)
+    {
+        text = v.data();
+        length = static_cast<std::uint32_t>(v.size());
+    }
+
+    const char* text = nullptr;
+    std::uint32_t length = 0;
+    std::int16_t code = 0;
     std::uint8_t tail = 0; // bytes after the value up to the next line as read (blanks, line end)
 };
+static_assert(sizeof(Tag) == 16);
 
 // Tags [from, to) of the file; written back as their bytes were read.
 struct TagRange {
@@ -57,7 +75,8 @@ private:
 // does. The tags follow each other without a gap: tag k's bytes begin where
 // tag k - 1's end (`tail` after its value). The views point into `text`,
 // which must outlive them. Throws ParseError for a code line that is no
-// integer or a missing value line.
+// integer or one beyond 16 bits, a value line of 4 GB or more, or a missing
+// value line.
 std::vector<Tag> tokenize(std::string_view text);
 
 // Asks for large memory pages under a big buffer about to be filled at once

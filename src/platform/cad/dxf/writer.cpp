@@ -30,7 +30,7 @@ struct Out {
     void tags(std::span<const Tag> t)
     {
         for (const auto& x : t)
-            tag(x.code, x.value);
+            tag(x.code, x.value());
     }
     // A part as read, or `code` and `value` when the program made it.
     void part(TagRange range, int code, std::string_view value)
@@ -73,7 +73,7 @@ void writeHeader(Out& o, const Database& db)
         // The comments among its old values stay with it.
         for (std::uint32_t k = v.range.from; k < v.range.to; ++k)
             if (db.fileTags[k].code == 999)
-                o.tag(999, db.fileTags[k].value);
+                o.tag(999, db.fileTags[k].value());
     }
 }
 
