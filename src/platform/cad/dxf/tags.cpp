@@ -371,10 +371,28 @@ std::string_view TextPool::store(std::string_view text)
         if (*recent == text)
             return *recent;
     }
+    if (m_free && text.size() <= kReused) {
+        if (char* at = m_free[text.size()]) {
+            std::memcpy(&m_free[text.size()], at, sizeof(char*));
+            text.copy(at, text.size());
+            return std::string_view(at, text.size());
+        }
+    }
     const std::string_view stored = copy(text);
     if (recent != nullptr)
         *recent = stored;
     return stored;
+}
+
+void TextPool::giveBack(std::string_view text)
+{
+    if (!ownCopy(text.size()) || text.size() > kReused)
+        return;
+    if (!m_free)
+        m_free = std::make_unique<char*[]>(kReused + 1);
+    char* at = const_cast<char*>(text.data());
+    std::memcpy(at, &m_free[text.size()], sizeof(char*));
+    m_free[text.size()] = at;
 }
 
 std::string_view TextPool::copy(std::string_view text)

@@ -28,16 +28,21 @@ struct Tag {
     }
     // The value line without its line end (code 0: without blanks around).
     std::string_view value() const { return {text, length}; }
+    // A value this tag does not own alone (a literal, a shared text).
     void setValue(std::string_view v)
     {
         text = v.data();
         length = static_cast<std::uint32_t>(v.size());
+        ownText = false;
     }
 
     const char* text = nullptr;
     std::uint32_t length = 0;
     std::int16_t code = 0;
     std::uint8_t tail = 0; // bytes after the value up to the next line as read (blanks, line end)
+    // The text was copied into the text pool for this tag alone: the pool
+    // takes it back when the tag's record is erased or the value replaced.
+    bool ownText = false;
 };
 static_assert(sizeof(Tag) == 16);
 
@@ -122,20 +127,31 @@ std::string formatHandle(std::uint64_t h);
 // other into large blocks, so that storing a value costs no allocation of its
 // own. A short text stored lately is given again instead of a copy (the
 // owner's handle, a zero coordinate, a colour: most entities a command adds
-// repeat them).
+// repeat them). A longer one is a copy of its own, which the pool takes back
+// when no tag views it any more and gives to the next text of its length (a
+// command run again replaces its texts and blocks by as many of the same
+// lengths).
 class TextPool {
 public:
     std::string_view store(std::string_view text);
+    // Whether a text of `size` bytes is stored as a copy of its own.
+    static bool ownCopy(std::size_t size) { return size > kShort; }
+    // Takes back a text `store` copied for its caller alone, for reuse.
+    void giveBack(std::string_view text);
 
 private:
     std::string_view copy(std::string_view text);
 
-    static constexpr std::size_t kShort = 8;
+    static constexpr std::size_t kShort = 8; // a text given back holds its list's next link
+    static constexpr std::size_t kReused = 255;  // the longest text given back
     static constexpr std::size_t kRecent = 4096; // 2^12: the top 12 bits of a hash
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;
     std::unique_ptr<std::string_view[]> m_recent; // short texts by their hash
+    // Texts given back, by length: each holds the address of the next in its
+    // first bytes.
+    std::unique_ptr<char*[]> m_free;
 };
 
 } // namespace cad::dxf

@@ -44,7 +44,7 @@ struct Out {
     {
         const Rec& r = db.recs[id];
         if (r.owned)
-            tags(r.own);
+            tags(db.ownTags[r.first]);
         else
             s += db.bytes(TagRange{r.first, r.first + r.count});
     }
