@@ -216,7 +216,8 @@ std::string nameOf(Database& db, RecId id)
     const auto i = findCode(t, 2);
     if (i == kNoTag)
         return {};
-    return dxf::isPlainText(t[i].value()) ? std::string(t[i].value()) : db.codec->decode(t[i].value());
+    return dxf::isPlainText(t[i].value()) ? std::string(t[i].value())
+                                          : db.codec->decode(t[i].value());
 }
 
 } // namespace

@@ -98,8 +98,7 @@ struct Section {
 // the others (commands add records by the hundred thousand, and copying the
 // whole list at each doubling cost more than the records) and never asks for
 // more than one chunk beyond what is used. Item 0 is unused.
-template <class T>
-class ChunkStore {
+template <class T> class ChunkStore {
 public:
     ChunkStore() { push_back(T{}); }
     T& operator[](std::uint32_t i) { return m_chunks[i >> kShift][i & kMask]; }

@@ -150,7 +150,8 @@ bool Document::Saved() const { return !db().modified; }
 std::string Document::dxfVersion() const
 {
     const auto* v = db().headerVar("$ACADVER");
-    return v == nullptr || v->tags.empty() ? std::string("AC1009") : std::string(v->tags[0].value());
+    return v == nullptr || v->tags.empty() ? std::string("AC1009")
+                                           : std::string(v->tags[0].value());
 }
 
 void Document::Save()

@@ -142,12 +142,14 @@ void Application::ZoomWindow(const Point& corner1, const Point& corner2)
             fitViewport(vp, corner1, corner2);
     } else {
         const std::uint32_t space = shownSpace(doc);
-        const geom::Box cur = viewOf(doc, space);
         geom::Box b = geom::boxOf(corner1, corner2);
-        // A window of no size keeps the current size around its centre.
-        if (width(b) == 0 && height(b) == 0)
+        // A window of no size keeps the current size around its centre. Only
+        // then is the current view asked for: the view of a space never
+        // zoomed is its extents, which index the whole space.
+        if (width(b) == 0 && height(b) == 0) {
+            const geom::Box cur = viewOf(doc, space);
             b = around(b.minX, b.minY, width(cur), height(cur));
-        else if (width(b) == 0 || height(b) == 0)
+        } else if (width(b) == 0 || height(b) == 0)
             b = around((b.minX + b.maxX) / 2.0, (b.minY + b.maxY) / 2.0,
                        std::max(width(b), kMinSize * 1e-3), std::max(height(b), kMinSize * 1e-3));
         setView(doc, space, b);

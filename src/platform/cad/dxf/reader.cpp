@@ -12,7 +12,10 @@ struct Cursor {
 
     const Tag& at(std::size_t k) const { return db.fileTags[k]; }
     bool done() const { return i >= db.fileTags.size(); }
-    bool isZero(std::string_view v) const { return !done() && at(i).code == 0 && at(i).value() == v; }
+    bool isZero(std::string_view v) const
+    {
+        return !done() && at(i).code == 0 && at(i).value() == v;
+    }
     void skipComments()
     {
         while (!done() && at(i).code == 999)

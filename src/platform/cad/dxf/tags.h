@@ -142,7 +142,7 @@ public:
 private:
     std::string_view copy(std::string_view text);
 
-    static constexpr std::size_t kShort = 8; // a text given back holds its list's next link
+    static constexpr std::size_t kShort = 8;     // a text given back holds its list's next link
     static constexpr std::size_t kReused = 255;  // the longest text given back
     static constexpr std::size_t kRecent = 4096; // 2^12: the top 12 bits of a hash
     std::vector<std::unique_ptr<char[]>> m_blocks;
