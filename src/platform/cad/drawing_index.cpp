@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint8_t kMarked = 1;
 constexpr std::uint8_t kListed = 2;
+constexpr std::uint8_t kPiecesKept = 4;
 
 constexpr std::uint8_t kSpace = 1;
 constexpr std::uint8_t kIndexed = 2;   // an index of the space was made: its changes count
@@ -108,14 +109,17 @@ void DrawingIndex::reindex(RecId id)
         m_spaces[key(r.block, was)].remove(id);
         m_layerIn[id] = kNotIndexed;
     }
-    if (r.erased || !built(r.block, r.layer)) {
-        m_pieces[id].clear();
-        m_pieces[id].shrink_to_fit();
-        return;
+    // The index holds the box; the pieces are kept from the first time they
+    // are asked for (a selection's test, a paint), so that an index made for
+    // the extents or for a few windows costs no more than its boxes.
+    if ((m_state[id] & kPiecesKept) != 0) {
+        std::vector<Piece>().swap(m_pieces[id]);
+        m_state[id] &= static_cast<std::uint8_t>(~kPiecesKept);
     }
+    if (r.erased || !built(r.block, r.layer))
+        return;
     m_layerIn[id] = r.layer;
-    m_pieces[id] = m_geometry.pieces(id);
-    m_spaces[key(r.block, r.layer)].insert(id, extentsOf(m_pieces[id]));
+    m_spaces[key(r.block, r.layer)].insert(id, extentsOf(m_geometry.pieces(id)));
     if ((r.kind == dxf::Kind::Insert || r.kind == dxf::Kind::Dimension)
         && (m_state[id] & kListed) == 0) {
         m_state[id] |= kListed;
@@ -225,8 +229,13 @@ geom::Box DrawingIndex::bounds(std::uint32_t space)
 const std::vector<Piece>& DrawingIndex::pieces(RecId id)
 {
     refresh();
-    if (id < m_layerIn.size() && m_layerIn[id] != kNotIndexed)
+    if (id < m_layerIn.size() && m_layerIn[id] != kNotIndexed) {
+        if ((m_state[id] & kPiecesKept) == 0) {
+            m_pieces[id] = m_geometry.pieces(id);
+            m_state[id] |= kPiecesKept;
+        }
         return m_pieces[id];
+    }
     m_unindexed.clear();
     if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)

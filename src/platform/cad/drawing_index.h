@@ -1,6 +1,7 @@
 // Spatial index of a document's spaces (model space and every layout's paper
-// space): the pieces and box of each top-level entity, kept current through
-// the document's change notices. Each layer of each space has an index of its
+// space): the box of each top-level entity, and its pieces once a selection
+// or a paint asked for them (the extents alone keep no pieces), kept current
+// through the document's change notices. Each layer of each space has an index of its
 // own, made at the first query that asks for it: a selection filtered by
 // layer meets no other layer's entities (error markers drawn from one far
 // point to each fault have boxes that cover much of the drawing), and what no
@@ -65,7 +66,7 @@ private:
     EntityGeometry m_geometry;
     std::unordered_map<std::uint64_t, geom::SpatialIndex> m_spaces; // by key(space, layer)
     std::vector<std::uint32_t> m_layerIn;   // by record: the layer whose index holds it
-    std::vector<std::vector<Piece>> m_pieces; // by record, while indexed
+    std::vector<std::vector<Piece>> m_pieces; // by record, once asked for while indexed
     std::vector<Piece> m_unindexed;           // pieces of the last entity asked for outside the indexes
     std::vector<std::uint8_t> m_state;        // by record: bit 0 marked, bit 1 an insert
     std::vector<RecId> m_marked;
