@@ -1,120 +1,177 @@
-// The grid window's tools on a generated, designed network of about 100,000
-// lines drawn in a drawing: the paths by lateral name and the lateral table
-// (mnulatral), the as-built table, the sketch of a row click (the editor
-// placed and the row sketched), the column calculator doubling the
-// diameters with every store into the drawing, "Find" and "Info". Targets:
-// the as-built table under 0.5 s, the calculator under 2 s, Find and Info
-// under 50 ms; each the shortest of three. Prints the peak memory.
+// The grid window's tools as the user clicks them, on a solved generated
+// town (town_generator.h; about 10,000 and 100,000 lines written as DXF and
+// opened from disk, "Start", "Get Data" and "Solve" untimed), each size in a
+// process of its own, the real windows offscreen: "Latral" on the panel
+// (the design run again, the paths by lateral name, the lateral table in
+// the grid window), the grid window's "Asbuilt" (the as-built table), a
+// click on a cell of a row of it (the editor placed and the row sketched;
+// per click, over 1,000 rows), "SEWER" on the panel, the calculator
+// ("Function" from the Edit menu, the diameters doubled with "&Ok", every
+// changed row stored into the drawing), "Find" of a text no cell holds and
+// "Info". Prints each time (and the processor time), the peak memory and
+// the 100,000 / 10,000 ratio. Targets at 100,000 lines: the as-built table
+// under 0.5 s, the calculator under 2 s, Find and Info under 50 ms.
+#include "app/gui/program_windows.h"
 #include "app/large_pages.h"
-#include "designed_tree.h"
-#include "drawn_lines.h"
-#include "model/state.h"
-#include "network/path_criteria.h"
-#include "network/path_table.h"
+#include "each_size.h"
 #include "peak_memory.h"
-#include "platform/cad/application.h"
-#include "tables/asbuilt_table.h"
-#include "tables/column_calc.h"
-#include "tables/column_search.h"
-#include "tables/lateral_table.h"
-#include "tables/pipe_sketch.h"
+#include "platform/cad/document.h"
+#include "stopwatch.h"
+#include "tables/gui/function_frame.h"
+#include "tables/gui/grid_window.h"
+#include "town_generator.h"
+#include "windowed_program.h"
 
-#include <algorithm>
-#include <chrono>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+
+#include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int kClicks = 1000;
 
-double millisSince(Clock::time_point t0)
+const char* const kTools[] = {"Latral",     "Asbuilt", "row click", "SEWER",
+                              "calculator", "Find",    "Info"};
+constexpr std::size_t kToolCount = std::size(kTools);
+using Seconds = std::array<double, kToolCount>;
+
+void processEvents() { QApplication::processEvents(); }
+
+// A left click on the cell (`row`, `col`) of the grid (data rows and
+// columns from 0), scrolled into view first as the user scrolls to it.
+void clickCell(QTableView& grid, int row, int col)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    const QModelIndex at = grid.model()->index(row, col);
+    grid.scrollTo(at);
+    const QPoint p = grid.visualRect(at).center();
+    QMouseEvent press(QEvent::MouseButtonPress, p, grid.viewport()->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, grid.viewport()->mapToGlobal(p),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &release);
 }
 
-// The shortest of three runs of `run`, in ms.
-template <typename Run> double shortest(Run&& run)
+QPushButton& button(tables::gui::Form3Window& w, const char* name)
 {
-    double best = 1e30;
-    for (int rep = 0; rep < 3; ++rep) {
-        const auto t0 = Clock::now();
-        run();
-        best = std::min(best, millisSince(t0));
+    return *static_cast<QPushButton*>(w.rowChildren.at(name));
+}
+
+// The grid's data column whose title holds `title` (-1 when none does).
+int columnTitled(const tables::gui::Form3Window& w, const std::string& title)
+{
+    const tables::GridModel& g = w.form()->FLEX11.MSFlexGrid1;
+    for (std::int32_t c = tables::kFixedCols; c < g.Cols(); ++c)
+        for (std::int32_t r = 0; r < tables::kFixedRows; ++r)
+            if (g.text(r, c).find(title) != std::string::npos)
+                return c - tables::kFixedCols;
+    return -1;
+}
+
+Seconds measure(int lines)
+{
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string stem = "kuldo-bench-grid-tools-" + std::to_string(getpid());
+    const auto drawing = dir / (stem + ".dxf");
+    bench::TownOptions o;
+    o.lines = lines;
+    const int written = bench::inChildProcess([&] { return bench::writeTown(drawing, o); });
+
+    const auto cfg = dir / (stem + ".cfg");
+    bench::WindowedProgram program(dir / (stem + ".xlsx"), cfg);
+    program.host.Documents().Open(drawing);
+    for (const char* b : {"Command10", "Command16", "Command12"})
+        program.click(b);
+    app::gui::ProgramWindows& windows = program.windows;
+    bench::OneFileDialogs& dialogs = program.dialogs;
+
+    Seconds s{};
+    std::array<double, kToolCount> cpu{};
+    const auto record = [&](std::size_t k, const bench::Lap& lap) {
+        s[k] = lap.wall;
+        cpu[k] = lap.cpu;
+    };
+    record(0, bench::timed([&] { program.click("Command24"); }));
+    tables::gui::Form3Window* grid = windows.form3();
+    if (grid == nullptr) {
+        std::printf("%7d lines: \"Latral\" opened no grid window\n", written);
+        return s;
     }
-    return best;
+    const std::int32_t lateralRows = grid->form()->FLEX11.MSFlexGrid1.Rows() - tables::kFixedRows;
+    record(1, bench::timed([&] {
+               button(*grid, "Command16").click();
+               processEvents();
+           }));
+    const std::int32_t rows = grid->form()->FLEX11.MSFlexGrid1.Rows() - tables::kFixedRows;
+    record(2, bench::timed([&] {
+               for (int k = 0; k < kClicks; ++k)
+                   clickCell(*grid->MSFlexGrid1, (k * 97) % rows, 5);
+               processEvents();
+           }));
+    s[2] /= kClicks;
+    cpu[2] /= kClicks;
+
+    record(3, bench::timed([&] { program.click("Command14"); }));
+    grid = windows.form3();
+    const int dia = columnTitled(*grid, "Dia");
+    clickCell(*grid->MSFlexGrid1, 0, dia < 0 ? 0 : dia);
+    for (QAction* a : grid->mnuedit->actions())
+        if (a->objectName() == QLatin1String("mnufun"))
+            a->trigger();
+    processEvents();
+    grid->Frame2->Combo2->setEditText("2");
+    grid->Frame2->Combo3->setEditText(" *");
+    record(4, bench::timed([&] {
+               grid->Frame2->Command7->click();
+               processEvents();
+           }));
+    const std::string doubled =
+        grid->form()->FLEX11.MSFlexGrid1.text(tables::kFixedRows, dia + tables::kFixedCols);
+
+    static_cast<QLineEdit*>(grid->rowChildren.at("Text1"))->setText("no such");
+    const std::size_t boxes = dialogs.count;
+    record(5, bench::timed([&] {
+               button(*grid, "Command10").click();
+               processEvents();
+           }));
+    const std::string found = dialogs.count > boxes ? dialogs.shown : "no box";
+    record(6, bench::timed([&] {
+               button(*grid, "Command2").click();
+               processEvents();
+           }));
+
+    std::printf("%7d lines, %d lateral rows, %d as-built rows:\n", written, lateralRows, rows);
+    for (std::size_t k = 0; k < kToolCount; ++k)
+        std::printf("  %-11s %9.3f ms (%9.3f ms CPU)%s\n", kTools[k], s[k] * 1e3, cpu[k] * 1e3,
+                    k == 2 ? " per click" : "");
+    std::printf("  the first diameter after the calculator: %s; Find said: %s\n", doubled.c_str(),
+                found.c_str());
+    std::printf("  peak memory %.0f MB\n", bench::peakMb());
+    std::fflush(stdout);
+    for (const auto& file : {drawing, cfg})
+        std::filesystem::remove(file);
+    return s;
 }
 
 } // namespace
 
-int main(int, char** argv)
+// Without an argument 10,000 and 100,000 lines; with one, that many only.
+int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
-    model::State st;
-    if (!bench::designedTree(st, 46)) {
-        std::printf("the generated network did not pass the check\n");
-        return 1;
-    }
-    cad::Application host;
-    cad::Document& doc = host.Documents().Add();
-    bench::drawLines(st, doc);
-    // The network address the paths by lateral name read (lateral level 0).
-    for (std::int32_t i = 1; i <= st.tables.nL; ++i)
-        st.tables.Ent[static_cast<std::size_t>(i)].SetXData(bench::maaData(i));
-    st.cad.host = st.cad.acad = &host;
-    st.cad.doc = &doc;
-
-    model::Recorder out;
-    model::Progress progress(nullptr, nullptr);
-    model::CfgData& cfg = st.cfg;
-    tables::FLEX1 c = tables::UserControl_Initialize(st.settings, cfg, {}, out);
-    tables::GridBuild b{tables::cellsOf(st), out, progress};
-    tables::EditContext e{st.tables, st.cfg, st.run};
-
-    network::Net net = network::netOf(st, out, progress);
-    auto t0 = Clock::now();
-    if (network::PathByLatral(net, network::sheetOptionsOf(st)) != network::Outcome::Completed) {
-        std::printf("the paths were not built\n");
-        return 1;
-    }
-    const double paths = millisSince(t0);
-    const double lateral = shortest([&] { tables::mnulatral(c, b); });
-    const std::int32_t lateralRows = c.MSFlexGrid1.Rows() - 2;
-
-    const double asBuilt = shortest([&] { tables::asBuiltView(c, b); });
-    // A click on a cell of a row: the editor placed, then the row sketched.
-    tables::Preview view;
-    constexpr int kClicks = 1000;
-    const double clicks = shortest([&] {
-        for (int k = 0; k < kClicks; ++k) {
-            tables::moveCell(c, e, 2 + (k * 97) % st.tables.nL, 6);
-            tables::Refresh(view);
-            static_cast<void>(tables::pipeSketch(view, c.MSFlexGrid1, c.MSFlexGrid1.Row()));
-        }
-    });
-
-    // The calculator on the diameters of the sewer input table, each a store.
-    tables::lineTable(c, b, {1, 2, 31});
-    c.MSFlexGrid1.setCurrent(2, 3);
-    tables::FunctionFrame frame = tables::showFunctionFrame(c);
-    bool even = true;
-    const double calc = shortest([&] {
-        static_cast<void>(tables::Command7_Click(c, e, frame, {2, 0, "2", even ? " *" : " /"}));
-        even = !even;
-    });
-    const double find = shortest([&] {
-        static_cast<void>(tables::findInColumn(c.MSFlexGrid1, "no such", tables::Search::Find));
-    });
-    const double info = shortest([&] { static_cast<void>(tables::columnInfo(c.MSFlexGrid1)); });
-
-    std::printf("%d lines, %d paths:\n", st.tables.nL, lateralRows);
-    std::printf("  the paths by lateral name %.0f ms\n", paths);
-    std::printf("  the lateral table %.0f ms\n", lateral);
-    std::printf("  the as-built table %.0f ms (target under 500 ms)\n", asBuilt);
-    std::printf("  a row click with its sketch %.1f us\n", clicks * 1000 / kClicks);
-    std::printf("  the calculator on %d diameters, stored %.0f ms (target under 2000 ms)\n",
-                st.tables.nL, calc);
-    std::printf("  Find %.1f ms, Info %.1f ms (target under 50 ms each)\n", find, info);
-    std::printf("peak memory: %.0f MB\n", bench::peakMb());
+    bench::printRatios("100,000 / 10,000", kTools,
+                       bench::eachSizeApart(argc, argv, {10000, 100000}, measure));
     return 0;
 }

@@ -1,92 +1,156 @@
-// "OK" of the import window on a sheet of about 100,000 rows: the rows
-// imported as a new network (read, named by setlatralbylen, linked by
-// names, paths built, sheets cut) and an "X1,Y1" synchronisation of as many
-// lines against as many rows, each line finding its first row through the
-// index of start points. Targets: import under 4 s, synchronisation under
-// 2 s.
+// "OK" of the import window ("Syncronize with Excel ") clicked as the user
+// clicks it, on a workbook on disk: the program's own "Set Excel" of a
+// solved generated town (town_generator.h; about 10,000 and 100,000 lines,
+// written as DXF and opened from disk), each size in a process of its own,
+// the drawing and the workbook written first in processes of their own.
+// Measured: "Import  Syncron" and "OK" with "I M P O R T" on a new program
+// (the rows read from the workbook, named by setlatralbylen, linked by
+// names, paths built, sheets cut), and with "X1,Y1" on the town opened
+// after "Start" and "Get Data" (each line finding its first row by its
+// start point, the designed values written into the lines and their
+// entities). Prints each time (and the processor time), the peak memory and
+// the 100,000 / 10,000 ratio. Targets at 100,000 lines: the import under
+// 4 s, the synchronisation under 2 s.
+#include "apart.h"
+#include "app/gui/import_window.h"
 #include "app/large_pages.h"
-#include "exchange/syncronize.h"
-#include "model/state.h"
-#include "network/net.h"
-#include "sewer_tree.h"
+#include "model/rows.h"
+#include "peak_memory.h"
+#include "platform/cad/document.h"
+#include "stopwatch.h"
+#include "town_generator.h"
+#include "windowed_program.h"
 
-#include <algorithm>
-#include <chrono>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+enum class Mode { Import, X1Y1 };
 
-double secondsSince(Clock::time_point t0)
+struct Files {
+    std::filesystem::path drawing;
+    std::filesystem::path book;
+    std::filesystem::path cfg;
+};
+
+Files filesOf(int lines)
 {
-    return std::chrono::duration<double>(Clock::now() - t0).count();
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string stem =
+        "kuldo-bench-import-" + std::to_string(getpid()) + "-" + std::to_string(lines);
+    return {dir / (stem + ".dxf"), dir / (stem + ".xlsx"), dir / (stem + ".cfg")};
 }
 
-// A sheet of the segments from row 3: names, levels, length, inverts,
-// diameter, slope and the four coordinates in the design columns.
-sheet::Sheet sheetOf(const std::vector<bench::Segment>& segs)
+// The sheet "sewer" made the workbook's active sheet, as the user leaves it
+// after clicking its tab in a spreadsheet program ("Set Excel" leaves the
+// last sheet it wrote active); the other parts copied as they are.
+void activateSewerSheet(const std::filesystem::path& book)
 {
-    sheet::Sheet s("sewer");
-    std::int32_t r = 3;
-    for (const bench::Segment& g : segs) {
-        s.set(r, 1, sheet::Cell::of(g.from));
-        s.set(r, 2, sheet::Cell::of(g.to));
-        const double values[] = {100, 99.8, 30, 98, 97.8, 300, 0.0067};
-        for (int c = 0; c < 7; ++c)
-            s.set(r, c + 3, sheet::Cell::of(values[c]));
-        s.set(r, 19, sheet::Cell::of(500000 + g.x1));
-        s.set(r, 20, sheet::Cell::of(3500000 + g.y1));
-        s.set(r, 21, sheet::Cell::of(500000 + g.x2));
-        s.set(r, 22, sheet::Cell::of(3500000 + g.y2));
-        ++r;
+    const std::string cmd =
+        "/usr/bin/python3 -c \"import os, sys, zipfile; p = sys.argv[1]; t = p + '.tmp'\n"
+        "with zipfile.ZipFile(p) as a, zipfile.ZipFile(t, 'w', zipfile.ZIP_DEFLATED) as b:\n"
+        "    for i in a.infolist():\n"
+        "        d = a.read(i.filename)\n"
+        "        if i.filename == 'xl/workbook.xml':\n"
+        "            d = d.replace(b'activeTab=\\\"2\\\"', b'activeTab=\\\"0\\\"')\n"
+        "        b.writestr(i, d)\n"
+        "os.replace(t, p)\" '"
+        + book.string() + "'";
+    if (std::system(cmd.c_str()) != 0)
+        std::printf("  the sheet \"sewer\" could not be made active\n");
+}
+
+// The town written, then opened, solved and given to "Set Excel"; the lines
+// written.
+int writeFiles(const Files& f, int lines)
+{
+    bench::TownOptions o;
+    o.lines = lines;
+    const int written = bench::writeTown(f.drawing, o);
+    bench::WindowedProgram p(f.book, f.cfg);
+    p.host.Documents().Open(f.drawing);
+    for (const char* button : {"Command10", "Command16", "Command12", "Command49"})
+        p.click(button);
+    activateSewerSheet(f.book);
+    return written;
+}
+
+// "OK" of the window in `mode`; the seconds it took.
+double clickOk(const Files& f, Mode mode, int written)
+{
+    bench::WindowedProgram p(f.book, f.cfg);
+    if (mode == Mode::X1Y1) {
+        p.host.Documents().Open(f.drawing);
+        p.click("Command10"); // Start
+        p.click("Command16"); // Get Data
     }
-    static_cast<void>(s.usedRange());
-    return s;
+    p.click("Command46"); // Import  Syncron
+    app::gui::Form7* form = p.windows.form7();
+    if (form == nullptr) {
+        std::printf("  the import window did not open\n");
+        return 0;
+    }
+    form->Option1[mode == Mode::Import ? 4 : 2]->click();
+    bench::resetPeak();
+    const bench::Lap lap = bench::timed([&] {
+        form->Command20->click();
+        QApplication::processEvents();
+    });
+    const model::Tables& t = p.st.tables;
+    const bool matched = t.nL > 0 && model::row(t.Lines, 1).Dia > 0;
+    std::printf("  %-8s %7.3f s (%6.3f s CPU), %5.0f MB peak; %d lines%s, %zu boxes%s%s\n",
+                mode == Mode::Import ? "import" : "X1,Y1", lap.wall, lap.cpu, bench::peakMb(), t.nL,
+                t.nL == written ? "" : " (NOT EVERY ROW)", p.dialogs.count,
+                p.dialogs.count > 0 ? ", the last: " : "", p.dialogs.shown.c_str());
+    if (!matched)
+        std::printf("    line 1 took no diameter from the rows\n");
+    std::fflush(stdout);
+    return lap.wall;
 }
 
 } // namespace
 
-int main(int, char** argv)
+// Without an argument 10,000 and 100,000 lines; with one, that many only.
+int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
-    const std::vector<bench::Segment> segs = bench::herringbone(46);
-    const sheet::Sheet s = sheetOf(bench::shuffled(segs));
-    double import = 1e30;
-    double sync = 1e30;
-    for (int rep = 0; rep < 3; ++rep) {
-        model::State st;
-        st.settings.CostK1 = st.settings.CostK2 = st.settings.CostK3 = 1;
-        model::Recorder out;
-        model::Progress progress(nullptr, nullptr);
-        network::Net net{st.tables, st.settings, network::Mode::Names, model::Calculation::Other,
-                         out,       progress};
-        exchange::SyncRun run{exchange::designColumnMap(), exchange::SyncMode::Import, 3};
-        auto t0 = Clock::now();
-        const bool imported = exchange::Syncronize(net, s, run, network::sheetOptionsOf(st))
-                              == exchange::SyncEnd::Done;
-        import = std::min(import, secondsSince(t0));
-        if (!imported || st.tables.nL != static_cast<std::int32_t>(segs.size())) {
-            std::printf("the import did not read every row\n");
-            return 1;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<int> sizes{10000, 100000};
+    if (argc > 1)
+        sizes.assign(1, std::atoi(argv[1]));
+    std::vector<std::vector<double>> times(2);
+    for (const int lines : sizes) {
+        const Files f = filesOf(lines);
+        const int written = bench::inChildProcess([&] {
+            QApplication app(argc, argv);
+            return writeFiles(f, lines);
+        });
+        std::printf("%7d lines, workbook %.1f MB:\n", written,
+                    std::filesystem::exists(f.book)
+                        ? static_cast<double>(std::filesystem::file_size(f.book)) / 1e6
+                        : 0.0);
+        for (const Mode mode : {Mode::Import, Mode::X1Y1}) {
+            // Each click in a process of its own.
+            times[mode == Mode::Import ? 0 : 1].push_back(bench::inChildProcess([&] {
+                QApplication app(argc, argv);
+                return clickOk(f, mode, written);
+            }));
         }
-
-        model::State drawn;
-        bench::fill(drawn, segs);
-        network::Net lines{
-            drawn.tables, drawn.settings, network::Mode::Points, model::Calculation::Other,
-            out,          progress};
-        run.mode = exchange::SyncMode::X1Y1;
-        exchange::tickKeys(run.map, run.mode);
-        t0 = Clock::now();
-        static_cast<void>(exchange::Syncronize(lines, s, run, network::sheetOptionsOf(drawn)));
-        sync = std::min(sync, secondsSince(t0));
-        if (model::row(drawn.tables.Lines, 1).Dia != 300) {
-            std::printf("the synchronisation matched no row\n");
-            return 1;
-        }
+        for (const auto& file : {f.drawing, f.book, f.cfg})
+            std::filesystem::remove(file);
     }
-    std::printf("%zu rows: import %.2f s (target 4 s), X1,Y1 synchronise %.2f s (target 2 s)\n",
-                segs.size(), import, sync);
+    if (sizes.size() == 2)
+        std::printf("100,000 / 10,000: import %.1f, X1,Y1 %.1f\n",
+                    times[0][0] > 0 ? times[0][1] / times[0][0] : 0.0,
+                    times[1][0] > 0 ? times[1][1] / times[1][0] : 0.0);
     return 0;
 }

@@ -1,67 +1,57 @@
-// Linking, checking, path building and sheet cutting of generated sewer trees
-// of about 10,000, 30,000 and 100,000 lines: a trunk with a lateral entering at every
-// trunk manhole and a sub-lateral entering at every lateral manhole, each
-// branch named, the lines numbered in shuffled order as a drawing gives them.
-// Times connect, checknet (which links again, accumulates and builds the
-// paths) and setsheet, as a design run calls them; the target is under 1 s
-// together at 100,000 lines, growing about linearly.
+// The network work of a design as the user's buttons run it, on the sewer
+// trees of sewer_tree.h (a trunk with a lateral entering at every trunk
+// manhole and a sub-lateral entering at every lateral manhole, each branch
+// named) of about 10,000, 30,000 and 100,000 lines drawn in shuffled order
+// and written as DXF (tree_drawing.h), each size opened from disk in a
+// process of its own after "Start": "Get Data" (the lines and their data
+// read) and "Solve" (linking, the network check with accumulation and the
+// path table, the design and the sheet cutting). Prints each time (and the
+// processor time), the peak memory, the sheets and the 100,000 / 10,000
+// ratio. Target at 100,000 lines: "Get Data" and "Solve" together under
+// 3 s, growing about linearly.
+#include "apart.h"
+#include "app/commands.h"
 #include "app/large_pages.h"
 #include "model/state.h"
-#include "network/checknet.h"
-#include "network/connect.h"
-#include "network/net.h"
-#include "network/setsheet.h"
-#include "sewer_tree.h"
+#include "peak_memory.h"
+#include "platform/cad/application.h"
+#include "platform/cad/document.h"
+#include "platform/ui/dialogs.h"
+#include "stopwatch.h"
+#include "tree_drawing.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisSince(Clock::time_point t0)
+// "Get Data" and "Solve" clicked on the drawing at `path`; their time
+// together.
+double measure(const std::filesystem::path& path, int written)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-struct Times {
-    double link = 1e30;
-    double check = 1e30;
-    double sheets = 1e30;
-    double total() const { return link + check + sheets; }
-};
-
-Times run(int side, std::int32_t& lines)
-{
-    const std::vector<bench::Segment> segs = bench::herringbone(side);
-    lines = static_cast<std::int32_t>(segs.size());
-    Times best;
-    for (int rep = 0; rep < 3; ++rep) {
-        model::State st;
-        bench::fill(st, segs);
-        model::Recorder out;
-        model::Progress progress(nullptr, nullptr);
-        network::Net net = network::netOf(st, out, progress);
-        auto t0 = Clock::now();
-        const bool linked = network::connect(net) == network::Outcome::Completed;
-        best.link = std::min(best.link, millisSince(t0));
-        t0 = Clock::now();
-        std::int32_t status = 0;
-        const bool checked = network::checknet(net, status) == network::Outcome::Completed;
-        best.check = std::min(best.check, millisSince(t0));
-        t0 = Clock::now();
-        const bool cut =
-            network::setsheet(net, network::sheetOptionsOf(st)) == network::Outcome::Completed;
-        best.sheets = std::min(best.sheets, millisSince(t0));
-        if (!linked || !checked || !cut || st.tables.nPath < 1) {
-            std::printf("the generated network did not pass the check\n");
-            return best;
-        }
-    }
-    return best;
+    cad::Application host;
+    model::State st;
+    model::PlainPanel panel;
+    ui::SilentDialogs dialogs;
+    app::Commands commands = app::standardCommands();
+    app::initPanel(st, panel, commands);
+    st.dialogs = &dialogs;
+    st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
+    st.cad.host = &host;
+    host.Documents().Open(path);
+    commands.click(st, "Command10"); // Start
+    const bench::Lap read = bench::timed([&] { commands.click(st, "Command16"); });
+    const bench::Lap solve = bench::timed([&] { commands.click(st, "Command12"); });
+    std::printf("%7d lines: Get Data %6.3f s (%6.3f s CPU), Solve %6.3f s (%6.3f s CPU), "
+                "together %6.3f s; %d lines read, %s, %d paths, %d sheets, %.0f MB peak\n",
+                written, read.wall, read.cpu, solve.wall, solve.cpu, read.wall + solve.wall,
+                st.tables.nL, st.run.Solved == 2 ? "solved" : "NOT SOLVED", st.tables.nPath,
+                st.tables.nSheet, bench::peakMb());
+    std::fflush(stdout);
+    return read.wall + solve.wall;
 }
 
 } // namespace
@@ -69,13 +59,17 @@ Times run(int side, std::int32_t& lines)
 int main(int, char** argv)
 {
     app::useLargeHeapPages(argv);
+    const auto path = std::filesystem::temp_directory_path()
+                      / ("kuldo-bench-network-" + std::to_string(getpid()) + ".dxf");
+    double first = 0;
+    double last = 0;
     // About 10,000, 30,000 and 100,000 lines.
     for (const int side : {22, 31, 46}) {
-        std::int32_t n = 0;
-        const Times t = run(side, n);
-        std::printf("%7d lines: connect %6.1f ms, checknet %6.1f ms, setsheet %5.1f ms, "
-                    "together %6.1f ms (%.2f us per line)\n",
-                    n, t.link, t.check, t.sheets, t.total(), 1000.0 * t.total() / n);
+        const int written =
+            bench::inChildProcess([&] { return bench::writeTreeDrawing(path, side); });
+        (side == 22 ? first : last) = bench::inChildProcess([&] { return measure(path, written); });
     }
+    std::filesystem::remove(path);
+    std::printf("100,000 / 10,000: %.1f\n", first > 0 ? last / first : 0.0);
     return 0;
 }

@@ -5,13 +5,15 @@
 // opened, "Start" (and "Match", or "Get Data" and "Solve", where the command
 // needs them) clicked before the clock runs, then the command clicked twice;
 // each click prints its time (and the processor time it took) and the peak
-// memory it reached (and the memory before it). Last, the 100,000 / 10,000 ratio of every command's first run.
+// memory it reached (and the memory before it). Last, the 100,000 / 10,000 ratio of every command's
+// first run.
 //
 // Drawings: "town" (manhole texts at half the manholes), "no texts" (none:
 // "Get  Mh" marks every line), "deep" (the deep tree: a trunk of a twentieth
 // of the lines with a lateral of ten pipes at either side of each manhole),
-// "crossings" (the raw town "Edit" reads, lines only, with 10,000 short lines
-// across pipes).
+// "crossings" (the raw town "Edit" reads, lines only, its pipes clear of
+// each other, with a short line across a pipe for every tenth pipe: 10,000
+// crossings at 100,000 lines, counted and printed when the drawing is made).
 // Goals at 100,000 lines: each command under 3 s ("Edit" with 10,000
 // crossings under 5 s), each ratio at most 12, and a second run's peak
 // within 10 % of the first's.
@@ -103,8 +105,8 @@ std::filesystem::path drawingPath(const std::string& drawing, int lines)
         if (c == ' ')
             c = '-';
     return std::filesystem::temp_directory_path()
-           / ("kuldo-bench-panel-" + std::to_string(gRun) + "-" + name + "-"
-              + std::to_string(lines) + ".dxf");
+           / ("kuldo-bench-panel-" + std::to_string(gRun) + "-" + name + "-" + std::to_string(lines)
+              + ".dxf");
 }
 
 void writeDrawing(const std::string& drawing, int lines)
@@ -116,10 +118,14 @@ void writeDrawing(const std::string& drawing, int lines)
     if (drawing == "deep")
         o.shape = bench::TownShape::DeepTree;
     if (drawing == "crossings") {
-        o.crossings = 10000;
+        o.crossings = lines / 10;
         o.raw = true;
     }
-    bench::writeTown(drawingPath(drawing, lines), o);
+    const bench::TownDrawn drawn = bench::drawTown(drawingPath(drawing, lines), o);
+    if (o.crossings > 0)
+        std::printf("  %-27s %6d lines: %d pipes, %lld crossings\n", drawing.c_str(), lines,
+                    drawn.lines, static_cast<long long>(drawn.crossings));
+    std::fflush(stdout);
 }
 
 // Runs one step in this process; returns the first click's seconds.

@@ -1,100 +1,43 @@
-// Every sheet of a solved generated town (town_generator.h; 1,000, 10,000
-// and 100,000 lines, "Start", "Get Data" and "Solve" untimed) drawn by the
-// profile engine to each target: the window's canvas (the Qt canvas widget,
-// offscreen), one DXF file holding every sheet 800 apart, and plain entities
-// in the drawing's paper space, and attribute blocks with the plan strip
-// ("Plan Draw") and the block set-up's own profile blocks. Prints the time
-// of each target for all sheets and per sheet, and the canvas once more with
-// the labelled profile (type 1) in place of the data table. Targets once the
-// whole sheet is drawn: a 60-pipe sheet on the canvas under 10 ms (the
-// profile band, its frame, scales, breaks, connections, labels, data table
-// and hydraulic notes drawn); 10,000 lines to DXF under 3 s, as drawing
-// entities under 8 s, as attribute blocks with the plan strip under 10 s.
-#include "app/commands.h"
+// Every sheet of a solved generated town drawn through the profile window
+// as the user clicks it (town_generator.h; 1,000 and 10,000 lines written as
+// DXF and opened from disk, "Start", "Get Data" and "Solve" untimed), each
+// size in a process of its own, the windows offscreen: "View" on the panel,
+// the sheet scroll bar stepped through every sheet (each drawn on the canvas
+// and painted) as the window opens (the labelled profile), the same with the
+// data table (Alt+T), then the output panel ("Draw"): "DXF" (every sheet into one DXF file), "Draw
+// All" with "Line-Text" (plain entities into layout "Profile") and "Draw All" with "Block-Attrib"
+// and "Plan Draw" (the block set-up's profile blocks and the plan strip, one viewport per path
+// run). Prints each time for all sheets and per sheet (and the processor time), the memory after it
+// and the peak so far, the viewports made and the 10,000 / 1,000 ratio. Targets once the whole
+// sheet is drawn: a sheet on the canvas under 10 ms; 10,000 lines to DXF under 3 s, "Draw All" as
+// entities under 8 s, as attribute blocks with the plan strip under 10 s. `bench_profile 100000`
+// measures that size only.
 #include "app/large_pages.h"
 #include "each_size.h"
-#include "model/rows.h"
-#include "model/state.h"
-#include "platform/cad/application.h"
-#include "platform/cad/block.h"
+#include "peak_memory.h"
 #include "platform/cad/document.h"
-#include "profile/draw/driver.h"
-#include "profile/draw/engine_steps.h"
-#include "profile/draw/first_pass.h"
 #include "profile/draw/gui/profile_canvas.h"
-#include "profile/output/profile_blocks.h"
+#include "profile/editor/gui/profile_window.h"
+#include "stopwatch.h"
 #include "town_generator.h"
+#include "windowed_program.h"
 
-#include <algorithm>
-#include <chrono>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double since(Clock::time_point t0)
-{
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-struct Solved {
-    cad::Application host;
-    model::State st;
-    model::PlainPanel panel;
-    ui::SilentDialogs dialogs;
-    profile::ProfileState ps;
-    profile::PlainControls controls;
-    profile::DxfStream dxf;
-    model::Recorder out;
-
-    explicit Solved(const std::filesystem::path& path)
-    {
-        app::Commands commands = app::standardCommands();
-        app::initPanel(st, panel, commands);
-        st.dialogs = &dialogs;
-        st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
-        st.cad.host = &host;
-        host.Documents().Open(path);
-        for (const char* button : {"Command10", "Command16", "Command12"})
-            commands.click(st, button);
-        const model::Tables& t = st.tables;
-        profile::keyplanExtents(t, ps);
-        ps.ProfType = 2.0;
-        ps.HydInfo = 1;
-    }
-
-    // Every sheet to `mode`; the seconds taken.
-    double drawAll(std::int16_t mode, profile::Canvas& canvas)
-    {
-        model::Progress progress(nullptr, nullptr);
-        profile::Run run{st, ps, canvas, controls, dxf, out, progress, profile::engineSteps(), {}};
-        run.cfgplot = [this] {
-            const profile::output::KeyplanSource key{ps.KpMinX, ps.KpMinY, &st.tables.Ent,
-                                                     st.tables.nL, false};
-            (void)profile::output::cfgplot(st.cad.doc, st.cfg, key, out);
-        };
-        const auto t0 = Clock::now();
-        for (std::int32_t n = 0; n < st.tables.nSheet; ++n) {
-            const model::SheetRec& s = model::row(st.tables.Sheets, n);
-            if (s.Start1 <= 0 && s.Start2 <= 0)
-                continue;
-            ps.Start1 = s.Start1;
-            ps.End1 = s.End1;
-            ps.Start2 = s.Start2;
-            ps.End2 = s.End2;
-            ps.DrawMode = mode;
-            ps.InsPt = {0, 800.0 * n, 0};
-            st.run.DxfOrgY = 800.0 * n;
-            if (profile::RedrawProfile(run) != profile::RunEnd::Done) {
-                std::printf("sheet %d did not finish\n", n);
-                break;
-            }
-        }
-        return since(t0);
-    }
-};
+const char* const kSteps[] = {"canvas", "canvas, table", "DXF", "Draw All", "blocks + plan"};
+constexpr std::size_t kStepCount = std::size(kSteps);
+using Seconds = std::array<double, kStepCount>;
 
 int viewports(cad::Document& doc)
 {
@@ -104,50 +47,96 @@ int viewports(cad::Document& doc)
     return n;
 }
 
-void measure(int lines)
+void click(profile::editor::gui::Form2& form, const char* name)
 {
-    const auto path = std::filesystem::temp_directory_path() / "kuldo-bench-profile.dxf";
+    if (!bench::clickControl(&form, name))
+        std::printf("  the profile window has no \"%s\"\n", name);
+}
+
+// Every sheet shown with the scroll bar, each painted.
+void stepThroughSheets(profile::editor::gui::Form2& form)
+{
+    auto* scroll = form.findChild<QScrollBar*>("VScroll5");
+    for (int i = scroll->minimum(); i <= scroll->maximum(); ++i) {
+        scroll->setValue(i);
+        form.canvas().repaint();
+    }
+}
+
+// Alt+T on the canvas: the profile with its data table in place of the
+// labelled one the window opens with, and back.
+void altT(profile::editor::gui::Form2& form)
+{
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_T, Qt::AltModifier);
+    QApplication::sendEvent(&form.canvas(), &key);
+    QApplication::processEvents();
+}
+
+Seconds measure(int lines)
+{
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string stem = "kuldo-bench-profile-" + std::to_string(getpid());
+    const auto drawing = dir / (stem + ".dxf");
+    const auto profiles = dir / (stem + "-sheets.dxf");
     bench::TownOptions o;
     o.lines = lines;
-    const int written = bench::writeTown(path, o);
-    Solved s(path);
-    const std::int32_t sheets = std::max(1, s.st.tables.nSheet);
+    const int written = bench::inChildProcess([&] { return bench::writeTown(drawing, o); });
 
-    profile::ProfileCanvas canvas;
-    canvas.resize(1400, 1000);
-    canvas.text(0, 0, "0", 0, 7, 0); // the font database loads once per program, untimed
-    const double screen = s.drawAll(profile::kScreen, canvas);
-    s.ps.ProfType = 1.0;
-    const double labelled = s.drawAll(profile::kScreen, canvas);
-    s.ps.ProfType = 2.0;
+    const auto cfg = dir / (stem + ".cfg");
+    bench::WindowedProgram program(profiles, cfg);
+    program.host.Documents().Open(drawing);
+    for (const char* b : {"Command10", "Command16", "Command12", "Command13"}) // ... View
+        program.click(b);
+    profile::editor::gui::Form2* form = program.windows.form2();
+    if (form == nullptr) {
+        std::printf("%7d lines: \"View\" opened no window\n", written);
+        return {};
+    }
+    const int sheets = form->findChild<QScrollBar*>("VScroll5")->maximum() + 1;
+    std::printf("%7d lines, %5d sheets:\n", written, sheets);
 
-    const auto dxfFile = std::filesystem::temp_directory_path() / "kuldo-bench-profile-out.dxf";
-    profile::NoCanvas none;
-    (void)s.dxf.open(dxfFile);
-    const double dxf = s.drawAll(profile::kDxfFile, none);
-    const bool finished = s.dxf.finish();
-    const double cadEntities = s.drawAll(profile::kCadEntities, none);
-    s.controls.check5 = true;
-    const double cadBlocks = s.drawAll(profile::kCadBlocks, none);
-
-    std::printf("%7d lines, %5d sheets: canvas %.3f s (%.2f ms per sheet; labelled profile "
-                "%.2f ms), DXF %.3f s%s (%.2f ms per sheet, %.1f MB), drawing entities %.3f s "
-                "(%.2f ms per sheet), blocks with plan strip %.3f s (%.2f ms per sheet, %d "
-                "viewports)\n",
-                written, sheets, screen, 1e3 * screen / sheets, 1e3 * labelled / sheets, dxf,
-                finished ? "" : " FAILED", 1e3 * dxf / sheets,
-                static_cast<double>(std::filesystem::file_size(dxfFile)) / 1e6, cadEntities,
-                1e3 * cadEntities / sheets, cadBlocks, 1e3 * cadBlocks / sheets,
-                viewports(*s.st.cad.doc));
+    Seconds s{};
+    const auto step = [&](std::size_t k, auto&& run) {
+        const bench::Lap lap = bench::timed(run);
+        s[k] = lap.wall;
+        std::printf("  %-14s %8.3f s (%7.3f s CPU; %6.2f ms per sheet), %5.0f MB now, "
+                    "%5.0f MB peak\n",
+                    kSteps[k], lap.wall, lap.cpu, 1e3 * lap.wall / sheets,
+                    bench::statusMb("VmRSS:"), bench::peakMb());
+        std::fflush(stdout);
+    };
+    step(0, [&] { stepThroughSheets(*form); });
+    altT(*form);
+    if (form->editor().ps.ProfType != 2.0)
+        std::printf("  Alt+T did not show the data table\n");
+    step(1, [&] { stepThroughSheets(*form); });
+    altT(*form);
+    click(*form, "Command21"); // Draw: the output panel
+    step(2, [&] { click(*form, "Command40"); });
+    click(*form, "Option6"); // Line-Text
+    step(3, [&] { click(*form, "Command44"); });
+    click(*form, "Option7"); // Block-Attrib
+    click(*form, "Check5");  // Plan Draw
+    step(4, [&] { click(*form, "Command44"); });
+    std::printf("  DXF file %.1f MB, %d viewports, %zu boxes%s%s\n",
+                std::filesystem::exists(profiles)
+                    ? static_cast<double>(std::filesystem::file_size(profiles)) / 1e6
+                    : 0.0,
+                viewports(*program.st.cad.doc), program.dialogs.count,
+                program.dialogs.count > 0 ? ", the last: " : "", program.dialogs.shown.c_str());
     std::fflush(stdout);
-    std::filesystem::remove(path);
-    std::filesystem::remove(dxfFile);
+    for (const auto& file : {drawing, profiles, cfg})
+        std::filesystem::remove(file);
+    return s;
 }
 
 } // namespace
 
+// Without an argument 1,000 and 10,000 lines; with one, that many only.
 int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
-    return bench::eachSizeInQt(argc, argv, {1000, 10000, 100000}, measure);
+    bench::printRatios("10,000 / 1,000", kSteps,
+                       bench::eachSizeApart(argc, argv, {1000, 10000}, measure));
+    return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Dialogs of a benchmark run: every file question, open or save, answered
-// with one file; the last message box kept.
+// with one file; the last message box kept and the boxes counted; questions
+// answered No, or Yes when asked to.
 
 #include "platform/ui/dialogs.h"
 
@@ -21,8 +22,16 @@ public:
     {
         return m_file;
     }
-    void message(const std::string& text, const std::string&) override { shown = text; }
+    void message(const std::string& text, const std::string&) override
+    {
+        shown = text;
+        ++count;
+    }
+    bool yesNo(const std::string&, const std::string&) override { return answerYes; }
+    bool okCancel(const std::string&, const std::string&) override { return answerYes; }
     std::string shown;
+    std::size_t count = 0;
+    bool answerYes = false;
 
 private:
     std::string m_file;

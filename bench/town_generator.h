@@ -16,6 +16,7 @@
 #include "line_data.h"
 #include "model/settings.h"
 #include "model/tables.h"
+#include "pipe_grid.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 
@@ -44,8 +45,10 @@ struct TownOptions {
     // Every k-th line gets its upstream manhole's name as a text on layer
     // "MH-TEXT" at its start (0: none; 2: half the manholes).
     int mhTextEvery = 0;
-    // Short lines on the sewer layer, each across the middle of one of the
-    // first pipes without meeting its ends, as a drawing with crossings has them.
+    // Short lines on the sewer layer, each across the middle of one pipe
+    // without meeting its ends, spread over the town, as a drawing with
+    // crossings has them. A town with crossings keeps its pipes 1 m clear of
+    // each other, so that these are all the crossings it has.
     int crossings = 0;
     double x0 = 3512000.0; // the outlet
     double y0 = 5406000.0;
@@ -94,11 +97,13 @@ inline int segmentsAt(const TownOptions& o, int level)
     const double scale = std::pow(o.lines / 100000.0, 0.2);
     return std::max(3, static_cast<int>(std::lround(base[std::min(level, 4)] * scale)));
 }
-inline double branchChance(const TownOptions& o, int level)
+// A town with its pipes apart fills the room its branches leave: its
+// laterals branch too.
+inline double branchChance(const TownOptions& o, int level, bool apart)
 {
     if (o.shape == TownShape::DeepTree)
         return level == 0 ? 1.0 : 0.0;
-    const double p[] = {0.12, 0.3, 0.25, 0.2, 0.0};
+    const double p[] = {0.12, 0.3, 0.25, 0.2, apart ? 0.4 : 0.0};
     return p[std::min(level, 4)];
 }
 
@@ -174,8 +179,15 @@ inline void carriers(cad::Block& space, const cad::Point& p0)
 
 } // namespace town
 
-// Writes the network to `path`; returns the number of lines written.
-inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
+// What a town drawing holds: its pipes, and the pairs of lines in it that
+// meet elsewhere than at a shared end (counted only with crossings asked for).
+struct TownDrawn {
+    int lines = 0;
+    std::int64_t crossings = 0;
+};
+
+// Writes the network to `path`.
+inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& o)
 {
     using namespace town;
     cad::Application host;
@@ -214,6 +226,10 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
     queue.push_back({{o.x0, o.y0, 0.0, "OUT"}, kPi, 0, segmentsAt(o, 0), "T"});
     Manholes manholes;
     manholes.add(o.x0, o.y0);
+    const bool apart = o.crossings > 0;
+    constexpr double kClearance = 1; // m between pipes that do not meet
+    constexpr int kAttempts = 6;     // ways a branch of such a town tries for its next pipe
+    PipeGrid grid;
     int branches = 0;
     while (!queue.empty() && static_cast<int>(pipes.size()) < o.lines) {
         Branch b = queue.front();
@@ -221,19 +237,30 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
         Node down = b.start;
         double heading = b.heading;
         for (int s = 1; s <= b.segments && static_cast<int>(pipes.size()) < o.lines; ++s) {
-            // The branch wanders, but keeps its way.
-            heading = std::clamp(heading + turn(rng), b.heading - 0.5, b.heading + 0.5);
-            const double length = 35.0 + 40.0 * unit(rng);
-            Node up{down.x + length * std::cos(heading), down.y + length * std::sin(heading),
-                    down.along + length, b.name + "-" + std::to_string(s)};
-            if (manholes.near(up.x, up.y))
+            // The branch wanders, but keeps its way; in a town with its pipes
+            // apart it tries a few ways before it ends.
+            const double was = heading;
+            Node up;
+            bool laid = false;
+            for (int attempt = 0; attempt < (apart ? kAttempts : 1) && !laid; ++attempt) {
+                heading =
+                    std::clamp(was + turn(rng) * (1 + attempt), b.heading - 0.5, b.heading + 0.5);
+                const double length = 35.0 + 40.0 * unit(rng);
+                up = {down.x + length * std::cos(heading), down.y + length * std::sin(heading),
+                      down.along + length, b.name + "-" + std::to_string(s)};
+                laid = !manholes.near(up.x, up.y)
+                       && (!apart || grid.clear({down.x, down.y, up.x, up.y}, kClearance));
+            }
+            if (!laid)
                 break;
+            if (apart)
+                grid.add({down.x, down.y, up.x, up.y});
             manholes.add(up.x, up.y);
             const LineFlows flows{0.0, 0.10 + 0.25 * unit(rng), 0.0,
                                   120.0 + 10.0 * std::floor(15.0 * unit(rng))};
             pipes.push_back({up, down, b.name, flows});
             for (const double side : {1.0, -1.0})
-                if (unit(rng) < branchChance(o, b.level))
+                if (unit(rng) < branchChance(o, b.level, apart))
                     queue.push_back({up, heading + side * (kPi / 2 + 0.3 * (unit(rng) - 0.5)),
                                      b.level + 1, segmentsAt(o, b.level + 1),
                                      "B" + std::to_string(++branches)});
@@ -244,8 +271,8 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
         std::reverse(pipes.begin(), pipes.end());
     int written = 0;
     for (const Pipe& p : pipes) {
-        cad::Entity e = ms.AddLine({p.up.x, p.up.y, p.up.ground(o)},
-                                   {p.down.x, p.down.y, p.down.ground(o)});
+        cad::Entity e =
+            ms.AddLine({p.up.x, p.up.y, p.up.ground(o)}, {p.down.x, p.down.y, p.down.ground(o)});
         e.setLayer("SEWER");
         ++written;
         if (!o.raw) {
@@ -256,15 +283,58 @@ inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
         if (o.mhTextEvery > 0 && written % o.mhTextEvery == 0)
             ms.AddText(p.up.name, {p.up.x + 0.1, p.up.y - 0.1, 0}, 0.5).setLayer("MH-TEXT");
     }
-    // The crossings, 8 m long, go across the middles of the first pipes.
-    for (int k = 0; k < o.crossings && k < static_cast<int>(pipes.size()); ++k) {
-        const Node& a = pipes[static_cast<std::size_t>(k)].up;
-        const Node& b = pipes[static_cast<std::size_t>(k)].down;
-        const double len = std::hypot(b.x - a.x, b.y - a.y);
-        const double nx = -(b.y - a.y) / len * 4;
-        const double ny = (b.x - a.x) / len * 4;
-        const cad::Point m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.ground(o) + b.ground(o)) / 2};
-        ms.AddLine({m.x - nx, m.y - ny, m.z}, {m.x + nx, m.y + ny, m.z}).setLayer("SEWER");
+    // The crossings, 8 m long, go across the middles of pipes spread over the
+    // town, each one clear of every other line.
+    TownDrawn drawn{written, 0};
+    const std::size_t stride =
+        o.crossings > 0
+            ? std::max<std::size_t>(1, pipes.size() / static_cast<std::size_t>(o.crossings))
+            : 1;
+    int placed = 0;
+    for (std::size_t from = 0; from < stride; ++from)
+        for (std::size_t k = from; placed < o.crossings && k < pipes.size(); k += stride) {
+            const Node& a = pipes[k].up;
+            const Node& b = pipes[k].down;
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            const double nx = -(b.y - a.y) / len * 4;
+            const double ny = (b.x - a.x) / len * 4;
+            const double z = (a.ground(o) + b.ground(o)) / 2;
+            const double mx = (a.x + b.x) / 2;
+            const double my = (a.y + b.y) / 2;
+            const PipeSegment across{mx - nx, my - ny, mx + nx, my + ny};
+            // The grid holds the pipes in the order they were laid.
+            const auto crossed = static_cast<std::int64_t>(o.raw ? pipes.size() - 1 - k : k);
+            if (!grid.clear(across, kClearance, crossed))
+                continue;
+            grid.add(across);
+            ms.AddLine({across.ax, across.ay, z}, {across.bx, across.by, z}).setLayer("SEWER");
+            ++placed;
+        }
+    if (apart)
+        drawn.crossings = grid.crossings();
+    doc.SaveAs(path);
+    return drawn;
+}
+
+// Writes the network to `path`; returns the number of lines written.
+inline int writeTown(const std::filesystem::path& path, const TownOptions& o)
+{
+    return drawTown(path, o).lines;
+}
+
+// The town as writeTown writes it, with the outlet block "Endblock" that
+// "Edit" defines the network from inserted at the outlet, as a drawing
+// ready for the whole road has it; returns the number of lines written.
+inline int writeTownWithOutlet(const std::filesystem::path& path, const TownOptions& o)
+{
+    const int written = writeTown(path, o);
+    cad::Application host;
+    cad::Document& doc = host.Documents().Open(path);
+    if (!o.raw) {
+        cad::Block endblock = doc.Blocks().Add({0, 0, 0}, "Endblock");
+        endblock.AddCircle({0, 0, 0}, 1);
+        endblock.AddAttribute(1, 0, "EndPoint", {0, 0, 0}, "MhName", "End");
+        doc.ModelSpace().InsertBlock({o.x0, o.y0, 0}, "Endblock", 1, 1, 1, 0);
     }
     doc.SaveAs(path);
     return written;

@@ -6,33 +6,43 @@
 #include "capture/messages.h"
 #include "platform/cad/document.h"
 
+#include <array>
+
 namespace capture {
 
 namespace {
 
-// How a line met by the fence of `line` (from s to e) lies to it.
+// How a line met by the fence of a line from s to e lies to it.
 enum class Meeting { Copy, Joins, Crosses };
 
-Meeting meeting(const cad::Point& s, const cad::Point& e, const cad::Entity& other)
+Meeting meeting(const Ends& line, const Ends& other)
 {
-    const cad::Point os = other.StartPoint();
-    const cad::Point oe = other.EndPoint();
-    if ((coincide(os, s) && coincide(oe, e)) || (coincide(os, e) && coincide(oe, s)))
+    const cad::Point& s = line.s;
+    const cad::Point& e = line.e;
+    if ((coincide(other.s, s) && coincide(other.e, e))
+        || (coincide(other.s, e) && coincide(other.e, s)))
         return Meeting::Copy;
-    if (coincide(os, s) || coincide(os, e) || coincide(oe, s) || coincide(oe, e))
+    if (coincide(other.s, s) || coincide(other.s, e) || coincide(other.e, s)
+        || coincide(other.e, e))
         return Meeting::Joins;
     return Meeting::Crosses;
 }
 
-void checkLine(Reader& r, const cad::Entity& line, std::int32_t position, const cad::Filter& filter)
+// The fence takes the lines of the sewer layer, then those of "EDIT" (the
+// order of "ss4"): on a drawing fresh from the pen every line lies on "EDIT"
+// by now, and a fence of the sewer layer alone would find no crossing.
+void checkLine(Reader& r, const LineEnds& ends, const cad::Entity& line, std::int32_t k,
+               const std::array<cad::Filter, 2>& filters)
 {
-    const cad::Point s = line.StartPoint();
-    const cad::Point e = line.EndPoint();
+    const Ends& own = ends.of(k);
+    const cad::Point& s = own.s;
+    const cad::Point& e = own.e;
     cad::SelectionSet met = cad::freshSet(r.doc, "TEST_SS3");
-    met.SelectByPolygon(cad::kSelectFence, {s.x, s.y, s.z, e.x, e.y, e.z}, filter);
+    for (const cad::Filter& filter : filters)
+        met.SelectByPolygon(cad::kSelectFence, {s.x, s.y, s.z, e.x, e.y, e.z}, filter);
     bool copyFound = false;
     for (cad::Entity other : met.items()) {
-        switch (meeting(s, e, other)) {
+        switch (meeting(own, ends.of(other))) {
         case Meeting::Copy:
             if (copyFound)
                 other.setLayer("temp");
@@ -43,7 +53,7 @@ void checkLine(Reader& r, const cad::Entity& line, std::int32_t position, const 
             const std::vector<double> at = line.IntersectWith(other, 0);
             if (at.size() >= 3)
                 r.out.marker({at[0], at[1], at[2]}, kMarkCrossing, kCrossing, 0,
-                             model::sewerLineWhere(line, position));
+                             model::sewerLineWhere(line, k));
             break;
         }
         }
@@ -59,14 +69,16 @@ ReadEnd checkCrossings(Reader& r, const EditLines& edit)
     r.progress.begin();
     r.out.log(kCheckIntersection);
     r.out.status(kCheckIntersection);
-    const cad::Filter filter{{0, "line"}, {8, upperText(edit.layer)}};
+    const std::array<cad::Filter, 2> filters{cad::Filter{{0, "line"}, {8, upperText(edit.layer)}},
+                                             cad::Filter{{0, "line"}, {8, "EDIT"}}};
+    const LineEnds ends(edit);
     std::int32_t k = 0;
     for (const cad::Entity& line : edit.lines) {
         if (r.progress.step(++k, n)) {
             model::reportCancel(r.out, r.progress);
             return ReadEnd::Cancelled;
         }
-        checkLine(r, line, k, filter);
+        checkLine(r, ends, line, k, filters);
     }
     return ReadEnd::Done;
 }

@@ -1,6 +1,7 @@
 // The crossing check of "Edit": a fence along each drawn line finds the lines
-// of the sewer layer it meets (through the drawing host's spatial index,
-// never all pairs). A second copy of the line goes to layer "temp", a line
+// of the sewer layer and of "EDIT" it meets (through the drawing host's
+// spatial index, never all pairs), so that the first "Edit" on new lines
+// finds their crossings too. A second copy of the line goes to layer "temp", a line
 // joining at an end is fine, any other meeting is a crossing marked 3.
 #pragma once
 

@@ -16,16 +16,16 @@ constexpr double kNear = 0.5; // drawing units either side of a start point
 
 // Line m, met at S and already routed, moves to drain into line l when the
 // route rule says so and the move closes no loop.
-void reconsider(Reader& r, const EditLines& edit, NetWalk& walk, std::int32_t l, std::int32_t m,
-                cad::Entity& line, const cad::Point& s)
+void reconsider(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends, std::int32_t l,
+                std::int32_t m, cad::Entity& line, const cad::Point& s)
 {
-    const cad::Point p = line.StartPoint();
-    const cad::Point q = line.EndPoint();
+    const cad::Point p = ends.of(m).s;
+    const cad::Point q = ends.of(m).e;
     const bool turn = coincide(p, s);
     if (!turn && !coincide(q, s))
         return;
-    const Reach reach =
-        coincide(q, s) ? Reach{line.Length(), p.z, q.z} : Reach{line.Length(), q.z, p.z};
+    const double length = ends.length(m);
+    const Reach reach = coincide(q, s) ? Reach{length, p.z, q.z} : Reach{length, q.z, p.z};
     Route& route = model::row(walk.routes, m);
     const Route& via = model::row(walk.routes, l);
     if (!changesRoute(route, via, reach))
@@ -35,13 +35,14 @@ void reconsider(Reader& r, const EditLines& edit, NetWalk& walk, std::int32_t l,
         return;
     }
     line.setEndPoints(turn ? q : p, s);
+    ends.reread(m);
     route = reroute(via, reach);
 }
 
 // One step of the walk: the lines at the start point of line l.
-void joinAt(Reader& r, const EditLines& edit, NetWalk& walk, std::int32_t l)
+void joinAt(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends, std::int32_t l)
 {
-    const cad::Point s = model::row(r.t.Ent, l).StartPoint();
+    const cad::Point s = ends.of(l).s;
     cad::SelectionSet near = cad::freshSet(r.doc, "TEST_SSET2");
     near.Select(cad::kSelectCrossing, {s.x + kNear, s.y + kNear, 0}, {s.x - kNear, s.y - kNear, 0},
                 {{0, "LINE"}, {8, edit.layer}});
@@ -50,21 +51,23 @@ void joinAt(Reader& r, const EditLines& edit, NetWalk& walk, std::int32_t l)
         if (m == 0 || m == l)
             continue;
         if (walk.reached(m)) {
-            reconsider(r, edit, walk, l, m, line, s);
+            reconsider(r, edit, walk, ends, l, m, line, s);
             continue;
         }
-        cad::Point p = line.StartPoint();
-        cad::Point q = line.EndPoint();
+        cad::Point p = ends.of(m).s;
+        cad::Point q = ends.of(m).e;
         if (coincide(p, s)) {
             line.setEndPoints(q, p);
+            ends.reread(m);
             std::swap(p, q);
         }
         if (!coincide(q, s))
             continue;
         static_cast<void>(walk.queue(m));
         line.setEndPoint(s);
+        ends.reread(m);
         model::row(walk.routes, m) =
-            firstReach(model::row(walk.routes, l), Reach{line.Length(), p.z, q.z});
+            firstReach(model::row(walk.routes, l), Reach{ends.length(m), p.z, q.z});
     }
     near.Delete();
 }
@@ -82,12 +85,13 @@ EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk)
     r.progress.begin();
     r.out.status(kNetDefine);
     r.out.log(kNetDefine);
+    LineEnds ends(edit);
     for (std::size_t q = 0; q < walk.WalkQueue.size(); ++q) {
         if (r.progress.step(static_cast<long long>(q) + 1, n)) {
             model::reportCancel(r.out, r.progress);
             return EditEnd::Cancelled;
         }
-        joinAt(r, edit, walk, walk.WalkQueue[q]);
+        joinAt(r, edit, walk, ends, walk.WalkQueue[q]);
     }
     r.progress.clear();
     r.out.status(kCheckSewer);

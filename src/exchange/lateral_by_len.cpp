@@ -5,8 +5,10 @@
 #include "network/path_table.h"
 #include "network/walks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace exchange {
@@ -55,11 +57,15 @@ std::vector<Work> workOf(const model::Tables& t, std::int32_t nL)
 // the chosen one takes its place, so equal diameters keep connect's choice.
 void chooseUpstream(std::vector<Work>& w, const model::Tables& t, std::int32_t nL)
 {
+    // A walk ends where an earlier one passed: below it, it measured all.
+    std::vector<bool> reached(static_cast<std::size_t>(nL) + 1, false);
     for (std::int32_t h = 1; h <= nL; ++h) {
         if (w[static_cast<std::size_t>(h)].up1 != 0)
             continue;
         network::WalkLimit limit(nL);
-        for (std::int32_t j = h; j != 0 && limit.step(); j = w[static_cast<std::size_t>(j)].down) {
+        for (std::int32_t j = h; j != 0 && !reached[static_cast<std::size_t>(j)] && limit.step();
+             j = w[static_cast<std::size_t>(j)].down) {
+            reached[static_cast<std::size_t>(j)] = true;
             const float dia = model::row(t.Lines, j).Dia;
             w[static_cast<std::size_t>(j)].measure = dia > 0 ? dia : 0;
         }
@@ -147,20 +153,45 @@ void namePaths(std::vector<Work>& w, std::vector<PathEnds>& paths, model::Tables
 
 // Path rows 1..n ordered by the name of their first line (character codes),
 // the smallest found scanning from the last row up, a later equal name not
-// taken.
+// taken: at each row the smallest name of the rows below it, of equal names
+// the last row, swaps places with the row when it is smaller than its name.
+// The rows below are kept in a tournament tree, so that each row costs a
+// few comparisons instead of one per row below it.
 void sortPaths(std::vector<PathEnds>& paths, const std::vector<Work>& w)
 {
-    const auto nameOf = [&](const PathEnds& p) -> const std::string& {
-        return w[static_cast<std::size_t>(p.first)].name;
-    };
     const std::size_t n = paths.size() - 1;
-    for (std::size_t p = 1; p <= n; ++p) {
-        std::size_t best = p;
-        for (std::size_t q = n; q > p; --q)
-            if (nameOf(paths[q]) < nameOf(paths[best]))
-                best = q;
-        if (best != p)
+    const auto nameAt = [&](std::size_t row) -> const std::string& {
+        return w[static_cast<std::size_t>(paths[row].first)].name;
+    };
+    // Of two rows (0: none) the one taken: the smaller name, of equal names
+    // the later row.
+    const auto taken = [&](std::size_t a, std::size_t b) {
+        if (a == 0 || b == 0)
+            return a + b;
+        const int order = nameAt(a).compare(nameAt(b));
+        return order < 0 ? a : order > 0 ? b : std::max(a, b);
+    };
+    std::size_t leaves = 1;
+    while (leaves <= n)
+        leaves *= 2;
+    std::vector<std::size_t> tree(2 * leaves, 0);
+    for (std::size_t row = 1; row <= n; ++row)
+        tree[leaves + row] = row;
+    for (std::size_t i = leaves - 1; i >= 1; --i)
+        tree[i] = taken(tree[2 * i], tree[2 * i + 1]);
+    const auto set = [&](std::size_t row, std::size_t value) {
+        std::size_t i = leaves + row;
+        tree[i] = value;
+        for (i /= 2; i >= 1; i /= 2)
+            tree[i] = taken(tree[2 * i], tree[2 * i + 1]);
+    };
+    for (std::size_t p = 1; p < n; ++p) {
+        set(p, 0);
+        const std::size_t best = tree[1];
+        if (nameAt(best) < nameAt(p)) {
             std::swap(paths[p], paths[best]);
+            set(best, best);
+        }
     }
 }
 

@@ -8,9 +8,8 @@ namespace {
 constexpr std::size_t kLogLimit = 1500; // characters the log is kept near
 }
 
-std::string appendLog(const std::string& log, const std::string& entry)
+std::string appendLog(std::string text, const std::string& entry)
 {
-    std::string text = log;
     const std::size_t n = entry.size();
     if (n + text.size() > kLogLimit) {
         // 1-based position n + 100 is 0-based index n + 99.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace model {
@@ -23,9 +24,10 @@ public:
     virtual void setStatusPane(const std::string& text) = 0;
     virtual std::string StatusPane() const = 0;
 
-    // The message log text; setLogBox replaces it and shows its end.
+    // The message log text; setLogBox replaces it (taking the text over) and
+    // shows its end.
     virtual const std::string& LogBox() const = 0;
-    virtual void setLogBox(const std::string& text) = 0;
+    virtual void setLogBox(std::string text) = 0;
 
     // Controls by name ("Command12", "Combo2", "Check3", "Text3", "Text2" ...).
     // The Qt panel throws std::invalid_argument for a name it does not have.
@@ -98,7 +100,7 @@ public:
     void setStatusPane(const std::string& text) override { m_status = text; }
     std::string StatusPane() const override { return m_status; }
     const std::string& LogBox() const override { return m_log; }
-    void setLogBox(const std::string& text) override { m_log = text; }
+    void setLogBox(std::string text) override { m_log = std::move(text); }
 
     void setEnabled(const std::string& control, bool enabled) override;
     bool enabled(const std::string& control) const override;
@@ -148,9 +150,10 @@ private:
 // 1500 characters, the oldest part is dropped up to the first CR LF at or
 // after position length(entry) + 100 (1-based), or only the first character
 // when there is none; then CR LF and the entry are appended.
-std::string appendLog(const std::string& log, const std::string& entry);
+std::string appendLog(std::string log, const std::string& entry);
 
-// Appends one entry to the panel's message log.
+// Appends one entry to the panel's message log (the log copied once: a long
+// run of error lines costs no more per line than the check that logs them).
 void LogMsg(Panel& panel, const std::string& entry);
 
 } // namespace model

@@ -1,8 +1,9 @@
 // "Edit" as the user runs it: a drawing made in another CAD program
 // (tests/fixtures/edit.dxf, written by make_edit_dxf.py) opened, "Start",
 // then the "Edit" button; the saved drawing checked by an independent reader
-// (tests/capture/check_edit.py, python3-ezdxf). Also Esc at each loop of the
-// command and a drawing that is gone.
+// (tests/capture/check_edit.py, python3-ezdxf). Also a drawing fresh from
+// the pen (tests/fixtures/edit_raw.dxf), Esc at each loop of the command and
+// a drawing that is gone.
 #include "program_fixture.h"
 
 #include "platform/cad/errors.h"
@@ -82,7 +83,8 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
                   "EDIT", "Active Document =edit.dxf", "Check Xdata", "Error : Length <4",
                   "sewer line 6 (MH7 - ) at 500150.00,4000003.00", "9 Line",
                   "Check Sewer Intersection ", "intersection error (error #3)",
-                  "sewer line 9 at 500100.00,4000000.00", "Set Xdata ", "Endblock count = 1",
+                  "sewer line 4 (MH6 - ) at 500140.00,3999980.00",
+                  "intersection error (error #3)", "sewer line 9 at 500100.00,4000000.00", "Set Xdata ", "Endblock count = 1",
                   "Endblock X= 500000 Y=4000000", "Net Define", "Net Connection Error #1",
                   "sewer line 6 (MH9 - ) at 500050.00,4000000.00", "Net Connection Error #1",
                   "sewer line 7 (MH10 - ) at 500300.00,4000300.00", "EDIT..."}))
@@ -107,7 +109,7 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
     EXPECT_EQ(testsupport::ezdxf("audit", afterPath), "errors 0\n");
     std::vector<std::string> expected{
         "erased LINE SEWER 8", "erased TEXT SEWER MH9", "layer 9 temp",    "marker 1 100 0",
-        "marker 1 350 300",    "marker 3 130 0",        "marker 40 150 3", "numbers distinct",
+        "marker 1 350 300",    "marker 3 130 0",        "marker 3 130 0",  "marker 40 150 3", "numbers distinct",
         "to 1 OUT-1",          "walk 1 outlet",         "walk 10 open",    "walk 2 outlet",
         "walk 3 outlet",       "walk 4 outlet",         "walk 5 outlet",   "walk 6 outlet",
         "walk 7 outlet",
@@ -116,6 +118,41 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
         linesOf(testsupport::pythonScript("tests/capture/check_edit.py",
                                           {beforePath.string(), afterPath.string(), "SEWER"})),
         expected);
+}
+
+// A drawing of new lines only: "Edit" sends every line without data to
+// "EDIT" before the crossing check, and the check once looked for crossings
+// and copies on the sewer layer alone, so the first click reported a clean
+// network and only a second click found the crossing.
+TEST(EditRaw, theFirstEditOnNewLinesFindsTheirCrossingAndCopyAsTheSecondDoes)
+{
+    Program p;
+    cad::Document& doc = p.host.Documents().Open(testsupport::fixture("edit_raw.dxf"));
+    p.click("Command10"); // Start
+    const auto scratch = testsupport::scratchDir();
+    const auto beforePath = scratch / "edit_raw.dxf";
+    doc.SaveAs(beforePath);
+    // The copy on "temp" is marked as reached by no outlet on the first
+    // click, when it is still among the lines numbered; the crossing is
+    // marked from each of its lines on both clicks.
+    const std::vector<std::vector<std::string>> expected{
+        {"layer 6 temp", "marker 1 100 0", "marker 3 50 30", "marker 3 50 30", "numbers distinct",
+         "to 1 OUT-1", "walk 1 outlet", "walk 2 outlet", "walk 3 outlet", "walk 4 outlet",
+         "walk 5 outlet"},
+        {"layer 6 temp", "marker 3 50 30", "marker 3 50 30", "numbers distinct", "to 1 OUT-1",
+         "walk 1 outlet", "walk 2 outlet", "walk 3 outlet", "walk 4 outlet", "walk 5 outlet"},
+    };
+    for (std::size_t click = 0; click < expected.size(); ++click) {
+        p.click("Command1");
+        const auto afterPath = scratch / ("after" + std::to_string(click + 1) + ".dxf");
+        doc.SaveAs(afterPath);
+        EXPECT_EQ(linesOf(testsupport::pythonScript(
+                      "tests/capture/check_edit.py",
+                      {beforePath.string(), afterPath.string(), "SEWER"})),
+                  expected[click])
+            << "click " << click + 1;
+    }
+    EXPECT_TRUE(p.dialogs.messages.empty());
 }
 
 TEST_F(EditFixture, escStopsEditInEachLoopAndTheDrawingHoldsOnlyWholeSteps)

@@ -174,6 +174,40 @@ TEST(SetLatralByLen, ADeepBranchNamesOnlyItsLastLineAndPathsSortByName)
                                                        "0101010101", "010101010101", "0102"}));
 }
 
+// Paths whose first lines bear one name (branches nested past the sixth
+// level keep "00") keep the order they always had: at each row the
+// smallest name of the rows from there down, of equal names the last row
+// found scanning up from the bottom, the row itself kept when none below
+// is smaller. The ordering once compared every row with every row below
+// it: an import of 100,000 rows spent a second on it, and more the more
+// paths a network has.
+TEST(SetLatralByLen, PathsOfEqualNamesKeepTheirOrder)
+{
+    ImportedNet n;
+    std::string below = "OUT";
+    for (int level = 1; level <= 7; ++level) {
+        const std::string node = "N" + std::to_string(level);
+        n.add(node, below, 100);
+        n.add("U" + std::to_string(level), node, 1000);
+        below = node;
+    }
+    // Branches of two lines into the level-7 path and the ones above it:
+    // their paths are never walked, their first lines keep "00".
+    for (int k = 0; k < 5; ++k) {
+        const std::string mid = "M" + std::to_string(k);
+        n.add(mid, k % 2 == 0 ? "U7" : "N7", 100);
+        n.add("H" + std::to_string(k), mid, 100); // lines 16, 18, 20, 22, 24
+    }
+    ASSERT_EQ(n.run(), Outcome::Completed) << testing::PrintToString(n.out.boxes());
+    std::vector<std::int32_t> firsts;
+    for (std::int32_t p = 1; p <= n.t.nPath; ++p)
+        firsts.push_back(static_cast<std::int32_t>(model::row(n.t.Path, p)[1]));
+    EXPECT_EQ(firsts, (std::vector<std::int32_t>{24, 22, 20, 18, 16, 2, 4, 6, 8, 10, 12}));
+    EXPECT_EQ(n.pathNames(),
+              (std::vector<std::string>{"00", "00", "00", "00", "00", "01", "0101", "010101",
+                                        "01010101", "0101010101", "010101010101"}));
+}
+
 TEST(SetLatralByLen, ARingIsReportedNotWalked)
 {
     ImportedNet n;

@@ -295,9 +295,9 @@ void ZUZUDEZ1::showStatus(std::size_t pane, const std::string& text)
 
 std::string ZUZUDEZ1::StatusPane() const { return m_status[0]; }
 
-void ZUZUDEZ1::setLogBox(const std::string& text)
+void ZUZUDEZ1::setLogBox(std::string text)
 {
-    m_log = text;
+    m_log = std::move(text);
     // While a command runs, a long run of log lines (an error at every line
     // of a drawing) is shown a few times a second instead of line by line:
     // showing the whole log again costs far more than the check that logs.

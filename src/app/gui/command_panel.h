@@ -54,7 +54,7 @@ public:
     void setStatusPane(const std::string& text) override;
     std::string StatusPane() const override;
     const std::string& LogBox() const override { return m_log; }
-    void setLogBox(const std::string& text) override;
+    void setLogBox(std::string text) override;
     void setEnabled(const std::string& control, bool enabled) override;
     bool enabled(const std::string& control) const override;
     void setVisible(const std::string& control, bool visible) override;

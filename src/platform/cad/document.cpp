@@ -174,7 +174,7 @@ void Document::SaveAs(const std::filesystem::path& file)
             data.setHeader("$HANDSEED", 5, data.store(dxf::formatHandle(data.nextHandle)));
     }
     const auto target = std::filesystem::absolute(file);
-    replaceDrawingFile(target, dxf::writeDxf(data));
+    replaceDrawingFile(target, data);
     m_path = target;
     m_name = target.filename().string();
     data.modified = false;

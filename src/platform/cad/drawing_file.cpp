@@ -1,5 +1,6 @@
 #include "platform/cad/drawing_file.h"
 
+#include "platform/cad/dxf/reader.h"
 #include "platform/cad/dxf/tags.h"
 #include "platform/cad/errors.h"
 #include "platform/files/replace_file.h"
@@ -90,9 +91,11 @@ std::string readDrawingFile(const std::filesystem::path& file)
     return text;
 }
 
-void replaceDrawingFile(const std::filesystem::path& file, std::string_view text)
+void replaceDrawingFile(const std::filesystem::path& file, const Database& db)
 {
-    if (const std::string failure = files::replaceFile(file, text); !failure.empty())
+    files::Replacement out(file);
+    dxf::writeDxf(db, [&out](std::string_view bytes) { out.write(bytes); });
+    if (const std::string failure = out.commit(); !failure.empty())
         throw Error(kFileFailed, "Cannot save the drawing " + std::filesystem::absolute(file).string()
                                      + ": " + failure);
 }

@@ -5,18 +5,20 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace cad {
+
+struct Database;
 
 // The whole text of a drawing file. Throws cad::Error (kFileFailed) naming the
 // file when it cannot be read; throws dxf::ParseError (line 1) when its first
 // bytes are no ASCII DXF text (see dxf::checkStart).
 [[nodiscard]] std::string readDrawingFile(const std::filesystem::path& file);
 
-// Replaces the file `file` (or the file a link there points to) by `text`;
-// the old file stays as it was when anything fails, and no temporary file is
-// left behind. Throws cad::Error (kFileFailed) naming `file` and the cause.
-void replaceDrawingFile(const std::filesystem::path& file, std::string_view text);
+// Replaces the file `file` (or the file a link there points to) by the
+// drawing `db` written as DXF, streamed to disk as it is written; the old
+// file stays as it was when anything fails, and no temporary file is left
+// behind. Throws cad::Error (kFileFailed) naming `file` and the cause.
+void replaceDrawingFile(const std::filesystem::path& file, const Database& db);
 
 } // namespace cad

@@ -55,6 +55,31 @@ TEST(DxfRoundTrip, WindowsLineEndsAreKept)
     EXPECT_EQ(bare, 0U);
 }
 
+// A drawing is written to disk piece by piece: a drawing of many megabytes,
+// read records and made ones interleaved, must come out with every byte once
+// and in order, so that it reads back whole and saves again unchanged.
+TEST(DxfRoundTrip, ALargeDrawingIsSavedWholeAcrossThePiecesItIsWrittenIn)
+{
+    const auto dir = testsupport::scratchDir();
+    cad::Application app;
+    auto& doc = app.Documents().Open(fixture("r2000_network.dxf"));
+    const std::size_t before = doc.ModelSpace().entities().size();
+    constexpr int kAdded = 30000;
+    for (int i = 0; i < kAdded; ++i)
+        doc.ModelSpace().AddLine({i * 1.5, 0, 0}, {i * 1.5, 1000.25, 0});
+    doc.SaveAs(dir / "large.dxf");
+    const auto saved = testsupport::readFile(dir / "large.dxf");
+    ASSERT_GT(saved.size(), 2U << 20); // several pieces
+
+    cad::Application again;
+    auto& reread = again.Documents().Open(dir / "large.dxf");
+    EXPECT_EQ(reread.ModelSpace().entities().size(), before + kAdded);
+    reread.SaveAs(dir / "large2.dxf");
+    EXPECT_TRUE(testsupport::readFile(dir / "large2.dxf") == saved);
+    const auto audit = testsupport::ezdxf("audit", dir / "large.dxf");
+    EXPECT_EQ(audit.rfind("errors 0", 0), 0U) << audit;
+}
+
 TEST(DxfRoundTrip, ChangedDrawingKeepsEverythingElseForAnIndependentReader)
 {
     for (const auto& name : kFixtures) {

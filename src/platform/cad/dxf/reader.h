@@ -6,8 +6,10 @@
 
 #include "platform/cad/database.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace cad::dxf {
 
@@ -15,7 +17,11 @@ namespace cad::dxf {
 // line where reading stopped, and cad::Error for binary DXF and DWG files.
 std::unique_ptr<Database> readDxf(std::string text);
 
-// Writes the database as DXF text (the versions and layout it holds).
-std::string writeDxf(const Database& db);
+// Takes the written text piece after piece, in order.
+using TextSink = std::function<void(std::string_view)>;
+
+// Writes the database as DXF text (the versions and layout it holds), handing
+// it to `sink` in pieces of a few hundred kilobytes.
+void writeDxf(const Database& db, const TextSink& sink);
 
 } // namespace cad::dxf

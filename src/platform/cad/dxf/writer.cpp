@@ -10,10 +10,28 @@ namespace {
 // The text being written: what was read and not changed goes out as its
 // bytes were read (padding of the codes, line ends, comments); everything
 // else in one form, codes right-aligned in three columns as CAD programs
-// write them, lines ending as the file's first line does.
+// write them, lines ending as the file's first line does. It goes to the
+// sink a few hundred kilobytes at a time, so that saving a large drawing
+// holds no copy of its whole text.
 struct Out {
+    static constexpr std::size_t kChunk = std::size_t{1} << 18;
+
     const Database& db;
+    const TextSink& sink;
     std::string s;
+
+    void spill()
+    {
+        if (s.size() >= kChunk) {
+            sink(s);
+            s.clear();
+        }
+    }
+    void raw(std::string_view bytes)
+    {
+        s += bytes;
+        spill();
+    }
 
     void tag(int code, std::string_view value)
     {
@@ -26,6 +44,7 @@ struct Out {
         s += db.lineEnd;
         s += value;
         s += db.lineEnd;
+        spill();
     }
     void tags(std::span<const Tag> t)
     {
@@ -38,7 +57,7 @@ struct Out {
         if (range.empty())
             tag(code, value);
         else
-            s += db.bytes(range);
+            raw(db.bytes(range));
     }
     void record(RecId id)
     {
@@ -46,7 +65,7 @@ struct Out {
         if (r.owned)
             tags(db.ownTags[r.first]);
         else
-            s += db.bytes(TagRange{r.first, r.first + r.count});
+            raw(db.bytes(TagRange{r.first, r.first + r.count}));
     }
 };
 
@@ -65,7 +84,7 @@ void writeHeader(Out& o, const Database& db)
 {
     for (const auto& v : db.header) {
         if (!v.changed && !v.range.empty()) {
-            o.s += db.bytes(v.range);
+            o.raw(db.bytes(v.range));
             continue;
         }
         o.tag(9, v.name);
@@ -119,22 +138,21 @@ void writeEntities(Out& o, const Database& db)
 
 } // namespace
 
-std::string writeDxf(const Database& db)
+void writeDxf(const Database& db, const TextSink& sink)
 {
-    Out o{db, {}};
-    o.s.reserve(db.text.size() + db.text.size() / 8 + 4096);
-    preferLargePages(o.s.data(), o.s.capacity());
-    o.s.append(db.text, 0, db.textStart);
+    Out o{db, sink, {}};
+    o.s.reserve(2 * Out::kChunk);
+    o.raw(std::string_view(db.text).substr(0, db.textStart));
     for (const auto& sec : db.sections) {
         if (sec.name.empty()) {
-            o.s += db.bytes(sec.body);
+            o.raw(db.bytes(sec.body));
             continue;
         }
         if (sec.head.empty()) {
             o.tag(0, "SECTION");
             o.tag(2, sec.name);
         } else {
-            o.s += db.bytes(sec.head);
+            o.raw(db.bytes(sec.head));
         }
         if (sec.name == "HEADER") {
             writeHeader(o, db);
@@ -152,7 +170,7 @@ std::string writeDxf(const Database& db)
                 if (!db.recs[id].erased)
                     o.record(id);
         } else {
-            o.s += db.bytes(sec.body);
+            o.raw(db.bytes(sec.body));
         }
         o.part(sec.end, 0, "ENDSEC");
     }
@@ -161,7 +179,7 @@ std::string writeDxf(const Database& db)
     const auto tail = db.bytes(TagRange{eof, eof + 1});
     o.s.append(tail.data(),
                static_cast<std::size_t>(db.text.data() + db.text.size() - tail.data()));
-    return std::move(o.s);
+    sink(o.s);
 }
 
 } // namespace cad::dxf
