@@ -360,16 +360,15 @@ std::string formatHandle(std::uint64_t h)
 
 std::string_view TextPool::store(std::string_view text)
 {
-    std::string_view* recent = nullptr;
+    Recent* recent = nullptr;
+    std::uint64_t bits = 0;
     if (!text.empty() && text.size() <= kShort) {
         if (!m_recent)
-            m_recent = std::make_unique<std::string_view[]>(kRecent);
-        std::uint64_t bits = 0;
+            m_recent = std::make_unique<Recent[]>(kRecent);
         std::memcpy(&bits, text.data(), text.size());
-        bits ^= text.size() << 59;
-        recent = &m_recent[(bits * 0x9E3779B97F4A7C15ull) >> 52];
-        if (*recent == text)
-            return *recent;
+        recent = &m_recent[((bits ^ (text.size() << 59)) * 0x9E3779B97F4A7C15ull) >> 52];
+        if (recent->size == text.size() && recent->bits == bits)
+            return std::string_view(recent->text, recent->size);
     }
     if (m_free && text.size() <= kReused) {
         if (char* at = m_free[text.size()]) {
@@ -380,7 +379,7 @@ std::string_view TextPool::store(std::string_view text)
     }
     const std::string_view stored = copy(text);
     if (recent != nullptr)
-        *recent = stored;
+        *recent = Recent{stored.data(), bits, stored.size()};
     return stored;
 }
 

@@ -148,7 +148,13 @@ private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;
-    std::unique_ptr<std::string_view[]> m_recent; // short texts by their hash
+    // A short text stored lately, with its bytes as a number to compare.
+    struct Recent {
+        const char* text = nullptr;
+        std::uint64_t bits = 0;
+        std::size_t size = 0;
+    };
+    std::unique_ptr<Recent[]> m_recent; // short texts by their hash
     // Texts given back, by length: each holds the address of the next in its
     // first bytes.
     std::unique_ptr<char*[]> m_free;
