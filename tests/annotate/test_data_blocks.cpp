@@ -116,8 +116,13 @@ TEST(SetDataBlock, aSecondRunLeavesOneSetAndTheTextsOnTheLayer)
     cad::Entity note = d.doc.ModelSpace().AddText("note", {0, 0, 0}, 1);
     note.setLayer("OUT-TEXT");
     d.click("Command48");
+    const ViewEntries first = d.saved("first.dxf");
+    // The runs after the first make their blocks in the room the blocks
+    // they erase leave; every block and text stays as the first run made it.
+    d.click("Command48");
     d.click("Command48");
     const ViewEntries v = d.saved();
+    EXPECT_EQ(v.entries, first.entries);
     EXPECT_EQ(having(v, "insert", 1, "SW-Out").size(), static_cast<std::size_t>(kLines));
     EXPECT_EQ(having(v, "insert", 1, "MH-OUT").size(),
               static_cast<std::size_t>(kLines + outlets(d.st.tables)));

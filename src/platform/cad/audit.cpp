@@ -60,7 +60,7 @@ void checkHandles(const Database& db, Collector& c)
         const Rec& r = db.recs[id];
         if (r.count == 0 && r.handle == 0 && !r.erased && !r.transient && r.role != Role::Class
             && !(r12 && r.role == Role::TableHead))
-            c.add(Severity::Error, "record " + std::string(db.tags(id)[0].value),
+            c.add(Severity::Error, "record " + std::string(db.tags(id)[0].value()),
                   std::string(kMissing));
     }
 }
@@ -110,7 +110,7 @@ std::vector<Finding> audit(Database& db, bool repair)
         const auto t = db.tags(id);
         for (std::size_t i = dataEnd(t); i < t.size(); ++i)
             if (t[i].code == 1001)
-                apps.insert(upper(db.codec->decode(t[i].value)));
+                apps.insert(upper(db.codec->decode(t[i].value())));
     }
     for (std::size_t l = 1; l < layerUsed.size(); ++l) {
         if (layerUsed[l] == 0 || db.tableEntry("LAYER", db.layerNames[l]) != 0)

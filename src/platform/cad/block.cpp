@@ -1,5 +1,6 @@
 #include "platform/cad/block.h"
 
+#include "platform/cad/block_attributes.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/entity_factory.h"
@@ -169,7 +170,7 @@ Entity Block::AddText(const std::string& text, const Point& insertion, double he
     auto t = beginEntity(db, b, "TEXT");
     t.marker("AcDbText").point(10, insertion).real(40, height).str(1, text);
     if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
-        t.lit(7, v->tags[0].value);
+        t.lit(7, v->tags[0].value());
     t.marker("AcDbText");
     return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Text));
 }
@@ -210,7 +211,7 @@ Entity Block::AddAttribute(double height, std::int32_t mode, const std::string& 
     auto t = beginEntity(db, b, "ATTDEF");
     t.marker("AcDbText").point(10, insertion).real(40, height).str(1, value);
     if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
-        t.lit(7, v->tags[0].value);
+        t.lit(7, v->tags[0].value());
     t.marker("AcDbAttributeDefinition").str(3, prompt).str(2, upper(tag)).integer(70, mode);
     return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Attdef));
 }
@@ -228,10 +229,7 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     const Block def = blocks.Item(name);
     const std::string defName = def.Name();
     const Point base = def.Origin();
-    std::vector<Entity> attdefs;
-    for (const Entity& e : def.entities())
-        if (db.recs[e.id()].kind == Kind::Attdef && (e.Mode() & 2) == 0)
-            attdefs.push_back(e);
+    const std::vector<AttributeTemplate>& attdefs = attributesOf(*m_doc, def.index());
     if (db.hasHandles())
         db.needHandles(attdefs.size() + 2);
     const auto b = index();
@@ -257,28 +255,28 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     };
     const std::uint64_t insHandle = db.recs[ins].handle;
     RecId first = 0;
-    for (const Entity& d : attdefs) {
+    for (const AttributeTemplate& d : attdefs) {
         auto a = beginEntity(db, b, "ATTRIB", insHandle);
         // The attribute keeps its definition's layer and colour.
         for (auto& tg : a.tags)
             if (tg.code == 8)
-                tg.value = db.store(db.codec->encode(d.Layer()));
-        if (const auto col = rec::raw(db, d.id(), 62))
-            a.lit(62, *col);
+                tg = db.storedTag(8, db.codec->encode(d.layer));
+        if (d.color)
+            a.tags.push_back(db.storedTag(62, *d.color));
         a.marker("AcDbText")
-            .point(10, place(d.InsertionPoint()))
-            .real(40, d.Height() * std::fabs(yScale))
-            .str(1, d.TextString());
-        const double rot = d.Rotation() + rotation;
+            .point(10, place(d.insertion))
+            .real(40, d.height * std::fabs(yScale))
+            .str(1, d.text);
+        const double rot = d.rotation + rotation;
         if (rot != 0)
             a.real(50, rot * kDegPerRad);
-        a.str(7, d.StyleName());
-        const std::int32_t align = d.Alignment();
+        a.str(7, d.style);
+        const std::int32_t align = d.alignment;
         if (align != 0) {
             const std::int32_t h = align >= 6 ? (align - 6) % 3 : align;
-            a.integer(72, h).point(11, place(d.TextAlignmentPoint()));
+            a.integer(72, h).point(11, place(d.alignmentPoint));
         }
-        a.marker("AcDbAttribute").str(2, d.TagString()).integer(70, d.Mode() & ~8);
+        a.marker("AcDbAttribute").str(2, d.tag).integer(70, d.mode & ~8);
         if (align >= 6)
             a.integer(74, 3 - (align - 6) / 3);
         const RecId id = finishEntity(db, b, std::move(a), Kind::Attrib, ins);

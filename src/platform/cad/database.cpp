@@ -9,17 +9,22 @@
 
 namespace cad {
 
-RecStore::RecStore() { push_back(Rec{}); }
+namespace {
 
-void RecStore::push_back(Rec&& r)
+// A place in Database::ownTags for a record's own list: one an erased record
+// left, else a new one.
+std::uint32_t ownPlace(Database& db)
 {
-    if ((m_size & kMask) == 0) {
-        m_chunks.push_back(std::make_unique<Rec[]>(kMask + 1));
-        dxf::preferLargePages(m_chunks.back().get(), (kMask + 1) * sizeof(Rec));
+    if (!db.freeOwnTags.empty()) {
+        const std::uint32_t place = db.freeOwnTags.back();
+        db.freeOwnTags.pop_back();
+        return place;
     }
-    (*this)[static_cast<RecId>(m_size)] = std::move(r);
-    ++m_size;
+    db.ownTags.push_back({});
+    return static_cast<std::uint32_t>(db.ownTags.size() - 1);
 }
+
+} // namespace
 
 Database::Database() : codec(std::make_unique<dxf::TextCodec>(false, "ANSI_1252")) {}
 
@@ -27,7 +32,7 @@ std::span<const dxf::Tag> Database::tags(RecId id) const
 {
     const Rec& r = recs[id];
     if (r.owned)
-        return r.own;
+        return ownTags[r.first];
     return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
 }
 
@@ -37,7 +42,7 @@ std::string_view Database::bytes(dxf::TagRange range) const
         return {};
     auto endOf = [&](std::uint32_t k) {
         const dxf::Tag& t = fileTags[k];
-        return static_cast<std::size_t>(t.value.data() - text.data()) + t.value.size() + t.tail;
+        return static_cast<std::size_t>(t.value().data() - text.data()) + t.value().size() + t.tail;
     };
     const std::size_t from = range.from == 0 ? textStart : endOf(range.from - 1);
     return std::string_view(text).substr(from, endOf(range.to - 1) - from);
@@ -48,7 +53,10 @@ std::vector<dxf::Tag>& Database::edit(RecId id)
     Rec& r = recs[id];
     if (!r.owned) {
         const auto t = tags(id);
-        r.own.assign(t.begin(), t.end());
+        const std::uint32_t place = ownPlace(*this);
+        ownTags[place].assign(t.begin(), t.end());
+        r.first = place;
+        r.count = 0;
         r.owned = true;
     }
     modified = true;
@@ -57,7 +65,20 @@ std::vector<dxf::Tag>& Database::edit(RecId id)
         ++namesSerial;
     if (r.role == Role::Entity)
         notify(id, Change::Modified);
-    return r.own;
+    return ownTags[r.first];
+}
+
+void Database::erase(RecId id)
+{
+    Rec& r = recs[id];
+    r.erased = true;
+    if (!r.owned || r.first == 0)
+        return;
+    std::vector<dxf::Tag>& own = ownTags[r.first];
+    giveBack(own);
+    std::vector<dxf::Tag>().swap(own);
+    freeOwnTags.push_back(r.first);
+    r.first = 0;
 }
 
 RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool withHandle)
@@ -71,12 +92,14 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
         r.handle = newHandle();
     // The record keeps exactly its tags: `t` may have been reserved for more.
     const bool handleTag = withHandle && !t.empty();
-    r.own.reserve(t.size() + (handleTag ? 1 : 0));
+    r.first = ownPlace(*this);
+    std::vector<dxf::Tag>& own = ownTags[r.first];
+    own.reserve(t.size() + (handleTag ? 1 : 0));
     for (std::size_t i = 0; i < t.size(); ++i) {
-        r.own.push_back(t[i]);
+        own.push_back(t[i]);
         // The handle goes right after the type tag (code 105 in DIMSTYLE).
         if (i == 0 && handleTag)
-            r.own.push_back(dxf::Tag{store(dxf::formatHandle(r.handle)), 5});
+            own.push_back(storedTag(5, dxf::formatHandle(r.handle)));
     }
     if (t.capacity() > spareTags.capacity()) {
         t.clear();
@@ -96,11 +119,33 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
     return id;
 }
 
+dxf::Tag Database::storedTag(int code, std::string_view text)
+{
+    dxf::Tag t{pool.store(text), code};
+    t.ownText = dxf::TextPool::ownCopy(text.size());
+    return t;
+}
+
+void Database::giveBack(std::span<const dxf::Tag> gone)
+{
+    for (const dxf::Tag& t : gone)
+        if (t.ownText)
+            pool.giveBack(t.value());
+}
+
+void Database::replaceValue(dxf::Tag& tag, std::string_view text)
+{
+    // `text` may view the old value: it is given back once the new one is stored.
+    const dxf::Tag old = tag;
+    tag = storedTag(tag.code, text);
+    giveBack(std::span(&old, 1));
+}
+
 int Database::version() const
 {
     for (const auto& v : header)
         if (v.name == "$ACADVER" && !v.tags.empty()) {
-            const auto s = v.tags.front().value;
+            const auto s = v.tags.front().value();
             if (s.size() >= 6 && (s[0] == 'A' || s[0] == 'a')) {
                 if (const auto n = dxf::toInt(s.substr(2, 4)))
                     return static_cast<int>(*n);
@@ -115,7 +160,7 @@ bool Database::hasHandles() const
         return true;
     for (const auto& v : header)
         if (v.name == "$HANDLING" && !v.tags.empty())
-            return dxf::toInt(v.tags.front().value).value_or(0) != 0;
+            return dxf::toInt(v.tags.front().value()).value_or(0) != 0;
     return false;
 }
 
@@ -171,7 +216,8 @@ std::string nameOf(Database& db, RecId id)
     const auto i = findCode(t, 2);
     if (i == kNoTag)
         return {};
-    return dxf::isPlainText(t[i].value) ? std::string(t[i].value) : db.codec->decode(t[i].value);
+    return dxf::isPlainText(t[i].value()) ? std::string(t[i].value())
+                                          : db.codec->decode(t[i].value());
 }
 
 } // namespace
@@ -290,7 +336,7 @@ std::size_t findCode(std::span<const dxf::Tag> tags, int code, std::string_view 
         int seen = 0;
         bool found = false;
         for (; i < end; ++i)
-            if (tags[i].code == 100 && tags[i].value == marker && ++seen == occurrence) {
+            if (tags[i].code == 100 && tags[i].value() == marker && ++seen == occurrence) {
                 found = true;
                 ++i;
                 break;
@@ -367,7 +413,7 @@ std::size_t insertPosition(std::span<const dxf::Tag> tags, dxf::Kind kind, int c
         int seen = 0;
         from = kNoTag;
         for (std::size_t k = 1; k < end; ++k)
-            if (tags[k].code == 100 && tags[k].value == marker && ++seen == occurrence) {
+            if (tags[k].code == 100 && tags[k].value() == marker && ++seen == occurrence) {
                 from = k + 1;
                 break;
             }

@@ -40,9 +40,10 @@ enum class Role : std::uint8_t {
 };
 
 struct Rec {
-    std::uint32_t first = 0; // tags in Database::fileTags while not owned
+    // Tags: Database::fileTags [first, first + count) as read; once owned
+    // (changed or made), the list Database::ownTags[first].
+    std::uint32_t first = 0;
     std::uint32_t count = 0;
-    std::vector<dxf::Tag> own; // tags once the record was changed or made
     std::uint64_t handle = 0;
     RecId parent = 0;     // vertex, attribute, SEQEND: its polyline or insert
     RecId firstChild = 0; // polyline, insert: its vertices or attributes, SEQEND last
@@ -93,24 +94,34 @@ struct Section {
     dxf::TagRange end;  // 0 ENDSEC and the comments after it
 };
 
-// The records by id, kept in chunks of a fixed size: adding one never moves
-// the others (commands add them by the hundred thousand, and copying the
+// Items by index, kept in chunks of a fixed size: adding one never moves
+// the others (commands add records by the hundred thousand, and copying the
 // whole list at each doubling cost more than the records) and never asks for
-// more than one chunk beyond what is used. Record 0 is unused.
-class RecStore {
+// more than one chunk beyond what is used. Item 0 is unused.
+template <class T> class ChunkStore {
 public:
-    RecStore();
-    Rec& operator[](RecId id) { return m_chunks[id >> kShift][id & kMask]; }
-    const Rec& operator[](RecId id) const { return m_chunks[id >> kShift][id & kMask]; }
+    ChunkStore() { push_back(T{}); }
+    T& operator[](std::uint32_t i) { return m_chunks[i >> kShift][i & kMask]; }
+    const T& operator[](std::uint32_t i) const { return m_chunks[i >> kShift][i & kMask]; }
     std::size_t size() const { return m_size; }
-    void push_back(Rec&& r);
+    void push_back(T&& item)
+    {
+        if ((m_size & kMask) == 0) {
+            m_chunks.push_back(std::make_unique<T[]>(kMask + 1));
+            dxf::preferLargePages(m_chunks.back().get(), (kMask + 1) * sizeof(T));
+        }
+        (*this)[static_cast<std::uint32_t>(m_size)] = std::move(item);
+        ++m_size;
+    }
 
 private:
-    static constexpr unsigned kShift = 16; // 65,536 records, 4 MB, per chunk
+    static constexpr unsigned kShift = 16; // 65,536 items per chunk
     static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
-    std::vector<std::unique_ptr<Rec[]>> m_chunks;
+    std::vector<std::unique_ptr<T[]>> m_chunks;
     std::size_t m_size = 0;
 };
+
+using RecStore = ChunkStore<Rec>;
 
 enum class Change : std::uint8_t { Added, Modified, Erased };
 
@@ -133,6 +144,12 @@ struct Database {
     dxf::TextPool pool;             // texts of values the program wrote
     std::unique_ptr<dxf::TextCodec> codec;
     RecStore recs;
+    // The tag lists of owned records (Rec::first); list 0 stays empty, the
+    // list of every erased record. An erased record's list is given back and
+    // its place taken by the next record made or changed, so that a command
+    // replacing its earlier output needs no more room than the first time.
+    ChunkStore<std::vector<dxf::Tag>> ownTags;
+    std::vector<std::uint32_t> freeOwnTags;
 
     // --- structure
     std::vector<Section> sections; // in file order
@@ -182,7 +199,18 @@ struct Database {
     // Makes a new record from tags (views must point into the pool or be
     // literals); gives it the next handle when `withHandle`.
     RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle);
+    // Marks a record erased; what it owned (its tag list, the texts stored
+    // for its tags alone) is given back for the records made after it.
+    void erase(RecId id);
     std::string_view store(std::string_view text) { return pool.store(text); }
+    // A tag of a text stored for it alone (the pool takes it back with
+    // `giveBack` when the tag goes).
+    dxf::Tag storedTag(int code, std::string_view text);
+    // Gives the pool back the texts stored for these tags alone; the tags
+    // are gone or about to go.
+    void giveBack(std::span<const dxf::Tag> gone);
+    // Gives a tag a new value text of its own, the old one given back.
+    void replaceValue(dxf::Tag& tag, std::string_view text);
     // The bytes of file tags as read, their line ends included.
     std::string_view bytes(dxf::TagRange range) const;
 

@@ -18,7 +18,7 @@ Error keyNotFound(const std::string& key) { return Error(kKeyNotFound, "Key not 
 std::size_t xrecordDataStart(std::span<const dxf::Tag> t)
 {
     std::size_t i = 1;
-    while (i < t.size() && !(t[i].code == 100 && t[i].value == "AcDbXrecord"))
+    while (i < t.size() && !(t[i].code == 100 && t[i].value() == "AcDbXrecord"))
         ++i;
     if (i >= t.size())
         return t.size();

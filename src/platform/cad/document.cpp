@@ -98,7 +98,7 @@ std::int32_t Document::ActiveSpace() const
     const auto* tm = db().headerVar("$TILEMODE");
     if (tm == nullptr || tm->tags.empty())
         return 1;
-    return dxf::toInt(tm->tags[0].value).value_or(1) != 0 ? 1 : 0;
+    return dxf::toInt(tm->tags[0].value()).value_or(1) != 0 ? 1 : 0;
 }
 
 void Document::setActiveSpace(std::int32_t space)
@@ -120,7 +120,7 @@ Layer Document::ActiveLayer()
     Database& data = db();
     std::string name = "0";
     if (const auto* v = data.headerVar("$CLAYER"); v != nullptr && !v->tags.empty())
-        name = data.codec->decode(v->tags[0].value);
+        name = data.codec->decode(v->tags[0].value());
     return Layers().Add(name);
 }
 
@@ -135,7 +135,7 @@ TextStyle Document::ActiveTextStyle()
     Database& data = db();
     std::string name = "Standard";
     if (const auto* v = data.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
-        name = data.codec->decode(v->tags[0].value);
+        name = data.codec->decode(v->tags[0].value());
     return TextStyles().Add(name);
 }
 
@@ -150,7 +150,8 @@ bool Document::Saved() const { return !db().modified; }
 std::string Document::dxfVersion() const
 {
     const auto* v = db().headerVar("$ACADVER");
-    return v == nullptr || v->tags.empty() ? std::string("AC1009") : std::string(v->tags[0].value);
+    return v == nullptr || v->tags.empty() ? std::string("AC1009")
+                                           : std::string(v->tags[0].value());
 }
 
 void Document::Save()
@@ -168,7 +169,7 @@ void Document::SaveAs(const std::filesystem::path& file)
     if (data.hasHandles()) {
         const auto* hs = data.headerVar("$HANDSEED");
         const auto seed =
-            hs == nullptr || hs->tags.empty() ? 0 : dxf::toHandle(hs->tags[0].value).value_or(0);
+            hs == nullptr || hs->tags.empty() ? 0 : dxf::toHandle(hs->tags[0].value()).value_or(0);
         if (seed < data.nextHandle)
             data.setHeader("$HANDSEED", 5, data.store(dxf::formatHandle(data.nextHandle)));
     }

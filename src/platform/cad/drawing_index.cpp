@@ -17,10 +17,10 @@ constexpr std::uint8_t kAllLayers = 4; // every layer of the space has its index
 
 constexpr std::uint32_t kNotIndexed = 0xFFFFFFFFu;
 
-// An insert of a block larger than this keeps only its box in the index and
-// is placed again when its pieces are asked for: a key plan of the whole
+// The pieces of an insert of a block larger than this are never kept: they
+// are placed again each time they are asked for. A key plan of the whole
 // network inserted on every sheet of a layout would otherwise hold a copy of
-// the network per sheet.
+// the network per sheet once the layout is painted.
 constexpr std::size_t kKeptBlockPieces = 256;
 
 bool spaceName(const Database& db, std::uint32_t b)
@@ -120,7 +120,8 @@ void DrawingIndex::reindex(RecId id)
     std::uint32_t slot = m_slotOf[id];
     if (slot != kNotIndexed && (m_slots[slot].layer != r.layer || r.erased)) {
         m_spaces[key(r.block, m_slots[slot].layer)].remove(id);
-        m_slots[slot].pieces = {};
+        m_slots[slot].kept = false;
+        std::vector<Piece>().swap(m_slots[slot].pieces);
         m_freeSlots.push_back(slot);
         m_slotOf[id] = slot = kNotIndexed;
     }
@@ -136,16 +137,14 @@ void DrawingIndex::reindex(RecId id)
         }
         m_slotOf[id] = slot;
     }
+    // The index holds the box; the pieces are kept from the first time they
+    // are asked for (a selection's test, a paint), so that an index made for
+    // the extents or for a few windows costs no more than its boxes.
     Indexed& entry = m_slots[slot];
     entry.layer = r.layer;
-    entry.placedWhenAsked = m_geometry.blockSize(id) > kKeptBlockPieces;
-    if (entry.placedWhenAsked) {
-        entry.pieces = {};
-        m_spaces[key(r.block, r.layer)].insert(id, m_geometry.box(id));
-    } else {
-        entry.pieces = m_geometry.pieces(id);
-        m_spaces[key(r.block, r.layer)].insert(id, extentsOf(entry.pieces));
-    }
+    entry.kept = false;
+    std::vector<Piece>().swap(entry.pieces);
+    m_spaces[key(r.block, r.layer)].insert(id, m_geometry.box(id));
     // An insert is listed under the block it draws, to be read again when
     // that block changes.
     const std::int64_t drawn = m_geometry.blockOf(id);
@@ -271,11 +270,16 @@ const std::vector<Piece>& DrawingIndex::pieces(RecId id)
 {
     refresh();
     if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed) {
-        const Indexed& entry = m_slots[m_slotOf[id]];
-        if (!entry.placedWhenAsked)
+        Indexed& entry = m_slots[m_slotOf[id]];
+        if (entry.kept)
             return entry.pieces;
-        m_unindexed = m_geometry.pieces(id);
-        return m_unindexed;
+        if (m_geometry.blockSize(id) > kKeptBlockPieces) {
+            m_unindexed = m_geometry.pieces(id);
+            return m_unindexed;
+        }
+        entry.pieces = m_geometry.pieces(id);
+        entry.kept = true;
+        return entry.pieces;
     }
     m_unindexed.clear();
     if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
@@ -289,7 +293,7 @@ geom::Box DrawingIndex::box(RecId id)
     refresh();
     if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed) {
         const Indexed& entry = m_slots[m_slotOf[id]];
-        return entry.placedWhenAsked ? m_geometry.box(id) : extentsOf(entry.pieces);
+        return entry.kept ? extentsOf(entry.pieces) : m_geometry.box(id);
     }
     if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)

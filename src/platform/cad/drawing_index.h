@@ -1,6 +1,8 @@
 // Spatial index of a document's spaces (model space and every layout's paper
-// space): the pieces and box of each top-level entity, kept current through
-// the document's change notices. Each layer of each space has an index of its
+// space): the box of each top-level entity, and its pieces once a selection
+// or a paint asked for them (the extents alone keep no pieces; an insert of a
+// large block never keeps them), kept current
+// through the document's change notices. Each layer of each space has an index of its
 // own, made at the first query that asks for it: a selection filtered by
 // layer meets no other layer's entities (error markers drawn from one far
 // point to each fault have boxes that cover much of the drawing), and what no
@@ -70,11 +72,12 @@ private:
     EntityGeometry m_geometry;
     std::unordered_map<std::uint64_t, geom::SpatialIndex> m_spaces; // by key(space, layer)
     // What the index holds of an entity: the layer whose index holds it and
-    // its pieces. Only indexed entities have one (a profile drawn into a
-    // space nobody queries costs four bytes a record, not an empty list).
+    // its pieces once asked for. Only indexed entities have one (a profile
+    // drawn into a space nobody queries costs four bytes a record, not an
+    // empty list).
     struct Indexed {
         std::uint32_t layer = 0;
-        bool placedWhenAsked = false; // an insert of a large block: no pieces kept
+        bool kept = false; // pieces read and kept
         std::vector<Piece> pieces;
     };
     std::vector<std::uint32_t> m_slotOf; // by record: its entry in m_slots, or none

@@ -57,14 +57,14 @@ std::string Entity::ObjectName() const
         && (rec::integer(a.db, m_id, 70, 0) & 8) != 0)
         return "AcDb3dPolyline";
     if (a.kind == Kind::Other)
-        return "AcDb" + std::string(a.db.tags(m_id)[0].value);
+        return "AcDb" + std::string(a.db.tags(m_id)[0].value());
     return std::string(dxf::layoutOf(a.kind).objectName);
 }
 
 std::string Entity::EntityType() const
 {
     EntityAccess a(m_doc, m_id);
-    return std::string(a.db.tags(m_id)[0].value);
+    return std::string(a.db.tags(m_id)[0].value());
 }
 
 std::string Entity::Handle() const
@@ -117,16 +117,12 @@ void Entity::Erase()
     Rec& r = a.db.recs[m_id];
     if (r.parent != 0)
         throw Error(kNotSupported, "An attribute or vertex is erased with its owner");
-    // An erased record is never read or written again: the tags the program
-    // owns are given back (those read from the file stay in its tag list).
-    auto drop = [](Rec& rec) {
-        rec.erased = true;
-        std::vector<dxf::Tag>().swap(rec.own);
-    };
-    drop(r);
+    // An erased record is never read or written again: what the program
+    // made for it is given back (the tags read from the file stay in theirs).
+    a.db.erase(m_id);
     r.serial = ++a.db.serial;
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        drop(a.db.recs[r.firstChild + k]);
+        a.db.erase(r.firstChild + k);
     ++a.db.blocks[r.block].erasedCount;
     a.db.modified = true;
     a.db.notify(m_id, Change::Erased);

@@ -13,8 +13,8 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
         return false;
     const auto t = db.tags(def.begin);
     const auto i = findCode(t, 2);
-    return i != kNoTag && t[i].value.size() >= 12
-           && sameName(t[i].value.substr(0, 12), "*Paper_Space");
+    return i != kNoTag && t[i].value().size() >= 12
+           && sameName(t[i].value().substr(0, 12), "*Paper_Space");
 }
 
 constexpr std::size_t kTypicalEntityTags = 32;
@@ -43,7 +43,7 @@ rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view 
         b.lit(67, "1");
     std::string_view layer = "0";
     if (const auto* v = db.headerVar("$CLAYER"); v != nullptr && !v->tags.empty())
-        layer = v->tags[0].value;
+        layer = v->tags[0].value();
     b.lit(8, layer);
     return b;
 }
@@ -54,7 +54,7 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
     std::string_view layer = "0";
     for (const auto& t : b.tags)
         if (t.code == 8) {
-            layer = t.value;
+            layer = t.value();
             break;
         }
     const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles());

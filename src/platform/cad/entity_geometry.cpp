@@ -33,7 +33,7 @@ public:
             const int c = tags[i].code;
             if (c < 10 || c >= kCodes || m_has[static_cast<std::size_t>(c)])
                 continue;
-            if (const auto v = dxf::toDouble(tags[i].value)) {
+            if (const auto v = dxf::toDouble(tags[i].value())) {
                 m_has.set(static_cast<std::size_t>(c));
                 m_v[static_cast<std::size_t>(c)] = *v;
             }
@@ -96,7 +96,7 @@ geom::Polyline polylineOf(const Database& db, RecId id)
         double width = 0.0;
         for (std::size_t i = 1; i < end; ++i) {
             const int code = t[i].code;
-            const double v = dxf::toDouble(t[i].value).value_or(0.0);
+            const double v = dxf::toDouble(t[i].value()).value_or(0.0);
             if (code == 38)
                 elevation = v;
             else if (code == 43)

@@ -64,7 +64,7 @@ std::vector<double> Entity::Coordinates() const
         const std::size_t end = dataEnd(t);
         for (std::size_t i = 1; i < end; ++i)
             if (t[i].code == 10 || t[i].code == 20)
-                out.push_back(dxf::toDouble(t[i].value).value_or(0.0));
+                out.push_back(dxf::toDouble(t[i].value()).value_or(0.0));
         return out;
     }
     for (RecId v : vertices(db, m_id)) {
@@ -86,9 +86,9 @@ Point Entity::Coordinate(std::int32_t index) const
         if (index < 0 || i == kNoTag)
             throw Error(kInvalidArgument, "Invalid vertex index " + std::to_string(index));
         Point p;
-        p.x = dxf::toDouble(t[i].value).value_or(0.0);
+        p.x = dxf::toDouble(t[i].value()).value_or(0.0);
         if (i + 1 < t.size() && t[i + 1].code == 20)
-            p.y = dxf::toDouble(t[i + 1].value).value_or(0.0);
+            p.y = dxf::toDouble(t[i + 1].value()).value_or(0.0);
         return p;
     }
     const auto v = vertices(db, m_id);
@@ -154,8 +154,8 @@ void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
     const auto sw = db.store(dxf::formatDouble(startWidth));
     const auto ew = db.store(dxf::formatDouble(endWidth));
     if (w40 != kNoTag && w41 != kNoTag) {
-        t[w40].value = sw;
-        t[w41].value = ew;
+        t[w40].setValue(sw);
+        t[w41].setValue(ew);
         return;
     }
     if (w40 != kNoTag)
@@ -189,9 +189,9 @@ void Entity::GetWidth(std::int32_t segment, double& startWidth, double& endWidth
     endWidth = constant;
     for (std::size_t k = at + 1; k < dataEnd(t) && t[k].code != 10; ++k) {
         if (t[k].code == 40)
-            startWidth = dxf::toDouble(t[k].value).value_or(0.0);
+            startWidth = dxf::toDouble(t[k].value()).value_or(0.0);
         if (t[k].code == 41)
-            endWidth = dxf::toDouble(t[k].value).value_or(0.0);
+            endWidth = dxf::toDouble(t[k].value()).value_or(0.0);
     }
 }
 

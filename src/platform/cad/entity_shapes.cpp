@@ -94,8 +94,8 @@ void shift(Database& db, RecId id, double dx, double dy)
         for (const int c : codes)
             if (t[i].code == c || t[i].code == c + 10) {
                 const double by = t[i].code == c ? dx : dy;
-                t[i].value =
-                    db.store(dxf::formatDouble(dxf::toDouble(t[i].value).value_or(0) + by));
+                db.replaceValue(t[i],
+                                dxf::formatDouble(dxf::toDouble(t[i].value()).value_or(0) + by));
             }
 }
 

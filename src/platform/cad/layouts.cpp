@@ -113,7 +113,7 @@ Layout Layouts::Add(const std::string& name)
     for (RecId r : {def.begin, def.end}) {
         auto& t = db.edit(r);
         for (std::size_t i = 1; i < t.size(); ++i)
-            if (t[i].code == 100 && t[i].value == "AcDbEntity") {
+            if (t[i].code == 100 && t[i].value() == "AcDbEntity") {
                 t.insert(t.begin() + static_cast<std::ptrdiff_t>(i + 1), dxf::Tag{"1", 67});
                 break;
             }
@@ -158,7 +158,7 @@ Layout Document::ActiveLayout()
     Database& data = db();
     const auto tm = data.headerVar("$TILEMODE");
     const bool model =
-        tm == nullptr || tm->tags.empty() || dxf::toInt(tm->tags[0].value).value_or(1) != 0;
+        tm == nullptr || tm->tags.empty() || dxf::toInt(tm->tags[0].value()).value_or(1) != 0;
     if (Layouts().Count() == 0)
         ensureR2000(data);
     for (const Layout& l : Layouts().items()) {

@@ -14,7 +14,7 @@ RecId rootDictionary(const Database& db)
 
 bool isType(const Database& db, RecId id, std::string_view type)
 {
-    return id != 0 && db.tags(id)[0].value == type;
+    return id != 0 && db.tags(id)[0].value() == type;
 }
 
 std::vector<DictEntry> dictEntries(Database& db, RecId dict)
@@ -29,8 +29,8 @@ std::vector<DictEntry> dictEntries(Database& db, RecId dict)
         if (c != 350 && c != 360)
             continue;
         DictEntry e;
-        e.key = db.codec->decode(t[i].value);
-        e.target = db.byHandleOf(dxf::toHandle(t[i + 1].value).value_or(0));
+        e.key = db.codec->decode(t[i].value());
+        e.target = db.byHandleOf(dxf::toHandle(t[i + 1].value()).value_or(0));
         e.keyTag = i;
         if (e.target != 0 && db.recs[e.target].erased)
             continue;

@@ -12,7 +12,7 @@ std::optional<std::string_view> raw(const Database& db, RecId id, int code, Wher
     const auto i = findCode(t, code, w.marker, w.occurrence);
     if (i == kNoTag)
         return std::nullopt;
-    return t[i].value;
+    return t[i].value();
 }
 
 double real(const Database& db, RecId id, int code, double dflt, Where w)
@@ -43,10 +43,9 @@ void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
 {
     const auto cur = db.tags(id);
     const auto i = findCode(cur, code, w.marker, w.occurrence);
-    const std::string_view stored = db.store(value);
     auto& t = db.edit(id);
     if (i != kNoTag) {
-        t[i].value = stored;
+        db.replaceValue(t[i], value);
         return;
     }
     const Rec& r = db.recs[id];
@@ -57,7 +56,7 @@ void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
     // the hundred thousand (most get one code after they are made).
     if (t.size() == t.capacity())
         t.reserve(t.size() + kSpareTags);
-    t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), dxf::Tag{stored, code});
+    t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), db.storedTag(code, value));
 }
 
 void setReal(Database& db, RecId id, int code, double v, Where w)
@@ -84,7 +83,7 @@ void setText(Database& db, RecId id, int code, std::string_view utf8, Where w)
 
 TagBuilder& TagBuilder::str(int code, std::string_view utf8)
 {
-    tags.push_back(dxf::Tag{db.store(db.codec->encode(utf8)), code});
+    tags.push_back(db.storedTag(code, db.codec->encode(utf8)));
     return *this;
 }
 
@@ -96,13 +95,13 @@ TagBuilder& TagBuilder::lit(int code, std::string_view literal)
 
 TagBuilder& TagBuilder::real(int code, double v)
 {
-    tags.push_back(dxf::Tag{db.store(dxf::formatDouble(v)), code});
+    tags.push_back(db.storedTag(code, dxf::formatDouble(v)));
     return *this;
 }
 
 TagBuilder& TagBuilder::integer(int code, std::int64_t v)
 {
-    tags.push_back(dxf::Tag{db.store(dxf::formatInt(v)), code});
+    tags.push_back(db.storedTag(code, dxf::formatInt(v)));
     return *this;
 }
 
@@ -118,7 +117,7 @@ TagBuilder& TagBuilder::point2(int code, double x, double y)
 
 TagBuilder& TagBuilder::handle(int code, std::uint64_t h)
 {
-    tags.push_back(dxf::Tag{db.store(dxf::formatHandle(h)), code});
+    tags.push_back(db.storedTag(code, dxf::formatHandle(h)));
     return *this;
 }
 

@@ -1,9 +1,11 @@
 // What an open document holds beside its DXF data, for as long as it is open:
 // its named selection sets, the outlines of the regions it made, the spatial
-// index of its spaces and the views the drawing window shows of them. Made at
+// index of its spaces, the views the drawing window shows of them and what
+// block references take from their definitions. Made at
 // the first use; nothing of it is saved in the drawing file.
 #pragma once
 
+#include "platform/cad/block_attributes.h"
 #include "platform/cad/drawing_index.h"
 #include "platform/cad/geometry/shapes.h"
 
@@ -33,6 +35,9 @@ struct Session {
     // The part of each space (by container) the drawing window shows; a space
     // without an entry is shown to its extents.
     std::unordered_map<std::uint32_t, geom::Box> views;
+    // What references take from each block definition (by container), as
+    // last read.
+    std::unordered_map<std::uint32_t, BlockAttributes> blockAttributes;
 };
 
 } // namespace cad

@@ -144,8 +144,8 @@ void Application::ZoomWindow(const Point& corner1, const Point& corner2)
         const std::uint32_t space = shownSpace(doc);
         geom::Box b = geom::boxOf(corner1, corner2);
         // A window of no size keeps the current size around its centre. Only
-        // then is the current view read: a space never zoomed shows its
-        // extents, which index every entity of the space.
+        // then is the current view asked for: the view of a space never
+        // zoomed is its extents, which index the whole space.
         if (width(b) == 0 && height(b) == 0) {
             const geom::Box cur = viewOf(doc, space);
             b = around(b.minX, b.minY, width(cur), height(cur));

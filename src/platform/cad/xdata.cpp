@@ -27,7 +27,7 @@ std::span<const dxf::Tag> groupTags(Database& db, std::span<const dxf::Tag> t,
         std::size_t j = i + 1;
         while (j < t.size() && t[j].code != 1001)
             ++j;
-        if (sameName(db.codec->decode(t[i].value), app))
+        if (sameName(db.codec->decode(t[i].value()), app))
             return t.subspan(i, j - i);
         i = j;
     }
@@ -121,28 +121,28 @@ XData itemsFromTags(Database& db, std::span<const dxf::Tag> tags)
         const bool point = code >= 1000 ? isXPoint(code) : dxf::isPointCode(code);
         if (point) {
             Point p;
-            p.x = dxf::toDouble(tags[i].value).value_or(0.0);
+            p.x = dxf::toDouble(tags[i].value()).value_or(0.0);
             if (i + 1 < tags.size() && tags[i + 1].code == code + 10)
-                p.y = dxf::toDouble(tags[++i].value).value_or(0.0);
+                p.y = dxf::toDouble(tags[++i].value()).value_or(0.0);
             if (i + 1 < tags.size() && tags[i + 1].code == code + 20)
-                p.z = dxf::toDouble(tags[++i].value).value_or(0.0);
+                p.z = dxf::toDouble(tags[++i].value()).value_or(0.0);
             out.push_back(XItem{code, p});
             continue;
         }
         switch (dxf::codeType(code)) {
         case dxf::ValueType::Double:
-            out.push_back(XItem{code, dxf::toDouble(tags[i].value).value_or(0.0)});
+            out.push_back(XItem{code, dxf::toDouble(tags[i].value()).value_or(0.0)});
             break;
         case dxf::ValueType::Int16:
         case dxf::ValueType::Int32:
         case dxf::ValueType::Bool:
             out.push_back(
-                XItem{code, static_cast<std::int32_t>(dxf::toInt(tags[i].value).value_or(0))});
+                XItem{code, static_cast<std::int32_t>(dxf::toInt(tags[i].value()).value_or(0))});
             break;
         case dxf::ValueType::String:
-            out.push_back(XItem{code, db.codec->decode(tags[i].value)});
+            out.push_back(XItem{code, db.codec->decode(tags[i].value())});
             break;
-        default: out.push_back(XItem{code, std::string(tags[i].value)}); break;
+        default: out.push_back(XItem{code, std::string(tags[i].value())}); break;
         }
     }
     return out;
@@ -155,8 +155,8 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
     const bool point = code >= 1000 ? isXPoint(code) : dxf::isPointCode(code);
     auto push = [&](int c, std::string_view v) {
         const std::size_t at = out.size();
-        if (at < was.size() && was[at].code == c && was[at].value == v)
-            out.push_back(dxf::Tag{was[at].value, c});
+        if (at < was.size() && was[at].code == c && was[at].value() == v)
+            out.push_back(dxf::Tag{was[at].value(), c});
         else
             out.push_back(dxf::Tag{db.store(v), c});
     };
@@ -267,7 +267,7 @@ std::optional<XData> Entity::GetXData(const std::string& app) const
         std::size_t j = i + 1;
         while (j < t.size() && t[j].code != 1001)
             ++j;
-        if (app.empty() || sameName(db.codec->decode(t[i].value), app)) {
+        if (app.empty() || sameName(db.codec->decode(t[i].value()), app)) {
             auto items = itemsFromTags(db, t.subspan(i, j - i));
             out.insert(out.end(), items.begin(), items.end());
         }
@@ -304,7 +304,7 @@ void Entity::SetXData(const XData& items)
         const std::span<const dxf::Tag> was = groupTags(db, cur, name);
         const std::string stored = db.codec->encode(name);
         std::vector<dxf::Tag> tg{dxf::Tag{
-            !was.empty() && was[0].value == stored ? was[0].value : db.store(stored), 1001}};
+            !was.empty() && was[0].value() == stored ? was[0].value() : db.store(stored), 1001}};
         for (std::size_t k = 1; k < g.size(); ++k)
             appendItemTags(db, g[k], tg, was);
         newTags.push_back(std::move(tg));
@@ -325,7 +325,7 @@ void Entity::SetXData(const XData& items)
             std::size_t j = i + 1;
             while (j < t.size() && t[j].code != 1001)
                 ++j;
-            if (sameName(db.codec->decode(t[i].value), app)) {
+            if (sameName(db.codec->decode(t[i].value()), app)) {
                 t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
                         t.begin() + static_cast<std::ptrdiff_t>(j));
                 t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), newTags[gi].begin(),
@@ -340,7 +340,7 @@ void Entity::SetXData(const XData& items)
     }
     std::size_t total = 0;
     for (std::size_t i = dataEnd(t); i < t.size(); ++i)
-        total += t[i].value.size() + 2;
+        total += t[i].value().size() + 2;
     if (total > kMaxXBytes)
         throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
     // The record keeps a list of its exact size (it was reserved for the old

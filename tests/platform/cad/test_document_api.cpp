@@ -307,3 +307,38 @@ TEST(Document, DrawingOrderIsCreationOrderAndChangesAreNoticed)
 }
 
 } // namespace
+
+namespace {
+
+// Block references take their attributes from the definition as it stands
+// when each is inserted: what the host keeps of a definition between
+// inserts follows every change of it.
+TEST(Document, EachBlockReferenceTakesTheAttributesItsDefinitionHasThen)
+{
+    cadtest::Host host;
+    cad::Block def = host.doc.Blocks().Add({0, 0, 0}, "TAGGED");
+    cad::Entity first = def.AddAttribute(2.5, 0, "first", {1, 0, 0}, "FIRST", "one");
+    auto ms = host.doc.ModelSpace();
+    auto values = [&] {
+        std::vector<std::string> out;
+        for (const cad::Entity& a :
+             ms.InsertBlock({10, 0, 0}, "TAGGED", 1, 1, 1, 0).GetAttributes())
+            out.push_back(a.TagString() + "=" + a.TextString() + "@" + a.Layer() + "/"
+                          + std::to_string(a.Height()));
+        return out;
+    };
+    EXPECT_EQ(values(), (std::vector<std::string>{"FIRST=one@0/2.500000"}));
+    EXPECT_EQ(values(), (std::vector<std::string>{"FIRST=one@0/2.500000"}));
+    first.setTextString("changed");
+    first.setLayer("TAGS");
+    first.setHeight(4);
+    EXPECT_EQ(values(), (std::vector<std::string>{"FIRST=changed@TAGS/4.000000"}));
+    def.AddAttribute(1, 0, "second", {2, 0, 0}, "SECOND", "two");
+    def.AddAttribute(1, 2, "constant", {3, 0, 0}, "FIXED", "kept in the definition");
+    EXPECT_EQ(values(),
+              (std::vector<std::string>{"FIRST=changed@TAGS/4.000000", "SECOND=two@0/1.000000"}));
+    first.Erase();
+    EXPECT_EQ(values(), (std::vector<std::string>{"SECOND=two@0/1.000000"}));
+}
+
+} // namespace

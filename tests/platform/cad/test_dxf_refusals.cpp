@@ -93,6 +93,10 @@ TEST(DxfRefusals, AValueThatDoesNotParseForItsCodeNamesTheLineAndTheCode)
     const auto xdata = lineWith(" 39", "1") + "1001\nKULDO\n1040\n2..5\n";
     EXPECT_NE(refusal(write("x.dxf", entitiesFile(xdata))).find("line 22: group code 1040"),
               std::string::npos);
+    // Tags keep their group code in 16 bits: a larger one is refused by its
+    // line instead of being read as another code.
+    const auto big = refusal(write("big.dxf", entitiesFile(lineWith("70000", "1"))));
+    EXPECT_NE(big.find("line 9: group code 70000 is out of range"), std::string::npos) << big;
 }
 
 TEST(DxfRefusals, FieldsWritersLeaveEmptyOrFillFreelyAreTakenAndKept)

@@ -12,7 +12,10 @@ struct Cursor {
 
     const Tag& at(std::size_t k) const { return db.fileTags[k]; }
     bool done() const { return i >= db.fileTags.size(); }
-    bool isZero(std::string_view v) const { return !done() && at(i).code == 0 && at(i).value == v; }
+    bool isZero(std::string_view v) const
+    {
+        return !done() && at(i).code == 0 && at(i).value() == v;
+    }
     void skipComments()
     {
         while (!done() && at(i).code == 999)
@@ -48,14 +51,14 @@ RecId makeRecord(Database& db, std::size_t first, std::size_t end, Role role)
     r.role = role;
     const auto tags = std::span<const Tag>(db.fileTags.data() + first, end - first);
     // DIMSTYLE entries have their handle under 105 (under 5 R12 keeps a block name).
-    const int handleCode = tags[0].value == "DIMSTYLE" ? 105 : 5;
+    const int handleCode = tags[0].value() == "DIMSTYLE" ? 105 : 5;
     for (std::size_t k = 1; k < tags.size() && k < 8; ++k)
         if (tags[k].code == handleCode) {
-            r.handle = toHandle(tags[k].value).value_or(0);
+            r.handle = toHandle(tags[k].value()).value_or(0);
             break;
         }
     if (role == Role::Entity)
-        r.kind = kindOf(tags[0].value).kind;
+        r.kind = kindOf(tags[0].value()).kind;
     db.recs.push_back(std::move(r));
     return static_cast<RecId>(db.recs.size() - 1);
 }
@@ -76,11 +79,11 @@ void readEntity(Cursor& c, std::uint32_t b, bool entitiesSection, std::vector<Re
     for (std::size_t k = 1; k < de; ++k) {
         const int code = tags[k].code;
         if (code == 8)
-            layer = tags[k].value;
+            layer = tags[k].value();
         else if (code == 67)
-            inPaper = toInt(tags[k].value).value_or(0) == 1;
+            inPaper = toInt(tags[k].value()).value_or(0) == 1;
         else if (code == 66)
-            attribsFollow = toInt(tags[k].value).value_or(0) == 1;
+            attribsFollow = toInt(tags[k].value()).value_or(0) == 1;
     }
     r.layer = db.internLayer(isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
     std::uint32_t block = b;
@@ -106,7 +109,7 @@ void readEntity(Cursor& c, std::uint32_t b, bool entitiesSection, std::vector<Re
         const auto vt = db.tags(v);
         const auto li = findCode(vt, 8);
         db.recs[v].layer =
-            db.internLayer(li == kNoTag ? std::string("0") : db.codec->decode(vt[li].value));
+            db.internLayer(li == kNoTag ? std::string("0") : db.codec->decode(vt[li].value()));
         if (first == 0)
             first = v;
         ++n;
@@ -133,7 +136,7 @@ void readSectionHead(Cursor& c, Section& s)
     c.skipComments();
     if (c.done() || c.at(c.i).code != 2)
         c.fail("SECTION without its name");
-    s.name = std::string(c.at(c.i).value);
+    s.name = std::string(c.at(c.i).value());
     ++c.i;
     c.skipComments();
     s.head = c.range(from, c.i);
@@ -147,7 +150,7 @@ void readHeader(Cursor& c)
             c.fail("header value without a variable name");
         HeaderVar v;
         const std::size_t from = c.i;
-        v.name = std::string(c.at(c.i).value);
+        v.name = std::string(c.at(c.i).value());
         ++c.i;
         for (; !c.done() && c.at(c.i).code != 0 && c.at(c.i).code != 9; ++c.i)
             if (c.at(c.i).code != 999)
@@ -165,7 +168,7 @@ void readTables(Cursor& c)
         Table t;
         for (std::size_t k = c.i + 1; k < e; ++k)
             if (c.at(k).code == 2) {
-                t.name = std::string(c.at(k).value);
+                t.name = std::string(c.at(k).value());
                 break;
             }
         t.head = makeRecord(db, c.i, e, Role::TableHead);
@@ -189,7 +192,7 @@ std::string_view blockName(const Database& db, RecId rec)
 {
     const auto t = db.tags(rec);
     const auto k = findCode(t, 2);
-    return k == kNoTag ? std::string_view() : t[k].value;
+    return k == kNoTag ? std::string_view() : t[k].value();
 }
 
 void readBlocks(Cursor& c)
@@ -273,7 +276,7 @@ void checkValues(const Database& db)
     for (std::size_t k = 0; k < tags.size(); ++k) {
         const Tag& t = tags[k];
         if (t.code == 0) {
-            type = t.value;
+            type = t.value();
             continue;
         }
         const ValueType vt = codeType(t.code);
@@ -281,9 +284,9 @@ void checkValues(const Database& db)
             continue;
         if (vt == ValueType::Handle && t.code != (type == "DIMSTYLE" ? 105 : 5))
             continue;
-        if (const char* fault = valueFault(vt, t.value))
+        if (const char* fault = valueFault(vt, t.value()))
             throw ParseError(tagLine(k) + 1, "group code " + std::to_string(t.code) + " holds \""
-                                                 + printable(t.value) + "\", " + fault);
+                                                 + printable(t.value()) + "\", " + fault);
     }
 }
 
@@ -302,14 +305,14 @@ void readSections(Cursor& c)
             continue;
         }
         if (!c.isZero("SECTION"))
-            c.fail("SECTION expected, found \"" + printable(c.at(c.i).value) + "\"");
+            c.fail("SECTION expected, found \"" + printable(c.at(c.i).value()) + "\"");
         Section s;
         readSectionHead(c, s);
         if (s.name == "HEADER") {
             readHeader(c);
             const auto* cp = db.headerVar("$DWGCODEPAGE");
             db.codec = std::make_unique<TextCodec>(
-                db.utf8(), cp != nullptr && !cp->tags.empty() ? cp->tags[0].value : "ANSI_1252");
+                db.utf8(), cp != nullptr && !cp->tags.empty() ? cp->tags[0].value() : "ANSI_1252");
         } else if (s.name == "CLASSES") {
             readRecords(c, db.classes, Role::Class);
         } else if (s.name == "TABLES") {
@@ -364,7 +367,7 @@ void indexHandles(Database& db)
     }
     std::uint64_t seed = 0;
     if (const auto* hs = db.headerVar("$HANDSEED"); hs != nullptr && !hs->tags.empty())
-        seed = toHandle(hs->tags[0].value).value_or(0);
+        seed = toHandle(hs->tags[0].value()).value_or(0);
     db.nextHandle = std::max(maxHandle == kHandleLimit ? kHandleLimit : maxHandle + 1, seed);
 }
 
@@ -381,7 +384,7 @@ std::unique_ptr<Database> readDxf(std::string text)
     db->lineEnd = std::string(firstLineEnd(body));
     db->fileTags = tokenize(body);
     const auto& last = db->fileTags.back();
-    if (last.code != 0 || last.value != "EOF")
+    if (last.code != 0 || last.value() != "EOF")
         throw ParseError(tagLine(db->fileTags.size()), "the file ends without EOF");
     checkValues(*db);
     Cursor c{*db};

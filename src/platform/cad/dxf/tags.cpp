@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <sys/mman.h>
 
 namespace cad::dxf {
@@ -193,8 +194,13 @@ std::vector<Tag> tokenize(std::string_view text)
         const auto res = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
         if (res.ec != std::errc() || res.ptr != codeText.data() + codeText.size())
             throw ParseError(line, "\"" + printable(codeLine) + "\" is no group code");
+        if (code < std::numeric_limits<std::int16_t>::min()
+            || code > std::numeric_limits<std::int16_t>::max())
+            throw ParseError(line, "group code " + std::string(codeText) + " is out of range");
         if (!nextLine(valueLine, eol))
             throw ParseError(line + 1, "the file ends after a group code without its value");
+        if (valueLine.size() > std::numeric_limits<std::uint32_t>::max())
+            throw ParseError(line + 1, "a value line of 4 GB or more");
         Tag t{valueLine, code, static_cast<std::uint8_t>(eol)};
         if (code == 0) {
             // Type names are read without blanks around them; the blanks
@@ -203,13 +209,13 @@ std::vector<Tag> tokenize(std::string_view text)
             const auto after = static_cast<std::size_t>(valueLine.data() + valueLine.size()
                                                         - (name.data() + name.size()));
             if (after + eol <= 255) {
-                t.value = name;
+                t.setValue(name);
                 t.tail = static_cast<std::uint8_t>(after + eol);
             }
         }
         tags.push_back(t);
         line += 2;
-        if (code == 0 && t.value == "EOF")
+        if (code == 0 && t.value() == "EOF")
             break;
     }
     return tags;
@@ -354,21 +360,38 @@ std::string formatHandle(std::uint64_t h)
 
 std::string_view TextPool::store(std::string_view text)
 {
-    std::string_view* recent = nullptr;
+    Recent* recent = nullptr;
+    std::uint64_t bits = 0;
     if (!text.empty() && text.size() <= kShort) {
         if (!m_recent)
-            m_recent = std::make_unique<std::string_view[]>(kRecent);
-        std::uint64_t bits = 0;
+            m_recent = std::make_unique<Recent[]>(kRecent);
         std::memcpy(&bits, text.data(), text.size());
-        bits ^= text.size() << 59;
-        recent = &m_recent[(bits * 0x9E3779B97F4A7C15ull) >> 52];
-        if (*recent == text)
-            return *recent;
+        recent = &m_recent[((bits ^ (text.size() << 59)) * 0x9E3779B97F4A7C15ull) >> 52];
+        if (recent->size == text.size() && recent->bits == bits)
+            return std::string_view(recent->text, recent->size);
+    }
+    if (m_free && text.size() <= kReused) {
+        if (char* at = m_free[text.size()]) {
+            std::memcpy(&m_free[text.size()], at, sizeof(char*));
+            text.copy(at, text.size());
+            return std::string_view(at, text.size());
+        }
     }
     const std::string_view stored = copy(text);
     if (recent != nullptr)
-        *recent = stored;
+        *recent = Recent{stored.data(), bits, stored.size()};
     return stored;
+}
+
+void TextPool::giveBack(std::string_view text)
+{
+    if (!ownCopy(text.size()) || text.size() > kReused)
+        return;
+    if (!m_free)
+        m_free = std::make_unique<char*[]>(kReused + 1);
+    char* at = const_cast<char*>(text.data());
+    std::memcpy(at, &m_free[text.size()], sizeof(char*));
+    m_free[text.size()] = at;
 }
 
 std::string_view TextPool::copy(std::string_view text)

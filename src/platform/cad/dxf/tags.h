@@ -17,11 +17,34 @@
 
 namespace cad::dxf {
 
+// Sixteen bytes, since a drawing holds millions: every group code fits 16
+// bits (the tokenizer refuses others) and a value line 32 bits.
 struct Tag {
-    std::string_view value; // value line without its line end (code 0: without blanks around)
-    std::int32_t code = 0;
+    Tag() = default;
+    Tag(std::string_view v, int c, std::uint8_t t = 0)
+        : text(v.data()), length(static_cast<std::uint32_t>(v.size())),
+          code(static_cast<std::int16_t>(c)), tail(t)
+    {
+    }
+    // The value line without its line end (code 0: without blanks around).
+    std::string_view value() const { return {text, length}; }
+    // A value this tag does not own alone (a literal, a shared text).
+    void setValue(std::string_view v)
+    {
+        text = v.data();
+        length = static_cast<std::uint32_t>(v.size());
+        ownText = false;
+    }
+
+    const char* text = nullptr;
+    std::uint32_t length = 0;
+    std::int16_t code = 0;
     std::uint8_t tail = 0; // bytes after the value up to the next line as read (blanks, line end)
+    // The text was copied into the text pool for this tag alone: the pool
+    // takes it back when the tag's record is erased or the value replaced.
+    bool ownText = false;
 };
+static_assert(sizeof(Tag) == 16);
 
 // Tags [from, to) of the file; written back as their bytes were read.
 struct TagRange {
@@ -57,7 +80,8 @@ private:
 // does. The tags follow each other without a gap: tag k's bytes begin where
 // tag k - 1's end (`tail` after its value). The views point into `text`,
 // which must outlive them. Throws ParseError for a code line that is no
-// integer or a missing value line.
+// integer or one beyond 16 bits, a value line of 4 GB or more, or a missing
+// value line.
 std::vector<Tag> tokenize(std::string_view text);
 
 // Asks for large memory pages under a big buffer about to be filled at once
@@ -103,20 +127,37 @@ std::string formatHandle(std::uint64_t h);
 // other into large blocks, so that storing a value costs no allocation of its
 // own. A short text stored lately is given again instead of a copy (the
 // owner's handle, a zero coordinate, a colour: most entities a command adds
-// repeat them).
+// repeat them). A longer one is a copy of its own, which the pool takes back
+// when no tag views it any more and gives to the next text of its length (a
+// command run again replaces its texts and blocks by as many of the same
+// lengths).
 class TextPool {
 public:
     std::string_view store(std::string_view text);
+    // Whether a text of `size` bytes is stored as a copy of its own.
+    static bool ownCopy(std::size_t size) { return size > kShort; }
+    // Takes back a text `store` copied for its caller alone, for reuse.
+    void giveBack(std::string_view text);
 
 private:
     std::string_view copy(std::string_view text);
 
-    static constexpr std::size_t kShort = 8;
+    static constexpr std::size_t kShort = 8;     // a text given back holds its list's next link
+    static constexpr std::size_t kReused = 255;  // the longest text given back
     static constexpr std::size_t kRecent = 4096; // 2^12: the top 12 bits of a hash
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;
-    std::unique_ptr<std::string_view[]> m_recent; // short texts by their hash
+    // A short text stored lately, with its bytes as a number to compare.
+    struct Recent {
+        const char* text = nullptr;
+        std::uint64_t bits = 0;
+        std::size_t size = 0;
+    };
+    std::unique_ptr<Recent[]> m_recent; // short texts by their hash
+    // Texts given back, by length: each holds the address of the next in its
+    // first bytes.
+    std::unique_ptr<char*[]> m_free;
 };
 
 } // namespace cad::dxf

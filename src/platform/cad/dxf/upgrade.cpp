@@ -69,7 +69,7 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
             t.push_back(old[i]);
             taken[i] = 1;
         }
-    if (old[0].value == "SEQEND") {
+    if (old[0].value() == "SEQEND") {
         t.insert(t.end(), old.begin() + static_cast<std::ptrdiff_t>(de), old.end());
         db.edit(id) = std::move(t);
         return;
@@ -113,7 +113,7 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
         // twist, view height, view centre x and y, lens, front and back clip).
         const auto t2 = db.tags(id);
         std::size_t x = dataEnd(t2);
-        while (x < t2.size() && !(t2[x].code == 1001 && sameName(t2[x].value, "ACAD")))
+        while (x < t2.size() && !(t2[x].code == 1001 && sameName(t2[x].value(), "ACAD")))
             ++x;
         std::size_t xe = x + 1;
         while (xe < t2.size() && t2[xe].code != 1001)
@@ -245,7 +245,7 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
         const auto old = db.tags(def.begin);
         for (std::size_t i = 1; i < old.size(); ++i) {
             if (old[i].code == 8)
-                layer = old[i].value;
+                layer = old[i].value();
             else if (old[i].code != 5 && old[i].code != 67)
                 rest.push_back(old[i]);
         }
@@ -263,7 +263,7 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
     begin.insert(begin.end(), rest.begin(), rest.end());
     if (def.begin == 0)
         def.begin = makeRecord(db, Role::BlockBegin, {Tag{"BLOCK", 0}});
-    begin[1].value = hex(db, ensureHandle(db, def.begin));
+    begin[1].setValue(hex(db, ensureHandle(db, def.begin)));
     db.edit(def.begin) = std::move(begin);
     if (def.end == 0)
         def.end = makeRecord(db, Role::BlockEnd, {Tag{"ENDBLK", 0}});
@@ -302,11 +302,11 @@ void makeObjects(Database& db)
     for (RecId o : ids) {
         std::vector<Tag> t;
         for (const auto& tag : fresh->tags(o)) {
-            Tag n{db.store(std::string(tag.value)), tag.code};
+            Tag n{db.store(std::string(tag.value())), tag.code};
             if (tag.code == 5 || (tag.code >= 330 && tag.code <= 369)) {
-                const auto h = dxf::toHandle(tag.value).value_or(0);
+                const auto h = dxf::toHandle(tag.value()).value_or(0);
                 if (const auto it = map.find(h); it != map.end())
-                    n.value = hex(db, it->second);
+                    n.setValue(hex(db, it->second));
             }
             t.push_back(n);
         }
@@ -326,7 +326,7 @@ void makeObjects(Database& db)
     for (RecId c : fresh->classes) {
         std::vector<Tag> t;
         for (const auto& tag : fresh->tags(c))
-            t.push_back(Tag{db.store(std::string(tag.value)), tag.code});
+            t.push_back(Tag{db.store(std::string(tag.value())), tag.code});
         db.classes.push_back(db.add(std::move(t), Role::Class, dxf::Kind::Other, false));
     }
 }

@@ -49,7 +49,7 @@ struct Out {
     void tags(std::span<const Tag> t)
     {
         for (const auto& x : t)
-            tag(x.code, x.value);
+            tag(x.code, x.value());
     }
     // A part as read, or `code` and `value` when the program made it.
     void part(TagRange range, int code, std::string_view value)
@@ -63,7 +63,7 @@ struct Out {
     {
         const Rec& r = db.recs[id];
         if (r.owned)
-            tags(r.own);
+            tags(db.ownTags[r.first]);
         else
             raw(db.bytes(TagRange{r.first, r.first + r.count}));
     }
@@ -92,7 +92,7 @@ void writeHeader(Out& o, const Database& db)
         // The comments among its old values stay with it.
         for (std::uint32_t k = v.range.from; k < v.range.to; ++k)
             if (db.fileTags[k].code == 999)
-                o.tag(999, db.fileTags[k].value);
+                o.tag(999, db.fileTags[k].value());
     }
 }
 

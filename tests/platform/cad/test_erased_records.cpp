@@ -1,0 +1,119 @@
+// What an erased entity held (its tag list and the value texts made for it)
+// goes to the entities made after it, as when a command replaces its earlier
+// texts and blocks: the drawing then needs no more room than the first
+// time, and no value of another entity, of the block definitions or of the
+// layers changes, in memory or in the saved file.
+#include "cad_test_util.h"
+
+#include "platform/cad/block.h"
+#include "platform/cad/database.h"
+#include "platform/cad/document.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using cad::Entity;
+using cad::Point;
+
+// A text, a line and a block reference with its attribute per item, with
+// values (all longer than a few characters) that name the round and item.
+struct Round {
+    int round = 0;
+    std::vector<Entity> texts, lines, inserts;
+
+    Round(cad::Document& doc, int r, int items) : round(r)
+    {
+        cad::Block ms = doc.ModelSpace();
+        for (int k = 0; k < items; ++k) {
+            Entity t = ms.AddText(text(k), at(k), 2.5);
+            t.setLayer("ROUND-TEXTS-" + std::to_string(r));
+            texts.push_back(t);
+            lines.push_back(ms.AddLine(at(k), {at(k).x + 1.0 / 3.0, at(k).y - 2.0 / 7.0, 0}));
+            Entity ins = ms.InsertBlock(at(k), "TAGGED", 1, 1, 1, 0.3);
+            ins.GetAttributes()[0].setTextString("value " + text(k));
+            inserts.push_back(ins);
+        }
+    }
+    std::string text(int k) const
+    {
+        return "round " + std::to_string(round) + " item " + std::to_string(k);
+    }
+    Point at(int k) const { return {k + 0.123456789, round + 0.987654321, 0}; }
+
+    void expectIn(cad::Document& doc) const
+    {
+        const std::vector<Entity> all = doc.allEntities();
+        auto find = [&](const Point& p, const std::string& kind) {
+            for (const Entity& e : all)
+                if (e.EntityType() == kind
+                    && (kind == "LINE" ? e.StartPoint() : e.InsertionPoint()) == p)
+                    return e;
+            return Entity();
+        };
+        for (int k = 0; k < static_cast<int>(texts.size()); ++k) {
+            const Entity t = find(at(k), "TEXT");
+            ASSERT_FALSE(t.isNull()) << text(k);
+            EXPECT_EQ(t.TextString(), text(k));
+            EXPECT_EQ(t.Layer(), "ROUND-TEXTS-" + std::to_string(round));
+            EXPECT_EQ(t.StyleName(), "STYLE-OF-THE-DRAWING");
+            const Entity l = find(at(k), "LINE");
+            ASSERT_FALSE(l.isNull()) << text(k);
+            EXPECT_EQ(l.Layer(), "ACTIVE-LAYER-OF-THE-DRAWING");
+            EXPECT_EQ(l.EndPoint(), (Point{at(k).x + 1.0 / 3.0, at(k).y - 2.0 / 7.0, 0}));
+            const Entity ins = find(at(k), "INSERT");
+            ASSERT_FALSE(ins.isNull()) << text(k);
+            const Entity a = ins.GetAttributes().at(0);
+            EXPECT_EQ(a.TextString(), "value " + text(k));
+            EXPECT_EQ(a.Layer(), "ATTRIBUTE-LAYER-OF-THE-DEFINITION");
+            EXPECT_EQ(a.TagString(), "LONGTAGNAME");
+        }
+    }
+};
+
+TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
+{
+    cadtest::Host host;
+    cad::Document& doc = host.doc;
+    cad::Block def = doc.Blocks().Add({0, 0, 0}, "TAGGED");
+    def.AddAttribute(2.5, 0, "prompt of the tag", {1, 1, 0}, "LONGTAGNAME", "default value")
+        .setLayer("ATTRIBUTE-LAYER-OF-THE-DEFINITION");
+    // New entities share the texts of the drawing's active layer and style.
+    doc.setActiveLayer(doc.Layers().Add("ACTIVE-LAYER-OF-THE-DRAWING"));
+    doc.setActiveTextStyle(doc.TextStyles().Add("STYLE-OF-THE-DRAWING"));
+    constexpr int kItems = 300;
+    const Round kept(doc, 1, kItems);
+    Round replaced(doc, 2, kItems);
+    doc.Layers().Add("ROUND-TEXTS-3");
+    const cad::Database& db = doc.db();
+    const std::size_t lists = db.ownTags.size();
+    for (Entity& e : replaced.texts)
+        e.Erase();
+    for (Entity& e : replaced.lines)
+        e.Erase();
+    for (Entity& e : replaced.inserts)
+        e.Erase();
+    // Made after the erasures, this round writes its values where the
+    // erased round's stood; when a text given back was still in use, a value
+    // of round 1 or of the definition shows it.
+    const Round after(doc, 3, kItems);
+    EXPECT_EQ(db.ownTags.size(), lists) << "the erased entities' tag lists are taken again";
+    EXPECT_EQ(doc.ModelSpace().Count(), 2 * 3 * kItems);
+    kept.expectIn(doc);
+    after.expectIn(doc);
+    EXPECT_EQ(def.entities().at(0).Layer(), "ATTRIBUTE-LAYER-OF-THE-DEFINITION");
+    EXPECT_EQ(def.entities().at(0).TextString(), "default value");
+    EXPECT_EQ(doc.ActiveLayer().Name(), "ACTIVE-LAYER-OF-THE-DRAWING");
+    EXPECT_EQ(doc.ActiveTextStyle().Name(), "STYLE-OF-THE-DRAWING");
+
+    cad::Application other;
+    cad::Document& back = cadtest::saveAndReopen(doc, other);
+    EXPECT_EQ(back.ModelSpace().Count(), 2 * 3 * kItems);
+    kept.expectIn(back);
+    after.expectIn(back);
+}
+
+} // namespace
