@@ -13,7 +13,9 @@
 // of the lines with a lateral of ten pipes at either side of each manhole),
 // "crossings" (the raw town "Edit" reads, lines only, its pipes clear of
 // each other, with a short line across a pipe for every tenth pipe: 10,000
-// crossings at 100,000 lines, counted and printed when the drawing is made).
+// crossings at 100,000 lines, counted and printed when the drawing is made),
+// "outlet" (the town with its "Endblock" outlet, as the whole road of
+// bench_road opens it, for "Edit" on a drawing carrying line data).
 // Goals at 100,000 lines: each command under 3 s ("Edit" with 10,000
 // crossings under 5 s), each ratio at most 12, and a second run's peak
 // within 10 % of the first's.
@@ -26,6 +28,7 @@
 #include "platform/ui/dialogs.h"
 #include "town_generator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +60,7 @@ const Step kSteps[] = {
     {"Get  Mh", "Command33", "no texts", Before::Start},
     {"Update DWG", "Command34", "town", Before::Match},
     {"Edit", "Command1", "crossings", Before::Start},
+    {"Edit", "Command1", "outlet", Before::Start},
     {"Set Data", "Command18", "town", Before::Solve},
     {"Direct", "Command20", "town", Before::Solve},
     {"DS Block", "Command21", "town", Before::Solve},
@@ -68,6 +72,8 @@ const Step kSteps[] = {
     {"Set Data", "Command18", "deep", Before::Solve},
     {"Update DWG", "Command34", "deep", Before::Match},
 };
+
+const char* const kDrawings[] = {"town", "no texts", "deep", "crossings", "outlet"};
 
 // Answers every question with Yes; counts the boxes.
 class YesDialogs : public ui::SilentDialogs {
@@ -120,6 +126,11 @@ void writeDrawing(const std::string& drawing, int lines)
     if (drawing == "crossings") {
         o.crossings = lines / 10;
         o.raw = true;
+    }
+    if (drawing == "outlet") {
+        o.mhTextEvery = 2;
+        bench::writeTownWithOutlet(drawingPath(drawing, lines), o);
+        return;
     }
     const bench::TownDrawn drawn = bench::drawTown(drawingPath(drawing, lines), o);
     if (o.crossings > 0)
@@ -212,7 +223,8 @@ double inChild(const Step& step, int lines)
 } // namespace
 
 // Without an argument 10,000 and 100,000 lines; with one, that many only;
-// a second argument runs only the commands whose names hold it ("Edit").
+// a second argument runs only the commands whose name and drawing hold it
+// ("Edit", "Edit outlet"), and writes only the drawings they open.
 int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
@@ -220,14 +232,20 @@ int main(int argc, char** argv)
     if (argc > 1)
         sizes.assign(1, std::atoi(argv[1]));
     const std::string only = argc > 2 ? argv[2] : "";
+    const auto chosen = [&](const Step& step) {
+        return (std::string(step.name) + " " + step.drawing).find(only) != std::string::npos;
+    };
     gRun = getpid();
     for (const int lines : sizes)
-        for (const char* drawing : {"town", "no texts", "deep", "crossings"})
-            writeInChild(drawing, lines);
+        for (const char* drawing : kDrawings)
+            if (std::any_of(std::begin(kSteps), std::end(kSteps), [&](const Step& step) {
+                    return chosen(step) && std::string(step.drawing) == drawing;
+                }))
+                writeInChild(drawing, lines);
     std::map<std::pair<std::string, std::string>, std::vector<double>> times;
     for (const int lines : sizes)
         for (const Step& step : kSteps)
-            if (std::string(step.name).find(only) != std::string::npos)
+            if (chosen(step))
                 times[{step.name, step.drawing}].push_back(inChild(step, lines));
     if (sizes.size() == 2) {
         std::printf("100,000 / 10,000:\n");
@@ -236,7 +254,7 @@ int main(int argc, char** argv)
                         t[0] > 0 ? t[1] / t[0] : 0.0);
     }
     for (const int lines : sizes)
-        for (const char* drawing : {"town", "no texts", "deep", "crossings"})
+        for (const char* drawing : kDrawings)
             std::filesystem::remove(drawingPath(drawing, lines));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/cad/document.h"
 
 #include <array>
+#include <string>
 
 namespace capture {
 
@@ -41,6 +42,8 @@ void checkLine(Reader& r, const LineEnds& ends, const cad::Entity& line, std::in
     for (const cad::Filter& filter : filters)
         met.SelectByPolygon(cad::kSelectFence, {s.x, s.y, s.z, e.x, e.y, e.z}, filter);
     bool copyFound = false;
+    // Where the line lies, named once for all its crossings.
+    std::string where;
     for (cad::Entity other : met.items()) {
         switch (meeting(own, ends.of(other))) {
         case Meeting::Copy:
@@ -51,9 +54,11 @@ void checkLine(Reader& r, const LineEnds& ends, const cad::Entity& line, std::in
         case Meeting::Joins: break;
         case Meeting::Crosses: {
             const std::vector<double> at = line.IntersectWith(other, 0);
-            if (at.size() >= 3)
-                r.out.marker({at[0], at[1], at[2]}, kMarkCrossing, kCrossing, 0,
-                             model::sewerLineWhere(line, k));
+            if (at.size() < 3)
+                break;
+            if (where.empty())
+                where = model::sewerLineWhere(line, k);
+            r.out.marker({at[0], at[1], at[2]}, kMarkCrossing, kCrossing, 0, where);
             break;
         }
         }

@@ -5,6 +5,7 @@
 #include "model/rows.h"
 
 #include <string>
+#include <variant>
 
 namespace capture {
 
@@ -18,6 +19,17 @@ constexpr std::int32_t kReal = 1040;
 cad::XItem zeroText() { return cad::XItem{kText, std::int32_t{0}}; }
 cad::XItem zero() { return cad::xReal(kReal, 0); }
 
+// Whether the address already holds number k as renumbering writes it: its
+// name as "MAA" and k as its real.
+bool numbered(const cad::XData& group, std::int32_t k)
+{
+    return group.size() >= 2 && group[0].code == kName && group[0].text() == "MAA"
+           && group[1].code == kReal && std::holds_alternative<double>(group[1].value)
+           && std::get<double>(group[1].value) == k;
+}
+
+// A line that keeps its number is left as it is: rewriting its data would
+// copy its whole record for nothing, for every line of a drawing edited again.
 void renumber(cad::Entity& line, std::int32_t k)
 {
     auto group = line.GetXData("MAA");
@@ -25,6 +37,8 @@ void renumber(cad::Entity& line, std::int32_t k)
         line.SetXData(newAddress(k));
         return;
     }
+    if (numbered(*group, k))
+        return;
     (*group)[0] = cad::xText(kName, "MAA");
     if (group->size() < 2)
         group->push_back(cad::xReal(kReal, k));

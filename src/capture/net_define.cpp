@@ -64,8 +64,11 @@ void joinAt(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends, std
         if (!coincide(q, s))
             continue;
         static_cast<void>(walk.queue(m));
-        line.setEndPoint(s);
-        ends.reread(m);
+        // A line already ending at s exactly keeps its record as it is.
+        if (!(q == s)) {
+            line.setEndPoint(s);
+            ends.reread(m);
+        }
         model::row(walk.routes, m) =
             firstReach(model::row(walk.routes, l), Reach{ends.length(m), p.z, q.z});
     }
