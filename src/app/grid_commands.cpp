@@ -14,6 +14,7 @@
 #include "tables/table_views.h"
 #include "tables/undo_stack.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace app {
@@ -45,6 +46,15 @@ template <typename Fill> bool fillTable(model::State& st, Fill&& fill)
     }
     return true;
 }
+
+// The grid control's buttons each table hides: "T2" .. "T5", "<" and ">"
+// for the sewer input table, "T1" too for the diameter table, ">" for the
+// lateral table ("Set EXCEL" and "Info" stay).
+const std::initializer_list<const char*> kSewerHides{"Command12", "Command6", "Command9",
+                                                     "Command11", "Command13", "Command15"};
+const std::initializer_list<const char*> kDiameterHides{
+    "Command3", "Command12", "Command6", "Command9", "Command11", "Command13", "Command15"};
+constexpr const char* kLateralHides = "Command15";
 
 // The grid window filled by `fill`; false after a drawing failure, which is
 // shown in a box.
@@ -79,6 +89,7 @@ void Command14_Click(model::State& st)
 {
     showGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
         st.panel->setVisible("ProgressBar1", true);
+        f.FLEX11.hidden.insert(kSewerHides.begin(), kSewerHides.end());
         tables::mnusewer(f.FLEX11, b);
         annotate::topofout(f.Label1, st.settings, st.run, st.cad.doc);
         tables::MakeUndoBuffer(f.FLEX11);
@@ -98,6 +109,7 @@ void Command15_Click(model::State& st)
         }
     }
     showGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
+        f.FLEX11.hidden.insert(kDiameterHides.begin(), kDiameterHides.end());
         tables::mnudia(f.FLEX11, b);
         f.Label1[1].clear();
     });
@@ -143,7 +155,10 @@ void gridAsBuilt(model::State& st, tables::FLEX1& c)
 void gridLatral(model::State& st)
 {
     if (fillGrid(st,
-                 [](tables::Form3& f, tables::GridBuild& b) { tables::mnulatral(f.FLEX11, b); }))
+                 [](tables::Form3& f, tables::GridBuild& b) {
+                     f.FLEX11.hidden.insert(kLateralHides);
+                     tables::mnulatral(f.FLEX11, b);
+                 }))
         st.windows->show(tables::kForm3);
 }
 

@@ -114,7 +114,6 @@ std::vector<std::int32_t> outputColumns()
 
 void mnusewer(FLEX1& c, GridBuild& b)
 {
-    c.hidden.insert({"Command12", "Command6", "Command9", "Command11", "Command13", "Command15"});
     lineTable(c, b, sewerColumns(b.cells.settings));
 }
 
@@ -126,8 +125,6 @@ void lineTable(FLEX1& c, GridBuild& b, const std::vector<std::int32_t>& codes)
 
 void mnudia(FLEX1& c, GridBuild& b)
 {
-    c.hidden.insert(
-        {"Command3", "Command12", "Command6", "Command9", "Command11", "Command13", "Command15"});
     c.txtEdit.visible = false;
     buildTable(c, b, kDiameterTable, model::diaRowsInUse(b.cells.t),
                diameterColumns(b.cells.settings.SysType));

@@ -59,18 +59,15 @@ void buildTable(FLEX1& c, GridBuild& b, const TableKind& kind, std::int32_t rows
 // The main output table's 71 codes: 1 .. 59, 103 .. 110, 68 .. 71.
 [[nodiscard]] std::vector<std::int32_t> outputColumns();
 
-// The sewer input table of lines 1..nL (TableMode 1): "T2" .. "T5", "<" and
-// ">" hidden; Mark of each line's Links entry set to its number; the bar
+// The sewer input table of lines 1..nL (TableMode 1): Mark of each line's Links entry set to its number; the bar
 // shows the columns' progress and ends at 0; recorded cell (0, 0).
 void mnusewer(FLEX1& c, GridBuild& b);
 
 // A line table of lines 1..nL with the columns `codes` (TableMode 1), as
-// the sewer input table builds it but hiding nothing; code 0 gives an empty
-// column.
+// the sewer input table builds it; code 0 gives an empty column.
 void lineTable(FLEX1& c, GridBuild& b, const std::vector<std::int32_t>& codes);
 
-// The diameter table of rows 1..nDia (TableMode 2): "T1" .. "T5", "<", ">"
-// and the editor box hidden; recorded cell (2, 2), whose text the editor
+// The diameter table of rows 1..nDia (TableMode 2): the editor box hidden; recorded cell (2, 2), whose text the editor
 // box takes (empty when the table has no such cell); current row 0.
 void mnudia(FLEX1& c, GridBuild& b);
 

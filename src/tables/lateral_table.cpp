@@ -17,7 +17,6 @@ constexpr const char* kNumberTitle = " No.";
 
 void mnulatral(FLEX1& c, GridBuild& b)
 {
-    c.hidden.insert("Command15");
     c.txtEdit.visible = false;
     std::vector<std::int32_t> codes;
     for (std::int32_t k = kFirstCode; k <= kLastCode; ++k)

@@ -9,8 +9,7 @@
 
 namespace tables {
 
-// The lateral table of paths 1..nPath (TableMode 4): ">" and the editor box
-// hidden, "Set EXCEL" and "Info" left enabled; " No." in cell (0, 0);
+// The lateral table of paths 1..nPath (TableMode 4): the editor box hidden; " No." in cell (0, 0);
 // recorded cell (1, 1), whose text the editor box takes; current row 0.
 void mnulatral(FLEX1& c, GridBuild& b);
 
