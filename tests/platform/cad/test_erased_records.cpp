@@ -2,8 +2,11 @@
 // goes to the entities made after it, as when a command replaces its earlier
 // texts and blocks: the drawing then needs no more room than the first
 // time, and no value of another entity, of the block definitions or of the
-// layers changes, in memory or in the saved file.
+// layers changes, in memory or in the saved file. The annotation commands
+// run again over their own output need no new room for their records' tags.
 #include "cad_test_util.h"
+
+#include "annotate/annotate_fixture.h"
 
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
@@ -89,7 +92,7 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     Round replaced(doc, 2, kItems);
     doc.Layers().Add("ROUND-TEXTS-3");
     const cad::Database& db = doc.db();
-    const std::size_t lists = db.ownTags.size();
+    const std::size_t room = db.madeTags.size();
     for (Entity& e : replaced.texts)
         e.Erase();
     for (Entity& e : replaced.lines)
@@ -100,7 +103,7 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     // erased round's stood; when a text given back was still in use, a value
     // of round 1 or of the definition shows it.
     const Round after(doc, 3, kItems);
-    EXPECT_EQ(db.ownTags.size(), lists) << "the erased entities' tag lists are taken again";
+    EXPECT_EQ(db.madeTags.size(), room) << "the erased entities' places are taken again";
     EXPECT_EQ(doc.ModelSpace().Count(), 2 * 3 * kItems);
     kept.expectIn(doc);
     after.expectIn(doc);
@@ -114,6 +117,39 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     EXPECT_EQ(back.ModelSpace().Count(), 2 * 3 * kItems);
     kept.expectIn(back);
     after.expectIn(back);
+}
+
+// Each command erases the blocks and texts of its earlier run and makes them
+// anew: the runs after the first make theirs in the places the erased ones
+// gave back, and the drawing saved is the one of the first run. "Set Data"
+// also writes the project's carriers, the new ones before the old are
+// erased: its second run needs their room once more, its third none.
+TEST(ErasedRecords, ACommandRunThreeTimesLeavesItsFirstRunsDrawingInTheRoomOfTheFirst)
+{
+    struct Command {
+        const char* control;
+        const char* name;
+        bool carriers;
+    };
+    for (const Command c : {Command{"Command48", "SetDataBlock", false},
+                            Command{"Command18", "Set Data", true},
+                            Command{"Command20", "Direct", false}}) {
+        annotatetest::Solved d;
+        d.click(c.control);
+        const cad::Database& db = d.doc.db();
+        const std::size_t first = db.madeTags.size();
+        const std::size_t records = db.recs.size();
+        const testsupport::ViewEntries drawn = d.saved("first.dxf");
+        d.click(c.control);
+        const std::size_t second = db.madeTags.size();
+        d.click(c.control);
+        EXPECT_GT(db.recs.size(), records) << c.name << " makes its records again";
+        if (!c.carriers) {
+            EXPECT_EQ(second, first) << c.name;
+        }
+        EXPECT_EQ(db.madeTags.size(), second) << c.name;
+        EXPECT_EQ(d.saved("third.dxf").entries, drawn.entries) << c.name;
+    }
 }
 
 } // namespace
