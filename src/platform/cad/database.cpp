@@ -32,12 +32,9 @@ std::span<const dxf::Tag> Database::tags(RecId id) const
 {
     const Rec& r = recs[id];
     switch (r.tagsIn) {
-    case TagsIn::File:
-        return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
-    case TagsIn::Arena:
-        return std::span<const dxf::Tag>(madeTags.at(r.first), r.count);
-    case TagsIn::OwnList:
-        break;
+    case TagsIn::File: return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
+    case TagsIn::Arena: return std::span<const dxf::Tag>(madeTags.at(r.first), r.count);
+    case TagsIn::OwnList: break;
     }
     return ownTags[r.first];
 }
@@ -114,8 +111,7 @@ void Database::erase(RecId id)
     Rec& r = recs[id];
     r.erased = true;
     switch (r.tagsIn) {
-    case TagsIn::File:
-        return;
+    case TagsIn::File: return;
     case TagsIn::Arena:
         giveBack(tags(id));
         madeTags.giveBack(r.first, r.count);

@@ -11,6 +11,7 @@
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/xdata.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,46 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     after.expectIn(back);
 }
 
+// Commands colour, move and give extended data to each entity right after
+// making it. Each change kept the tags packed but for a move, which gave the
+// entity a tag list of its own: "Draw All" then held every entity it drew
+// twice over. The room they take is now their tags, and the drawing saved
+// holds every change.
+TEST(ErasedRecords, EntitiesChangedRightAfterTheyAreMadeKeepTheirTagsPacked)
+{
+    cadtest::Host host;
+    cad::Document& doc = host.doc;
+    const cad::Database& db = doc.db();
+    cad::Block ms = doc.ModelSpace();
+    const std::size_t room = db.madeTags.size();
+    constexpr int kItems = 2000;
+    std::size_t tags = 0;
+    int packed = 0;
+    for (int k = 0; k < kItems; ++k) {
+        Entity l = ms.AddLine({k + 0.5, 0, 0}, {k + 0.5, 10, 0});
+        l.setColor(1 + k % 7);
+        l.Move({0, 0, 0}, {0, 100, 0});
+        l.SetXData({cad::xText(1001, "MOVED"), cad::xText(1000, "line " + std::to_string(k))});
+        tags += db.tags(l.id()).size();
+        packed += db.recs[l.id()].tagsIn == cad::TagsIn::Arena ? 1 : 0;
+    }
+    EXPECT_EQ(packed, kItems) << "no entity got a list of its own";
+    // Each size on the way to the last one is taken once and passed on.
+    EXPECT_LT(db.madeTags.size() - room, tags + 100);
+
+    cad::Application other;
+    cad::Document& back = cadtest::saveAndReopen(doc, other);
+    const std::vector<Entity> all = back.allEntities();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kItems));
+    for (int k = 0; k < kItems; k += 399) {
+        const Entity& l = all[static_cast<std::size_t>(k)];
+        EXPECT_EQ(l.StartPoint(), (Point{k + 0.5, 100, 0})) << k;
+        EXPECT_EQ(l.EndPoint(), (Point{k + 0.5, 110, 0})) << k;
+        EXPECT_EQ(l.Color(), 1 + k % 7) << k;
+        EXPECT_EQ(l.GetXData("MOVED")->at(1).text(), "line " + std::to_string(k)) << k;
+    }
+}
+
 // Each command erases the blocks and texts of its earlier run and makes them
 // anew: the runs after the first make theirs in the places the erased ones
 // gave back, and the drawing saved is the one of the first run. "Set Data"
@@ -131,9 +172,9 @@ TEST(ErasedRecords, ACommandRunThreeTimesLeavesItsFirstRunsDrawingInTheRoomOfThe
         const char* name;
         bool carriers;
     };
-    for (const Command c : {Command{"Command48", "SetDataBlock", false},
-                            Command{"Command18", "Set Data", true},
-                            Command{"Command20", "Direct", false}}) {
+    for (const Command c :
+         {Command{"Command48", "SetDataBlock", false}, Command{"Command18", "Set Data", true},
+          Command{"Command20", "Direct", false}}) {
         annotatetest::Solved d;
         d.click(c.control);
         const cad::Database& db = d.doc.db();
