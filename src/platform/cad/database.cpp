@@ -32,7 +32,9 @@ std::span<const dxf::Tag> Database::tags(RecId id) const
 {
     const Rec& r = recs[id];
     switch (r.tagsIn) {
-    case TagsIn::File: return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
+    case TagsIn::File:
+    case TagsIn::FileChanged:
+        return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
     case TagsIn::Arena: return std::span<const dxf::Tag>(madeTags.at(r.first), r.count);
     case TagsIn::OwnList: break;
     }
@@ -52,6 +54,27 @@ std::string_view Database::bytes(dxf::TagRange range) const
 }
 
 namespace {
+
+// Writes `t` over the tags of a record read when they differ in values
+// only and keep the last one as read (its end is where the bytes of the
+// next record begin); false, nothing done, otherwise.
+bool changeInFile(Database& db, RecId id, std::span<const dxf::Tag> t)
+{
+    Rec& r = db.recs[id];
+    if ((r.tagsIn != TagsIn::File && r.tagsIn != TagsIn::FileChanged) || t.size() != r.count
+        || t.empty())
+        return false;
+    const std::span<dxf::Tag> now(db.fileTags.data() + r.first, r.count);
+    const dxf::Tag& last = now.back();
+    if (t.back().text != last.text || t.back().length != last.length)
+        return false;
+    for (std::size_t k = 0; k < t.size(); ++k)
+        if (t[k].code != now[k].code)
+            return false;
+    std::copy(t.begin(), t.end() - 1, now.begin());
+    r.tagsIn = TagsIn::FileChanged;
+    return true;
+}
 
 void changed(Database& db, RecId id)
 {
@@ -86,6 +109,14 @@ std::vector<dxf::Tag>& Database::edit(RecId id)
 void Database::setTags(RecId id, std::vector<dxf::Tag> t)
 {
     Rec& r = recs[id];
+    if (changeInFile(*this, id, t)) {
+        changed(*this, id);
+        if (t.capacity() > changeTags.capacity()) {
+            t.clear();
+            changeTags = std::move(t);
+        }
+        return;
+    }
     if (r.tagsIn != TagsIn::Arena || t.empty() || t.size() > TagArena::kLongest) {
         // The list kept has its exact size (`t` may have been reserved for more).
         t.shrink_to_fit();
@@ -112,6 +143,7 @@ void Database::erase(RecId id)
     r.erased = true;
     switch (r.tagsIn) {
     case TagsIn::File: return;
+    case TagsIn::FileChanged: giveBack(tags(id)); return;
     case TagsIn::Arena:
         giveBack(tags(id));
         madeTags.giveBack(r.first, r.count);

@@ -43,6 +43,10 @@ enum class Role : std::uint8_t {
 // Where a record's tags are (Rec::first, Rec::count).
 enum class TagsIn : std::uint8_t {
     File,   // Database::fileTags [first, first + count), as read
+    // The same tags, values changed where they stand (the last one kept, so
+    // that the bytes read after the record are still found): written from
+    // its tags.
+    FileChanged,
     Arena,  // Database::madeTags [first, first + count), as made
     OwnList // the list Database::ownTags[first]: changed, or too long for the arena
 };
@@ -211,14 +215,18 @@ struct Database {
     std::vector<dxf::Tag>& edit(RecId id);
     // Replaces a record's tags, as a change: a record in the arena stays
     // there (in its place when the number of tags is the same, else in
-    // another, its place given back); any other takes the list as its own.
+    // another, its place given back); a record read keeps its tags where
+    // they were read when only values other than the last one change (a
+    // command writing numbers into the extended data of every line needs
+    // no copy of each); any other takes the list as its own.
     void setTags(RecId id, std::vector<dxf::Tag> tags);
     // Changes a record's tags through `f`, given a list of them: as
     // `setTags`, so that setting a property of a record just made (a colour,
-    // a rotation, extended data) keeps it packed.
+    // a rotation, extended data) keeps it packed, and setting a value of a
+    // record read keeps its tags where they are.
     template <class F> void change(RecId id, F&& f)
     {
-        if (recs[id].tagsIn != TagsIn::Arena) {
+        if (recs[id].tagsIn == TagsIn::OwnList) {
             f(edit(id));
             return;
         }

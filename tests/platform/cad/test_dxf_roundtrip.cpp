@@ -3,6 +3,7 @@
 // of saved drawings by an independent reader (python3-ezdxf).
 #include "cad_test_util.h"
 
+#include "platform/cad/database.h"
 #include "platform/cad/errors.h"
 #include "support/ezdxf_check.h"
 
@@ -109,6 +110,47 @@ TEST(DxfRoundTrip, ChangedDrawingKeepsEverythingElseForAnIndependentReader)
         EXPECT_EQ(audit.rfind("errors 0", 0), 0U) << name << "\n" << audit;
         EXPECT_EQ(audit.find("unregistered"), std::string::npos) << audit;
         EXPECT_EQ(testsupport::ezdxf("version", out), testsupport::ezdxf("version", fixture(name)));
+    }
+}
+
+// "Match" and the other commands write numbers into the extended data of
+// every line read: those values change where the tags were read, without a
+// copy of each line's tags, while the records around them are still written
+// as read. A change of the record's last value, or one that adds a tag,
+// takes the record's tags to a list of its own.
+TEST(DxfRoundTrip, ValuesChangedWhereTheyWereReadKeepTheRecordsAroundThem)
+{
+    for (const auto& name : kFixtures) {
+        cad::Application app;
+        auto& doc = app.Documents().Open(fixture(name));
+        const cad::Database& db = doc.db();
+        auto lines = doc.ModelSpace().entities();
+        ASSERT_GE(lines.size(), 4U) << name;
+        auto maa = *lines[1].GetXData("maa");
+        for (const double value : {17.0, 18.0}) {
+            maa[1] = cad::xReal(1040, value);
+            lines[1].SetXData(maa);
+        }
+        EXPECT_EQ(db.recs[lines[1].id()].tagsIn, cad::TagsIn::FileChanged) << name;
+        lines[2].setColor(3);
+        lines[3].setTextString("MH-new");
+        maa[1] = cad::xReal(1040, 19);
+        lines[0].SetXData(maa);
+        lines[0].Erase();
+
+        const auto out = testsupport::scratchDir() / name;
+        doc.SaveAs(out);
+        const auto diff = testsupport::ezdxf("compare", fixture(name), out);
+        EXPECT_EQ(countLines(diff, "- "), 4) << name << "\n" << diff;
+        EXPECT_EQ(countLines(diff, "+ "), 3) << name << "\n" << diff;
+        const auto audit = testsupport::ezdxf("audit", out);
+        EXPECT_EQ(audit.rfind("errors 0", 0), 0U) << name << "\n" << audit;
+        cad::Application other;
+        const auto back = other.Documents().Open(out).ModelSpace().entities();
+        ASSERT_EQ(back.size(), lines.size() - 1) << name;
+        EXPECT_EQ(back[0].GetXData("maa")->at(1).number(), 18.0) << name;
+        EXPECT_EQ(back[1].Color(), 3) << name;
+        EXPECT_EQ(back[2].TextString(), "MH-new") << name;
     }
 }
 
