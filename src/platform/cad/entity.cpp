@@ -102,6 +102,9 @@ void Entity::setColor(std::int32_t color)
     EntityAccess a(m_doc, m_id);
     if (color < 0 || color > 256)
         throw Error(kInvalidArgument, "Invalid colour index " + std::to_string(color));
+    // An entity without a colour is drawn in its layer's: BYLAYER needs no tag.
+    if (color == kColorByLayer && !rec::raw(a.db, m_id, 62))
+        return;
     rec::setInt(a.db, m_id, 62, color);
 }
 

@@ -100,6 +100,32 @@ TEST(Document, PropertiesOfAnotherKindFailAndBadValuesAreRefused)
     EXPECT_FALSE(circle.GetXData("Diameter"));
 }
 
+// An entity without a colour tag is drawn in its layer's colour: setting
+// BYLAYER on a new entity (the profile output does so for millions) adds no
+// tag, while one that had a colour of its own gets 256 written in its place.
+TEST(Document, ByLayerColourNeedsNoTagOnANewEntity)
+{
+    cadtest::Host host;
+    auto plain = host.doc.ModelSpace().AddText("plain", {0, 0, 0}, 1);
+    plain.setColor(cad::kColorByLayer);
+    auto recoloured = host.doc.ModelSpace().AddText("recoloured", {0, 5, 0}, 1);
+    recoloured.setColor(40);
+    recoloured.setColor(cad::kColorByLayer);
+    EXPECT_EQ(plain.Color(), cad::kColorByLayer);
+    EXPECT_EQ(recoloured.Color(), cad::kColorByLayer);
+
+    const auto saved = testsupport::scratchDir() / "bylayer.dxf";
+    host.doc.SaveAs(saved);
+    const auto dump = testsupport::ezdxf("dump", saved);
+    const auto lineOf = [&](std::string_view text) {
+        const std::size_t at = dump.find("\"text\": \"" + std::string(text) + "\"");
+        const std::size_t from = dump.rfind('\n', at) + 1;
+        return dump.substr(from, dump.find('\n', at) - from);
+    };
+    EXPECT_EQ(lineOf("plain").find("\"color\""), std::string::npos) << dump;
+    EXPECT_NE(lineOf("recoloured").find("\"color\": 256"), std::string::npos) << dump;
+}
+
 TEST(Document, LinesGiveTheirLengthAndPlanDirection)
 {
     struct Case {
