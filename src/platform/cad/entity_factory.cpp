@@ -89,9 +89,11 @@ Entity addLine(const Block& space, const Point& start, const Point& end, const s
     const std::uint32_t b = space.index();
     auto t = beginEntity(db, b, "LINE");
     // The layer is the last of the common tags; the colour follows it, where
-    // setColor puts it.
+    // setColor puts it (none for BYLAYER, as setColor leaves a new entity).
     t.tags.pop_back();
-    t.str(8, layer).integer(62, color);
+    t.str(8, layer);
+    if (color != kColorByLayer)
+        t.integer(62, color);
     t.marker("AcDbLine").point(10, start).point(11, end);
     return Entity(&doc, finishEntity(db, b, std::move(t), dxf::Kind::Line));
 }
