@@ -58,8 +58,8 @@ void checkHandles(const Database& db, Collector& c)
     const bool r12 = db.version() <= 1009;
     for (RecId id = 1; id < db.recs.size(); ++id) {
         const Rec& r = db.recs[id];
-        if (r.count == 0 && r.handle == 0 && !r.erased && !r.transient && r.role != Role::Class
-            && !(r12 && r.role == Role::TableHead))
+        if (r.tagsIn != TagsIn::File && r.handle == 0 && !r.erased && !r.transient
+            && r.role != Role::Class && !(r12 && r.role == Role::TableHead))
             c.add(Severity::Error, "record " + std::string(db.tags(id)[0].value()),
                   std::string(kMissing));
     }

@@ -31,9 +31,12 @@ Database::Database() : codec(std::make_unique<dxf::TextCodec>(false, "ANSI_1252"
 std::span<const dxf::Tag> Database::tags(RecId id) const
 {
     const Rec& r = recs[id];
-    if (r.owned)
-        return ownTags[r.first];
-    return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
+    switch (r.tagsIn) {
+    case TagsIn::File: return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
+    case TagsIn::Arena: return std::span<const dxf::Tag>(madeTags.at(r.first), r.count);
+    case TagsIn::OwnList: break;
+    }
+    return ownTags[r.first];
 }
 
 std::string_view Database::bytes(dxf::TagRange range) const
@@ -48,58 +51,114 @@ std::string_view Database::bytes(dxf::TagRange range) const
     return std::string_view(text).substr(from, endOf(range.to - 1) - from);
 }
 
+namespace {
+
+void changed(Database& db, RecId id)
+{
+    Rec& r = db.recs[id];
+    db.modified = true;
+    r.serial = ++db.serial;
+    if (r.role == Role::TableEntry || r.role == Role::BlockBegin)
+        ++db.namesSerial;
+    if (r.role == Role::Entity)
+        db.notify(id, Change::Modified);
+}
+
+} // namespace
+
 std::vector<dxf::Tag>& Database::edit(RecId id)
 {
     Rec& r = recs[id];
-    if (!r.owned) {
+    if (r.tagsIn != TagsIn::OwnList) {
         const auto t = tags(id);
         const std::uint32_t place = ownPlace(*this);
         ownTags[place].assign(t.begin(), t.end());
+        if (r.tagsIn == TagsIn::Arena)
+            madeTags.giveBack(r.first, r.count);
         r.first = place;
         r.count = 0;
-        r.owned = true;
+        r.tagsIn = TagsIn::OwnList;
     }
-    modified = true;
-    r.serial = ++serial;
-    if (r.role == Role::TableEntry || r.role == Role::BlockBegin)
-        ++namesSerial;
-    if (r.role == Role::Entity)
-        notify(id, Change::Modified);
+    changed(*this, id);
     return ownTags[r.first];
+}
+
+void Database::setTags(RecId id, std::vector<dxf::Tag> t)
+{
+    Rec& r = recs[id];
+    if (r.tagsIn != TagsIn::Arena || t.empty() || t.size() > TagArena::kLongest) {
+        // The list kept has its exact size (`t` may have been reserved for more).
+        t.shrink_to_fit();
+        edit(id) = std::move(t);
+        return;
+    }
+    if (t.size() != r.count) {
+        const std::uint32_t place = madeTags.take(static_cast<std::uint32_t>(t.size()));
+        madeTags.giveBack(r.first, r.count);
+        r.first = place;
+        r.count = static_cast<std::uint32_t>(t.size());
+    }
+    std::copy(t.begin(), t.end(), madeTags.at(r.first));
+    changed(*this, id);
+    if (t.capacity() > changeTags.capacity()) {
+        t.clear();
+        changeTags = std::move(t);
+    }
 }
 
 void Database::erase(RecId id)
 {
     Rec& r = recs[id];
     r.erased = true;
-    if (!r.owned || r.first == 0)
-        return;
-    std::vector<dxf::Tag>& own = ownTags[r.first];
-    giveBack(own);
-    std::vector<dxf::Tag>().swap(own);
-    freeOwnTags.push_back(r.first);
+    switch (r.tagsIn) {
+    case TagsIn::File: return;
+    case TagsIn::Arena:
+        giveBack(tags(id));
+        madeTags.giveBack(r.first, r.count);
+        break;
+    case TagsIn::OwnList:
+        if (r.first == 0)
+            return;
+        giveBack(ownTags[r.first]);
+        std::vector<dxf::Tag>().swap(ownTags[r.first]);
+        freeOwnTags.push_back(r.first);
+        break;
+    }
+    r.tagsIn = TagsIn::OwnList;
     r.first = 0;
+    r.count = 0;
 }
 
 RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool withHandle)
 {
     Rec r;
-    r.owned = true;
     r.role = role;
     r.kind = kind;
     r.serial = ++serial;
     if (withHandle)
         r.handle = newHandle();
-    // The record keeps exactly its tags: `t` may have been reserved for more.
+    // The handle goes right after the type tag (code 105 in DIMSTYLE).
     const bool handleTag = withHandle && !t.empty();
-    r.first = ownPlace(*this);
-    std::vector<dxf::Tag>& own = ownTags[r.first];
-    own.reserve(t.size() + (handleTag ? 1 : 0));
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        own.push_back(t[i]);
-        // The handle goes right after the type tag (code 105 in DIMSTYLE).
-        if (i == 0 && handleTag)
-            own.push_back(storedTag(5, dxf::formatHandle(r.handle)));
+    const std::size_t count = t.size() + (handleTag ? 1 : 0);
+    dxf::Tag* to = nullptr;
+    if (count != 0 && count <= TagArena::kLongest) {
+        r.tagsIn = TagsIn::Arena;
+        r.count = static_cast<std::uint32_t>(count);
+        r.first = madeTags.take(r.count);
+        to = madeTags.at(r.first);
+    } else {
+        r.tagsIn = TagsIn::OwnList;
+        r.first = ownPlace(*this);
+        std::vector<dxf::Tag>& own = ownTags[r.first];
+        own.resize(count);
+        to = own.data();
+    }
+    if (count != 0) {
+        to[0] = t[0];
+        std::size_t next = 1;
+        if (handleTag)
+            to[next++] = storedTag(5, dxf::formatHandle(r.handle));
+        std::copy(t.begin() + 1, t.end(), to + next);
     }
     if (t.capacity() > spareTags.capacity()) {
         t.clear();

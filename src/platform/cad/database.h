@@ -12,6 +12,7 @@
 #include "platform/cad/dxf/schema.h"
 #include "platform/cad/dxf/tags.h"
 #include "platform/cad/point.h"
+#include "platform/cad/tag_arena.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,9 +40,14 @@ enum class Role : std::uint8_t {
     Class
 };
 
+// Where a record's tags are (Rec::first, Rec::count).
+enum class TagsIn : std::uint8_t {
+    File,   // Database::fileTags [first, first + count), as read
+    Arena,  // Database::madeTags [first, first + count), as made
+    OwnList // the list Database::ownTags[first]: changed, or too long for the arena
+};
+
 struct Rec {
-    // Tags: Database::fileTags [first, first + count) as read; once owned
-    // (changed or made), the list Database::ownTags[first].
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     std::uint64_t handle = 0;
@@ -53,10 +59,12 @@ struct Rec {
     std::uint32_t serial = 0; // change serial of the last change
     dxf::Kind kind = dxf::Kind::Other;
     Role role = Role::Entity;
-    bool owned = false;
+    TagsIn tagsIn = TagsIn::File;
     bool erased = false;
     bool transient = false; // kept in memory only, never written (regions made here)
 };
+// Drawings hold millions of records.
+static_assert(sizeof(Rec) == 48);
 
 // A block definition, model space or a layout's paper space.
 struct BlockDef {
@@ -144,10 +152,13 @@ struct Database {
     dxf::TextPool pool;             // texts of values the program wrote
     std::unique_ptr<dxf::TextCodec> codec;
     RecStore recs;
-    // The tag lists of owned records (Rec::first); list 0 stays empty, the
-    // list of every erased record. An erased record's list is given back and
-    // its place taken by the next record made or changed, so that a command
-    // replacing its earlier output needs no more room than the first time.
+    // The tags of records made by the program and not changed since.
+    TagArena madeTags;
+    // The tag lists of records changed, and of those made with more tags
+    // than the arena keeps (Rec::first); list 0 stays empty, the list of
+    // every erased record. An erased record's list is given back and its
+    // place taken by the next record changed, so that a command replacing
+    // its earlier output needs no more room than the first time.
     ChunkStore<std::vector<dxf::Tag>> ownTags;
     std::vector<std::uint32_t> freeOwnTags;
 
@@ -171,8 +182,9 @@ struct Database {
     };
     std::vector<HandleRun> madeHandles; // by handle, ascending
     // The list a new entity's tags are built in, kept between entities so
-    // that making one costs a single allocation (its record's own list).
+    // that making one costs no allocation; the one `change` changes tags in.
     std::vector<dxf::Tag> spareTags;
+    std::vector<dxf::Tag> changeTags;
     std::uint64_t nextHandle = 1; // kHandleLimit: no handle left
     std::string lineEnd = "\n";   // of the file's first line, for what the program writes
 
@@ -194,13 +206,35 @@ struct Database {
 
     // Tags of a record.
     std::span<const dxf::Tag> tags(RecId id) const;
-    // Tags of a record for changing: the record becomes owned and changed.
+    // Tags of a record for changing: the record gets a list of its own (its
+    // place in the arena given back) and is changed.
     std::vector<dxf::Tag>& edit(RecId id);
+    // Replaces a record's tags, as a change: a record in the arena stays
+    // there (in its place when the number of tags is the same, else in
+    // another, its place given back); any other takes the list as its own.
+    void setTags(RecId id, std::vector<dxf::Tag> tags);
+    // Changes a record's tags through `f`, given a list of them: as
+    // `setTags`, so that setting a property of a record just made (a colour,
+    // a rotation, extended data) keeps it packed.
+    template <class F> void change(RecId id, F&& f)
+    {
+        if (recs[id].tagsIn != TagsIn::Arena) {
+            f(edit(id));
+            return;
+        }
+        std::vector<dxf::Tag> t = std::move(changeTags);
+        const auto now = tags(id);
+        t.assign(now.begin(), now.end());
+        f(t);
+        setTags(id, std::move(t));
+    }
     // Makes a new record from tags (views must point into the pool or be
-    // literals); gives it the next handle when `withHandle`.
+    // literals); gives it the next handle when `withHandle`. The tags go to
+    // the arena; the list comes back to `spareTags` for the next record.
     RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle);
-    // Marks a record erased; what it owned (its tag list, the texts stored
-    // for its tags alone) is given back for the records made after it.
+    // Marks a record erased; what it held (its place in the arena or its tag
+    // list, the texts stored for its tags alone) is given back for the
+    // records made after it.
     void erase(RecId id);
     std::string_view store(std::string_view text) { return pool.store(text); }
     // A tag of a text stored for it alone (the pool takes it back with

@@ -131,41 +131,42 @@ void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
     const auto at = lwVertexTag(t0, segment);
     if (segment < 0 || at == kNoTag)
         throw Error(kInvalidArgument, "Invalid segment index " + std::to_string(segment));
-    auto& t = db.edit(m_id);
-    // A constant width no longer holds once one segment has its own.
-    for (std::size_t i = 1; i < dataEnd(t); ++i)
-        if (t[i].code == 43) {
-            t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
+    db.change(m_id, [&](std::vector<dxf::Tag>& t) {
+        // A constant width no longer holds once one segment has its own.
+        for (std::size_t i = 1; i < dataEnd(t); ++i)
+            if (t[i].code == 43) {
+                t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        std::size_t i = lwVertexTag(t, segment) + 1;
+        if (i < t.size() && t[i].code == 20)
+            ++i;
+        const std::size_t end = dataEnd(t);
+        std::size_t w40 = kNoTag;
+        std::size_t w41 = kNoTag;
+        std::size_t k = i;
+        for (; k < end && t[k].code != 10; ++k) {
+            if (t[k].code == 40)
+                w40 = k;
+            if (t[k].code == 41)
+                w41 = k;
         }
-    std::size_t i = lwVertexTag(t, segment) + 1;
-    if (i < t.size() && t[i].code == 20)
-        ++i;
-    const std::size_t end = dataEnd(t);
-    std::size_t w40 = kNoTag;
-    std::size_t w41 = kNoTag;
-    std::size_t k = i;
-    for (; k < end && t[k].code != 10; ++k) {
-        if (t[k].code == 40)
-            w40 = k;
-        if (t[k].code == 41)
-            w41 = k;
-    }
-    const auto sw = db.store(dxf::formatDouble(startWidth));
-    const auto ew = db.store(dxf::formatDouble(endWidth));
-    if (w40 != kNoTag && w41 != kNoTag) {
-        t[w40].setValue(sw);
-        t[w41].setValue(ew);
-        return;
-    }
-    if (w40 != kNoTag)
-        t.erase(t.begin() + static_cast<std::ptrdiff_t>(w40));
-    if (w41 != kNoTag)
-        t.erase(t.begin()
-                + static_cast<std::ptrdiff_t>(w41 - (w40 != kNoTag && w40 < w41 ? 1 : 0)));
-    if (i < t.size() && t[i].code == 91)
-        ++i;
-    t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), {dxf::Tag{sw, 40}, dxf::Tag{ew, 41}});
+        const auto sw = db.store(dxf::formatDouble(startWidth));
+        const auto ew = db.store(dxf::formatDouble(endWidth));
+        if (w40 != kNoTag && w41 != kNoTag) {
+            t[w40].setValue(sw);
+            t[w41].setValue(ew);
+            return;
+        }
+        if (w40 != kNoTag)
+            t.erase(t.begin() + static_cast<std::ptrdiff_t>(w40));
+        if (w41 != kNoTag)
+            t.erase(t.begin()
+                    + static_cast<std::ptrdiff_t>(w41 - (w40 != kNoTag && w40 < w41 ? 1 : 0)));
+        if (i < t.size() && t[i].code == 91)
+            ++i;
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), {dxf::Tag{sw, 40}, dxf::Tag{ew, 41}});
+    });
 }
 
 void Entity::GetWidth(std::int32_t segment, double& startWidth, double& endWidth) const

@@ -88,15 +88,16 @@ void shift(Database& db, RecId id, double dx, double dy)
     const std::span<const int> codes = movedPoints(db.recs[id].kind);
     if (codes.empty())
         return;
-    std::vector<dxf::Tag>& t = db.edit(id);
-    const std::size_t end = dataEnd(t);
-    for (std::size_t i = 0; i < end; ++i)
-        for (const int c : codes)
-            if (t[i].code == c || t[i].code == c + 10) {
-                const double by = t[i].code == c ? dx : dy;
-                db.replaceValue(t[i],
-                                dxf::formatDouble(dxf::toDouble(t[i].value()).value_or(0) + by));
-            }
+    db.change(id, [&](std::vector<dxf::Tag>& t) {
+        const std::size_t end = dataEnd(t);
+        for (std::size_t i = 0; i < end; ++i)
+            for (const int c : codes)
+                if (t[i].code == c || t[i].code == c + 10) {
+                    const double by = t[i].code == c ? dx : dy;
+                    db.replaceValue(
+                        t[i], dxf::formatDouble(dxf::toDouble(t[i].value()).value_or(0) + by));
+                }
+    });
 }
 
 } // namespace

@@ -41,22 +41,22 @@ std::string text(Database& db, RecId id, int code, Where w)
 
 void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
 {
-    const auto cur = db.tags(id);
-    const auto i = findCode(cur, code, w.marker, w.occurrence);
-    auto& t = db.edit(id);
-    if (i != kNoTag) {
-        db.replaceValue(t[i], value);
-        return;
-    }
-    const Rec& r = db.recs[id];
-    const auto at = insertPosition(t, r.kind, code, r.role == Role::Entity);
-    // A record keeps its tags in a list of their exact number: a missing
-    // code (a colour, a rotation) grows it by one place, not to twice its
-    // size, which would cost more than the record when commands add them by
-    // the hundred thousand (most get one code after they are made).
-    if (t.size() == t.capacity())
-        t.reserve(t.size() + kSpareTags);
-    t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), db.storedTag(code, value));
+    const auto i = findCode(db.tags(id), code, w.marker, w.occurrence);
+    db.change(id, [&](std::vector<dxf::Tag>& t) {
+        if (i != kNoTag) {
+            db.replaceValue(t[i], value);
+            return;
+        }
+        const Rec& r = db.recs[id];
+        const auto at = insertPosition(t, r.kind, code, r.role == Role::Entity);
+        // A record's own list keeps its tags in a list of their exact
+        // number: a missing code (a colour, a rotation) grows it by one
+        // place, not to twice its size, which would cost more than the
+        // record when commands change them by the hundred thousand.
+        if (t.size() == t.capacity())
+            t.reserve(t.size() + kSpareTags);
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), db.storedTag(code, value));
+    });
 }
 
 void setReal(Database& db, RecId id, int code, double v, Where w)

@@ -343,10 +343,7 @@ void Entity::SetXData(const XData& items)
         total += t[i].value().size() + 2;
     if (total > kMaxXBytes)
         throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
-    // The record keeps a list of its exact size (it was reserved for the old
-    // group and the new one together).
-    t.shrink_to_fit();
-    db.edit(m_id) = std::move(t);
+    db.setTags(m_id, std::move(t));
 }
 
 } // namespace cad

@@ -2,12 +2,16 @@
 // goes to the entities made after it, as when a command replaces its earlier
 // texts and blocks: the drawing then needs no more room than the first
 // time, and no value of another entity, of the block definitions or of the
-// layers changes, in memory or in the saved file.
+// layers changes, in memory or in the saved file. The annotation commands
+// run again over their own output need no new room for their records' tags.
 #include "cad_test_util.h"
+
+#include "annotate/annotate_fixture.h"
 
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/xdata.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +93,7 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     Round replaced(doc, 2, kItems);
     doc.Layers().Add("ROUND-TEXTS-3");
     const cad::Database& db = doc.db();
-    const std::size_t lists = db.ownTags.size();
+    const std::size_t room = db.madeTags.size();
     for (Entity& e : replaced.texts)
         e.Erase();
     for (Entity& e : replaced.lines)
@@ -100,7 +104,7 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     // erased round's stood; when a text given back was still in use, a value
     // of round 1 or of the definition shows it.
     const Round after(doc, 3, kItems);
-    EXPECT_EQ(db.ownTags.size(), lists) << "the erased entities' tag lists are taken again";
+    EXPECT_EQ(db.madeTags.size(), room) << "the erased entities' places are taken again";
     EXPECT_EQ(doc.ModelSpace().Count(), 2 * 3 * kItems);
     kept.expectIn(doc);
     after.expectIn(doc);
@@ -114,6 +118,79 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     EXPECT_EQ(back.ModelSpace().Count(), 2 * 3 * kItems);
     kept.expectIn(back);
     after.expectIn(back);
+}
+
+// Commands colour, move and give extended data to each entity right after
+// making it. Each change kept the tags packed but for a move, which gave the
+// entity a tag list of its own: "Draw All" then held every entity it drew
+// twice over. The room they take is now their tags, and the drawing saved
+// holds every change.
+TEST(ErasedRecords, EntitiesChangedRightAfterTheyAreMadeKeepTheirTagsPacked)
+{
+    cadtest::Host host;
+    cad::Document& doc = host.doc;
+    const cad::Database& db = doc.db();
+    cad::Block ms = doc.ModelSpace();
+    const std::size_t room = db.madeTags.size();
+    constexpr int kItems = 2000;
+    std::size_t tags = 0;
+    int packed = 0;
+    for (int k = 0; k < kItems; ++k) {
+        Entity l = ms.AddLine({k + 0.5, 0, 0}, {k + 0.5, 10, 0});
+        l.setColor(1 + k % 7);
+        l.Move({0, 0, 0}, {0, 100, 0});
+        l.SetXData({cad::xText(1001, "MOVED"), cad::xText(1000, "line " + std::to_string(k))});
+        tags += db.tags(l.id()).size();
+        packed += db.recs[l.id()].tagsIn == cad::TagsIn::Arena ? 1 : 0;
+    }
+    EXPECT_EQ(packed, kItems) << "no entity got a list of its own";
+    // Each size on the way to the last one is taken once and passed on.
+    EXPECT_LT(db.madeTags.size() - room, tags + 100);
+
+    cad::Application other;
+    cad::Document& back = cadtest::saveAndReopen(doc, other);
+    const std::vector<Entity> all = back.allEntities();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kItems));
+    for (int k = 0; k < kItems; k += 399) {
+        const Entity& l = all[static_cast<std::size_t>(k)];
+        EXPECT_EQ(l.StartPoint(), (Point{k + 0.5, 100, 0})) << k;
+        EXPECT_EQ(l.EndPoint(), (Point{k + 0.5, 110, 0})) << k;
+        EXPECT_EQ(l.Color(), 1 + k % 7) << k;
+        EXPECT_EQ(l.GetXData("MOVED")->at(1).text(), "line " + std::to_string(k)) << k;
+    }
+}
+
+// Each command erases the blocks and texts of its earlier run and makes them
+// anew: the runs after the first make theirs in the places the erased ones
+// gave back, and the drawing saved is the one of the first run. "Set Data"
+// also writes the project's carriers, the new ones before the old are
+// erased: its second run needs their room once more, its third none.
+TEST(ErasedRecords, ACommandRunThreeTimesLeavesItsFirstRunsDrawingInTheRoomOfTheFirst)
+{
+    struct Command {
+        const char* control;
+        const char* name;
+        bool carriers;
+    };
+    for (const Command c :
+         {Command{"Command48", "SetDataBlock", false}, Command{"Command18", "Set Data", true},
+          Command{"Command20", "Direct", false}}) {
+        annotatetest::Solved d;
+        d.click(c.control);
+        const cad::Database& db = d.doc.db();
+        const std::size_t first = db.madeTags.size();
+        const std::size_t records = db.recs.size();
+        const testsupport::ViewEntries drawn = d.saved("first.dxf");
+        d.click(c.control);
+        const std::size_t second = db.madeTags.size();
+        d.click(c.control);
+        EXPECT_GT(db.recs.size(), records) << c.name << " makes its records again";
+        if (!c.carriers) {
+            EXPECT_EQ(second, first) << c.name;
+        }
+        EXPECT_EQ(db.madeTags.size(), second) << c.name;
+        EXPECT_EQ(d.saved("third.dxf").entries, drawn.entries) << c.name;
+    }
 }
 
 } // namespace

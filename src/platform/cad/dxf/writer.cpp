@@ -62,10 +62,10 @@ struct Out {
     void record(RecId id)
     {
         const Rec& r = db.recs[id];
-        if (r.owned)
-            tags(db.ownTags[r.first]);
-        else
+        if (r.tagsIn == TagsIn::File)
             raw(db.bytes(TagRange{r.first, r.first + r.count}));
+        else
+            tags(db.tags(id));
     }
 };
 
