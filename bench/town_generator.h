@@ -2,7 +2,10 @@
 // the drawing host: a trunk from the outlet, mains branching off its manholes
 // to either side, sub-mains off the mains and so on down to the laterals,
 // each branch wandering a little and its pipes 35 to 75 m long; at most three
-// pipes enter a manhole.
+// pipes enter a manhole. As in a user's drawing, no two pipes cross: each
+// keeps 1 m clear of every pipe it does not meet at a manhole (pipe_grid.h),
+// a branch ending where it finds no way clear and the laterals branching to
+// fill the room left, so that the only crossings are those asked for.
 // The ground falls toward the outlet along the network (3 m per km) with a
 // gentle wave; the z of each end point is its ground level. Every line
 // carries its line data (manhole names, lateral name, 0.10 to 0.35 ha of
@@ -47,8 +50,7 @@ struct TownOptions {
     int mhTextEvery = 0;
     // Short lines on the sewer layer, each across the middle of one pipe
     // without meeting its ends, spread over the town, as a drawing with
-    // crossings has them. A town with crossings keeps its pipes 1 m clear of
-    // each other, so that these are all the crossings it has.
+    // crossings has them: the only crossings of the town.
     int crossings = 0;
     double x0 = 3512000.0; // the outlet
     double y0 = 5406000.0;
@@ -97,14 +99,28 @@ inline int segmentsAt(const TownOptions& o, int level)
     const double scale = std::pow(o.lines / 100000.0, 0.2);
     return std::max(3, static_cast<int>(std::lround(base[std::min(level, 4)] * scale)));
 }
-// A town with its pipes apart fills the room its branches leave: its
+// A town fills the room its branches leave, its pipes kept apart: its
 // laterals branch too.
-inline double branchChance(const TownOptions& o, int level, bool apart)
+inline double branchChance(const TownOptions& o, int level)
 {
     if (o.shape == TownShape::DeepTree)
         return level == 0 ? 1.0 : 0.0;
-    const double p[] = {0.12, 0.3, 0.25, 0.2, apart ? 0.4 : 0.0};
+    const double p[] = {0.12, 0.3, 0.25, 0.2, 0.4};
     return p[std::min(level, 4)];
+}
+
+// How a branch runs: the spread of its turn at each manhole (radians) and
+// the spread of the angle a new branch leaves it at around the right angle.
+// The laterals of a deep tree, one at either side of every manhole of its
+// trunk, leave it nearly square and run nearly straight, so that they lie
+// side by side and each has its ten pipes.
+struct Wander {
+    double turn;
+    double leave;
+};
+inline Wander wanderOf(const TownOptions& o)
+{
+    return o.shape == TownShape::DeepTree ? Wander{0.01, 0.05} : Wander{0.12, 0.3};
 }
 
 // The manholes laid so far, by the square metre they lie in: a branch whose
@@ -180,7 +196,7 @@ inline void carriers(cad::Block& space, const cad::Point& p0)
 } // namespace town
 
 // What a town drawing holds: its pipes, and the pairs of lines in it that
-// meet elsewhere than at a shared end (counted only with crossings asked for).
+// meet elsewhere than at a shared end.
 struct TownDrawn {
     int lines = 0;
     std::int64_t crossings = 0;
@@ -221,14 +237,14 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
     std::vector<Pipe> pipes;
     std::mt19937 rng(o.seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::normal_distribution<double> turn(0.0, 0.12);
+    const Wander wander = wanderOf(o);
+    std::normal_distribution<double> turn(0.0, wander.turn);
     std::deque<Branch> queue;
     queue.push_back({{o.x0, o.y0, 0.0, "OUT"}, kPi, 0, segmentsAt(o, 0), "T"});
     Manholes manholes;
     manholes.add(o.x0, o.y0);
-    const bool apart = o.crossings > 0;
     constexpr double kClearance = 1; // m between pipes that do not meet
-    constexpr int kAttempts = 6;     // ways a branch of such a town tries for its next pipe
+    constexpr int kAttempts = 6;     // ways a branch tries for its next pipe
     PipeGrid grid;
     int branches = 0;
     while (!queue.empty() && static_cast<int>(pipes.size()) < o.lines) {
@@ -237,31 +253,31 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
         Node down = b.start;
         double heading = b.heading;
         for (int s = 1; s <= b.segments && static_cast<int>(pipes.size()) < o.lines; ++s) {
-            // The branch wanders, but keeps its way; in a town with its pipes
-            // apart it tries a few ways before it ends.
+            // The branch wanders, but keeps its way, and tries a few ways
+            // clear of the other pipes before it ends.
             const double was = heading;
             Node up;
             bool laid = false;
-            for (int attempt = 0; attempt < (apart ? kAttempts : 1) && !laid; ++attempt) {
+            for (int attempt = 0; attempt < kAttempts && !laid; ++attempt) {
                 heading =
                     std::clamp(was + turn(rng) * (1 + attempt), b.heading - 0.5, b.heading + 0.5);
                 const double length = 35.0 + 40.0 * unit(rng);
                 up = {down.x + length * std::cos(heading), down.y + length * std::sin(heading),
                       down.along + length, b.name + "-" + std::to_string(s)};
                 laid = !manholes.near(up.x, up.y)
-                       && (!apart || grid.clear({down.x, down.y, up.x, up.y}, kClearance));
+                       && grid.clear({down.x, down.y, up.x, up.y}, kClearance);
             }
             if (!laid)
                 break;
-            if (apart)
-                grid.add({down.x, down.y, up.x, up.y});
+            grid.add({down.x, down.y, up.x, up.y});
             manholes.add(up.x, up.y);
             const LineFlows flows{0.0, 0.10 + 0.25 * unit(rng), 0.0,
                                   120.0 + 10.0 * std::floor(15.0 * unit(rng))};
             pipes.push_back({up, down, b.name, flows});
             for (const double side : {1.0, -1.0})
-                if (unit(rng) < branchChance(o, b.level, apart))
-                    queue.push_back({up, heading + side * (kPi / 2 + 0.3 * (unit(rng) - 0.5)),
+                if (unit(rng) < branchChance(o, b.level))
+                    queue.push_back({up,
+                                     heading + side * (kPi / 2 + wander.leave * (unit(rng) - 0.5)),
                                      b.level + 1, segmentsAt(o, b.level + 1),
                                      "B" + std::to_string(++branches)});
             down = up;
@@ -310,8 +326,7 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
             ms.AddLine({across.ax, across.ay, z}, {across.bx, across.by, z}).setLayer("SEWER");
             ++placed;
         }
-    if (apart)
-        drawn.crossings = grid.crossings();
+    drawn.crossings = grid.crossings();
     doc.SaveAs(path);
     return drawn;
 }

@@ -2,6 +2,7 @@
 
 #include "cad/selection_sets.h"
 #include "model/state.h"
+#include "platform/cad/entity_factory.h"
 #include "platform/cad/errors.h"
 
 namespace cad {
@@ -11,9 +12,7 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
     try {
         if (st.cad.MdlSpace.isNull())
             throw Error(kNoDocument, "no drawing is connected");
-        Entity line = st.cad.MdlSpace.AddLine(st.tables.P0, at);
-        line.setLayer("ERROR");
-        line.setColor(code);
+        addLine(st.cad.MdlSpace, st.tables.P0, at, "ERROR", code);
     } catch (const Error& e) {
         model::LogMsg(*st.panel,
                       "Error marker " + std::to_string(code) + " not drawn: " + e.description());

@@ -5,9 +5,11 @@
 #include "capture/line_data.h"
 #include "capture/messages.h"
 #include "platform/cad/document.h"
+#include "platform/cad/geometry/intersect.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace capture {
 
@@ -45,7 +47,8 @@ void checkLine(Reader& r, const LineEnds& ends, const cad::Entity& line, std::in
     // Where the line lies, named once for all its crossings.
     std::string where;
     for (cad::Entity other : met.items()) {
-        switch (meeting(own, ends.of(other))) {
+        const Ends theirs = ends.of(other);
+        switch (meeting(own, theirs)) {
         case Meeting::Copy:
             if (copyFound)
                 other.setLayer("temp");
@@ -53,12 +56,14 @@ void checkLine(Reader& r, const LineEnds& ends, const cad::Entity& line, std::in
             break;
         case Meeting::Joins: break;
         case Meeting::Crosses: {
-            const std::vector<double> at = line.IntersectWith(other, 0);
-            if (at.size() < 3)
+            // Where the drawing's IntersectWith puts it, from the ends held.
+            const std::vector<cad::Point> at =
+                cad::geom::intersectWith({own.s, own.e}, {theirs.s, theirs.e});
+            if (at.empty())
                 break;
             if (where.empty())
                 where = model::sewerLineWhere(line, k);
-            r.out.marker({at[0], at[1], at[2]}, kMarkCrossing, kCrossing, 0, where);
+            r.out.marker(at.front(), kMarkCrossing, kCrossing, 0, where);
             break;
         }
         }

@@ -1,5 +1,10 @@
 #include "platform/cad/entity_factory.h"
 
+#include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+
+#include <cmath>
+
 namespace cad {
 
 namespace {
@@ -68,6 +73,29 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
         db.notify(id, Change::Added);
     }
     return id;
+}
+
+Entity addLine(const Block& space, const Point& start, const Point& end, const std::string& layer,
+               std::int32_t color)
+{
+    Document& doc = space.Document();
+    Database& db = doc.db();
+    for (const Point& p : {start, end})
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            throw Error(kInvalidArgument, "Invalid point");
+    if (color < 0 || color > kColorByLayer)
+        throw Error(kInvalidArgument, "Invalid colour index " + std::to_string(color));
+    doc.Layers().Add(layer);
+    const std::uint32_t b = space.index();
+    auto t = beginEntity(db, b, "LINE");
+    // The layer is the last of the common tags; the colour follows it, where
+    // setColor puts it (none for BYLAYER, as setColor leaves a new entity).
+    t.tags.pop_back();
+    t.str(8, layer);
+    if (color != kColorByLayer)
+        t.integer(62, color);
+    t.marker("AcDbLine").point(10, start).point(11, end);
+    return Entity(&doc, finishEntity(db, b, std::move(t), dxf::Kind::Line));
 }
 
 } // namespace cad

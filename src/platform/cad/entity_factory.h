@@ -3,8 +3,12 @@
 // a change notice. Shared by the container API and by block insertion.
 #pragma once
 
+#include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/record_access.h"
+
+#include <cstdint>
+#include <string>
 
 namespace cad {
 
@@ -15,6 +19,15 @@ rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view 
 // Adds the entity to the database (and to its container unless `parent`).
 RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::Kind kind,
                    RecId parent = 0);
+
+// A LINE from `start` to `end` in `space`, made at once on `layer` (added to
+// the drawing when missing) in colour index `color` (0 to 256): what AddLine,
+// setLayer and setColor leave, for the lines a command draws by the thousand
+// in a layer and colour of its own (error markers). kInvalidArgument, with
+// nothing made, for a point that is not finite, a colour out of range or a
+// layer name the drawing refuses.
+Entity addLine(const Block& space, const Point& start, const Point& end, const std::string& layer,
+               std::int32_t color);
 
 // Raises an R12 drawing to R2000 (subclass markers, handles, block records,
 // the root dictionary and layouts) when it is not R2000 or later already.
