@@ -78,10 +78,12 @@ network::Outcome updateDwg(network::DrawnNet& net)
         if (const auto groups = old.GetXData(""))
             line.SetXData(*groups);
         old.setLayer(kTempLayer);
+        // Each old line goes as soon as its new one stands: a run of the
+        // command again then draws the new lines in the room the old ones
+        // leave, and a rewrite that fails part way leaves each line once.
+        old.Erase();
         net.progress.show(p, n);
     }
-    for (cad::Entity old : lines)
-        old.Erase();
     net.progress.clear();
     return network::MatchNet(net);
 }

@@ -20,7 +20,7 @@ namespace capture {
 // Then nPath = the greatest "MAA" item 7 (at least 1) and LatNames rows
 // 0..n empty; the view is zoomed to the extents, layer "TEMP" made, status
 // "Update Dwg"; the lines are drawn again in path order, each old line
-// moved to "temp" once its new line is complete, and erased at the end;
+// moved to "temp" once its new line is complete and erased at once;
 // then MatchNet (its ending is the result; Ent holds the new lines).
 // Throws cad::Error when the drawing fails.
 [[nodiscard]] network::Outcome updateDwg(network::DrawnNet& net);

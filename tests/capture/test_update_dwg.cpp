@@ -3,6 +3,7 @@
 // network address that is not whole leaves the drawing byte for byte as it
 // was and names the line.
 #include "model/rows.h"
+#include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "writeback_fixture.h"
 
@@ -75,6 +76,27 @@ TEST_F(WriteBackTest, updateDwgDrawsThePathsAgainInLateralOrderWithNothingLost)
     EXPECT_EQ(log(), (std::vector<std::string>{"Update Dwg", "Match ", "Active Document =saved.dxf",
                                                "Get Data", "Match SewerNet Address", "Match..."}));
     EXPECT_TRUE(d.dialogs.messages.empty());
+    EXPECT_EQ(testsupport::ezdxf("audit", d.save()), "errors 0\n");
+}
+
+// Run again, the command drew every new line while all the old ones (made
+// by its first run) still stood: the drawing's room for line data grew by
+// the whole network once more. Each old line now goes once its new one
+// stands: the second run takes the room the first run's lines leave but for
+// a line or two of sizes not yet given back, the third run none.
+TEST_F(WriteBackTest, updateDwgRunAgainDrawsItsLinesInTheRoomOfTheOldOnes)
+{
+    const cad::Database& db = d.doc().db();
+    const std::size_t before = db.madeTags.size();
+    click("Command34");
+    const std::size_t first = db.madeTags.size();
+    const std::vector<std::string> lines = view().sewerLines();
+    click("Command34");
+    const std::size_t second = db.madeTags.size();
+    EXPECT_LT(second - first, (first - before) / 2);
+    click("Command34");
+    EXPECT_EQ(db.madeTags.size(), second);
+    EXPECT_EQ(view().sewerLines(), lines);
     EXPECT_EQ(testsupport::ezdxf("audit", d.save()), "errors 0\n");
 }
 
