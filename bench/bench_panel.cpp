@@ -170,6 +170,9 @@ double runStep(const Step& step, int lines)
         const auto at = Clock::now();
         const double cpuAt = cpuSeconds();
         commands.click(st, step.control);
+        // The drawing window shows what the command drew: the spatial index
+        // takes it in now, not at the next run's first look at the drawing.
+        host.ZoomExtents();
         const double s = std::chrono::duration<double>(Clock::now() - at).count();
         const double cpu = cpuSeconds() - cpuAt;
         if (run == 1)

@@ -82,6 +82,12 @@ void SpatialIndex::insert(Id id, const Box& box)
         ++m_dead;
         forgetBox(entry.box);
     }
+    // A command that erases its earlier output and makes it anew leaves a
+    // dead entry for each entity it replaced: they go before the entries
+    // would move to twice the room.
+    if (m_entries.size() == m_entries.capacity()
+        && m_entries.size() - m_slot.size() > m_entries.size() / 4)
+        rebuild();
     m_slot[id] = static_cast<std::uint32_t>(m_entries.size());
     m_entries.push_back({box, id, true});
     if (m_boundsKnown)

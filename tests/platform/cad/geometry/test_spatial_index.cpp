@@ -70,6 +70,37 @@ TEST(SpatialIndex, anEntityGivenItsOwnBoxAgainStaysFoundAndCanStillMoveAndGo)
 // Many inserts, moves and removals (so runs of entries are built into trees,
 // joined and rebuilt, and queried beside the list of recent entries),
 // compared with a plain scan; the bounds shrink when an outer entry goes.
+// A command run again erases every entity it made and makes them anew, with
+// no query between: the dead entries are dropped while the new ones come in,
+// and the index answers as if it had been made afresh.
+TEST(SpatialIndex, entitiesReplacedWithoutAQueryBetweenAreFoundAndTheOldOnesGone)
+{
+    SpatialIndex index;
+    constexpr SpatialIndex::Id kCount = 5000;
+    const auto boxOf = [](SpatialIndex::Id k) {
+        const double x = static_cast<double>(k % 100) * 10.0;
+        const double y = static_cast<double>(k / 100) * 10.0;
+        return Box{x, y, x + 2.0, y + 2.0};
+    };
+    for (SpatialIndex::Id k = 0; k < kCount; ++k)
+        index.insert(k, boxOf(k));
+    ASSERT_EQ(index.query(Box{0, 0, 1, 1}), Ids{0});
+    for (SpatialIndex::Id run = 1; run <= 3; ++run) {
+        for (SpatialIndex::Id k = 0; k < kCount; ++k)
+            index.remove((run - 1) * kCount + k);
+        for (SpatialIndex::Id k = 0; k < kCount; ++k)
+            index.insert(run * kCount + k, boxOf(k));
+    }
+    EXPECT_EQ(index.size(), kCount);
+    EXPECT_EQ(index.query(Box{0, 0, 1, 1}), Ids{3 * kCount});
+    EXPECT_EQ(index.query(Box{991, 491, 991.5, 491.5}), Ids{4 * kCount - 1});
+    const Ids all = index.ids();
+    ASSERT_EQ(all.size(), kCount);
+    EXPECT_EQ(all.front(), 3 * kCount);
+    EXPECT_EQ(all.back(), 4 * kCount - 1);
+    EXPECT_TRUE(index.query(Box{-5, -5, -1, -1}).empty());
+}
+
 TEST(SpatialIndex, agreesWithAPlainScanThroughRebuilds)
 {
     std::mt19937 rng(7);
