@@ -76,6 +76,38 @@ bool changeInFile(Database& db, RecId id, std::span<const dxf::Tag> t)
     return true;
 }
 
+// Writes `t` over a record's place in the arena, or into another place of
+// its size (the old one given back); false, nothing done, for a record
+// elsewhere or a list the arena does not keep.
+bool changeInArena(Database& db, RecId id, std::span<const dxf::Tag> t)
+{
+    Rec& r = db.recs[id];
+    if (r.tagsIn != TagsIn::Arena || t.empty() || t.size() > TagArena::kLongest)
+        return false;
+    if (t.size() != r.count) {
+        const std::uint32_t place = db.madeTags.take(static_cast<std::uint32_t>(t.size()));
+        db.madeTags.giveBack(r.first, r.count);
+        r.first = place;
+        r.count = static_cast<std::uint32_t>(t.size());
+    }
+    std::copy(t.begin(), t.end(), db.madeTags.at(r.first));
+    return true;
+}
+
+// Gives a record `t` as its list of its own, its place in the arena given back.
+void ownList(Database& db, RecId id, std::vector<dxf::Tag> t)
+{
+    Rec& r = db.recs[id];
+    if (r.tagsIn != TagsIn::OwnList) {
+        if (r.tagsIn == TagsIn::Arena)
+            db.madeTags.giveBack(r.first, r.count);
+        r.first = ownPlace(db);
+        r.count = 0;
+        r.tagsIn = TagsIn::OwnList;
+    }
+    db.ownTags[r.first] = std::move(t);
+}
+
 void changed(Database& db, RecId id)
 {
     Rec& r = db.recs[id];
@@ -94,13 +126,7 @@ std::vector<dxf::Tag>& Database::edit(RecId id)
     Rec& r = recs[id];
     if (r.tagsIn != TagsIn::OwnList) {
         const auto t = tags(id);
-        const std::uint32_t place = ownPlace(*this);
-        ownTags[place].assign(t.begin(), t.end());
-        if (r.tagsIn == TagsIn::Arena)
-            madeTags.giveBack(r.first, r.count);
-        r.first = place;
-        r.count = 0;
-        r.tagsIn = TagsIn::OwnList;
+        ownList(*this, id, std::vector<dxf::Tag>(t.begin(), t.end()));
     }
     changed(*this, id);
     return ownTags[r.first];
@@ -108,28 +134,13 @@ std::vector<dxf::Tag>& Database::edit(RecId id)
 
 void Database::setTags(RecId id, std::vector<dxf::Tag> t)
 {
-    Rec& r = recs[id];
-    if (changeInFile(*this, id, t)) {
-        changed(*this, id);
-        if (t.capacity() > changeTags.capacity()) {
-            t.clear();
-            changeTags = std::move(t);
-        }
-        return;
-    }
-    if (r.tagsIn != TagsIn::Arena || t.empty() || t.size() > TagArena::kLongest) {
+    if (!changeInFile(*this, id, t) && !changeInArena(*this, id, t)) {
         // The list kept has its exact size (`t` may have been reserved for more).
         t.shrink_to_fit();
-        edit(id) = std::move(t);
+        ownList(*this, id, std::move(t));
+        changed(*this, id);
         return;
     }
-    if (t.size() != r.count) {
-        const std::uint32_t place = madeTags.take(static_cast<std::uint32_t>(t.size()));
-        madeTags.giveBack(r.first, r.count);
-        r.first = place;
-        r.count = static_cast<std::uint32_t>(t.size());
-    }
-    std::copy(t.begin(), t.end(), madeTags.at(r.first));
     changed(*this, id);
     if (t.capacity() > changeTags.capacity()) {
         t.clear();
