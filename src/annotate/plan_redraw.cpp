@@ -5,7 +5,12 @@
 #include "capture/asbuilt_snapshot.h"
 #include "model/rows.h"
 #include "platform/cad/application.h"
+#include "platform/cad/block.h"
 #include "platform/cad/document.h"
+#include "platform/cad/errors.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace annotate {
 
@@ -52,6 +57,16 @@ Window viewWindow(const model::Tables& t, std::int32_t n)
     return w;
 }
 
+std::vector<std::uint32_t> sortedIds(const std::vector<cad::Entity>& entities)
+{
+    std::vector<std::uint32_t> ids;
+    ids.reserve(entities.size());
+    for (const cad::Entity& e : entities)
+        ids.push_back(e.id());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 } // namespace
 
 cad::XData planGroups(const model::Tables& t, std::int32_t i)
@@ -82,6 +97,28 @@ cad::XData planGroups(const model::Tables& t, std::int32_t i)
     return g;
 }
 
+namespace {
+
+// Line i of the tables drawn in `space` with its colour and groups; a line
+// that cannot be made whole is taken out again before the error goes on.
+cad::Entity drawLine(cad::Block& space, const model::Tables& t, std::int32_t i)
+{
+    const model::SewerLine& l = model::row(t.Lines, i);
+    cad::Entity line = space.AddLine({l.X1, l.Y1, l.GrUp}, {l.X2, l.Y2, l.GrDown});
+    try {
+        if (l.Color != cad::kColorByLayer)
+            line.setColor(l.Color);
+        line.SetXData(planGroups(t, i));
+    } catch (const cad::Error&) {
+        // A line left half made would stand beside the old one it replaces.
+        line.Erase();
+        throw;
+    }
+    return line;
+}
+
+} // namespace
+
 void drawPlan(network::DrawnNet& net)
 {
     model::Tables& t = net.t;
@@ -101,15 +138,19 @@ void drawPlan(network::DrawnNet& net)
     acad.bringToFront();
     if (t.Ent.size() <= static_cast<std::size_t>(n))
         t.Ent.resize(static_cast<std::size_t>(n) + 1);
+    const std::vector<std::uint32_t> oldIds = sortedIds(old);
     const OnLayer on(net.doc, kLayer);
     for (std::int32_t i = 1; i <= n; ++i) {
         net.progress.show(i, n);
-        const model::SewerLine& l = model::row(t.Lines, i);
-        cad::Entity line = net.space.AddLine({l.X1, l.Y1, l.GrUp}, {l.X2, l.Y2, l.GrDown});
-        if (l.Color != cad::kColorByLayer)
-            line.setColor(l.Color);
-        line.SetXData(planGroups(t, i));
-        model::row(t.Ent, i) = line;
+        cad::Entity replaced = lineInDrawing(t, i, net.doc);
+        const bool wasOld =
+            !replaced.isNull() && std::binary_search(oldIds.begin(), oldIds.end(), replaced.id());
+        model::row(t.Ent, i) = drawLine(net.space, t, i);
+        // The old line goes as soon as its new one stands: a run again draws
+        // in the room the old lines leave, and a run that fails part way
+        // leaves each line once, the tables naming it.
+        if (wasOld)
+            replaced.Erase();
     }
     net.progress.clear();
     eraseShown(net.progress, old);

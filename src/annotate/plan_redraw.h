@@ -2,8 +2,8 @@
 // Every record becomes a LINE on layer "sewer" from (X1, Y1, GrUp) to (X2,
 // Y2, GrDown) in its colour, carrying its line data "SEWER", its as-built
 // data "ASBILT" and its network address "MAA" in the layouts the readers
-// take; the lines that were on "sewer" go once the new ones stand, and Ent
-// names the new lines.
+// take; each line that was on "sewer" goes once its new one stands, and
+// Ent names the new lines.
 #pragma once
 
 #include "model/tables.h"
@@ -29,9 +29,11 @@ namespace annotate {
 // nothing more happens. Else the view is zoomed to the window of the start
 // points (widened by 5000 past the extreme ones, the upper corner from
 // (0, 0)), the drawing window brought forward, the lines 1..nL drawn (bar
-// following) with Ent(i) set to each, the selected old lines erased, and
-// the view zoomed to that window again. Throws cad::Error when the drawing
-// fails.
+// following) with Ent(i) set to each, the old line Ent(i) named erased
+// once line i stands when it is one of the selected ones, the selected
+// lines left erased after them, and the view zoomed to that window again.
+// Throws cad::Error when the drawing fails; the lines drawn until then
+// stand in the room of their old ones, Ent naming each line once.
 void drawPlan(network::DrawnNet& net);
 
 } // namespace annotate

@@ -6,6 +6,7 @@
 #include "model/numtext.h"
 #include "plan_fixture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -91,6 +92,45 @@ TEST_F(PlanTest, drawPlanDrawsEveryRecordWithItsGroups)
     click("Command34");
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
     EXPECT_EQ(view("updated.dxf").with("line", 1, "sewer").size(), 5U);
+}
+
+// Run again, the command stopped part way (line 3 carries a colour the
+// drawing cannot take): the old lines stood until every new one did, so the
+// lines drawn before the stop stood twice, and line 3 stood half made
+// beside its old one. Now lines 1 and 2 stand anew in the place of their
+// old ones, 3 to 5 as the first run drew them, Ent naming each; once the
+// colour is mended a run again draws the network once.
+TEST_F(PlanTest, drawPlanStoppedPartWayLeavesEachLineOnce)
+{
+    solve();
+    click("Command47");
+    const auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto drawn = sorted(view("first.dxf").with("line", 1, "sewer"));
+    ASSERT_EQ(drawn.size(), 5U);
+    std::vector<cad::Entity> first;
+    for (int i = 1; i <= 5; ++i)
+        first.push_back(ent(i));
+
+    const std::int32_t colour = line(3).Color;
+    line(3).Color = 300;
+    click("Command47");
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_NE(dialogs.messages.front().find("stopped by error"), std::string::npos)
+        << dialogs.messages.front();
+    EXPECT_EQ(sorted(view("stopped.dxf").with("line", 1, "sewer")), drawn);
+    EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_FALSE(ent(i).erased()) << i;
+        EXPECT_EQ(ent(i) == first[static_cast<std::size_t>(i - 1)], i >= 3) << i;
+    }
+
+    line(3).Color = colour;
+    click("Command47");
+    EXPECT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(sorted(view("again.dxf").with("line", 1, "sewer")), drawn);
 }
 
 TEST_F(PlanTest, drawPlanWithoutLinesInTheTablesErasesNothing)

@@ -164,20 +164,24 @@ TEST(ErasedRecords, EntitiesChangedRightAfterTheyAreMadeKeepTheirTagsPacked)
 // anew: the runs after the first make theirs in the places the erased ones
 // gave back, and the drawing saved is the one of the first run. "Set Data"
 // also writes the project's carriers, the new ones before the old are
-// erased: its second run needs their room once more, its third none.
+// erased, and "Draw Plan" draws each line before its old one goes: their
+// second run needs room for one carrier or line once more, the third none.
+// "Draw Plan" erased the old lines only once all new ones stood, so that
+// every run again needed the room of the whole network once more.
 TEST(ErasedRecords, ACommandRunThreeTimesLeavesItsFirstRunsDrawingInTheRoomOfTheFirst)
 {
     struct Command {
         const char* control;
         const char* name;
-        bool carriers;
+        bool newBeforeOld;
     };
     for (const Command c :
          {Command{"Command48", "SetDataBlock", false}, Command{"Command18", "Set Data", true},
-          Command{"Command20", "Direct", false}}) {
+          Command{"Command20", "Direct", false}, Command{"Command47", "Draw Plan", true}}) {
         annotatetest::Solved d;
-        d.click(c.control);
         const cad::Database& db = d.doc.db();
+        const std::size_t before = db.madeTags.size();
+        d.click(c.control);
         const std::size_t first = db.madeTags.size();
         const std::size_t records = db.recs.size();
         const testsupport::ViewEntries drawn = d.saved("first.dxf");
@@ -185,9 +189,10 @@ TEST(ErasedRecords, ACommandRunThreeTimesLeavesItsFirstRunsDrawingInTheRoomOfThe
         const std::size_t second = db.madeTags.size();
         d.click(c.control);
         EXPECT_GT(db.recs.size(), records) << c.name << " makes its records again";
-        if (!c.carriers) {
+        if (c.newBeforeOld)
+            EXPECT_LT(second - first, (first - before) / 10) << c.name;
+        else
             EXPECT_EQ(second, first) << c.name;
-        }
         EXPECT_EQ(db.madeTags.size(), second) << c.name;
         EXPECT_EQ(d.saved("third.dxf").entries, drawn.entries) << c.name;
     }
