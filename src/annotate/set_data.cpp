@@ -85,6 +85,10 @@ enum Slot { kDepth, kLateral, kDiameter, kSlope, kLength, kManhole, kCoordinate,
 constexpr const char* kSlotLayers[kSlots] = {"OUT-TEXT", "LATRAL",  "OUT-Dia",  "OUT-slope",
                                              "OUT-Len",  "MH-TEXT", "Cordinate"};
 using Pending = std::array<std::vector<Text>, kSlots>;
+// Lines whose texts are gathered before they are added: few enough that
+// the texts waiting take a few megabytes, enough that the changes of layer
+// between batches cost nothing.
+constexpr std::int32_t kBatchLines = 4096;
 
 void addPending(network::DrawnNet& net, Pending& pending)
 {
@@ -207,11 +211,10 @@ network::Outcome setLineResults(network::DrawnNet& net)
     net.progress.begin();
     Pending pending;
     const std::int32_t n = model::linesInUse(t);
-    for (int k = 0; k < kSlots; ++k)
-        pending[static_cast<std::size_t>(k)].reserve(static_cast<std::size_t>(n)
-                                                     * (k == kCoordinate ? 2 : 1));
     for (std::int32_t i = 1; i <= n; ++i) {
         net.progress.show(i, n);
+        if (i % kBatchLines == 0)
+            addPending(net, pending);
         model::SewerLine& l = model::row(t.Lines, i);
         const std::string where = model::lineWhere(i, l.From.str(), l.To.str());
         cad::Entity line = lineInDrawing(t, i, net.doc);

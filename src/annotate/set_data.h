@@ -38,7 +38,9 @@ void clearPlanOutput(network::DrawnNet& net);
 //   "%%C" and item 9 on "OUT-Dia", "S=" and item 10 per mille to 0.1 on
 //   "OUT-slope", "L=" and Length to 0.01 on "OUT-Len", item 1 on "MH-TEXT",
 //   "X=" and "Y=" of the start on "Cordinate"; the texts along the line turned
-//   by textRotation and set off across it, the others upright;
+//   by textRotation and set off across it, the others upright; they go into
+//   the drawing layer by layer, each layer active while its texts are
+//   added, after every 4,096 lines, at the end and at a cancel;
 // - an outlet line (Links Down 0): Esc is read; when down, "Ready" and
 //   Cancelled, nothing more written; else "IN-OUT" at its end point, turned
 //   by the line's angle, on "OUT-TEXT" (defined when missing), its

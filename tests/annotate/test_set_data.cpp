@@ -8,7 +8,13 @@
 #include "plan_fixture.h"
 #include "platform/cad/block.h"
 
+#include "model/rows.h"
+#include "town_generator.h"
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -221,6 +227,64 @@ TEST_F(PlanTest, aLineWhoseEntityIsGoneIsPassedOverAndNoTablesChangeNothing)
     EXPECT_TRUE(logged("Set Data: line passed over, its drawing entity is gone"));
     EXPECT_TRUE(logged("sewer line 1 (M1 - M2)"));
     EXPECT_EQ(view().texts("out-Dia").size(), 4U);
+}
+
+// A town of more lines than the command gathers texts for at once: each
+// line's texts stand once on their layers, none lost or doubled where one
+// batch of texts ends and the next begins, and the layer active before is
+// active again.
+TEST(SetDataOnATown, everyLineHasItsTextsOnceAcrossTheBatchesTheyAreAddedIn)
+{
+    testsupport::Program p;
+    const std::filesystem::path scratch = testsupport::scratchDir();
+    bench::TownOptions o;
+    o.lines = 4400;
+    o.mhTextEvery = 2;
+    bench::writeTown(scratch / "town.dxf", o);
+    cad::Document& doc = p.host.Documents().Open(scratch / "town.dxf");
+    for (const char* command : {"Command10", "Command16", "Command12"})
+        p.click(command);
+    const model::Tables& t = p.st.tables;
+    ASSERT_GT(t.nL, 4096 + 100) << "lines of more than one batch";
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const std::string active = doc.ActiveLayer().Name();
+    p.click("Command18");
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+    EXPECT_EQ(doc.ActiveLayer().Name(), active);
+
+    doc.SaveAs(scratch / "set-data.dxf");
+    const testsupport::ViewEntries v =
+        testsupport::viewEntries("tests/annotate/plan_view.py", scratch / "set-data.dxf");
+    std::map<std::string, std::vector<std::string>> texts; // by layer (upper case)
+    for (const std::string& e : v.of("text"))
+        texts[View::upper(View::word(e, 1))].push_back(View::tail(e));
+    const auto n = static_cast<std::size_t>(t.nL);
+    std::size_t deep = 0;
+    std::vector<std::string> lengths;
+    for (std::int32_t i = 1; i <= t.nL; ++i) {
+        const model::SewerLine& l = model::row(t.Lines, i);
+        deep += l.InvUp != 0 ? 1 : 0;
+        lengths.push_back("L=" + num(model::roundTo(l.Length, 2)));
+    }
+    const struct {
+        const char* layer;
+        const char* start;
+        std::size_t count;
+    } kLayers[] = {{"OUT-TEXT", "h=", deep}, {"LATRAL", "", n},     {"OUT-DIA", "%%C", n},
+                   {"OUT-SLOPE", "S=", n},   {"OUT-LEN", "L=", n},  {"MH-TEXT", "", n},
+                   {"CORDINATE", "", 2 * n}};
+    for (const auto& c : kLayers) {
+        const std::vector<std::string>& on = texts[c.layer];
+        EXPECT_EQ(on.size(), c.count) << c.layer;
+        EXPECT_EQ(std::count_if(on.begin(), on.end(),
+                                [&](const std::string& s) { return s.starts_with(c.start); }),
+                  static_cast<std::ptrdiff_t>(on.size()))
+            << c.layer;
+    }
+    std::vector<std::string> written = texts["OUT-LEN"];
+    std::sort(written.begin(), written.end());
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(written, lengths);
 }
 
 } // namespace
