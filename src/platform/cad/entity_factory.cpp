@@ -54,7 +54,7 @@ rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view 
 }
 
 RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::Kind kind,
-                   RecId parent)
+                   RecId parent, RecId at)
 {
     std::string_view layer = "0";
     for (const auto& t : b.tags)
@@ -62,7 +62,7 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
             layer = t.value();
             break;
         }
-    const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles());
+    const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles(), at);
     Rec& r = db.recs[id];
     r.block = block;
     r.layer =
