@@ -24,6 +24,20 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
 
 constexpr std::size_t kTypicalEntityTags = 32;
 
+// Lists an entity in its container, in drawing order. A list that would
+// move to twice its room with a quarter of it erased drops its erased
+// entities first: a command replacing its texts run after run keeps the
+// list the size of what is drawn.
+void listEntity(BlockDef& def, RecId id, const Database& db)
+{
+    auto& ids = def.entities;
+    if (ids.size() == ids.capacity() && def.erasedCount >= ids.size() / 4) {
+        std::erase_if(ids, [&](RecId e) { return db.recs[e].erased; });
+        def.erasedCount = 0;
+    }
+    ids.push_back(id);
+}
+
 } // namespace
 
 rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view type,
@@ -69,7 +83,7 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
         db.internLayer(dxf::isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
     r.parent = parent;
     if (parent == 0) {
-        db.blocks[block].entities.push_back(id);
+        listEntity(db.blocks[block], id, db);
         db.notify(id, Change::Added);
     }
     return id;
