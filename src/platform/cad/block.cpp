@@ -254,7 +254,10 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
                      insertion.z + (p.z - base.z) * zScale};
     };
     const std::uint64_t insHandle = db.recs[ins].handle;
+    const auto children = static_cast<std::uint32_t>(attdefs.size() + 1);
+    const ChildPlaces places{db.takeChildren(children)};
     RecId first = 0;
+    std::uint32_t k = 0;
     for (const AttributeTemplate& d : attdefs) {
         auto a = beginEntity(db, b, "ATTRIB", insHandle);
         // The attribute keeps its definition's layer and colour.
@@ -279,14 +282,14 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
         a.marker("AcDbAttribute").str(2, d.tag).integer(70, d.mode & ~8);
         if (align >= 6)
             a.integer(74, 3 - (align - 6) / 3);
-        const RecId id = finishEntity(db, b, std::move(a), Kind::Attrib, ins);
+        const RecId id = finishEntity(db, b, std::move(a), Kind::Attrib, ins, places.at(k++));
         if (first == 0)
             first = id;
     }
     auto se = beginEntity(db, b, "SEQEND", insHandle);
-    finishEntity(db, b, std::move(se), Kind::SeqEnd, ins);
+    finishEntity(db, b, std::move(se), Kind::SeqEnd, ins, places.at(k));
     db.recs[ins].firstChild = first;
-    db.recs[ins].childCount = static_cast<std::uint32_t>(attdefs.size() + 1);
+    db.recs[ins].childCount = children;
     return Entity(m_doc, ins);
 }
 
@@ -316,21 +319,24 @@ Entity Block::AddPolyline(const std::vector<double>& xyz)
     t.marker("AcDb2dPolyline").lit(66, "1").point(10, Point{0.0, 0.0, xyz[2]}).integer(70, 0);
     const RecId pl = finishEntity(db, b, std::move(t), Kind::Polyline);
     const std::uint64_t h = db.recs[pl].handle;
+    const auto children = static_cast<std::uint32_t>(xyz.size() / 3 + 1);
+    const ChildPlaces places{db.takeChildren(children)};
     RecId first = 0;
+    std::uint32_t k = 0;
     for (std::size_t i = 0; i < xyz.size(); i += 3) {
         auto v = beginEntity(db, b, "VERTEX", h);
         v.marker("AcDbVertex")
             .marker("AcDb2dVertex")
             .point(10, Point{xyz[i], xyz[i + 1], xyz[i + 2]})
             .integer(70, 0);
-        const RecId id = finishEntity(db, b, std::move(v), Kind::Vertex, pl);
+        const RecId id = finishEntity(db, b, std::move(v), Kind::Vertex, pl, places.at(k++));
         if (first == 0)
             first = id;
     }
     auto se = beginEntity(db, b, "SEQEND", h);
-    finishEntity(db, b, std::move(se), Kind::SeqEnd, pl);
+    finishEntity(db, b, std::move(se), Kind::SeqEnd, pl, places.at(k));
     db.recs[pl].firstChild = first;
-    db.recs[pl].childCount = static_cast<std::uint32_t>(xyz.size() / 3 + 1);
+    db.recs[pl].childCount = children;
     return Entity(m_doc, pl);
 }
 

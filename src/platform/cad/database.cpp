@@ -172,7 +172,8 @@ void Database::erase(RecId id)
     r.count = 0;
 }
 
-RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool withHandle)
+RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool withHandle,
+                    RecId at)
 {
     Rec r;
     r.role = role;
@@ -207,7 +208,7 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
         t.clear();
         spareTags = std::move(t);
     }
-    const auto id = static_cast<RecId>(recs.size());
+    const auto id = at != 0 ? at : static_cast<RecId>(recs.size());
     if (r.handle != 0) {
         HandleRun* last = madeHandles.empty() ? nullptr : &madeHandles.back();
         if (last != nullptr && last->handle + last->count == r.handle
@@ -216,9 +217,32 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
         else
             madeHandles.push_back({r.handle, id, 1});
     }
-    recs.push_back(std::move(r));
+    if (at != 0) {
+        r.generation = static_cast<std::uint16_t>(recs[at].generation + 1);
+        recs[at] = r;
+    } else {
+        recs.push_back(std::move(r));
+    }
     modified = true;
     return id;
+}
+
+RecId Database::takeChildren(std::uint32_t count)
+{
+    if (count >= freeChildren.size() || freeChildren[count].empty())
+        return 0;
+    const RecId first = freeChildren[count].back();
+    freeChildren[count].pop_back();
+    return first;
+}
+
+void Database::giveBackChildren(RecId first, std::uint32_t count)
+{
+    if (first == 0 || count == 0 || count > kLongestChildRun)
+        return;
+    if (freeChildren.size() <= count)
+        freeChildren.resize(count + 1);
+    freeChildren[count].push_back(first);
 }
 
 dxf::Tag Database::storedTag(int code, std::string_view text)
@@ -404,15 +428,17 @@ void Database::needHandles(std::uint64_t count) const
 
 RecId Database::byHandleOf(std::uint64_t handle) const
 {
+    // A place may hold a record made after the one the entry names.
+    const auto holds = [&](RecId id) { return recs[id].handle == handle ? id : 0; };
     if (const auto it = byHandle.find(handle); it != byHandle.end())
-        return it->second;
+        return holds(it->second);
     const auto run = std::upper_bound(
         madeHandles.begin(), madeHandles.end(), handle,
         [](std::uint64_t h, const HandleRun& r) { return h < r.handle; });
     if (run == madeHandles.begin())
         return 0;
     const HandleRun& r = *std::prev(run);
-    return handle - r.handle < r.count ? r.id + static_cast<RecId>(handle - r.handle) : 0;
+    return handle - r.handle < r.count ? holds(r.id + static_cast<RecId>(handle - r.handle)) : 0;
 }
 
 void Database::notify(RecId id, Change change)

@@ -66,6 +66,10 @@ struct Rec {
     TagsIn tagsIn = TagsIn::File;
     bool erased = false;
     bool transient = false; // kept in memory only, never written (regions made here)
+    // Counts the records that held this place before (the attributes and
+    // vertices of an erased entity give their places to those made later):
+    // an entity handle made for an earlier one finds it erased.
+    std::uint16_t generation = 0;
 };
 // Drawings hold millions of records.
 static_assert(sizeof(Rec) == 48);
@@ -165,6 +169,11 @@ struct Database {
     // its earlier output needs no more room than the first time.
     ChunkStore<std::vector<dxf::Tag>> ownTags;
     std::vector<std::uint32_t> freeOwnTags;
+    // The places of erased entities' attributes, vertices and SEQEND, by
+    // their number (up to kLongestChildRun): a command replacing its blocks
+    // makes their attributes in the places of the old ones.
+    std::vector<std::vector<RecId>> freeChildren;
+    static constexpr std::uint32_t kLongestChildRun = 1024;
 
     // --- structure
     std::vector<Section> sections; // in file order
@@ -238,8 +247,18 @@ struct Database {
     }
     // Makes a new record from tags (views must point into the pool or be
     // literals); gives it the next handle when `withHandle`. The tags go to
-    // the arena; the list comes back to `spareTags` for the next record.
-    RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle);
+    // the arena; the list comes back to `spareTags` for the next record. It
+    // takes place `at` when given (one of a run `takeChildren` gave), else a
+    // new one after the last.
+    RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle,
+              RecId at = 0);
+    // The first of `count` places one after the other that erased children
+    // gave back, for the children of a new entity; 0 when none (they then
+    // take new places, also one after the other).
+    RecId takeChildren(std::uint32_t count);
+    // Gives back the places of an erased entity's children [first, first +
+    // count): nothing refers to them any more.
+    void giveBackChildren(RecId first, std::uint32_t count);
     // Marks a record erased; what it held (its place in the arena or its tag
     // list, the texts stored for its tags alone) is given back for the
     // records made after it.
@@ -280,6 +299,7 @@ struct Database {
     // Throws cad::Error (kFileFailed) unless `count` handles are left, so
     // that a change needing them fails before it begins.
     void needHandles(std::uint64_t count) const;
+    // The record that has `handle`, erased or not; 0 when none.
     RecId byHandleOf(std::uint64_t handle) const;
 
     void notify(RecId id, Change change);

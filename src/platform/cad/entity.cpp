@@ -26,14 +26,7 @@ struct EntityAccess {
     RecId id;
     Kind kind;
 
-    EntityAccess(cad::Document* doc, RecId rid) : db(dbOf(doc)), id(rid), kind(Kind::Other)
-    {
-        if (id == 0 || id >= db.recs.size() || db.recs[id].role != Role::Entity)
-            throw Error(kObjectNotSet, "Not an entity of this drawing");
-        if (db.recs[id].erased)
-            throw Error(kObjectErased, "Object was erased");
-        kind = db.recs[id].kind;
-    }
+    explicit EntityAccess(const Entity& e) : db(e.live()), id(e.id()), kind(db.recs[id].kind) {}
     void need(std::initializer_list<Kind> kinds, const char* property) const
     {
         for (Kind k : kinds)
@@ -44,6 +37,25 @@ struct EntityAccess {
     }
 };
 
+Entity::Entity(cad::Document* doc, std::uint32_t id) : m_doc(doc), m_id(id)
+{
+    if (doc == nullptr || doc->closed())
+        return;
+    const Database& db = doc->db();
+    if (id < db.recs.size())
+        m_generation = db.recs[id].generation;
+}
+
+Database& Entity::live() const
+{
+    Database& db = dbOf(m_doc);
+    if (m_id == 0 || m_id >= db.recs.size() || db.recs[m_id].role != Role::Entity)
+        throw Error(kObjectNotSet, "Not an entity of this drawing");
+    if (db.recs[m_id].erased || db.recs[m_id].generation != m_generation)
+        throw Error(kObjectErased, "Object was erased");
+    return db;
+}
+
 cad::Document& Entity::Document() const
 {
     dbOf(m_doc);
@@ -52,7 +64,7 @@ cad::Document& Entity::Document() const
 
 std::string Entity::ObjectName() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     if (a.kind == Kind::Polyline && (a.db.recs[m_id].kind == Kind::Polyline)
         && (rec::integer(a.db, m_id, 70, 0) & 8) != 0)
         return "AcDb3dPolyline";
@@ -63,27 +75,27 @@ std::string Entity::ObjectName() const
 
 std::string Entity::EntityType() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     return std::string(a.db.tags(m_id)[0].value());
 }
 
 std::string Entity::Handle() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     const auto h = a.db.recs[m_id].handle;
     return h == 0 ? std::string() : dxf::formatHandle(h);
 }
 
 std::string Entity::Layer() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     const auto r = rec::raw(a.db, m_id, 8);
     return r ? a.db.codec->decode(*r) : std::string("0");
 }
 
 void Entity::setLayer(const std::string& name)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     if (name.empty())
         throw Error(kInvalidArgument, "Invalid layer name");
     m_doc->Layers().Add(name);
@@ -93,13 +105,13 @@ void Entity::setLayer(const std::string& name)
 
 std::int32_t Entity::Color() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     return static_cast<std::int32_t>(rec::integer(a.db, m_id, 62, kColorByLayer));
 }
 
 void Entity::setColor(std::int32_t color)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     if (color < 0 || color > 256)
         throw Error(kInvalidArgument, "Invalid colour index " + std::to_string(color));
     // An entity without a colour is drawn in its layer's: BYLAYER needs no tag.
@@ -111,12 +123,13 @@ void Entity::setColor(std::int32_t color)
 bool Entity::erased() const
 {
     Database& db = dbOf(m_doc);
-    return m_id < db.recs.size() && db.recs[m_id].erased;
+    return m_id < db.recs.size()
+           && (db.recs[m_id].erased || db.recs[m_id].generation != m_generation);
 }
 
 void Entity::Erase()
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     Rec& r = a.db.recs[m_id];
     if (r.parent != 0)
         throw Error(kNotSupported, "An attribute or vertex is erased with its owner");
@@ -126,6 +139,10 @@ void Entity::Erase()
     r.serial = ++a.db.serial;
     for (std::uint32_t k = 0; k < r.childCount; ++k)
         a.db.erase(r.firstChild + k);
+    // Its attributes' places go to the next entity made with as many.
+    a.db.giveBackChildren(r.firstChild, r.childCount);
+    r.firstChild = 0;
+    r.childCount = 0;
     ++a.db.blocks[r.block].erasedCount;
     a.db.modified = true;
     a.db.notify(m_id, Change::Erased);
@@ -133,7 +150,7 @@ void Entity::Erase()
 
 Block Entity::OwnerBlock() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     return Block(m_doc, a.db.recs[m_id].block);
 }
 
@@ -147,35 +164,35 @@ std::uint32_t Entity::revision() const
 
 Point Entity::StartPoint() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Line}, "StartPoint");
     return rec::point(a.db, m_id, 10);
 }
 
 void Entity::setStartPoint(const Point& p)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Line}, "StartPoint");
     rec::setPoint(a.db, m_id, 10, p);
 }
 
 Point Entity::EndPoint() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Line}, "EndPoint");
     return rec::point(a.db, m_id, 11);
 }
 
 void Entity::setEndPoint(const Point& p)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Line}, "EndPoint");
     rec::setPoint(a.db, m_id, 11, p);
 }
 
 void Entity::setEndPoints(const Point& start, const Point& end)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Line}, "EndPoint");
     rec::setPoint(a.db, m_id, 10, start);
     rec::setPoint(a.db, m_id, 11, end);
@@ -195,14 +212,14 @@ double Entity::Angle() const { return planAngle(StartPoint(), EndPoint()); }
 
 Point Entity::Center() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Circle, Kind::Arc, Kind::Viewport}, "Center");
     return rec::point(a.db, m_id, 10);
 }
 
 double Entity::Radius() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Circle, Kind::Arc}, "Radius");
     return rec::real(a.db, m_id, 40, 0.0);
 }
@@ -211,14 +228,14 @@ double Entity::Radius() const
 
 std::string Entity::Name() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Insert}, "Name");
     return rec::text(a.db, m_id, 2);
 }
 
 bool Entity::HasAttributes() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Insert}, "HasAttributes");
     const Rec& r = a.db.recs[m_id];
     for (std::uint32_t k = 0; k < r.childCount; ++k)
@@ -229,7 +246,7 @@ bool Entity::HasAttributes() const
 
 std::vector<Entity> Entity::GetAttributes() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Insert}, "GetAttributes");
     std::vector<Entity> out;
     const Rec& r = a.db.recs[m_id];
@@ -245,35 +262,35 @@ std::vector<Entity> Entity::GetAttributes() const
 
 double Entity::Width() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "Width");
     return rec::real(a.db, m_id, 40, 0.0);
 }
 
 void Entity::setWidth(double w)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "Width");
     rec::setReal(a.db, m_id, 40, w);
 }
 
 double Entity::TwistAngle() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "TwistAngle");
     return rec::real(a.db, m_id, 51, 0.0) * kTwoPi / 360.0;
 }
 
 void Entity::setTwistAngle(double radians)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "TwistAngle");
     rec::setReal(a.db, m_id, 51, radians * 360.0 / kTwoPi);
 }
 
 void Entity::Display(bool on)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "Display");
     const auto status = rec::integer(a.db, m_id, 68, 1);
     if (on && status <= 0)
@@ -288,14 +305,14 @@ void Entity::Display(bool on)
 
 bool Entity::ViewportOn() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "ViewportOn");
     return rec::integer(a.db, m_id, 68, 1) > 0;
 }
 
 Point Entity::ViewCenter() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "ViewCenter");
     const Point c = rec::point(a.db, m_id, 12);
     const Point t = rec::point(a.db, m_id, 17);
@@ -304,7 +321,7 @@ Point Entity::ViewCenter() const
 
 void Entity::setViewCenter(const Point& p)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "ViewCenter");
     rec::setPoint(a.db, m_id, 17, Point{0.0, 0.0, 0.0});
     rec::setReal(a.db, m_id, 12, p.x);
@@ -313,14 +330,14 @@ void Entity::setViewCenter(const Point& p)
 
 double Entity::ViewHeight() const
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "ViewHeight");
     return rec::real(a.db, m_id, 45, 0.0);
 }
 
 void Entity::setViewHeight(double h)
 {
-    EntityAccess a(m_doc, m_id);
+    EntityAccess a(*this);
     a.need({Kind::Viewport}, "ViewHeight");
     if (!(h > 0))
         throw Error(kInvalidArgument, "Invalid view height");

@@ -3,7 +3,8 @@
 // common (Layer, Color, EntityName, Handle, Erase, extended data) and
 // per kind (StartPoint of a line, Center of a circle, TextString of a text,
 // GetAttributes of a block reference ...). A property the entity's kind does
-// not have throws cad::Error 438; an erased entity throws kObjectErased.
+// not have throws cad::Error 438; an erased entity throws kObjectErased, also
+// once its place holds a record made since.
 #pragma once
 
 #include "platform/cad/geometry/shapes.h"
@@ -19,6 +20,7 @@ namespace cad {
 
 class Document;
 class Block;
+struct Database;
 
 // Text alignments (the Alignment property).
 enum class TextAlign : std::int32_t {
@@ -45,14 +47,14 @@ constexpr std::int32_t kColorByLayer = 256;
 class Entity {
 public:
     Entity() = default;
-    Entity(cad::Document* doc, std::uint32_t id) : m_doc(doc), m_id(id) {}
+    Entity(cad::Document* doc, std::uint32_t id);
 
     bool isNull() const { return m_doc == nullptr; }
     std::uint32_t id() const { return m_id; }
     cad::Document& Document() const;
     friend bool operator==(const Entity& a, const Entity& b)
     {
-        return a.m_doc == b.m_doc && a.m_id == b.m_id;
+        return a.m_doc == b.m_doc && a.m_id == b.m_id && a.m_generation == b.m_generation;
     }
 
     // --- every entity
@@ -168,10 +170,16 @@ public:
     double ViewHeight() const; // model-space height shown
     void setViewHeight(double h);
 
+    // The database holding the entity's record, for the host's own files:
+    // kObjectNotSet when it is no entity of the drawing, kObjectErased when
+    // it was erased.
+    Database& live() const;
+
 private:
     friend class Block;
     cad::Document* m_doc = nullptr;
     std::uint32_t m_id = 0;
+    std::uint16_t m_generation = 0; // of the record when this handle was made
 };
 
 } // namespace cad

@@ -24,6 +24,20 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
 
 constexpr std::size_t kTypicalEntityTags = 32;
 
+// Lists an entity in its container, in drawing order. A list that would
+// move to twice its room with a quarter of it erased drops its erased
+// entities first: a command replacing its texts run after run keeps the
+// list the size of what is drawn.
+void listEntity(BlockDef& def, RecId id, const Database& db)
+{
+    auto& ids = def.entities;
+    if (ids.size() == ids.capacity() && def.erasedCount >= ids.size() / 4) {
+        std::erase_if(ids, [&](RecId e) { return db.recs[e].erased; });
+        def.erasedCount = 0;
+    }
+    ids.push_back(id);
+}
+
 } // namespace
 
 rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view type,
@@ -54,7 +68,7 @@ rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view 
 }
 
 RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::Kind kind,
-                   RecId parent)
+                   RecId parent, RecId at)
 {
     std::string_view layer = "0";
     for (const auto& t : b.tags)
@@ -62,14 +76,14 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
             layer = t.value();
             break;
         }
-    const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles());
+    const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles(), at);
     Rec& r = db.recs[id];
     r.block = block;
     r.layer =
         db.internLayer(dxf::isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
     r.parent = parent;
     if (parent == 0) {
-        db.blocks[block].entities.push_back(id);
+        listEntity(db.blocks[block], id, db);
         db.notify(id, Change::Added);
     }
     return id;

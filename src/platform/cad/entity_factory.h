@@ -16,9 +16,18 @@ namespace cad {
 // is `ownerHandle` when given (attributes, vertices), else the container.
 rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view type,
                             std::uint64_t ownerHandle = 0);
-// Adds the entity to the database (and to its container unless `parent`).
+// Places for the children (attributes, vertices, SEQEND) of a new entity:
+// from `first` on, a run that erased children gave back
+// (Database::takeChildren), else new places after the last.
+struct ChildPlaces {
+    RecId first = 0;
+    RecId at(std::uint32_t k) const { return first != 0 ? first + k : 0; }
+};
+
+// Adds the entity to the database (and to its container unless `parent`),
+// in place `at` when given (Database::add).
 RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::Kind kind,
-                   RecId parent = 0);
+                   RecId parent = 0, RecId at = 0);
 
 // A LINE from `start` to `end` in `space`, made at once on `layer` (added to
 // the drawing when missing) in colour index `color` (0 to 256): what AddLine,

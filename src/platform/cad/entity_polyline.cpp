@@ -13,14 +13,10 @@ using dxf::Kind;
 
 namespace {
 
-Database& checked(cad::Document* doc, RecId id, const char* property)
+Database& checked(const Entity& e, const char* property)
 {
-    Database& db = dbOf(doc);
-    if (id == 0 || id >= db.recs.size() || db.recs[id].role != Role::Entity)
-        throw Error(kObjectNotSet, "Not an entity of this drawing");
-    if (db.recs[id].erased)
-        throw Error(kObjectErased, "Object was erased");
-    const Kind k = db.recs[id].kind;
+    Database& db = e.live();
+    const Kind k = db.recs[e.id()].kind;
     if (k != Kind::LwPolyline && k != Kind::Polyline && !(k == Kind::Point && property[0] == 'C'))
         throw Error(kNotSupported,
                     std::string("Object doesn't support this property or method: ") + property);
@@ -52,7 +48,7 @@ std::size_t lwVertexTag(std::span<const dxf::Tag> t, std::int32_t n)
 
 std::vector<double> Entity::Coordinates() const
 {
-    Database& db = checked(m_doc, m_id, "Coordinates");
+    Database& db = checked(*this, "Coordinates");
     std::vector<double> out;
     const Kind k = db.recs[m_id].kind;
     if (k == Kind::Point) {
@@ -76,7 +72,7 @@ std::vector<double> Entity::Coordinates() const
 
 Point Entity::Coordinate(std::int32_t index) const
 {
-    Database& db = checked(m_doc, m_id, "Coordinate");
+    Database& db = checked(*this, "Coordinate");
     const Kind k = db.recs[m_id].kind;
     if (k == Kind::Point)
         return rec::point(db, m_id, 10);
@@ -99,13 +95,13 @@ Point Entity::Coordinate(std::int32_t index) const
 
 bool Entity::Closed() const
 {
-    Database& db = checked(m_doc, m_id, "Closed");
+    Database& db = checked(*this, "Closed");
     return (rec::integer(db, m_id, 70, 0) & 1) != 0;
 }
 
 void Entity::setClosed(bool closed)
 {
-    Database& db = checked(m_doc, m_id, "Closed");
+    Database& db = checked(*this, "Closed");
     auto flags = rec::integer(db, m_id, 70, 0);
     flags = closed ? (flags | 1) : (flags & ~1LL);
     rec::setInt(db, m_id, 70, flags);
@@ -113,7 +109,7 @@ void Entity::setClosed(bool closed)
 
 void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
 {
-    Database& db = checked(m_doc, m_id, "SetWidth");
+    Database& db = checked(*this, "SetWidth");
     if (startWidth < 0 || endWidth < 0)
         throw Error(kInvalidArgument, "Invalid width");
     if (db.recs[m_id].kind == Kind::Polyline) {
@@ -171,7 +167,7 @@ void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
 
 void Entity::GetWidth(std::int32_t segment, double& startWidth, double& endWidth) const
 {
-    Database& db = checked(m_doc, m_id, "GetWidth");
+    Database& db = checked(*this, "GetWidth");
     if (db.recs[m_id].kind == Kind::Polyline) {
         const auto v = vertices(db, m_id);
         if (segment < 0 || static_cast<std::size_t>(segment) >= v.size())

@@ -23,14 +23,9 @@ struct Access {
     RecId id;
     Kind kind;
 
-    Access(cad::Document* doc, RecId rid, std::initializer_list<Kind> kinds, const char* property)
-        : db(dbOf(doc)), id(rid), kind(Kind::Other)
+    Access(const Entity& e, std::initializer_list<Kind> kinds, const char* property)
+        : db(e.live()), id(e.id()), kind(db.recs[id].kind)
     {
-        if (id == 0 || id >= db.recs.size() || db.recs[id].role != Role::Entity)
-            throw Error(kObjectNotSet, "Not an entity of this drawing");
-        if (db.recs[id].erased)
-            throw Error(kObjectErased, "Object was erased");
-        kind = db.recs[id].kind;
         for (Kind k : kinds)
             if (k == kind)
                 return;
@@ -54,32 +49,32 @@ int verticalCode(Kind k) { return k == Kind::Text ? 73 : 74; }
 
 Point Entity::InsertionPoint() const
 {
-    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert, Kind::Point},
+    Access a(*this, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert, Kind::Point},
              "InsertionPoint");
     return rec::point(a.db, m_id, 10);
 }
 
 std::string Entity::TextString() const
 {
-    Access a(m_doc, m_id, kTexts, "TextString");
+    Access a(*this, kTexts, "TextString");
     return rec::text(a.db, m_id, 1);
 }
 
 void Entity::setTextString(const std::string& text)
 {
-    Access a(m_doc, m_id, kTexts, "TextString");
+    Access a(*this, kTexts, "TextString");
     rec::setText(a.db, m_id, 1, text);
 }
 
 double Entity::Height() const
 {
-    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Viewport}, "Height");
+    Access a(*this, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Viewport}, "Height");
     return rec::real(a.db, m_id, a.kind == Kind::Viewport ? 41 : 40, 0.0);
 }
 
 void Entity::setHeight(double h)
 {
-    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Viewport}, "Height");
+    Access a(*this, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Viewport}, "Height");
     if (!(h > 0))
         throw Error(kInvalidArgument, "Invalid height");
     rec::setReal(a.db, m_id, a.kind == Kind::Viewport ? 41 : 40, h);
@@ -87,26 +82,26 @@ void Entity::setHeight(double h)
 
 double Entity::Rotation() const
 {
-    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert}, "Rotation");
+    Access a(*this, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert}, "Rotation");
     return rec::real(a.db, m_id, 50, 0.0) / kDegPerRad;
 }
 
 void Entity::setRotation(double radians)
 {
-    Access a(m_doc, m_id, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert}, "Rotation");
+    Access a(*this, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert}, "Rotation");
     rec::setReal(a.db, m_id, 50, radians * kDegPerRad);
 }
 
 std::string Entity::StyleName() const
 {
-    Access a(m_doc, m_id, kTexts, "StyleName");
+    Access a(*this, kTexts, "StyleName");
     const auto r = rec::raw(a.db, m_id, 7);
     return r ? a.db.codec->decode(*r) : std::string("Standard");
 }
 
 void Entity::setStyleName(const std::string& style)
 {
-    Access a(m_doc, m_id, kTexts, "StyleName");
+    Access a(*this, kTexts, "StyleName");
     if (a.db.tableEntry("STYLE", style) == 0)
         throw Error(kKeyNotFound, "Key not found: text style " + style);
     rec::setText(a.db, m_id, 7, style);
@@ -114,7 +109,7 @@ void Entity::setStyleName(const std::string& style)
 
 std::int32_t Entity::Alignment() const
 {
-    Access a(m_doc, m_id, kTexts, "Alignment");
+    Access a(*this, kTexts, "Alignment");
     const auto h = rec::integer(a.db, m_id, 72, 0);
     const auto v = rec::integer(a.db, m_id, verticalCode(a.kind), 0, verticalWhere(a.kind));
     if (v == 0 || h > 2)
@@ -125,7 +120,7 @@ std::int32_t Entity::Alignment() const
 
 void Entity::setAlignment(std::int32_t alignment)
 {
-    Access a(m_doc, m_id, kTexts, "Alignment");
+    Access a(*this, kTexts, "Alignment");
     if (alignment < 0 || alignment > 14)
         throw Error(kInvalidArgument, "Invalid alignment " + std::to_string(alignment));
     std::int32_t h = alignment;
@@ -142,7 +137,7 @@ void Entity::setAlignment(std::int32_t alignment)
 
 Point Entity::TextAlignmentPoint() const
 {
-    Access a(m_doc, m_id, kTexts, "TextAlignmentPoint");
+    Access a(*this, kTexts, "TextAlignmentPoint");
     if (!rec::raw(a.db, m_id, 11))
         return rec::point(a.db, m_id, 10);
     return rec::point(a.db, m_id, 11);
@@ -150,19 +145,19 @@ Point Entity::TextAlignmentPoint() const
 
 void Entity::setTextAlignmentPoint(const Point& p)
 {
-    Access a(m_doc, m_id, kTexts, "TextAlignmentPoint");
+    Access a(*this, kTexts, "TextAlignmentPoint");
     rec::setPoint(a.db, m_id, 11, p);
 }
 
 std::string Entity::TagString() const
 {
-    Access a(m_doc, m_id, {Kind::Attrib, Kind::Attdef}, "TagString");
+    Access a(*this, {Kind::Attrib, Kind::Attdef}, "TagString");
     return rec::text(a.db, m_id, 2);
 }
 
 void Entity::setTagString(const std::string& tag)
 {
-    Access a(m_doc, m_id, {Kind::Attrib, Kind::Attdef}, "TagString");
+    Access a(*this, {Kind::Attrib, Kind::Attdef}, "TagString");
     if (tag.empty() || tag.find(' ') != std::string::npos)
         throw Error(kInvalidArgument, "Invalid attribute tag \"" + tag + "\"");
     rec::setText(a.db, m_id, 2, a.kind == Kind::Attdef ? upper(tag) : tag);
@@ -170,13 +165,13 @@ void Entity::setTagString(const std::string& tag)
 
 std::string Entity::PromptString() const
 {
-    Access a(m_doc, m_id, {Kind::Attdef}, "PromptString");
+    Access a(*this, {Kind::Attdef}, "PromptString");
     return rec::text(a.db, m_id, 3);
 }
 
 std::int32_t Entity::Mode() const
 {
-    Access a(m_doc, m_id, {Kind::Attrib, Kind::Attdef}, "Mode");
+    Access a(*this, {Kind::Attrib, Kind::Attdef}, "Mode");
     const char* marker = a.kind == Kind::Attrib ? "AcDbAttribute" : "AcDbAttributeDefinition";
     return static_cast<std::int32_t>(rec::integer(a.db, m_id, 70, 0, {marker, 1}));
 }

@@ -12,6 +12,7 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/xdata.h"
+#include "support/cad_error.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,9 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     doc.Layers().Add("ROUND-TEXTS-3");
     const cad::Database& db = doc.db();
     const std::size_t room = db.madeTags.size();
+    const std::size_t records = db.recs.size();
+    const Entity oldAttribute = replaced.inserts[7].GetAttributes().at(0);
+    const std::uint64_t oldHandle = db.recs[oldAttribute.id()].handle;
     for (Entity& e : replaced.texts)
         e.Erase();
     for (Entity& e : replaced.lines)
@@ -105,6 +109,22 @@ TEST(ErasedRecords, WhatAnErasedEntityHeldGoesToTheNextAndNoOtherValueChanges)
     // of round 1 or of the definition shows it.
     const Round after(doc, 3, kItems);
     EXPECT_EQ(db.madeTags.size(), room) << "the erased entities' places are taken again";
+    // The attributes (and SEQENDs) take the records of the erased ones: a
+    // command replacing its blocks adds records for the blocks alone.
+    EXPECT_EQ(db.recs.size(), records + 3 * kItems);
+    // A handle kept to an erased attribute still finds it erased once a new
+    // attribute holds its place, and its DXF handle names nothing.
+    EXPECT_TRUE(oldAttribute.erased());
+    EXPECT_EQ(testsupport::errorOf([&] { (void)oldAttribute.TextString(); }), cad::kObjectErased);
+    EXPECT_EQ(db.byHandleOf(oldHandle), 0u);
+    bool placeTaken = false;
+    for (const Entity& ins : after.inserts) {
+        const Entity a = ins.GetAttributes().at(0);
+        placeTaken = placeTaken || a.id() == oldAttribute.id();
+        EXPECT_FALSE(a == oldAttribute);
+        EXPECT_EQ(db.byHandleOf(db.recs[a.id()].handle), a.id());
+    }
+    EXPECT_TRUE(placeTaken);
     EXPECT_EQ(doc.ModelSpace().Count(), 2 * 3 * kItems);
     kept.expectIn(doc);
     after.expectIn(doc);
