@@ -60,10 +60,13 @@ void XRecord::SetXRecordData(const XData& items)
     std::size_t to = from;
     while (to < cur.size() && cur[to].code != 1001)
         ++to;
+    const std::vector<dxf::Tag> replaced(cur.begin() + static_cast<std::ptrdiff_t>(from),
+                                         cur.begin() + static_cast<std::ptrdiff_t>(to));
     auto& t = db.edit(m_rec);
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(from),
             t.begin() + static_cast<std::ptrdiff_t>(to));
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(from), data.begin(), data.end());
+    db.giveBack(replaced);
 }
 
 std::string Dictionary::Name() const

@@ -7,6 +7,7 @@
 #include "platform/cad/symbol_tables.h"
 #include "platform/cad/xdata_tags.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -156,9 +157,9 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
     auto push = [&](int c, std::string_view v) {
         const std::size_t at = out.size();
         if (at < was.size() && was[at].code == c && was[at].value() == v)
-            out.push_back(dxf::Tag{was[at].value(), c});
+            out.push_back(was[at]);
         else
-            out.push_back(dxf::Tag{db.store(v), c});
+            out.push_back(db.storedTag(c, v));
     };
     auto mismatch = [&]() {
         return Error(kTypeMismatch,
@@ -299,12 +300,19 @@ void Entity::SetXData(const XData& items)
     }
     const auto cur = db.tags(m_id);
     std::vector<std::vector<dxf::Tag>> newTags;
+    std::vector<std::string> named;
     for (const auto& g : groups) {
         const std::string name = registerApp(db, g[0].text());
-        const std::span<const dxf::Tag> was = groupTags(db, cur, name);
+        // An application named twice keeps the old tags for its first group
+        // only: each stored text has one tag that owns it.
+        const bool again = std::find(named.begin(), named.end(), name) != named.end();
+        named.push_back(name);
+        const std::span<const dxf::Tag> was = again ? std::span<const dxf::Tag>{}
+                                                    : groupTags(db, cur, name);
         const std::string stored = db.codec->encode(name);
-        std::vector<dxf::Tag> tg{dxf::Tag{
-            !was.empty() && was[0].value() == stored ? was[0].value() : db.store(stored), 1001}};
+        std::vector<dxf::Tag> tg{!was.empty() && was[0].value() == stored
+                                     ? was[0]
+                                     : db.storedTag(1001, stored)};
         for (std::size_t k = 1; k < g.size(); ++k)
             appendItemTags(db, g[k], tg, was);
         newTags.push_back(std::move(tg));
@@ -341,9 +349,39 @@ void Entity::SetXData(const XData& items)
     std::size_t total = 0;
     for (std::size_t i = dataEnd(t); i < t.size(); ++i)
         total += t[i].value().size() + 2;
-    if (total > kMaxXBytes)
+    // The texts stored for the tags that do not stay (the values replaced,
+    // or the new ones when the data is refused) go back to the drawing's
+    // store, for the next values.
+    const auto gone = [&](std::span<const dxf::Tag> staying) {
+        std::vector<const char*> kept;
+        for (const dxf::Tag& tag : staying)
+            if (tag.ownText)
+                kept.push_back(tag.text);
+        std::sort(kept.begin(), kept.end());
+        std::vector<dxf::Tag> out;
+        const auto add = [&](std::span<const dxf::Tag> tags) {
+            for (const dxf::Tag& tag : tags)
+                if (tag.ownText && !std::binary_search(kept.begin(), kept.end(), tag.text))
+                    out.push_back(tag);
+        };
+        add(cur);
+        for (const auto& g : newTags)
+            add(g);
+        // A text kept by a new group dropped again shows twice.
+        std::sort(out.begin(), out.end(),
+                  [](const dxf::Tag& a, const dxf::Tag& b) { return a.text < b.text; });
+        out.erase(std::unique(out.begin(), out.end(),
+                              [](const dxf::Tag& a, const dxf::Tag& b) { return a.text == b.text; }),
+                  out.end());
+        return out;
+    };
+    if (total > kMaxXBytes) {
+        db.giveBack(gone(cur));
         throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
+    }
+    const std::vector<dxf::Tag> replaced = gone(t);
     db.setTags(m_id, std::move(t));
+    db.giveBack(replaced);
 }
 
 } // namespace cad

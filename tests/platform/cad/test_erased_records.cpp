@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,72 @@ TEST(ErasedRecords, ACommandRunThreeTimesLeavesItsFirstRunsDrawingInTheRoomOfThe
         EXPECT_EQ(db.madeTags.size(), second) << c.name;
         EXPECT_EQ(d.saved("third.dxf").entries, drawn.entries) << c.name;
     }
+}
+
+// Commands write every line's data anew ("Set Data" the line data and the
+// as-built data of each line, "Draw Plan" the three groups of each line it
+// draws). The values a write replaced stayed in the drawing's store of
+// texts, about 340 bytes a line each run; they now go to the next values.
+// Writing a group twice in one call, or data too long for a line, leaves
+// every value of every line as written.
+TEST(ErasedRecords, ExtendedDataWrittenAgainTakesTheRoomOfTheValuesItReplaces)
+{
+    cadtest::Host host;
+    cad::Document& doc = host.doc;
+    cad::Block ms = doc.ModelSpace();
+    constexpr int kLines = 3000;
+    // Items as code and text: what the reader hands back.
+    const auto shown = [](const std::optional<cad::XData>& items) {
+        std::vector<std::string> out;
+        for (const cad::XItem& it : items.value_or(cad::XData{}))
+            out.push_back(std::to_string(it.code) + " " + it.text());
+        return out;
+    };
+    const auto data = [](int k, int round) {
+        cad::XData g{cad::xText(1001, "SEWER"),
+                     cad::xText(1000, "line " + std::to_string(k) + " round " +
+                                          std::to_string(round))};
+        for (int item = 0; item < 8; ++item)
+            g.push_back(cad::xReal(1040, 123456.0 + k * 1000.0 + round + item * 0.125));
+        return g;
+    };
+    std::vector<Entity> lines;
+    for (int k = 0; k < kLines; ++k) {
+        lines.push_back(ms.AddLine({k + 0.5, 0, 0}, {k + 0.5, 10, 0}));
+        lines.back().SetXData(data(k, 0));
+    }
+    Entity keptLine = ms.AddLine({-1, 0, 0}, {-1, 10, 0});
+    keptLine.SetXData(data(-1, 0));
+    const cad::Database& db = doc.db();
+    std::size_t room = 0;
+    for (int round = 1; round <= 4; ++round) {
+        for (int k = 0; k < kLines; ++k)
+            lines[static_cast<std::size_t>(k)].SetXData(data(k, round));
+        if (round == 1)
+            room = db.pool.blocks();
+    }
+    EXPECT_EQ(db.pool.blocks(), room) << "the values replaced give their room to the new ones";
+
+    cad::XData twice = data(7, 5);
+    const cad::XData second = data(7, 6);
+    twice.insert(twice.end(), second.begin(), second.end());
+    lines[7].SetXData(twice);
+    cad::XData tooLong{cad::xText(1001, "SEWER")};
+    for (int item = 0; item < 2000; ++item)
+        tooLong.push_back(cad::xReal(1040, item + 0.123456789));
+    EXPECT_EQ(testsupport::errorOf([&] { lines[8].SetXData(tooLong); }), cad::kInvalidArgument);
+    for (int k = 0; k < kLines; ++k)
+        lines[static_cast<std::size_t>(k)].SetXData(data(k, k == 7 ? 6 : 4));
+
+    cad::Application other;
+    cad::Document& back = cadtest::saveAndReopen(doc, other);
+    std::vector<Entity> all = back.allEntities();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kLines + 1));
+    for (int k = 0; k < kLines; ++k)
+        EXPECT_EQ(shown(all[static_cast<std::size_t>(k)].GetXData("SEWER")),
+                  shown(data(k, k == 7 ? 6 : 4)))
+            << k;
+    EXPECT_EQ(shown(all.back().GetXData("SEWER")), shown(data(-1, 0)));
 }
 
 } // namespace

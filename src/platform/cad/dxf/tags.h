@@ -138,6 +138,9 @@ public:
     static bool ownCopy(std::size_t size) { return size > kShort; }
     // Takes back a text `store` copied for its caller alone, for reuse.
     void giveBack(std::string_view text);
+    // The blocks of texts taken so far: the pool grows only when no text
+    // given back fits.
+    std::size_t blocks() const { return m_blocks.size(); }
 
 private:
     std::string_view copy(std::string_view text);
