@@ -47,7 +47,7 @@ std::string_view Database::bytes(dxf::TagRange range) const
         return {};
     auto endOf = [&](std::uint32_t k) {
         const dxf::Tag& t = fileTags[k];
-        return static_cast<std::size_t>(t.value().data() - text.data()) + t.value().size() + t.tail;
+        return static_cast<std::size_t>(t.value().data() - text.data()) + t.value().size() + t.tail();
     };
     const std::size_t from = range.from == 0 ? textStart : endOf(range.from - 1);
     return std::string_view(text).substr(from, endOf(range.to - 1) - from);
@@ -66,7 +66,8 @@ bool changeInFile(Database& db, RecId id, std::span<const dxf::Tag> t)
         return false;
     const std::span<dxf::Tag> now(db.fileTags.data() + r.first, r.count);
     const dxf::Tag& last = now.back();
-    if (t.back().text != last.text || t.back().length != last.length)
+    if (t.back().value().data() != last.value().data()
+        || t.back().value().size() != last.value().size())
         return false;
     for (std::size_t k = 0; k < t.size(); ++k)
         if (t[k].code != now[k].code)
@@ -248,14 +249,14 @@ void Database::giveBackChildren(RecId first, std::uint32_t count)
 dxf::Tag Database::storedTag(int code, std::string_view text)
 {
     dxf::Tag t{pool.store(text), code};
-    t.ownText = dxf::TextPool::ownCopy(text.size());
+    t.setOwnText(dxf::TextPool::ownCopy(text.size()));
     return t;
 }
 
 void Database::giveBack(std::span<const dxf::Tag> gone)
 {
     for (const dxf::Tag& t : gone)
-        if (t.ownText)
+        if (t.ownText())
             pool.giveBack(t.value());
 }
 

@@ -9,7 +9,7 @@ TagArena::TagArena() : m_free(kLongest + 1, kNone) {}
 std::uint32_t TagArena::take(std::uint32_t count)
 {
     if (const std::uint32_t given = m_free[count]; given != kNone) {
-        m_free[count] = at(given)->length;
+        m_free[count] = at(given)->number();
         return given;
     }
     if (count > kMask + 1 - m_used) {
@@ -29,9 +29,7 @@ std::uint32_t TagArena::take(std::uint32_t count)
 
 void TagArena::giveBack(std::uint32_t place, std::uint32_t count)
 {
-    dxf::Tag& first = *at(place);
-    first = dxf::Tag();
-    first.length = m_free[count];
+    *at(place) = dxf::Tag::number(m_free[count]);
     m_free[count] = place;
 }
 

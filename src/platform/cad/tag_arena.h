@@ -23,7 +23,7 @@ public:
     TagArena();
     // A place for `count` tags (1 .. kLongest): the one given back last for
     // that count, else room after the last place given. Throws
-    // std::bad_alloc when the places run out (64 GB of tags).
+    // std::bad_alloc when the places run out (48 GB of tags).
     std::uint32_t take(std::uint32_t count);
     // Gives back the place of `count` tags at `place`; its tags are gone.
     void giveBack(std::uint32_t place, std::uint32_t count);
@@ -40,13 +40,13 @@ public:
     }
 
 private:
-    static constexpr unsigned kShift = 16; // 65,536 tags (1 MB) per block
+    static constexpr unsigned kShift = 16; // 65,536 tags (768 KB) per block
     static constexpr std::uint32_t kMask = (std::uint32_t{1} << kShift) - 1;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     std::vector<std::unique_ptr<dxf::Tag[]>> m_blocks;
     std::uint32_t m_used = kMask + 1; // tags given in the last block
     // Places given back, by count: each holds the next one of its count in
-    // its first tag's length.
+    // its first tag (Tag::number).
     std::vector<std::uint32_t> m_free;
 };
 

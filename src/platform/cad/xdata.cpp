@@ -355,13 +355,14 @@ void Entity::SetXData(const XData& items)
     const auto gone = [&](std::span<const dxf::Tag> staying) {
         std::vector<const char*> kept;
         for (const dxf::Tag& tag : staying)
-            if (tag.ownText)
-                kept.push_back(tag.text);
+            if (tag.ownText())
+                kept.push_back(tag.value().data());
         std::sort(kept.begin(), kept.end());
         std::vector<dxf::Tag> out;
         const auto add = [&](std::span<const dxf::Tag> tags) {
             for (const dxf::Tag& tag : tags)
-                if (tag.ownText && !std::binary_search(kept.begin(), kept.end(), tag.text))
+                if (tag.ownText()
+                    && !std::binary_search(kept.begin(), kept.end(), tag.value().data()))
                     out.push_back(tag);
         };
         add(cur);
@@ -369,9 +370,13 @@ void Entity::SetXData(const XData& items)
             add(g);
         // A text kept by a new group dropped again shows twice.
         std::sort(out.begin(), out.end(),
-                  [](const dxf::Tag& a, const dxf::Tag& b) { return a.text < b.text; });
+                  [](const dxf::Tag& a, const dxf::Tag& b) {
+                      return a.value().data() < b.value().data();
+                  });
         out.erase(std::unique(out.begin(), out.end(),
-                              [](const dxf::Tag& a, const dxf::Tag& b) { return a.text == b.text; }),
+                              [](const dxf::Tag& a, const dxf::Tag& b) {
+                                  return a.value().data() == b.value().data();
+                              }),
                   out.end());
         return out;
     };

@@ -97,6 +97,12 @@ TEST(DxfRefusals, AValueThatDoesNotParseForItsCodeNamesTheLineAndTheCode)
     // line instead of being read as another code.
     const auto big = refusal(write("big.dxf", entitiesFile(lineWith("70000", "1"))));
     EXPECT_NE(big.find("line 9: group code 70000 is out of range"), std::string::npos) << big;
+    // And a value in 24 bits of length: a text of 16 MB in one line is
+    // refused by its line instead of being read cut short.
+    const auto longText = lineWith("999", std::string(std::size_t{1} << 24, 'x'));
+    const auto huge = refusal(write("huge.dxf", entitiesFile(longText)));
+    EXPECT_NE(huge.find("line 10: a value line of 16 MB or more"), std::string::npos)
+        << huge.substr(0, 200);
 }
 
 TEST(DxfRefusals, FieldsWritersLeaveEmptyOrFillFreelyAreTakenAndKept)

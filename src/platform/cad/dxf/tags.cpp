@@ -199,8 +199,8 @@ std::vector<Tag> tokenize(std::string_view text)
             throw ParseError(line, "group code " + std::string(codeText) + " is out of range");
         if (!nextLine(valueLine, eol))
             throw ParseError(line + 1, "the file ends after a group code without its value");
-        if (valueLine.size() > std::numeric_limits<std::uint32_t>::max())
-            throw ParseError(line + 1, "a value line of 4 GB or more");
+        if (valueLine.size() > Tag::kLongestValue)
+            throw ParseError(line + 1, "a value line of 16 MB or more");
         Tag t{valueLine, code, static_cast<std::uint8_t>(eol)};
         if (code == 0) {
             // Type names are read without blanks around them; the blanks
@@ -208,9 +208,9 @@ std::vector<Tag> tokenize(std::string_view text)
             const std::string_view name = trimmed(valueLine);
             const auto after = static_cast<std::size_t>(valueLine.data() + valueLine.size()
                                                         - (name.data() + name.size()));
-            if (after + eol <= 255) {
+            if (after + eol <= Tag::kLongestTail) {
                 t.setValue(name);
-                t.tail = static_cast<std::uint8_t>(after + eol);
+                t.setTail(static_cast<std::uint8_t>(after + eol));
             }
         }
         tags.push_back(t);
@@ -356,6 +356,14 @@ std::string formatHandle(std::uint64_t h)
         if (c >= 'a' && c <= 'f')
             c = static_cast<char>(c - 'a' + 'A');
     return s;
+}
+
+void Tag::refuse(std::string_view v)
+{
+    if (v.size() > kLongestValue)
+        throw std::length_error("a value of " + std::to_string(v.size())
+                                + " bytes, more than a DXF value line holds here");
+    throw std::bad_alloc();
 }
 
 std::string_view TextPool::store(std::string_view text)

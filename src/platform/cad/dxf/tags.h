@@ -17,34 +17,79 @@
 
 namespace cad::dxf {
 
-// Sixteen bytes, since a drawing holds millions: every group code fits 16
-// bits (the tokenizer refuses others) and a value line 32 bits.
-struct Tag {
+// Twelve bytes, since a drawing holds tens of millions: the value's address
+// in 48 bits (what user-space addresses take on the machines the program
+// runs on), its length in 24 bits (the tokenizer refuses longer lines), the
+// group code in 16 bits (it refuses others), the bytes after the value in 7
+// and whether the tag owns its text in 1.
+class Tag {
+public:
+    static constexpr std::size_t kLongestValue = (std::size_t{1} << 24) - 1;
+    static constexpr std::size_t kLongestTail = 127;
+
     Tag() = default;
-    Tag(std::string_view v, int c, std::uint8_t t = 0)
-        : text(v.data()), length(static_cast<std::uint32_t>(v.size())),
-          code(static_cast<std::int16_t>(c)), tail(t)
+    // `v` at most kLongestValue bytes, `t` at most kLongestTail.
+    Tag(std::string_view v, int c, std::uint8_t t = 0) : code(static_cast<std::int16_t>(c))
     {
+        point(v);
+        setTail(t);
     }
     // The value line without its line end (code 0: without blanks around).
-    std::string_view value() const { return {text, length}; }
+    std::string_view value() const
+    {
+        const auto at = (static_cast<std::uintptr_t>(m_high) << 32) | m_low;
+        return {reinterpret_cast<const char*>(at), m_bits & kLengthMask};
+    }
+    // Bytes after the value up to the next line as read (blanks, line end).
+    std::uint8_t tail() const { return static_cast<std::uint8_t>((m_bits >> 24) & 0x7F); }
+    void setTail(std::uint8_t t) { m_bits = (m_bits & ~kTailMask) | (std::uint32_t{t} & 0x7F) << 24; }
+    // The text was copied into the text pool for this tag alone: the pool
+    // takes it back when the tag's record is erased or the value replaced.
+    bool ownText() const { return (m_bits & kOwnBit) != 0; }
+    void setOwnText(bool own) { m_bits = own ? (m_bits | kOwnBit) : (m_bits & ~kOwnBit); }
+    // A tag that stands for a number alone, not a value (the tag arena keeps
+    // its lists of free places in them); its value is never read.
+    static Tag number(std::uint32_t n)
+    {
+        Tag t;
+        t.m_low = n;
+        return t;
+    }
+    std::uint32_t number() const { return m_low; }
     // A value this tag does not own alone (a literal, a shared text).
     void setValue(std::string_view v)
     {
-        text = v.data();
-        length = static_cast<std::uint32_t>(v.size());
-        ownText = false;
+        point(v);
+        setOwnText(false);
     }
 
-    const char* text = nullptr;
-    std::uint32_t length = 0;
+private:
+    static constexpr std::uint32_t kLengthMask = 0xFFFFFF;
+    static constexpr std::uint32_t kTailMask = 0x7F000000;
+    static constexpr std::uint32_t kOwnBit = 0x80000000;
+    // Throws std::length_error for a value longer than kLongestValue,
+    // std::bad_alloc for one at an address beyond 48 bits.
+    [[noreturn]] static void refuse(std::string_view v);
+    void point(std::string_view v)
+    {
+        const auto at = reinterpret_cast<std::uintptr_t>(v.data());
+        if (((at >> 48) | (v.size() >> 24)) != 0) [[unlikely]]
+            refuse(v);
+        m_low = static_cast<std::uint32_t>(at);
+        m_high = static_cast<std::uint16_t>(at >> 32);
+        m_bits = (m_bits & ~kLengthMask) | static_cast<std::uint32_t>(v.size() & kLengthMask);
+    }
+
+    std::uint32_t m_low = 0;
+    std::uint16_t m_high = 0;
+
+public:
     std::int16_t code = 0;
-    std::uint8_t tail = 0; // bytes after the value up to the next line as read (blanks, line end)
-    // The text was copied into the text pool for this tag alone: the pool
-    // takes it back when the tag's record is erased or the value replaced.
-    bool ownText = false;
+
+private:
+    std::uint32_t m_bits = 0;
 };
-static_assert(sizeof(Tag) == 16);
+static_assert(sizeof(Tag) == 12);
 
 // Tags [from, to) of the file; written back as their bytes were read.
 struct TagRange {
