@@ -312,6 +312,9 @@ Entity Block::AddPolyline(const std::vector<double>& xyz)
     Database& db = dbOf(m_doc);
     if (xyz.size() < 6 || xyz.size() % 3 != 0)
         throw Error(kInvalidArgument, "A polyline needs x, y, z of two vertices at least");
+    if (xyz.size() / 3 >= Rec::kMost)
+        throw Error(kInvalidArgument, "A polyline of more than " + std::to_string(Rec::kMost - 1)
+                                          + " vertices");
     if (db.hasHandles())
         db.needHandles(xyz.size() / 3 + 2);
     const auto b = index();

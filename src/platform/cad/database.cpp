@@ -219,7 +219,7 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
             madeHandles.push_back({r.handle, id, 1});
     }
     if (at != 0) {
-        r.generation = static_cast<std::uint16_t>(recs[at].generation + 1);
+        r.generation = (recs[at].generation + 1) & 0xFF;
         recs[at] = r;
     } else {
         recs.push_back(std::move(r));
@@ -393,6 +393,8 @@ std::int64_t Database::blockIndex(std::string_view name)
 
 std::uint32_t Database::addBlock(BlockDef def)
 {
+    if (blocks.size() > Rec::kMost)
+        throw Error(kFileFailed, "The drawing holds as many block definitions as it can");
     const auto b = static_cast<std::uint32_t>(blocks.size());
     const RecId begin = def.begin;
     blocks.push_back(std::move(def));

@@ -52,27 +52,32 @@ enum class TagsIn : std::uint8_t {
 };
 
 struct Rec {
+    // Counts kept in 24 bits: the reader refuses a record of more tags or
+    // children, and the database more block definitions.
+    static constexpr std::uint32_t kMost = (std::uint32_t{1} << 24) - 1;
+
     std::uint32_t first = 0;
-    std::uint32_t count = 0;
+    std::uint32_t count : 24 = 0;
+    TagsIn tagsIn : 2 = TagsIn::File;
+    Role role : 3 = Role::Entity;
+    bool erased : 1 = false;
+    bool transient : 1 = false; // kept in memory only, never written (regions made here)
     std::uint64_t handle = 0;
     RecId parent = 0;     // vertex, attribute, SEQEND: its polyline or insert
     RecId firstChild = 0; // polyline, insert: its vertices or attributes, SEQEND last
-    std::uint32_t childCount = 0;
-    std::uint32_t block = 0;  // entities: index of their container in Database::blocks
+    std::uint32_t childCount : 24 = 0;
+    dxf::Kind kind : 8 = dxf::Kind::Other;
+    std::uint32_t block : 24 = 0; // entities: index of their container in Database::blocks
+    // Counts the records that held this place before, modulo 256 (the
+    // attributes and vertices of an erased entity give their places to
+    // those made later): an entity handle made for an earlier one finds it
+    // erased.
+    std::uint32_t generation : 8 = 0;
     std::uint32_t layer = 0;  // entities: interned layer name
     std::uint32_t serial = 0; // change serial of the last change
-    dxf::Kind kind = dxf::Kind::Other;
-    Role role = Role::Entity;
-    TagsIn tagsIn = TagsIn::File;
-    bool erased = false;
-    bool transient = false; // kept in memory only, never written (regions made here)
-    // Counts the records that held this place before (the attributes and
-    // vertices of an erased entity give their places to those made later):
-    // an entity handle made for an earlier one finds it erased.
-    std::uint16_t generation = 0;
 };
-// Drawings hold millions of records.
-static_assert(sizeof(Rec) == 48);
+// Drawings hold tens of millions of records.
+static_assert(sizeof(Rec) == 40);
 
 // A block definition, model space or a layout's paper space.
 struct BlockDef {

@@ -179,7 +179,7 @@ private:
     friend class Block;
     cad::Document* m_doc = nullptr;
     std::uint32_t m_id = 0;
-    std::uint16_t m_generation = 0; // of the record when this handle was made
+    std::uint8_t m_generation = 0; // of the record when this handle was made
 };
 
 } // namespace cad

@@ -45,6 +45,9 @@ struct Cursor {
 
 RecId makeRecord(Database& db, std::size_t first, std::size_t end, Role role)
 {
+    if (end - first > Rec::kMost)
+        throw ParseError(tagLine(first), "a record of more than " + std::to_string(Rec::kMost)
+                                             + " tags");
     Rec r;
     r.first = static_cast<std::uint32_t>(first);
     r.count = static_cast<std::uint32_t>(end - first);
@@ -112,7 +115,9 @@ void readEntity(Cursor& c, std::uint32_t b, bool entitiesSection, std::vector<Re
             db.internLayer(li == kNoTag ? std::string("0") : db.codec->decode(vt[li].value()));
         if (first == 0)
             first = v;
-        ++n;
+        if (++n == Rec::kMost)
+            c.fail("an entity of more than " + std::to_string(Rec::kMost - 1) + " "
+                   + std::string(child) + " records");
     }
     if (c.isZero("SEQEND") && (kind == Kind::Polyline || attribsFollow || n > 0)) {
         const std::size_t e = c.recordEnd(c.i);
