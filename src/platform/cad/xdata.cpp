@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace cad {
 
@@ -256,9 +257,7 @@ std::string registerApp(Database& db, const std::string& app)
 
 std::optional<XData> Entity::GetXData(const std::string& app) const
 {
-    Database& db = Document().db();
-    if (erased())
-        throw Error(kObjectErased, "Object was erased");
+    Database& db = live();
     const auto t = db.tags(m_id);
     std::size_t i = 1;
     while (i < t.size() && t[i].code != 1001)
@@ -281,9 +280,7 @@ std::optional<XData> Entity::GetXData(const std::string& app) const
 
 void Entity::SetXData(const XData& items)
 {
-    Database& db = Document().db();
-    if (erased())
-        throw Error(kObjectErased, "Object was erased");
+    Database& db = live();
     if (items.empty() || items[0].code != 1001)
         throw Error(kInvalidArgument, "Extended data must begin with an application name (1001)");
     // Split into groups, check each before anything changes.
@@ -353,31 +350,27 @@ void Entity::SetXData(const XData& items)
     // or the new ones when the data is refused) go back to the drawing's
     // store, for the next values.
     const auto gone = [&](std::span<const dxf::Tag> staying) {
-        std::vector<const char*> kept;
-        for (const dxf::Tag& tag : staying)
-            if (tag.ownText())
-                kept.push_back(tag.value().data());
-        std::sort(kept.begin(), kept.end());
-        std::vector<dxf::Tag> out;
-        const auto add = [&](std::span<const dxf::Tag> tags) {
-            for (const dxf::Tag& tag : tags)
-                if (tag.ownText()
-                    && !std::binary_search(kept.begin(), kept.end(), tag.value().data()))
-                    out.push_back(tag);
+        std::vector<dxf::Tag> own;
+        const auto take = [&own](std::span<const dxf::Tag> tags) {
+            std::copy_if(tags.begin(), tags.end(), std::back_inserter(own),
+                         [](const dxf::Tag& tag) { return tag.ownText(); });
         };
-        add(cur);
+        take(cur);
         for (const auto& g : newTags)
-            add(g);
+            take(g);
+        const auto before = [](const dxf::Tag& a, const dxf::Tag& b) {
+            return a.value().data() < b.value().data();
+        };
         // A text kept by a new group dropped again shows twice.
-        std::sort(out.begin(), out.end(),
-                  [](const dxf::Tag& a, const dxf::Tag& b) {
-                      return a.value().data() < b.value().data();
-                  });
-        out.erase(std::unique(out.begin(), out.end(),
-                              [](const dxf::Tag& a, const dxf::Tag& b) {
-                                  return a.value().data() == b.value().data();
-                              }),
-                  out.end());
+        std::sort(own.begin(), own.end(), before);
+        own.erase(std::unique(own.begin(), own.end(),
+                              [&](const auto& a, const auto& b) { return !before(a, b); }),
+                  own.end());
+        std::vector<dxf::Tag> stays(staying.begin(), staying.end());
+        std::sort(stays.begin(), stays.end(), before);
+        std::vector<dxf::Tag> out;
+        std::set_difference(own.begin(), own.end(), stays.begin(), stays.end(),
+                            std::back_inserter(out), before);
         return out;
     };
     if (total > kMaxXBytes) {
