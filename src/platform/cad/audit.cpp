@@ -60,7 +60,7 @@ void checkHandles(const Database& db, Collector& c)
         const Rec& r = db.recs[id];
         if (r.tagsIn != TagsIn::File && r.tagsIn != TagsIn::FileChanged && r.handle == 0 && !r.erased && !r.transient
             && r.role != Role::Class && !(r12 && r.role == Role::TableHead))
-            c.add(Severity::Error, "record " + std::string(db.tags(id)[0].value()),
+            c.add(Severity::Error, "record " + std::string(db.tags(id, 1)[0].value()),
                   std::string(kMissing));
     }
 }

@@ -28,17 +28,19 @@ std::uint32_t ownPlace(Database& db)
 
 Database::Database() : codec(std::make_unique<dxf::TextCodec>(false, "ANSI_1252")) {}
 
-std::span<const dxf::Tag> Database::tags(RecId id) const
+TagList Database::tags(RecId id, std::size_t most) const
 {
     const Rec& r = recs[id];
     switch (r.tagsIn) {
     case TagsIn::File:
     case TagsIn::FileChanged:
-        return std::span<const dxf::Tag>(fileTags.data() + r.first, r.count);
-    case TagsIn::Arena: return std::span<const dxf::Tag>(madeTags.at(r.first), r.count);
+        return TagList(
+            std::span<const dxf::Tag>(fileTags.data() + r.first, std::min<std::size_t>(r.count, most)));
+    case TagsIn::Arena: return TagList(madeTags, r.first, most);
     case TagsIn::OwnList: break;
     }
-    return ownTags[r.first];
+    return TagList(std::span<const dxf::Tag>(ownTags[r.first]).first(
+        std::min(ownTags[r.first].size(), most)));
 }
 
 std::string_view Database::bytes(dxf::TagRange range) const
@@ -77,31 +79,38 @@ bool changeInFile(Database& db, RecId id, std::span<const dxf::Tag> t)
     return true;
 }
 
-// Writes `t` over a record's place in the arena, or into another place of
-// its size (the old one given back); false, nothing done, for a record
-// elsewhere or a list the arena does not keep.
+// Packs `t` into the arena for a record packed there, in its place when it
+// fits (a colour or a rotation set on a record just made), else in another,
+// the old one given back; false, nothing done, for a record elsewhere or a
+// list the arena does not keep. The texts `t` held alone go back to the pool: the arena
+// keeps its own.
 bool changeInArena(Database& db, RecId id, std::span<const dxf::Tag> t)
 {
     Rec& r = db.recs[id];
-    if (r.tagsIn != TagsIn::Arena || t.empty() || t.size() > TagArena::kLongest)
+    if (r.tagsIn != TagsIn::Arena || t.empty())
         return false;
-    if (t.size() != r.count) {
-        const std::uint32_t place = db.madeTags.take(static_cast<std::uint32_t>(t.size()));
-        db.madeTags.giveBack(r.first, r.count);
-        r.first = place;
-        r.count = static_cast<std::uint32_t>(t.size());
-    }
-    std::copy(t.begin(), t.end(), db.madeTags.at(r.first));
+    const auto place = db.madeTags.pack(t, {r.first, r.count});
+    if (!place)
+        return false;
+    r.first = place->at;
+    r.count = place->size;
+    db.giveBack(t);
     return true;
 }
 
-// Gives a record `t` as its list of its own, its place in the arena given back.
+// Gives a record `t` as its list of its own, its place in the arena given
+// back. Values of a packed record's tags lie in that place or in its list
+// unpacked: they are stored again first.
 void ownList(Database& db, RecId id, std::vector<dxf::Tag> t)
 {
     Rec& r = db.recs[id];
     if (r.tagsIn != TagsIn::OwnList) {
-        if (r.tagsIn == TagsIn::Arena)
-            db.madeTags.giveBack(r.first, r.count);
+        if (r.tagsIn == TagsIn::Arena) {
+            for (dxf::Tag& x : t)
+                if (!x.ownText())
+                    x = db.storedTag(x.code, x.value());
+            db.madeTags.giveBack({r.first, r.count});
+        }
         r.first = ownPlace(db);
         r.count = 0;
         r.tagsIn = TagsIn::OwnList;
@@ -155,11 +164,10 @@ void Database::erase(RecId id)
     r.erased = true;
     switch (r.tagsIn) {
     case TagsIn::File: return;
-    case TagsIn::FileChanged: giveBack(tags(id)); return;
-    case TagsIn::Arena:
-        giveBack(tags(id));
-        madeTags.giveBack(r.first, r.count);
-        break;
+    case TagsIn::FileChanged:
+        giveBack(std::span<const dxf::Tag>(fileTags.data() + r.first, r.count));
+        return;
+    case TagsIn::Arena: madeTags.giveBack({r.first, r.count}); break;
     case TagsIn::OwnList:
         if (r.first == 0)
             return;
@@ -183,32 +191,26 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
     if (withHandle)
         r.handle = newHandle();
     // The handle goes right after the type tag (code 105 in DIMSTYLE).
-    const bool handleTag = withHandle && !t.empty();
-    const std::size_t count = t.size() + (handleTag ? 1 : 0);
-    dxf::Tag* to = nullptr;
-    if (count != 0 && count <= TagArena::kLongest) {
+    const std::string handleText = withHandle ? dxf::formatHandle(r.handle) : std::string();
+    if (withHandle && !t.empty())
+        t.insert(t.begin() + 1, dxf::Tag{handleText, 5});
+    const auto place = t.empty() ? std::nullopt : madeTags.pack(t);
+    if (place) {
         r.tagsIn = TagsIn::Arena;
-        r.count = static_cast<std::uint32_t>(count);
-        r.first = madeTags.take(r.count);
-        to = madeTags.at(r.first);
+        r.first = place->at;
+        r.count = place->size;
+        giveBack(t);
+        t.clear();
     } else {
+        if (withHandle && !t.empty())
+            t[1] = storedTag(5, handleText);
         r.tagsIn = TagsIn::OwnList;
         r.first = ownPlace(*this);
-        std::vector<dxf::Tag>& own = ownTags[r.first];
-        own.resize(count);
-        to = own.data();
-    }
-    if (count != 0) {
-        to[0] = t[0];
-        std::size_t next = 1;
-        if (handleTag)
-            to[next++] = storedTag(5, dxf::formatHandle(r.handle));
-        std::copy(t.begin() + 1, t.end(), to + next);
-    }
-    if (t.capacity() > spareTags.capacity()) {
+        ownTags[r.first] = std::vector<dxf::Tag>(t.begin(), t.end());
         t.clear();
-        spareTags = std::move(t);
     }
+    if (t.capacity() > spareTags.capacity())
+        spareTags = std::move(t);
     const auto id = at != 0 ? at : static_cast<RecId>(recs.size());
     if (r.handle != 0) {
         HandleRun* last = madeHandles.empty() ? nullptr : &madeHandles.back();
@@ -248,8 +250,8 @@ void Database::giveBackChildren(RecId first, std::uint32_t count)
 
 dxf::Tag Database::storedTag(int code, std::string_view text)
 {
-    dxf::Tag t{pool.store(text), code};
-    t.setOwnText(dxf::TextPool::ownCopy(text.size()));
+    dxf::Tag t{pool.own(text), code};
+    t.setOwnText(true);
     return t;
 }
 

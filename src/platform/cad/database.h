@@ -47,7 +47,7 @@ enum class TagsIn : std::uint8_t {
     // that the bytes read after the record are still found): written from
     // its tags.
     FileChanged,
-    Arena,  // Database::madeTags [first, first + count), as made
+    Arena,  // Database::madeTags at `first`, packed in `count` units
     OwnList // the list Database::ownTags[first]: changed, or too long for the arena
 };
 
@@ -165,7 +165,8 @@ struct Database {
     dxf::TextPool pool;             // texts of values the program wrote
     std::unique_ptr<dxf::TextCodec> codec;
     RecStore recs;
-    // The tags of records made by the program and not changed since.
+    // The tags of records made by the program, packed (changed ones too:
+    // setting a property of a record just made keeps it packed).
     TagArena madeTags;
     // The tag lists of records changed, and of those made with more tags
     // than the arena keeps (Rec::first); list 0 stays empty, the list of
@@ -222,8 +223,9 @@ struct Database {
     std::uint32_t entryIndexSerial = 0;
     std::uint32_t blockIndexSerial = 0;
 
-    // Tags of a record.
-    std::span<const dxf::Tag> tags(RecId id) const;
+    // Tags of a record: all, or the first `most` (the type alone: 1).
+    TagList tags(RecId id, std::size_t most = kAllTags) const;
+    static constexpr std::size_t kAllTags = static_cast<std::size_t>(-1);
     // Tags of a record for changing: the record gets a list of its own (its
     // place in the arena given back) and is changed.
     std::vector<dxf::Tag>& edit(RecId id);

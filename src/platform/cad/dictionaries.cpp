@@ -55,14 +55,13 @@ void XRecord::SetXRecordData(const XData& items)
             throw Error(kInvalidArgument, "Record data text longer than 2049 characters");
         appendItemTags(db, it, data);
     }
-    const auto cur = db.tags(m_rec);
-    const std::size_t from = xrecordDataStart(cur);
-    std::size_t to = from;
-    while (to < cur.size() && cur[to].code != 1001)
-        ++to;
-    const std::vector<dxf::Tag> replaced(cur.begin() + static_cast<std::ptrdiff_t>(from),
-                                         cur.begin() + static_cast<std::ptrdiff_t>(to));
     auto& t = db.edit(m_rec);
+    const std::size_t from = xrecordDataStart(t);
+    std::size_t to = from;
+    while (to < t.size() && t[to].code != 1001)
+        ++to;
+    const std::vector<dxf::Tag> replaced(t.begin() + static_cast<std::ptrdiff_t>(from),
+                                         t.begin() + static_cast<std::ptrdiff_t>(to));
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(from),
             t.begin() + static_cast<std::ptrdiff_t>(to));
     t.insert(t.begin() + static_cast<std::ptrdiff_t>(from), data.begin(), data.end());

@@ -69,14 +69,14 @@ std::string Entity::ObjectName() const
         && (rec::integer(a.db, m_id, 70, 0) & 8) != 0)
         return "AcDb3dPolyline";
     if (a.kind == Kind::Other)
-        return "AcDb" + std::string(a.db.tags(m_id)[0].value());
+        return "AcDb" + std::string(a.db.tags(m_id, 1)[0].value());
     return std::string(dxf::layoutOf(a.kind).objectName);
 }
 
 std::string Entity::EntityType() const
 {
     EntityAccess a(*this);
-    return std::string(a.db.tags(m_id)[0].value());
+    return std::string(a.db.tags(m_id, 1)[0].value());
 }
 
 std::string Entity::Handle() const

@@ -76,11 +76,13 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
             layer = t.value();
             break;
         }
+    // Named before the tags go: their texts are the arena's once added.
+    const std::uint32_t layerId =
+        db.internLayer(dxf::isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
     const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles(), at);
     Rec& r = db.recs[id];
     r.block = block;
-    r.layer =
-        db.internLayer(dxf::isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
+    r.layer = layerId;
     r.parent = parent;
     if (parent == 0) {
         listEntity(db.blocks[block], id, db);

@@ -126,7 +126,8 @@ geom::Polyline polylineOf(const Database& db, RecId id)
         const RecId v = r.firstChild + k;
         if (db.recs[v].kind != Kind::Vertex || db.recs[v].erased)
             continue;
-        const Codes vc(db.tags(v));
+        const auto vt = db.tags(v);
+        const Codes vc(vt);
         const int vf = vc.flags(70);
         // Frame points of a spline-fit polyline and face records are not on the curve.
         if ((splineFit && (vf & 16) != 0) || ((vf & 128) != 0 && (vf & 64) == 0))
@@ -192,7 +193,8 @@ geom::Box EntityGeometry::box(RecId id)
     const Rec& r = m_db.recs[id];
     if (r.erased || r.kind != Kind::Insert)
         return extentsOf(pieces(id));
-    const Codes c(m_db.tags(id));
+    const auto t = m_db.tags(id);
+    const Codes c(t);
     geom::Placement pl;
     pl.insertion = c.point(10);
     pl.xScale = c.get(41, 1.0);

@@ -14,7 +14,7 @@ RecId rootDictionary(const Database& db)
 
 bool isType(const Database& db, RecId id, std::string_view type)
 {
-    return id != 0 && db.tags(id)[0].value() == type;
+    return id != 0 && db.tags(id, 1)[0].value() == type;
 }
 
 std::vector<DictEntry> dictEntries(Database& db, RecId dict)

@@ -6,44 +6,58 @@ namespace {
 constexpr std::size_t kSpareTags = 1;
 }
 
-std::optional<std::string_view> raw(const Database& db, RecId id, int code, Where w)
+namespace {
+
+// `f(value)` of the first tag of `code`, or `dflt` when there is none: the
+// value is read while the record's tags are at hand.
+template <class T, class F>
+T withValue(const Database& db, RecId id, int code, Where w, T dflt, F&& f)
 {
     const auto t = db.tags(id);
     const auto i = findCode(t, code, w.marker, w.occurrence);
-    if (i == kNoTag)
-        return std::nullopt;
-    return t[i].value();
+    return i == kNoTag ? dflt : f(t[i].value());
+}
+
+} // namespace
+
+std::optional<std::string> raw(const Database& db, RecId id, int code, Where w)
+{
+    return withValue(db, id, code, w, std::optional<std::string>(),
+                     [](std::string_view v) { return std::optional<std::string>(v); });
 }
 
 double real(const Database& db, RecId id, int code, double dflt, Where w)
 {
-    const auto r = raw(db, id, code, w);
-    return r ? dxf::toDouble(*r).value_or(dflt) : dflt;
+    return withValue(db, id, code, w, dflt,
+                     [&](std::string_view v) { return dxf::toDouble(v).value_or(dflt); });
 }
 
 std::int64_t integer(const Database& db, RecId id, int code, std::int64_t dflt, Where w)
 {
-    const auto r = raw(db, id, code, w);
-    return r ? dxf::toInt(*r).value_or(dflt) : dflt;
+    return withValue(db, id, code, w, dflt,
+                     [&](std::string_view v) { return dxf::toInt(v).value_or(dflt); });
 }
 
 Point point(const Database& db, RecId id, int code, Where w)
 {
-    return Point{real(db, id, code, 0.0, w), real(db, id, code + 10, 0.0, w),
-                 real(db, id, code + 20, 0.0, w)};
+    const auto t = db.tags(id);
+    const auto at = [&](int c) {
+        const auto i = findCode(t, c, w.marker, w.occurrence);
+        return i == kNoTag ? 0.0 : dxf::toDouble(t[i].value()).value_or(0.0);
+    };
+    return Point{at(code), at(code + 10), at(code + 20)};
 }
 
 std::string text(Database& db, RecId id, int code, Where w)
 {
-    const auto r = raw(db, id, code, w);
-    return r ? db.codec->decode(*r) : std::string();
+    return withValue(db, id, code, w, std::string(),
+                     [&](std::string_view v) { return db.codec->decode(v); });
 }
 
 void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
 {
-    const auto i = findCode(db.tags(id), code, w.marker, w.occurrence);
     db.change(id, [&](std::vector<dxf::Tag>& t) {
-        if (i != kNoTag) {
+        if (const auto i = findCode(t, code, w.marker, w.occurrence); i != kNoTag) {
             db.replaceValue(t[i], value);
             return;
         }

@@ -17,7 +17,9 @@ struct Where {
     int occurrence = 1;
 };
 
-std::optional<std::string_view> raw(const Database& db, RecId id, int code, Where w = {});
+// The value of the first tag of `code` as written in the file, none when
+// the record has no such tag.
+std::optional<std::string> raw(const Database& db, RecId id, int code, Where w = {});
 double real(const Database& db, RecId id, int code, double dflt, Where w = {});
 std::int64_t integer(const Database& db, RecId id, int code, std::int64_t dflt, Where w = {});
 Point point(const Database& db, RecId id, int code, Where w = {});

@@ -55,7 +55,7 @@ public:
         for (const auto& [kind, other] : m_types) {
             if (r.kind != kind)
                 return false;
-            if (kind == Kind::Other && upper(m_db.tags(id)[0].value()) != other)
+            if (kind == Kind::Other && upper(m_db.tags(id, 1)[0].value()) != other)
                 return false;
         }
         if (!m_names.empty()) {

@@ -1,36 +1,353 @@
 #include "platform/cad/tag_arena.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <new>
 
 namespace cad {
 
-TagArena::TagArena() : m_free(kLongest + 1, kNone) {}
+namespace {
 
-std::uint32_t TagArena::take(std::uint32_t count)
+// The first byte of a packed value says how it is kept:
+//   0x00-0x3F  its text as it is, of that many bytes
+//   0x40-0x7F  digits and number signs, 1-64 of them, two a byte
+//   0x80-0x9F  hexadecimal digits, 1-32 of them, two a byte
+//   0xA0-0xEF  a text kept once, number 0-79
+//   0xF0       a text kept once, its number - 80 following
+//   0xF1-0xF3  as it is, number signs, hexadecimal: the length following
+constexpr unsigned char kRawShort = 0x00;
+constexpr unsigned char kDecimalShort = 0x40;
+constexpr unsigned char kHexShort = 0x80;
+constexpr unsigned char kSharedShort = 0xA0;
+constexpr unsigned char kSharedLong = 0xF0;
+constexpr unsigned char kRawLong = 0xF1;
+constexpr unsigned char kDecimalLong = 0xF2;
+constexpr unsigned char kHexLong = 0xF3;
+constexpr std::size_t kShortRaw = 0x40;
+constexpr std::size_t kShortDecimal = 0x40;
+constexpr std::size_t kShortHex = 0x20;
+constexpr std::uint32_t kShortShared = kSharedLong - kSharedShort;
+
+constexpr char kDecimal[17] = "0123456789.-+eE ";
+constexpr char kHex[17] = "0123456789ABCDEF";
+
+using Digits = std::array<std::int8_t, 256>;
+
+constexpr Digits digitsOf(const char (&alphabet)[17])
 {
-    if (const std::uint32_t given = m_free[count]; given != kNone) {
-        m_free[count] = at(given)->number();
-        return given;
+    Digits d{};
+    for (auto& x : d)
+        x = -1;
+    for (int k = 0; k < 16; ++k)
+        d[static_cast<unsigned char>(alphabet[k])] = static_cast<std::int8_t>(k);
+    return d;
+}
+constexpr Digits kDecimalDigits = digitsOf(kDecimal);
+constexpr Digits kHexDigits = digitsOf(kHex);
+
+// Which alphabets a character belongs to: bit 0 number signs, bit 1
+// hexadecimal digits.
+constexpr std::array<unsigned char, 256> kAlphabets = [] {
+    std::array<unsigned char, 256> a{};
+    for (std::size_t c = 0; c < 256; ++c)
+        a[c] = static_cast<unsigned char>((kDecimalDigits[c] >= 0 ? 1 : 0)
+                                          | (kHexDigits[c] >= 0 ? 2 : 0));
+    return a;
+}();
+
+// How a value is kept: 1 two number signs a byte, 2 two hexadecimal digits
+// a byte, 0 as it is.
+unsigned char formOf(std::string_view v)
+{
+    unsigned char all = v.empty() ? 0 : 3;
+    for (const char c : v)
+        all &= kAlphabets[static_cast<unsigned char>(c)];
+    return (all & 1) != 0 ? 1 : all;
+}
+
+// The two characters of each packed byte, per alphabet.
+using Pairs = std::array<std::array<char, 2>, 256>;
+constexpr Pairs pairsOf(const char (&alphabet)[17])
+{
+    Pairs p{};
+    for (std::size_t b = 0; b < 256; ++b)
+        p[b] = {alphabet[b >> 4], alphabet[b & 0x0F]};
+    return p;
+}
+constexpr Pairs kDecimalPairs = pairsOf(kDecimal);
+constexpr Pairs kHexPairs = pairsOf(kHex);
+
+unsigned char* putNumber(unsigned char* out, std::size_t n)
+{
+    while (n >= 0x80) {
+        *out++ = static_cast<unsigned char>(n | 0x80);
+        n >>= 7;
     }
-    if (count > kMask + 1 - m_used) {
-        // The rest of the last block waits for a record of its count.
-        if (m_used <= kMask)
-            giveBack(static_cast<std::uint32_t>(((m_blocks.size() - 1) << kShift) | m_used),
-                     kMask + 1 - m_used);
+    *out++ = static_cast<unsigned char>(n);
+    return out;
+}
+
+std::size_t getNumber(const unsigned char*& p)
+{
+    std::size_t n = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const unsigned char b = *p++;
+        n |= static_cast<std::size_t>(b & 0x7F) << shift;
+        if (b < 0x80)
+            return n;
+    }
+}
+
+unsigned char* putDigits(unsigned char* out, std::string_view text, const Digits& digits)
+{
+    const auto at = [&](std::size_t k) {
+        return static_cast<unsigned>(digits[static_cast<unsigned char>(text[k])]);
+    };
+    std::size_t k = 0;
+    for (; k + 1 < text.size(); k += 2)
+        *out++ = static_cast<unsigned char>(at(k) << 4 | at(k + 1));
+    if (k < text.size())
+        *out++ = static_cast<unsigned char>(at(k) << 4);
+    return out;
+}
+
+std::string_view getDigits(const unsigned char*& p, std::size_t n, const Pairs& pairs, char*& text)
+{
+    char* const from = text;
+    for (std::size_t k = 0; k < n / 2; ++k) {
+        std::memcpy(text, pairs[*p++].data(), 2);
+        text += 2;
+    }
+    if (n % 2 != 0)
+        *text++ = pairs[*p++][0];
+    return {from, n};
+}
+
+} // namespace
+
+TagArena::TagArena() : m_free(kLongest + 1, kNone), m_seen(std::make_unique<Seen[]>(kSeen)) {}
+
+namespace {
+
+// Places come in sizes of 1-16 units, then eight sizes to each doubling,
+// so that a list given back is taken by the next of about its size (a
+// command run again makes its lists anew, a value a digit longer or
+// shorter here and there), at most an eighth of the place unused.
+std::uint32_t stepOf(std::uint32_t units)
+{
+    return units <= 16 ? 1 : std::uint32_t{1} << (std::bit_width(units) - 4);
+}
+
+std::uint32_t sizeAbove(std::uint32_t units)
+{
+    const std::uint32_t step = stepOf(units);
+    return (units + step - 1) & ~(step - 1);
+}
+
+std::uint32_t sizeBelow(std::uint32_t units) { return units & ~(stepOf(units) - 1); }
+
+} // namespace
+
+TagArena::Place TagArena::take(std::uint32_t units)
+{
+    // A list a digit or two longer than those that gave their places back
+    // takes a place a size or two above rather than new room.
+    const std::uint32_t size = sizeAbove(units);
+    for (std::uint32_t larger = size, tries = 0; tries < kLarger && larger <= kLongest;
+         ++tries, larger = sizeAbove(larger + 1))
+        if (const std::uint32_t given = m_free[larger]; given != kNone) {
+            m_free[larger] = m_blocks[given >> kShift][given & kMask];
+            return {given, larger};
+        }
+    if (size > kMask + 1 - m_used) {
+        // The rest of the last block waits for a list of its size.
+        if (m_used <= kMask) {
+            const auto rest = static_cast<std::uint32_t>(((m_blocks.size() - 1) << kShift) | m_used);
+            const std::uint32_t restSize = sizeBelow(kMask + 1 - m_used);
+            m_blocks[rest >> kShift][rest & kMask] = m_free[restSize];
+            m_free[restSize] = rest;
+        }
         if (m_blocks.size() >= (kNone >> kShift))
             throw std::bad_alloc();
-        m_blocks.push_back(std::make_unique<dxf::Tag[]>(kMask + 1));
+        m_blocks.push_back(std::make_unique<std::uint32_t[]>(kMask + 1));
+        const auto start = reinterpret_cast<std::uintptr_t>(m_blocks.back().get());
+        m_starts.insert(std::upper_bound(m_starts.begin(), m_starts.end(), start), start);
         m_used = 0;
     }
     const auto place = static_cast<std::uint32_t>(((m_blocks.size() - 1) << kShift) | m_used);
-    m_used += count;
+    m_used += size;
+    return {place, size};
+}
+
+bool TagArena::holds(const char* text) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(text);
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), at);
+    return after != m_starts.begin() && at - *(after - 1) < (std::size_t{kMask} + 1) * 4;
+}
+
+std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags)
+{
+    m_lookup.resize(tags.size());
+    for (std::size_t k = 0; k < tags.size(); ++k)
+        m_lookup[k] = static_cast<char16_t>(tags[k].code);
+    if (m_lastShape != kNone
+        && std::u16string_view(m_lookup) == m_shapeCodes[m_lastShape])
+        return m_lastShape;
+    auto it = m_shapeIds.find(std::u16string_view(m_lookup));
+    if (it == m_shapeIds.end()) {
+        const auto id = static_cast<std::uint32_t>(m_shapeCodes.size());
+        it = m_shapeIds.emplace(m_lookup, id).first;
+        m_shapeCodes.push_back(it->first);
+    }
+    m_lastShape = it->second;
+    return it->second;
+}
+
+std::uint32_t TagArena::sharedOf(std::string_view text)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    Seen& seen = m_seen[(at ^ (at >> 12) ^ text.size()) & (kSeen - 1)];
+    // The same address may hold another text by now (a list unpacked on the
+    // stack): the text kept is compared.
+    if (seen.text == text.data() && m_shared[seen.id] == text)
+        return seen.id;
+    std::uint32_t id = kNone;
+    if (const auto it = m_sharedIds.find(text); it != m_sharedIds.end()) {
+        id = it->second;
+    } else if (holds(text.data()) || m_shared.size() >= kMostShared) {
+        // A text kept as it is stays so when its list is packed again.
+        return kNone;
+    } else {
+        if (m_sharedLeft < text.size()) {
+            m_sharedText.push_back(std::make_unique<char[]>(kSharedBlock));
+            m_sharedLeft = kSharedBlock;
+        }
+        char* to = m_sharedText.back().get() + (kSharedBlock - m_sharedLeft);
+        std::memcpy(to, text.data(), text.size());
+        m_sharedLeft -= text.size();
+        id = static_cast<std::uint32_t>(m_shared.size());
+        m_shared.emplace_back(to, text.size());
+        m_sharedIds.emplace(m_shared.back(), id);
+    }
+    seen = {text.data(), id};
+    return id;
+}
+
+void TagArena::encode(std::span<const dxf::Tag> tags)
+{
+    // How each value is kept (formOf), and the room the list may take: a
+    // header and a length for each value, its text at most.
+    m_forms.resize(tags.size());
+    std::size_t chars = 0;
+    std::size_t most = 20;
+    for (std::size_t k = 0; k < tags.size(); ++k) {
+        const auto v = tags[k].value();
+        m_forms[k] = formOf(v);
+        if (m_forms[k] != 0)
+            chars += v.size();
+        most += 6 + v.size();
+    }
+    m_packed.resize(most);
+    unsigned char* out = m_packed.data();
+    out = putNumber(out, shapeOf(tags));
+    out = putNumber(out, chars);
+    for (std::size_t k = 0; k < tags.size(); ++k) {
+        const dxf::Tag& t = tags[k];
+        const auto v = t.value();
+        if (m_forms[k] != 0) {
+            const bool decimal = m_forms[k] == 1;
+            if (v.size() <= (decimal ? kShortDecimal : kShortHex)) {
+                *out++ = static_cast<unsigned char>((decimal ? kDecimalShort : kHexShort) + v.size()
+                                                    - 1);
+            } else {
+                *out++ = decimal ? kDecimalLong : kHexLong;
+                out = putNumber(out, v.size());
+            }
+            out = putDigits(out, v, decimal ? kDecimalDigits : kHexDigits);
+            continue;
+        }
+        if (!t.ownText() && v.size() <= kLongestShared) {
+            if (const std::uint32_t id = sharedOf(v); id != kNone) {
+                if (id < kShortShared) {
+                    *out++ = static_cast<unsigned char>(kSharedShort + id);
+                } else {
+                    *out++ = kSharedLong;
+                    out = putNumber(out, id - kShortShared);
+                }
+                continue;
+            }
+        }
+        if (v.size() < kShortRaw) {
+            *out++ = static_cast<unsigned char>(kRawShort + v.size());
+        } else {
+            *out++ = kRawLong;
+            out = putNumber(out, v.size());
+        }
+        std::memcpy(out, v.data(), v.size());
+        out += v.size();
+    }
+    m_packed.resize(static_cast<std::size_t>(out - m_packed.data()));
+}
+
+std::optional<TagArena::Place> TagArena::pack(std::span<const dxf::Tag> tags, Place now)
+{
+    encode(tags);
+    const auto units = static_cast<std::uint32_t>((m_packed.size() + 3) / 4);
+    if (units > kLongest)
+        return std::nullopt;
+    Place place = now;
+    if (units > now.size) {
+        place = take(units);
+        if (now.size != 0)
+            giveBack(now);
+    }
+    std::memcpy(bytes(place.at), m_packed.data(), m_packed.size());
     return place;
 }
 
-void TagArena::giveBack(std::uint32_t place, std::uint32_t count)
+void TagArena::unpack(std::uint32_t place, TagList& out, std::size_t most) const
 {
-    *at(place) = dxf::Tag::number(m_free[count]);
-    m_free[count] = place;
+    const unsigned char* p = bytes(place);
+    std::u16string_view codes = m_shapeCodes[getNumber(p)];
+    codes = codes.substr(0, most);
+    const std::size_t chars = getNumber(p);
+    const auto room = out.room(codes.size(), chars);
+    char* text = room.text;
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+        const unsigned char h = *p++;
+        std::string_view v;
+        if (h < kDecimalShort) {
+            v = {reinterpret_cast<const char*>(p), std::size_t{h}};
+            p += h;
+        } else if (h < kHexShort) {
+            v = getDigits(p, h - kDecimalShort + 1u, kDecimalPairs, text);
+        } else if (h < kSharedShort) {
+            v = getDigits(p, h - kHexShort + 1u, kHexPairs, text);
+        } else if (h < kSharedLong) {
+            v = m_shared[h - kSharedShort];
+        } else {
+            const std::size_t n = getNumber(p);
+            switch (h) {
+            case kSharedLong: v = m_shared[n + kShortShared]; break;
+            case kRawLong:
+                v = {reinterpret_cast<const char*>(p), n};
+                p += n;
+                break;
+            case kDecimalLong: v = getDigits(p, n, kDecimalPairs, text); break;
+            default: v = getDigits(p, n, kHexPairs, text); break;
+            }
+        }
+        new (&room.tags[k]) dxf::Tag(v, static_cast<std::int16_t>(codes[k]));
+    }
+}
+
+void TagArena::giveBack(Place place)
+{
+    m_blocks[place.at >> kShift][place.at & kMask] = m_free[place.size];
+    m_free[place.size] = place.at;
 }
 
 } // namespace cad

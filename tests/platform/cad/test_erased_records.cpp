@@ -183,10 +183,12 @@ TEST(ErasedRecords, EntitiesChangedRightAfterTheyAreMadeKeepTheirTagsPacked)
 
 // Each command erases the blocks and texts of its earlier run and makes them
 // anew: the runs after the first make theirs in the places the erased ones
-// gave back, and the drawing saved is the one of the first run. "Set Data"
-// also writes the project's carriers, the new ones before the old are
-// erased, and "Draw Plan" draws each line before its old one goes: their
-// second run needs room for one carrier or line once more, the third none.
+// gave back, and the drawing saved is the one of the first run. A place
+// holds a record packed, of about its size: the second run takes new room
+// for the records of sizes its first run did not give back (handles a digit
+// longer, a value changed), the third next to none. "Set Data" also writes
+// the project's carriers, the new ones before the old are erased, and
+// "Draw Plan" draws each line before its old one goes.
 // "Draw Plan" erased the old lines only once all new ones stood, so that
 // every run again needed the room of the whole network once more.
 TEST(ErasedRecords, ACommandRunThreeTimesLeavesItsFirstRunsDrawingInTheRoomOfTheFirst)
@@ -210,11 +212,12 @@ TEST(ErasedRecords, ACommandRunThreeTimesLeavesItsFirstRunsDrawingInTheRoomOfThe
         const std::size_t second = db.madeTags.size();
         d.click(c.control);
         EXPECT_GT(db.recs.size(), records) << c.name << " makes its records again";
+        const std::size_t made = first - before;
         if (c.newBeforeOld)
-            EXPECT_LT(second - first, (first - before) / 10) << c.name;
+            EXPECT_LT(second - first, made / 10) << c.name;
         else
-            EXPECT_EQ(second, first) << c.name;
-        EXPECT_EQ(db.madeTags.size(), second) << c.name;
+            EXPECT_LT(second - first, made / 3) << c.name;
+        EXPECT_LT(db.madeTags.size() - second, made / 50) << c.name;
         EXPECT_EQ(d.saved("third.dxf").entries, drawn.entries) << c.name;
     }
 }

@@ -385,43 +385,57 @@ std::string_view TextPool::store(std::string_view text)
             return std::string_view(at, text.size());
         }
     }
-    const std::string_view stored = copy(text);
+    char* const at = room(text.size());
+    text.copy(at, text.size());
+    const std::string_view stored(at, text.size());
     if (recent != nullptr)
         *recent = Recent{stored.data(), bits, stored.size()};
     return stored;
 }
 
+std::string_view TextPool::own(std::string_view text)
+{
+    const std::size_t size = std::max(text.size(), kShort);
+    char* at = nullptr;
+    if (m_free && size <= kReused && m_free[size] != nullptr) {
+        at = m_free[size];
+        std::memcpy(&m_free[size], at, sizeof(char*));
+    } else {
+        at = room(size);
+    }
+    text.copy(at, text.size());
+    return std::string_view(at, text.size());
+}
+
 void TextPool::giveBack(std::string_view text)
 {
-    if (!ownCopy(text.size()) || text.size() > kReused)
+    const std::size_t size = std::max(text.size(), kShort);
+    if (size > kReused)
         return;
     if (!m_free)
         m_free = std::make_unique<char*[]>(kReused + 1);
     char* at = const_cast<char*>(text.data());
-    std::memcpy(at, &m_free[text.size()], sizeof(char*));
-    m_free[text.size()] = at;
+    std::memcpy(at, &m_free[size], sizeof(char*));
+    m_free[size] = at;
 }
 
-std::string_view TextPool::copy(std::string_view text)
+char* TextPool::room(std::size_t size)
 {
     constexpr std::size_t kBlock = 64 * 1024;
-    if (text.size() > m_left) {
+    if (size > m_left) {
         // A long text gets a block of its own; the current block stays open.
-        if (text.size() > kBlock / 4) {
-            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(text.size() + 1));
-            char* own = m_blocks.back().get();
-            text.copy(own, text.size());
-            return std::string_view(own, text.size());
+        if (size > kBlock / 4) {
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size + 1));
+            return m_blocks.back().get();
         }
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
         m_next = m_blocks.back().get();
         m_left = kBlock;
     }
     char* at = m_next;
-    text.copy(at, text.size());
-    m_next += text.size();
-    m_left -= text.size();
-    return std::string_view(at, text.size());
+    m_next += size;
+    m_left -= size;
+    return at;
 }
 
 } // namespace cad::dxf

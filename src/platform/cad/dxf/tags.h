@@ -172,23 +172,26 @@ std::string formatHandle(std::uint64_t h);
 // other into large blocks, so that storing a value costs no allocation of its
 // own. A short text stored lately is given again instead of a copy (the
 // owner's handle, a zero coordinate, a colour: most entities a command adds
-// repeat them). A longer one is a copy of its own, which the pool takes back
-// when no tag views it any more and gives to the next text of its length (a
-// command run again replaces its texts and blocks by as many of the same
-// lengths).
+// repeat them). A text owned by one tag alone is a copy of its own, which
+// the pool takes back when no tag views it any more and gives to the next
+// text of its length (a command run again replaces its texts and blocks by
+// as many of the same lengths).
 class TextPool {
 public:
+    // A text for any number of holders: never taken back.
     std::string_view store(std::string_view text);
-    // Whether a text of `size` bytes is stored as a copy of its own.
-    static bool ownCopy(std::size_t size) { return size > kShort; }
-    // Takes back a text `store` copied for its caller alone, for reuse.
+    // A copy of `text` for one holder alone (a short one takes kShort
+    // bytes), which `giveBack` takes back.
+    std::string_view own(std::string_view text);
+    // Takes back a text `own` copied, for reuse.
     void giveBack(std::string_view text);
     // The blocks of texts taken so far: the pool grows only when no text
     // given back fits.
     std::size_t blocks() const { return m_blocks.size(); }
 
 private:
-    std::string_view copy(std::string_view text);
+    // Room for `size` bytes after the last text.
+    char* room(std::size_t size);
 
     static constexpr std::size_t kShort = 8;     // a text given back holds its list's next link
     static constexpr std::size_t kReused = 255;  // the longest text given back

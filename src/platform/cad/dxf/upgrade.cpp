@@ -71,7 +71,7 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
         }
     if (old[0].value() == "SEQEND") {
         t.insert(t.end(), old.begin() + static_cast<std::ptrdiff_t>(de), old.end());
-        db.edit(id) = std::move(t);
+        db.setTags(id, std::move(t));
         return;
     }
     std::vector<dxf::Subclass> subs(layout.subclasses.begin(), layout.subclasses.end());
@@ -97,7 +97,7 @@ void upgradeEntity(Database& db, RecId id, std::uint64_t owner, std::int64_t pol
             if (taken[i] == 0 && old[i].code != 5)
                 t.push_back(old[i]);
     t.insert(t.end(), old.begin() + static_cast<std::ptrdiff_t>(de), old.end());
-    db.edit(id) = std::move(t);
+    db.setTags(id, std::move(t));
     if (r.kind == dxf::Kind::Viewport) {
         // R12 keeps a viewport's view in its extended data; R2000 readers
         // want these codes in the record itself.
@@ -154,7 +154,7 @@ void upgradeEntry(Database& db, RecId id, std::uint64_t head, std::string_view m
             continue;
         t.push_back(old[i]);
     }
-    db.edit(id) = std::move(t);
+    db.setTags(id, std::move(t));
 }
 
 RecId makeRecord(Database& db, Role role, std::vector<Tag> tags)
@@ -176,7 +176,7 @@ void rebuildHead(Database& db, Table& table)
                        Tag{db.store(std::to_string(table.entries.size())), 70}};
     if (table.name == "DIMSTYLE")
         t.insert(t.end(), {Tag{"AcDbDimStyleTable", 100}, Tag{"0", 71}});
-    db.edit(table.head) = std::move(t);
+    db.setTags(table.head, std::move(t));
 }
 
 RecId addEntry(Database& db, Table& table, std::string_view type, std::string_view marker,
@@ -241,8 +241,9 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
         begin.push_back(Tag{"1", 67});
     std::string_view layer = "0";
     std::vector<Tag> rest;
+    // Kept while the new begin is made of its values.
+    const auto old = def.begin != 0 ? db.tags(def.begin) : TagList();
     if (def.begin != 0) {
-        const auto old = db.tags(def.begin);
         for (std::size_t i = 1; i < old.size(); ++i) {
             if (old[i].code == 8)
                 layer = old[i].value();
@@ -264,7 +265,7 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
     if (def.begin == 0)
         def.begin = makeRecord(db, Role::BlockBegin, {Tag{"BLOCK", 0}});
     begin[1].setValue(hex(db, ensureHandle(db, def.begin)));
-    db.edit(def.begin) = std::move(begin);
+    db.setTags(def.begin, std::move(begin));
     if (def.end == 0)
         def.end = makeRecord(db, Role::BlockEnd, {Tag{"ENDBLK", 0}});
     std::vector<Tag> end{Tag{"ENDBLK", 0}, Tag{hex(db, ensureHandle(db, def.end)), 5},
@@ -273,7 +274,7 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
         end.push_back(Tag{"1", 67});
     end.push_back(Tag{layer, 8});
     end.push_back(Tag{"AcDbBlockEnd", 100});
-    db.edit(def.end) = std::move(end);
+    db.setTags(def.end, std::move(end));
     for (RecId e : def.entities) {
         const Rec& r = db.recs[e];
         std::int64_t flags = r.kind == dxf::Kind::Polyline ? rec::integer(db, e, 70, 0) : 0;

@@ -64,8 +64,10 @@ struct Out {
         const Rec& r = db.recs[id];
         if (r.tagsIn == TagsIn::File)
             raw(db.bytes(TagRange{r.first, r.first + r.count}));
-        else
-            tags(db.tags(id));
+        else {
+            const auto t = db.tags(id);
+            tags(t);
+        }
     }
 };
 

@@ -1,0 +1,117 @@
+// The packed tag lists of the records the program makes: every value comes
+// back exactly as packed, whichever way it is kept, and places given back
+// are taken again.
+#include "platform/cad/tag_arena.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using cad::TagArena;
+using cad::TagList;
+using cad::dxf::Tag;
+
+std::vector<std::pair<int, std::string>> unpacked(const TagArena& arena, std::uint32_t at)
+{
+    const TagList t(arena, at, 1000);
+    std::vector<std::pair<int, std::string>> out;
+    for (const Tag& x : t)
+        out.emplace_back(x.code, std::string(x.value()));
+    return out;
+}
+
+TEST(TagArena, EveryValueComesBackAsPackedWhateverItsForm)
+{
+    const std::string longNumber(200, '7');
+    const std::string longHex = std::string(100, 'A') + "0123456789BCDEF";
+    const std::string longText(300, 'x');
+    std::string withNul("a\0b", 3);
+    const std::vector<std::pair<int, std::string>> values = {
+        {0, "LINE"},           // a literal: kept once
+        {5, "1A2B3"},          // a handle
+        {330, "1F"},           // odd number of digits
+        {100, "AcDbEntity"},
+        {8, "Layer 1"},
+        {10, "-1234.5678901234567"},
+        {20, "1e-05"},
+        {30, "0"},
+        {40, ""},              // empty
+        {1, "1E5"},            // both alphabets
+        {1, "abc"},            // lower case: kept as it is
+        {1, "Ä text, ünïcode"},
+        {1, withNul},
+        {1, longNumber},       // past the short forms
+        {310, longHex},
+        {1, longText},
+        {1, " 12.5 "},         // blanks among number signs
+        {1001, "SEWER"},
+        {1040, "+3.0E+10"},
+    };
+    std::vector<Tag> tags;
+    std::vector<std::string> owned; // texts a tag owns alone are packed as they are
+    owned.reserve(values.size());
+    for (const auto& [code, value] : values) {
+        owned.push_back(value);
+        Tag t{owned.back(), code};
+        t.setOwnText(code == 1 && value == "abc");
+        tags.push_back(t);
+    }
+    TagArena arena;
+    const auto place = arena.pack(tags);
+    const auto again = arena.pack(tags);
+    ASSERT_TRUE(place.has_value());
+    ASSERT_TRUE(again.has_value());
+    // The texts packed are the arena's: the caller's may go.
+    for (std::string& s : owned)
+        std::fill(s.begin(), s.end(), '#');
+    EXPECT_EQ(unpacked(arena, place->at), values);
+    EXPECT_EQ(unpacked(arena, again->at), values);
+    // The same list packs to the same size, in less room than its tags and
+    // texts take.
+    EXPECT_EQ(again->size, place->size);
+    std::size_t textBytes = 0;
+    for (const auto& v : values)
+        textBytes += v.second.size();
+    EXPECT_LT(place->size * 4, values.size() * sizeof(Tag) + textBytes);
+}
+
+TEST(TagArena, PlacesGivenBackAreTakenByListsOfAboutTheirSizeAndAListTooLongIsRefused)
+{
+    TagArena arena;
+    const auto list = [](int k, int digits) {
+        static std::vector<std::string> texts;
+        texts.push_back(std::to_string(k) + "." + std::string(static_cast<std::size_t>(digits), '5'));
+        return std::vector<Tag>{Tag{"LINE", 0}, Tag{texts.back(), 10}, Tag{texts.back(), 20}};
+    };
+    std::vector<TagArena::Place> places;
+    for (int k = 0; k < 1000; ++k)
+        places.push_back(*arena.pack(list(k, 12)));
+    const std::size_t room = arena.size();
+    for (const auto& p : places)
+        arena.giveBack(p);
+    // Values a digit longer or shorter take the places given back.
+    for (int k = 0; k < 1000; ++k) {
+        const auto p = arena.pack(list(k, 12 + k % 3 - 1));
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(unpacked(arena, p->at)[1].second,
+                  std::to_string(k) + "." + std::string(static_cast<std::size_t>(12 + k % 3 - 1), '5'));
+    }
+    EXPECT_LE(arena.size(), room + room / 10);
+
+    // A list that grows past its place moves; one that fits stays.
+    const auto small = *arena.pack(list(1, 2));
+    const auto same = *arena.pack(list(2, 2), small);
+    EXPECT_EQ(same.at, small.at);
+    const auto moved = *arena.pack(list(3, 60), same);
+    EXPECT_NE(moved.at, same.at);
+    EXPECT_EQ(unpacked(arena, moved.at)[2].second, "3." + std::string(60, '5'));
+
+    const std::string huge(20000, 'q');
+    EXPECT_FALSE(arena.pack(std::vector<Tag>{Tag{"TEXT", 0}, Tag{huge, 1}}).has_value());
+}
+
+} // namespace
