@@ -30,6 +30,8 @@ constexpr int kMemLevel = 8;
 // The compressed bytes of a part made by the program are kept in blocks of
 // this size.
 constexpr std::size_t kRawBlock = std::size_t{1} << 20;
+// zlib deflates into a buffer of this size, emptied into the blocks.
+constexpr std::size_t kDeflateOut = std::size_t{1} << 16;
 // zlib takes at most this many bytes of input in one call.
 constexpr std::size_t kZlibInput = std::size_t{1} << 30;
 
@@ -191,30 +193,41 @@ public:
 
 private:
     // Deflates `in` until zlib has taken it all (and, finishing, ended the
-    // stream) into the last block, a new block begun when it is full.
+    // stream), the compressed bytes kept as they come.
     void run(std::string_view in, int flush)
     {
-        std::vector<std::string>& blocks = m_entry.raw.blocks;
         m_z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
         m_z.avail_in = static_cast<uInt>(in.size());
         int rc = Z_OK;
         do {
+            m_z.next_out = reinterpret_cast<Bytef*>(m_out.data());
+            m_z.avail_out = static_cast<uInt>(m_out.size());
+            rc = deflate(&m_z, flush);
+            keep(std::string_view(m_out).substr(0, m_out.size() - m_z.avail_out));
+        } while (m_z.avail_in > 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    }
+
+    // Appends compressed bytes to the last block, a new block begun when it
+    // is full. The first block grows as a small part needs; the next ones
+    // take their whole room at once.
+    void keep(std::string_view bytes)
+    {
+        std::vector<std::string>& blocks = m_entry.raw.blocks;
+        while (!bytes.empty()) {
             if (blocks.empty() || blocks.back().size() == kRawBlock) {
                 blocks.emplace_back();
-                blocks.back().reserve(kRawBlock);
+                if (blocks.size() > 1)
+                    blocks.back().reserve(kRawBlock);
             }
-            std::string& out = blocks.back();
-            const std::size_t at = out.size();
-            out.resize(kRawBlock);
-            m_z.next_out = reinterpret_cast<Bytef*>(out.data() + at);
-            m_z.avail_out = static_cast<uInt>(kRawBlock - at);
-            rc = deflate(&m_z, flush);
-            out.resize(kRawBlock - m_z.avail_out);
-        } while (m_z.avail_in > 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+            const std::size_t n = std::min(bytes.size(), kRawBlock - blocks.back().size());
+            blocks.back().append(bytes.substr(0, n));
+            bytes.remove_prefix(n);
+        }
     }
 
     ZipEntry& m_entry;
     z_stream m_z{};
+    std::string m_out = std::string(kDeflateOut, '\0');
 };
 
 // The archive's bytes as QuaZip writes them, handed on to the replacement of
