@@ -10,6 +10,8 @@
 #include "platform/sheet/workbook.h"
 #include "tables/catalogue.h"
 
+#include <memory>
+
 namespace exchange {
 
 namespace {
@@ -47,15 +49,18 @@ SetEnd SetExcel(const network::Net& net, const std::filesystem::path& file)
 {
     tables::Catalogue titles{};
     tables::SetTitles(titles, net.settings);
-    const model::Tables t = linkedCopy(net);
+    // The copy is as large as the tables; it is let go once the sheets hold
+    // what it gave them, before the save takes its own memory.
+    auto t = std::make_unique<const model::Tables>(linkedCopy(net));
     try {
         std::error_code ec;
         sheet::Workbook wb = std::filesystem::exists(file, ec) ? sheet::Workbook::open(file)
                                                                : sheet::Workbook::create(file);
         net.out.log(kSewerSheet);
-        writeSewer(freshSheet(wb, kSewerSheet), t, titles, net.progress);
+        writeSewer(freshSheet(wb, kSewerSheet), *t, titles, net.progress);
         net.out.log(kDiameterSheet);
-        writeDiameter(freshSheet(wb, kDiameterSheet), t, titles, net.progress);
+        writeDiameter(freshSheet(wb, kDiameterSheet), *t, titles, net.progress);
+        t.reset();
         net.out.log(kProjectSheet);
         writeProject(freshSheet(wb, kProjectSheet), net.settings);
         wb.save();

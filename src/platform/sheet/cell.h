@@ -3,11 +3,12 @@
 // cell as "TRUE" or "FALSE", an error cell as its text ("#DIV/0!").
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace sheet {
 
-enum class CellKind { Empty, Number, Text };
+enum class CellKind : std::uint8_t { Empty, Number, Text };
 
 struct Cell {
     CellKind kind = CellKind::Empty;

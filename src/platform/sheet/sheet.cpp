@@ -3,9 +3,12 @@
 #include "platform/sheet/cell_ref.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace sheet {
+
+static_assert(kMaxColumn <= std::numeric_limits<std::uint16_t>::max());
 
 namespace {
 
@@ -53,11 +56,17 @@ Cell Sheet::cell(std::int32_t row, std::int32_t column) const
 Sheet::Slot& Sheet::slot(std::int32_t row, std::int32_t column)
 {
     auto r = lowerBound(m_rows, row, [](const Row& x) { return x.row; });
-    if (r == m_rows.end() || r->row != row)
+    if (r == m_rows.end() || r->row != row) {
+        // A row added below the others is most often as wide as the one
+        // above: its room taken at once, not grown to the next power of two.
+        const std::size_t width =
+            r == m_rows.end() && !m_rows.empty() ? m_rows.back().slots.size() : 0;
         r = m_rows.insert(r, Row{row, {}});
+        r->slots.reserve(width);
+    }
     auto s = lowerBound(r->slots, column, [](const Slot& x) { return x.column; });
     if (s == r->slots.end() || s->column != column)
-        s = r->slots.insert(s, Slot{column});
+        s = r->slots.insert(s, Slot{static_cast<std::uint16_t>(column)});
     return *s;
 }
 
@@ -104,7 +113,7 @@ UsedRange Sheet::usedRange() const
     if (!m_rows.empty())
         u.rows = m_rows.back().row;
     for (const Row& r : m_rows)
-        u.columns = std::max(u.columns, r.slots.back().column);
+        u.columns = std::max<std::int32_t>(u.columns, r.slots.back().column);
     return u;
 }
 

@@ -49,13 +49,15 @@ public:
     void setLoader(std::function<void(Sheet&)> load) { m_load = std::move(load); }
 
 private:
+    // 16 bytes: a sheet of 100,000 rows holds millions.
     struct Slot {
-        std::int32_t column = 0;
+        std::uint16_t column = 0; // up to kMaxColumn
         CellKind kind = CellKind::Empty;
         bool single = false;
-        double number = 0;
         std::uint32_t text = 0; // index in m_texts
+        double number = 0;
     };
+    static_assert(sizeof(Slot) == 16);
     struct Row {
         std::int32_t row = 0;
         std::vector<Slot> slots; // by column

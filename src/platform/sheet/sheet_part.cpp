@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view kDeclaration =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+// The cells are written in pieces of about this many bytes: the XML of a
+// large sheet is never held whole.
+constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
 constexpr std::string_view kNewRoot =
     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
@@ -81,16 +84,24 @@ struct CellTags {
     std::string rowOpen, rowClose, cell, textOpen, textClose, error, numberOpen, numberClose;
 };
 
-// The rows of `sheet` as sheetData content. A number that is no finite value
+// The rows of `sheet` as sheetData content, handed to `emit` in pieces of
+// whole rows once they reach kPieceBytes. A number that is no finite value
 // becomes the error cell #NUM!.
-void appendCells(std::string& out, const Sheet& sheet, const CellTags& tags)
+void writeCells(const Sheet& sheet, const CellTags& tags,
+                const std::function<void(std::string_view)>& emit)
 {
+    std::string out;
+    out.reserve(kPieceBytes + kPieceBytes / 4);
     std::int32_t openRow = 0;
     std::string rowText;
     sheet.forEach([&](std::int32_t row, std::int32_t column, const Cell& c) {
         if (row != openRow) {
             if (openRow != 0)
                 out += tags.rowClose;
+            if (out.size() >= kPieceBytes) {
+                emit(out);
+                out.clear();
+            }
             rowText = std::to_string(row);
             out += tags.rowOpen;
             out += rowText;
@@ -114,6 +125,7 @@ void appendCells(std::string& out, const Sheet& sheet, const CellTags& tags)
     });
     if (openRow != 0)
         out += tags.rowClose;
+    emit(out);
 }
 
 // The relationship ids that the element refers to (r:id and the like).
@@ -132,61 +144,69 @@ void collectRelIds(std::string_view xml, const xml::Element& e, std::set<std::st
 
 } // namespace
 
-SheetPart writeSheetPart(const Sheet& sheet, std::string_view old, bool active)
+SheetFrame frameSheetPart(const Sheet& sheet, std::string_view old, bool active)
 {
-    SheetPart part;
-    std::string& out = part.xml;
+    SheetFrame frame;
     const UsedRange used = sheet.usedRange();
-    out.reserve(4096 + static_cast<std::size_t>(used.rows) * used.columns * 32);
 
     std::optional<xml::Tree> tree;
     if (!old.empty())
         tree = xml::topLevel(old);
-    const std::string p = tree ? tree->root.prefixPart() : std::string();
+    const std::string& p = frame.prefix = tree ? tree->root.prefixPart() : std::string();
     const auto keptElement = [&](std::string_view name) -> const xml::Element* {
         return tree ? xml::child(*tree, name) : nullptr;
     };
-    const auto keep = [&](const xml::Element& e) {
+    const auto keep = [&](std::string& out, const xml::Element& e) {
         out.append(old.substr(e.begin, e.end - e.begin));
-        collectRelIds(old, e, part.relIds);
+        collectRelIds(old, e, frame.relIds);
     };
 
+    std::string& head = frame.head;
     if (tree) {
-        out.append(old.substr(0, tree->root.openEnd));
+        head.append(old.substr(0, tree->root.openEnd));
         if (tree->root.selfClosing) {
-            out.resize(out.size() - 2);
-            out += ">";
+            head.resize(head.size() - 2);
+            head += ">";
         }
     } else {
-        out.append(kDeclaration);
-        out.append(kNewRoot);
+        head.append(kDeclaration);
+        head.append(kNewRoot);
     }
     if (const xml::Element* e = keptElement("sheetPr"))
-        keep(*e);
-    out += "<" + p + "dimension ref=\"A1";
+        keep(head, *e);
+    head += "<" + p + "dimension ref=\"A1";
     if (used.rows > 0)
-        out += ":" + cellName(used.rows, used.columns);
-    out += "\"/>";
+        head += ":" + cellName(used.rows, used.columns);
+    head += "\"/>";
     if (const xml::Element* views = keptElement("sheetViews")) {
-        out += viewsSelected(old, *views, active);
-        collectRelIds(old, *views, part.relIds);
+        head += viewsSelected(old, *views, active);
+        collectRelIds(old, *views, frame.relIds);
     } else if (active) {
-        out += "<" + p + "sheetViews><" + p + "sheetView tabSelected=\"1\" workbookViewId=\"0\"/></"
-               + p + "sheetViews>";
+        head += "<" + p + "sheetViews><" + p
+                + "sheetView tabSelected=\"1\" workbookViewId=\"0\"/></" + p + "sheetViews>";
     }
     if (const xml::Element* e = keptElement("sheetFormatPr"))
-        keep(*e);
-    out += "<" + p + "sheetData>";
-    appendCells(out, sheet, CellTags(p));
-    out += "</" + p + "sheetData>";
+        keep(head, *e);
+    head += "<" + p + "sheetData>";
+
+    std::string& tail = frame.tail;
+    tail += "</" + p + "sheetData>";
     if (tree)
         for (const xml::Element& e : tree->children)
             if (among(e.localName(), kKeptAfter))
-                keep(e);
-    out += "</" + std::string(tree ? tree->root.name : "worksheet") + ">";
+                keep(tail, e);
+    tail += "</" + std::string(tree ? tree->root.name : "worksheet") + ">";
     if (tree)
-        out.append(old.substr(tree->root.end));
-    return part;
+        tail.append(old.substr(tree->root.end));
+    return frame;
+}
+
+void writeSheetPart(const Sheet& sheet, const SheetFrame& frame,
+                    const std::function<void(std::string_view)>& out)
+{
+    out(frame.head);
+    writeCells(sheet, CellTags(frame.prefix), out);
+    out(frame.tail);
 }
 
 std::optional<std::string> unselectSheetPart(std::string_view xml)

@@ -8,6 +8,7 @@
 // that it stops being selected when another sheet becomes the active one.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,15 +18,24 @@ namespace sheet {
 
 class Sheet;
 
-struct SheetPart {
-    std::string xml;
+// A worksheet part written anew, but for its cells: what stands before and
+// after them. Small, whatever the size of the sheet.
+struct SheetFrame {
+    std::string head;             // up to the cells' start tag, with it
+    std::string tail;             // from the cells' end tag on
+    std::string prefix;           // of the cells' element names: "" or "x:"
     std::set<std::string> relIds; // relationship ids the kept elements refer to
 };
 
-// The part of `sheet` written anew over its old part `old` (empty for a new
-// sheet), its view selected when `active`. Throws xml::Malformed when the
-// old part is not well formed.
-[[nodiscard]] SheetPart writeSheetPart(const Sheet& sheet, std::string_view old, bool active);
+// The frame of the part of `sheet` written anew over its old part `old`
+// (empty for a new sheet), its view selected when `active`. Throws
+// xml::Malformed when the old part is not well formed.
+[[nodiscard]] SheetFrame frameSheetPart(const Sheet& sheet, std::string_view old, bool active);
+
+// Writes the part: the frame's head, the sheet's cells a few dozen kilobytes
+// at a time, the frame's tail, in order through `out`.
+void writeSheetPart(const Sheet& sheet, const SheetFrame& frame,
+                    const std::function<void(std::string_view)>& out);
 
 // The part `xml` of a sheet left as it was, with its view no longer
 // selected; none when it was not selected. Throws xml::Malformed.

@@ -79,7 +79,7 @@ void Workbook::Impl::save()
                 ++nextPart;
             const std::string target = "worksheets/sheet" + std::to_string(nextPart) + ".xml";
             addedParts[i] = folder + target;
-            out.put(addedParts[i], {});
+            out.put(addedParts[i], std::string_view());
             while (used(workbookRels, c, "rId" + std::to_string(nextRel)))
                 ++nextRel;
             const std::string id = "rId" + std::to_string(nextRel);
@@ -109,16 +109,19 @@ void Workbook::Impl::save()
                 throw fileError(Error::Kind::NotWorksheet, file,
                                 "the sheet \"" + s.sheet->name()
                                     + "\" is a chart or dialog sheet, not a worksheet");
-            const std::string old = s.part.empty() ? std::string() : package.contents(part);
-            SheetPart written = writeSheetPart(*s.sheet, old, isActive);
-            out.put(part, std::move(written.xml));
+            // The old part is let go before the new one is made: the save
+            // holds no more than one sheet's XML at a time, and the new one
+            // only a piece at a time as it is compressed.
+            const SheetFrame frame = frameSheetPart(
+                *s.sheet, s.part.empty() ? std::string() : package.contents(part), isActive);
+            out.put(part, [&](const auto& write) { writeSheetPart(*s.sheet, frame, write); });
             const std::string relsName = relsPartOf(part);
             const ZipEntry* rels = package.find(relsName);
             if (!rels)
                 continue;
             std::set<std::string> dropped;
             for (const Relationship& r : readRelationships(package.contents(*rels)))
-                if (!written.relIds.contains(r.id)) {
+                if (!frame.relIds.contains(r.id)) {
                     dropped.insert(r.id);
                     if (!r.external)
                         c.orphanCandidates.insert(resolveTarget(part, r.target));

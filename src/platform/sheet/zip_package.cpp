@@ -3,9 +3,9 @@
 #include "platform/files/replace_file.h"
 #include "platform/sheet/errors.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+#include <QIODevice>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
@@ -16,14 +16,24 @@
 #include <array>
 #include <fstream>
 #include <limits>
+#include <new>
 
 namespace sheet {
 
 namespace {
 
 // Entries written anew are compressed for speed: a sheet of 100,000 lines
-// is some 70 MB of XML, which the best ratio would take seconds to pack.
+// is some 90 MB of XML, which the best ratio would take seconds to pack.
+// The memory level is zlib's default, as QuaZip deflates.
 constexpr int kLevel = 1;
+constexpr int kMemLevel = 8;
+// The compressed bytes of a part made by the program are kept in blocks of
+// this size.
+constexpr std::size_t kRawBlock = std::size_t{1} << 20;
+// zlib deflates into a buffer of this size, emptied into the blocks.
+constexpr std::size_t kDeflateOut = std::size_t{1} << 16;
+// zlib takes at most this many bytes of input in one call.
+constexpr std::size_t kZlibInput = std::size_t{1} << 30;
 
 // Bounds of what a part may inflate to, so that a size the archive states
 // falsely or a zip bomb is refused before its memory is taken. Deflate
@@ -109,7 +119,7 @@ void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesys
         part.close();
         if (static_cast<quint64>(raw.size()) != info.compressedSize)
             throw fileError(Error::Kind::Damaged, file, "the part " + e.name + " is cut short");
-        e.raw = raw.toStdString();
+        e.raw.blocks.push_back(raw.toStdString());
         entries.push_back(std::move(e));
     }
     if (zip.getZipError() != UNZ_OK)
@@ -126,10 +136,14 @@ std::string inflateRaw(const ZipEntry& e)
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return {};
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(e.raw.data()));
-    z.avail_in = static_cast<uInt>(e.raw.size());
+    auto block = e.raw.blocks.begin();
     int rc = Z_OK;
     while (rc == Z_OK && out.size() <= e.size) {
+        if (z.avail_in == 0 && block != e.raw.blocks.end()) {
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block->data()));
+            z.avail_in = static_cast<uInt>(block->size());
+            ++block;
+        }
         const std::size_t step = std::min<std::uint64_t>(kInflateStep, e.size + 1 - out.size());
         const std::size_t at = out.size();
         out.resize(at + step);
@@ -144,35 +158,143 @@ std::string inflateRaw(const ZipEntry& e)
     return out;
 }
 
-// Writes one entry; false when the archive refused it.
+// The pieces of a part deflated as they come into `entry`'s compressed
+// bytes, as a zip entry holds them (no zlib header), with their checksum
+// and size.
+class Deflater {
+public:
+    explicit Deflater(ZipEntry& entry) : m_entry(entry)
+    {
+        // With these settings zlib fails only for want of memory.
+        if (deflateInit2(&m_z, kLevel, Z_DEFLATED, -MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY)
+            != Z_OK)
+            throw std::bad_alloc();
+        m_entry.raw.blocks.clear();
+        m_entry.method = Z_DEFLATED;
+        m_entry.crc = static_cast<std::uint32_t>(crc32_z(0, nullptr, 0));
+        m_entry.size = 0;
+    }
+    ~Deflater() { deflateEnd(&m_z); }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    void add(std::string_view piece)
+    {
+        m_entry.crc = static_cast<std::uint32_t>(
+            crc32_z(m_entry.crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
+        m_entry.size += piece.size();
+        while (!piece.empty()) {
+            const std::size_t step = std::min(piece.size(), kZlibInput);
+            run(piece.substr(0, step), Z_NO_FLUSH);
+            piece.remove_prefix(step);
+        }
+    }
+    void finish() { run({}, Z_FINISH); }
+
+private:
+    // Deflates `in` until zlib has taken it all (and, finishing, ended the
+    // stream), the compressed bytes kept as they come.
+    void run(std::string_view in, int flush)
+    {
+        m_z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        m_z.avail_in = static_cast<uInt>(in.size());
+        int rc = Z_OK;
+        do {
+            m_z.next_out = reinterpret_cast<Bytef*>(m_out.data());
+            m_z.avail_out = static_cast<uInt>(m_out.size());
+            rc = deflate(&m_z, flush);
+            keep(std::string_view(m_out).substr(0, m_out.size() - m_z.avail_out));
+        } while (m_z.avail_in > 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    }
+
+    // Appends compressed bytes to the last block, a new block begun when it
+    // is full. The first block grows as a small part needs; the next ones
+    // take their whole room at once.
+    void keep(std::string_view bytes)
+    {
+        std::vector<std::string>& blocks = m_entry.raw.blocks;
+        while (!bytes.empty()) {
+            if (blocks.empty() || blocks.back().size() == kRawBlock) {
+                blocks.emplace_back();
+                if (blocks.size() > 1)
+                    blocks.back().reserve(kRawBlock);
+            }
+            const std::size_t n = std::min(bytes.size(), kRawBlock - blocks.back().size());
+            blocks.back().append(bytes.substr(0, n));
+            bytes.remove_prefix(n);
+        }
+    }
+
+    ZipEntry& m_entry;
+    z_stream m_z{};
+    std::string m_out = std::string(kDeflateOut, '\0');
+};
+
+// The archive's bytes as QuaZip writes them, handed on to the replacement of
+// the file. QuaZip cannot seek back on it, so it puts each part's checksum
+// and sizes after the part's bytes (a data descriptor) instead of into the
+// header before them.
+class ReplacementDevice final : public QIODevice {
+public:
+    explicit ReplacementDevice(files::Replacement& to) : m_to(to)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 bytes) override
+    {
+        return m_to.write(std::string_view(data, static_cast<std::size_t>(bytes))) ? bytes : -1;
+    }
+
+private:
+    files::Replacement& m_to;
+};
+
+// Writes one entry, its compressed bytes as they are; false when the archive
+// refused it.
 bool writeEntry(QuaZip& zip, const ZipEntry& e)
 {
     QuaZipFile part(&zip);
-    if (e.content) {
-        QuaZipNewInfo info(QString::fromStdString(e.name));
-        info.dateTime =
-            e.modified ? QDateTime::fromMSecsSinceEpoch(e.modified) : QDateTime::currentDateTime();
-        info.externalAttr = e.externalAttributes;
-        if (!part.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, kLevel)
-            || part.write(e.content->data(), static_cast<qint64>(e.content->size()))
-                   != static_cast<qint64>(e.content->size()))
+    QuaZipNewInfo info(QString::fromStdString(e.name));
+    info.dateTime =
+        e.modified ? QDateTime::fromMSecsSinceEpoch(e.modified) : QDateTime::currentDateTime();
+    info.externalAttr = e.externalAttributes;
+    info.uncompressedSize = static_cast<ulong>(e.size);
+    // The level only sets the header's flags that tell how hard a part was
+    // packed.
+    const int level = e.made ? kLevel : Z_DEFAULT_COMPRESSION;
+    if (!part.open(QIODevice::WriteOnly, info, nullptr, e.crc, e.method, level, true))
+        return false;
+    for (const std::string& block : e.raw.blocks)
+        if (part.write(block.data(), static_cast<qint64>(block.size()))
+            != static_cast<qint64>(block.size()))
             return false;
-    } else {
-        QuaZipNewInfo info(QString::fromStdString(e.name));
-        info.dateTime = QDateTime::fromMSecsSinceEpoch(e.modified);
-        info.externalAttr = e.externalAttributes;
-        info.uncompressedSize = static_cast<ulong>(e.size);
-        if (!part.open(QIODevice::WriteOnly, info, nullptr, e.crc, e.method, Z_DEFAULT_COMPRESSION,
-                       true)
-            || part.write(e.raw.data(), static_cast<qint64>(e.raw.size()))
-                   != static_cast<qint64>(e.raw.size()))
-            return false;
-    }
     part.close();
     return part.getZipError() == ZIP_OK;
 }
 
+// The bytes of a stored entry, its blocks joined.
+std::string stored(const RawBytes& raw)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(raw.size()));
+    for (const std::string& block : raw.blocks)
+        out += block;
+    return out;
+}
+
 } // namespace
+
+std::uint64_t RawBytes::size() const
+{
+    std::uint64_t n = 0;
+    for (const std::string& block : blocks)
+        n += block.size();
+    return n;
+}
 
 Package Package::read(const std::filesystem::path& file)
 {
@@ -220,8 +342,6 @@ const ZipEntry* Package::find(std::string_view name) const
 
 std::string Package::contents(const ZipEntry& e) const
 {
-    if (e.content)
-        return *e.content;
     if (e.method != 0 && e.method != Z_DEFLATED)
         throw fileError(Error::Kind::Damaged, m_file,
                         "the part " + e.name + " is packed by an unknown method");
@@ -231,14 +351,15 @@ std::string Package::contents(const ZipEntry& e) const
                         "the part " + e.name + " states " + std::to_string(e.size)
                             + " bytes, more than its " + std::to_string(raw)
                             + " compressed bytes can hold");
+    // What the program made itself is no file's claim.
     const std::uint64_t limit = std::min(kMaxPartBytes, m_fileBytes * kFileGrowth);
-    if (e.size > limit)
+    if (!e.made && e.size > limit)
         throw fileError(Error::Kind::Damaged, m_file,
                         "the part " + e.name + " would take " + std::to_string(e.size)
                             + " bytes, more than the program takes from a workbook of "
                             + std::to_string(m_fileBytes) + " bytes (at most "
                             + std::to_string(limit) + ")");
-    const std::string out = e.method == 0 ? e.raw : inflateRaw(e);
+    const std::string out = e.method == 0 ? stored(e.raw) : inflateRaw(e);
     if (out.size() > e.size)
         throw fileError(Error::Kind::Damaged, m_file,
                         "the part " + e.name + " inflates to more than the "
@@ -259,16 +380,31 @@ std::string Package::contents(std::string_view name) const
     return contents(*e);
 }
 
-void Package::put(const std::string& name, std::string content)
+void Package::put(const std::string& name, std::string_view content)
 {
+    put(name, [content](const auto& out) { out(content); });
+}
+
+void Package::put(const std::string& name, const PartWriter& write)
+{
+    ZipEntry made;
+    {
+        Deflater deflater(made);
+        write([&](std::string_view piece) { deflater.add(piece); });
+        deflater.finish();
+    }
     ZipEntry* e = find(name);
     if (!e) {
         m_entries.push_back(ZipEntry{});
         e = &m_entries.back();
         e->name = name;
     }
-    e->content = std::move(content);
+    e->raw = std::move(made.raw);
+    e->method = made.method;
+    e->crc = made.crc;
+    e->size = made.size;
     e->modified = 0;
+    e->made = true;
 }
 
 void Package::remove(std::string_view name)
@@ -279,26 +415,29 @@ void Package::remove(std::string_view name)
 
 void Package::write(const std::filesystem::path& file) const
 {
-    // The archive is made in memory, then replaces the file as one piece.
-    QByteArray bytes;
+    // The archive goes to disk as it is written; nothing reaches the file
+    // before the whole archive stands.
+    files::Replacement replacement(file);
+    const auto failed = [&](const char* what) {
+        return fileError(Error::Kind::WriteFailed, file,
+                         replacement.failure().empty() ? what : replacement.failure());
+    };
     {
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
+        ReplacementDevice out(replacement);
         QuaZip zip(&out);
         zip.setAutoClose(false);
         zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate))
-            throw fileError(Error::Kind::WriteFailed, file, "the zip archive cannot be started");
+            throw failed("the zip archive cannot be started");
         bool written = true;
         for (const ZipEntry& e : m_entries)
             if (written && !e.removed)
                 written = writeEntry(zip, e);
         zip.close();
         if (!written || zip.getZipError() != ZIP_OK)
-            throw fileError(Error::Kind::WriteFailed, file, "the zip archive cannot be written");
+            throw failed("the zip archive cannot be written");
     }
-    const std::string failure = files::replaceFile(
-        file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string failure = replacement.commit();
     if (!failure.empty())
         throw fileError(Error::Kind::WriteFailed, file, failure);
 }

@@ -1,31 +1,44 @@
 // The zip archive of a workbook: its entries in order, each kept as its
 // compressed bytes so that an entry the program does not change is written
-// back byte for byte; entries replaced, added or removed; the whole archive
-// written to a temporary file beside the target and renamed over it, so
-// that a failed save leaves the old file as it was. Zip through QuaZip,
-// inflating through zlib.
+// back byte for byte; entries replaced, added or removed, a new entry
+// compressed piece by piece as it is made, so that no more than the piece
+// being made is held uncompressed; the archive streamed into a temporary
+// file beside the target and renamed over it (platform/files), so that a
+// failed save leaves the old file as it was. Zip through QuaZip, deflating
+// and inflating through zlib.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sheet {
 
+// The compressed bytes of an entry, in blocks: a part made a piece at a time
+// grows block by block, never copied to a larger place.
+struct RawBytes {
+    std::vector<std::string> blocks;
+
+    [[nodiscard]] std::uint64_t size() const;
+};
+
 struct ZipEntry {
     std::string name;
-    std::string raw;           // the compressed bytes as read
+    RawBytes raw;              // the compressed bytes, as read or as made
     std::uint16_t method = 0;  // 0 stored, 8 deflated
     std::uint32_t crc = 0;     // of the uncompressed bytes
     std::uint64_t size = 0;    // uncompressed
     std::int64_t modified = 0; // modification time, ms since the epoch; 0: when written
     std::uint32_t externalAttributes = 0;
-    std::optional<std::string> content; // new uncompressed bytes, replacing raw
+    bool made = false; // compressed by the program, not read from a file
     bool removed = false;
 };
+
+// The bytes of a part, written in pieces, in order, through `out`.
+using PartWriter = std::function<void(const std::function<void(std::string_view)>& out)>;
 
 class Package {
 public:
@@ -53,11 +66,14 @@ public:
     [[nodiscard]] std::string contents(std::string_view name) const;
 
     // Replaces the bytes of entry `name`, adding it at the end when missing.
-    void put(const std::string& name, std::string content);
+    void put(const std::string& name, std::string_view content);
+    // Replaces the bytes of entry `name` by those `write` gives, each piece
+    // compressed as it comes; adds the entry at the end when missing.
+    void put(const std::string& name, const PartWriter& write);
     void remove(std::string_view name);
 
-    // Writes the archive to `file` atomically. Throws sheet::Error
-    // (WriteFailed) with the cause; the file is then as it was.
+    // Writes the archive to `file` atomically, streaming it to disk. Throws
+    // sheet::Error (WriteFailed) with the cause; the file is then as it was.
     void write(const std::filesystem::path& file) const;
 
     const std::vector<ZipEntry>& entries() const { return m_entries; }

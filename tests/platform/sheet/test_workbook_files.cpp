@@ -2,6 +2,7 @@
 // openpyxl: a new workbook and its cells, the cells other programs write,
 // writing into a workbook of another program without touching what it was
 // not asked to change, and the files that are refused.
+#include "platform/sheet/cell_ref.h"
 #include "platform/sheet/errors.h"
 #include "platform/sheet/workbook.h"
 #include "support/ezdxf_check.h"
@@ -12,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace {
 
@@ -146,6 +149,75 @@ TEST(WorkbookFiles, writingASheetKeepsEveryOtherPartOfTheFile)
     EXPECT_EQ(notesXml.find("tabSelected"), std::string::npos);
     for (const std::string gone : {"<cols>", "<mergeCells", "legacyDrawing", "old note"})
         EXPECT_EQ(notesXml.find(gone), std::string::npos) << gone;
+}
+
+// A sheet whose part is megabytes of XML is made and compressed a few dozen
+// kilobytes at a time, its compressed bytes in more than one block. Every
+// cell comes out as written for openpyxl, which checks each part's checksum,
+// and for the program reopening the file; a second save that leaves the
+// sheet as it was but no longer selected reads its part back from the
+// blocks just made.
+TEST(WorkbookFiles, aSheetOfMegabytesMadeAPieceAtATimeReadsBackWholeEverywhere)
+{
+    constexpr int kRows = 10000;
+    constexpr int kColumns = 12;
+    const auto value = [](int r, int c) {
+        return c == kColumns ? Cell::of("line " + std::to_string(r))
+                             : Cell::of((r * 7919 + c * 104729) % 1000003 / 997.0 + 0.5);
+    };
+    const fs::path file = testsupport::scratchDir() / "large.xlsx";
+    {
+        Workbook wb = Workbook::create(file);
+        sheet::Sheet& large = wb.add("Large");
+        sheet::Sheet& small = wb.add("Small");
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 1; c <= kColumns; ++c)
+                large.set(r, c, value(r, c));
+        wb.activate(large);
+        wb.save();
+        small.set(1, 1, Cell::of("now active"));
+        wb.activate(small);
+        wb.save();
+    }
+    const std::vector<std::string> entries = xlsx("entries", file);
+    const auto part = std::find_if(entries.begin(), entries.end(), [](const std::string& e) {
+        return e.starts_with("xl/worksheets/sheet1.xml ");
+    });
+    ASSERT_NE(part, entries.end());
+    std::istringstream fields(*part);
+    std::string name, crc;
+    int method = 0;
+    std::uint64_t packed = 0;
+    fields >> name >> crc >> method >> packed;
+    EXPECT_GT(packed, std::uint64_t{1} << 20) << *part;
+
+    EXPECT_EQ(xlsx("sheets", file), (std::vector<std::string>{"Large", "Small", "active: Small"}));
+    const std::vector<std::string> cells = xlsx("cells", file, {"Large"});
+    ASSERT_EQ(cells.size(), std::size_t{kRows} * kColumns);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int r = static_cast<int>(i) / kColumns + 1;
+        const int c = static_cast<int>(i) % kColumns + 1;
+        const Cell want = value(r, c);
+        const std::string head = sheet::cellName(r, c) + "\t";
+        const std::string shown =
+            want.kind == CellKind::Text ? head + "str\t'" + want.text + "'" : head + "float\t";
+        ASSERT_TRUE(cells[i].starts_with(shown)) << cells[i] << " for " << shown;
+        if (want.kind == CellKind::Number) {
+            ASSERT_EQ(std::stod(cells[i].substr(shown.size())), want.number) << cells[i];
+        }
+    }
+
+    Workbook back = Workbook::open(file);
+    const sheet::Sheet& large = *back.find("Large");
+    EXPECT_EQ(large.usedRange().rows, kRows);
+    EXPECT_EQ(large.usedRange().columns, kColumns);
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kColumns; ++c) {
+            const Cell got = large.cell(r, c);
+            const Cell want = value(r, c);
+            ASSERT_TRUE(got.kind == want.kind && got.number == want.number && got.text == want.text)
+                << sheet::cellName(r, c);
+        }
 }
 
 TEST(WorkbookFiles, aSecondSaveOfTheSameSheetsAddsNoSheet)
