@@ -199,8 +199,8 @@ TEST(ResultTexts, levelsAreRoundedToHundredthsAndSlopesShownPerMille)
     t.Calc[1].Pop1Tot = 120.4F;
     t.Calc[1].Pop2Tot = 80.6F;
     std::map<std::string, std::string> pipe;
-    for (const auto& [tag, text] : annotate::pipeTexts(t, 1))
-        pipe[std::string(tag)] = text;
+    for (std::size_t k = 0; k < std::size(annotate::kPipeTags); ++k)
+        pipe[std::string(annotate::kPipeTags[k])] = annotate::pipeText(t, 1, k);
     EXPECT_EQ(pipe["DIA"], "D=200");
     EXPECT_EQ(pipe["SLOPE"], "S=4.5");
     EXPECT_EQ(pipe["LEN"], "L=35.2");
@@ -210,13 +210,15 @@ TEST(ResultTexts, levelsAreRoundedToHundredthsAndSlopesShownPerMille)
     EXPECT_EQ(pipe["LATERAL"], l.Latral.str());
     EXPECT_EQ(pipe["LATERAL"].size(), 40U);
     std::map<std::string, std::string> start;
-    for (const auto& [tag, text] : annotate::manholeTexts(l, false))
-        start[std::string(tag)] = text;
+    std::map<std::string, std::string> end;
+    for (std::size_t k = 0; k < std::size(annotate::kManholeTags); ++k) {
+        start[std::string(annotate::kManholeTags[k])] = annotate::manholeText(l, false, k);
+        end[std::string(annotate::kManholeTags[k])] = annotate::manholeText(l, true, k);
+    }
     EXPECT_EQ(start["MANHOLE"], "M=MH1                 ");
     EXPECT_EQ(start["GR"], "G=101.46");
     EXPECT_EQ(start["INV"], "I=12.3");
-    const auto end = annotate::manholeTexts(l, true);
-    EXPECT_EQ(end.back().text, "H=2");
+    EXPECT_EQ(end["DEPTH"], "H=2");
 }
 
 } // namespace
