@@ -101,10 +101,16 @@ TEST(SetDataBlock, aUsersDefinitionGetsEveryTagItKnows)
         (void)user.AddAttribute(1, 0, tag, {0, 0, 0}, tag, "");
     d.click("Command48");
     const ViewEntries v = d.saved();
-    std::string first = having(v, "insert", 1, "SW-Out").front();
-    std::replace(first.begin(), first.end(), '|', ' ');
-    for (const char* text : {"QM=QM=", "TAREA2=AT=", "P1=P1=", "PT1=D2=", "PT2=PT1=", "NOTE="})
-        EXPECT_NE(first.find(std::string(" ") + text), std::string::npos) << text << first;
+    // The tags are matched at the first block only: every later one gets
+    // its texts by the same places.
+    const auto blocks = having(v, "insert", 1, "SW-Out");
+    ASSERT_EQ(blocks.size(), static_cast<std::size_t>(kLines));
+    for (std::string block : blocks) {
+        std::replace(block.begin(), block.end(), '|', ' ');
+        for (const char* text :
+             {"QM=QM=", "TAREA2=AT=", "P1=P1=", "PT1=D2=", "PT2=PT1=", "NOTE="})
+            EXPECT_NE(block.find(std::string(" ") + text), std::string::npos) << text << block;
+    }
     EXPECT_EQ(having(v, "attdef", 1, "DIA").size(), 0U)
         << "no default attribute added to the user's block";
     EXPECT_EQ(having(v, "block", 1, "MH-OUT").size(), 1U);
