@@ -65,9 +65,8 @@ struct Writer {
         const cad::Entity block = insert(at, name);
         if (p.progress.poll())
             return false;
-        filler.fill(block, name, {kManholeTags, [&](std::size_t k) {
-                        return manholeText(l, atEnd, k);
-                    }});
+        filler.fill(block, name,
+                    {kManholeTags, [&](std::size_t k) { return manholeText(l, atEnd, k); }});
         return true;
     }
 };

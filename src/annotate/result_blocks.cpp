@@ -95,14 +95,10 @@ std::string manholeText(const model::SewerLine& l, bool atEnd, std::size_t k)
     const float gr = atEnd ? l.GrDown : l.GrUp;
     const float inv = atEnd ? l.InvDown : l.InvUp;
     switch (k) {
-    case 0:
-        return "M=" + (atEnd ? l.To : l.From).str();
-    case 1:
-        return "I=" + level(inv);
-    case 2:
-        return "G=" + level(gr);
-    default:
-        return "H=" + level(gr - inv);
+    case 0: return "M=" + (atEnd ? l.To : l.From).str();
+    case 1: return "I=" + level(inv);
+    case 2: return "G=" + level(gr);
+    default: return "H=" + level(gr - inv);
     }
 }
 

@@ -29,9 +29,9 @@ inline constexpr const char* kEndManholeBlock = "MH-OUT";
 [[nodiscard]] double blockRotation(const cad::Point& s, const cad::Point& e);
 
 // The tags of the pipe block's texts.
-inline constexpr std::string_view kPipeTags[] = {"DIA", "SLOPE", "LEN",     "QD",  "QM",
-                                                 "AREA2", "TAREA2", "P1", "P2", "PT2",
-                                                 "PT1", "LATERAL", "PROF"};
+inline constexpr std::string_view kPipeTags[] = {"DIA",   "SLOPE",   "LEN", "QD", "QM",
+                                                 "AREA2", "TAREA2",  "P1",  "P2", "PT2",
+                                                 "PT1",   "LATERAL", "PROF"};
 
 // The text of tag kPipeTags[k] of the pipe block of line i: "D=", "S="
 // (per mille), "L=", "QD=", "QM=", "A=", "AT=", "P1=", "P2=", "PT1=" (tag

@@ -107,8 +107,7 @@ TEST(SetDataBlock, aUsersDefinitionGetsEveryTagItKnows)
     ASSERT_EQ(blocks.size(), static_cast<std::size_t>(kLines));
     for (std::string block : blocks) {
         std::replace(block.begin(), block.end(), '|', ' ');
-        for (const char* text :
-             {"QM=QM=", "TAREA2=AT=", "P1=P1=", "PT1=D2=", "PT2=PT1=", "NOTE="})
+        for (const char* text : {"QM=QM=", "TAREA2=AT=", "P1=P1=", "PT1=D2=", "PT2=PT1=", "NOTE="})
             EXPECT_NE(block.find(std::string(" ") + text), std::string::npos) << text << block;
     }
     EXPECT_EQ(having(v, "attdef", 1, "DIA").size(), 0U)
