@@ -139,6 +139,15 @@ void writeDrawing(const std::string& drawing, int lines)
     std::fflush(stdout);
 }
 
+// Tells a profiler started with its control FIFO in KULDO_BENCH_PERF_CTL
+// (`perf record -D -1 --control=fifo:FIFO,ACK`) to start or stop, so that
+// its profile holds the clicks only, not the opening, "Start" or "Solve".
+void profileClicks(const char* command)
+{
+    if (const char* fifo = std::getenv("KULDO_BENCH_PERF_CTL"))
+        std::ofstream(fifo) << command << '\n';
+}
+
 // Runs one step in this process; returns the first click's seconds.
 double runStep(const Step& step, int lines)
 {
@@ -169,10 +178,12 @@ double runStep(const Step& step, int lines)
         resetPeak();
         const auto at = Clock::now();
         const double cpuAt = cpuSeconds();
+        profileClicks("enable");
         commands.click(st, step.control);
         // The drawing window shows what the command drew: the spatial index
         // takes it in now, not at the next run's first look at the drawing.
         host.ZoomExtents();
+        profileClicks("disable");
         const double s = std::chrono::duration<double>(Clock::now() - at).count();
         const double cpu = cpuSeconds() - cpuAt;
         if (run == 1)

@@ -2,6 +2,7 @@
 
 #include "model/fixed_text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace annotate {
@@ -38,6 +39,26 @@ void fillAttributes(const cad::Entity& insert, std::span<const TagText> texts)
             }
         }
     }
+}
+
+void AttributeFiller::fill(const cad::Entity& insert, const std::string& name,
+                           const TagTexts& texts)
+{
+    const std::vector<cad::Entity> attributes = insert.GetAttributes();
+    auto at = m_slots.find(name);
+    if (at == m_slots.end() || at->second.size() != attributes.size()) {
+        std::vector<std::optional<std::size_t>> slots;
+        for (const cad::Entity& a : attributes) {
+            const auto k = std::find(texts.tags.begin(), texts.tags.end(), tagKey(a.TagString()));
+            slots.push_back(k == texts.tags.end()
+                                ? std::nullopt
+                                : std::optional(static_cast<std::size_t>(k - texts.tags.begin())));
+        }
+        at = m_slots.insert_or_assign(name, std::move(slots)).first;
+    }
+    for (std::size_t k = 0; k < attributes.size(); ++k)
+        if (const auto slot = at->second[k])
+            cad::Entity(attributes[k]).setTextString(texts.textOf(*slot));
 }
 
 } // namespace annotate

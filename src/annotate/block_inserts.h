@@ -9,9 +9,12 @@
 #include "platform/cad/errors.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace annotate {
 
@@ -36,5 +39,31 @@ void fillAttributes(const cad::Entity& insert, std::span<const TagText> texts);
 // The tag of an attribute as the commands compare it: blanks around it
 // removed, letters upper-cased.
 [[nodiscard]] std::string tagKey(const std::string& tag);
+
+// The texts of a block by tag, made on demand: `tags` the upper-case tags a
+// command knows, `textOf(k)` the text of tags[k].
+struct TagTexts {
+    std::span<const std::string_view> tags;
+    std::function<std::string(std::size_t)> textOf;
+};
+
+// Fills the attributes of the blocks one command run inserts by the
+// thousand, as fillAttributes does. The tags of a block's attributes are
+// read at its first insert only: every insert of one definition carries the
+// definition's attributes in its order, and a run does not change a
+// definition once it has inserted it. A text is made only for a tag the
+// block has. One filler serves one run.
+class AttributeFiller {
+public:
+    // Writes each attribute of `insert`, a reference to block `name`, whose
+    // tag is one of texts.tags; `texts.tags` is the same for every insert
+    // of one name.
+    void fill(const cad::Entity& insert, const std::string& name, const TagTexts& texts);
+
+private:
+    // By block name, for each attribute of an insert, the index of its tag
+    // in the tags given, or none.
+    std::map<std::string, std::vector<std::optional<std::size_t>>, std::less<>> m_slots;
+};
 
 } // namespace annotate

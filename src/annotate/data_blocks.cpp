@@ -6,6 +6,7 @@
 #include "cad/selection_sets.h"
 #include "model/rows.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 
 namespace annotate {
 
@@ -45,6 +46,7 @@ struct Writer {
     Plan& p;
     cad::Block space;
     double rotation = 0;
+    AttributeFiller filler{};
 
     cad::Entity insert(const cad::Point& at, const char* name)
     {
@@ -59,11 +61,12 @@ struct Writer {
     bool manhole(const cad::Point& q, const char* name, const model::SewerLine& l, bool atEnd)
     {
         const cad::Point at{q.x + 0.5, q.y - 0.5, 0};
-        space.AddLine(q, at).setLayer(kOutLayer);
+        cad::addLine(space, q, at, kOutLayer, cad::kColorByLayer);
         const cad::Entity block = insert(at, name);
         if (p.progress.poll())
             return false;
-        fillAttributes(block, manholeTexts(l, atEnd));
+        filler.fill(block, name,
+                    {kManholeTags, [&](std::size_t k) { return manholeText(l, atEnd, k); }});
         return true;
     }
 };
@@ -110,7 +113,8 @@ PlanEnd writeDataBlocks(Plan& p, DesignState design)
             model::reportCancel(p.out, p.progress, false);
             return PlanEnd::Cancelled;
         }
-        fillAttributes(pipe, pipeTexts(t, i));
+        w.filler.fill(pipe, kPipeBlock,
+                      {kPipeTags, [&t, i](std::size_t k) { return pipeText(t, i, k); }});
         const model::SewerLine& l = model::row(t.Lines, i);
         const bool outlet = model::lineOrNone(t, model::row(t.Links, i).Down) == 0;
         if (!w.manhole(s, kStartManholeBlock, l, false)

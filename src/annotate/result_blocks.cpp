@@ -54,39 +54,52 @@ const cad::BlockDefinition kManholeDefinition{
 
 } // namespace
 
-std::vector<TagText> pipeTexts(const model::Tables& t, std::int32_t i)
+namespace {
+
+// What the text of a pipe-block tag is made from.
+struct PipeLine {
+    const model::Tables& t;
+    const model::SewerLine& l;
+    const model::LineCalc& c;
+};
+
+using model::FormatNum;
+
+// The texts in the order of kPipeTags.
+std::string (*const kPipeTexts[])(const PipeLine&) = {
+    [](const PipeLine& r) { return "D=" + model::singleText(r.l.Dia); },
+    [](const PipeLine& r) { return "S=" + FormatNum(static_cast<double>(r.l.Slope) * 1000, 1); },
+    [](const PipeLine& r) { return "L=" + FormatNum(r.l.Length, 1); },
+    [](const PipeLine& r) { return "QD=" + FormatNum(r.c.Qd, 2); },
+    [](const PipeLine& r) { return "QM=" + FormatNum(r.c.Qmax1, 2); },
+    [](const PipeLine& r) { return "A=" + FormatNum(r.l.Area2, 2); },
+    [](const PipeLine& r) { return "AT=" + FormatNum(r.c.Area2Tot, 2); },
+    [](const PipeLine& r) { return "P1=" + FormatNum(r.l.Pop1, 0); },
+    [](const PipeLine& r) { return "P2=" + FormatNum(r.l.Pop2, 0); },
+    [](const PipeLine& r) { return "PT1=" + FormatNum(r.c.Pop1Tot, 0); },
+    [](const PipeLine& r) { return "D2=" + FormatNum(r.c.Pop2Tot, 0); },
+    [](const PipeLine& r) { return r.l.Latral.str(); },
+    [](const PipeLine& r) { return "PRF=" + std::to_string(sheetNumber(r.t, r.c.Sheet)); },
+};
+static_assert(std::size(kPipeTexts) == std::size(kPipeTags));
+
+} // namespace
+
+std::string pipeText(const model::Tables& t, std::int32_t i, std::size_t k)
 {
-    using model::FormatNum;
-    const model::SewerLine& l = model::row(t.Lines, i);
-    const model::LineCalc& c = model::row(t.Calc, i);
-    return {
-        {"DIA", "D=" + model::singleText(l.Dia)},
-        {"SLOPE", "S=" + FormatNum(static_cast<double>(l.Slope) * 1000, 1)},
-        {"LEN", "L=" + FormatNum(l.Length, 1)},
-        {"QD", "QD=" + FormatNum(c.Qd, 2)},
-        {"QM", "QM=" + FormatNum(c.Qmax1, 2)},
-        {"AREA2", "A=" + FormatNum(l.Area2, 2)},
-        {"TAREA2", "AT=" + FormatNum(c.Area2Tot, 2)},
-        {"P1", "P1=" + FormatNum(l.Pop1, 0)},
-        {"P2", "P2=" + FormatNum(l.Pop2, 0)},
-        {"PT2", "PT1=" + FormatNum(c.Pop1Tot, 0)},
-        {"PT1", "D2=" + FormatNum(c.Pop2Tot, 0)},
-        {"LATERAL", l.Latral.str()},
-        {"PROF", "PRF=" + std::to_string(sheetNumber(t, c.Sheet))},
-    };
+    return kPipeTexts[k]({t, model::row(t.Lines, i), model::row(t.Calc, i)});
 }
 
-std::vector<TagText> manholeTexts(const model::SewerLine& l, bool atEnd)
+std::string manholeText(const model::SewerLine& l, bool atEnd, std::size_t k)
 {
     const float gr = atEnd ? l.GrDown : l.GrUp;
     const float inv = atEnd ? l.InvDown : l.InvUp;
-    const float depth = gr - inv;
-    return {
-        {"MANHOLE", "M=" + (atEnd ? l.To : l.From).str()},
-        {"INV", "I=" + level(inv)},
-        {"GR", "G=" + level(gr)},
-        {"DEPTH", "H=" + level(depth)},
-    };
+    switch (k) {
+    case 0: return "M=" + (atEnd ? l.To : l.From).str();
+    case 1: return "I=" + level(inv);
+    case 2: return "G=" + level(gr);
+    default: return "H=" + level(gr - inv);
+    }
 }
 
 void defineResultBlocks(cad::Document& doc)

@@ -7,8 +7,10 @@
 #include "annotate/block_inserts.h"
 #include "model/tables.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <string>
+#include <string_view>
 
 namespace cad {
 class Document;
@@ -26,15 +28,24 @@ inline constexpr const char* kEndManholeBlock = "MH-OUT";
 // drawings already written).
 [[nodiscard]] double blockRotation(const cad::Point& s, const cad::Point& e);
 
-// The texts of the pipe block of line i: "D=", "S=" (per mille), "L=",
-// "QD=", "QM=", "A=", "AT=", "P1=", "P2=", "PT1=" (tag PT2), "D2=" (tag
-// PT1), the lateral name and "PRF=" with the sheet number of the line.
-[[nodiscard]] std::vector<TagText> pipeTexts(const model::Tables& t, std::int32_t i);
+// The tags of the pipe block's texts.
+inline constexpr std::string_view kPipeTags[] = {"DIA",   "SLOPE",   "LEN", "QD", "QM",
+                                                 "AREA2", "TAREA2",  "P1",  "P2", "PT2",
+                                                 "PT1",   "LATERAL", "PROF"};
 
-// The texts of the manhole block at the start (or, for an outlet, the end)
-// of line i: "M=" with the manhole name as stored, "I=", "G=" and "H=" with
-// the levels rounded to hundredths.
-[[nodiscard]] std::vector<TagText> manholeTexts(const model::SewerLine& l, bool atEnd);
+// The text of tag kPipeTags[k] of the pipe block of line i: "D=", "S="
+// (per mille), "L=", "QD=", "QM=", "A=", "AT=", "P1=", "P2=", "PT1=" (tag
+// PT2), "D2=" (tag PT1), the lateral name and "PRF=" with the sheet number
+// of the line.
+[[nodiscard]] std::string pipeText(const model::Tables& t, std::int32_t i, std::size_t k);
+
+// The tags of the manhole block's texts.
+inline constexpr std::string_view kManholeTags[] = {"MANHOLE", "INV", "GR", "DEPTH"};
+
+// The text of tag kManholeTags[k] of the manhole block at the start (or,
+// for an outlet, the end) of line l: "M=" with the manhole name as stored,
+// "I=", "G=" and "H=" with the levels rounded to hundredths.
+[[nodiscard]] std::string manholeText(const model::SewerLine& l, bool atEnd, std::size_t k);
 
 // Makes the default definition of the pipe block and of the manhole block
 // where the drawing lacks it (either name of the manhole block counts);

@@ -216,15 +216,17 @@ network::Outcome setLineResults(network::DrawnNet& net)
         if (i % kBatchLines == 0)
             addPending(net, pending);
         model::SewerLine& l = model::row(t.Lines, i);
-        const std::string where = model::lineWhere(i, l.From.str(), l.To.str());
+        const auto skip = [&](const char* why) {
+            net.out.log(skipped(kCommand, why), i, model::lineWhere(i, l.From.str(), l.To.str()));
+        };
         cad::Entity line = lineInDrawing(t, i, net.doc);
         if (line.isNull()) {
-            net.out.log(skipped(kCommand, "its drawing entity is gone"), i, where);
+            skip("its drawing entity is gone");
             continue;
         }
         auto sewer = line.GetXData(network::kSewer);
         if (!sewer) {
-            net.out.log(skipped(kCommand, "it has no SEWER data"), i, where);
+            skip("it has no SEWER data");
             continue;
         }
         const cad::Point s = line.StartPoint();

@@ -7,6 +7,7 @@
 #include "network/match_net.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 
 #include <algorithm>
 
@@ -72,9 +73,8 @@ network::Outcome updateDwg(network::DrawnNet& net)
     for (std::int32_t p = 1; p <= n; ++p) {
         cad::Entity old =
             lines[static_cast<std::size_t>(order.members[static_cast<std::size_t>(p)] - 1)];
-        cad::Entity line = net.space.AddLine(old.StartPoint(), old.EndPoint());
-        line.setLayer(old.Layer());
-        line.setColor(old.Color());
+        cad::Entity line =
+            cad::addLine(net.space, old.StartPoint(), old.EndPoint(), old.Layer(), old.Color());
         if (const auto groups = old.GetXData(""))
             line.SetXData(*groups);
         old.setLayer(kTempLayer);

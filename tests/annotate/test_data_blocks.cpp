@@ -101,10 +101,15 @@ TEST(SetDataBlock, aUsersDefinitionGetsEveryTagItKnows)
         (void)user.AddAttribute(1, 0, tag, {0, 0, 0}, tag, "");
     d.click("Command48");
     const ViewEntries v = d.saved();
-    std::string first = having(v, "insert", 1, "SW-Out").front();
-    std::replace(first.begin(), first.end(), '|', ' ');
-    for (const char* text : {"QM=QM=", "TAREA2=AT=", "P1=P1=", "PT1=D2=", "PT2=PT1=", "NOTE="})
-        EXPECT_NE(first.find(std::string(" ") + text), std::string::npos) << text << first;
+    // The tags are matched at the first block only: every later one gets
+    // its texts by the same places.
+    const auto blocks = having(v, "insert", 1, "SW-Out");
+    ASSERT_EQ(blocks.size(), static_cast<std::size_t>(kLines));
+    for (std::string block : blocks) {
+        std::replace(block.begin(), block.end(), '|', ' ');
+        for (const char* text : {"QM=QM=", "TAREA2=AT=", "P1=P1=", "PT1=D2=", "PT2=PT1=", "NOTE="})
+            EXPECT_NE(block.find(std::string(" ") + text), std::string::npos) << text << block;
+    }
     EXPECT_EQ(having(v, "attdef", 1, "DIA").size(), 0U)
         << "no default attribute added to the user's block";
     EXPECT_EQ(having(v, "block", 1, "MH-OUT").size(), 1U);
@@ -199,8 +204,8 @@ TEST(ResultTexts, levelsAreRoundedToHundredthsAndSlopesShownPerMille)
     t.Calc[1].Pop1Tot = 120.4F;
     t.Calc[1].Pop2Tot = 80.6F;
     std::map<std::string, std::string> pipe;
-    for (const auto& [tag, text] : annotate::pipeTexts(t, 1))
-        pipe[std::string(tag)] = text;
+    for (std::size_t k = 0; k < std::size(annotate::kPipeTags); ++k)
+        pipe[std::string(annotate::kPipeTags[k])] = annotate::pipeText(t, 1, k);
     EXPECT_EQ(pipe["DIA"], "D=200");
     EXPECT_EQ(pipe["SLOPE"], "S=4.5");
     EXPECT_EQ(pipe["LEN"], "L=35.2");
@@ -210,13 +215,15 @@ TEST(ResultTexts, levelsAreRoundedToHundredthsAndSlopesShownPerMille)
     EXPECT_EQ(pipe["LATERAL"], l.Latral.str());
     EXPECT_EQ(pipe["LATERAL"].size(), 40U);
     std::map<std::string, std::string> start;
-    for (const auto& [tag, text] : annotate::manholeTexts(l, false))
-        start[std::string(tag)] = text;
+    std::map<std::string, std::string> end;
+    for (std::size_t k = 0; k < std::size(annotate::kManholeTags); ++k) {
+        start[std::string(annotate::kManholeTags[k])] = annotate::manholeText(l, false, k);
+        end[std::string(annotate::kManholeTags[k])] = annotate::manholeText(l, true, k);
+    }
     EXPECT_EQ(start["MANHOLE"], "M=MH1                 ");
     EXPECT_EQ(start["GR"], "G=101.46");
     EXPECT_EQ(start["INV"], "I=12.3");
-    const auto end = annotate::manholeTexts(l, true);
-    EXPECT_EQ(end.back().text, "H=2");
+    EXPECT_EQ(end["DEPTH"], "H=2");
 }
 
 } // namespace
