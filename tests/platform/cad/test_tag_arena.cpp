@@ -114,4 +114,23 @@ TEST(TagArena, PlacesGivenBackAreTakenByListsOfAboutTheirSizeAndAListTooLongIsRe
     EXPECT_FALSE(arena.pack(std::vector<Tag>{Tag{"TEXT", 0}, Tag{huge, 1}}).has_value());
 }
 
+// Short shared texts are kept once up to a bound; past it (a drawing of
+// more distinct names than that) they are kept as they are.
+TEST(TagArena, TextsPastTheOnesKeptOnceAreKeptAsTheyAre)
+{
+    TagArena arena;
+    constexpr int kNames = 70000;
+    std::vector<std::string> names;
+    names.reserve(kNames);
+    std::vector<TagArena::Place> places;
+    for (int k = 0; k < kNames; ++k) {
+        names.push_back("name-" + std::to_string(k));
+        places.push_back(*arena.pack(std::vector<Tag>{Tag{"TEXT", 0}, Tag{names.back(), 2}}));
+    }
+    for (int k = 0; k < kNames; k += 997)
+        EXPECT_EQ(unpacked(arena, places[static_cast<std::size_t>(k)].at)[1].second,
+                  "name-" + std::to_string(k));
+    EXPECT_EQ(unpacked(arena, places.back().at)[1].second, "name-" + std::to_string(kNames - 1));
+}
+
 } // namespace
