@@ -82,8 +82,8 @@ bool changeInFile(Database& db, RecId id, std::span<const dxf::Tag> t)
 // Packs `t` into the arena for a record packed there, in its place when it
 // fits (a colour or a rotation set on a record just made), else in another,
 // the old one given back; false, nothing done, for a record elsewhere or a
-// list the arena does not keep. The texts `t` held alone go back to the pool: the arena
-// keeps its own.
+// list the arena does not keep. The texts `t` held alone go back to the
+// pool: the arena keeps its own.
 bool changeInArena(Database& db, RecId id, std::span<const dxf::Tag> t)
 {
     Rec& r = db.recs[id];

@@ -15,7 +15,7 @@ namespace {
 //   0x40-0x7F  digits and number signs, 1-64 of them, two a byte
 //   0x80-0x9F  hexadecimal digits, 1-32 of them, two a byte
 //   0xA0-0xEF  a text kept once, number 0-79
-//   0xF0       a text kept once, its number - 80 following
+//   0xF0       a text kept once, its number following
 //   0xF1-0xF3  as it is, number signs, hexadecimal: the length following
 constexpr unsigned char kRawShort = 0x00;
 constexpr unsigned char kDecimalShort = 0x40;
@@ -100,6 +100,20 @@ std::size_t getNumber(const unsigned char*& p)
     }
 }
 
+// The first byte of a value whose length (or number) is `n`, in a form
+// whose short first bytes `base` .. `base` + `count` - 1 stand for `first`
+// .. `first` + `count` - 1 and whose long one, `longHead`, is followed by `n`.
+unsigned char* putHead(unsigned char* out, unsigned char base, std::size_t first,
+                       std::size_t count, unsigned char longHead, std::size_t n)
+{
+    if (n - first < count) {
+        *out++ = static_cast<unsigned char>(base + (n - first));
+        return out;
+    }
+    *out++ = longHead;
+    return putNumber(out, n);
+}
+
 unsigned char* putDigits(unsigned char* out, std::string_view text, const Digits& digits)
 {
     const auto at = [&](std::size_t k) {
@@ -125,12 +139,6 @@ std::string_view getDigits(const unsigned char*& p, std::size_t n, const Pairs& 
     return {from, n};
 }
 
-} // namespace
-
-TagArena::TagArena() : m_free(kLongest + 1, kNone), m_seen(std::make_unique<Seen[]>(kSeen)) {}
-
-namespace {
-
 // Places come in sizes of 1-16 units, then eight sizes to each doubling,
 // so that a list given back is taken by the next of about its size (a
 // command run again makes its lists anew, a value a digit longer or
@@ -149,6 +157,8 @@ std::uint32_t sizeAbove(std::uint32_t units)
 std::uint32_t sizeBelow(std::uint32_t units) { return units & ~(stepOf(units) - 1); }
 
 } // namespace
+
+TagArena::TagArena() : m_free(kLongest + 1, kNone), m_seen(std::make_unique<Seen[]>(kSeen)) {}
 
 TagArena::Place TagArena::take(std::uint32_t units)
 {
@@ -257,35 +267,23 @@ void TagArena::encode(std::span<const dxf::Tag> tags)
     for (std::size_t k = 0; k < tags.size(); ++k) {
         const dxf::Tag& t = tags[k];
         const auto v = t.value();
-        if (m_forms[k] != 0) {
-            const bool decimal = m_forms[k] == 1;
-            if (v.size() <= (decimal ? kShortDecimal : kShortHex)) {
-                *out++ = static_cast<unsigned char>((decimal ? kDecimalShort : kHexShort) + v.size()
-                                                    - 1);
-            } else {
-                *out++ = decimal ? kDecimalLong : kHexLong;
-                out = putNumber(out, v.size());
-            }
-            out = putDigits(out, v, decimal ? kDecimalDigits : kHexDigits);
+        if (m_forms[k] == 1) {
+            out = putHead(out, kDecimalShort, 1, kShortDecimal, kDecimalLong, v.size());
+            out = putDigits(out, v, kDecimalDigits);
+            continue;
+        }
+        if (m_forms[k] == 2) {
+            out = putHead(out, kHexShort, 1, kShortHex, kHexLong, v.size());
+            out = putDigits(out, v, kHexDigits);
             continue;
         }
         if (!t.ownText() && v.size() <= kLongestShared) {
             if (const std::uint32_t id = sharedOf(v); id != kNone) {
-                if (id < kShortShared) {
-                    *out++ = static_cast<unsigned char>(kSharedShort + id);
-                } else {
-                    *out++ = kSharedLong;
-                    out = putNumber(out, id - kShortShared);
-                }
+                out = putHead(out, kSharedShort, 0, kShortShared, kSharedLong, id);
                 continue;
             }
         }
-        if (v.size() < kShortRaw) {
-            *out++ = static_cast<unsigned char>(kRawShort + v.size());
-        } else {
-            *out++ = kRawLong;
-            out = putNumber(out, v.size());
-        }
+        out = putHead(out, kRawShort, 0, kShortRaw, kRawLong, v.size());
         std::memcpy(out, v.data(), v.size());
         out += v.size();
     }
@@ -331,7 +329,7 @@ void TagArena::unpack(std::uint32_t place, TagList& out, std::size_t most) const
         } else {
             const std::size_t n = getNumber(p);
             switch (h) {
-            case kSharedLong: v = m_shared[n + kShortShared]; break;
+            case kSharedLong: v = m_shared[n]; break;
             case kRawLong:
                 v = {reinterpret_cast<const char*>(p), n};
                 p += n;

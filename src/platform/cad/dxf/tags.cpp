@@ -378,14 +378,7 @@ std::string_view TextPool::store(std::string_view text)
         if (recent->size == text.size() && recent->bits == bits)
             return std::string_view(recent->text, recent->size);
     }
-    if (m_free && text.size() <= kReused) {
-        if (char* at = m_free[text.size()]) {
-            std::memcpy(&m_free[text.size()], at, sizeof(char*));
-            text.copy(at, text.size());
-            return std::string_view(at, text.size());
-        }
-    }
-    char* const at = room(text.size());
+    char* const at = take(text.size());
     text.copy(at, text.size());
     const std::string_view stored(at, text.size());
     if (recent != nullptr)
@@ -395,14 +388,7 @@ std::string_view TextPool::store(std::string_view text)
 
 std::string_view TextPool::own(std::string_view text)
 {
-    const std::size_t size = std::max(text.size(), kShort);
-    char* at = nullptr;
-    if (m_free && size <= kReused && m_free[size] != nullptr) {
-        at = m_free[size];
-        std::memcpy(&m_free[size], at, sizeof(char*));
-    } else {
-        at = room(size);
-    }
+    char* const at = take(std::max(text.size(), kShort));
     text.copy(at, text.size());
     return std::string_view(at, text.size());
 }
@@ -417,6 +403,16 @@ void TextPool::giveBack(std::string_view text)
     char* at = const_cast<char*>(text.data());
     std::memcpy(at, &m_free[size], sizeof(char*));
     m_free[size] = at;
+}
+
+char* TextPool::take(std::size_t size)
+{
+    if (m_free && size <= kReused && m_free[size] != nullptr) {
+        char* const at = m_free[size];
+        std::memcpy(&m_free[size], at, sizeof(char*));
+        return at;
+    }
+    return room(size);
 }
 
 char* TextPool::room(std::size_t size)

@@ -47,15 +47,6 @@ public:
     // takes it back when the tag's record is erased or the value replaced.
     bool ownText() const { return (m_bits & kOwnBit) != 0; }
     void setOwnText(bool own) { m_bits = own ? (m_bits | kOwnBit) : (m_bits & ~kOwnBit); }
-    // A tag that stands for a number alone, not a value (the tag arena keeps
-    // its lists of free places in them); its value is never read.
-    static Tag number(std::uint32_t n)
-    {
-        Tag t;
-        t.m_low = n;
-        return t;
-    }
-    std::uint32_t number() const { return m_low; }
     // A value this tag does not own alone (a literal, a shared text).
     void setValue(std::string_view v)
     {
@@ -190,7 +181,9 @@ public:
     std::size_t blocks() const { return m_blocks.size(); }
 
 private:
-    // Room for `size` bytes after the last text.
+    // Room for `size` bytes: a text of that length given back, else after
+    // the last text.
+    char* take(std::size_t size);
     char* room(std::size_t size);
 
     static constexpr std::size_t kShort = 8;     // a text given back holds its list's next link
