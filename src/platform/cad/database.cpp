@@ -28,6 +28,24 @@ std::uint32_t ownPlace(Database& db)
 
 Database::Database() : codec(std::make_unique<dxf::TextCodec>(false, "ANSI_1252")) {}
 
+namespace {
+
+// The handles a packed list of the record may name: its own, and its
+// owner's (an attribute's or vertex's insert or polyline, an entity's
+// block record).
+RecordHandles handlesOf(const Database& db, const Rec& r)
+{
+    RecordHandles h{r.handle, 0};
+    if (r.parent() != 0)
+        h.owner = db.recs[r.parent()].handle;
+    else if (r.role == Role::Entity && r.block < db.blocks.size()
+             && db.blocks[r.block].record != 0)
+        h.owner = db.recs[db.blocks[r.block].record].handle;
+    return h;
+}
+
+} // namespace
+
 TagList Database::tags(RecId id, std::size_t most) const
 {
     const Rec& r = recs[id];
@@ -36,7 +54,7 @@ TagList Database::tags(RecId id, std::size_t most) const
     case TagsIn::FileChanged:
         return TagList(
             std::span<const dxf::Tag>(fileTags.data() + r.first, std::min<std::size_t>(r.count, most)));
-    case TagsIn::Arena: return TagList(madeTags, r.first, most);
+    case TagsIn::Arena: return TagList(madeTags, r.first, handlesOf(*this, r), most);
     case TagsIn::OwnList: break;
     }
     return TagList(std::span<const dxf::Tag>(ownTags[r.first]).first(
@@ -89,7 +107,7 @@ bool changeInArena(Database& db, RecId id, std::span<const dxf::Tag> t)
     Rec& r = db.recs[id];
     if (r.tagsIn != TagsIn::Arena || t.empty())
         return false;
-    const auto place = db.madeTags.pack(t, {r.first, r.count});
+    const auto place = db.madeTags.pack(t, handlesOf(db, r), {r.first, r.count});
     if (!place)
         return false;
     r.first = place->at;
@@ -182,18 +200,20 @@ void Database::erase(RecId id)
 }
 
 RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool withHandle,
-                    RecId at)
+                    RecId at, std::uint32_t block, RecId parent)
 {
     Rec r;
     r.role = role;
     r.kind = kind;
+    r.block = block;
+    r.setParent(parent);
     if (withHandle)
         r.handle = newHandle();
     // The handle goes right after the type tag (code 105 in DIMSTYLE).
     const std::string handleText = withHandle ? dxf::formatHandle(r.handle) : std::string();
     if (withHandle && !t.empty())
         t.insert(t.begin() + 1, dxf::Tag{handleText, 5});
-    const auto place = t.empty() ? std::nullopt : madeTags.pack(t);
+    const auto place = t.empty() ? std::nullopt : madeTags.pack(t, handlesOf(*this, r), {});
     if (place) {
         r.tagsIn = TagsIn::Arena;
         r.first = place->at;

@@ -275,8 +275,10 @@ struct Database {
     // the arena; the list comes back to `spareTags` for the next record. It
     // takes place `at` when given (one of a run `takeChildren` gave), else a
     // new one after the last.
+    // An entity is made in container `block`, a child of `parent` when one
+    // is given.
     RecId add(std::vector<dxf::Tag> tags, Role role, dxf::Kind kind, bool withHandle,
-              RecId at = 0);
+              RecId at = 0, std::uint32_t block = 0, RecId parent = 0);
     // The first of `count` places one after the other that erased children
     // gave back, for the children of a new entity; 0 when none (they then
     // take new places, also one after the other).

@@ -79,11 +79,10 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
     // Named before the tags go: their texts are the arena's once added.
     const std::uint32_t layerId =
         db.internLayer(dxf::isPlainText(layer) ? std::string(layer) : db.codec->decode(layer));
-    const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles(), at);
+    const RecId id = db.add(std::move(b.tags), Role::Entity, kind, db.hasHandles(), at, block,
+                            parent);
     Rec& r = db.recs[id];
-    r.block = block;
     r.layer = layerId;
-    r.setParent(parent);
     db.touch(id);
     if (parent == 0) {
         listEntity(db.blocks[block], id, db);

@@ -156,6 +156,43 @@ std::uint32_t sizeAbove(std::uint32_t units)
 
 std::uint32_t sizeBelow(std::uint32_t units) { return units & ~(stepOf(units) - 1); }
 
+// Codes whose values seldom vary from one list of a shape to the next: the
+// shape keeps them.
+bool keptInShape(int code)
+{
+    switch (code) {
+    case 0:    // type
+    case 2:    // block or attribute name
+    case 6:    // line type
+    case 7:    // text style
+    case 8:    // layer
+    case 62:   // colour
+    case 66:   // attributes follow
+    case 67:   // paper space
+    case 70:   // flags
+    case 72:   // alignments
+    case 73:
+    case 100:  // subclass marker
+    case 370:  // line weight
+    case 1001: // application of extended data
+        return true;
+    default: return false;
+    }
+}
+
+// A handle as the drawing writes it: hexadecimal digits in upper case, no
+// leading zero. `out` has room for 16.
+std::size_t putHandle(std::uint64_t h, char* out)
+{
+    std::size_t n = 0;
+    do {
+        ++n;
+    } while ((h >> (4 * n)) != 0 && n < 16);
+    for (std::size_t k = n; k-- > 0; h >>= 4)
+        out[k] = kHex[h & 0x0F];
+    return n;
+}
+
 } // namespace
 
 TagArena::TagArena() : m_free(kLongest + 1, kNone), m_seen(std::make_unique<Seen[]>(kSeen)) {}
@@ -198,19 +235,53 @@ bool TagArena::holds(const char* text) const
     return after != m_starts.begin() && at - *(after - 1) < (std::size_t{kMask} + 1) * 4;
 }
 
-std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags)
+std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
 {
-    m_lookup.resize(tags.size());
-    for (std::size_t k = 0; k < tags.size(); ++k)
-        m_lookup[k] = static_cast<char16_t>(tags[k].code);
-    if (m_lastShape != kNone
-        && std::u16string_view(m_lookup) == m_shapeCodes[m_lastShape])
+    char own[16];
+    char owner[16];
+    const std::string_view ownText(own, handles.own != 0 ? putHandle(handles.own, own) : 0);
+    const std::string_view ownerText(owner,
+                                     handles.owner != 0 ? putHandle(handles.owner, owner) : 0);
+    const bool values = m_shapes.size() < kMostShapes;
+    // Each slot gives its code and how its value is kept (and the number
+    // of a text kept once): no two lists of other slots share a key.
+    m_lookup.clear();
+    m_lookupSlots.clear();
+    for (const dxf::Tag& t : tags) {
+        Slot slot{static_cast<std::uint16_t>(t.code)};
+        const auto v = t.value();
+        if (t.code == 5 && !ownText.empty() && v == ownText) {
+            slot.value = Value::OwnHandle;
+        } else if (t.code == 330 && !ownerText.empty() && v == ownerText) {
+            slot.value = Value::OwnerHandle;
+        } else if (values && keptInShape(t.code) && v.size() <= kLongestShared) {
+            if (const std::uint32_t id = sharedOf(v); id != kNone) {
+                slot.value = Value::Shared;
+                slot.shared = id;
+            }
+        }
+        m_lookup.push_back(static_cast<char16_t>(slot.code));
+        m_lookup.push_back(static_cast<char16_t>(slot.value));
+        if (slot.value == Value::Shared) {
+            m_lookup.push_back(static_cast<char16_t>(slot.shared & 0xFFFF));
+            m_lookup.push_back(static_cast<char16_t>(slot.shared >> 16));
+        }
+        m_lookupSlots.push_back(slot);
+    }
+    if (m_lastShape != kNone && std::u16string_view(m_lookup) == m_shapeKeys[m_lastShape])
         return m_lastShape;
     auto it = m_shapeIds.find(std::u16string_view(m_lookup));
     if (it == m_shapeIds.end()) {
-        const auto id = static_cast<std::uint32_t>(m_shapeCodes.size());
+        const auto id = static_cast<std::uint32_t>(m_shapes.size());
         it = m_shapeIds.emplace(m_lookup, id).first;
-        m_shapeCodes.push_back(it->first);
+        m_shapeKeys.push_back(it->first);
+        Shape shape{static_cast<std::uint32_t>(m_slots.size()),
+                    static_cast<std::uint32_t>(m_lookupSlots.size())};
+        for (const Slot& slot : m_lookupSlots)
+            if (slot.value == Value::OwnHandle || slot.value == Value::OwnerHandle)
+                ++shape.handles;
+        m_shapes.push_back(shape);
+        m_slots.insert(m_slots.end(), m_lookupSlots.begin(), m_lookupSlots.end());
     }
     m_lastShape = it->second;
     return it->second;
@@ -246,14 +317,17 @@ std::uint32_t TagArena::sharedOf(std::string_view text)
     return id;
 }
 
-void TagArena::encode(std::span<const dxf::Tag> tags)
+void TagArena::encode(std::span<const dxf::Tag> tags, Handles handles)
 {
-    // How each value is kept (formOf), and the room the list may take: a
-    // header and a length for each value, its text at most.
+    const std::uint32_t shape = shapeOf(tags, handles);
+    // How each value packed here is kept (formOf), and the room the list
+    // may take: a header and a length for each value, its text at most.
     m_forms.resize(tags.size());
     std::size_t chars = 0;
     std::size_t most = 20;
     for (std::size_t k = 0; k < tags.size(); ++k) {
+        if (m_lookupSlots[k].value != Value::Packed)
+            continue;
         const auto v = tags[k].value();
         m_forms[k] = formOf(v);
         if (m_forms[k] != 0)
@@ -262,9 +336,11 @@ void TagArena::encode(std::span<const dxf::Tag> tags)
     }
     m_packed.resize(most);
     unsigned char* out = m_packed.data();
-    out = putNumber(out, shapeOf(tags));
+    out = putNumber(out, shape);
     out = putNumber(out, chars);
     for (std::size_t k = 0; k < tags.size(); ++k) {
+        if (m_lookupSlots[k].value != Value::Packed)
+            continue;
         const dxf::Tag& t = tags[k];
         const auto v = t.value();
         if (m_forms[k] == 1) {
@@ -290,9 +366,10 @@ void TagArena::encode(std::span<const dxf::Tag> tags)
     m_packed.resize(static_cast<std::size_t>(out - m_packed.data()));
 }
 
-std::optional<TagArena::Place> TagArena::pack(std::span<const dxf::Tag> tags, Place now)
+std::optional<TagArena::Place> TagArena::pack(std::span<const dxf::Tag> tags, Handles handles,
+                                               Place now)
 {
-    encode(tags);
+    encode(tags, handles);
     const auto units = static_cast<std::uint32_t>((m_packed.size() + 3) / 4);
     if (units > kLongest)
         return std::nullopt;
@@ -306,39 +383,56 @@ std::optional<TagArena::Place> TagArena::pack(std::span<const dxf::Tag> tags, Pl
     return place;
 }
 
-void TagArena::unpack(std::uint32_t place, TagList& out, std::size_t most) const
+void TagArena::unpack(std::uint32_t place, Handles handles, TagList& out, std::size_t most) const
 {
     const unsigned char* p = bytes(place);
-    std::u16string_view codes = m_shapeCodes[getNumber(p)];
-    codes = codes.substr(0, most);
+    const Shape& shape = m_shapes[getNumber(p)];
+    const std::size_t count = std::min<std::size_t>(shape.count, most);
     const std::size_t chars = getNumber(p);
-    const auto room = out.room(codes.size(), chars);
+    const auto room = out.room(count, chars + 16 * shape.handles);
     char* text = room.text;
-    for (std::size_t k = 0; k < codes.size(); ++k) {
-        const unsigned char h = *p++;
+    const Slot* slots = m_slots.data() + shape.first;
+    for (std::size_t k = 0; k < count; ++k) {
         std::string_view v;
-        if (h < kDecimalShort) {
-            v = {reinterpret_cast<const char*>(p), std::size_t{h}};
-            p += h;
-        } else if (h < kHexShort) {
-            v = getDigits(p, h - kDecimalShort + 1u, kDecimalPairs, text);
-        } else if (h < kSharedShort) {
-            v = getDigits(p, h - kHexShort + 1u, kHexPairs, text);
-        } else if (h < kSharedLong) {
-            v = m_shared[h - kSharedShort];
-        } else {
-            const std::size_t n = getNumber(p);
-            switch (h) {
-            case kSharedLong: v = m_shared[n]; break;
-            case kRawLong:
-                v = {reinterpret_cast<const char*>(p), n};
-                p += n;
-                break;
-            case kDecimalLong: v = getDigits(p, n, kDecimalPairs, text); break;
-            default: v = getDigits(p, n, kHexPairs, text); break;
-            }
+        switch (slots[k].value) {
+        case Value::Shared: v = m_shared[slots[k].shared]; break;
+        case Value::OwnHandle:
+        case Value::OwnerHandle: {
+            const std::uint64_t h = slots[k].value == Value::OwnHandle ? handles.own : handles.owner;
+            v = {text, putHandle(h, text)};
+            text += v.size();
+            break;
         }
-        new (&room.tags[k]) dxf::Tag(v, static_cast<std::int16_t>(codes[k]));
+        case Value::Packed: v = unpackValue(p, text); break;
+        }
+        new (&room.tags[k]) dxf::Tag(v, static_cast<std::int16_t>(slots[k].code));
+    }
+}
+
+std::string_view TagArena::unpackValue(const unsigned char*& p, char*& text) const
+{
+    const unsigned char h = *p++;
+    if (h < kDecimalShort) {
+        const std::string_view v{reinterpret_cast<const char*>(p), std::size_t{h}};
+        p += h;
+        return v;
+    }
+    if (h < kHexShort)
+        return getDigits(p, h - kDecimalShort + 1u, kDecimalPairs, text);
+    if (h < kSharedShort)
+        return getDigits(p, h - kHexShort + 1u, kHexPairs, text);
+    if (h < kSharedLong)
+        return m_shared[h - kSharedShort];
+    const std::size_t n = getNumber(p);
+    switch (h) {
+    case kSharedLong: return m_shared[n];
+    case kRawLong: {
+        const std::string_view v{reinterpret_cast<const char*>(p), n};
+        p += n;
+        return v;
+    }
+    case kDecimalLong: return getDigits(p, n, kDecimalPairs, text);
+    default: return getDigits(p, n, kHexPairs, text);
     }
 }
 

@@ -2,7 +2,10 @@
 // them by the million, and a list of tags with the texts of its values
 // takes three times the room of its packed form):
 // - the group codes of a list are kept once for every list with the same
-//   codes (its shape), the list naming its shape by number;
+//   codes (its shape), the list naming its shape by number; so are the
+//   values of the codes that seldom vary from one list to the next (type,
+//   subclass markers, layer, style, colour ...), and the record's own
+//   handle and its owner's are named, not kept;
 // - a value of digits and the signs of a number, or of hexadecimal digits
 //   (a handle), is kept two characters a byte;
 // - a short text that does not belong to one tag alone (a type, a subclass
@@ -37,15 +40,25 @@ public:
         std::uint32_t at = 0;
         std::uint32_t size = 0;
     };
+    // The handles of the record a list belongs to (0: none): a handle
+    // (code 5) equal to its own, or an owner (code 330) equal to its
+    // owner's, is named rather than kept, and unpacked from these. The
+    // record's handles must stay what they were when it was packed.
+    using Handles = RecordHandles;
     // Packs `tags` (at least one) into place `now` when they fit there,
     // else into a place of about their size (one given back, else room
     // after the last place given), `now` given back. None, nothing done,
     // for a list too long to keep here (kLongest). Throws std::bad_alloc
     // when the places run out (16 GB).
-    std::optional<Place> pack(std::span<const dxf::Tag> tags, Place now);
-    std::optional<Place> pack(std::span<const dxf::Tag> tags) { return pack(tags, Place{}); }
-    // The first `most` tags of the list at `at` (all when it has fewer).
-    void unpack(std::uint32_t at, TagList& out, std::size_t most) const;
+    std::optional<Place> pack(std::span<const dxf::Tag> tags, Handles handles, Place now);
+    std::optional<Place> pack(std::span<const dxf::Tag> tags, Place now)
+    {
+        return pack(tags, Handles{}, now);
+    }
+    std::optional<Place> pack(std::span<const dxf::Tag> tags) { return pack(tags, Handles{}, Place{}); }
+    // The first `most` tags of the list at `at` (all when it has fewer),
+    // packed with `handles`.
+    void unpack(std::uint32_t at, Handles handles, TagList& out, std::size_t most) const;
     // Gives back a place `pack` gave; its tags are gone.
     void giveBack(Place place);
     // The room the places given so far span, in units of four bytes, those
@@ -77,10 +90,13 @@ private:
     {
         return reinterpret_cast<unsigned char*>(&m_blocks[place >> kShift][place & kMask]);
     }
-    std::uint32_t shapeOf(std::span<const dxf::Tag> tags);
+    std::uint32_t shapeOf(std::span<const dxf::Tag> tags, Handles handles);
     // The number of a text kept once, kNone when it is not kept so.
     std::uint32_t sharedOf(std::string_view text);
-    void encode(std::span<const dxf::Tag> tags);
+    void encode(std::span<const dxf::Tag> tags, Handles handles);
+    // The value packed at `p`, its text written at `text` when it is not
+    // kept as text; both move past it.
+    std::string_view unpackValue(const unsigned char*& p, char*& text) const;
 
     std::vector<std::unique_ptr<std::uint32_t[]>> m_blocks;
     std::uint32_t m_used = kMask + 1; // units given in the last block
@@ -88,8 +104,26 @@ private:
     // its first unit.
     std::vector<std::uint32_t> m_free;
 
-    // Shapes by number: their codes, kept in m_shapeIds.
-    std::vector<std::u16string_view> m_shapeCodes;
+    // A tag of a shape: its code, and where its value is.
+    enum class Value : std::uint8_t { Packed, Shared, OwnHandle, OwnerHandle };
+    struct Slot {
+        std::uint16_t code = 0;
+        Value value = Value::Packed;
+        std::uint32_t shared = 0; // Value::Shared: the text kept once
+    };
+    struct Shape {
+        std::uint32_t first = 0; // its slots in m_slots
+        std::uint32_t count = 0;
+        std::uint32_t handles = 0; // slots of Value::OwnHandle or OwnerHandle
+    };
+    // Shapes: at most this many with values of their own; past it, new
+    // shapes keep codes and handles alone.
+    static constexpr std::uint32_t kMostShapes = 1 << 16;
+    std::vector<Shape> m_shapes;
+    std::vector<Slot> m_slots;
+    // Shapes by key: each slot's code, then for a value not packed a mark
+    // (and the number of its text).
+    std::vector<std::u16string_view> m_shapeKeys;
     std::uint32_t m_lastShape = kNone;
     struct CodesHash {
         using is_transparent = void;
@@ -99,7 +133,8 @@ private:
         }
     };
     std::unordered_map<std::u16string, std::uint32_t, CodesHash, std::equal_to<>> m_shapeIds;
-    std::u16string m_lookup; // the codes of the list being packed
+    std::u16string m_lookup;         // the key of the list being packed
+    std::vector<Slot> m_lookupSlots; // and its slots
 
     // Texts kept once, in blocks that never move.
     static constexpr std::size_t kSharedBlock = 65536;

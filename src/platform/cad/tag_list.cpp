@@ -4,9 +4,10 @@
 
 namespace cad {
 
-TagList::TagList(const TagArena& arena, std::uint32_t place, std::size_t most)
+TagList::TagList(const TagArena& arena, std::uint32_t place, RecordHandles handles,
+                 std::size_t most)
 {
-    arena.unpack(place, *this, most);
+    arena.unpack(place, handles, *this, most);
 }
 
 TagList::Room TagList::room(std::size_t count, std::size_t textBytes)

@@ -19,12 +19,19 @@ namespace cad {
 
 class TagArena;
 
+// The handles of the record a packed list belongs to (0: none).
+struct RecordHandles {
+    std::uint64_t own = 0;
+    std::uint64_t owner = 0;
+};
+
 class TagList {
 public:
     TagList() = default;
     explicit TagList(std::span<const dxf::Tag> kept) : m_tags(kept) {}
-    // The first `most` tags of the list packed at `place` of `arena`.
-    TagList(const TagArena& arena, std::uint32_t place, std::size_t most);
+    // The first `most` tags of the list packed at `place` of `arena` for a
+    // record of these handles.
+    TagList(const TagArena& arena, std::uint32_t place, RecordHandles handles, std::size_t most);
     TagList(const TagList&) = delete;
     TagList& operator=(const TagList&) = delete;
 

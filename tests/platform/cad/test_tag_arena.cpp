@@ -15,9 +15,10 @@ using cad::TagArena;
 using cad::TagList;
 using cad::dxf::Tag;
 
-std::vector<std::pair<int, std::string>> unpacked(const TagArena& arena, std::uint32_t at)
+std::vector<std::pair<int, std::string>> unpacked(const TagArena& arena, std::uint32_t at,
+                                                  cad::RecordHandles handles = {})
 {
-    const TagList t(arena, at, 1000);
+    const TagList t(arena, at, handles, 1000);
     std::vector<std::pair<int, std::string>> out;
     for (const Tag& x : t)
         out.emplace_back(x.code, std::string(x.value()));
@@ -79,6 +80,32 @@ TEST(TagArena, EveryValueComesBackAsPackedWhateverItsForm)
     EXPECT_LT(place->size * 4, values.size() * sizeof(Tag) + textBytes);
 }
 
+// A record's own handle and its owner's are named, not kept, when the
+// values are those handles; any other handle (another owner, a handle the
+// record does not have) is kept as it is.
+TEST(TagArena, TheRecordsOwnHandlesAreNamedAndComeBackAsTheyWere)
+{
+    const std::vector<std::pair<int, std::string>> values = {
+        {0, "ATTRIB"}, {5, "1A2B3F"},   {330, "FFFFFFFFFFFFFFFF"}, {100, "AcDbEntity"},
+        {8, "Pipes"},  {330, "1A2B3F"}, {5, "2"},                  {330, "ABC"},
+    };
+    std::vector<Tag> tags;
+    for (const auto& [code, value] : values)
+        tags.push_back(Tag{value, code});
+    const cad::RecordHandles handles{0x1A2B3F, 0xFFFFFFFFFFFFFFFF};
+    TagArena arena;
+    const auto named = arena.pack(tags, handles, {});
+    const auto kept = arena.pack(tags);
+    ASSERT_TRUE(named && kept);
+    EXPECT_EQ(unpacked(arena, named->at, handles), values);
+    EXPECT_EQ(unpacked(arena, kept->at), values);
+    EXPECT_LT(named->size, kept->size);
+    // The first tags alone, handles among them.
+    const TagList first(arena, named->at, handles, 3);
+    ASSERT_EQ(first.size(), 3U);
+    EXPECT_EQ(first[2].value(), "FFFFFFFFFFFFFFFF");
+}
+
 TEST(TagArena, PlacesGivenBackAreTakenByListsOfAboutTheirSizeAndAListTooLongIsRefused)
 {
     TagArena arena;
@@ -93,14 +120,15 @@ TEST(TagArena, PlacesGivenBackAreTakenByListsOfAboutTheirSizeAndAListTooLongIsRe
     const std::size_t room = arena.size();
     for (const auto& p : places)
         arena.giveBack(p);
-    // Values a digit longer or shorter take the places given back.
+    // Values as long or a digit shorter take the places given back (a list
+    // that grows past the four-byte unit it ends in needs a larger place).
     for (int k = 0; k < 1000; ++k) {
-        const auto p = arena.pack(list(k, 12 + k % 3 - 1));
+        const auto digits = static_cast<std::size_t>(12 - k % 2);
+        const auto p = arena.pack(list(k, static_cast<int>(digits)));
         ASSERT_TRUE(p.has_value());
-        EXPECT_EQ(unpacked(arena, p->at)[1].second,
-                  std::to_string(k) + "." + std::string(static_cast<std::size_t>(12 + k % 3 - 1), '5'));
+        EXPECT_EQ(unpacked(arena, p->at)[1].second, std::to_string(k) + "." + std::string(digits, '5'));
     }
-    EXPECT_LE(arena.size(), room + room / 10);
+    EXPECT_EQ(arena.size(), room);
 
     // A list that grows past its place moves; one that fits stays.
     const auto small = *arena.pack(list(1, 2));
