@@ -156,27 +156,32 @@ std::uint32_t sizeAbove(std::uint32_t units)
 
 std::uint32_t sizeBelow(std::uint32_t units) { return units & ~(stepOf(units) - 1); }
 
-// Codes whose values seldom vary from one list of a shape to the next: the
-// shape keeps them.
-bool keptInShape(int code)
+// Values that seldom vary from one list of a shape to the next: the shape
+// keeps them. Those of names and flags (type, block or attribute name, line
+// type, style, layer, colour, subclass marker, application), and the short
+// ones (0.0, 1.0, 90, 256) of elevations, heights, angles, counts and
+// directions; never those of x and y, nor of extended data.
+bool keptInShape(int code, std::string_view value)
 {
     switch (code) {
-    case 0:    // type
-    case 2:    // block or attribute name
-    case 6:    // line type
-    case 7:    // text style
-    case 8:    // layer
-    case 62:   // colour
-    case 66:   // attributes follow
-    case 67:   // paper space
-    case 70:   // flags
-    case 72:   // alignments
+    case 0:
+    case 2:
+    case 6:
+    case 7:
+    case 8:
+    case 62:
+    case 66:
+    case 67:
+    case 70:
+    case 72:
     case 73:
-    case 100:  // subclass marker
-    case 370:  // line weight
-    case 1001: // application of extended data
-        return true;
-    default: return false;
+    case 100:
+    case 370:
+    case 1001: return true;
+    default:
+        return value.size() <= 3
+               && ((code >= 30 && code <= 79) || (code >= 210 && code <= 239)
+                   || (code >= 370 && code <= 389));
     }
 }
 
@@ -254,7 +259,7 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
             slot.value = Value::OwnHandle;
         } else if (t.code == 330 && !ownerText.empty() && v == ownerText) {
             slot.value = Value::OwnerHandle;
-        } else if (values && keptInShape(t.code) && v.size() <= kLongestShared) {
+        } else if (values && v.size() <= kLongestShared && keptInShape(t.code, v)) {
             if (const std::uint32_t id = sharedOf(v); id != kNone) {
                 slot.value = Value::Shared;
                 slot.shared = id;
