@@ -288,7 +288,7 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     }
     auto se = beginEntity(db, b, "SEQEND", insHandle);
     finishEntity(db, b, std::move(se), Kind::SeqEnd, ins, places.at(k));
-    db.recs[ins].firstChild = first;
+    db.recs[ins].setFirstChild(first);
     db.recs[ins].childCount = children;
     return Entity(m_doc, ins);
 }
@@ -338,7 +338,7 @@ Entity Block::AddPolyline(const std::vector<double>& xyz)
     }
     auto se = beginEntity(db, b, "SEQEND", h);
     finishEntity(db, b, std::move(se), Kind::SeqEnd, pl, places.at(k));
-    db.recs[pl].firstChild = first;
+    db.recs[pl].setFirstChild(first);
     db.recs[pl].childCount = children;
     return Entity(m_doc, pl);
 }

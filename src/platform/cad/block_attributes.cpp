@@ -12,17 +12,13 @@ namespace cad {
 
 namespace {
 
-// Every change of a record gives it a serial above all before, and an added
-// or erased entity changes the count or the highest serial: the highest
-// serial of the definition's records with their count tells one state of it
-// from every other.
+// Every change of a definition's records gives it a change serial above
+// all before, and an added or erased entity changes the serial and the
+// count: the two tell one state of it from every other.
 std::uint64_t stampOf(const Database& db, std::uint32_t block)
 {
     const BlockDef& def = db.blocks[block];
-    std::uint32_t highest = def.begin != 0 ? db.recs[def.begin].serial : 0;
-    for (const RecId id : def.entities)
-        highest = std::max(highest, db.recs[id].serial);
-    return (static_cast<std::uint64_t>(highest) << 32)
+    return (static_cast<std::uint64_t>(def.changed) << 32)
            | static_cast<std::uint32_t>(def.entities.size() - def.erasedCount);
 }
 

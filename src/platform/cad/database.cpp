@@ -122,7 +122,7 @@ void changed(Database& db, RecId id)
 {
     Rec& r = db.recs[id];
     db.modified = true;
-    r.serial = ++db.serial;
+    db.touch(id);
     if (r.role == Role::TableEntry || r.role == Role::BlockBegin)
         ++db.namesSerial;
     if (r.role == Role::Entity)
@@ -187,7 +187,6 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
     Rec r;
     r.role = role;
     r.kind = kind;
-    r.serial = ++serial;
     if (withHandle)
         r.handle = newHandle();
     // The handle goes right after the type tag (code 105 in DIMSTYLE).
@@ -400,6 +399,8 @@ std::uint32_t Database::addBlock(BlockDef def)
     const auto b = static_cast<std::uint32_t>(blocks.size());
     const RecId begin = def.begin;
     blocks.push_back(std::move(def));
+    if (begin != 0)
+        recs[begin].block = b;
     if (blockIndexSerial == namesSerial && begin != 0)
         blockIndexes.emplace(upper(nameOf(*this, begin)), b);
     return b;
@@ -444,6 +445,13 @@ RecId Database::byHandleOf(std::uint64_t handle) const
         return 0;
     const HandleRun& r = *std::prev(run);
     return handle - r.handle < r.count ? holds(r.id + static_cast<RecId>(handle - r.handle)) : 0;
+}
+
+void Database::touch(RecId id)
+{
+    ++serial;
+    if (const std::uint32_t b = recs[id].block; b < blocks.size())
+        blocks[b].changed = serial;
 }
 
 void Database::notify(RecId id, Change change)

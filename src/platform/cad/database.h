@@ -62,22 +62,36 @@ struct Rec {
     Role role : 3 = Role::Entity;
     bool erased : 1 = false;
     bool transient : 1 = false; // kept in memory only, never written (regions made here)
+    bool child : 1 = false;     // `link` names its owner
     std::uint64_t handle = 0;
-    RecId parent = 0;     // vertex, attribute, SEQEND: its polyline or insert
-    RecId firstChild = 0; // polyline, insert: its vertices or attributes, SEQEND last
     std::uint32_t childCount : 24 = 0;
     dxf::Kind kind : 8 = dxf::Kind::Other;
-    std::uint32_t block : 24 = 0; // entities: index of their container in Database::blocks
+    // Entities: index of their container in Database::blocks; a BLOCK
+    // record: index of the definition it begins.
+    std::uint32_t block : 24 = 0;
     // Counts the records that held this place before, modulo 256 (the
     // attributes and vertices of an erased entity give their places to
     // those made later): an entity handle made for an earlier one finds it
     // erased.
     std::uint32_t generation : 8 = 0;
-    std::uint32_t layer = 0;  // entities: interned layer name
-    std::uint32_t serial = 0; // change serial of the last change
+    std::uint32_t layer = 0; // entities: interned layer name
+
+    // A vertex, attribute or SEQEND: its polyline or insert; 0 for others.
+    RecId parent() const { return child ? link : 0; }
+    // A polyline or insert: its first vertex or attribute (SEQEND last).
+    RecId firstChild() const { return child ? 0 : link; }
+    void setParent(RecId id)
+    {
+        child = id != 0;
+        link = id;
+    }
+    void setFirstChild(RecId id) { link = id; }
+
+private:
+    RecId link = 0; // a child's owner, or an owner's first child
 };
 // Drawings hold tens of millions of records.
-static_assert(sizeof(Rec) == 40);
+static_assert(sizeof(Rec) == 32);
 
 // A block definition, model space or a layout's paper space.
 struct BlockDef {
@@ -86,6 +100,10 @@ struct BlockDef {
     RecId record = 0;            // BLOCK_RECORD entry (R2000 and later)
     std::vector<RecId> entities; // top-level entities in drawing order
     std::uint32_t erasedCount = 0;
+    // Database::serial at the last change of its entities or its BLOCK
+    // record, and its live entities: together they tell one state of the
+    // definition from every other.
+    std::uint32_t changed = 0;
     // The highest viewport number (group 69) given in it so far; 0 until the
     // first viewport is added, when the block's viewports are read once.
     std::int64_t lastViewport = 0;
@@ -310,6 +328,10 @@ struct Database {
     RecId byHandleOf(std::uint64_t handle) const;
 
     void notify(RecId id, Change change);
+    // Gives the definition (or space) that holds the record a change serial
+    // above all before: a change of any of its records is told apart from
+    // its state before.
+    void touch(RecId id);
 };
 
 // --- tag helpers: a record's data region ends at its extended data (1001)

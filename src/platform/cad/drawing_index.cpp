@@ -101,8 +101,8 @@ void DrawingIndex::entityChanged(RecId id, Change)
     if (id == 0 || id >= m_db.recs.size())
         return;
     // An attribute or vertex changes its owner (one level: they own nothing).
-    if (m_db.recs[id].parent != 0)
-        id = m_db.recs[id].parent;
+    if (m_db.recs[id].parent() != 0)
+        id = m_db.recs[id].parent();
     const std::uint32_t block = m_db.recs[id].block;
     if (!isSpace(block)) {
         if (m_blockChanged.size() <= block)
@@ -305,7 +305,7 @@ const std::vector<Piece>& DrawingIndex::pieces(RecId id)
         return m_kept[kept];
     }
     m_unindexed.clear();
-    if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
+    if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent() == 0
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)
         m_unindexed = m_geometry.pieces(id);
     return m_unindexed;
@@ -318,7 +318,7 @@ geom::Box DrawingIndex::box(RecId id)
         const Indexed& entry = m_slots[m_slotOf[id]];
         return entry.kept != Indexed::kNotKept ? extentsOf(m_kept[entry.kept]) : m_geometry.box(id);
     }
-    if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent == 0
+    if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent() == 0
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)
         return m_geometry.box(id);
     return {};

@@ -131,17 +131,17 @@ void Entity::Erase()
 {
     EntityAccess a(*this);
     Rec& r = a.db.recs[m_id];
-    if (r.parent != 0)
+    if (r.parent() != 0)
         throw Error(kNotSupported, "An attribute or vertex is erased with its owner");
     // An erased record is never read or written again: what the program
     // made for it is given back (the tags read from the file stay in theirs).
     a.db.erase(m_id);
-    r.serial = ++a.db.serial;
+    a.db.touch(m_id);
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        a.db.erase(r.firstChild + k);
+        a.db.erase(r.firstChild() + k);
     // Its attributes' places go to the next entity made with as many.
-    a.db.giveBackChildren(r.firstChild, r.childCount);
-    r.firstChild = 0;
+    a.db.giveBackChildren(r.firstChild(), r.childCount);
+    r.setFirstChild(0);
     r.childCount = 0;
     ++a.db.blocks[r.block].erasedCount;
     a.db.modified = true;
@@ -152,12 +152,6 @@ Block Entity::OwnerBlock() const
 {
     EntityAccess a(*this);
     return Block(m_doc, a.db.recs[m_id].block);
-}
-
-std::uint32_t Entity::revision() const
-{
-    Database& db = dbOf(m_doc);
-    return db.recs[m_id].serial;
 }
 
 // --- line
@@ -239,7 +233,7 @@ bool Entity::HasAttributes() const
     a.need({Kind::Insert}, "HasAttributes");
     const Rec& r = a.db.recs[m_id];
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        if (a.db.recs[r.firstChild + k].kind == Kind::Attrib)
+        if (a.db.recs[r.firstChild() + k].kind == Kind::Attrib)
             return true;
     return false;
 }
@@ -251,8 +245,8 @@ std::vector<Entity> Entity::GetAttributes() const
     std::vector<Entity> out;
     const Rec& r = a.db.recs[m_id];
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        if (a.db.recs[r.firstChild + k].kind == Kind::Attrib)
-            out.emplace_back(m_doc, r.firstChild + k);
+        if (a.db.recs[r.firstChild() + k].kind == Kind::Attrib)
+            out.emplace_back(m_doc, r.firstChild() + k);
     return out;
 }
 

@@ -69,7 +69,6 @@ public:
     bool erased() const;
     void Erase();
     Block OwnerBlock() const;       // the space or block definition holding it
-    std::uint32_t revision() const; // change serial of its last change
 
     // Extended data of one application (names without regard to case), item 0
     // being the name (code 1001); nullopt when the entity carries no such

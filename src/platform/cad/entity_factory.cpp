@@ -83,7 +83,8 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
     Rec& r = db.recs[id];
     r.block = block;
     r.layer = layerId;
-    r.parent = parent;
+    r.setParent(parent);
+    db.touch(id);
     if (parent == 0) {
         listEntity(db.blocks[block], id, db);
         db.notify(id, Change::Added);

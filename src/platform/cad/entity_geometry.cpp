@@ -123,7 +123,7 @@ geom::Polyline polylineOf(const Database& db, RecId id)
     pl.closed = (flags & 1) != 0;
     const bool splineFit = (flags & 4) != 0;
     for (std::uint32_t k = 0; k < r.childCount; ++k) {
-        const RecId v = r.firstChild + k;
+        const RecId v = r.firstChild() + k;
         if (db.recs[v].kind != Kind::Vertex || db.recs[v].erased)
             continue;
         const auto vt = db.tags(v);
@@ -217,8 +217,8 @@ geom::Box EntityGeometry::box(RecId id)
     }
     std::vector<Piece> attributes;
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        if (m_db.recs[r.firstChild + k].kind == Kind::Attrib)
-            add(r.firstChild + k, 0, attributes);
+        if (m_db.recs[r.firstChild() + k].kind == Kind::Attrib)
+            add(r.firstChild() + k, 0, attributes);
     if (!attributes.empty())
         geom::include(out, extentsOf(attributes));
     return out;
@@ -247,7 +247,7 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
     case Kind::Text: out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 1))); break;
     case Kind::Attdef:
         // A definition shows its tag where it stands, but not in the references.
-        if (depth == 0 && r.parent == 0)
+        if (depth == 0 && r.parent() == 0)
             out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 2)));
         break;
     case Kind::Attrib:
@@ -317,8 +317,8 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
         if (name && depth < kMaxDepth)
             addBlock(m_db.codec->decode(*name), pl, owner, depth, out);
         for (std::uint32_t k = 0; k < r.childCount; ++k)
-            if (m_db.recs[r.firstChild + k].kind == Kind::Attrib)
-                add(r.firstChild + k, depth, out);
+            if (m_db.recs[r.firstChild() + k].kind == Kind::Attrib)
+                add(r.firstChild() + k, depth, out);
         break;
     }
     case Kind::Dimension: {

@@ -28,8 +28,8 @@ std::vector<RecId> vertices(const Database& db, RecId id)
     std::vector<RecId> v;
     const Rec& r = db.recs[id];
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        if (db.recs[r.firstChild + k].kind == Kind::Vertex)
-            v.push_back(r.firstChild + k);
+        if (db.recs[r.firstChild() + k].kind == Kind::Vertex)
+            v.push_back(r.firstChild() + k);
     return v;
 }
 
@@ -119,7 +119,7 @@ void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
         const RecId vx = v[static_cast<std::size_t>(segment)];
         rec::setReal(db, vx, 40, startWidth);
         rec::setReal(db, vx, 41, endWidth);
-        db.recs[m_id].serial = ++db.serial;
+        db.touch(m_id);
         db.notify(m_id, Change::Modified);
         return;
     }

@@ -110,7 +110,7 @@ std::optional<geom::Box> Entity::GetBoundingBox() const
     Session& session = doc.session();
     const Rec& r = db.recs[id()];
     geom::Box box;
-    if (r.parent == 0 && session.index.isSpace(r.block)) {
+    if (r.parent() == 0 && session.index.isSpace(r.block)) {
         box = session.index.box(id());
     } else {
         EntityGeometry geometry(db, session.regions);
@@ -135,9 +135,9 @@ void Entity::Move(const Point& from, const Point& to)
     shift(db, id(), dx, dy);
     const Rec& r = db.recs[id()];
     for (std::uint32_t c = 0; c < r.childCount; ++c)
-        if (const Kind child = db.recs[r.firstChild + c].kind;
+        if (const Kind child = db.recs[r.firstChild() + c].kind;
             child == Kind::Attrib || child == Kind::Vertex)
-            shift(db, r.firstChild + c, dx, dy);
+            shift(db, r.firstChild() + c, dx, dy);
 }
 
 std::vector<double> Entity::IntersectWith(const Entity& other, std::int32_t extend) const

@@ -188,7 +188,7 @@ void SelectionSet::Select(std::int32_t mode, const Point& c1, const Point& c2, c
         std::vector<RecId> ids;
         for (RecId id = 1; id < db.recs.size(); ++id) {
             const Rec& r = db.recs[id];
-            if (r.role == Role::Entity && r.parent == 0 && !r.erased && s.index.isSpace(r.block)
+            if (r.role == Role::Entity && r.parent() == 0 && !r.erased && s.index.isSpace(r.block)
                 && m.matches(id))
                 ids.push_back(id);
         }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using cad::Point;
@@ -147,6 +150,29 @@ TEST(BlockSet, InsertedBlockCarriesAttributesFromItsDefinitionsInOrder)
     EXPECT_EQ(refs[0].GetAttributes().at(2).TextString(), "101.25");
     EXPECT_EQ(refs[1].GetAttributes().at(0).TextString(), "End");
     EXPECT_FALSE(refs[2].HasAttributes());
+}
+
+// The attribute definitions of a block are read once and kept until the
+// definition changes: a renamed definition, or one erased and another added
+// (the count the same), must show in the next insert.
+TEST(BlockSet, AnInsertTakesTheAttributesItsDefinitionHasNow)
+{
+    cadtest::Host host;
+    auto def = host.doc.Blocks().Add(Point{}, "pipe");
+    auto dia = def.AddAttribute(1, 0, "Dia", {0, 0, 0}, "DIA", "200");
+    auto ms = host.doc.ModelSpace();
+    const auto tagsOf = [&] {
+        std::vector<std::string> tags;
+        for (const auto& a : ms.InsertBlock({0, 0, 0}, "pipe", 1, 1, 1, 0).GetAttributes())
+            tags.push_back(a.TagString());
+        return tags;
+    };
+    EXPECT_EQ(tagsOf(), std::vector<std::string>{"DIA"});
+    dia.setTagString("D");
+    EXPECT_EQ(tagsOf(), std::vector<std::string>{"D"});
+    dia.Erase();
+    def.AddAttribute(1, 0, "Slope", {0, 1, 0}, "SLOPE", "");
+    EXPECT_EQ(tagsOf(), std::vector<std::string>{"SLOPE"});
 }
 
 TEST(BlockSet, LookUpsAndDeletionFailWithTheHostNumbers)

@@ -107,7 +107,7 @@ void readEntity(Cursor& c, std::uint32_t b, bool entitiesSection, std::vector<Re
         const std::size_t e = c.recordEnd(c.i);
         const RecId v = makeRecord(db, c.i, e, Role::Entity);
         c.i = e;
-        db.recs[v].parent = id;
+        db.recs[v].setParent(id);
         db.recs[v].block = block;
         const auto vt = db.tags(v);
         const auto li = findCode(vt, 8);
@@ -123,13 +123,13 @@ void readEntity(Cursor& c, std::uint32_t b, bool entitiesSection, std::vector<Re
         const std::size_t e = c.recordEnd(c.i);
         const RecId s = makeRecord(db, c.i, e, Role::Entity);
         c.i = e;
-        db.recs[s].parent = id;
+        db.recs[s].setParent(id);
         db.recs[s].block = block;
         if (first == 0)
             first = s;
         ++n;
     }
-    db.recs[id].firstChild = first;
+    db.recs[id].setFirstChild(first);
     db.recs[id].childCount = n;
 }
 

@@ -262,8 +262,10 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
                 Tag{db.store(std::string(name)), 3},
                 Tag{"", 1}};
     begin.insert(begin.end(), rest.begin(), rest.end());
-    if (def.begin == 0)
+    if (def.begin == 0) {
         def.begin = makeRecord(db, Role::BlockBegin, {Tag{"BLOCK", 0}});
+        db.recs[def.begin].block = b;
+    }
     begin[1].setValue(hex(db, ensureHandle(db, def.begin)));
     db.setTags(def.begin, std::move(begin));
     if (def.end == 0)
@@ -280,7 +282,7 @@ void upgradeBlock(Database& db, std::uint32_t b, std::string_view name, bool pap
         std::int64_t flags = r.kind == dxf::Kind::Polyline ? rec::integer(db, e, 70, 0) : 0;
         upgradeEntity(db, e, rh, flags);
         for (std::uint32_t k = 0; k < r.childCount; ++k)
-            upgradeEntity(db, r.firstChild + k, db.recs[e].handle, flags);
+            upgradeEntity(db, r.firstChild() + k, db.recs[e].handle, flags);
     }
 }
 

@@ -78,8 +78,8 @@ void writeEntity(Out& o, const Database& db, RecId id)
         return;
     o.record(id);
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        if (!db.recs[r.firstChild + k].erased)
-            o.record(r.firstChild + k);
+        if (!db.recs[r.firstChild() + k].erased)
+            o.record(r.firstChild() + k);
 }
 
 void writeHeader(Out& o, const Database& db)

@@ -70,8 +70,8 @@ ZoomOutcome zoomTo(Application& host, const std::string& typed)
     Database& db = doc.db();
     RecId id = db.byHandleOf(handle);
     // An attribute or a vertex: the insert or polyline it belongs to.
-    while (id != 0 && db.recs[id].parent != 0)
-        id = db.recs[id].parent;
+    while (id != 0 && db.recs[id].parent() != 0)
+        id = db.recs[id].parent();
     if (id == 0 || db.recs[id].role != Role::Entity || db.recs[id].erased)
         return {false, "No entity has the handle " + text};
     DrawingIndex& index = doc.session().index;
