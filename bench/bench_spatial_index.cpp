@@ -1,5 +1,5 @@
 // Spatial index of the drawing host in a drawing of 100,000 entities:
-// building it, a crossing-window query around one line (as the commands make
+// building it and the heap it takes, a crossing-window query around one line (as the commands make
 // them, 0.5 units either side), the index part of a layer-filtered selection
 // of the whole drawing (50,000 of the 100,000 on the filtered layer), and a
 // query right after 1,000 entities moved.
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <malloc.h>
 #include <random>
 #include <vector>
 
@@ -49,6 +50,13 @@ Drawing makeDrawing()
     return d;
 }
 
+// Bytes the heap has handed out, mapped blocks included.
+std::size_t heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 double microsSince(Clock::time_point t0)
 {
     return std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
@@ -60,13 +68,16 @@ int main(int, char** argv)
 {
     app::useLargeHeapPages(argv);
     const Drawing d = makeDrawing();
+    const std::size_t heapBefore = heapBytes();
     SpatialIndex index;
 
     auto t0 = Clock::now();
     for (std::size_t k = 0; k < kEntities; ++k)
-        index.insert(k + 1, d.boxes[k]);
+        index.insert(static_cast<SpatialIndex::Id>(k + 1), d.boxes[k]);
     index.query(Box{0, 0, 0, 0}); // builds the tree
     std::printf("insert %zu entities and build: %.1f ms\n", kEntities, microsSince(t0) / 1000.0);
+    std::printf("heap taken by the index: %.0f bytes per entity (goal under 80)\n",
+                static_cast<double>(heapBytes() - heapBefore) / kEntities);
 
     constexpr int kQueries = 20000;
     std::size_t found = 0;
@@ -109,7 +120,7 @@ int main(int, char** argv)
         Box b = d.boxes[k * 97];
         b.minX += 1.0;
         b.maxX += 1.0;
-        index.insert(k * 97 + 1, b);
+        index.insert(static_cast<SpatialIndex::Id>(k * 97 + 1), b);
     }
     const Box& b = d.boxes[5000];
     index.query(Box{b.minX - 0.5, b.minY - 0.5, b.maxX + 0.5, b.maxY + 0.5});

@@ -35,6 +35,31 @@ bool spaceName(const Database& db, std::uint32_t b)
     return u.rfind("*MODEL_SPACE", 0) == 0 || u.rfind("*PAPER_SPACE", 0) == 0;
 }
 
+// Makes `byRecord` reach record `id`, the new places holding `fill`. It grows
+// by half again at least, so that records met in ascending order cost
+// amortised constant time.
+template <typename T> void reach(std::vector<T>& byRecord, RecId id, T fill)
+{
+    if (id < byRecord.size())
+        return;
+    if (id >= byRecord.capacity())
+        byRecord.reserve(std::max<std::size_t>(id + 1, byRecord.capacity() * 3 / 2));
+    byRecord.resize(std::size_t{id} + 1, fill);
+}
+
+// A free place in `items` (one given back, or a new one at the end).
+template <typename T>
+std::uint32_t takePlace(std::vector<T>& items, std::vector<std::uint32_t>& freePlaces)
+{
+    if (freePlaces.empty()) {
+        items.emplace_back();
+        return static_cast<std::uint32_t>(items.size() - 1);
+    }
+    const std::uint32_t place = freePlaces.back();
+    freePlaces.pop_back();
+    return place;
+}
+
 } // namespace
 
 DrawingIndex::DrawingIndex(Database& db, const RegionMap& regions)
@@ -91,13 +116,12 @@ void DrawingIndex::entityChanged(RecId id, Change)
     // A space no query has asked for is read whole when one does.
     if ((m_spaceFlags[block] & kIndexed) == 0)
         return;
-    if (m_state.size() < m_db.recs.size())
-        m_state.resize(m_db.recs.size(), 0);
     mark(id);
 }
 
 void DrawingIndex::mark(RecId id)
 {
+    reach(m_state, id, std::uint8_t{0});
     if ((m_state[id] & kMarked) == 0) {
         m_state[id] |= kMarked;
         m_marked.push_back(id);
@@ -112,29 +136,19 @@ bool DrawingIndex::built(std::uint32_t space, std::uint32_t layer) const
 void DrawingIndex::reindex(RecId id)
 {
     const Rec& r = m_db.recs[id];
-    if (m_slotOf.size() < m_db.recs.size()) {
-        m_slotOf.resize(m_db.recs.size(), kNotIndexed);
-        m_state.resize(m_db.recs.size(), 0);
-    }
     // A layer change takes the entity out of its old layer's index.
-    std::uint32_t slot = m_slotOf[id];
+    std::uint32_t slot = id < m_slotOf.size() ? m_slotOf[id] : kNotIndexed;
     if (slot != kNotIndexed && (m_slots[slot].layer != r.layer || r.erased)) {
         m_spaces[key(r.block, m_slots[slot].layer)].remove(id);
-        m_slots[slot].kept = false;
-        std::vector<Piece>().swap(m_slots[slot].pieces);
+        givePiecesBack(m_slots[slot]);
         m_freeSlots.push_back(slot);
         m_slotOf[id] = slot = kNotIndexed;
     }
     if (r.erased || !built(r.block, r.layer))
         return;
     if (slot == kNotIndexed) {
-        if (m_freeSlots.empty()) {
-            slot = static_cast<std::uint32_t>(m_slots.size());
-            m_slots.emplace_back();
-        } else {
-            slot = m_freeSlots.back();
-            m_freeSlots.pop_back();
-        }
+        slot = takePlace(m_slots, m_freeSlots);
+        reach(m_slotOf, id, kNotIndexed);
         m_slotOf[id] = slot;
     }
     // The index holds the box; the pieces are kept from the first time they
@@ -142,8 +156,7 @@ void DrawingIndex::reindex(RecId id)
     // the extents or for a few windows costs no more than its boxes.
     Indexed& entry = m_slots[slot];
     entry.layer = r.layer;
-    entry.kept = false;
-    std::vector<Piece>().swap(entry.pieces);
+    givePiecesBack(entry);
     m_spaces[key(r.block, r.layer)].insert(id, m_geometry.box(id));
     // An insert is listed under the block it draws, to be read again when
     // that block changes.
@@ -156,6 +169,15 @@ void DrawingIndex::reindex(RecId id)
             m_insertsOf[b].push_back(id);
         }
     }
+}
+
+void DrawingIndex::givePiecesBack(Indexed& entry)
+{
+    if (entry.kept == Indexed::kNotKept)
+        return;
+    std::vector<Piece>().swap(m_kept[entry.kept]);
+    m_freeKept.push_back(entry.kept);
+    entry.kept = Indexed::kNotKept;
 }
 
 void DrawingIndex::refresh()
@@ -271,15 +293,16 @@ const std::vector<Piece>& DrawingIndex::pieces(RecId id)
     refresh();
     if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed) {
         Indexed& entry = m_slots[m_slotOf[id]];
-        if (entry.kept)
-            return entry.pieces;
+        if (entry.kept != Indexed::kNotKept)
+            return m_kept[entry.kept];
         if (m_geometry.blockSize(id) > kKeptBlockPieces) {
             m_unindexed = m_geometry.pieces(id);
             return m_unindexed;
         }
-        entry.pieces = m_geometry.pieces(id);
-        entry.kept = true;
-        return entry.pieces;
+        const std::uint32_t kept = takePlace(m_kept, m_freeKept);
+        m_kept[kept] = m_geometry.pieces(id);
+        entry.kept = kept;
+        return m_kept[kept];
     }
     m_unindexed.clear();
     if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent() == 0
@@ -293,7 +316,7 @@ geom::Box DrawingIndex::box(RecId id)
     refresh();
     if (id < m_slotOf.size() && m_slotOf[id] != kNotIndexed) {
         const Indexed& entry = m_slots[m_slotOf[id]];
-        return entry.kept ? extentsOf(entry.pieces) : m_geometry.box(id);
+        return entry.kept != Indexed::kNotKept ? extentsOf(m_kept[entry.kept]) : m_geometry.box(id);
     }
     if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent() == 0
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)

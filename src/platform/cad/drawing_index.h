@@ -72,20 +72,26 @@ private:
     EntityGeometry m_geometry;
     std::unordered_map<std::uint64_t, geom::SpatialIndex> m_spaces; // by key(space, layer)
     // What the index holds of an entity: the layer whose index holds it and
-    // its pieces once asked for. Only indexed entities have one (a profile
-    // drawn into a space nobody queries costs four bytes a record, not an
-    // empty list).
+    // where its pieces are kept once asked for. Only indexed entities have
+    // one, and only those whose pieces were asked for have a list.
     struct Indexed {
+        static constexpr std::uint32_t kNotKept = 0xFFFFFFFFu;
         std::uint32_t layer = 0;
-        bool kept = false; // pieces read and kept
-        std::vector<Piece> pieces;
+        std::uint32_t kept = kNotKept; // its pieces in m_kept, or none
     };
-    std::vector<std::uint32_t> m_slotOf; // by record: its entry in m_slots, or none
+    void givePiecesBack(Indexed& entry);
+
+    // By record up to the highest one indexed (a record past the end is not
+    // indexed): its entry in m_slots, or none. Records drawn into a space no
+    // query asks for, made after those indexed, cost nothing here.
+    std::vector<std::uint32_t> m_slotOf;
     std::vector<Indexed> m_slots;
     std::vector<std::uint32_t> m_freeSlots; // entries of entities no longer indexed
+    std::vector<std::vector<Piece>> m_kept; // pieces of indexed entities, as read
+    std::vector<std::uint32_t> m_freeKept;  // lists given back
     // Pieces of the last entity asked for whose pieces the index does not keep.
     std::vector<Piece> m_unindexed;
-    std::vector<std::uint8_t> m_state; // by record: bit 0 marked
+    std::vector<std::uint8_t> m_state; // by record up to the highest one marked: bit 0 marked
     std::vector<RecId> m_marked;
     // Indexed inserts and dimensions by the block they draw (an entry may be
     // stale: the insert erased or drawing another block since), and the

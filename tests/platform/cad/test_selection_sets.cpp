@@ -392,6 +392,45 @@ TEST(SelectionSets, LayerFilteredWindowsFollowLayerChangesAndLateEntities)
     EXPECT_EQ(set.items(), (std::vector<Entity>{sewer[0], sewer[1]}));
 }
 
+// The index keeps its per-record tables only as far as the highest record
+// it indexed or was told of: a long profile drawn into paper space after
+// the model was indexed costs nothing there, and a model entity made after
+// it, past those tables' end, is still found, followed and measured.
+TEST(SelectionSets, EntitiesMadeAfterManyRecordsOfAnotherSpaceAreFoundAndFollowed)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    for (int k = 0; k < 10; ++k)
+        lineOn(doc, "SEWER", {k * 10.0, 0, 0}, {k * 10.0 + 8, 0, 0});
+    host.app.ZoomExtents();
+    std::vector<Entity> sheet;
+    for (int k = 0; k < 5000; ++k)
+        sheet.push_back(doc.PaperSpace().AddLine({k * 1.0, 5, 0}, {k + 0.5, 6, 0}));
+    Entity late = lineOn(doc, "SEWER", {500, 500, 0}, {510, 500, 0});
+    const auto sheetBox = sheet[4321].GetBoundingBox();
+    ASSERT_TRUE(sheetBox);
+    EXPECT_EQ(sheetBox->minX, 4321.0);
+    EXPECT_EQ(sheetBox->maxY, 6.0);
+    EXPECT_EQ(late.GetBoundingBox()->maxX, 510.0);
+
+    auto set = doc.SelectionSets().Add("w");
+    const auto on = [&](const Filter& filter, Point a, Point b) {
+        set.Clear();
+        set.Select(cad::kSelectCrossing, a, b, filter);
+        return set.items();
+    };
+    const Filter sewer{{8, "SEWER"}};
+    EXPECT_EQ(on(sewer, {505, 499, 0}, {506, 501, 0}), std::vector<Entity>{late});
+    late.setStartPoint({500, 600, 0});
+    late.setEndPoint({510, 600, 0});
+    EXPECT_TRUE(on(sewer, {505, 499, 0}, {506, 501, 0}).empty());
+    EXPECT_EQ(on(sewer, {505, 599, 0}, {506, 601, 0}), std::vector<Entity>{late});
+    EXPECT_EQ(late.GetBoundingBox()->minY, 600.0);
+    late.Erase();
+    EXPECT_TRUE(on(sewer, {505, 599, 0}, {506, 601, 0}).empty());
+    EXPECT_EQ(on({}, {4321.2, 5.4, 0}, {4321.3, 5.6, 0}), std::vector<Entity>{sheet[4321]});
+}
+
 TEST(SelectionSets, WholeDrawingIncludesPaperSpaceButNotBlockDefinitions)
 {
     cadtest::Host host;

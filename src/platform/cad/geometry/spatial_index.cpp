@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace cad::geom {
 
@@ -22,30 +23,34 @@ double centerY(const Box& b) { return b.minY / 2.0 + b.maxY / 2.0; }
 
 // Sort-tile-recursive order: vertical slices by x centre, each slice by y
 // centre, so that runs of kNodeSize items lie close together.
-template <typename T> void strSort(std::vector<T>& items)
+template <typename It> void strSort(It first, It last)
 {
+    using T = typename std::iterator_traits<It>::value_type;
     const auto byX = [](const T& a, const T& b) { return centerX(a.box) < centerX(b.box); };
     const auto byY = [](const T& a, const T& b) { return centerY(a.box) < centerY(b.box); };
-    std::sort(items.begin(), items.end(), byX);
-    const std::size_t nodes = (items.size() + kNodeSize - 1) / kNodeSize;
+    std::sort(first, last, byX);
+    const auto size = static_cast<std::size_t>(last - first);
+    const std::size_t nodes = (size + kNodeSize - 1) / kNodeSize;
     const auto slices = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(nodes))));
     const std::size_t perSlice = slices * kNodeSize;
-    for (std::size_t at = 0; at < items.size(); at += perSlice) {
-        const auto end =
-            items.begin() + static_cast<std::ptrdiff_t>(std::min(items.size(), at + perSlice));
-        std::sort(items.begin() + static_cast<std::ptrdiff_t>(at), end, byY);
-    }
+    for (std::size_t at = 0; at < size; at += perSlice)
+        std::sort(first + static_cast<std::ptrdiff_t>(at),
+                  first + static_cast<std::ptrdiff_t>(std::min(size, at + perSlice)), byY);
 }
 
-template <typename T, typename NodeT> std::vector<NodeT> groupInto(const std::vector<T>& items)
+// Nodes over the items [first, last) of a level, kNodeSize each; a node's
+// first child is counted from `base`.
+template <typename NodeT, typename It>
+std::vector<NodeT> groupInto(It first, It last, std::size_t base)
 {
     std::vector<NodeT> nodes;
-    for (std::size_t at = 0; at < items.size(); at += kNodeSize) {
+    const auto size = static_cast<std::size_t>(last - first);
+    for (std::size_t at = 0; at < size; at += kNodeSize) {
         NodeT node;
-        node.first = static_cast<std::uint32_t>(at);
-        node.count = static_cast<std::uint32_t>(std::min(kNodeSize, items.size() - at));
+        node.first = static_cast<std::uint32_t>(base + at);
+        node.count = static_cast<std::uint32_t>(std::min(kNodeSize, size - at));
         for (std::size_t k = at; k < at + node.count; ++k)
-            include(node.box, items[k].box);
+            include(node.box, first[static_cast<std::ptrdiff_t>(k)].box);
         nodes.push_back(node);
     }
     return nodes;
@@ -64,10 +69,10 @@ void SpatialIndex::forgetBox(const Box& box) const
 
 void SpatialIndex::insert(Id id, const Box& box)
 {
-    const auto it = m_slot.find(id);
-    if (it != m_slot.end()) {
-        Entry& entry = m_entries[it->second];
-        if (it->second >= m_indexed) {
+    const std::uint32_t at = m_slot.find(id);
+    if (at != IdTable::kNone) {
+        Entry& entry = m_entries[at];
+        if (at >= m_indexed) {
             forgetBox(entry.box);
             entry.box = box;
             if (m_boundsKnown)
@@ -85,10 +90,9 @@ void SpatialIndex::insert(Id id, const Box& box)
     // A command that erases its earlier output and makes it anew leaves a
     // dead entry for each entity it replaced: they go before the entries
     // would move to twice the room.
-    if (m_entries.size() == m_entries.capacity()
-        && m_entries.size() - m_slot.size() > m_entries.size() / 4)
+    if (m_entries.size() == m_entries.capacity() && m_dead > m_entries.size() / 4)
         rebuild();
-    m_slot[id] = static_cast<std::uint32_t>(m_entries.size());
+    m_slot.set(id, static_cast<std::uint32_t>(m_entries.size()));
     m_entries.push_back({box, id, true});
     if (m_boundsKnown)
         include(m_bounds, box);
@@ -96,19 +100,18 @@ void SpatialIndex::insert(Id id, const Box& box)
 
 void SpatialIndex::remove(Id id)
 {
-    const auto it = m_slot.find(id);
-    if (it == m_slot.end())
+    const std::uint32_t at = m_slot.find(id);
+    if (at == IdTable::kNone)
         return;
-    m_entries[it->second].alive = false;
-    forgetBox(m_entries[it->second].box);
-    if (it->second < m_indexed)
-        ++m_dead;
-    m_slot.erase(it);
+    m_entries[at].alive = false;
+    ++m_dead;
+    forgetBox(m_entries[at].box);
+    m_slot.erase(id);
 }
 
 void SpatialIndex::clear()
 {
-    m_entries.clear();
+    std::vector<Entry>().swap(m_entries);
     m_slot.clear();
     m_runs.clear();
     m_indexed = 0;
@@ -117,14 +120,14 @@ void SpatialIndex::clear()
     m_boundsKnown = true;
 }
 
-bool SpatialIndex::contains(Id id) const { return m_slot.count(id) > 0; }
+bool SpatialIndex::contains(Id id) const { return m_slot.find(id) != IdTable::kNone; }
 
 std::size_t SpatialIndex::size() const { return m_slot.size(); }
 
 Box SpatialIndex::boxOf(Id id) const
 {
-    const auto it = m_slot.find(id);
-    return it == m_slot.end() ? Box{} : m_entries[it->second].box;
+    const std::uint32_t at = m_slot.find(id);
+    return at == IdTable::kNone ? Box{} : m_entries[at].box;
 }
 
 void SpatialIndex::rebuildIfStale() const
@@ -143,46 +146,43 @@ void SpatialIndex::rebuildIfStale() const
         run.from = m_runs.back().from;
         m_runs.pop_back();
     }
-    for (std::size_t k = m_indexed; k < m_entries.size(); ++k)
-        if (!m_entries[k].alive)
-            ++m_dead;
-    m_indexed = run.to;
     buildRun(run);
     m_runs.push_back(std::move(run));
 }
 
 void SpatialIndex::rebuild() const
 {
-    std::erase_if(m_entries, [](const Entry& e) { return !e.alive; });
-    std::sort(m_entries.begin(), m_entries.end(),
-              [](const Entry& a, const Entry& b) { return a.id < b.id; });
-    m_slot.clear();
-    m_slot.reserve(m_entries.size());
-    for (std::size_t k = 0; k < m_entries.size(); ++k)
-        m_slot[m_entries[k].id] = static_cast<std::uint32_t>(k);
-    m_indexed = m_entries.size();
-    m_dead = 0;
     m_runs.clear();
     Run run;
-    run.to = m_entries.size();
     buildRun(run);
     m_runs.push_back(std::move(run));
 }
 
 void SpatialIndex::buildRun(Run& run) const
 {
-    run.leaves.clear();
-    run.levels.clear();
+    // The run takes every entry from its start: the dead ones go, those with
+    // a box are put in tree order ahead of those without, and the id table
+    // follows them to their new places.
+    const auto first = m_entries.begin() + static_cast<std::ptrdiff_t>(run.from);
+    const auto live =
+        std::remove_if(first, m_entries.end(), [](const Entry& e) { return !e.alive; });
+    m_dead -= static_cast<std::size_t>(m_entries.end() - live);
+    m_entries.erase(live, m_entries.end());
+    const auto boxed =
+        std::partition(first, m_entries.end(), [](const Entry& e) { return !isEmpty(e.box); });
+    strSort(first, boxed);
+    run.to = m_entries.size();
+    m_indexed = run.to;
     for (std::size_t k = run.from; k < run.to; ++k)
-        if (m_entries[k].alive && !isEmpty(m_entries[k].box))
-            run.leaves.push_back({m_entries[k].box, static_cast<std::uint32_t>(k)});
-    if (run.leaves.empty())
+        m_slot.set(m_entries[k].id, static_cast<std::uint32_t>(k));
+    run.levels.clear();
+    if (boxed == first)
         return;
-    strSort(run.leaves);
-    run.levels.push_back(groupInto<LeafItem, Node>(run.leaves));
+    run.levels.push_back(groupInto<Node>(first, boxed, run.from));
     while (run.levels.back().size() > 1) {
-        strSort(run.levels.back());
-        run.levels.push_back(groupInto<Node, Node>(run.levels.back()));
+        std::vector<Node>& below = run.levels.back();
+        strSort(below.begin(), below.end());
+        run.levels.push_back(groupInto<Node>(below.begin(), below.end(), 0));
     }
 }
 
@@ -191,9 +191,9 @@ void SpatialIndex::search(const Run& run, std::size_t level, const Node& node, c
 {
     if (level == 0) {
         for (std::uint32_t k = node.first; k < node.first + node.count; ++k) {
-            const LeafItem& item = run.leaves[k];
-            if (overlaps(item.box, window) && m_entries[item.entry].alive)
-                out.push_back(m_entries[item.entry].id);
+            const Entry& entry = m_entries[k];
+            if (overlaps(entry.box, window) && entry.alive)
+                out.push_back(entry.id);
         }
         return;
     }
@@ -228,8 +228,7 @@ std::vector<SpatialIndex::Id> SpatialIndex::ids() const
     for (const Entry& e : m_entries)
         if (e.alive)
             out.push_back(e.id);
-    if (!std::is_sorted(out.begin(), out.end()))
-        std::sort(out.begin(), out.end());
+    std::sort(out.begin(), out.end());
     return out;
 }
 

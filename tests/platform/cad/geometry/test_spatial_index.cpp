@@ -67,9 +67,6 @@ TEST(SpatialIndex, anEntityGivenItsOwnBoxAgainStaysFoundAndCanStillMoveAndGo)
     EXPECT_EQ(index.size(), 999U);
 }
 
-// Many inserts, moves and removals (so runs of entries are built into trees,
-// joined and rebuilt, and queried beside the list of recent entries),
-// compared with a plain scan; the bounds shrink when an outer entry goes.
 // A command run again erases every entity it made and makes them anew, with
 // no query between: the dead entries are dropped while the new ones come in,
 // and the index answers as if it had been made afresh.
@@ -101,6 +98,10 @@ TEST(SpatialIndex, entitiesReplacedWithoutAQueryBetweenAreFoundAndTheOldOnesGone
     EXPECT_TRUE(index.query(Box{-5, -5, -1, -1}).empty());
 }
 
+// Many inserts, moves and removals (so runs of entries are built into trees,
+// joined and rebuilt, and queried beside the list of recent entries),
+// compared with a plain scan; the bounds shrink when an outer entry goes, and
+// each id keeps its own box while the trees reorder the entries.
 TEST(SpatialIndex, agreesWithAPlainScanThroughRebuilds)
 {
     std::mt19937 rng(7);
@@ -131,6 +132,15 @@ TEST(SpatialIndex, agreesWithAPlainScanThroughRebuilds)
         ASSERT_TRUE(b.minX == all.minX && b.minY == all.minY && b.maxX == all.maxX
                     && b.maxY == all.maxY)
             << "bounds after step " << step;
+        for (SpatialIndex::Id id = 0; id < 12000; ++id) {
+            const auto it = truth.find(id);
+            ASSERT_EQ(index.contains(id), it != truth.end()) << id << " after step " << step;
+            const Box own = index.boxOf(id);
+            if (it != truth.end()) {
+                ASSERT_TRUE(own.minX == it->second.minX && own.maxY == it->second.maxY)
+                    << "box of " << id << " after step " << step;
+            }
+        }
     };
     for (int step = 1; step <= 20000; ++step) {
         const SpatialIndex::Id id = rng() % 12000;
