@@ -24,16 +24,21 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
 
 constexpr std::size_t kTypicalEntityTags = 32;
 
-// Lists an entity in its container, in drawing order. A list that would
-// move to twice its room with a quarter of it erased drops its erased
-// entities first: a command replacing its texts run after run keeps the
-// list the size of what is drawn.
+// Lists an entity in its container, in drawing order. A full list with a
+// quarter of it erased drops its erased entities first: a command
+// replacing its texts run after run keeps the list the size of what is
+// drawn. Otherwise it grows by a quarter, not twice its room: a layout of
+// millions of profile entities leaves at most a quarter unused.
 void listEntity(BlockDef& def, RecId id, const Database& db)
 {
     auto& ids = def.entities;
-    if (ids.size() == ids.capacity() && def.erasedCount >= ids.size() / 4) {
-        std::erase_if(ids, [&](RecId e) { return db.recs[e].erased; });
-        def.erasedCount = 0;
+    if (ids.size() == ids.capacity()) {
+        if (def.erasedCount >= ids.size() / 4) {
+            std::erase_if(ids, [&](RecId e) { return db.recs[e].erased; });
+            def.erasedCount = 0;
+        }
+        if (ids.size() == ids.capacity())
+            ids.reserve(ids.size() + ids.size() / 4 + 16);
     }
     ids.push_back(id);
 }

@@ -17,6 +17,8 @@ namespace {
 //   0xA0-0xEF  a text kept once, number 0-79
 //   0xF0       a text kept once, its number following
 //   0xF1-0xF3  as it is, number signs, hexadecimal: the length following
+//   0xF4-0xFF  the value of the tag 1-12 places before (a line's end
+//              with the x or y of its start)
 constexpr unsigned char kRawShort = 0x00;
 constexpr unsigned char kDecimalShort = 0x40;
 constexpr unsigned char kHexShort = 0x80;
@@ -25,6 +27,8 @@ constexpr unsigned char kSharedLong = 0xF0;
 constexpr unsigned char kRawLong = 0xF1;
 constexpr unsigned char kDecimalLong = 0xF2;
 constexpr unsigned char kHexLong = 0xF3;
+constexpr unsigned char kRepeat = 0xF4;
+constexpr std::size_t kRepeatReach = 0x100 - kRepeat;
 constexpr std::size_t kShortRaw = 0x40;
 constexpr std::size_t kShortDecimal = 0x40;
 constexpr std::size_t kShortHex = 0x20;
@@ -65,6 +69,23 @@ unsigned char formOf(std::string_view v)
     for (const char c : v)
         all &= kAlphabets[static_cast<unsigned char>(c)];
     return (all & 1) != 0 ? 1 : all;
+}
+
+// Form of a value that repeats one shortly before it, that many places
+// before added.
+constexpr unsigned char kRepeated = 16;
+
+// How many places before tag k the nearest tag with its value lies, when
+// at most kRepeatReach; 0 otherwise.
+std::size_t repeatOf(std::span<const dxf::Tag> tags, std::size_t k)
+{
+    const auto v = tags[k].value();
+    if (v.empty())
+        return 0;
+    for (std::size_t d = 1; d <= std::min(k, kRepeatReach); ++d)
+        if (tags[k - d].value() == v)
+            return d;
+    return 0;
 }
 
 // The two characters of each packed byte, per alphabet.
@@ -334,8 +355,9 @@ void TagArena::encode(std::span<const dxf::Tag> tags, Handles handles)
         if (m_lookupSlots[k].value != Value::Packed)
             continue;
         const auto v = tags[k].value();
-        m_forms[k] = formOf(v);
-        if (m_forms[k] != 0)
+        const std::size_t back = repeatOf(tags, k);
+        m_forms[k] = back != 0 ? static_cast<unsigned char>(kRepeated + back) : formOf(v);
+        if (m_forms[k] == 1 || m_forms[k] == 2)
             chars += v.size();
         most += 6 + v.size();
     }
@@ -348,6 +370,10 @@ void TagArena::encode(std::span<const dxf::Tag> tags, Handles handles)
             continue;
         const dxf::Tag& t = tags[k];
         const auto v = t.value();
+        if (m_forms[k] > kRepeated) {
+            *out++ = static_cast<unsigned char>(kRepeat + (m_forms[k] - kRepeated) - 1);
+            continue;
+        }
         if (m_forms[k] == 1) {
             out = putHead(out, kDecimalShort, 1, kShortDecimal, kDecimalLong, v.size());
             out = putDigits(out, v, kDecimalDigits);
@@ -408,7 +434,12 @@ void TagArena::unpack(std::uint32_t place, Handles handles, TagList& out, std::s
             text += v.size();
             break;
         }
-        case Value::Packed: v = unpackValue(p, text); break;
+        case Value::Packed:
+            if (*p >= kRepeat)
+                v = room.tags[k - (*p++ - kRepeat + 1u)].value();
+            else
+                v = unpackValue(p, text);
+            break;
         }
         new (&room.tags[k]) dxf::Tag(v, static_cast<std::int16_t>(slots[k].code));
     }

@@ -51,6 +51,8 @@ TEST(TagArena, EveryValueComesBackAsPackedWhateverItsForm)
         {1, " 12.5 "},         // blanks among number signs
         {1001, "SEWER"},
         {1040, "+3.0E+10"},
+        {1041, "+3.0E+10"},            // the value before, named
+        {11, "-1234.5678901234567"},   // too far back to be named
     };
     std::vector<Tag> tags;
     std::vector<std::string> owned; // texts a tag owns alone are packed as they are
