@@ -49,7 +49,7 @@ Cell Sheet::cell(std::int32_t row, std::int32_t column) const
         return {};
     Cell c{s->kind, s->number, s->single, {}};
     if (s->kind == CellKind::Text)
-        c.text = m_texts[s->text];
+        c.text = textOf(s->text);
     return c;
 }
 
@@ -92,17 +92,37 @@ void Sheet::set(std::int32_t row, std::int32_t column, const Cell& value)
     s.kind = value.kind;
     s.single = value.single;
     s.number = value.number;
-    if (value.kind == CellKind::Text) {
-        s.text = static_cast<std::uint32_t>(m_texts.size());
-        m_texts.push_back(value.text);
+    if (value.kind == CellKind::Text)
+        s.text = addText(value.text);
+}
+
+std::uint32_t Sheet::addText(std::string_view text)
+{
+    if (m_textBlocks.empty() || text.size() > m_textRoom - m_textUsed) {
+        m_textRoom = std::max(kTextBlock, text.size());
+        m_textBlocks.push_back(std::make_unique_for_overwrite<char[]>(m_textRoom));
+        m_textUsed = 0;
     }
+    std::copy(text.begin(), text.end(), m_textBlocks.back().get() + m_textUsed);
+    m_textAt.push_back({static_cast<std::uint32_t>(m_textBlocks.size() - 1),
+                        static_cast<std::uint32_t>(m_textUsed),
+                        static_cast<std::uint32_t>(text.size())});
+    m_textUsed += text.size();
+    return static_cast<std::uint32_t>(m_textAt.size() - 1);
+}
+
+std::string_view Sheet::textOf(std::uint32_t text) const
+{
+    const TextAt& t = m_textAt[text];
+    return {m_textBlocks[t.block].get() + t.at, t.size};
 }
 
 void Sheet::clear()
 {
     m_load = nullptr;
     m_rows.clear();
-    m_texts.clear();
+    m_textAt.clear();
+    m_textBlocks.clear();
     m_changed = true;
 }
 
@@ -128,7 +148,7 @@ void Sheet::forEach(
             c.number = s.number;
             c.single = s.single;
             if (s.kind == CellKind::Text)
-                c.text = m_texts[s.text];
+                c.text = textOf(s.text);
             else
                 c.text.clear();
             f(r.row, s.column, c);

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sheet {
@@ -54,7 +56,7 @@ private:
         std::uint16_t column = 0; // up to kMaxColumn
         CellKind kind = CellKind::Empty;
         bool single = false;
-        std::uint32_t text = 0; // index in m_texts
+        std::uint32_t text = 0; // index in m_textAt
         double number = 0;
     };
     static_assert(sizeof(Slot) == 16);
@@ -65,11 +67,26 @@ private:
 
     void load() const;
     Slot& slot(std::int32_t row, std::int32_t column);
+    std::uint32_t addText(std::string_view text);
+    std::string_view textOf(std::uint32_t text) const;
 
     std::string m_name;
     mutable std::function<void(Sheet&)> m_load;
     std::vector<Row> m_rows; // by row
-    std::vector<std::string> m_texts;
+    // The texts of the cells, one after the other in blocks (a text longer
+    // than a block has one of its own): a sheet of 100,000 rows holds
+    // hundreds of thousands of names, most of them too long for a string's
+    // own room.
+    struct TextAt {
+        std::uint32_t block = 0;
+        std::uint32_t at = 0;
+        std::uint32_t size = 0;
+    };
+    static constexpr std::size_t kTextBlock = 65536;
+    std::vector<TextAt> m_textAt;
+    std::vector<std::unique_ptr<char[]>> m_textBlocks;
+    std::size_t m_textRoom = 0; // of the last block
+    std::size_t m_textUsed = 0; // of it
     bool m_changed = false;
 };
 
