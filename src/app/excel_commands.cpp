@@ -21,7 +21,7 @@ void Command49_Click(model::State& st)
     }
     cad::CommandSink out(st);
     model::Progress progress = workbookBar(st);
-    const network::Net net = network::netOf(st, out, progress);
+    network::Net net = network::netOf(st, out, progress);
     static_cast<void>(exchange::SetExcel(net, file));
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -272,14 +274,25 @@ TEST(SetExcel, aCancelledDialogWritesNothingAndTheNextStartsOnTheLastWorkbook)
         << p.dialogs.fileQuestions[2];
 }
 
-// The workbook's lines are linked on a copy: after "Solve" the program's
-// links (the drawing order among them) and paths stay as the design left
-// them.
+// The workbook's lines are linked afresh: after "Solve" the program's
+// links (the drawing order among them), paths, chainages, downstream names
+// and status letters stay as the design left them, while the workbook holds
+// what the linking gives (status letters in capitals).
 TEST(SetExcel, leavesTheLinksAndPathsOfAFinishedDesign)
 {
     SampleWorkbook p;
     p.click("Command12"); // Solve
     ASSERT_EQ(p.st.run.Solved, 2);
+    model::row(p.st.tables.Lines, 1).Status = "e";
+    const auto lineFields = [&] {
+        std::vector<std::tuple<std::string, std::string, float>> f;
+        for (std::int32_t i = 1; i <= p.st.tables.nL; ++i)
+            f.emplace_back(model::row(p.st.tables.Lines, i).To.str(),
+                           model::row(p.st.tables.Lines, i).Status.str(),
+                           model::row(p.st.tables.Calc, i).Chainage);
+        return f;
+    };
+    const auto linesBefore = lineFields();
     const auto fields = [](const model::LineLink& k) {
         return std::tuple(k.Down, k.Join2, k.Join3, k.Mark, k.Up, k.PathNo, k.OutUp, k.OutUp2,
                           k.OutUp3, k.OutDown, k.Order);
@@ -297,6 +310,8 @@ TEST(SetExcel, leavesTheLinksAndPathsOfAFinishedDesign)
     EXPECT_EQ(after, before);
     EXPECT_EQ(p.st.tables.nPath, nPath);
     EXPECT_EQ(p.st.tables.Path, paths);
+    EXPECT_EQ(lineFields(), linesBefore);
+    EXPECT_EQ(xlsxCells(p.book, "sewer").at(at(16, 3)).repr, pyText(padded("E", 7)));
 }
 
 } // namespace
