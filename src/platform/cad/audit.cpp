@@ -36,21 +36,65 @@ std::string timesText(std::size_t n) { return n == 2 ? "twice" : std::to_string(
 constexpr std::string_view kRepeated = "handle used ";
 constexpr std::string_view kMissing = "handle missing";
 
+// Records whose handle is the one `add` gave them, in the runs of
+// Database::madeHandles: the handle counter gave each once, so when the
+// runs lie apart no two of them share one. Drawings of millions of records
+// are saved without sorting a handle for each.
+std::vector<bool> madeApart(const Database& db)
+{
+    std::vector<bool> made(db.recs.size(), false);
+    const auto& runs = db.madeHandles;
+    for (std::size_t k = 1; k < runs.size(); ++k)
+        if (runs[k - 1].handle + runs[k - 1].count > runs[k].handle)
+            return made;
+    for (const Database::HandleRun& run : runs)
+        for (std::uint32_t k = 0; k < run.count; ++k) {
+            const RecId id = run.id + k;
+            made[id] = !db.recs[id].erased && db.recs[id].handle == run.handle + k;
+        }
+    return made;
+}
+
+// Whether a record of `made` has handle `h`.
+bool madeHas(const Database& db, const std::vector<bool>& made, std::uint64_t h)
+{
+    const auto& runs = db.madeHandles;
+    auto it = std::upper_bound(runs.begin(), runs.end(), h,
+                               [](std::uint64_t x, const Database::HandleRun& r) { return x < r.handle; });
+    if (it == runs.begin())
+        return false;
+    --it;
+    if (h - it->handle >= it->count)
+        return false;
+    const RecId id = it->id + static_cast<RecId>(h - it->handle);
+    return made[id] && db.recs[id].handle == h;
+}
+
 void checkHandles(const Database& db, Collector& c)
 {
-    std::vector<std::uint64_t> hs;
-    hs.reserve(db.recs.size());
+    // The other records' handles, sorted; each counts once more where a
+    // made record has it too.
+    const std::vector<bool> made = madeApart(db);
+    const auto other = [&](RecId id) {
+        return !made[id] && !db.recs[id].erased && db.recs[id].handle != 0;
+    };
+    std::size_t count = 0;
     for (RecId id = 1; id < db.recs.size(); ++id)
-        if (!db.recs[id].erased && db.recs[id].handle != 0)
+        count += other(id) ? 1 : 0;
+    std::vector<std::uint64_t> hs;
+    hs.reserve(count);
+    for (RecId id = 1; id < db.recs.size(); ++id)
+        if (other(id))
             hs.push_back(db.recs[id].handle);
     std::sort(hs.begin(), hs.end());
     for (std::size_t i = 0; i < hs.size();) {
         std::size_t j = i + 1;
         while (j < hs.size() && hs[j] == hs[i])
             ++j;
-        if (j - i > 1)
+        const std::size_t uses = j - i + (madeHas(db, made, hs[i]) ? 1 : 0);
+        if (uses > 1)
             c.add(Severity::Error, "handle " + dxf::formatHandle(hs[i]),
-                  std::string(kRepeated) + timesText(j - i));
+                  std::string(kRepeated) + timesText(uses));
         i = j;
     }
     // Records the program made (read ones are as their writer left them);

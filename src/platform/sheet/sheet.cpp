@@ -3,6 +3,7 @@
 #include "platform/sheet/cell_ref.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -47,9 +48,9 @@ Cell Sheet::cell(std::int32_t row, std::int32_t column) const
     const auto s = lowerBound(r->slots, column, [](const Slot& x) { return x.column; });
     if (s == r->slots.end() || s->column != column)
         return {};
-    Cell c{s->kind, s->number, s->single, {}};
+    Cell c{s->kind, numberOf(*s), s->single, {}};
     if (s->kind == CellKind::Text)
-        c.text = textOf(s->text);
+        c.text = textOf(s->value);
     return c;
 }
 
@@ -91,9 +92,30 @@ void Sheet::set(std::int32_t row, std::int32_t column, const Cell& value)
     Slot& s = slot(row, column);
     s.kind = value.kind;
     s.single = value.single;
-    s.number = value.number;
     if (value.kind == CellKind::Text)
-        s.text = addText(value.text);
+        s.value = addText(value.text);
+    else
+        setNumber(s, value.number);
+}
+
+double Sheet::numberOf(const Slot& s) const
+{
+    if (s.kind != CellKind::Number)
+        return 0;
+    if (s.inFloat)
+        return std::bit_cast<float>(s.value);
+    return m_numbers[s.value];
+}
+
+void Sheet::setNumber(Slot& s, double number)
+{
+    s.inFloat = s.single && static_cast<double>(static_cast<float>(number)) == number;
+    if (s.inFloat) {
+        s.value = std::bit_cast<std::uint32_t>(static_cast<float>(number));
+        return;
+    }
+    s.value = static_cast<std::uint32_t>(m_numbers.size());
+    m_numbers.push_back(number);
 }
 
 std::uint32_t Sheet::addText(std::string_view text)
@@ -123,6 +145,7 @@ void Sheet::clear()
     m_rows.clear();
     m_textAt.clear();
     m_textBlocks.clear();
+    m_numbers.clear();
     m_changed = true;
 }
 
@@ -145,10 +168,10 @@ void Sheet::forEach(
     for (const Row& r : m_rows)
         for (const Slot& s : r.slots) {
             c.kind = s.kind;
-            c.number = s.number;
+            c.number = numberOf(s);
             c.single = s.single;
             if (s.kind == CellKind::Text)
-                c.text = textOf(s.text);
+                c.text = textOf(s.value);
             else
                 c.text.clear();
             f(r.row, s.column, c);

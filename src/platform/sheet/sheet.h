@@ -51,15 +51,17 @@ public:
     void setLoader(std::function<void(Sheet&)> load) { m_load = std::move(load); }
 
 private:
-    // 16 bytes: a sheet of 100,000 rows holds millions.
+    // 8 bytes: a sheet of 100,000 rows holds millions. A number held at
+    // single precision is kept in the slot; any other in m_numbers.
     struct Slot {
         std::uint16_t column = 0; // up to kMaxColumn
         CellKind kind = CellKind::Empty;
-        bool single = false;
-        std::uint32_t text = 0; // index in m_textAt
-        double number = 0;
+        bool single : 1 = false;
+        bool inFloat : 1 = false; // the number is `value`'s float, else m_numbers[value]
+        // A text: its index in m_textAt; a number: as inFloat says.
+        std::uint32_t value = 0;
     };
-    static_assert(sizeof(Slot) == 16);
+    static_assert(sizeof(Slot) == 8);
     struct Row {
         std::int32_t row = 0;
         std::vector<Slot> slots; // by column
@@ -68,6 +70,9 @@ private:
     void load() const;
     Slot& slot(std::int32_t row, std::int32_t column);
     std::uint32_t addText(std::string_view text);
+    // The slot's number; sets it.
+    double numberOf(const Slot& s) const;
+    void setNumber(Slot& s, double number);
     std::string_view textOf(std::uint32_t text) const;
 
     std::string m_name;
@@ -84,6 +89,7 @@ private:
     };
     static constexpr std::size_t kTextBlock = 65536;
     std::vector<TextAt> m_textAt;
+    std::vector<double> m_numbers;
     std::vector<std::unique_ptr<char[]>> m_textBlocks;
     std::size_t m_textRoom = 0; // of the last block
     std::size_t m_textUsed = 0; // of it

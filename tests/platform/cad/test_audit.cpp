@@ -90,6 +90,29 @@ TEST(Audit, FindsEachKindOfFaultInAFixedOrderNamingTheHandleOrRecord)
             "error | block Other | block referenced but not defined (insert 32)"}));
 }
 
+// The handles the program gives are told apart without sorting them; a
+// record read that has one of them (or two records made with one) is still
+// found.
+TEST(Audit, AHandleTheProgramGaveFoundAgainOnARecordReadIsUsedTwice)
+{
+    auto db = cad::dxf::readDxf(r12(join({line("2A"), line("2B")})));
+    const auto made = [&] {
+        return db->add({cad::dxf::Tag{"LINE", 0}, cad::dxf::Tag{"0", 8}}, cad::Role::Entity,
+                       cad::dxf::Kind::Line, true);
+    };
+    const cad::RecId first = made();
+    made();
+    const cad::RecId third = made();
+    EXPECT_TRUE(described(cad::audit(*db, false)).empty());
+    const cad::RecId read = db->byHandleOf(0x2A);
+    ASSERT_NE(read, 0U);
+    db->recs[read].handle = db->recs[third].handle;
+    db->recs[first].handle = db->recs[third].handle;
+    EXPECT_EQ(described(cad::audit(*db, false)),
+              std::vector<std::string>{"error | handle " + cad::dxf::formatHandle(db->recs[third].handle)
+                                       + " | handle used 3 times"});
+}
+
 TEST(Audit, ADrawingWithoutHandlesCountsTheInsertsOfAMissingBlock)
 {
     auto db = cad::dxf::readDxf(
