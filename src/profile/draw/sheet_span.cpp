@@ -32,12 +32,21 @@ Span spanOf(const std::vector<cad::Entity>& entities, double originY)
     return span;
 }
 
-void raise(const std::vector<cad::Entity>& entities, double dy)
+void raise(cad::Document& doc, const std::vector<std::uint32_t>& ids, double dy)
 {
     const cad::Point from{0, 0, 0};
     const cad::Point to{0, dy, 0};
-    for (cad::Entity e : entities)
-        e.Move(from, to);
+    for (const std::uint32_t id : ids)
+        cad::Entity(&doc, id).Move(from, to);
+}
+
+std::vector<std::uint32_t> idsOf(const std::vector<cad::Entity>& entities)
+{
+    std::vector<std::uint32_t> ids;
+    ids.reserve(entities.size());
+    for (const cad::Entity& e : entities)
+        ids.push_back(e.id());
+    return ids;
 }
 
 } // namespace profile

@@ -7,6 +7,7 @@
 
 #include "platform/cad/entity.h"
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -35,9 +36,11 @@ inline constexpr double kSheetGap = 100;
 // shows nothing adds nothing.
 [[nodiscard]] Span spanOf(const std::vector<cad::Entity>& entities, double originY);
 
-// Moves the entities `dy` up (a block reference with its attributes, a
-// viewport's frame while the view it shows stays). Throws cad::Error for a
-// kind the drawing cannot move.
-void raise(const std::vector<cad::Entity>& entities, double dy);
+// Moves the entities of `doc` that are these records `dy` up (a block
+// reference with its attributes, a viewport's frame while the view it
+// shows stays). Throws cad::Error for a kind the drawing cannot move.
+void raise(cad::Document& doc, const std::vector<std::uint32_t>& ids, double dy);
+// The records of `entities`.
+[[nodiscard]] std::vector<std::uint32_t> idsOf(const std::vector<cad::Entity>& entities);
 
 } // namespace profile

@@ -156,7 +156,7 @@ void ProfileOutput::Command37_Click()
                 both.reach(span);
                 const double more = sheetRise(both, leastRise()) - leastRise();
                 if (more > 0) {
-                    raise(sheet, more);
+                    raise(cad::use(st.cad.doc), idsOf(sheet), more);
                     ps.InsPt.y += more;
                 }
             }
@@ -224,7 +224,9 @@ void ProfileOutput::Command44_Click()
         out::layerColours(doc, st.cfg);
         setWindowState(WindowState::Maximised);
         const double least = leastRise();
-        std::vector<std::vector<cad::Entity>> drawn;
+        // Each sheet's entities by record: millions of them wait for the
+        // spreading below.
+        std::vector<std::vector<std::uint32_t>> drawn;
         Span spans;
         const int sheets = static_cast<int>(ed.c.Combo1.items.size());
         for (int k = 0; k < sheets; ++k) {
@@ -233,8 +235,9 @@ void ProfileOutput::Command44_Click()
             acad.ZoomWindow({ps.InsPt.x - 100, ps.InsPt.y - 100, 0},
                             {ps.InsPt.x + 100, ps.InsPt.y + 100, 0});
             loadSheetForOutput(ed.c.Combo1.ListIndex);
-            drawn.push_back(drawSheet());
-            ed.m.DrawnSpan = spanOf(drawn.back(), ps.InsPt.y);
+            const std::vector<cad::Entity> sheet = drawSheet();
+            ed.m.DrawnSpan = spanOf(sheet, ps.InsPt.y);
+            drawn.push_back(idsOf(sheet));
             spans.reach(ed.m.DrawnSpan);
             doc.setMSpace(false);
             // A drawing stopped by Esc or by an error leaves its target set.
@@ -248,7 +251,7 @@ void ProfileOutput::Command44_Click()
         const double more = sheetRise(spans, least) - least;
         if (more > 0) {
             for (std::size_t k = 0; k < drawn.size(); ++k)
-                raise(drawn[k], more * static_cast<double>(k + 1));
+                raise(doc, drawn[k], more * static_cast<double>(k + 1));
             ps.InsPt.y += more * static_cast<double>(drawn.size());
         }
     } catch (const cad::Error& e) {
