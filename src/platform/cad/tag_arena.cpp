@@ -271,9 +271,13 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
     const bool values = m_shapes.size() < kMostShapes;
     // Each slot gives its code and how its value is kept (and the number
     // of a text kept once): no two lists of other slots share a key.
-    m_lookup.clear();
-    m_lookupSlots.clear();
-    for (const dxf::Tag& t : tags) {
+    // Room for the longest key at once: the key is built for every list
+    // packed.
+    m_lookup.resize(4 * tags.size());
+    m_lookupSlots.resize(tags.size());
+    char16_t* key = m_lookup.data();
+    for (std::size_t k = 0; k < tags.size(); ++k) {
+        const dxf::Tag& t = tags[k];
         Slot slot{static_cast<std::uint16_t>(t.code)};
         const auto v = t.value();
         if (t.code == 5 && !ownText.empty() && v == ownText) {
@@ -286,14 +290,15 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
                 slot.shared = id;
             }
         }
-        m_lookup.push_back(static_cast<char16_t>(slot.code));
-        m_lookup.push_back(static_cast<char16_t>(slot.value));
+        *key++ = static_cast<char16_t>(slot.code);
+        *key++ = static_cast<char16_t>(slot.value);
         if (slot.value == Value::Shared) {
-            m_lookup.push_back(static_cast<char16_t>(slot.shared & 0xFFFF));
-            m_lookup.push_back(static_cast<char16_t>(slot.shared >> 16));
+            *key++ = static_cast<char16_t>(slot.shared & 0xFFFF);
+            *key++ = static_cast<char16_t>(slot.shared >> 16);
         }
-        m_lookupSlots.push_back(slot);
+        m_lookupSlots[k] = slot;
     }
+    m_lookup.resize(static_cast<std::size_t>(key - m_lookup.data()));
     if (m_lastShape != kNone && std::u16string_view(m_lookup) == m_shapeKeys[m_lastShape])
         return m_lastShape;
     auto it = m_shapeIds.find(std::u16string_view(m_lookup));
