@@ -124,8 +124,8 @@ std::size_t getNumber(const unsigned char*& p)
 // The first byte of a value whose length (or number) is `n`, in a form
 // whose short first bytes `base` .. `base` + `count` - 1 stand for `first`
 // .. `first` + `count` - 1 and whose long one, `longHead`, is followed by `n`.
-unsigned char* putHead(unsigned char* out, unsigned char base, std::size_t first,
-                       std::size_t count, unsigned char longHead, std::size_t n)
+unsigned char* putHead(unsigned char* out, unsigned char base, std::size_t first, std::size_t count,
+                       unsigned char longHead, std::size_t n)
 {
     if (n - first < count) {
         *out++ = static_cast<unsigned char>(base + (n - first));
@@ -206,19 +206,6 @@ bool keptInShape(int code, std::string_view value)
     }
 }
 
-// A handle as the drawing writes it: hexadecimal digits in upper case, no
-// leading zero. `out` has room for 16.
-std::size_t putHandle(std::uint64_t h, char* out)
-{
-    std::size_t n = 0;
-    do {
-        ++n;
-    } while ((h >> (4 * n)) != 0 && n < 16);
-    for (std::size_t k = n; k-- > 0; h >>= 4)
-        out[k] = kHex[h & 0x0F];
-    return n;
-}
-
 } // namespace
 
 TagArena::TagArena() : m_free(kLongest + 1, kNone), m_seen(std::make_unique<Seen[]>(kSeen)) {}
@@ -237,7 +224,8 @@ TagArena::Place TagArena::take(std::uint32_t units)
     if (size > kMask + 1 - m_used) {
         // The rest of the last block waits for a list of its size.
         if (m_used <= kMask) {
-            const auto rest = static_cast<std::uint32_t>(((m_blocks.size() - 1) << kShift) | m_used);
+            const auto rest =
+                static_cast<std::uint32_t>(((m_blocks.size() - 1) << kShift) | m_used);
             const std::uint32_t restSize = sizeBelow(kMask + 1 - m_used);
             m_blocks[rest >> kShift][rest & kMask] = m_free[restSize];
             m_free[restSize] = rest;
@@ -265,9 +253,9 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
 {
     char own[16];
     char owner[16];
-    const std::string_view ownText(own, handles.own != 0 ? putHandle(handles.own, own) : 0);
-    const std::string_view ownerText(owner,
-                                     handles.owner != 0 ? putHandle(handles.owner, owner) : 0);
+    const std::string_view ownText(own, handles.own != 0 ? dxf::writeHandle(handles.own, own) : 0);
+    const std::string_view ownerText(
+        owner, handles.owner != 0 ? dxf::writeHandle(handles.owner, owner) : 0);
     const bool values = m_shapes.size() < kMostShapes;
     // Each slot gives its code and how its value is kept (and the number
     // of a text kept once): no two lists of other slots share a key.
@@ -403,7 +391,7 @@ void TagArena::encode(std::span<const dxf::Tag> tags, Handles handles)
 }
 
 std::optional<TagArena::Place> TagArena::pack(std::span<const dxf::Tag> tags, Handles handles,
-                                               Place now)
+                                              Place now)
 {
     encode(tags, handles);
     const auto units = static_cast<std::uint32_t>((m_packed.size() + 3) / 4);
@@ -434,8 +422,9 @@ void TagArena::unpack(std::uint32_t place, Handles handles, TagList& out, std::s
         case Value::Shared: v = m_shared[slots[k].shared]; break;
         case Value::OwnHandle:
         case Value::OwnerHandle: {
-            const std::uint64_t h = slots[k].value == Value::OwnHandle ? handles.own : handles.owner;
-            v = {text, putHandle(h, text)};
+            const std::uint64_t h =
+                slots[k].value == Value::OwnHandle ? handles.own : handles.owner;
+            v = {text, dxf::writeHandle(h, text)};
             text += v.size();
             break;
         }

@@ -349,13 +349,19 @@ std::string formatInt(std::int64_t v) { return std::to_string(v); }
 
 std::string formatHandle(std::uint64_t h)
 {
-    std::array<char, 24> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), h, 16);
-    std::string s(buf.data(), res.ptr);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'f')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
+    char buf[16];
+    return std::string(buf, writeHandle(h, buf));
+}
+
+std::size_t writeHandle(std::uint64_t h, char* out)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::size_t n = 1;
+    while (n < 16 && (h >> (4 * n)) != 0)
+        ++n;
+    for (std::size_t k = n; k-- > 0; h >>= 4)
+        out[k] = kDigits[h & 0x0F];
+    return n;
 }
 
 void Tag::refuse(std::string_view v)

@@ -157,6 +157,8 @@ std::optional<std::uint64_t> toHandle(std::string_view value); // hex text
 std::string formatDouble(double v);
 std::string formatInt(std::int64_t v);
 std::string formatHandle(std::uint64_t h);
+// The same written at `out` (room for 16 characters); its length.
+std::size_t writeHandle(std::uint64_t h, char* out);
 
 // Owner of the texts of values written by the program, so that tags can keep
 // views into it; texts never move once stored. They are copied one after the
