@@ -16,12 +16,6 @@ namespace cad {
 
 using dxf::Kind;
 
-namespace {
-
-constexpr double kRadPerDeg = 0.017453292519943295;
-// Inserts nested deeper than this are left out (and so are block cycles).
-constexpr int kMaxDepth = 16;
-
 // The first value of each number code below 80 in a record's data region,
 // read in one pass (every code the shapes need occurs once per record).
 class Codes {
@@ -52,6 +46,12 @@ private:
     std::array<double, kCodes> m_v{};
     std::bitset<kCodes> m_has;
 };
+
+namespace {
+
+constexpr double kRadPerDeg = 0.017453292519943295;
+// Inserts nested deeper than this are left out (and so are block cycles).
+constexpr int kMaxDepth = 16;
 
 Piece pieceOf(const Database& db, RecId id, const Codes& c, geom::Shape shape)
 {
@@ -201,11 +201,13 @@ geom::Box EntityGeometry::box(RecId id)
     pl.yScale = c.get(42, 1.0);
     pl.rotation = c.get(50) * kRadPerDeg;
     // Turned or unequally scaled contents are placed piece by piece.
-    if (pl.rotation != 0.0 || std::fabs(pl.xScale) != std::fabs(pl.yScale))
-        return extentsOf(pieces(id));
+    if (pl.rotation != 0.0 || std::fabs(pl.xScale) != std::fabs(pl.yScale)) {
+        std::vector<Piece> all;
+        add(id, t, c, 0, all);
+        return extentsOf(all);
+    }
     geom::Box out;
-    if (const auto name = rec::raw(m_db, id, 2)) {
-        const std::string decoded = m_db.codec->decode(*name);
+    if (const std::string decoded = rec::text(m_db, t, 2); !decoded.empty()) {
         if (const std::vector<Piece>* contents = blockPieces(decoded, 1, pl.basePoint)) {
             const auto b = static_cast<std::uint32_t>(m_db.blockIndex(decoded));
             auto [it, added] = m_blockBoxes.try_emplace(b);
@@ -226,11 +228,18 @@ geom::Box EntityGeometry::box(RecId id)
 
 void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
 {
+    if (m_db.recs[id].erased)
+        return;
+    const auto t = m_db.tags(id);
+    add(id, t, Codes(t), depth, out);
+}
+
+void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, int depth,
+                         std::vector<Piece>& out)
+{
     const Rec& r = m_db.recs[id];
     if (r.erased)
         return;
-    const auto t = m_db.tags(id);
-    const Codes c(t);
     switch (r.kind) {
     case Kind::Line:
         out.push_back(pieceOf(m_db, id, c, geom::Segment{c.point(10), c.point(11)}));
@@ -313,9 +322,8 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
         pl.xScale = c.get(41, 1.0);
         pl.yScale = c.get(42, 1.0);
         pl.rotation = c.get(50) * kRadPerDeg;
-        const auto name = rec::raw(m_db, id, 2);
-        if (name && depth < kMaxDepth)
-            addBlock(m_db.codec->decode(*name), pl, owner, depth, out);
+        if (const std::string name = rec::text(m_db, t, 2); !name.empty() && depth < kMaxDepth)
+            addBlock(name, pl, owner, depth, out);
         for (std::uint32_t k = 0; k < r.childCount; ++k)
             if (m_db.recs[r.firstChild() + k].kind == Kind::Attrib)
                 add(r.firstChild() + k, depth, out);
@@ -323,10 +331,8 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
     }
     case Kind::Dimension: {
         // The dimension's picture is a block drawn where it stands.
-        const auto name = rec::raw(m_db, id, 2);
-        if (name && depth < kMaxDepth)
-            addBlock(m_db.codec->decode(*name), geom::Placement{}, pieceOf(m_db, id, c, Point{}),
-                     depth, out);
+        if (const std::string name = rec::text(m_db, t, 2); !name.empty() && depth < kMaxDepth)
+            addBlock(name, geom::Placement{}, pieceOf(m_db, id, c, Point{}), depth, out);
         break;
     }
     default: break;

@@ -31,6 +31,8 @@ struct Piece {
     std::uint32_t layer = 0;  // interned layer, layer "0" in a block resolved to the insert's
 };
 
+class Codes;
+
 // Reads pieces of records, keeping the pieces of block definitions (in block
 // coordinates) until told that a definition changed.
 class EntityGeometry {
@@ -55,6 +57,9 @@ public:
 
 private:
     void add(RecId id, int depth, std::vector<Piece>& out);
+    // The same of a record whose tags `t` (numbers `c`) are read.
+    void add(RecId id, std::span<const dxf::Tag> t, const Codes& c, int depth,
+             std::vector<Piece>& out);
     void addBlock(std::string_view name, const geom::Placement& base, const Piece& owner, int depth,
                   std::vector<Piece>& out);
     const std::vector<Piece>* blockPieces(std::string_view name, int depth, Point& basePoint);
