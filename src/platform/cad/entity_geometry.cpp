@@ -83,13 +83,6 @@ Piece textPiece(const Database& db, RecId id, const Codes& c, std::string text)
     return p;
 }
 
-// The text of the first tag of `code` among the record's tags at hand.
-std::string textOf(const Database& db, std::span<const dxf::Tag> tags, int code)
-{
-    const std::size_t i = findCode(tags, code);
-    return i == kNoTag ? std::string() : db.codec->decode(tags[i].value());
-}
-
 } // namespace
 
 geom::Polyline polylineOf(const Database& db, RecId id)
@@ -251,15 +244,15 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
             geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg, c.get(51) * kRadPerDeg}));
         break;
     case Kind::Point: out.push_back(pieceOf(m_db, id, c, c.point(10))); break;
-    case Kind::Text: out.push_back(textPiece(m_db, id, c, textOf(m_db, t, 1))); break;
+    case Kind::Text: out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1))); break;
     case Kind::Attdef:
         // A definition shows its tag where it stands, but not in the references.
         if (depth == 0 && r.parent() == 0)
-            out.push_back(textPiece(m_db, id, c, textOf(m_db, t, 2)));
+            out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 2)));
         break;
     case Kind::Attrib:
         if ((c.flags(70) & 1) == 0)
-            out.push_back(textPiece(m_db, id, c, textOf(m_db, t, 1)));
+            out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1)));
         break;
     case Kind::LwPolyline:
     case Kind::Polyline: out.push_back(pieceOf(m_db, id, c, polylineOf(m_db, id))); break;
