@@ -103,7 +103,8 @@ void setText(Database& db, RecId id, int code, std::string_view utf8, Where w)
 
 TagBuilder& TagBuilder::str(int code, std::string_view utf8)
 {
-    tags.push_back(db.storedTag(code, db.codec->encode(utf8)));
+    tags.push_back(dxf::encodesUnchanged(utf8) ? db.storedTag(code, utf8)
+                                               : db.storedTag(code, db.codec->encode(utf8)));
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/cad/dxf/codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -184,8 +185,18 @@ std::string TextCodec::decode(std::string_view raw)
     return unescape(utf);
 }
 
+bool encodesUnchanged(std::string_view utf8)
+{
+    return std::all_of(utf8.begin(), utf8.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && u != '^';
+    });
+}
+
 std::string TextCodec::encode(std::string_view utf8)
 {
+    if (encodesUnchanged(utf8))
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size() + 8);
     for (std::size_t i = 0; i < utf8.size();) {

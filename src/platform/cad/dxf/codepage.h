@@ -36,4 +36,8 @@ private:
 // Whether a raw value needs no decoding (plain ASCII, no escapes, no carets).
 bool isPlainText(std::string_view raw);
 
+// Whether TextCodec::encode gives `utf8` back as it is: printable ASCII
+// without a caret.
+bool encodesUnchanged(std::string_view utf8);
+
 } // namespace cad::dxf
