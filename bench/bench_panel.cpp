@@ -19,6 +19,7 @@
 // Goals at 100,000 lines: each command under 3 s ("Edit" with 10,000
 // crossings under 5 s), each ratio at most 12, and a second run's peak
 // within 10 % of the first's.
+#include "apart.h"
 #include "app/commands.h"
 #include "app/large_pages.h"
 #include "model/state.h"
@@ -38,7 +39,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -198,42 +198,6 @@ double runStep(const Step& step, int lines)
     return first;
 }
 
-// Writes the drawing in a child process, so that the heap it leaves does not
-// count in the memory of the commands.
-void writeInChild(const std::string& drawing, int lines)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        writeDrawing(drawing, lines);
-        std::_Exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-}
-
-// Runs the step in a child process; returns its first click's seconds.
-double inChild(const Step& step, int lines)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return 0;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const double s = runStep(step, lines);
-        (void)!write(fds[1], &s, sizeof s);
-        std::_Exit(0);
-    }
-    close(fds[1]);
-    double s = 0;
-    if (read(fds[0], &s, sizeof s) != sizeof s)
-        s = 0;
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return s;
-}
-
 } // namespace
 
 // Without an argument 10,000 and 100,000 lines; with one, that many only;
@@ -255,12 +219,18 @@ int main(int argc, char** argv)
             if (std::any_of(std::begin(kSteps), std::end(kSteps), [&](const Step& step) {
                     return chosen(step) && std::string(step.drawing) == drawing;
                 }))
-                writeInChild(drawing, lines);
+                // In a process of its own, so that the heap it leaves does not
+                // count in the memory of the commands.
+                bench::inChildProcess([&] {
+                    writeDrawing(drawing, lines);
+                    return 0;
+                });
     std::map<std::pair<std::string, std::string>, std::vector<double>> times;
     for (const int lines : sizes)
         for (const Step& step : kSteps)
             if (chosen(step))
-                times[{step.name, step.drawing}].push_back(inChild(step, lines));
+                times[{step.name, step.drawing}].push_back(
+                    bench::inChildProcess([&] { return runStep(step, lines); }));
     if (sizes.size() == 2) {
         std::printf("100,000 / 10,000:\n");
         for (const auto& [key, t] : times)

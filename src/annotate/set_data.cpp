@@ -8,6 +8,7 @@
 #include "model/rows.h"
 #include "network/line_groups.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 
 #include <array>
 #include <cmath>
@@ -94,13 +95,8 @@ void addPending(network::DrawnNet& net, Pending& pending)
 {
     for (int k = 0; k < kSlots; ++k) {
         const OnLayer on(net.doc, kSlotLayers[k]);
-        for (const Text& t : pending[static_cast<std::size_t>(k)]) {
-            cad::Entity e = net.space.AddText(t.text, t.at, t.height);
-            if (t.colour != cad::kColorByLayer)
-                e.setColor(t.colour);
-            if (t.rotation != 0)
-                e.setRotation(t.rotation);
-        }
+        for (const Text& t : pending[static_cast<std::size_t>(k)])
+            (void)cad::addText(net.space, t.text, t.at, t.height, t.colour, t.rotation);
         pending[static_cast<std::size_t>(k)].clear();
     }
 }

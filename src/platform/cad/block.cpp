@@ -162,17 +162,7 @@ Entity Block::AddArc(const Point& center, double radius, double startAngle, doub
 
 Entity Block::AddText(const std::string& text, const Point& insertion, double height)
 {
-    Database& db = dbOf(m_doc);
-    checkPoint(insertion);
-    if (!(height > 0))
-        throw Error(kInvalidArgument, "Invalid text height");
-    const auto b = index();
-    auto t = beginEntity(db, b, "TEXT");
-    t.marker("AcDbText").point(10, insertion).real(40, height).str(1, text);
-    if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
-        t.lit(7, v->tags[0].value());
-    t.marker("AcDbText");
-    return Entity(m_doc, finishEntity(db, b, std::move(t), Kind::Text));
+    return addText(*this, text, insertion, height, kColorByLayer, 0);
 }
 
 Entity Block::AddPoint(const Point& p)

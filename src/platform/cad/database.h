@@ -152,6 +152,12 @@ public:
         (*this)[static_cast<std::uint32_t>(m_size)] = std::move(item);
         ++m_size;
     }
+    // Makes item `i` exist, the items added holding `fill`.
+    void reach(std::uint32_t i, const T& fill)
+    {
+        while (m_size <= i)
+            push_back(T(fill));
+    }
 
 private:
     static constexpr unsigned kShift = 16; // 65,536 items per chunk

@@ -35,18 +35,6 @@ bool spaceName(const Database& db, std::uint32_t b)
     return u.rfind("*MODEL_SPACE", 0) == 0 || u.rfind("*PAPER_SPACE", 0) == 0;
 }
 
-// Makes `byRecord` reach record `id`, the new places holding `fill`. It grows
-// by half again at least, so that records met in ascending order cost
-// amortised constant time.
-template <typename T> void reach(std::vector<T>& byRecord, RecId id, T fill)
-{
-    if (id < byRecord.size())
-        return;
-    if (id >= byRecord.capacity())
-        byRecord.reserve(std::max<std::size_t>(id + 1, byRecord.capacity() * 3 / 2));
-    byRecord.resize(std::size_t{id} + 1, fill);
-}
-
 // A free place in `items` (one given back, or a new one at the end).
 template <typename T>
 std::uint32_t takePlace(std::vector<T>& items, std::vector<std::uint32_t>& freePlaces)
@@ -121,7 +109,7 @@ void DrawingIndex::entityChanged(RecId id, Change)
 
 void DrawingIndex::mark(RecId id)
 {
-    reach(m_state, id, std::uint8_t{0});
+    m_state.reach(id, 0);
     if ((m_state[id] & kMarked) == 0) {
         m_state[id] |= kMarked;
         m_marked.push_back(id);
@@ -148,7 +136,7 @@ void DrawingIndex::reindex(RecId id)
         return;
     if (slot == kNotIndexed) {
         slot = takePlace(m_slots, m_freeSlots);
-        reach(m_slotOf, id, kNotIndexed);
+        m_slotOf.reach(id, kNotIndexed);
         m_slotOf[id] = slot;
     }
     // The index holds the box; the pieces are kept from the first time they

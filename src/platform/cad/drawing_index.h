@@ -83,15 +83,18 @@ private:
 
     // By record up to the highest one indexed (a record past the end is not
     // indexed): its entry in m_slots, or none. Records drawn into a space no
-    // query asks for, made after those indexed, cost nothing here.
-    std::vector<std::uint32_t> m_slotOf;
+    // query asks for, made after those indexed, cost nothing here. Kept in
+    // chunks, as the records are: a command replacing its texts makes new
+    // records, and a list growing by copying would hold the old and the new
+    // room at once.
+    ChunkStore<std::uint32_t> m_slotOf;
     std::vector<Indexed> m_slots;
     std::vector<std::uint32_t> m_freeSlots; // entries of entities no longer indexed
     std::vector<std::vector<Piece>> m_kept; // pieces of indexed entities, as read
     std::vector<std::uint32_t> m_freeKept;  // lists given back
     // Pieces of the last entity asked for whose pieces the index does not keep.
     std::vector<Piece> m_unindexed;
-    std::vector<std::uint8_t> m_state; // by record up to the highest one marked: bit 0 marked
+    ChunkStore<std::uint8_t> m_state; // by record up to the highest one marked: bit 0 marked
     std::vector<RecId> m_marked;
     // Indexed inserts and dimensions by the block they draw (an entry may be
     // stale: the insert erased or drawing another block since), and the

@@ -4,6 +4,7 @@
 #include "platform/cad/errors.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace cad {
 
@@ -25,6 +26,7 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
 }
 
 constexpr std::size_t kTypicalEntityTags = 32;
+constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 // Lists an entity in its container, in drawing order. A full list with a
 // quarter of it erased drops its erased entities first: a command
@@ -43,6 +45,18 @@ void listEntity(BlockDef& def, RecId id, const Database& db)
             ids.reserve(ids.size() + ids.size() / 4 + 16);
     }
     ids.push_back(id);
+}
+
+void checkPoint(const Point& p)
+{
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        throw Error(kInvalidArgument, "Invalid point");
+}
+
+void checkColor(std::int32_t color)
+{
+    if (color < 0 || color > kColorByLayer)
+        throw Error(kInvalidArgument, "Invalid colour index " + std::to_string(color));
 }
 
 } // namespace
@@ -104,10 +118,8 @@ Entity addLine(const Block& space, const Point& start, const Point& end, const s
     Document& doc = space.Document();
     Database& db = doc.db();
     for (const Point& p : {start, end})
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-            throw Error(kInvalidArgument, "Invalid point");
-    if (color < 0 || color > kColorByLayer)
-        throw Error(kInvalidArgument, "Invalid colour index " + std::to_string(color));
+        checkPoint(p);
+    checkColor(color);
     doc.Layers().Add(layer);
     const std::uint32_t b = space.index();
     auto t = beginEntity(db, b, "LINE");
@@ -119,6 +131,30 @@ Entity addLine(const Block& space, const Point& start, const Point& end, const s
         t.integer(62, color);
     t.marker("AcDbLine").point(10, start).point(11, end);
     return Entity(&doc, finishEntity(db, b, std::move(t), dxf::Kind::Line));
+}
+
+Entity addText(const Block& space, const std::string& text, const Point& insertion, double height,
+               std::int32_t color, double rotation)
+{
+    Document& doc = space.Document();
+    Database& db = doc.db();
+    checkPoint(insertion);
+    if (!(height > 0))
+        throw Error(kInvalidArgument, "Invalid text height");
+    checkColor(color);
+    const std::uint32_t b = space.index();
+    auto t = beginEntity(db, b, "TEXT");
+    // The colour follows the layer, the last of the common tags, where
+    // setColor puts it; the rotation follows the text, where setRotation does.
+    if (color != kColorByLayer)
+        t.integer(62, color);
+    t.marker("AcDbText").point(10, insertion).real(40, height).str(1, text);
+    if (rotation != 0)
+        t.real(50, rotation * kDegPerRad);
+    if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
+        t.lit(7, v->tags[0].value());
+    t.marker("AcDbText");
+    return Entity(&doc, finishEntity(db, b, std::move(t), dxf::Kind::Text));
 }
 
 } // namespace cad

@@ -38,6 +38,15 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
 Entity addLine(const Block& space, const Point& start, const Point& end, const std::string& layer,
                std::int32_t color);
 
+// A TEXT showing `text` at `insertion` in `space`, `height` high, on the
+// active layer, in colour index `color` (0 to 256) and turned by `rotation`
+// radians, made at once: what AddText, setColor and setRotation (when not 0)
+// leave, for the texts a command writes by the hundred thousand.
+// kInvalidArgument, with nothing made, for a point that is not finite, a
+// height not above 0 or a colour out of range.
+Entity addText(const Block& space, const std::string& text, const Point& insertion, double height,
+               std::int32_t color, double rotation);
+
 // Raises an R12 drawing to R2000 (subclass markers, handles, block records,
 // the root dictionary and layouts) when it is not R2000 or later already.
 void ensureR2000(Database& db);

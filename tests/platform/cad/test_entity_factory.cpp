@@ -1,5 +1,7 @@
 // New entity records made at once: a line made on its layer in its colour in
-// one step is the line AddLine, setLayer and setColor leave, tag for tag.
+// one step is the line AddLine, setLayer and setColor leave, tag for tag; a
+// text made in its colour and turned is the text AddText, setColor and
+// setRotation leave.
 #include "cad_test_util.h"
 
 #include "platform/cad/entity_factory.h"
@@ -10,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -33,57 +37,72 @@ std::string bytesOf(const std::filesystem::path& path)
     return out.str();
 }
 
+// A new drawing, an old one without handles or subclass markers and a
+// drawing read from a file.
+std::vector<std::filesystem::path> drawings()
+{
+    return {{}, testsupport::fixture("dxf/r12_no_handles.dxf"),
+            testsupport::fixture("edit_raw.dxf")};
+}
+
+// Opens `drawing` (a new one when empty) once for each way, has `draw` draw
+// into it the first way (0) and the other (1), saves each and expects the
+// second file sound and the same as the first to ezdxf and, when
+// `sameBytes`, byte for byte.
+void expectBothWaysSavedAlike(const std::filesystem::path& drawing, const std::string& name,
+                              bool sameBytes,
+                              const std::function<void(cad::Document&, int way)>& draw)
+{
+    const auto scratch = testsupport::scratchDir();
+    std::filesystem::path saved[2];
+    for (int way = 0; way < 2; ++way) {
+        cad::Application app;
+        cad::Document& doc =
+            drawing.empty() ? app.Documents().Add() : app.Documents().Open(drawing);
+        draw(doc, way);
+        saved[way] = scratch / (name + std::to_string(way) + ".dxf");
+        doc.SaveAs(saved[way]);
+    }
+    EXPECT_EQ(testsupport::ezdxf("audit", saved[1]), "errors 0\n") << name;
+    EXPECT_EQ(testsupport::ezdxf("compare", saved[0], saved[1]), "same\n") << name;
+    if (sameBytes) {
+        EXPECT_EQ(bytesOf(saved[1]), bytesOf(saved[0])) << name;
+    }
+}
+
 TEST(AddLineOnLayer, isTheLineAddedThenGivenItsLayerAndColourTagForTag)
 {
-    // A new drawing, an old one without handles and a drawing read from a
-    // file, "SEWER" known to the last only. Where the layers are known
-    // already the saved files are the same bytes; where one is new, it takes
-    // its handle before the line instead of after it.
-    const std::filesystem::path drawings[] = {
-        {},
-        testsupport::fixture("dxf/r12_no_handles.dxf"),
-        testsupport::fixture("edit_raw.dxf"),
-    };
+    // "SEWER" is known to the drawing read from a file only. Where the
+    // layers are known already the saved files are the same bytes; where one
+    // is new, it takes its handle before the line instead of after it.
     const LineAsked lines[] = {
         {{0, 0, 0}, {10, 5, 0}, "ERROR", 3},
         {{0, 0, 0}, {-4, 2.5, 1.25}, "ERROR", 40},
         {{1, 1, 0}, {2, 2, 0}, "SEWER", cad::kColorByLayer},
         {{1, 1, 0}, {3, 2, 0}, "Markers \u00e4", 0},
     };
-    const auto scratch = testsupport::scratchDir();
     int k = 0;
-    for (const auto& drawing : drawings)
-        for (const bool layersKnown : {true, false}) {
-            ++k;
-            std::filesystem::path saved[2];
-            for (int way = 0; way < 2; ++way) {
-                cad::Application app;
-                cad::Document& doc =
-                    drawing.empty() ? app.Documents().Add() : app.Documents().Open(drawing);
-                if (layersKnown)
-                    for (const LineAsked& l : lines)
-                        doc.Layers().Add(l.layer);
-                for (const LineAsked& l : lines) {
-                    if (way == 0) {
-                        cad::Entity e = doc.ModelSpace().AddLine(l.s, l.e);
-                        e.setLayer(l.layer);
-                        e.setColor(l.color);
-                    } else {
-                        const cad::Entity e =
-                            cad::addLine(doc.ModelSpace(), l.s, l.e, l.layer, l.color);
-                        EXPECT_EQ(e.Layer(), l.layer);
-                        EXPECT_EQ(e.Color(), l.color);
+    for (const auto& drawing : drawings())
+        for (const bool layersKnown : {true, false})
+            expectBothWaysSavedAlike(
+                drawing, "lines" + std::to_string(++k), layersKnown,
+                [&](cad::Document& doc, int way) {
+                    if (layersKnown)
+                        for (const LineAsked& l : lines)
+                            doc.Layers().Add(l.layer);
+                    for (const LineAsked& l : lines) {
+                        if (way == 0) {
+                            cad::Entity e = doc.ModelSpace().AddLine(l.s, l.e);
+                            e.setLayer(l.layer);
+                            e.setColor(l.color);
+                        } else {
+                            const cad::Entity e =
+                                cad::addLine(doc.ModelSpace(), l.s, l.e, l.layer, l.color);
+                            EXPECT_EQ(e.Layer(), l.layer);
+                            EXPECT_EQ(e.Color(), l.color);
+                        }
                     }
-                }
-                saved[way] = scratch / ("lines" + std::to_string(k) + std::to_string(way) + ".dxf");
-                doc.SaveAs(saved[way]);
-            }
-            EXPECT_EQ(testsupport::ezdxf("audit", saved[1]), "errors 0\n") << k;
-            EXPECT_EQ(testsupport::ezdxf("compare", saved[0], saved[1]), "same\n") << k;
-            if (layersKnown) {
-                EXPECT_EQ(bytesOf(saved[1]), bytesOf(saved[0])) << "drawing " << k;
-            }
-        }
+                });
 }
 
 TEST(AddLineOnLayer, refusesWhatSetLayerSetColorAndAddLineRefuse)
@@ -105,6 +124,69 @@ TEST(AddLineOnLayer, refusesWhatSetLayerSetColorAndAddLineRefuse)
             << c.layer << " " << c.color;
     EXPECT_EQ(ms.Count(), 0) << "nothing is left of a refused line";
     EXPECT_FALSE(host.doc.Layers().exists("ERROR"));
+}
+
+// A text as a caller asks for it.
+struct TextAsked {
+    const char* text;
+    Point at;
+    double height;
+    std::int32_t color;
+    double rotation;
+};
+
+TEST(AddTextInColourTurned, isTheTextAddedThenGivenItsColourAndRotationTagForTag)
+{
+    // Each drawing on a layer of its own: the saved files are the same bytes.
+    const TextAsked texts[] = {
+        {"h=1.25", {1, 2, 0}, 1.05, 6, 0},
+        {"S=3.5", {-4, 2.5, 1.25}, 1.02, cad::kColorByLayer, 0.7853981633974483},
+        {"%%C200", {10, 5, 0}, 1.1, 0, -2.5},
+        {"L=12.34 \u00e4", {3, 3, 0}, 1.5, cad::kColorByLayer, 0},
+        {"X=100.00", {7, 8, 0}, 1.5, 256, 3.14},
+    };
+    int k = 0;
+    for (const auto& drawing : drawings())
+        expectBothWaysSavedAlike(
+            drawing, "texts" + std::to_string(++k), true, [&](cad::Document& doc, int way) {
+                doc.setActiveLayer(doc.Layers().Add("OUT-TEXT"));
+                for (const TextAsked& t : texts) {
+                    if (way == 0) {
+                        cad::Entity e = doc.ModelSpace().AddText(t.text, t.at, t.height);
+                        e.setColor(t.color);
+                        if (t.rotation != 0)
+                            e.setRotation(t.rotation);
+                    } else {
+                        const cad::Entity e = cad::addText(doc.ModelSpace(), t.text, t.at,
+                                                           t.height, t.color, t.rotation);
+                        EXPECT_EQ(e.Layer(), "OUT-TEXT");
+                        EXPECT_EQ(e.Color(), t.color);
+                        EXPECT_NEAR(e.Rotation(), t.rotation, 1e-12);
+                        EXPECT_EQ(e.TextString(), t.text);
+                    }
+                }
+            });
+}
+
+TEST(AddTextInColourTurned, refusesWhatAddTextAndSetColorRefuse)
+{
+    cadtest::Host host;
+    const cad::Block ms = host.doc.ModelSpace();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TextAsked cases[] = {
+        {"a", {nan, 0, 0}, 1, 3, 0},
+        {"a", {0, std::numeric_limits<double>::infinity(), 0}, 1, 3, 0},
+        {"a", {0, 0, 0}, 0, 3, 0},
+        {"a", {0, 0, 0}, 1, -1, 0},
+        {"a", {0, 0, 0}, 1, 257, 0.5},
+    };
+    for (const TextAsked& c : cases)
+        EXPECT_EQ(testsupport::errorOf([&] {
+                      cad::addText(ms, c.text, c.at, c.height, c.color, c.rotation);
+                  }),
+                  cad::kInvalidArgument)
+            << c.height << " " << c.color;
+    EXPECT_EQ(ms.Count(), 0) << "nothing is left of a refused text";
 }
 
 } // namespace

@@ -431,6 +431,41 @@ TEST(SelectionSets, EntitiesMadeAfterManyRecordsOfAnotherSpaceAreFoundAndFollowe
     EXPECT_EQ(on({}, {4321.2, 5.4, 0}, {4321.3, 5.6, 0}), std::vector<Entity>{sheet[4321]});
 }
 
+// A command replacing its output erases its entities and makes new ones,
+// which take new records: the index's per-record tables, kept in chunks of
+// 65,536 records, reach past two chunks here. Every entity of the last run
+// is found where it lies and once, none of the erased ones.
+TEST(SelectionSets, EntitiesReplacedRunAfterRunPastManyRecordsAreFoundOnceWhereTheyLie)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    constexpr int kItems = 50000;
+    std::vector<Entity> drawn;
+    auto set = doc.SelectionSets().Add("w");
+    const auto around = [&](int k, double y) {
+        set.Clear();
+        set.Select(cad::kSelectCrossing, {k + 0.2, y - 1, 0}, {k + 0.3, y + 1, 0}, {{8, "OUT"}});
+        return set.items();
+    };
+    for (int run = 0; run < 3; ++run) {
+        for (Entity& e : drawn)
+            e.Erase();
+        drawn.clear();
+        const double y = run * 10.0;
+        for (int k = 0; k < kItems; ++k)
+            drawn.push_back(lineOn(doc, "OUT", {k * 1.0, y, 0}, {k + 0.5, y, 0}));
+        host.app.ZoomExtents();
+        for (const int k : {0, kItems / 2, kItems - 1}) {
+            EXPECT_EQ(around(k, y), std::vector<Entity>{drawn[k]}) << run << " " << k;
+            if (run > 0)
+                EXPECT_TRUE(around(k, y - 10).empty()) << run << " " << k;
+        }
+        set.Clear();
+        set.Select(cad::kSelectCrossing, {-1, -1, 0}, {kItems + 1.0, 30, 0}, {{8, "OUT"}});
+        EXPECT_EQ(set.items(), drawn) << run;
+    }
+}
+
 TEST(SelectionSets, WholeDrawingIncludesPaperSpaceButNotBlockDefinitions)
 {
     cadtest::Host host;
