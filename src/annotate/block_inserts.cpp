@@ -8,16 +8,17 @@
 namespace annotate {
 
 cad::Entity insertDefined(cad::Block& space, const cad::Point& at, const std::string& name,
-                          double rotation, const std::function<void(const cad::Error&)>& define)
+                          double rotation, const std::function<void(const cad::Error&)>& define,
+                          const cad::AttributeTexts& texts)
 {
     try {
-        return space.InsertBlock(at, name, 1, 1, 1, rotation);
+        return space.InsertBlock(at, name, 1, 1, 1, rotation, texts);
     } catch (const cad::Error& e) {
         if (e.number() != cad::kKeyNotFound)
             throw;
         define(e);
     }
-    return space.InsertBlock(at, name, 1, 1, 1, rotation);
+    return space.InsertBlock(at, name, 1, 1, 1, rotation, texts);
 }
 
 std::string tagKey(const std::string& tag)
@@ -28,37 +29,34 @@ std::string tagKey(const std::string& tag)
     return key;
 }
 
-void fillAttributes(const cad::Entity& insert, std::span<const TagText> texts)
+cad::AttributeTexts byTag(std::span<const TagText> texts)
 {
-    for (cad::Entity a : insert.GetAttributes()) {
-        const std::string key = tagKey(a.TagString());
-        for (const TagText& t : texts) {
-            if (key == t.tag) {
-                a.setTextString(t.text);
-                break;
-            }
-        }
-    }
+    return [texts](std::size_t, const std::string& tag) -> std::optional<std::string> {
+        const std::string key = tagKey(tag);
+        for (const TagText& t : texts)
+            if (key == t.tag)
+                return t.text;
+        return std::nullopt;
+    };
 }
 
-void AttributeFiller::fill(const cad::Entity& insert, const std::string& name,
-                           const TagTexts& texts)
+cad::AttributeTexts AttributeFiller::texts(const std::string& name, const TagTexts& texts)
 {
-    const std::vector<cad::Entity> attributes = insert.GetAttributes();
     auto at = m_slots.find(name);
-    if (at == m_slots.end() || at->second.size() != attributes.size()) {
-        std::vector<std::optional<std::size_t>> slots;
-        for (const cad::Entity& a : attributes) {
-            const auto k = std::find(texts.tags.begin(), texts.tags.end(), tagKey(a.TagString()));
-            slots.push_back(k == texts.tags.end()
+    if (at == m_slots.end())
+        at = m_slots.emplace(name, std::vector<std::optional<std::size_t>>{}).first;
+    std::vector<std::optional<std::size_t>>& slots = at->second;
+    return [&slots, &texts](std::size_t k, const std::string& tag) -> std::optional<std::string> {
+        if (k == slots.size()) {
+            const auto found = std::find(texts.tags.begin(), texts.tags.end(), tagKey(tag));
+            slots.push_back(found == texts.tags.end()
                                 ? std::nullopt
-                                : std::optional(static_cast<std::size_t>(k - texts.tags.begin())));
+                                : std::optional(static_cast<std::size_t>(found - texts.tags.begin())));
         }
-        at = m_slots.insert_or_assign(name, std::move(slots)).first;
-    }
-    for (std::size_t k = 0; k < attributes.size(); ++k)
-        if (const auto slot = at->second[k])
-            cad::Entity(attributes[k]).setTextString(texts.textOf(*slot));
+        if (const auto slot = slots.at(k))
+            return texts.textOf(*slot);
+        return std::nullopt;
+    };
 }
 
 } // namespace annotate

@@ -1,8 +1,8 @@
 // Block references as the annotation commands place them: inserted at scale
 // 1 with the definition made when the drawing lacks it (the insertion then
-// repeated once), and their attributes filled by tag, so that a user may
-// edit the definitions: every attribute whose tag the command knows gets
-// its text, all others stay as inserted.
+// repeated once), and their attributes given their texts by tag, so that a
+// user may edit the definitions: every attribute whose tag the command
+// knows gets its text, all others keep the definition's default.
 #pragma once
 
 #include "platform/cad/block.h"
@@ -19,12 +19,14 @@
 namespace annotate {
 
 // Inserts block `name` into `space` at `at`, scale 1, turned by `rotation`
-// radians. When the drawing lacks the block (kKeyNotFound), `define` is
-// called with that error and the insertion repeated once; a second failure,
-// and every other one, throws cad::Error.
+// radians, its attributes taking the texts `texts` gives. When the drawing
+// lacks the block (kKeyNotFound), `define` is called with that error and
+// the insertion repeated once; a second failure, and every other one,
+// throws cad::Error.
 [[nodiscard]] cad::Entity insertDefined(cad::Block& space, const cad::Point& at,
                                         const std::string& name, double rotation,
-                                        const std::function<void(const cad::Error&)>& define);
+                                        const std::function<void(const cad::Error&)>& define,
+                                        const cad::AttributeTexts& texts = {});
 
 // The text an attribute with tag `tag` (upper case, no blanks) receives.
 struct TagText {
@@ -32,9 +34,10 @@ struct TagText {
     std::string text;
 };
 
-// Writes each attribute of `insert` whose tag, trimmed and upper-cased,
-// is one of `texts`; the others keep their values.
-void fillAttributes(const cad::Entity& insert, std::span<const TagText> texts);
+// Attribute texts by tag: each attribute whose tag, trimmed and
+// upper-cased, is one of `texts` receives its text, the others keep their
+// defaults. `texts` must outlive the insertion.
+[[nodiscard]] cad::AttributeTexts byTag(std::span<const TagText> texts);
 
 // The tag of an attribute as the commands compare it: blanks around it
 // removed, letters upper-cased.
@@ -47,18 +50,17 @@ struct TagTexts {
     std::function<std::string(std::size_t)> textOf;
 };
 
-// Fills the attributes of the blocks one command run inserts by the
-// thousand, as fillAttributes does. The tags of a block's attributes are
-// read at its first insert only: every insert of one definition carries the
-// definition's attributes in its order, and a run does not change a
-// definition once it has inserted it. A text is made only for a tag the
-// block has. One filler serves one run.
+// The attribute texts of the blocks one command run inserts by the
+// thousand, by tag as byTag gives them. The tags of a block's attributes
+// are compared at its first insert only: every insert of one definition
+// carries the definition's attributes in its order, and a run does not
+// change a definition once it has inserted it. A text is made only for a
+// tag the block has. One filler serves one run.
 class AttributeFiller {
 public:
-    // Writes each attribute of `insert`, a reference to block `name`, whose
-    // tag is one of texts.tags; `texts.tags` is the same for every insert
-    // of one name.
-    void fill(const cad::Entity& insert, const std::string& name, const TagTexts& texts);
+    // The texts of an insert of block `name`; `texts.tags` is the same for
+    // every insert of one name. `texts` must outlive the insertion.
+    [[nodiscard]] cad::AttributeTexts texts(const std::string& name, const TagTexts& texts);
 
 private:
     // By block name, for each attribute of an insert, the index of its tag

@@ -48,10 +48,12 @@ struct Writer {
     double rotation = 0;
     AttributeFiller filler{};
 
-    cad::Entity insert(const cad::Point& at, const char* name)
+    // The block `name` at `at` with its attributes' texts.
+    cad::Entity insert(const cad::Point& at, const char* name, const TagTexts& texts)
     {
-        cad::Entity e = insertDefined(space, at, name, rotation,
-                                      [this](const cad::Error&) { defineResultBlocks(p.doc); });
+        cad::Entity e = insertDefined(
+            space, at, name, rotation, [this](const cad::Error&) { defineResultBlocks(p.doc); },
+            filler.texts(name, texts));
         e.setLayer(kOutLayer);
         return e;
     }
@@ -62,12 +64,9 @@ struct Writer {
     {
         const cad::Point at{q.x + 0.5, q.y - 0.5, 0};
         cad::addLine(space, q, at, kOutLayer, cad::kColorByLayer);
-        const cad::Entity block = insert(at, name);
-        if (p.progress.poll())
-            return false;
-        filler.fill(block, name,
-                    {kManholeTags, [&](std::size_t k) { return manholeText(l, atEnd, k); }});
-        return true;
+        (void)insert(at, name,
+                     {kManholeTags, [&](std::size_t k) { return manholeText(l, atEnd, k); }});
+        return !p.progress.poll();
     }
 };
 
@@ -108,13 +107,12 @@ PlanEnd writeDataBlocks(Plan& p, DesignState design)
         w.rotation = blockRotation(s, e);
         p.progress.show(i, t.nL);
 
-        const cad::Entity pipe = w.insert({(s.x + e.x) / 2, (s.y + e.y) / 2, 0}, kPipeBlock);
+        (void)w.insert({(s.x + e.x) / 2, (s.y + e.y) / 2, 0}, kPipeBlock,
+                       {kPipeTags, [&t, i](std::size_t k) { return pipeText(t, i, k); }});
         if (p.progress.poll()) {
             model::reportCancel(p.out, p.progress, false);
             return PlanEnd::Cancelled;
         }
-        w.filler.fill(pipe, kPipeBlock,
-                      {kPipeTags, [&t, i](std::size_t k) { return pipeText(t, i, k); }});
         const model::SewerLine& l = model::row(t.Lines, i);
         const bool outlet = model::lineOrNone(t, model::row(t.Links, i).Down) == 0;
         if (!w.manhole(s, kStartManholeBlock, l, false)

@@ -84,10 +84,11 @@ Labelled dsBlock(network::DrawnNet& net, double colour)
         }
         const cad::Point s = line.StartPoint();
         const cad::Point e = line.EndPoint();
+        const auto texts = swTexts(t, i);
         cad::Entity block = insertDefined(
             net.space, midpoint(s, e), "sw", textRotation(s, e),
-            [&net](const cad::Error&) { (void)cad::defineProgramBlock(net.doc, "SW"); });
-        fillAttributes(block, swTexts(t, i));
+            [&net](const cad::Error&) { (void)cad::defineProgramBlock(net.doc, "SW"); },
+            byTag(texts));
         if (const std::int32_t c = line.Color(); c != cad::kColorByLayer)
             block.setColor(c);
     }

@@ -31,7 +31,7 @@ struct Labelled {
 // percentage following) a line whose entity (Ent) has that colour gets
 // "sw" at its midpoint turned by textRotation (the program's "SW" defined
 // first in a drawing without it), its attributes filled by swTexts
-// (fillAttributes), on "DS" with the entity's colour. Esc is read before
+// (byTag), on "DS" with the entity's colour. Esc is read before
 // each label: when down, "Ready" and "Cancel" (Cancelled) with the labels so
 // far standing. A line whose entity is gone is logged and passed over.
 // Throws cad::Error when the drawing fails.

@@ -153,15 +153,15 @@ void outletBlock(network::DrawnNet& net, std::int32_t i, const cad::Entity& line
     const auto define = [&net](const cad::Error&) {
         (void)cad::defineProgramBlock(net.doc, kOutletBlock);
     };
-    cad::Entity block = insertDefined(net.space, e, kOutletBlock, line.Angle(), define);
-    block.setLayer("OUT-TEXT");
     const TagText texts[] = {
         {"DIA", model::singleText(l.Dia)},        {"SLOPE", model::singleText(l.Slope)},
         {"INV", model::singleText(l.InvDown)},    {"AREA1", model::singleText(c.Area1Tot)},
         {"AREA2", model::singleText(c.Area2Tot)}, {"P1", model::singleText(c.Pop1Tot)},
         {"P2", model::singleText(c.Pop2Tot)},
     };
-    fillAttributes(block, texts);
+    cad::Entity block =
+        insertDefined(net.space, e, kOutletBlock, line.Angle(), define, byTag(texts));
+    block.setLayer("OUT-TEXT");
 }
 
 void updateAsbuilt(cad::Entity& line, const model::SewerLine& l)

@@ -76,14 +76,13 @@ void layOut(Plan& p, cad::Block& space)
         const double y = s.SheetBaseY - (k - 1) * static_cast<double>(s.SheetHeight);
         for (std::int32_t j = 1; j <= s.SheetRows; ++j) {
             const double x = s.SheetBaseX + (j - 1) * static_cast<double>(s.SheetLength);
-            const cad::Entity block =
-                insertDefined(space, {x, y, 0}, "sheetblock", 0, [&p](const cad::Error&) {
-                    (void)cad::defineProgramBlock(p.doc, "sheetBlock");
-                });
             const TagText texts[] = {{"NAME", sheetName(k, j, s.SheetRows)},
                                      {"LENGTH=", model::singleText(s.SheetLength)},
                                      {"HEIGHT=", model::singleText(s.SheetHeight)}};
-            fillAttributes(block, texts);
+            (void)insertDefined(
+                space, {x, y, 0}, "sheetblock", 0,
+                [&p](const cad::Error&) { (void)cad::defineProgramBlock(p.doc, "sheetBlock"); },
+                byTag(texts));
         }
     }
 }

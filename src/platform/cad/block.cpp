@@ -217,7 +217,8 @@ Entity Block::AddAttribute(double height, std::int32_t mode, const std::string& 
 }
 
 Entity Block::InsertBlock(const Point& insertion, const std::string& name, double xScale,
-                          double yScale, double zScale, double rotation)
+                          double yScale, double zScale, double rotation,
+                          const AttributeTexts& texts)
 {
     Database& db = dbOf(m_doc);
     checkPoint(insertion);
@@ -266,10 +267,11 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
                 tg = db.storedTag(8, db.codec->encode(d.layer));
         if (d.color)
             a.tags.push_back(db.storedTag(62, *d.color));
+        const std::optional<std::string> text = texts ? texts(k, d.tag) : std::nullopt;
         a.marker("AcDbText")
             .point(10, place(d.insertion))
             .real(40, d.height * std::fabs(yScale))
-            .str(1, d.text);
+            .str(1, text ? *text : d.text);
         const double rot = d.rotation + rotation;
         if (rot != 0)
             a.real(50, rot * kDegPerRad);

@@ -10,12 +10,20 @@
 #include "platform/cad/point.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace cad {
 
 class Document;
+
+// The text an attribute of a new block reference starts with, asked for
+// each attribute in the order of the definition's attribute definitions:
+// `k` its place in that order, `tag` its definition's tag as stored; none
+// keeps the definition's default.
+using AttributeTexts = std::function<std::optional<std::string>(std::size_t k, const std::string& tag)>;
 
 class Block {
 public:
@@ -50,9 +58,11 @@ public:
     Entity AddAttribute(double height, std::int32_t mode, const std::string& prompt,
                         const Point& insertion, const std::string& tag, const std::string& value);
     // A block reference with the attributes of the definition's attribute
-    // definitions at their default values; kKeyNotFound when the block is missing.
+    // definitions, at their default values or the texts `texts` gives
+    // them; kKeyNotFound when the block is missing.
     Entity InsertBlock(const Point& insertion, const std::string& name, double xScale,
-                       double yScale, double zScale, double rotation);
+                       double yScale, double zScale, double rotation,
+                       const AttributeTexts& texts = {});
     // x, y per vertex.
     Entity AddLightWeightPolyline(const std::vector<double>& xy);
     // x, y, z per vertex (an old-style 2D polyline).

@@ -428,14 +428,18 @@ std::uint32_t Database::addBlock(BlockDef def)
 
 std::uint32_t Database::internLayer(std::string_view name)
 {
+    if (lastLayerId != 0 && name == lastLayerName)
+        return lastLayerId;
     std::string key = upper(name);
-    const auto it = layerIds.find(key);
-    if (it != layerIds.end())
-        return it->second;
-    const auto id = static_cast<std::uint32_t>(layerNames.size());
-    layerNames.emplace_back(name);
-    layerIds.emplace(std::move(key), id);
-    return id;
+    auto it = layerIds.find(key);
+    if (it == layerIds.end()) {
+        const auto id = static_cast<std::uint32_t>(layerNames.size());
+        layerNames.emplace_back(name);
+        it = layerIds.emplace(std::move(key), id).first;
+    }
+    lastLayerName = name;
+    lastLayerId = it->second;
+    return lastLayerId;
 }
 
 std::uint64_t Database::newHandle()

@@ -228,6 +228,10 @@ struct Database {
     // --- layers named by entities, case-insensitive
     std::vector<std::string> layerNames{""};
     std::unordered_map<std::string, std::uint32_t> layerIds;
+    // The name last interned, as given, and its number: commands add their
+    // entities layer by layer.
+    std::string lastLayerName;
+    std::uint32_t lastLayerId = 0;
 
     std::uint32_t serial = 1;
     std::vector<EntityObserver*> observers;

@@ -13,6 +13,8 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
 {
     if (block == db.paperBlock)
         return true;
+    if (block == db.modelBlock)
+        return false;
     const BlockDef& def = db.blocks[block];
     if (def.begin == 0)
         return false;

@@ -244,15 +244,15 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
             geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg, c.get(51) * kRadPerDeg}));
         break;
     case Kind::Point: out.push_back(pieceOf(m_db, id, c, c.point(10))); break;
-    case Kind::Text: out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 1))); break;
+    case Kind::Text: out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1))); break;
     case Kind::Attdef:
         // A definition shows its tag where it stands, but not in the references.
         if (depth == 0 && r.parent() == 0)
-            out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 2)));
+            out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 2)));
         break;
     case Kind::Attrib:
         if ((c.flags(70) & 1) == 0)
-            out.push_back(textPiece(m_db, id, c, rec::text(m_db, id, 1)));
+            out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1)));
         break;
     case Kind::LwPolyline:
     case Kind::Polyline: out.push_back(pieceOf(m_db, id, c, polylineOf(m_db, id))); break;

@@ -50,8 +50,14 @@ Point point(const Database& db, RecId id, int code, Where w)
 
 std::string text(Database& db, RecId id, int code, Where w)
 {
-    return withValue(db, id, code, w, std::string(),
-                     [&](std::string_view v) { return db.codec->decode(v); });
+    const auto t = db.tags(id);
+    return text(db, t, code, w);
+}
+
+std::string text(Database& db, std::span<const dxf::Tag> tags, int code, Where w)
+{
+    const auto i = findCode(tags, code, w.marker, w.occurrence);
+    return i == kNoTag ? std::string() : db.codec->decode(tags[i].value());
 }
 
 void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)

@@ -24,6 +24,8 @@ double real(const Database& db, RecId id, int code, double dflt, Where w = {});
 std::int64_t integer(const Database& db, RecId id, int code, std::int64_t dflt, Where w = {});
 Point point(const Database& db, RecId id, int code, Where w = {});
 std::string text(Database& db, RecId id, int code, Where w = {});
+// The same of a record's tags already read.
+std::string text(Database& db, std::span<const dxf::Tag> tags, int code, Where w = {});
 
 void setRaw(Database& db, RecId id, int code, std::string_view raw, Where w = {});
 void setReal(Database& db, RecId id, int code, double v, Where w = {});

@@ -338,11 +338,13 @@ std::string formatDouble(double v)
     if (v == 0.0)
         return "0.0";
     std::array<char, 40> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    std::string s(buf.data(), res.ptr);
-    if (s.find_first_of(".eEn") == std::string::npos)
-        s += ".0";
-    return s;
+    char* end = std::to_chars(buf.data(), buf.data() + buf.size() - 2, v).ptr;
+    if (std::none_of(buf.data(), end,
+                     [](char c) { return c == '.' || c == 'e' || c == 'E' || c == 'n'; })) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return std::string(buf.data(), end);
 }
 
 std::string formatInt(std::int64_t v) { return std::to_string(v); }

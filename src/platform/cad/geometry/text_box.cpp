@@ -10,9 +10,10 @@ std::size_t textCharCount(std::string_view text)
     std::size_t count = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (text.compare(i, 2, "%%") == 0 && i + 2 < text.size()) {
+        const char c = text[i];
+        if (c == '%' && i + 2 < text.size() && text[i + 1] == '%') {
             i += 3;
-        } else if (text.compare(i, 3, "\\U+") == 0 && i + 7 <= text.size()
+        } else if (c == '\\' && i + 7 <= text.size() && text[i + 1] == 'U' && text[i + 2] == '+'
                    && std::isxdigit(static_cast<unsigned char>(text[i + 3]))
                    && std::isxdigit(static_cast<unsigned char>(text[i + 4]))
                    && std::isxdigit(static_cast<unsigned char>(text[i + 5]))
