@@ -73,7 +73,7 @@ void checkLine(Reader& r, const LineEnds& ends, const cad::Entity& line, std::in
 
 } // namespace
 
-ReadEnd checkCrossings(Reader& r, const EditLines& edit)
+ReadEnd checkCrossings(Reader& r, const EditLines& edit, const LineEnds& ends)
 {
     const std::int32_t n = edit.count();
     r.progress.begin();
@@ -81,7 +81,6 @@ ReadEnd checkCrossings(Reader& r, const EditLines& edit)
     r.out.status(kCheckIntersection);
     const std::array<cad::Filter, 2> filters{cad::Filter{{0, "line"}, {8, upperText(edit.layer)}},
                                              cad::Filter{{0, "line"}, {8, "EDIT"}}};
-    const LineEnds ends(edit);
     std::int32_t k = 0;
     for (const cad::Entity& line : edit.lines) {
         if (r.progress.step(++k, n)) {

@@ -17,7 +17,7 @@ namespace capture {
 // #3)" at the first point where the lines meet (none when the drawing gives
 // no point), usually twice, once from each line. Esc (polled once per line)
 // stops the check: "Ready", the bar cleared, "Cancel". Throws cad::Error when
-// the drawing fails.
-[[nodiscard]] ReadEnd checkCrossings(Reader& r, const EditLines& edit);
+// the drawing fails. `ends` holds the ends of the lines of `edit`.
+[[nodiscard]] ReadEnd checkCrossings(Reader& r, const EditLines& edit, const LineEnds& ends);
 
 } // namespace capture

@@ -11,13 +11,16 @@ EditEnd NetDefine(Reader& r, const std::string& sewerLayer)
 {
     const EditLines edit = editLines(sewerLayer, checkDrawnLines(r, sewerLayer));
     r.t.Ent.assign(static_cast<std::size_t>(edit.count()) + 1, cad::Entity{});
-    if (checkCrossings(r, edit) == ReadEnd::Cancelled)
+    // Read once for every stage: numbering leaves the ends as they are, and
+    // the stages that move an end read it again.
+    LineEnds ends(edit);
+    if (checkCrossings(r, edit, ends) == ReadEnd::Cancelled)
         return EditEnd::Cancelled;
     if (numberLines(r, edit) == ReadEnd::Cancelled)
         return EditEnd::Cancelled;
     NetWalk walk(edit.count());
-    queueOutlets(r, edit, walk);
-    return defineNetwork(r, edit, walk);
+    queueOutlets(r, edit, walk, ends);
+    return defineNetwork(r, edit, walk, ends);
 }
 
 } // namespace capture

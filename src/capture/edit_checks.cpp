@@ -69,7 +69,7 @@ Box checkLineData(Reader& r, const std::string& layer)
     const cad::SelectionSet lines = cad::SelSewer(r.doc, layer);
     Box box;
     for (cad::Entity line : lines.items()) {
-        if (!line.GetXData("SEWER"))
+        if (!line.hasXData("SEWER"))
             line.setLayer("EDIT");
         box.take(line.StartPoint());
         box.take(line.EndPoint());

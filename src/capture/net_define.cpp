@@ -77,7 +77,7 @@ void joinAt(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends, std
 
 } // namespace
 
-EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk)
+EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends)
 {
     if (walk.WalkQueue.empty()) {
         r.out.box(kNoOutletLine);
@@ -88,7 +88,6 @@ EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk)
     r.progress.begin();
     r.out.status(kNetDefine);
     r.out.log(kNetDefine);
-    LineEnds ends(edit);
     for (std::size_t q = 0; q < walk.WalkQueue.size(); ++q) {
         if (r.progress.step(static_cast<long long>(q) + 1, n)) {
             model::reportCancel(r.out, r.progress);

@@ -34,7 +34,9 @@ enum class EditEnd {
 // reached (lines on "temp" included), and "EDIT..." logged with the status
 // panels emptied. Esc (polled once per step) stops the walk before the
 // marking: "Ready", the bar cleared, "Cancel". Each line changes in one
-// step. Throws cad::Error when the drawing fails.
-[[nodiscard]] EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk);
+// step. Throws cad::Error when the drawing fails. `ends` holds the ends of
+// the lines of `edit` and follows every change the walk makes to them.
+[[nodiscard]] EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk,
+                                    LineEnds& ends);
 
 } // namespace capture

@@ -31,7 +31,8 @@ void nameLine(Reader& r, cad::Entity& line, const std::string& name, std::int32_
     line.SetXData(*group);
 }
 
-void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, const cad::Entity& block)
+void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
+                const cad::Entity& block)
 {
     const cad::Point at = block.InsertionPoint();
     r.out.log(outletLog(at));
@@ -41,9 +42,12 @@ void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, const cad::Enti
         r.out.marker(at, kMarkOutlet, kOutletError);
     const std::optional<std::string> name = outletName(block);
     for (cad::Entity line : lines.items()) {
-        if (coincide(line.StartPoint(), at))
-            line.setEndPoints(line.EndPoint(), at);
         const std::int32_t k = edit.numberOf(line);
+        if (coincide(line.StartPoint(), at)) {
+            line.setEndPoints(line.EndPoint(), at);
+            if (k > 0)
+                ends.reread(k);
+        }
         if (name)
             nameLine(r, line, *name, k);
         if (k > 0 && !walk.queue(k))
@@ -65,13 +69,13 @@ std::optional<std::string> outletName(const cad::Entity& block)
     return name;
 }
 
-void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk)
+void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends)
 {
     cad::SelectionSet blocks = cad::freshSet(r.doc, "TEST_SS1");
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "Endblock"}});
     r.out.log(outletCountLog(blocks.Count()));
     for (const cad::Entity& block : blocks.items())
-        takeOutlet(r, edit, walk, block);
+        takeOutlet(r, edit, walk, ends, block);
     blocks.Delete();
 }
 

@@ -25,7 +25,8 @@ namespace capture {
 // z), given the outlet's name as "SEWER" item 2 (a group too short for it is
 // logged and left), and queued in `walk`. Marker 4 "Endpoint Error #4" at an
 // outlet that no line passes through, and for a line queued at an earlier
-// outlet. Throws cad::Error when the drawing fails.
-void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk);
+// outlet. A turned line's ends are read again into `ends`. Throws
+// cad::Error when the drawing fails.
+void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends);
 
 } // namespace capture

@@ -74,6 +74,8 @@ public:
     // being the name (code 1001); nullopt when the entity carries no such
     // group. GetXData("") gives every group.
     std::optional<XData> GetXData(const std::string& app) const;
+    // Whether GetXData(app) would give a group, without reading its items.
+    bool hasXData(const std::string& app) const;
     // Replaces the group(s) of the application(s) named by the 1001 items,
     // registering each application. A number given for a text item (1000) is
     // stored as its text. Throws kInvalidArgument past the limits of the file

@@ -278,6 +278,16 @@ std::optional<XData> Entity::GetXData(const std::string& app) const
     return out;
 }
 
+bool Entity::hasXData(const std::string& app) const
+{
+    Database& db = live();
+    const auto t = db.tags(m_id);
+    for (std::size_t i = 1; i < t.size(); ++i)
+        if (t[i].code == 1001 && (app.empty() || sameName(db.codec->decode(t[i].value()), app)))
+            return true;
+    return false;
+}
+
 void Entity::SetXData(const XData& items)
 {
     Database& db = live();

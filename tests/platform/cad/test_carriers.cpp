@@ -109,6 +109,13 @@ TEST(Carriers, SetXDataReplacesOnlyThatApplicationsGroupWhateverItsCase)
     EXPECT_EQ((*sewer)[1].text(), "MH1");
     EXPECT_EQ(line.GetXData("maa")->at(1).number(), 7);
     EXPECT_EQ(line.GetXData("")->size(), 5U);
+    // The test for a group goes by the application names alone: "MH1" is a
+    // value, "SEW" no application of the line.
+    for (const char* app : {"SEWER", "sewer", "Maa", ""})
+        EXPECT_TRUE(line.hasXData(app)) << app;
+    for (const char* app : {"MH1", "SEW", "PACKAGE"})
+        EXPECT_FALSE(line.hasXData(app)) << app;
+    EXPECT_FALSE(host.doc.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0}).hasXData(""));
     // Extended data from other programs: integer codes kept with their codes.
     line.SetXData({xText(1001, "OTHER"), cad::XItem{1070, 12}, cad::XItem{1071, 70000},
                    cad::XItem{1010, Point{1, 2, 3}}, xText(1002, "{"), xText(1000, "x"),
@@ -116,6 +123,8 @@ TEST(Carriers, SetXDataReplacesOnlyThatApplicationsGroupWhateverItsCase)
     cad::Application other;
     auto& back = cadtest::saveAndReopen(host.doc, other);
     const auto o = back.ModelSpace().entities()[0].GetXData("other");
+    EXPECT_TRUE(back.ModelSpace().entities()[0].hasXData("Other"));
+    EXPECT_FALSE(back.ModelSpace().entities()[0].hasXData("x"));
     ASSERT_TRUE(o.has_value());
     ASSERT_EQ(o->size(), 7U);
     EXPECT_EQ((*o)[1].code, 1070);
