@@ -2,6 +2,7 @@
 
 #include "annotate/block_inserts.h"
 #include "annotate/messages.h"
+#include "annotate/placing.h"
 #include "annotate/result_blocks.h"
 #include "cad/selection_sets.h"
 #include "model/rows.h"
@@ -48,14 +49,13 @@ struct Writer {
     double rotation = 0;
     AttributeFiller filler{};
 
-    // The block `name` at `at` with its attributes' texts.
+    // The block `name` at `at` with its attributes' texts, on the active
+    // layer.
     cad::Entity insert(const cad::Point& at, const char* name, const TagTexts& texts)
     {
-        cad::Entity e = insertDefined(
+        return insertDefined(
             space, at, name, rotation, [this](const cad::Error&) { defineResultBlocks(p.doc); },
             filler.texts(name, texts));
-        e.setLayer(kOutLayer);
-        return e;
     }
 
     // The manhole block at end point q of a line with its leader line;
@@ -98,6 +98,9 @@ PlanEnd writeDataBlocks(Plan& p, DesignState design)
     p.doc.Layers().Add(kOutLayer);
     clearOutput(p);
 
+    // The blocks are made on the output layer (their definitions keep the
+    // layers they name).
+    const OnLayer on(p.doc, kOutLayer);
     Writer w{p, p.doc.ModelSpace()};
     p.out.status(kSetOutBlock);
     for (std::int32_t i = 1; i <= t.nL; ++i) {

@@ -27,8 +27,12 @@ int outlets(const model::Tables& t)
 TEST(SetDataBlock, writesAPipeBlockPerLineAndAManholeBlockPerManhole)
 {
     Solved d;
+    d.doc.setActiveLayer(d.doc.Layers().Add("MINE"));
     d.click("Command48");
     EXPECT_TRUE(d.dialogs.messages.empty());
+    // The blocks go on "OUT-TEXT" and the definitions the click makes keep
+    // layer 0, while the user's own layer is active again after it.
+    EXPECT_EQ(d.doc.ActiveLayer().Name(), "MINE");
     const ViewEntries v = d.saved();
     const int ends = outlets(d.st.tables);
     ASSERT_GE(ends, 1);
