@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace cad {
 
@@ -17,20 +16,12 @@ using dxf::Kind;
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-
 std::string blockName(Database& db, std::uint32_t b)
 {
     const BlockDef& def = db.blocks[b];
     if (def.begin == 0)
         return b == db.modelBlock ? "*Model_Space" : "*Paper_Space";
     return rec::text(db, def.begin, 2);
-}
-
-void checkPoint(const Point& p)
-{
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-        throw Error(kInvalidArgument, "Invalid point");
 }
 
 } // namespace

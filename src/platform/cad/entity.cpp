@@ -3,6 +3,7 @@
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
 
@@ -112,8 +113,7 @@ std::int32_t Entity::Color() const
 void Entity::setColor(std::int32_t color)
 {
     EntityAccess a(*this);
-    if (color < 0 || color > 256)
-        throw Error(kInvalidArgument, "Invalid colour index " + std::to_string(color));
+    checkColor(color);
     // An entity without a colour is drawn in its layer's: BYLAYER needs no tag.
     if (color == kColorByLayer && !rec::raw(a.db, m_id, 62))
         return;

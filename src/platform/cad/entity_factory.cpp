@@ -4,7 +4,6 @@
 #include "platform/cad/errors.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace cad {
 
@@ -26,7 +25,6 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
 }
 
 constexpr std::size_t kTypicalEntityTags = 32;
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 // Lists an entity in its container, in drawing order. A full list with a
 // quarter of it erased drops its erased entities first: a command
@@ -47,6 +45,8 @@ void listEntity(BlockDef& def, RecId id, const Database& db)
     ids.push_back(id);
 }
 
+} // namespace
+
 void checkPoint(const Point& p)
 {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
@@ -58,8 +58,6 @@ void checkColor(std::int32_t color)
     if (color < 0 || color > kColorByLayer)
         throw Error(kInvalidArgument, "Invalid colour index " + std::to_string(color));
 }
-
-} // namespace
 
 rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view type,
                             std::uint64_t ownerHandle)

@@ -8,9 +8,17 @@
 #include "platform/cad/record_access.h"
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 namespace cad {
+
+inline constexpr double kDegPerRad = 180.0 / std::numbers::pi;
+
+// kInvalidArgument for a point that is not finite.
+void checkPoint(const Point& p);
+// kInvalidArgument for a colour index out of 0 to 256.
+void checkColor(std::int32_t color);
 
 // Starts the tags of a new entity of `type` in container `block`; the owner
 // is `ownerHandle` when given (attributes, vertices), else the container.

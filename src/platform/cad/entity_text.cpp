@@ -4,19 +4,17 @@
 
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
 
 #include <initializer_list>
-#include <numbers>
 
 namespace cad {
 
 using dxf::Kind;
 
 namespace {
-
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 struct Access {
     Database& db;
