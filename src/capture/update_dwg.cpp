@@ -75,8 +75,7 @@ network::Outcome updateDwg(network::DrawnNet& net)
             lines[static_cast<std::size_t>(order.members[static_cast<std::size_t>(p)] - 1)];
         cad::Entity line =
             cad::addLine(net.space, old.StartPoint(), old.EndPoint(), old.Layer(), old.Color());
-        if (const auto groups = old.GetXData(""))
-            line.SetXData(*groups);
+        line.copyXDataFrom(old);
         old.setLayer(kTempLayer);
         // Each old line goes as soon as its new one stands: a run of the
         // command again then draws the new lines in the room the old ones

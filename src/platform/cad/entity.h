@@ -81,6 +81,9 @@ public:
     // stored as its text. Throws kInvalidArgument past the limits of the file
     // format (texts of 255 characters, 16 KB per entity, balanced 1002 braces).
     void SetXData(const XData& items);
+    // Gives this entity every extended-data group of `from` as
+    // SetXData(*from.GetXData("")) would, each value as `from` holds it.
+    void copyXDataFrom(const Entity& from);
 
     // --- line
     Point StartPoint() const;

@@ -288,6 +288,94 @@ bool Entity::hasXData(const std::string& app) const
     return false;
 }
 
+namespace {
+
+// Puts the groups `fresh` (each its 1001 tag first, its texts stored for
+// it) into record id, whose tags are `cur`: each replaces the group of its
+// application `apps[k]` there, or follows the others; a group named again
+// replaces the first. The stored texts of the tags that do not stay (the
+// values replaced, or the new ones when the data is refused) go back to the
+// drawing's store, for the next values. Throws kInvalidArgument when the
+// record's extended data would pass 16 KB.
+// The tags of `candidates` that own their text and that no tag of
+// `staying` holds, each once (a text kept by a group dropped again shows
+// twice).
+std::vector<dxf::Tag> notKept(std::vector<dxf::Tag> candidates, std::span<const dxf::Tag> staying)
+{
+    std::erase_if(candidates, [](const dxf::Tag& tag) { return !tag.ownText(); });
+    if (candidates.empty())
+        return candidates;
+    const auto before = [](const dxf::Tag& a, const dxf::Tag& b) {
+        return a.value().data() < b.value().data();
+    };
+    std::sort(candidates.begin(), candidates.end(), before);
+    candidates.erase(std::unique(candidates.begin(), candidates.end(),
+                                 [&](const auto& a, const auto& b) { return !before(a, b); }),
+                     candidates.end());
+    std::vector<const char*> stays;
+    for (const dxf::Tag& tag : staying)
+        if (tag.ownText())
+            stays.push_back(tag.value().data());
+    std::sort(stays.begin(), stays.end());
+    std::erase_if(candidates, [&](const dxf::Tag& tag) {
+        return std::binary_search(stays.begin(), stays.end(), tag.value().data());
+    });
+    return candidates;
+}
+
+void storeGroups(Database& db, RecId id, std::span<const dxf::Tag> cur,
+                 const std::vector<std::string>& apps,
+                 const std::vector<std::vector<dxf::Tag>>& fresh)
+{
+    std::size_t adding = 0;
+    for (const auto& g : fresh)
+        adding += g.size();
+    std::vector<dxf::Tag> t;
+    t.reserve(cur.size() + adding);
+    t.assign(cur.begin(), cur.end());
+    // The tags a group replaced: their texts go unless a new group kept them.
+    std::vector<dxf::Tag> erased;
+    for (std::size_t gi = 0; gi < fresh.size(); ++gi) {
+        std::size_t i = 1;
+        while (i < t.size() && t[i].code != 1001)
+            ++i;
+        bool replaced = false;
+        while (i < t.size()) {
+            std::size_t j = i + 1;
+            while (j < t.size() && t[j].code != 1001)
+                ++j;
+            if (sameName(db.codec->decode(t[i].value()), apps[gi])) {
+                erased.insert(erased.end(), t.begin() + static_cast<std::ptrdiff_t>(i),
+                              t.begin() + static_cast<std::ptrdiff_t>(j));
+                t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
+                        t.begin() + static_cast<std::ptrdiff_t>(j));
+                t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), fresh[gi].begin(),
+                         fresh[gi].end());
+                replaced = true;
+                break;
+            }
+            i = j;
+        }
+        if (!replaced)
+            t.insert(t.end(), fresh[gi].begin(), fresh[gi].end());
+    }
+    std::size_t total = 0;
+    for (std::size_t i = dataEnd(t); i < t.size(); ++i)
+        total += t[i].value().size() + 2;
+    if (total > kMaxXBytes) {
+        std::vector<dxf::Tag> made;
+        for (const auto& g : fresh)
+            made.insert(made.end(), g.begin(), g.end());
+        db.giveBack(notKept(std::move(made), cur));
+        throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
+    }
+    const std::vector<dxf::Tag> replaced = notKept(std::move(erased), t);
+    db.setTags(id, std::move(t));
+    db.giveBack(replaced);
+}
+
+} // namespace
+
 void Entity::SetXData(const XData& items)
 {
     Database& db = live();
@@ -324,72 +412,37 @@ void Entity::SetXData(const XData& items)
             appendItemTags(db, g[k], tg, was);
         newTags.push_back(std::move(tg));
     }
-    std::size_t adding = 0;
-    for (const auto& g : newTags)
-        adding += g.size();
-    std::vector<dxf::Tag> t;
-    t.reserve(cur.size() + adding);
-    t.assign(cur.begin(), cur.end());
-    for (std::size_t gi = 0; gi < groups.size(); ++gi) {
-        const std::string app = groups[gi][0].text();
-        std::size_t i = 1;
-        while (i < t.size() && t[i].code != 1001)
-            ++i;
-        bool replaced = false;
-        while (i < t.size()) {
-            std::size_t j = i + 1;
-            while (j < t.size() && t[j].code != 1001)
-                ++j;
-            if (sameName(db.codec->decode(t[i].value()), app)) {
-                t.erase(t.begin() + static_cast<std::ptrdiff_t>(i),
-                        t.begin() + static_cast<std::ptrdiff_t>(j));
-                t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), newTags[gi].begin(),
-                         newTags[gi].end());
-                replaced = true;
-                break;
-            }
-            i = j;
+    std::vector<std::string> apps;
+    for (const auto& g : groups)
+        apps.push_back(g[0].text());
+    storeGroups(db, m_id, cur, apps, newTags);
+}
+
+void Entity::copyXDataFrom(const Entity& from)
+{
+    Database& db = live();
+    if (&from.live() != &db) {
+        if (const auto groups = from.GetXData(""))
+            SetXData(*groups);
+        return;
+    }
+    if (from.m_id == m_id)
+        return;
+    const auto src = db.tags(from.m_id);
+    std::vector<std::string> apps;
+    std::vector<std::vector<dxf::Tag>> fresh;
+    for (std::size_t i = 1; i < src.size(); ++i) {
+        if (src[i].code == 1001) {
+            apps.push_back(db.codec->decode(src[i].value()));
+            fresh.emplace_back();
         }
-        if (!replaced)
-            t.insert(t.end(), newTags[gi].begin(), newTags[gi].end());
+        if (!fresh.empty())
+            fresh.back().push_back(db.storedTag(src[i].code, src[i].value()));
     }
-    std::size_t total = 0;
-    for (std::size_t i = dataEnd(t); i < t.size(); ++i)
-        total += t[i].value().size() + 2;
-    // The texts stored for the tags that do not stay (the values replaced,
-    // or the new ones when the data is refused) go back to the drawing's
-    // store, for the next values.
-    const auto gone = [&](std::span<const dxf::Tag> staying) {
-        std::vector<dxf::Tag> own;
-        const auto take = [&own](std::span<const dxf::Tag> tags) {
-            std::copy_if(tags.begin(), tags.end(), std::back_inserter(own),
-                         [](const dxf::Tag& tag) { return tag.ownText(); });
-        };
-        take(cur);
-        for (const auto& g : newTags)
-            take(g);
-        const auto before = [](const dxf::Tag& a, const dxf::Tag& b) {
-            return a.value().data() < b.value().data();
-        };
-        // A text kept by a new group dropped again shows twice.
-        std::sort(own.begin(), own.end(), before);
-        own.erase(std::unique(own.begin(), own.end(),
-                              [&](const auto& a, const auto& b) { return !before(a, b); }),
-                  own.end());
-        std::vector<dxf::Tag> stays(staying.begin(), staying.end());
-        std::sort(stays.begin(), stays.end(), before);
-        std::vector<dxf::Tag> out;
-        std::set_difference(own.begin(), own.end(), stays.begin(), stays.end(),
-                            std::back_inserter(out), before);
-        return out;
-    };
-    if (total > kMaxXBytes) {
-        db.giveBack(gone(cur));
-        throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
-    }
-    const std::vector<dxf::Tag> replaced = gone(t);
-    db.setTags(m_id, std::move(t));
-    db.giveBack(replaced);
+    if (fresh.empty())
+        return;
+    const auto cur = db.tags(m_id);
+    storeGroups(db, m_id, cur, apps, fresh);
 }
 
 } // namespace cad

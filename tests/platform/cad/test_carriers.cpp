@@ -2,6 +2,7 @@
 // its extended-data groups) written and read through the API.
 #include "cad_test_util.h"
 
+#include "platform/cad/database.h"
 #include "platform/cad/errors.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,95 @@ TEST(Carriers, ExtendedDataPastTheFileLimitsIsRefused)
         line.SetXData({xText(1001, "SEWER"), xText(1000, fitted)});
         EXPECT_EQ(line.GetXData("SEWER")->at(1).text(), fitted) << unit;
     }
+}
+
+// Each item as "code:text", to compare groups.
+std::vector<std::string> itemTexts(const std::optional<XData>& items)
+{
+    std::vector<std::string> out;
+    for (const cad::XItem& it : items.value_or(XData{}))
+        out.push_back(std::to_string(it.code) + ":" + it.text());
+    return out;
+}
+
+// A line's extended data copied to a line just made, to a line read from a
+// file (its group of the same application replaced in place, its other
+// group kept) and to a line of another drawing; saved and read back alike.
+TEST(Carriers, CopiedExtendedDataIsEveryGroupOfTheSource)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    auto source = ms.AddLine({0, 0, 0}, {10, 0, 0});
+    source.SetXData({xText(1001, "SEWER"), xText(1000, "MH1"), xReal(1040, 0.25),
+                     cad::XItem{1070, 12}});
+    source.SetXData({xText(1001, "OTHER"), cad::XItem{1010, Point{1, 2, 3}}, xText(1002, "{"),
+                     xText(1000, "x"), xText(1002, "}")});
+    auto target = ms.AddLine({0, 5, 0}, {10, 5, 0});
+    target.SetXData({xText(1001, "sewer"), xText(1000, "old"), xText(1000, "older")});
+    target.SetXData({xText(1001, "KEEP"), xReal(1040, 7)});
+    (void)ms.AddLine({0, 9, 0}, {10, 9, 0});
+    cad::Application other;
+    cad::Document& read = cadtest::saveAndReopen(host.doc, other);
+    const auto lines = read.ModelSpace().entities();
+    const cad::Entity& from = lines[0];
+    const std::vector<std::string> all = itemTexts(from.GetXData(""));
+    ASSERT_EQ(all.size(), 9U);
+
+    cad::Entity made = read.ModelSpace().AddLine({0, 20, 0}, {5, 20, 0});
+    made.copyXDataFrom(from);
+    cad::Entity kept = lines[1];
+    kept.copyXDataFrom(from);
+    cad::Entity bare = lines[2];
+    bare.copyXDataFrom(made);
+    cad::Application third;
+    cad::Entity far = third.Documents().Add().ModelSpace().AddLine({0, 0, 0}, {1, 0, 0});
+    far.copyXDataFrom(from);
+    const std::vector<std::string> sewer(all.begin(), all.begin() + 4);
+    const std::vector<std::string> others(all.begin() + 4, all.end());
+    std::vector<std::string> merged = sewer;
+    merged.insert(merged.end(), {"1001:KEEP", "1040:7"});
+    merged.insert(merged.end(), others.begin(), others.end());
+    EXPECT_EQ(itemTexts(made.GetXData("")), all);
+    EXPECT_EQ(itemTexts(bare.GetXData("")), all);
+    EXPECT_EQ(itemTexts(far.GetXData("")), all);
+    EXPECT_EQ(itemTexts(kept.GetXData("")), merged);
+    made.copyXDataFrom(made);
+    EXPECT_EQ(itemTexts(made.GetXData("")), all);
+
+    cad::Application fourth;
+    const auto back = cadtest::saveAndReopen(read, fourth, "copied.dxf").ModelSpace().entities();
+    ASSERT_EQ(back.size(), 4U);
+    EXPECT_EQ(itemTexts(back[1].GetXData("")), merged);
+    EXPECT_EQ(itemTexts(back[2].GetXData("")), all);
+    EXPECT_EQ(itemTexts(back[3].GetXData("")), all);
+}
+
+// Copied back and forth, between lines just made and between lines read
+// from a file, the texts a copy replaces are given back for the next: the
+// drawing's store of texts does not grow.
+TEST(Carriers, ExtendedDataCopiedAgainAndAgainTakesNoNewRoom)
+{
+    cadtest::Host host;
+    auto ms = host.doc.ModelSpace();
+    XData group{xText(1001, "SEWER")};
+    for (int k = 0; k < 40; ++k)
+        group.push_back(xText(1000, "a value of line data " + std::to_string(k)));
+    ms.AddLine({0, 0, 0}, {10, 0, 0}).SetXData(group);
+    (void)ms.AddLine({0, 5, 0}, {10, 5, 0});
+    cad::Application other;
+    cad::Document& read = cadtest::saveAndReopen(host.doc, other);
+    auto lines = read.ModelSpace().entities();
+    lines.push_back(read.ModelSpace().AddLine({0, 0, 0}, {1, 0, 0}));
+    lines.push_back(read.ModelSpace().AddLine({0, 1, 0}, {1, 0, 0}));
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        lines[k].copyXDataFrom(lines[k - 1]);
+    const std::size_t blocks = read.db().pool.blocks();
+    for (int run = 0; run < 20000; ++run)
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            lines[k].copyXDataFrom(lines[(k + 1) % lines.size()]);
+    EXPECT_EQ(read.db().pool.blocks(), blocks);
+    for (const cad::Entity& line : lines)
+        EXPECT_EQ(itemTexts(line.GetXData("")), itemTexts(group));
 }
 
 } // namespace
