@@ -61,6 +61,14 @@ TagList Database::tags(RecId id, std::size_t most) const
         std::min(ownTags[r.first].size(), most)));
 }
 
+TagList Database::dataTags(RecId id) const
+{
+    const Rec& r = recs[id];
+    if (r.tagsIn == TagsIn::Arena)
+        return TagList(madeTags, r.first, handlesOf(*this, r), madeTags.dataCount(r.first));
+    return tags(id);
+}
+
 std::string_view Database::bytes(dxf::TagRange range) const
 {
     if (range.empty())

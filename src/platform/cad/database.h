@@ -254,6 +254,9 @@ struct Database {
     // Tags of a record: all, or the first `most` (the type alone: 1).
     TagList tags(RecId id, std::size_t most = kAllTags) const;
     static constexpr std::size_t kAllTags = static_cast<std::size_t>(-1);
+    // Tags of a record that reach at least to the end of its own data
+    // (`dataEnd`): a packed record's extended data is not unpacked.
+    TagList dataTags(RecId id) const;
     // Tags of a record for changing: the record gets a list of its own (its
     // place in the arena given back) and is changed.
     std::vector<dxf::Tag>& edit(RecId id);

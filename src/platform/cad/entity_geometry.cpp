@@ -89,7 +89,7 @@ geom::Polyline polylineOf(const Database& db, RecId id)
 {
     geom::Polyline pl;
     const Rec& r = db.recs[id];
-    const auto t = db.tags(id);
+    const auto t = db.dataTags(id);
     if (r.kind == Kind::LwPolyline) {
         const std::size_t end = dataEnd(t);
         double elevation = 0.0;
@@ -126,7 +126,7 @@ geom::Polyline polylineOf(const Database& db, RecId id)
         const RecId v = r.firstChild() + k;
         if (db.recs[v].kind != Kind::Vertex || db.recs[v].erased)
             continue;
-        const auto vt = db.tags(v);
+        const auto vt = db.dataTags(v);
         const Codes vc(vt);
         const int vf = vc.flags(70);
         // Frame points of a spline-fit polyline and face records are not on the curve.
@@ -193,7 +193,7 @@ geom::Box EntityGeometry::box(RecId id)
     const Rec& r = m_db.recs[id];
     if (r.erased || r.kind != Kind::Insert)
         return extentsOf(pieces(id));
-    const auto t = m_db.tags(id);
+    const auto t = m_db.dataTags(id);
     const Codes c(t);
     geom::Placement pl;
     pl.insertion = c.point(10);
@@ -230,7 +230,7 @@ void EntityGeometry::add(RecId id, int depth, std::vector<Piece>& out)
 {
     if (m_db.recs[id].erased)
         return;
-    const auto t = m_db.tags(id);
+    const auto t = m_db.dataTags(id);
     add(id, t, Codes(t), depth, out);
 }
 

@@ -13,7 +13,7 @@ namespace {
 template <class T, class F>
 T withValue(const Database& db, RecId id, int code, Where w, T dflt, F&& f)
 {
-    const auto t = db.tags(id);
+    const auto t = db.dataTags(id);
     const auto i = findCode(t, code, w.marker, w.occurrence);
     return i == kNoTag ? dflt : f(t[i].value());
 }
@@ -40,7 +40,7 @@ std::int64_t integer(const Database& db, RecId id, int code, std::int64_t dflt, 
 
 Point point(const Database& db, RecId id, int code, Where w)
 {
-    const auto t = db.tags(id);
+    const auto t = db.dataTags(id);
     const auto at = [&](int c) {
         const auto i = findCode(t, c, w.marker, w.occurrence);
         return i == kNoTag ? 0.0 : dxf::toDouble(t[i].value()).value_or(0.0);
@@ -50,7 +50,7 @@ Point point(const Database& db, RecId id, int code, Where w)
 
 std::string text(Database& db, RecId id, int code, Where w)
 {
-    const auto t = db.tags(id);
+    const auto t = db.dataTags(id);
     return text(db, t, code, w);
 }
 

@@ -299,6 +299,12 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
         for (const Slot& slot : m_lookupSlots)
             if (slot.value == Value::OwnHandle || slot.value == Value::OwnerHandle)
                 ++shape.handles;
+        shape.data = shape.count;
+        for (std::uint32_t k = 1; k < shape.count; ++k)
+            if (m_lookupSlots[k].code == 1001 || m_lookupSlots[k].code == 101) {
+                shape.data = k;
+                break;
+            }
         m_shapes.push_back(shape);
         m_slots.insert(m_slots.end(), m_lookupSlots.begin(), m_lookupSlots.end());
     }
@@ -405,6 +411,12 @@ std::optional<TagArena::Place> TagArena::pack(std::span<const dxf::Tag> tags, Ha
     }
     std::memcpy(bytes(place.at), m_packed.data(), m_packed.size());
     return place;
+}
+
+std::size_t TagArena::dataCount(std::uint32_t at) const
+{
+    const unsigned char* p = bytes(at);
+    return m_shapes[getNumber(p)].data;
 }
 
 void TagArena::unpack(std::uint32_t place, Handles handles, TagList& out, std::size_t most) const

@@ -59,6 +59,9 @@ public:
     // The first `most` tags of the list at `at` (all when it has fewer),
     // packed with `handles`.
     void unpack(std::uint32_t at, Handles handles, TagList& out, std::size_t most) const;
+    // How many tags of the list at `at` come before its extended data and
+    // embedded object (as `dataEnd` counts them).
+    std::size_t dataCount(std::uint32_t at) const;
     // Gives back a place `pack` gave; its tags are gone.
     void giveBack(Place place);
     // The room the places given so far span, in units of four bytes, those
@@ -115,6 +118,7 @@ private:
         std::uint32_t first = 0; // its slots in m_slots
         std::uint32_t count = 0;
         std::uint32_t handles = 0; // slots of Value::OwnHandle or OwnerHandle
+        std::uint32_t data = 0;    // slots before the extended data
     };
     // Shapes: at most this many with values of their own; past it, new
     // shapes keep codes and handles alone.

@@ -214,7 +214,7 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
     }
 }
 
-void checkXDataLimits(const XData& group)
+void checkXDataLimits(std::span<const XItem> group)
 {
     int depth = 0;
     std::size_t bytes = 0;
@@ -225,7 +225,10 @@ void checkXDataLimits(const XData& group)
                         "Group code " + std::to_string(it.code) + " cannot stand in extended data");
         if (it.code == 1001 && k > 0)
             throw Error(kInvalidArgument, "Application name inside a group");
-        const std::string t = it.text();
+        // A text is looked at where it stands; a number as it is written.
+        const auto* given = std::get_if<std::string>(&it.value);
+        const std::string written = given == nullptr ? it.text() : std::string();
+        const std::string& t = given == nullptr ? written : *given;
         if ((it.code == 1000 || it.code == 1001 || it.code == 1003) && codePoints(t) > kMaxXText)
             throw Error(kInvalidArgument, "Extended data text longer than 255 characters");
         if (it.code == 1004 && t.size() > kMaxXBinary * 2)
@@ -269,7 +272,11 @@ std::optional<XData> Entity::GetXData(const std::string& app) const
             ++j;
         if (app.empty() || sameName(db.codec->decode(t[i].value()), app)) {
             auto items = itemsFromTags(db, t.subspan(i, j - i));
-            out.insert(out.end(), items.begin(), items.end());
+            if (out.empty())
+                out = std::move(items);
+            else
+                out.insert(out.end(), std::make_move_iterator(items.begin()),
+                           std::make_move_iterator(items.end()));
         }
         i = j;
     }
@@ -382,11 +389,13 @@ void Entity::SetXData(const XData& items)
     if (items.empty() || items[0].code != 1001)
         throw Error(kInvalidArgument, "Extended data must begin with an application name (1001)");
     // Split into groups, check each before anything changes.
-    std::vector<XData> groups;
-    for (const auto& it : items) {
-        if (it.code == 1001)
-            groups.emplace_back();
-        groups.back().push_back(it);
+    std::vector<std::span<const XItem>> groups;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        std::size_t end = k + 1;
+        while (end < items.size() && items[end].code != 1001)
+            ++end;
+        groups.push_back(std::span(items).subspan(k, end - k));
+        k = end - 1;
     }
     for (const auto& g : groups) {
         if (g[0].text().empty())

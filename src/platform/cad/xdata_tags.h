@@ -22,6 +22,6 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
 // table (made when the drawing has none) when missing.
 std::string registerApp(Database& db, const std::string& app);
 // Throws kInvalidArgument when one application's group breaks a limit.
-void checkXDataLimits(const XData& group);
+void checkXDataLimits(std::span<const XItem> group);
 
 } // namespace cad

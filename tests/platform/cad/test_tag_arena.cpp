@@ -1,6 +1,7 @@
 // The packed tag lists of the records the program makes: every value comes
 // back exactly as packed, whichever way it is kept, and places given back
 // are taken again.
+#include "platform/cad/database.h"
 #include "platform/cad/tag_arena.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,27 @@ TEST(TagArena, TextsPastTheOnesKeptOnceAreKeptAsTheyAre)
         EXPECT_EQ(unpacked(arena, places[static_cast<std::size_t>(k)].at)[1].second,
                   "name-" + std::to_string(k));
     EXPECT_EQ(unpacked(arena, places.back().at)[1].second, "name-" + std::to_string(kNames - 1));
+}
+
+// The tags before a list's extended data (or embedded object), as
+// `dataEnd` counts them: what a record's own values are read from.
+TEST(TagArena, TheDataOfAListEndsWhereItsExtendedDataBegins)
+{
+    const std::vector<std::vector<std::pair<int, std::string>>> lists = {
+        {{0, "LINE"}, {8, "SEWER"}, {10, "1.5"}, {11, "2.5"}},
+        {{0, "LINE"}, {8, "SEWER"}, {10, "1.5"}, {1001, "SEWER"}, {1000, "MH1"}, {1040, "2"}},
+        {{0, "MTEXT"}, {1, "x"}, {101, "Embedded Object"}, {70, "1"}, {1001, "OTHER"}},
+        {{1001, "FIRST"}, {1000, "a"}},
+    };
+    TagArena arena;
+    for (const auto& values : lists) {
+        std::vector<Tag> tags;
+        for (const auto& [code, value] : values)
+            tags.push_back(Tag{value, code});
+        const auto place = arena.pack(tags);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(arena.dataCount(place->at), cad::dataEnd(tags)) << values[0].second;
+    }
 }
 
 } // namespace

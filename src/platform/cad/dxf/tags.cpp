@@ -292,11 +292,55 @@ std::string printable(std::string_view value, std::size_t max)
     return out;
 }
 
+namespace {
+
+// A decimal of at most 15 digits without exponent ("12", "-0.25", "3."),
+// read with one division: its digits as a whole number and the power of
+// ten are both exact in a double, so the division rounds the value as
+// reading it digit by digit does. Nothing for any other text.
+std::optional<double> shortDecimal(std::string_view v)
+{
+    static constexpr std::array<double, 16> kTens{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // A sign, 15 digits and a point at most.
+    if (v.size() > 17)
+        return std::nullopt;
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v.front() == '-';
+    if (negative)
+        ++i;
+    std::uint64_t whole = 0;
+    std::size_t digits = 0;
+    std::size_t decimals = 0;
+    bool point = false;
+    for (; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::nullopt;
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const double d = static_cast<double>(whole) / kTens[decimals];
+    return negative ? -d : d;
+}
+
+} // namespace
+
 std::optional<double> toDouble(std::string_view value)
 {
     value = trimmed(value);
     if (!value.empty() && value.front() == '+')
         value.remove_prefix(1);
+    if (const auto d = shortDecimal(value))
+        return d;
     double d = 0.0;
     const auto res = std::from_chars(value.data(), value.data() + value.size(), d);
     if (res.ec != std::errc() || res.ptr != value.data() + value.size() || !std::isfinite(d))
@@ -338,6 +382,17 @@ std::string formatDouble(double v)
     if (v == 0.0)
         return "0.0";
     std::array<char, 40> buf{};
+    // A whole number below 10^15 with at most four zeros at its end is
+    // written in full, its shortest form: as an integer, without the
+    // search for the shortest digits of a real.
+    if (std::fabs(v) < 1e15 && std::trunc(v) == v
+        && static_cast<std::int64_t>(v) % 100000 != 0) {
+        char* end = std::to_chars(buf.data(), buf.data() + buf.size() - 2,
+                                  static_cast<std::int64_t>(v)).ptr;
+        *end++ = '.';
+        *end++ = '0';
+        return std::string(buf.data(), end);
+    }
     char* end = std::to_chars(buf.data(), buf.data() + buf.size() - 2, v).ptr;
     if (std::none_of(buf.data(), end,
                      [](char c) { return c == '.' || c == 'e' || c == 'E' || c == 'n'; })) {
