@@ -118,6 +118,7 @@ XItem xReal(std::int32_t code, double value) { return XItem{code, value}; }
 XData itemsFromTags(Database& db, std::span<const dxf::Tag> tags)
 {
     XData out;
+    out.reserve(tags.size());
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const int code = tags[i].code;
         const bool point = code >= 1000 ? isXPoint(code) : dxf::isPointCode(code);
