@@ -377,8 +377,15 @@ void storeGroups(Database& db, RecId id, std::span<const dxf::Tag> cur,
         db.giveBack(notKept(std::move(made), cur));
         throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
     }
+    // Data written again as it stands (every value kept) leaves the record
+    // as it is.
+    const auto same = [](const dxf::Tag& a, const dxf::Tag& b) {
+        return a.code == b.code && a.value().data() == b.value().data()
+               && a.value().size() == b.value().size();
+    };
     const std::vector<dxf::Tag> replaced = notKept(std::move(erased), t);
-    db.setTags(id, std::move(t));
+    if (!std::equal(t.begin(), t.end(), cur.begin(), cur.end(), same))
+        db.setTags(id, std::move(t));
     db.giveBack(replaced);
 }
 

@@ -260,4 +260,34 @@ TEST(Carriers, ExtendedDataCopiedAgainAndAgainTakesNoNewRoom)
         EXPECT_EQ(itemTexts(line.GetXData("")), itemTexts(group));
 }
 
+// Data written again as it stands changes nothing: a line read keeps the
+// bytes it was read with and the drawing is not modified; a line just made
+// keeps its place.
+TEST(Carriers, ExtendedDataWrittenAgainUnchangedLeavesTheLineAsItWas)
+{
+    cadtest::Host host;
+    const XData group{xText(1001, "MAA"), xText(1000, "L1"), xReal(1040, 7), xReal(1040, 0.25),
+                      cad::XItem{1070, 3}, cad::XItem{1010, Point{1, 2, 3}}};
+    host.doc.ModelSpace().AddLine({0, 0, 0}, {10, 0, 0}).SetXData(group);
+    cad::Application other;
+    cad::Document& read = cadtest::saveAndReopen(host.doc, other);
+    cad::Entity line = read.ModelSpace().entities()[0];
+    cad::Entity made = read.ModelSpace().AddLine({0, 5, 0}, {1, 5, 0});
+    made.SetXData(group);
+    const cad::Database& db = read.db();
+    read.db().modified = false;
+    const cad::Rec was = db.recs[made.id()];
+    line.SetXData(*line.GetXData("MAA"));
+    made.SetXData(group);
+    EXPECT_EQ(db.recs[line.id()].tagsIn, cad::TagsIn::File);
+    EXPECT_EQ(db.recs[made.id()].first, was.first);
+    EXPECT_FALSE(db.modified);
+    // A value changed is written.
+    XData changed = group;
+    changed[2] = xReal(1040, 8);
+    line.SetXData(changed);
+    EXPECT_TRUE(db.modified);
+    EXPECT_EQ(line.GetXData("MAA")->at(2).number(), 8);
+}
+
 } // namespace
