@@ -7,6 +7,9 @@
 #include "annotate_fixture.h"
 #include "model/rows.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_geometry.h"
+#include "platform/cad/geometry/box.h"
+#include "platform/cad/session.h"
 
 namespace {
 
@@ -28,8 +31,35 @@ TEST(SetDataBlock, writesAPipeBlockPerLineAndAManholeBlockPerManhole)
 {
     Solved d;
     d.doc.setActiveLayer(d.doc.Layers().Add("MINE"));
+    cad::Database& db = d.doc.db();
+    cad::DrawingIndex& index = d.doc.session().index;
+    const cad::geom::Box before = index.bounds(db.modelBlock);
     d.click("Command48");
     EXPECT_TRUE(d.dialogs.messages.empty());
+    // Each block reference is boxed as its pieces are, to the last bit, and
+    // so are the extents the drawing zooms to, which the turned blocks and
+    // their texts widen.
+    const auto same = [](const cad::geom::Box& a, const cad::geom::Box& b) {
+        return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+    };
+    cad::EntityGeometry geometry(db, d.doc.session().regions);
+    cad::geom::Box pieces;
+    int inserts = 0;
+    int boxedOtherwise = 0;
+    for (const cad::RecId id : db.blocks[db.modelBlock].entities) {
+        const cad::geom::Box truth = cad::extentsOf(geometry.pieces(id));
+        cad::geom::include(pieces, truth);
+        if (db.recs[id].kind == cad::dxf::Kind::Insert && !db.recs[id].erased) {
+            ++inserts;
+            boxedOtherwise += same(index.box(id), truth) ? 0 : 1;
+        }
+    }
+    EXPECT_GE(inserts, 2 * kLines);
+    EXPECT_EQ(boxedOtherwise, 0);
+    const cad::geom::Box zoomed = index.bounds(db.modelBlock);
+    EXPECT_TRUE(same(zoomed, pieces));
+    EXPECT_TRUE(zoomed.minX < before.minX || zoomed.minY < before.minY || zoomed.maxX > before.maxX
+                || zoomed.maxY > before.maxY);
     // The blocks go on "OUT-TEXT" and the definitions the click makes keep
     // layer 0, while the user's own layer is active again after it.
     EXPECT_EQ(d.doc.ActiveLayer().Name(), "MINE");
