@@ -62,8 +62,9 @@ Piece pieceOf(const Database& db, RecId id, const Codes& c, geom::Shape shape)
     return p;
 }
 
-// A text, attribute or attribute definition showing `text`.
-Piece textPiece(const Database& db, RecId id, const Codes& c, std::string text)
+// Where and how large a text, attribute or attribute definition showing
+// `text` stands.
+geom::TextShape textShapeOf(const Database& db, RecId id, const Codes& c, std::string_view text)
 {
     const Kind kind = db.recs[id].kind;
     geom::TextShape ts;
@@ -77,10 +78,47 @@ Piece textPiece(const Database& db, RecId id, const Codes& c, std::string text)
     const int v = c.flags(kind == Kind::Text ? 73 : 74);
     ts.horizontal = static_cast<geom::TextHAlign>(h >= 0 && h <= 5 ? h : 0);
     ts.vertical = static_cast<geom::TextVAlign>(v >= 0 && v <= 3 ? v : 0);
+    return ts;
+}
+
+Piece textPiece(const Database& db, RecId id, const Codes& c, std::string text)
+{
+    const geom::TextShape ts = textShapeOf(db, id, c, text);
     Piece p = pieceOf(db, id, c, geom::textOutline(ts));
     p.text = std::move(text);
     p.align = static_cast<std::int32_t>(ts.horizontal);
     return p;
+}
+
+bool invisible(const Codes& attribute) { return (attribute.flags(70) & 1) != 0; }
+
+// Box of an insert's child record: the corners of a visible attribute's
+// text, as its piece has them.
+geom::Box attributeBox(Database& db, RecId id)
+{
+    geom::Box box;
+    const Rec& r = db.recs[id];
+    if (r.kind != Kind::Attrib || r.erased)
+        return box;
+    const auto t = db.tags(id);
+    const Codes c(t);
+    if (invisible(c))
+        return box;
+    std::string decoded;
+    const geom::TextShape ts = textShapeOf(db, id, c, rec::textView(db, t, 1, decoded));
+    for (const Point& p : geom::textCorners(ts))
+        geom::include(box, p);
+    return box;
+}
+
+geom::Placement placementOf(const Codes& insert)
+{
+    geom::Placement pl;
+    pl.insertion = insert.point(10);
+    pl.xScale = insert.get(41, 1.0);
+    pl.yScale = insert.get(42, 1.0);
+    pl.rotation = insert.get(50) * kRadPerDeg;
+    return pl;
 }
 
 } // namespace
@@ -149,6 +187,7 @@ std::vector<std::uint32_t> EntityGeometry::forgetBlocks(const std::vector<std::u
         const std::uint32_t b = forgotten[k];
         m_blocks.erase(b);
         m_blockBoxes.erase(b);
+        m_blockBounds.erase(b);
         const auto users = m_usedBy.find(b);
         if (users == m_usedBy.end())
             continue;
@@ -195,34 +234,38 @@ geom::Box EntityGeometry::box(RecId id)
         return extentsOf(pieces(id));
     const auto t = m_db.dataTags(id);
     const Codes c(t);
-    geom::Placement pl;
-    pl.insertion = c.point(10);
-    pl.xScale = c.get(41, 1.0);
-    pl.yScale = c.get(42, 1.0);
-    pl.rotation = c.get(50) * kRadPerDeg;
-    // Turned or unequally scaled contents are placed piece by piece.
-    if (pl.rotation != 0.0 || std::fabs(pl.xScale) != std::fabs(pl.yScale)) {
-        std::vector<Piece> all;
-        add(id, t, c, 0, all);
-        return extentsOf(all);
-    }
+    geom::Placement pl = placementOf(c);
     geom::Box out;
-    if (const std::string decoded = rec::text(m_db, t, 2); !decoded.empty()) {
-        if (const std::vector<Piece>* contents = blockPieces(decoded, 1, pl.basePoint)) {
-            const auto b = static_cast<std::uint32_t>(m_db.blockIndex(decoded));
-            auto [it, added] = m_blockBoxes.try_emplace(b);
-            if (added)
-                it->second = extentsOf(*contents);
-            if (!geom::isEmpty(it->second))
-                geom::include(out, geom::placeBox(pl, it->second));
+    if (const std::string name = rec::text(m_db, t, 2); !name.empty()) {
+        if (const std::int64_t b = m_db.blockIndex(name); b >= 0) {
+            const auto block = static_cast<std::uint32_t>(b);
+            if (const std::vector<Piece>* contents = blockPieces(block, 1, pl.basePoint))
+                out = placedBlockBox(block, *contents, pl);
         }
     }
-    std::vector<Piece> attributes;
     for (std::uint32_t k = 0; k < r.childCount; ++k)
-        if (m_db.recs[r.firstChild() + k].kind == Kind::Attrib)
-            add(r.firstChild() + k, 0, attributes);
-    if (!attributes.empty())
-        geom::include(out, extentsOf(attributes));
+        geom::include(out, attributeBox(m_db, r.firstChild() + k));
+    return out;
+}
+
+geom::Box EntityGeometry::placedBlockBox(std::uint32_t b, const std::vector<Piece>& contents,
+                                         const geom::Placement& pl)
+{
+    if (pl.rotation == 0.0 && std::fabs(pl.xScale) == std::fabs(pl.yScale)) {
+        auto [it, added] = m_blockBoxes.try_emplace(b);
+        if (added)
+            it->second = extentsOf(contents);
+        return geom::placeBox(pl, it->second);
+    }
+    auto [it, added] = m_blockBounds.try_emplace(b);
+    BlockBounds& bounds = it->second;
+    if (added)
+        for (std::size_t k = 0; k < contents.size(); ++k)
+            if (!geom::addBoundingPoints(contents[k].shape, bounds.points))
+                bounds.others.push_back(k);
+    geom::Box out = geom::placedBox(pl, bounds.points);
+    for (const std::size_t k : bounds.others)
+        geom::include(out, geom::extents(geom::placeShape(pl, contents[k].shape)));
     return out;
 }
 
@@ -260,7 +303,7 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
             out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 2)));
         break;
     case Kind::Attrib:
-        if ((c.flags(70) & 1) == 0)
+        if (!invisible(c))
             out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1)));
         break;
     case Kind::LwPolyline:
@@ -317,11 +360,7 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
     }
     case Kind::Insert: {
         const Piece owner = pieceOf(m_db, id, c, Point{});
-        geom::Placement pl;
-        pl.insertion = c.point(10);
-        pl.xScale = c.get(41, 1.0);
-        pl.yScale = c.get(42, 1.0);
-        pl.rotation = c.get(50) * kRadPerDeg;
+        const geom::Placement pl = placementOf(c);
         if (const std::string name = rec::text(m_db, t, 2); !name.empty() && depth < kMaxDepth)
             addBlock(name, pl, owner, depth, out);
         for (std::uint32_t k = 0; k < r.childCount; ++k)
@@ -365,10 +404,14 @@ const std::vector<Piece>* EntityGeometry::blockPieces(std::string_view name, int
                                                       Point& basePoint)
 {
     const std::int64_t found = m_db.blockIndex(name);
-    if (found < 0 || m_db.blocks[static_cast<std::size_t>(found)].begin == 0)
-        return nullptr;
-    const auto b = static_cast<std::uint32_t>(found);
+    return found < 0 ? nullptr : blockPieces(static_cast<std::uint32_t>(found), depth, basePoint);
+}
+
+const std::vector<Piece>* EntityGeometry::blockPieces(std::uint32_t b, int depth, Point& basePoint)
+{
     const BlockDef& def = m_db.blocks[b];
+    if (def.begin == 0)
+        return nullptr;
     basePoint = rec::point(m_db, def.begin, 10);
     // The block being read holds this one: a change of this one changes it.
     if (!m_reading.empty()) {

@@ -44,7 +44,11 @@ public:
     // Box of those pieces. An insert that only moves and scales its block
     // alike (mirrored or not) places the block's box instead of each piece:
     // the box of a key plan of the whole network inserted on every sheet costs
-    // no copy of the network.
+    // no copy of the network. A turned or unequally scaled one places the
+    // points that bound the block's straight pieces and only its curved and
+    // wide pieces one by one; its attributes give their text corners. Either
+    // way no piece is made: the zoom after blocks with attributes turned
+    // along 100,000 lines boxes each of them.
     geom::Box box(RecId id);
     // Pieces of the block an insert draws (0 for any other entity).
     std::size_t blockSize(RecId id);
@@ -63,11 +67,22 @@ private:
     void addBlock(std::string_view name, const geom::Placement& base, const Piece& owner, int depth,
                   std::vector<Piece>& out);
     const std::vector<Piece>* blockPieces(std::string_view name, int depth, Point& basePoint);
+    const std::vector<Piece>* blockPieces(std::uint32_t b, int depth, Point& basePoint);
+    // Box of the pieces `contents` of block `b` placed by `pl`.
+    geom::Box placedBlockBox(std::uint32_t b, const std::vector<Piece>& contents,
+                             const geom::Placement& pl);
+
+    // What the box of a block's pieces needs however an insert places them.
+    struct BlockBounds {
+        std::vector<Point> points;       // bound the pieces made of straight spans
+        std::vector<std::size_t> others; // the other pieces (curves, widths), by position
+    };
 
     Database& m_db;
     const RegionMap& m_regions;
     std::unordered_map<std::uint32_t, std::vector<Piece>> m_blocks;
-    std::unordered_map<std::uint32_t, geom::Box> m_blockBoxes; // box of each block's pieces
+    std::unordered_map<std::uint32_t, geom::Box> m_blockBoxes;    // box of each block's pieces
+    std::unordered_map<std::uint32_t, BlockBounds> m_blockBounds; // for its turned inserts
     std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_usedBy; // blocks holding each
     std::vector<std::uint32_t> m_reading; // blocks whose contents are being read, innermost last
 };

@@ -60,6 +60,19 @@ std::string text(Database& db, std::span<const dxf::Tag> tags, int code, Where w
     return i == kNoTag ? std::string() : db.codec->decode(tags[i].value());
 }
 
+std::string_view textView(Database& db, std::span<const dxf::Tag> tags, int code,
+                          std::string& decoded)
+{
+    const auto i = findCode(tags, code);
+    if (i == kNoTag)
+        return {};
+    const std::string_view raw = tags[i].value();
+    if (dxf::isPlainText(raw))
+        return raw;
+    decoded = db.codec->decode(raw);
+    return decoded;
+}
+
 void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
 {
     db.change(id, [&](std::vector<dxf::Tag>& t) {

@@ -26,6 +26,10 @@ Point point(const Database& db, RecId id, int code, Where w = {});
 std::string text(Database& db, RecId id, int code, Where w = {});
 // The same of a record's tags already read.
 std::string text(Database& db, std::span<const dxf::Tag> tags, int code, Where w = {});
+// The same without a copy: the value as stored when it needs no decoding,
+// else the decoded text, kept in `decoded`.
+std::string_view textView(Database& db, std::span<const dxf::Tag> tags, int code,
+                          std::string& decoded);
 
 void setRaw(Database& db, RecId id, int code, std::string_view raw, Where w = {});
 void setReal(Database& db, RecId id, int code, double v, Where w = {});

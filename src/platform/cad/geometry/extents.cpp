@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace cad::geom {
 
@@ -66,6 +67,9 @@ Box extents(const Shape& shape)
 {
     if (const auto* pl = std::get_if<Polyline>(&shape))
         return polylineBox(*pl);
+    // Circles come by the thousand in turned blocks: no list of one span.
+    if (const auto* c = std::get_if<Circle>(&shape))
+        return detail::spanBox(detail::circleSpan(*c));
     Box box;
     for (const detail::Span& span : detail::shapeSpans(shape))
         include(box, detail::spanBox(span));
@@ -78,6 +82,32 @@ Box extents(const std::vector<Shape>& shapes)
     for (const Shape& s : shapes)
         include(box, extents(s));
     return box;
+}
+
+bool addBoundingPoints(const Shape& shape, std::vector<Point>& points)
+{
+    return std::visit(
+        [&](const auto& s) {
+            using T = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<T, Point>) {
+                points.push_back(s);
+            } else if constexpr (std::is_same_v<T, Segment>) {
+                points.push_back(s.a);
+                points.push_back(s.b);
+            } else if constexpr (std::is_same_v<T, Polygon>) {
+                points.insert(points.end(), s.corners.begin(), s.corners.end());
+            } else if constexpr (std::is_same_v<T, Polyline>) {
+                for (const PolyVertex& v : s.vertices)
+                    if (v.bulge != 0.0 || v.startWidth != 0.0 || v.endWidth != 0.0)
+                        return false;
+                for (const PolyVertex& v : s.vertices)
+                    points.push_back(v.p);
+            } else {
+                return false;
+            }
+            return true;
+        },
+        shape);
 }
 
 } // namespace cad::geom

@@ -15,5 +15,10 @@ namespace cad::geom {
 Box extents(const Shape& shape);
 // Box of all shapes of a list (an insert's block contents, for example).
 Box extents(const std::vector<Shape>& shapes);
+// Appends the points whose box is the box of `shape` however a placement
+// (geometry/placement.h: any rotation, scales, mirror) takes it: the ends of
+// its straight spans, for a point, a segment, a polygon and a polyline
+// without bulges or widths. False, appending nothing, for any other shape.
+bool addBoundingPoints(const Shape& shape, std::vector<Point>& points);
 
 } // namespace cad::geom

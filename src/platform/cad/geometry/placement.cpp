@@ -24,6 +24,15 @@ bool uniform(const Placement& pl)
 
 bool mirrored(const Placement& pl) { return (pl.xScale < 0.0) != (pl.yScale < 0.0); }
 
+// `place` with the cosine and sine of the rotation given.
+Point placeTurned(const Placement& pl, double c, double s, const Point& p)
+{
+    const double u = (p.x - pl.basePoint.x) * pl.xScale;
+    const double v = (p.y - pl.basePoint.y) * pl.yScale;
+    return {pl.insertion.x + u * c - v * s, pl.insertion.y + u * s + v * c,
+            pl.insertion.z + p.z - pl.basePoint.z};
+}
+
 // The vertices of an arc span as straight steps (its end included).
 void addArcSteps(const Placement& pl, const detail::Span& span, double z, double width,
                  std::vector<PolyVertex>& out)
@@ -82,12 +91,17 @@ Shape placeCurve(const Placement& pl, const detail::Span& span, bool closed, dou
 
 Point place(const Placement& pl, const Point& p)
 {
-    const double u = (p.x - pl.basePoint.x) * pl.xScale;
-    const double v = (p.y - pl.basePoint.y) * pl.yScale;
+    return placeTurned(pl, std::cos(pl.rotation), std::sin(pl.rotation), p);
+}
+
+Box placedBox(const Placement& pl, const std::vector<Point>& points)
+{
     const double c = std::cos(pl.rotation);
     const double s = std::sin(pl.rotation);
-    return {pl.insertion.x + u * c - v * s, pl.insertion.y + u * s + v * c,
-            pl.insertion.z + p.z - pl.basePoint.z};
+    Box out;
+    for (const Point& p : points)
+        include(out, placeTurned(pl, c, s, p));
+    return out;
 }
 
 Polygon placeOutline(const Placement& pl, const Box& box)

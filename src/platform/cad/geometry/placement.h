@@ -20,6 +20,8 @@ struct Placement {
 // insertion + rotate(rotation) * ((p - basePoint) scaled by xScale, yScale);
 // z is moved by the insertion's z only.
 Point place(const Placement& pl, const Point& p);
+// Box of the points placed, each exactly as `place` places it.
+Box placedBox(const Placement& pl, const std::vector<Point>& points);
 // Box holding the placed corners of box (exact without rotation, a bounding
 // box of the turned box otherwise).
 Box placeBox(const Placement& pl, const Box& box);

@@ -203,6 +203,11 @@ Span arcSpan(V2 center, double radius, double start, double sweep)
     return p;
 }
 
+Span circleSpan(const Circle& circle)
+{
+    return arcSpan(v2(circle.center), circle.radius, 0.0, kTwoPi);
+}
+
 Span bulgeSpan(V2 a, V2 b, double bulge)
 {
     const V2 chord = b - a;
@@ -249,7 +254,7 @@ std::vector<Span> shapeSpans(const Shape& shape)
             } else if constexpr (std::is_same_v<T, Segment>) {
                 return {straightSpan(v2(s.a), v2(s.b))};
             } else if constexpr (std::is_same_v<T, Circle>) {
-                return {arcSpan(v2(s.center), s.radius, 0.0, kTwoPi)};
+                return {circleSpan(s)};
             } else if constexpr (std::is_same_v<T, Arc>) {
                 double sweep = std::fmod(s.endAngle - s.startAngle, kTwoPi);
                 if (sweep <= 0.0)

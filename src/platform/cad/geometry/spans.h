@@ -47,6 +47,8 @@ struct Span {
 
 Span straightSpan(V2 a, V2 b);
 Span arcSpan(V2 center, double radius, double start, double sweep);
+// The full turn of a circle, from angle 0.
+Span circleSpan(const Circle& circle);
 // The span from a to b with the given polyline bulge.
 Span bulgeSpan(V2 a, V2 b, double bulge);
 // Spans of a polyline in vertex order; a single vertex gives one

@@ -29,7 +29,7 @@ std::size_t textCharCount(std::string_view text)
     return count;
 }
 
-Polygon textOutline(const TextShape& t)
+std::array<Point, 4> textCorners(const TextShape& t)
 {
     const double chars = static_cast<double>(textCharCount(t.text));
     double height = t.height;
@@ -72,8 +72,14 @@ Polygon textOutline(const TextShape& t)
     const auto corner = [&](double u, double v) {
         return Point{origin.x + u * c - v * s, origin.y + u * s + v * c, origin.z};
     };
-    return Polygon{{corner(left, bottom), corner(left + width, bottom),
-                    corner(left + width, bottom + height), corner(left, bottom + height)}};
+    return {corner(left, bottom), corner(left + width, bottom),
+            corner(left + width, bottom + height), corner(left, bottom + height)};
+}
+
+Polygon textOutline(const TextShape& t)
+{
+    const std::array<Point, 4> c = textCorners(t);
+    return Polygon{std::vector<Point>(c.begin(), c.end())};
 }
 
 } // namespace cad::geom

@@ -6,6 +6,7 @@
 
 #include "platform/cad/geometry/shapes.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -44,5 +45,8 @@ std::size_t textCharCount(std::string_view text);
 // to `alignment` (rotation ignored; "aligned" scales the height so the
 // characters fit); every other justification is placed at `alignment`.
 Polygon textOutline(const TextShape& text);
+// The same four corners without the polygon (an insert's box takes its
+// attributes' corners by the hundred thousand).
+std::array<Point, 4> textCorners(const TextShape& text);
 
 } // namespace cad::geom
