@@ -100,7 +100,7 @@ geom::Box attributeBox(Database& db, RecId id)
     const Rec& r = db.recs[id];
     if (r.kind != Kind::Attrib || r.erased)
         return box;
-    const auto t = db.tags(id);
+    const auto t = db.dataTags(id);
     const Codes c(t);
     if (invisible(c))
         return box;
@@ -255,7 +255,7 @@ geom::Box EntityGeometry::placedBlockBox(std::uint32_t b, const std::vector<Piec
         auto [it, added] = m_blockBoxes.try_emplace(b);
         if (added)
             it->second = extentsOf(contents);
-        return geom::placeBox(pl, it->second);
+        return geom::isEmpty(it->second) ? geom::Box{} : geom::placeBox(pl, it->second);
     }
     auto [it, added] = m_blockBounds.try_emplace(b);
     BlockBounds& bounds = it->second;
