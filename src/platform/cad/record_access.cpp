@@ -129,7 +129,8 @@ TagBuilder& TagBuilder::lit(int code, std::string_view literal)
 
 TagBuilder& TagBuilder::real(int code, double v)
 {
-    tags.push_back(db.storedTag(code, dxf::formatDouble(v)));
+    char text[dxf::kDoubleChars];
+    tags.push_back(db.storedTag(code, std::string_view(text, dxf::writeDouble(v, text))));
     return *this;
 }
 

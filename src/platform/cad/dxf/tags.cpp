@@ -377,29 +377,32 @@ std::optional<std::uint64_t> toHandle(std::string_view value)
     return h;
 }
 
+std::size_t writeDouble(double v, char* out)
+{
+    char* const last = out + kDoubleChars - 2;
+    char* end = out;
+    if (v == 0.0) {
+        *end++ = '0';
+    } else if (std::fabs(v) < 1e15 && std::trunc(v) == v
+               && static_cast<std::int64_t>(v) % 100000 != 0) {
+        // A whole number below 10^15 with at most four zeros at its end is
+        // written in full, its shortest form: as an integer, without the
+        // search for the shortest digits of a real.
+        end = std::to_chars(out, last, static_cast<std::int64_t>(v)).ptr;
+    } else {
+        end = std::to_chars(out, last, v).ptr;
+        if (std::any_of(out, end, [](char c) { return c == '.' || c == 'e' || c == 'E' || c == 'n'; }))
+            return static_cast<std::size_t>(end - out);
+    }
+    *end++ = '.';
+    *end++ = '0';
+    return static_cast<std::size_t>(end - out);
+}
+
 std::string formatDouble(double v)
 {
-    if (v == 0.0)
-        return "0.0";
-    std::array<char, 40> buf{};
-    // A whole number below 10^15 with at most four zeros at its end is
-    // written in full, its shortest form: as an integer, without the
-    // search for the shortest digits of a real.
-    if (std::fabs(v) < 1e15 && std::trunc(v) == v
-        && static_cast<std::int64_t>(v) % 100000 != 0) {
-        char* end = std::to_chars(buf.data(), buf.data() + buf.size() - 2,
-                                  static_cast<std::int64_t>(v)).ptr;
-        *end++ = '.';
-        *end++ = '0';
-        return std::string(buf.data(), end);
-    }
-    char* end = std::to_chars(buf.data(), buf.data() + buf.size() - 2, v).ptr;
-    if (std::none_of(buf.data(), end,
-                     [](char c) { return c == '.' || c == 'e' || c == 'E' || c == 'n'; })) {
-        *end++ = '.';
-        *end++ = '0';
-    }
-    return std::string(buf.data(), end);
+    char text[kDoubleChars];
+    return std::string(text, writeDouble(v, text));
 }
 
 std::string formatInt(std::int64_t v) { return std::to_string(v); }

@@ -155,6 +155,9 @@ std::optional<std::uint64_t> toHandle(std::string_view value); // hex text
 // Value texts as written: doubles in their shortest exact form with a decimal
 // point ("0.0", "12.5", "1e-20"), integers in decimal, handles in upper-case hex.
 std::string formatDouble(double v);
+// formatDouble's text written at `out` (room for kDoubleChars); its length.
+inline constexpr std::size_t kDoubleChars = 40;
+std::size_t writeDouble(double v, char* out);
 std::string formatInt(std::int64_t v);
 std::string formatHandle(std::uint64_t h);
 // The same written at `out` (room for 16 characters); its length.
