@@ -202,7 +202,10 @@ double runStep(const Step& step, int lines)
 
 // Without an argument 10,000 and 100,000 lines; with one, that many only;
 // a second argument runs only the commands whose name and drawing hold it
-// ("Edit", "Edit outlet"), and writes only the drawings they open.
+// ("Edit", "Edit outlet"), and writes only the drawings they open; a third
+// says how many times each command runs at each size, each time in a
+// process of its own (3 by default: the ratio is taken of the fastest first
+// clicks, since a busy host only ever slows a run down).
 int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
@@ -210,6 +213,7 @@ int main(int argc, char** argv)
     if (argc > 1)
         sizes.assign(1, std::atoi(argv[1]));
     const std::string only = argc > 2 ? argv[2] : "";
+    const int tries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     const auto chosen = [&](const Step& step) {
         return (std::string(step.name) + " " + step.drawing).find(only) != std::string::npos;
     };
@@ -225,14 +229,21 @@ int main(int argc, char** argv)
                     writeDrawing(drawing, lines);
                     return 0;
                 });
+    // The fastest first click of each command at each size. The sizes take
+    // turns, so that a slow spell of the host falls on both.
     std::map<std::pair<std::string, std::string>, std::vector<double>> times;
-    for (const int lines : sizes)
-        for (const Step& step : kSteps)
-            if (chosen(step))
-                times[{step.name, step.drawing}].push_back(
-                    bench::inChildProcess([&] { return runStep(step, lines); }));
+    for (int t = 0; t < tries; ++t)
+        for (std::size_t k = 0; k < sizes.size(); ++k)
+            for (const Step& step : kSteps)
+                if (chosen(step)) {
+                    const double s =
+                        bench::inChildProcess([&] { return runStep(step, sizes[k]); });
+                    auto& fastest = times[{step.name, step.drawing}];
+                    fastest.resize(sizes.size(), 0.0);
+                    fastest[k] = t == 0 ? s : std::min(fastest[k], s);
+                }
     if (sizes.size() == 2) {
-        std::printf("100,000 / 10,000:\n");
+        std::printf("100,000 / 10,000 (the fastest first click of %d at each size):\n", tries);
         for (const auto& [key, t] : times)
             std::printf("  %-16s %-10s %5.1f\n", key.first.c_str(), key.second.c_str(),
                         t[0] > 0 ? t[1] / t[0] : 0.0);
