@@ -298,13 +298,6 @@ bool Entity::hasXData(const std::string& app) const
 
 namespace {
 
-// Puts the groups `fresh` (each its 1001 tag first, its texts stored for
-// it) into record id, whose tags are `cur`: each replaces the group of its
-// application `apps[k]` there, or follows the others; a group named again
-// replaces the first. The stored texts of the tags that do not stay (the
-// values replaced, or the new ones when the data is refused) go back to the
-// drawing's store, for the next values. Throws kInvalidArgument when the
-// record's extended data would pass 16 KB.
 // The tags of `candidates` that own their text and that no tag of
 // `staying` holds, each once (a text kept by a group dropped again shows
 // twice).
@@ -331,6 +324,13 @@ std::vector<dxf::Tag> notKept(std::vector<dxf::Tag> candidates, std::span<const 
     return candidates;
 }
 
+// Puts the groups `fresh` (each its 1001 tag first, its texts stored for
+// it) into record id, whose tags are `cur`: each replaces the group of its
+// application `apps[k]` there, or follows the others; a group named again
+// replaces the first. The stored texts of the tags that do not stay (the
+// values replaced, or the new ones when the data is refused) go back to the
+// drawing's store, for the next values. Throws kInvalidArgument when the
+// record's extended data would pass 16 KB.
 void storeGroups(Database& db, RecId id, std::span<const dxf::Tag> cur,
                  const std::vector<std::string>& apps,
                  const std::vector<std::vector<dxf::Tag>>& fresh)
