@@ -264,6 +264,7 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
     m_lookup.resize(4 * tags.size());
     m_lookupSlots.resize(tags.size());
     char16_t* key = m_lookup.data();
+    std::uint64_t hash = tags.size();
     for (std::size_t k = 0; k < tags.size(); ++k) {
         const dxf::Tag& t = tags[k];
         Slot slot{static_cast<std::uint16_t>(t.code)};
@@ -285,10 +286,22 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
             *key++ = static_cast<char16_t>(slot.shared >> 16);
         }
         m_lookupSlots[k] = slot;
+        hash = (std::rotl(hash, 23) ^ slot.code ^ static_cast<std::uint64_t>(slot.value) << 16
+                ^ std::uint64_t{slot.shared} << 24)
+               * 0x9E3779B97F4A7C15ull;
     }
     m_lookup.resize(static_cast<std::size_t>(key - m_lookup.data()));
-    if (m_lastShape != kNone && std::u16string_view(m_lookup) == m_shapeKeys[m_lastShape])
-        return m_lastShape;
+    // The shapes of the lists a command makes one after the other (an
+    // insert and its attributes, a text and its extended data) are met
+    // again and again: they are found by the hash of their key, the key
+    // compared, before the table of every shape is searched.
+    Recent& recent = m_recentShapes[hash >> (64 - kRecentBits)];
+    if (recent.hash == hash && recent.shape != kNone
+        && m_shapeKeys[recent.shape].size() == m_lookup.size()
+        && std::memcmp(m_shapeKeys[recent.shape].data(), m_lookup.data(),
+                       m_lookup.size() * sizeof(char16_t))
+               == 0)
+        return recent.shape;
     auto it = m_shapeIds.find(std::u16string_view(m_lookup));
     if (it == m_shapeIds.end()) {
         const auto id = static_cast<std::uint32_t>(m_shapes.size());
@@ -308,7 +321,7 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
         m_shapes.push_back(shape);
         m_slots.insert(m_slots.end(), m_lookupSlots.begin(), m_lookupSlots.end());
     }
-    m_lastShape = it->second;
+    recent = {hash, it->second};
     return it->second;
 }
 

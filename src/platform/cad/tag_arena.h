@@ -21,6 +21,7 @@
 #include "platform/cad/dxf/tags.h"
 #include "platform/cad/tag_list.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -128,7 +129,13 @@ private:
     // Shapes by key: each slot's code, then for a value not packed a mark
     // (and the number of its text).
     std::vector<std::u16string_view> m_shapeKeys;
-    std::uint32_t m_lastShape = kNone;
+    // Shapes lately found, by the hash of their key.
+    static constexpr unsigned kRecentBits = 8;
+    struct Recent {
+        std::uint64_t hash = 0;
+        std::uint32_t shape = kNone;
+    };
+    std::array<Recent, std::size_t{1} << kRecentBits> m_recentShapes{};
     struct CodesHash {
         using is_transparent = void;
         std::size_t operator()(std::u16string_view codes) const

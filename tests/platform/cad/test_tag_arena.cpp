@@ -145,6 +145,39 @@ TEST(TagArena, PlacesGivenBackAreTakenByListsOfAboutTheirSizeAndAListTooLongIsRe
     EXPECT_FALSE(arena.pack(std::vector<Tag>{Tag{"TEXT", 0}, Tag{huge, 1}}).has_value());
 }
 
+// A command makes lists of a few shapes in turn (an insert, then its
+// attributes, each naming its own tag): lists of many shapes packed in
+// turns, several differing only in their last value kept with the shape or
+// in whether a handle is the record's own, each come back as packed.
+TEST(TagArena, ListsOfManyShapesPackedInTurnsComeBackAsPacked)
+{
+    TagArena arena;
+    const cad::RecordHandles handles{0x2A, 0x1F};
+    std::vector<std::string> texts;
+    std::vector<std::pair<std::vector<std::pair<int, std::string>>, cad::RecordHandles>> lists;
+    for (int k = 0; k < 600; ++k) {
+        std::vector<std::pair<int, std::string>> values = {
+            {0, k % 2 == 0 ? "ATTRIB" : "INSERT"}, {5, k % 3 == 0 ? "2A" : "2B"},
+            {330, "1F"}, {8, "Layer " + std::to_string(k % 5)},
+            {10, std::to_string(k) + ".25"}, {40, "2.5"},
+            {2, "TAG" + std::to_string(k % 300)}};
+        lists.emplace_back(std::move(values), handles);
+    }
+    std::vector<std::pair<TagArena::Place, std::size_t>> places;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t k = 0; k < lists.size(); ++k) {
+            const std::size_t which = (k * 7 + static_cast<std::size_t>(round)) % lists.size();
+            std::vector<Tag> tags;
+            for (const auto& [code, value] : lists[which].first)
+                tags.push_back(Tag{value, code});
+            const auto place = arena.pack(tags, lists[which].second, {});
+            ASSERT_TRUE(place);
+            places.emplace_back(*place, which);
+        }
+    for (const auto& [place, which] : places)
+        ASSERT_EQ(unpacked(arena, place.at, lists[which].second), lists[which].first) << which;
+}
+
 // Short shared texts are kept once up to a bound; past it (a drawing of
 // more distinct names than that) they are kept as they are.
 TEST(TagArena, TextsPastTheOnesKeptOnceAreKeptAsTheyAre)
