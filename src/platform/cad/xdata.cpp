@@ -163,6 +163,10 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
         else
             out.push_back(db.storedTag(c, v));
     };
+    auto pushReal = [&](int c, double v) {
+        char text[dxf::kDoubleChars];
+        push(c, std::string_view(text, dxf::writeDouble(v, text)));
+    };
     auto mismatch = [&]() {
         return Error(kTypeMismatch,
                      "Type mismatch: the value does not fit group code " + std::to_string(code));
@@ -171,9 +175,9 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
         const auto* p = std::get_if<Point>(&item.value);
         if (p == nullptr)
             throw mismatch();
-        push(code, dxf::formatDouble(p->x));
-        push(code + 10, dxf::formatDouble(p->y));
-        push(code + 20, dxf::formatDouble(p->z));
+        pushReal(code, p->x);
+        pushReal(code + 10, p->y);
+        pushReal(code + 20, p->z);
         return;
     }
     switch (dxf::codeType(code)) {
@@ -192,7 +196,7 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
         // A file holding "inf" or "nan" would be refused by every reader.
         if (!std::isfinite(v))
             throw Error(kInvalidArgument, "Extended data real is no finite number");
-        push(code, dxf::formatDouble(v));
+        pushReal(code, v);
         return;
     }
     case dxf::ValueType::Int16:
@@ -217,8 +221,14 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
 
 void checkXDataLimits(std::span<const XItem> group)
 {
+    // A number is counted at the longest it can be written ("-1.2345E-308",
+    // "x,y,z" of three such) unless that puts the group past the limit:
+    // then it is written, and counted as it stands.
+    constexpr std::size_t kLongestNumber = 22;
+    constexpr std::size_t kLongestPointText = 3 * kLongestNumber + 2;
     int depth = 0;
     std::size_t bytes = 0;
+    bool numbersBounded = false;
     for (std::size_t k = 0; k < group.size(); ++k) {
         const auto& it = group[k];
         if (it.code < 1000 || it.code > 1071)
@@ -226,8 +236,18 @@ void checkXDataLimits(std::span<const XItem> group)
                         "Group code " + std::to_string(it.code) + " cannot stand in extended data");
         if (it.code == 1001 && k > 0)
             throw Error(kInvalidArgument, "Application name inside a group");
+        if (isXPoint(it.code)) {
+            bytes += 2 + 24;
+            continue;
+        }
         // A text is looked at where it stands; a number as it is written.
         const auto* given = std::get_if<std::string>(&it.value);
+        if (given == nullptr && it.code > 1004) {
+            bytes += 2 + 1
+                     + (std::holds_alternative<Point>(it.value) ? kLongestPointText : kLongestNumber);
+            numbersBounded = true;
+            continue;
+        }
         const std::string written = given == nullptr ? it.text() : std::string();
         const std::string& t = given == nullptr ? written : *given;
         if ((it.code == 1000 || it.code == 1001 || it.code == 1003) && codePoints(t) > kMaxXText)
@@ -243,10 +263,17 @@ void checkXDataLimits(std::span<const XItem> group)
                 throw Error(kInvalidArgument,
                             "Extended data braces must be \"{\" and \"}\", balanced");
         }
-        bytes += 2 + (isXPoint(it.code) ? 24 : t.size() + 1);
+        bytes += 2 + t.size() + 1;
     }
     if (depth != 0)
         throw Error(kInvalidArgument, "Extended data braces are not balanced");
+    if (bytes > kMaxXBytes && numbersBounded) {
+        bytes = 0;
+        for (const auto& it : group) {
+            const auto* given = std::get_if<std::string>(&it.value);
+            bytes += 2 + (isXPoint(it.code) ? 24 : (given ? given->size() : it.text().size()) + 1);
+        }
+    }
     if (bytes > kMaxXBytes)
         throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
 }

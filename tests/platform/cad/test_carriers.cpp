@@ -4,6 +4,7 @@
 
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
+#include "support/cad_error.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 using cad::Point;
 using cad::XData;
+using cad::XItem;
 using cad::xReal;
 using cad::xText;
 
@@ -168,6 +170,35 @@ TEST(Carriers, ExtendedDataPastTheFileLimitsIsRefused)
         EXPECT_EQ(fitted.size(), 255 * unit.size()) << unit;
         line.SetXData({xText(1001, "SEWER"), xText(1000, fitted)});
         EXPECT_EQ(line.GetXData("SEWER")->at(1).text(), fitted) << unit;
+    }
+}
+
+// The 16 KB of an entity's extended data count each number as it is
+// written: a group of many short numbers just under the limit is kept, one
+// item more is refused.
+TEST(Carriers, ExtendedDataOfManyNumbersIsRefusedJustPastSixteenKilobytesAsWritten)
+{
+    struct Case {
+        const char* what;
+        XItem item;
+        std::size_t fitting; // items after "SEWER" (8 bytes) within 16,383 bytes
+    };
+    const std::vector<Case> cases = {
+        {"reals written 1.5, 6 bytes", cad::xReal(1040, 1.5), 2729},
+        {"integers written 7, 4 bytes", XItem{1070, std::int32_t{7}}, 4093},
+        {"points, 26 bytes", XItem{1010, Point{1, 2, 3}}, 629},
+    };
+    cadtest::Host host;
+    auto line = host.doc.ModelSpace().AddLine({0, 0, 0}, {10, 0, 0});
+    for (const Case& c : cases) {
+        XData items{xText(1001, "SEWER")};
+        items.insert(items.end(), c.fitting, c.item);
+        line.SetXData(items);
+        EXPECT_EQ(line.GetXData("SEWER")->size(), c.fitting + 1) << c.what;
+        items.push_back(c.item);
+        EXPECT_EQ(testsupport::errorOf([&] { line.SetXData(items); }), cad::kInvalidArgument)
+            << c.what;
+        EXPECT_EQ(line.GetXData("SEWER")->size(), c.fitting + 1) << c.what;
     }
 }
 
