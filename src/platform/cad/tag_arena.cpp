@@ -261,7 +261,8 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
     // of a text kept once): no two lists of other slots share a key.
     // Room for the longest key at once: the key is built for every list
     // packed.
-    m_lookup.resize(4 * tags.size());
+    if (m_lookup.size() < 4 * tags.size())
+        m_lookup.resize(4 * tags.size());
     m_lookupSlots.resize(tags.size());
     char16_t* key = m_lookup.data();
     std::uint64_t hash = tags.size();
@@ -290,22 +291,22 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
                 ^ std::uint64_t{slot.shared} << 24)
                * 0x9E3779B97F4A7C15ull;
     }
-    m_lookup.resize(static_cast<std::size_t>(key - m_lookup.data()));
+    const std::u16string_view lookup(m_lookup.data(), static_cast<std::size_t>(key - m_lookup.data()));
     // The shapes of the lists a command makes one after the other (an
     // insert and its attributes, a text and its extended data) are met
     // again and again: they are found by the hash of their key, the key
     // compared, before the table of every shape is searched.
     Recent& recent = m_recentShapes[hash >> (64 - kRecentBits)];
     if (recent.hash == hash && recent.shape != kNone
-        && m_shapeKeys[recent.shape].size() == m_lookup.size()
-        && std::memcmp(m_shapeKeys[recent.shape].data(), m_lookup.data(),
-                       m_lookup.size() * sizeof(char16_t))
+        && m_shapeKeys[recent.shape].size() == lookup.size()
+        && std::memcmp(m_shapeKeys[recent.shape].data(), lookup.data(),
+                       lookup.size() * sizeof(char16_t))
                == 0)
         return recent.shape;
-    auto it = m_shapeIds.find(std::u16string_view(m_lookup));
+    auto it = m_shapeIds.find(lookup);
     if (it == m_shapeIds.end()) {
         const auto id = static_cast<std::uint32_t>(m_shapes.size());
-        it = m_shapeIds.emplace(m_lookup, id).first;
+        it = m_shapeIds.emplace(std::u16string(lookup), id).first;
         m_shapeKeys.push_back(it->first);
         Shape shape{static_cast<std::uint32_t>(m_slots.size()),
                     static_cast<std::uint32_t>(m_lookupSlots.size())};
@@ -373,7 +374,8 @@ void TagArena::encode(std::span<const dxf::Tag> tags, Handles handles)
             chars += v.size();
         most += 6 + v.size();
     }
-    m_packed.resize(most);
+    if (m_packed.size() < most)
+        m_packed.resize(most);
     unsigned char* out = m_packed.data();
     out = putNumber(out, shape);
     out = putNumber(out, chars);
@@ -406,14 +408,14 @@ void TagArena::encode(std::span<const dxf::Tag> tags, Handles handles)
         std::memcpy(out, v.data(), v.size());
         out += v.size();
     }
-    m_packed.resize(static_cast<std::size_t>(out - m_packed.data()));
+    m_packedSize = static_cast<std::size_t>(out - m_packed.data());
 }
 
 std::optional<TagArena::Place> TagArena::pack(std::span<const dxf::Tag> tags, Handles handles,
                                               Place now)
 {
     encode(tags, handles);
-    const auto units = static_cast<std::uint32_t>((m_packed.size() + 3) / 4);
+    const auto units = static_cast<std::uint32_t>((m_packedSize + 3) / 4);
     if (units > kLongest)
         return std::nullopt;
     Place place = now;
@@ -422,7 +424,7 @@ std::optional<TagArena::Place> TagArena::pack(std::span<const dxf::Tag> tags, Ha
         if (now.size != 0)
             giveBack(now);
     }
-    std::memcpy(bytes(place.at), m_packed.data(), m_packed.size());
+    std::memcpy(bytes(place.at), m_packed.data(), m_packedSize);
     return place;
 }
 

@@ -144,7 +144,9 @@ private:
         }
     };
     std::unordered_map<std::u16string, std::uint32_t, CodesHash, std::equal_to<>> m_shapeIds;
-    std::u16string m_lookup;         // the key of the list being packed
+    // The key of the list being packed, at the start of this room (only
+    // ever grown: a list packed writes no more than it needs).
+    std::vector<char16_t> m_lookup;
     std::vector<Slot> m_lookupSlots; // and its slots
 
     // Texts kept once, in blocks that never move.
@@ -166,7 +168,10 @@ private:
     std::vector<std::uintptr_t> m_starts;
     bool holds(const char* text) const;
 
-    std::vector<unsigned char> m_packed; // the list being packed
+    // The list being packed: its first m_packedSize bytes (the room only
+    // ever grown).
+    std::vector<unsigned char> m_packed;
+    std::size_t m_packedSize = 0;
     std::vector<unsigned char> m_forms;  // how each of its values is kept
 };
 
