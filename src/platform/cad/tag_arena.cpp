@@ -291,7 +291,8 @@ std::uint32_t TagArena::shapeOf(std::span<const dxf::Tag> tags, Handles handles)
                 ^ std::uint64_t{slot.shared} << 24)
                * 0x9E3779B97F4A7C15ull;
     }
-    const std::u16string_view lookup(m_lookup.data(), static_cast<std::size_t>(key - m_lookup.data()));
+    const std::u16string_view lookup(m_lookup.data(),
+                                     static_cast<std::size_t>(key - m_lookup.data()));
     // The shapes of the lists a command makes one after the other (an
     // insert and its attributes, a text and its extended data) are met
     // again and again: they are found by the hash of their key, the key
