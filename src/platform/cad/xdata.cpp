@@ -221,14 +221,23 @@ void appendItemTags(Database& db, const XItem& item, std::vector<dxf::Tag>& out,
 
 void checkXDataLimits(std::span<const XItem> group)
 {
-    // A number is counted at the longest it can be written ("-1.2345E-308",
-    // "x,y,z" of three such) unless that puts the group past the limit:
-    // then it is written, and counted as it stands.
+    // The bytes an item takes in the file. A number is counted at the
+    // longest it can be written ("-1.2345E-308", "x,y,z" of three such)
+    // unless `exact`: it is written only when that bound passes the limit.
     constexpr std::size_t kLongestNumber = 22;
     constexpr std::size_t kLongestPointText = 3 * kLongestNumber + 2;
+    const auto itemBytes = [](const XItem& it, bool exact) -> std::size_t {
+        if (isXPoint(it.code))
+            return 2 + 24;
+        if (const auto* given = std::get_if<std::string>(&it.value))
+            return 2 + given->size() + 1;
+        if (!exact)
+            return 2 + (std::holds_alternative<Point>(it.value) ? kLongestPointText : kLongestNumber)
+                   + 1;
+        return 2 + it.text().size() + 1;
+    };
     int depth = 0;
     std::size_t bytes = 0;
-    bool numbersBounded = false;
     for (std::size_t k = 0; k < group.size(); ++k) {
         const auto& it = group[k];
         if (it.code < 1000 || it.code > 1071)
@@ -236,18 +245,11 @@ void checkXDataLimits(std::span<const XItem> group)
                         "Group code " + std::to_string(it.code) + " cannot stand in extended data");
         if (it.code == 1001 && k > 0)
             throw Error(kInvalidArgument, "Application name inside a group");
-        if (isXPoint(it.code)) {
-            bytes += 2 + 24;
+        bytes += itemBytes(it, false);
+        if (isXPoint(it.code) || it.code > 1004)
             continue;
-        }
         // A text is looked at where it stands; a number as it is written.
         const auto* given = std::get_if<std::string>(&it.value);
-        if (given == nullptr && it.code > 1004) {
-            bytes += 2 + 1
-                     + (std::holds_alternative<Point>(it.value) ? kLongestPointText : kLongestNumber);
-            numbersBounded = true;
-            continue;
-        }
         const std::string written = given == nullptr ? it.text() : std::string();
         const std::string& t = given == nullptr ? written : *given;
         if ((it.code == 1000 || it.code == 1001 || it.code == 1003) && codePoints(t) > kMaxXText)
@@ -263,16 +265,13 @@ void checkXDataLimits(std::span<const XItem> group)
                 throw Error(kInvalidArgument,
                             "Extended data braces must be \"{\" and \"}\", balanced");
         }
-        bytes += 2 + t.size() + 1;
     }
     if (depth != 0)
         throw Error(kInvalidArgument, "Extended data braces are not balanced");
-    if (bytes > kMaxXBytes && numbersBounded) {
+    if (bytes > kMaxXBytes) {
         bytes = 0;
-        for (const auto& it : group) {
-            const auto* given = std::get_if<std::string>(&it.value);
-            bytes += 2 + (isXPoint(it.code) ? 24 : (given ? given->size() : it.text().size()) + 1);
-        }
+        for (const auto& it : group)
+            bytes += itemBytes(it, true);
     }
     if (bytes > kMaxXBytes)
         throw Error(kInvalidArgument, "Extended data of one entity longer than 16 KB");
