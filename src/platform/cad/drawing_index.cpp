@@ -121,19 +121,24 @@ bool DrawingIndex::built(std::uint32_t space, std::uint32_t layer) const
     return (m_spaceFlags[space] & kAllLayers) != 0 || m_spaces.count(key(space, layer)) > 0;
 }
 
-void DrawingIndex::reindex(RecId id)
+bool DrawingIndex::unplace(RecId id)
 {
     const Rec& r = m_db.recs[id];
     // A layer change takes the entity out of its old layer's index.
-    std::uint32_t slot = id < m_slotOf.size() ? m_slotOf[id] : kNotIndexed;
+    const std::uint32_t slot = id < m_slotOf.size() ? m_slotOf[id] : kNotIndexed;
     if (slot != kNotIndexed && (m_slots[slot].layer != r.layer || r.erased)) {
         m_spaces[key(r.block, m_slots[slot].layer)].remove(id);
         givePiecesBack(m_slots[slot]);
         m_freeSlots.push_back(slot);
-        m_slotOf[id] = slot = kNotIndexed;
+        m_slotOf[id] = kNotIndexed;
     }
-    if (r.erased || !built(r.block, r.layer))
-        return;
+    return !r.erased && built(r.block, r.layer);
+}
+
+void DrawingIndex::place(RecId id, const geom::Box& box)
+{
+    const Rec& r = m_db.recs[id];
+    std::uint32_t slot = id < m_slotOf.size() ? m_slotOf[id] : kNotIndexed;
     if (slot == kNotIndexed) {
         slot = takePlace(m_slots, m_freeSlots);
         m_slotOf.reach(id, kNotIndexed);
@@ -145,7 +150,7 @@ void DrawingIndex::reindex(RecId id)
     Indexed& entry = m_slots[slot];
     entry.layer = r.layer;
     givePiecesBack(entry);
-    m_spaces[key(r.block, r.layer)].insert(id, m_geometry.box(id));
+    m_spaces[key(r.block, r.layer)].insert(id, box);
     // An insert is listed under the block it draws, to be read again when
     // that block changes.
     const std::int64_t drawn = m_geometry.blockOf(id);
@@ -157,6 +162,14 @@ void DrawingIndex::reindex(RecId id)
             m_insertsOf[b].push_back(id);
         }
     }
+}
+
+void DrawingIndex::reindex(std::vector<RecId>& ids)
+{
+    std::erase_if(ids, [this](RecId id) { return !unplace(id); });
+    const std::vector<geom::Box> boxes = m_geometry.boxes(ids);
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        place(ids[k], boxes[k]);
 }
 
 void DrawingIndex::givePiecesBack(Indexed& entry)
@@ -189,10 +202,9 @@ void DrawingIndex::refresh()
         }
         m_changedBlocks.clear();
     }
-    for (RecId id : m_marked) {
+    for (const RecId id : m_marked)
         m_state[id] &= static_cast<std::uint8_t>(~kMarked);
-        reindex(id);
-    }
+    reindex(m_marked);
     m_marked.clear();
 }
 
@@ -202,9 +214,11 @@ void DrawingIndex::buildLayer(std::uint32_t space, std::uint32_t layer)
         return;
     m_spaceFlags[space] |= kIndexed;
     m_spaces[key(space, layer)];
-    for (RecId id : m_db.blocks[space].entities)
+    std::vector<RecId> ids;
+    for (const RecId id : m_db.blocks[space].entities)
         if (m_db.recs[id].layer == layer)
-            reindex(id);
+            ids.push_back(id);
+    reindex(ids);
 }
 
 void DrawingIndex::buildSpace(std::uint32_t space)
@@ -212,9 +226,11 @@ void DrawingIndex::buildSpace(std::uint32_t space)
     if ((m_spaceFlags[space] & kAllLayers) != 0)
         return;
     m_spaceFlags[space] |= kIndexed | kAllLayers;
-    for (RecId id : m_db.blocks[space].entities)
+    std::vector<RecId> ids;
+    for (const RecId id : m_db.blocks[space].entities)
         if (id >= m_slotOf.size() || m_slotOf[id] == kNotIndexed)
-            reindex(id);
+            ids.push_back(id);
+    reindex(ids);
 }
 
 template <typename Wanted>

@@ -53,7 +53,13 @@ public:
 private:
     void refresh();
     void mark(RecId id);
-    void reindex(RecId id);
+    // Takes an entity out of the index of the layer it left, or of any when
+    // erased; whether it is to be placed in an index now.
+    bool unplace(RecId id);
+    // Places an indexed entity with its box.
+    void place(RecId id, const geom::Box& box);
+    // Reads the entities again (the list keeps those placed).
+    void reindex(std::vector<RecId>& ids);
     bool built(std::uint32_t space, std::uint32_t layer) const;
     // Makes the index of one layer of a space, or of all its layers.
     void buildLayer(std::uint32_t space, std::uint32_t layer);

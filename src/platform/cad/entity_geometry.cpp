@@ -4,12 +4,14 @@
 #include "platform/cad/geometry/extents.h"
 #include "platform/cad/geometry/placement.h"
 #include "platform/cad/geometry/text_box.h"
+#include "platform/cad/in_parallel.h"
 #include "platform/cad/record_access.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 namespace cad {
@@ -52,6 +54,8 @@ namespace {
 constexpr double kRadPerDeg = 0.017453292519943295;
 // Inserts nested deeper than this are left out (and so are block cycles).
 constexpr int kMaxDepth = 16;
+// Boxes of fewer records than this are read in one thread.
+constexpr std::size_t kBoxesTogether = 8192;
 
 Piece pieceOf(const Database& db, RecId id, const Codes& c, geom::Shape shape)
 {
@@ -92,22 +96,33 @@ Piece textPiece(const Database& db, RecId id, const Codes& c, std::string text)
 
 bool invisible(const Codes& attribute) { return (attribute.flags(70) & 1) != 0; }
 
-// Box of an insert's child record: the corners of a visible attribute's
-// text, as its piece has them.
-geom::Box attributeBox(Database& db, RecId id)
+// Box of the visible attributes of an insert (empty for any other record):
+// the corners of their texts, as their pieces have them. None when a text
+// must first be decoded and `decode` is false: the drawing's codec is not
+// shared between threads; any other read leaves the database as it is.
+std::optional<geom::Box> attributesBox(Database& db, RecId id, bool decode)
 {
     geom::Box box;
-    const Rec& r = db.recs[id];
-    if (r.kind != Kind::Attrib || r.erased)
+    const Rec& insert = db.recs[id];
+    if (insert.kind != Kind::Insert || insert.erased)
         return box;
-    const auto t = db.dataTags(id);
-    const Codes c(t);
-    if (invisible(c))
-        return box;
-    std::string decoded;
-    const geom::TextShape ts = textShapeOf(db, id, c, rec::textView(db, t, 1, decoded));
-    for (const Point& p : geom::textCorners(ts))
-        geom::include(box, p);
+    for (std::uint32_t k = 0; k < insert.childCount; ++k) {
+        const RecId child = insert.firstChild() + k;
+        const Rec& r = db.recs[child];
+        if (r.kind != Kind::Attrib || r.erased)
+            continue;
+        const auto t = db.dataTags(child);
+        const Codes c(t);
+        if (invisible(c))
+            continue;
+        const std::size_t text = findCode(t, 1);
+        if (!decode && text != kNoTag && !dxf::isPlainText(t[text].value()))
+            return std::nullopt;
+        std::string decoded;
+        const geom::TextShape ts = textShapeOf(db, child, c, rec::textView(db, t, 1, decoded));
+        for (const Point& p : geom::textCorners(ts))
+            geom::include(box, p);
+    }
     return box;
 }
 
@@ -232,20 +247,67 @@ geom::Box EntityGeometry::box(RecId id)
     const Rec& r = m_db.recs[id];
     if (r.erased || r.kind != Kind::Insert)
         return extentsOf(pieces(id));
+    geom::Box out = blockBox(id);
+    geom::include(out, *attributesBox(m_db, id, true));
+    return out;
+}
+
+std::optional<geom::Box> EntityGeometry::boxAlone(RecId id)
+{
+    const Rec& r = m_db.recs[id];
+    if (r.erased || r.kind == Kind::Dimension || r.kind == Kind::Region)
+        return std::nullopt;
+    if (r.kind == Kind::Insert)
+        return attributesBox(m_db, id, false);
+    const auto t = m_db.dataTags(id);
+    if (r.kind == Kind::Text || r.kind == Kind::Attrib || r.kind == Kind::Attdef) {
+        const std::size_t text = findCode(t, r.kind == Kind::Attdef ? 2 : 1);
+        if (text != kNoTag && !dxf::isPlainText(t[text].value()))
+            return std::nullopt;
+    }
+    std::vector<Piece> pieces;
+    add(id, t, Codes(t), 0, pieces);
+    return extentsOf(pieces);
+}
+
+std::vector<geom::Box> EntityGeometry::boxes(std::span<const RecId> ids)
+{
+    // Read on every core first, what needs nothing kept here: most records
+    // a command makes are the attributes of its blocks, its lines and its
+    // texts. What is left (the blocks the inserts draw, a text to decode)
+    // is read here after.
+    std::vector<geom::Box> out(ids.size());
+    std::vector<std::uint8_t> read(ids.size());
+    inParallel(ids.size(), kBoxesTogether, [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            if (const auto b = boxAlone(ids[k])) {
+                out[k] = *b;
+                read[k] = 1;
+            }
+    });
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (read[k] == 0)
+            out[k] = box(ids[k]);
+        else if (m_db.recs[ids[k]].kind == Kind::Insert)
+            geom::include(out[k], blockBox(ids[k]));
+    }
+    return out;
+}
+
+geom::Box EntityGeometry::blockBox(RecId id)
+{
     const auto t = m_db.dataTags(id);
     const Codes c(t);
     geom::Placement pl = placementOf(c);
-    geom::Box out;
-    if (const std::string name = rec::text(m_db, t, 2); !name.empty()) {
-        if (const std::int64_t b = m_db.blockIndex(name); b >= 0) {
-            const auto block = static_cast<std::uint32_t>(b);
-            if (const std::vector<Piece>* contents = blockPieces(block, 1, pl.basePoint))
-                out = placedBlockBox(block, *contents, pl);
-        }
-    }
-    for (std::uint32_t k = 0; k < r.childCount; ++k)
-        geom::include(out, attributeBox(m_db, r.firstChild() + k));
-    return out;
+    const std::string name = rec::text(m_db, t, 2);
+    if (name.empty())
+        return {};
+    const std::int64_t b = m_db.blockIndex(name);
+    if (b < 0)
+        return {};
+    const auto block = static_cast<std::uint32_t>(b);
+    const std::vector<Piece>* contents = blockPieces(block, 1, pl.basePoint);
+    return contents == nullptr ? geom::Box{} : placedBlockBox(block, *contents, pl);
 }
 
 geom::Box EntityGeometry::placedBlockBox(std::uint32_t b, const std::vector<Piece>& contents,

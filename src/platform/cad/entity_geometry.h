@@ -12,6 +12,8 @@
 #include "platform/cad/geometry/shapes.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +52,9 @@ public:
     // way no piece is made: the zoom after blocks with attributes turned
     // along 100,000 lines boxes each of them.
     geom::Box box(RecId id);
+    // The boxes of the records `ids`, as box() gives them, those of many
+    // inserts' attributes read on the processor's cores at once.
+    std::vector<geom::Box> boxes(std::span<const RecId> ids);
     // Pieces of the block an insert draws (0 for any other entity).
     std::size_t blockSize(RecId id);
     // Forgets the cached contents of the changed block definitions and of
@@ -68,6 +73,14 @@ private:
                   std::vector<Piece>& out);
     const std::vector<Piece>* blockPieces(std::string_view name, int depth, Point& basePoint);
     const std::vector<Piece>* blockPieces(std::uint32_t b, int depth, Point& basePoint);
+    // What of a record's box is read from its own records alone: an
+    // insert's attributes, the whole box of a record that draws no block
+    // and no region. Reads nothing kept here nor the drawing's codec (none
+    // when a text must be decoded), so that threads may read records side
+    // by side.
+    std::optional<geom::Box> boxAlone(RecId id);
+    // Box of the block an insert places (its attributes left out).
+    geom::Box blockBox(RecId id);
     // Box of the pieces `contents` of block `b` placed by `pl`.
     geom::Box placedBlockBox(std::uint32_t b, const std::vector<Piece>& contents,
                              const geom::Placement& pl);

@@ -107,4 +107,52 @@ TEST(InsertBox, followsAChangeOfTheBlockOrOfABlockItHolds)
     expectBoxOfPieces(geometry, nest, "NEST after FRAME grew");
 }
 
+// Thousands of records read together (on several threads) give the boxes
+// each gives alone, bit for bit: inserts whose texts are plain and inserts
+// with a text to decode, among lines, texts of both kinds, polylines and an
+// erased insert.
+TEST(InsertBox, readTogetherIsWhatEachGivesAlone)
+{
+    cad::Application app;
+    cad::Document& doc = openTurnedBlocks(app);
+    cad::Block model = doc.ModelSpace();
+    const cad::AttributeTexts plain = [](std::size_t k, const std::string&) {
+        return std::optional<std::string>("P" + std::to_string(k));
+    };
+    const cad::AttributeTexts coded = [](std::size_t, const std::string&) {
+        return std::optional<std::string>("\xc3\x98" "200");
+    };
+    std::vector<cad::RecId> ids;
+    for (int k = 0; k < 12000; ++k) {
+        const cad::Point at{3500000.0 + 7.25 * k, 5600000.0 - 3.5 * (k % 97), 0};
+        const char* block = k % 5 == 4 ? "FRAME" : "TAGS";
+        cad::Entity e = model.InsertBlock(at, block, 1 + (k % 3), 1 + (k % 3), 1, 0.001 * k,
+                                          k % 50 == 7 ? coded : plain);
+        ids.push_back(e.id());
+        if (k % 1000 == 3)
+            e.Erase();
+        if (k % 400 == 11)
+            ids.push_back(model.AddLine(at, {at.x + 9, at.y + 2, 0}).id());
+        if (k % 300 == 5)
+            ids.push_back(model.AddText(k % 600 == 5 ? "T" + std::to_string(k) : "\xc3\x98" "15",
+                                        at, 2.5)
+                              .id());
+        if (k % 900 == 8)
+            ids.push_back(model.AddLightWeightPolyline({at.x, at.y, at.x + 4, at.y + 9, at.x - 3,
+                                                        at.y + 1})
+                              .id());
+    }
+    cad::EntityGeometry geometry(doc.db(), doc.session().regions);
+    const std::vector<Box> together = geometry.boxes(ids);
+    ASSERT_EQ(together.size(), ids.size());
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const Box alone = geometry.box(ids[k]);
+        if (together[k].minX != alone.minX || together[k].minY != alone.minY
+            || together[k].maxX != alone.maxX || together[k].maxY != alone.maxY)
+            ++differing;
+    }
+    EXPECT_EQ(differing, 0U);
+}
+
 } // namespace
