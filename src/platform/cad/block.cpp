@@ -208,10 +208,10 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     const Blocks blocks(m_doc);
     if (!blocks.exists(name))
         throw Error(kKeyNotFound, "Key not found: block " + name);
-    const Block def = blocks.Item(name);
-    const std::string defName = def.Name();
-    const Point base = def.Origin();
-    const std::vector<AttributeTemplate>& attdefs = attributesOf(*m_doc, def.index());
+    const BlockAttributes& def = attributesOf(*m_doc, blocks.Item(name).index());
+    const std::string& defName = def.name;
+    const Point base = def.origin;
+    const std::vector<AttributeTemplate>& attdefs = def.list;
     if (db.hasHandles())
         db.needHandles(attdefs.size() + 2);
     const auto b = index();
@@ -245,7 +245,7 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
         // The attribute keeps its definition's layer and colour.
         for (auto& tg : a.tags)
             if (tg.code == 8)
-                tg = db.storedTag(8, db.codec->encode(d.layer));
+                tg = rec::textTag(db, 8, d.layer);
         if (d.color)
             a.tags.push_back(db.storedTag(62, *d.color));
         const std::optional<std::string> text = texts ? texts(k, d.tag) : std::nullopt;

@@ -24,14 +24,18 @@ std::uint64_t stampOf(const Database& db, std::uint32_t block)
 
 } // namespace
 
-const std::vector<AttributeTemplate>& attributesOf(Document& doc, std::uint32_t block)
+const BlockAttributes& attributesOf(Document& doc, std::uint32_t block)
 {
     Database& db = doc.db();
     BlockAttributes& kept = doc.session().blockAttributes[block];
     const std::uint64_t stamp = stampOf(db, block);
-    if (kept.stamp == stamp && stamp != 0)
-        return kept.list;
+    if (kept.stamp == stamp && stamp != 0 && kept.namesSerial == db.namesSerial)
+        return kept;
     kept.stamp = stamp;
+    kept.namesSerial = db.namesSerial;
+    const Block def(&doc, block);
+    kept.name = def.Name();
+    kept.origin = def.Origin();
     kept.list.clear();
     for (const RecId id : db.blocks[block].entities) {
         if (db.recs[id].erased || db.recs[id].kind != dxf::Kind::Attdef)
@@ -55,7 +59,7 @@ const std::vector<AttributeTemplate>& attributesOf(Document& doc, std::uint32_t 
         a.tag = d.TagString();
         kept.list.push_back(std::move(a));
     }
-    return kept.list;
+    return kept;
 }
 
 } // namespace cad

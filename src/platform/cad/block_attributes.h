@@ -1,8 +1,8 @@
-// What a block reference takes from its definition's attribute definitions
-// (the variable ones, in drawing order): read once per definition and kept
-// in the document's session until the definition changes, so that inserting
-// a block by the hundred thousand reads its definition once. Used by
-// Block::InsertBlock.
+// What a block reference takes from its definition: its name, its base
+// point and its attribute definitions (the variable ones, in drawing order).
+// Read once per definition and kept in the document's session until the
+// definition or a name changes, so that inserting a block by the hundred
+// thousand reads its definition once. Used by Block::InsertBlock.
 #pragma once
 
 #include "platform/cad/point.h"
@@ -31,12 +31,15 @@ struct AttributeTemplate {
 };
 
 struct BlockAttributes {
-    std::uint64_t stamp = 0; // the definition's state they were read in
+    std::uint64_t stamp = 0;       // the definition's state they were read in
+    std::uint32_t namesSerial = 0; // and the names' (a block's base point is kept with its name)
+    std::string name;              // UTF-8, as the definition spells it
+    Point origin;
     std::vector<AttributeTemplate> list;
 };
 
-// The attributes of a reference to block definition `block` (an index of
-// the database's blocks).
-const std::vector<AttributeTemplate>& attributesOf(Document& doc, std::uint32_t block);
+// What a reference to block definition `block` (an index of the database's
+// blocks) takes from it.
+const BlockAttributes& attributesOf(Document& doc, std::uint32_t block);
 
 } // namespace cad

@@ -218,7 +218,9 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
     if (withHandle)
         r.handle = newHandle();
     // The handle goes right after the type tag (code 105 in DIMSTYLE).
-    const std::string handleText = withHandle ? dxf::formatHandle(r.handle) : std::string();
+    char handleDigits[16];
+    const std::string_view handleText(handleDigits,
+                                      withHandle ? dxf::writeHandle(r.handle, handleDigits) : 0);
     if (withHandle && !t.empty())
         t.insert(t.begin() + 1, dxf::Tag{handleText, 5});
     const auto place = t.empty() ? std::nullopt : madeTags.pack(t, handlesOf(*this, r), {});
@@ -303,7 +305,13 @@ int Database::version() const
         if (v.name == "$ACADVER" && !v.tags.empty()) {
             const auto s = v.tags.front().value();
             if (s.size() >= 6 && (s[0] == 'A' || s[0] == 'a')) {
-                if (const auto n = dxf::toInt(s.substr(2, 4)))
+                // Asked for every record made: four digits are read at once.
+                const std::string_view digits = s.substr(2, 4);
+                if (std::all_of(digits.begin(), digits.end(),
+                                [](char c) { return c >= '0' && c <= '9'; }))
+                    return ((digits[0] - '0') * 10 + (digits[1] - '0')) * 100
+                           + (digits[2] - '0') * 10 + (digits[3] - '0');
+                if (const auto n = dxf::toInt(digits))
                     return static_cast<int>(*n);
             }
         }

@@ -114,10 +114,15 @@ void setText(Database& db, RecId id, int code, std::string_view utf8, Where w)
     setRaw(db, id, code, db.codec->encode(utf8), w);
 }
 
+dxf::Tag textTag(Database& db, int code, std::string_view utf8)
+{
+    return dxf::encodesUnchanged(utf8) ? db.storedTag(code, utf8)
+                                       : db.storedTag(code, db.codec->encode(utf8));
+}
+
 TagBuilder& TagBuilder::str(int code, std::string_view utf8)
 {
-    tags.push_back(dxf::encodesUnchanged(utf8) ? db.storedTag(code, utf8)
-                                               : db.storedTag(code, db.codec->encode(utf8)));
+    tags.push_back(textTag(db, code, utf8));
     return *this;
 }
 
@@ -152,7 +157,8 @@ TagBuilder& TagBuilder::point2(int code, double x, double y)
 
 TagBuilder& TagBuilder::handle(int code, std::uint64_t h)
 {
-    tags.push_back(db.storedTag(code, dxf::formatHandle(h)));
+    char digits[16];
+    tags.push_back(db.storedTag(code, std::string_view(digits, dxf::writeHandle(h, digits))));
     return *this;
 }
 

@@ -37,6 +37,9 @@ void setInt(Database& db, RecId id, int code, std::int64_t v, Where w = {});
 void setPoint(Database& db, RecId id, int code, const Point& p, Where w = {});
 void setText(Database& db, RecId id, int code, std::string_view utf8, Where w = {});
 
+// A program text as a tag of the file, stored in the database's pool.
+dxf::Tag textTag(Database& db, int code, std::string_view utf8);
+
 // Tags made by the program: values are stored in the database's pool.
 struct TagBuilder {
     Database& db;
