@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -88,6 +89,14 @@ TEST(DxfNumbers, EveryDoubleIsWrittenInItsShortestFormAndReadsBack)
         values.push_back(whole * std::array<double, 4>{1, 10, 1000, 100000}[k % 4]);
         values.push_back(std::bit_cast<double>(random() >> 2) * (k % 2 == 0 ? 1 : -1));
         values.push_back(std::round(std::uniform_real_distribution<double>(-1e6, 1e6)(random) * 1000) / 1000);
+        // Any bit pattern; coordinates and angles as commands compute them;
+        // few digits around the sizes where the scientific form gets shorter.
+        values.push_back(std::bit_cast<double>(random()));
+        values.push_back(std::uniform_real_distribution<double>(3.4e6, 3.6e6)(random));
+        values.push_back(std::uniform_real_distribution<double>(-360, 360)(random));
+        values.push_back(static_cast<double>(random() % 100000)
+                         * std::pow(10.0, static_cast<int>(random() % 61) - 40));
+        values.push_back(std::nextafter(4503599627370496.0, 0.0) + static_cast<double>(k % 7) / 4);
     }
     for (const double v : values) {
         if (!std::isfinite(v))

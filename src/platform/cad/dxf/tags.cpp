@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <sys/mman.h>
+
+#include <fmt/format.h>
 
 namespace cad::dxf {
 
@@ -377,12 +380,121 @@ std::optional<std::uint64_t> toHandle(std::string_view value)
     return h;
 }
 
+namespace {
+
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                         "8081828384858687888990919293949596979899";
+
+// Four decimal digits of `v` (below 10,000), the first in the lowest byte.
+std::uint32_t fourDigits(std::uint32_t v)
+{
+    std::uint16_t high = 0;
+    std::uint16_t low = 0;
+    std::memcpy(&high, kPairs + 2 * (v / 100), 2);
+    std::memcpy(&low, kPairs + 2 * (v % 100), 2);
+    return high | static_cast<std::uint32_t>(low) << 16;
+}
+
+// Eight decimal digits of `v` (below 10^8), the first in the lowest byte.
+std::uint64_t eightDigits(std::uint32_t v)
+{
+    return fourDigits(v / 10000) | static_cast<std::uint64_t>(fourDigits(v % 10000)) << 32;
+}
+
+// How many decimal digits `v` (at least 1) has.
+int decimalDigits(std::uint64_t v)
+{
+    static constexpr std::array<std::uint64_t, 20> kPowers = [] {
+        std::array<std::uint64_t, 20> p{};
+        p[0] = 1;
+        for (std::size_t k = 1; k < p.size(); ++k)
+            p[k] = p[k - 1] * 10;
+        return p;
+    }();
+    const int below = ((64 - std::countl_zero(v | 1)) * 1233) >> 12;
+    return below + (v >= kPowers[static_cast<std::size_t>(below)] ? 1 : 0);
+}
+
+// The `n` digits of `v` (below 10^17) at `out`, which has room for 17
+// bytes past them: the digits are made in registers, the last sixteen
+// side by side, and stored at once.
+void putDigits(std::uint64_t v, int n, char* out)
+{
+    const auto last16 = v % 10000000000000000u;
+    unsigned __int128 digits = eightDigits(static_cast<std::uint32_t>(last16 / 100000000))
+                               | static_cast<unsigned __int128>(
+                                     eightDigits(static_cast<std::uint32_t>(last16 % 100000000)))
+                                     << 64;
+    if (n == 17) {
+        *out++ = static_cast<char>('0' + v / 10000000000000000u);
+    } else {
+        // The leading zeros are the lowest bytes.
+        digits >>= 8 * (16 - n);
+    }
+    std::memcpy(out, &digits, 16);
+}
+
+// A finite value that is not a whole number in its shortest exact form,
+// laid out as std::to_chars lays it out: fixed or scientific, whichever is
+// shorter (fixed on a tie), the exponent of at least two digits. Its digits
+// come from the Dragonbox search, which takes less than half the time of
+// the one std::to_chars makes: commands write millions of coordinates.
+std::size_t writeFraction(double v, char* out)
+{
+    const auto shortest = fmt::detail::dragonbox::to_decimal(v);
+    const int n = decimalDigits(shortest.significand);
+    // The value is digits x 10^exponent, the exponent below 0: a whole
+    // number's shortest form is never taken for one that is not.
+    const int exponent = shortest.exponent;
+    const int whole = n + exponent; // digits before the point
+    const int sci = whole - 1;
+    const int fixedLength = whole > 0 ? n + 1 : 2 - exponent;
+    const int sciLength = n + (n > 1 ? 1 : 0) + 2 + (std::abs(sci) >= 100 ? 3 : 2);
+    char* p = out;
+    if (std::signbit(v))
+        *p++ = '-';
+    if (fixedLength <= sciLength && whole > 0) {
+        // The digits one place on, the whole ones moved back before the point.
+        putDigits(shortest.significand, n, p + 1);
+        for (int k = 0; k < whole; ++k)
+            p[k] = p[k + 1];
+        p[whole] = '.';
+        p += n + 1;
+    } else if (fixedLength <= sciLength) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int k = whole; k < 0; ++k)
+            *p++ = '0';
+        putDigits(shortest.significand, n, p);
+        p += n;
+    } else {
+        putDigits(shortest.significand, n, p + 1);
+        p[0] = p[1];
+        p[1] = '.';
+        p += n > 1 ? n + 1 : 1;
+        *p++ = 'e';
+        *p++ = sci < 0 ? '-' : '+';
+        const int magnitude = std::abs(sci);
+        if (magnitude >= 100) {
+            *p++ = static_cast<char>('0' + magnitude / 100);
+        }
+        std::memcpy(p, kPairs + 2 * (magnitude % 100), 2);
+        p += 2;
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
+} // namespace
+
 std::size_t writeDouble(double v, char* out)
 {
     char* const last = out + kDoubleChars - 2;
     char* end = out;
     if (v == 0.0) {
         *end++ = '0';
+    } else if (std::isfinite(v) && std::trunc(v) != v) {
+        return writeFraction(v, out);
     } else if (std::fabs(v) < 1e15 && std::trunc(v) == v
                && static_cast<std::int64_t>(v) % 100000 != 0) {
         // A whole number below 10^15 with at most four zeros at its end is
