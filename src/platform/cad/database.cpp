@@ -330,9 +330,13 @@ bool Database::hasHandles() const
 
 HeaderVar* Database::headerVar(std::string_view name)
 {
-    for (auto& v : header)
-        if (v.name == name)
-            return &v;
+    if (lastHeaderVar < header.size() && header[lastHeaderVar].name == name)
+        return &header[lastHeaderVar];
+    for (std::size_t k = 0; k < header.size(); ++k)
+        if (header[k].name == name) {
+            lastHeaderVar = k;
+            return &header[k];
+        }
     return nullptr;
 }
 

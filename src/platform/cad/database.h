@@ -208,6 +208,7 @@ struct Database {
     // --- structure
     std::vector<Section> sections; // in file order
     std::vector<HeaderVar> header;
+    std::size_t lastHeaderVar = 0; // where headerVar last found one: asked for every entity made
     std::vector<RecId> classes;
     std::vector<Table> tables;
     std::vector<BlockDef> blocks;
