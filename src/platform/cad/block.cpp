@@ -209,8 +209,6 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     if (!blocks.exists(name))
         throw Error(kKeyNotFound, "Key not found: block " + name);
     const BlockAttributes& def = attributesOf(*m_doc, blocks.Item(name).index());
-    const std::string& defName = def.name;
-    const Point base = def.origin;
     const std::vector<AttributeTemplate>& attdefs = def.list;
     if (db.hasHandles())
         db.needHandles(attdefs.size() + 2);
@@ -219,7 +217,7 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     t.marker("AcDbBlockReference");
     if (!attdefs.empty())
         t.lit(66, "1");
-    t.str(2, defName).point(10, insertion);
+    t.str(2, def.name).point(10, insertion);
     if (xScale != 1 || yScale != 1 || zScale != 1)
         t.real(41, xScale).real(42, yScale).real(43, zScale);
     if (rotation != 0)
@@ -230,10 +228,10 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     const double c = std::cos(rotation);
     const double s = std::sin(rotation);
     auto place = [&](const Point& p) {
-        const double x = (p.x - base.x) * xScale;
-        const double y = (p.y - base.y) * yScale;
+        const double x = (p.x - def.origin.x) * xScale;
+        const double y = (p.y - def.origin.y) * yScale;
         return Point{insertion.x + x * c - y * s, insertion.y + x * s + y * c,
-                     insertion.z + (p.z - base.z) * zScale};
+                     insertion.z + (p.z - def.origin.z) * zScale};
     };
     const std::uint64_t insHandle = db.recs[ins].handle;
     const auto children = static_cast<std::uint32_t>(attdefs.size() + 1);

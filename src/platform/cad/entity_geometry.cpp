@@ -96,6 +96,13 @@ Piece textPiece(const Database& db, RecId id, const Codes& c, std::string text)
 
 bool invisible(const Codes& attribute) { return (attribute.flags(70) & 1) != 0; }
 
+// Whether the text under `code` must be decoded before it is measured.
+bool toDecode(std::span<const dxf::Tag> t, int code)
+{
+    const std::size_t text = findCode(t, code);
+    return text != kNoTag && !dxf::isPlainText(t[text].value());
+}
+
 // Box of the visible attributes of an insert (empty for any other record):
 // the corners of their texts, as their pieces have them. None when a text
 // must first be decoded and `decode` is false: the drawing's codec is not
@@ -115,8 +122,7 @@ std::optional<geom::Box> attributesBox(Database& db, RecId id, bool decode)
         const Codes c(t);
         if (invisible(c))
             continue;
-        const std::size_t text = findCode(t, 1);
-        if (!decode && text != kNoTag && !dxf::isPlainText(t[text].value()))
+        if (!decode && toDecode(t, 1))
             return std::nullopt;
         std::string decoded;
         const geom::TextShape ts = textShapeOf(db, child, c, rec::textView(db, t, 1, decoded));
@@ -260,11 +266,9 @@ std::optional<geom::Box> EntityGeometry::boxAlone(RecId id)
     if (r.kind == Kind::Insert)
         return attributesBox(m_db, id, false);
     const auto t = m_db.dataTags(id);
-    if (r.kind == Kind::Text || r.kind == Kind::Attrib || r.kind == Kind::Attdef) {
-        const std::size_t text = findCode(t, r.kind == Kind::Attdef ? 2 : 1);
-        if (text != kNoTag && !dxf::isPlainText(t[text].value()))
-            return std::nullopt;
-    }
+    if ((r.kind == Kind::Text || r.kind == Kind::Attrib || r.kind == Kind::Attdef)
+        && toDecode(t, r.kind == Kind::Attdef ? 2 : 1))
+        return std::nullopt;
     std::vector<Piece> pieces;
     add(id, t, Codes(t), 0, pieces);
     return extentsOf(pieces);
