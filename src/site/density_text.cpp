@@ -11,4 +11,9 @@ DensityText densityText(const std::string& text)
             text.size() > 3 ? model::leadingNumber(std::string_view(text).substr(3)) : 0.0};
 }
 
+bool givesDensity(const DensityText& d)
+{
+    return d.key == "D1" || d.key == "D2" || d.key == "P1" || d.key == "P2";
+}
+
 } // namespace site

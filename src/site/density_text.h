@@ -16,4 +16,8 @@ struct DensityText {
 // (D1150 gives 50; a text that goes on with no number gives 0).
 DensityText densityText(const std::string& text);
 
+// Whether the key is one of D1, D2, P1, P2: the text gives a density or a
+// population; other texts on the layer count for nothing.
+bool givesDensity(const DensityText& d);
+
 } // namespace site

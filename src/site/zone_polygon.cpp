@@ -142,37 +142,52 @@ cad::Point labelPoint(const cad::Point& ref, const cad::Point& next, const cad::
     return g;
 }
 
-cad::Point insidePoint(const std::vector<cad::Point>& loop)
+cad::Point insidePoint(const std::vector<cad::Point>& outer,
+                       const std::vector<std::vector<cad::Point>>& holes)
 {
-    if (loop.empty())
+    if (outer.empty())
         return {};
+    std::vector<const std::vector<cad::Point>*> loops{&outer};
+    for (const auto& hole : holes)
+        loops.push_back(&hole);
     std::vector<double> ys;
-    for (const cad::Point& p : loop)
-        ys.push_back(p.y);
+    for (const auto* loop : loops)
+        for (const cad::Point& p : *loop)
+            ys.push_back(p.y);
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    if (ys.size() < 2)
-        return flat(loop.front());
-    std::size_t gap = 0;
-    for (std::size_t i = 1; i + 1 < ys.size(); ++i)
-        if (ys[i + 1] - ys[i] > ys[gap + 1] - ys[gap])
-            gap = i;
-    const double y = (ys[gap] + ys[gap + 1]) / 2;
+    std::vector<std::pair<double, double>> bands; // low, high
+    for (std::size_t i = 0; i + 1 < ys.size(); ++i)
+        bands.emplace_back(ys[i], ys[i + 1]);
+    // The room at a point is at most its band's height: the bands are tried
+    // from the highest down until none can give more room.
+    std::stable_sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) {
+        return a.second - a.first > b.second - b.first;
+    });
+    cad::Point best = flat(outer.front());
+    double room = 0.0;
     std::vector<double> xs;
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-        const cad::Point& a = loop[i];
-        const cad::Point& b = loop[(i + 1) % loop.size()];
-        if ((a.y < y) != (b.y < y))
-            xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+    for (const auto& [low, high] : bands) {
+        const double height = high - low;
+        if (height <= room)
+            break;
+        const double y = (low + high) / 2;
+        xs.clear();
+        for (const auto* loop : loops)
+            for (std::size_t i = 0; i < loop->size(); ++i) {
+                const cad::Point& a = (*loop)[i];
+                const cad::Point& b = (*loop)[(i + 1) % loop->size()];
+                if ((a.y < y) != (b.y < y))
+                    xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+            if (std::min(xs[i + 1] - xs[i], height) > room) {
+                room = std::min(xs[i + 1] - xs[i], height);
+                best = {(xs[i] + xs[i + 1]) / 2, y, 0.0};
+            }
     }
-    std::sort(xs.begin(), xs.end());
-    if (xs.size() < 2)
-        return flat(loop.front());
-    std::size_t widest = 0;
-    for (std::size_t i = 2; i + 1 < xs.size(); i += 2)
-        if (xs[i + 1] - xs[i] > xs[widest + 1] - xs[widest])
-            widest = i;
-    return {(xs[widest] + xs[widest + 1]) / 2, y, 0.0};
+    return best;
 }
 
 bool inside(const std::vector<cad::Point>& loop, const cad::Point& p)
@@ -187,6 +202,14 @@ bool inside(const std::vector<cad::Point>& loop, const cad::Point& p)
             in = !in;
     }
     return in;
+}
+
+bool insideLeft(const std::vector<cad::Point>& outer,
+                const std::vector<std::vector<cad::Point>>& holes, const cad::Point& p)
+{
+    return inside(outer, p) && std::none_of(holes.begin(), holes.end(), [&](const auto& hole) {
+               return inside(hole, p);
+           });
 }
 
 double loopArea(const std::vector<cad::Point>& loop)

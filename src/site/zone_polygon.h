@@ -1,8 +1,8 @@
 // Plan geometry of zones and polygons, pure: the boundary pieces of a region
 // split into their loops and chained into a closed polygon with its extent
 // and reference vertex, the outline of a drawn polyline with its leftmost
-// vertex, the label point near a reference vertex, a point inside a polygon,
-// the point-in-polygon test and the area a loop encloses.
+// vertex, the label point near a reference vertex, a point inside a polygon
+// less its holes, the point-in-polygon test and the area a loop encloses.
 #pragma once
 
 #include "platform/cad/point.h"
@@ -58,13 +58,20 @@ PolylineOutline outlineOf(const std::vector<cad::Point>& vertices);
 // quarter of G - ref); z 0.
 cad::Point labelPoint(const cad::Point& ref, const cad::Point& next, const cad::Point& prev);
 
-// A point strictly inside the closed polygon `loop` (the last vertex may
-// repeat the first): the middle of the widest span of a horizontal line
-// through no vertex. The first vertex when the polygon has no area.
-cad::Point insidePoint(const std::vector<cad::Point>& loop);
+// A point strictly inside the closed polygon `outer` and outside its
+// `holes` (closed polygons inside it; the last vertex of each may repeat the
+// first), well away from their sides: of the horizontal bands between the
+// heights of the vertices, the middle of the span inside along the band's
+// middle line whose width and band height are least short (the widest
+// room). The first vertex of `outer` when nothing is left of it.
+cad::Point insidePoint(const std::vector<cad::Point>& outer,
+                       const std::vector<std::vector<cad::Point>>& holes = {});
 
 // Whether p lies inside the closed polygon (even-odd rule; x and y).
 bool inside(const std::vector<cad::Point>& loop, const cad::Point& p);
+// Whether p lies inside `outer` and in none of `holes`.
+bool insideLeft(const std::vector<cad::Point>& outer,
+                const std::vector<std::vector<cad::Point>>& holes, const cad::Point& p);
 
 // The area the closed polygon encloses (the last vertex may repeat the
 // first), square drawing units, whichever way it runs.

@@ -87,13 +87,6 @@ bool larger(const Size& a, const Size& b)
     return a.area > b.area + tolerance;
 }
 
-bool holds(const RegionShape& r, const cad::Point& p)
-{
-    return inside(r.polygon.vertices, p)
-           && std::none_of(r.holes.begin(), r.holes.end(),
-                           [&](const auto& hole) { return inside(hole, p); });
-}
-
 } // namespace
 
 std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
@@ -117,10 +110,11 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
     }
     std::vector<bool> holdsInner(n, false);
     for (std::size_t q = 0; q < n; ++q) {
-        const cad::Point p = insidePoint(regions[q].polygon.vertices);
+        const cad::Point p = insidePoint(regions[q].polygon.vertices, regions[q].holes);
         std::optional<std::size_t> around;
         for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y}))
-            if (larger(sizes[r], sizes[q]) && holds(regions[r], p)
+            if (larger(sizes[r], sizes[q])
+                && insideLeft(regions[r].polygon.vertices, regions[r].holes, p)
                 && (!around || larger(sizes[*around], sizes[r])))
                 around = r;
         if (!around)
@@ -130,7 +124,7 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
         out[*around].islands.push_back(regions[q].polygon.vertices);
     }
     for (std::size_t i = 0; i < n; ++i)
-        out[i].outline = holdsInner[i] && out[i].area < 0.5;
+        out[i].filled = holdsInner[i] && out[i].area < 0.5;
     return out;
 }
 
@@ -153,17 +147,22 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
             return ZoneEnd::Cancelled;
         z.out.status(regionOf(static_cast<std::size_t>(k) + 1, regions.size()));
         const auto i = static_cast<std::size_t>(k);
-        if (nesting[i].outline)
+        if (nesting[i].filled)
             continue;
         Zone zone;
         zone.pass = pass;
         zone.number = static_cast<std::int32_t>(k);
         zone.polygon = shapes[i].polygon;
         zone.islands = nesting[i].islands;
-        zone.label = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
-        zone.area = model::roundHalfEven(nesting[i].area);
         z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
         z.acad.ZoomScaled(0.9, 1);
+        if (!zone.islands.empty() && !holdsDensityText(z, zone))
+            continue;
+        zone.label = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
+        // The zone block goes where it counts for this zone alone.
+        if (!insideLeft(zone.polygon.vertices, zone.islands, zone.label))
+            zone.label = insidePoint(zone.polygon.vertices, zone.islands);
+        zone.area = model::roundHalfEven(nesting[i].area);
         if (pass != 1)
             zone.blocks = outsideIslands(blocksInside(z, flatXyz(zone.polygon.vertices)), zone);
         if (zoneSteps(z, zone, run) != ZoneEnd::Done)

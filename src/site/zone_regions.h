@@ -1,9 +1,11 @@
 // The region phase of a "Region" pass: the pass's boundary lines become
 // regions; each region's boundary, exploded, is chained into the zone
-// polygon; the regions are nested, and every region that is no outline of
-// the regions inside it is a zone and goes through the zone steps
-// (zone_values.h). A zone holding islands (regions inside it, or loops its
-// own boundary cuts out) is the part of it outside them.
+// polygon; the regions are nested. A region holding no others is a zone
+// and goes through the zone steps (zone_values.h). A region holding others
+// (regions inside it, or loops its own boundary cuts out: its islands) is
+// a zone of what is left of it only when a density text of its own stands
+// there; otherwise it is the outline of the plan or of a group of zones,
+// whatever margins, strips or slivers its islands leave.
 #pragma once
 
 #include "platform/cad/entity.h"
@@ -20,8 +22,9 @@ namespace site {
 // region's position from 0, with the status "k from N" while it is done,
 // its exploded pieces left on "TEMP" for the pass's clean-up, its area that
 // of the region less its islands, rounded to whole m2, its label point near
-// the vertex of least x, and its zone blocks (passes 2 and 3). Esc stops it
-// (Cancelled).
+// the vertex of least x (or, where that point is not the zone's, the
+// middle of the widest room the zone leaves), and its zone blocks (passes 2
+// and 3). Esc stops it (Cancelled).
 [[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass,
                                   const std::vector<cad::Entity>& boundaries, RegionRun& run);
 
@@ -39,7 +42,7 @@ struct RegionShape {
 struct Nesting {
     // The regions directly inside it fill it (to less than half a square
     // metre): it is the outline of a group of zones, no zone itself.
-    bool outline = false;
+    bool filled = false;
     // The loops cut out of the zone: its own holes and the outermost loops of
     // the regions directly inside it.
     std::vector<std::vector<cad::Point>> islands;

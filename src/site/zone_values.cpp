@@ -38,17 +38,16 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
 {
     double zd1 = 0.0;
     double zd2 = 0.0;
-    const std::vector<cad::Entity> texts =
-        outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), "Density"), zone);
+    const std::vector<cad::Entity> texts = densityTexts(z, zone);
     const auto n = static_cast<long long>(texts.size());
     for (long long c = 1; c <= n; ++c) {
         const cad::Entity& text = texts[static_cast<std::size_t>(c - 1)];
         if (z.progress.step(c, n))
             return ZoneEnd::Cancelled;
         const DensityText d = densityText(text.TextString());
-        const bool persons = d.key == "P1" || d.key == "P2";
-        if (d.key != "D1" && d.key != "D2" && !persons)
+        if (!givesDensity(d))
             continue;
+        const bool persons = d.key[0] == 'P';
         if (persons && zone.area == 0) {
             z.out.marker(text.InsertionPoint(), kMarkNoArea.number, kMarkNoArea.text, 0,
                          zoneWhere(zone));
@@ -149,6 +148,19 @@ std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const
                            [&](const auto& island) { return inside(island, at); });
     });
     return entities;
+}
+
+std::vector<cad::Entity> densityTexts(ZoneDrawing& z, const Zone& zone)
+{
+    return outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), "Density"), zone);
+}
+
+bool holdsDensityText(ZoneDrawing& z, const Zone& zone)
+{
+    const std::vector<cad::Entity> texts = densityTexts(z, zone);
+    return std::any_of(texts.begin(), texts.end(), [](const cad::Entity& text) {
+        return givesDensity(densityText(text.TextString()));
+    });
 }
 
 ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run)

@@ -47,6 +47,12 @@ struct Zone {
 // the zone's islands, in their order.
 std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const Zone& zone);
 
+// The TEXTs on layer "Density" lying wholly inside the zone's polygon and
+// outside its islands, in selection order (selection set "reg_sset4").
+std::vector<cad::Entity> densityTexts(ZoneDrawing& z, const Zone& zone);
+// Whether one of them gives a density or a population (D1, D2, P1, P2).
+bool holdsDensityText(ZoneDrawing& z, const Zone& zone);
+
 // The steps of one zone in order: the outline (passes 2 and 3), the density
 // values (pass 2) or the area values with the share-out (pass 3), and the
 // close step (the leader line; pass 1 the zone block; pass 3 marker 11 when

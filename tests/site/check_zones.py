@@ -8,22 +8,24 @@ The zones are made here from the boundary lines of the saved drawing with
 shapely's polygonize: sub-zones from the lines on AREA, DENSITY and
 AREA-DENSITY, density zones from DENSITY and AREA-DENSITY, area zones from
 AREA and AREA-DENSITY; a zone drawn inside another is an island of it,
-cut out of it. Each sub-zone holds its area rounded to whole m2 and
-the densities of its density zone (from the texts D1, D2, P1, P2 inside it,
-rounded to two decimals); each area zone the sums of its sub-zones and their
-area-weighted densities. A sewer line belongs to the area zone holding its
-middle, and takes the zone's areas in proportion to its length (3D) among
-the zone's lines. Checked:
+cut out of it, and a face with islands is a zone only when a density text
+(D1, D2, P1, P2) stands in it; otherwise it is the outline of the plan (a
+frame round zones it does not fill) and no zone. Each sub-zone holds its
+area rounded to whole m2 and the densities of its density zone (from the
+texts D1, D2, P1, P2 inside it, rounded to two decimals); each area zone
+the sums of its sub-zones and their area-weighted densities. A sewer line
+belongs to the area zone holding its middle, and takes the zone's areas in
+proportion to its length (3D) among the zone's lines. Checked:
 
 - "SEWER" items 4 to 7 of every line in a zone against that computation;
 - "MAA" item 10: one value per zone, a different one in each zone;
 - lines in no zone keep items 4 to 7 and item 10 of the original drawing;
 - the zone totals: the lines' areas add up to the zone's area, their
   populations to the zone's population;
-- one zone block "Areablock" in each sub-zone, whose "AREA1" is its area,
-  "DEN1S" and "DEN2S" the densities of its density zone, and, in an area
-  zone with lines, "ZONE" the zone's number and "DEN1", "DEN2" its weighted
-  densities;
+- one zone block "Areablock" in each sub-zone and none elsewhere, whose
+  "AREA1" is its area, "DEN1S" and "DEN2S" the densities of its density
+  zone, and, in an area zone with lines, "ZONE" the zone's number and
+  "DEN1", "DEN2" its weighted densities;
 - one outline polyline per density zone (DEN-PLINE) and per area zone
   (AREA-PLINE) running round the zone's outer boundary, of width 1.2 and 0.3;
 - one leader line (DEN-TXT) per zone of each kind, from a corner of the
@@ -56,10 +58,17 @@ def round2(x):
     return round(x * 100) / 100
 
 
+def density_texts(msp):
+    return [t for t in msp.query('TEXT') if t.dxf.layer.upper() == 'DENSITY'
+            and t.dxf.text[:2].upper() in ('D1', 'D2', 'P1', 'P2')]
+
+
 def zones(msp, layers):
     lines = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)])
              for e in msp.query('LINE') if e.dxf.layer.upper() in layers]
-    return list(polygonize(lines))
+    texts = [Point(t.dxf.insert.x, t.dxf.insert.y) for t in density_texts(msp)]
+    return [f for f in polygonize(lines)
+            if not f.interiors or any(f.contains(t) for t in texts)]
 
 
 def holding(faces, point):
@@ -139,12 +148,10 @@ def main(original_path, saved_path, layer):
 
     density = [[0.0, 0.0] for _ in dens]
     persons = [True, True]
-    for t in msp.query('TEXT'):
-        if t.dxf.layer.upper() != 'DENSITY':
-            continue
+    for t in density_texts(msp):
         i = holding(dens, Point(t.dxf.insert.x, t.dxf.insert.y))
         key, value = t.dxf.text[:2].upper(), leading_number(t.dxf.text[3:])
-        if i is None or key not in ('D1', 'D2', 'P1', 'P2'):
+        if i is None:
             continue
         group = int(key[1]) - 1
         persons[group] = key[0] == 'P'
@@ -157,6 +164,8 @@ def main(original_path, saved_path, layer):
         sub_values.append((round(f.area), round2(den[0]), round2(den[1])))
 
     blocks = [b for b in msp.query('INSERT') if b.dxf.name.upper() == 'AREABLOCK']
+    if len(blocks) != len(subs):
+        fault(f'{len(blocks)} zone blocks for {len(subs)} sub-zones')
     sub_blocks = {}
     for i, f in enumerate(subs):
         inside = [b for b in blocks if f.contains(Point(b.dxf.insert.x, b.dxf.insert.y))]

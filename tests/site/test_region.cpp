@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using zonetest::near;
@@ -260,6 +262,73 @@ TEST(Region, aZoneHoldingIslandsKeepsItsSharesWithoutThemAndEachIslandIsAZone)
                                         {testsupport::fixture("zones_islands.dxf").string(),
                                          saved.string(), zonetest::kSewerLayer}),
               "ok\n");
+}
+
+// A catchment frame drawn round zones it does not fill (a margin round
+// them, a strip between them, or slivers where they were drawn 0.3 short
+// of it) was taken for a zone of what they leave: its area went to the
+// lines of the first zone, whose zone block stood there with the frame's
+// and took its number, the line in the strip got nothing, and the slivers
+// were a zone without lines (marker 11). The frame is the outline of the
+// plan unless a density text stands in what is left; then it is a zone of
+// what is left, with its own block, number and lines.
+TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhatIsLeft)
+{
+    struct Share {
+        std::vector<int> lines;
+        double hectares; // the zone's area, shared out to its lines
+    };
+    struct Case {
+        const char* fixture;
+        std::vector<Share> zones;
+        std::vector<int> untouched; // in no zone
+    };
+    const Case cases[] = {
+        {"zones_frame.dxf", {{{1, 2}, 2.16}, {{3, 4}, 2.52}}, {5, 6, 7}},
+        {"zones_frame_text.dxf", {{{1, 2}, 2.16}, {{3, 4}, 2.52}, {{5, 6}, 1.32}}, {7}},
+        {"zones_slivers.dxf", {{{1, 2}, 2.979}, {{3, 4}, 2.979}}, {}},
+    };
+    for (const Case& c : cases) {
+        Zones z(c.fixture);
+        z.region();
+        EXPECT_TRUE(z.d.dialogs.messages.empty()) << c.fixture;
+        EXPECT_TRUE(z.logged("Region...")) << c.fixture;
+        EXPECT_TRUE(z.markers().empty()) << c.fixture;
+        std::set<double> numbers;
+        for (const Share& zone : c.zones) {
+            double hectares = 0;
+            for (int own : zone.lines) {
+                hectares += z.item(own, "SEWER", 4);
+                EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), z.item(zone.lines[0], "MAA", 10))
+                    << c.fixture << " line " << own;
+            }
+            EXPECT_NEAR(hectares, zone.hectares, 1e-12) << c.fixture << " line " << zone.lines[0];
+            numbers.insert(z.item(zone.lines[0], "MAA", 10));
+        }
+        EXPECT_EQ(numbers.size(), c.zones.size()) << c.fixture << ": a number of its own each";
+        for (int own : c.untouched) {
+            EXPECT_DOUBLE_EQ(z.item(own, "SEWER", 4), 9.9) << c.fixture << " line " << own;
+            EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), 0) << c.fixture << " line " << own;
+        }
+        std::set<std::string> blockZones;
+        for (const cad::Entity& b : z.on("AREA-BLOCK", "INSERT"))
+            blockZones.insert(Zones::attribute(b, "ZONE"));
+        EXPECT_EQ(blockZones.size(), c.zones.size()) << c.fixture;
+        const auto saved = z.d.save();
+        EXPECT_EQ(testsupport::pythonScript("tests/site/check_zones.py",
+                                            {testsupport::fixture(c.fixture).string(),
+                                             saved.string(), zonetest::kSewerLayer}),
+                  "ok\n")
+            << c.fixture;
+    }
+
+    // The strip's texts give the zone of what is left its densities: D1=60
+    // as a density, P2=40 as the population of its 13200 m2 (30.3 persons
+    // per hectare, as its zone block holds it).
+    Zones z("zones_frame_text.dxf");
+    z.region();
+    EXPECT_DOUBLE_EQ(z.item(5, "SEWER", 6), 60);
+    EXPECT_NEAR(z.item(5, "SEWER", 7) + z.item(6, "SEWER", 7), 1.32 * 30.3, 1e-9);
 }
 
 TEST(Region, separateGroupsOfZonesAreEachCountedOnce)

@@ -58,14 +58,42 @@ TEST(ZonePolygon, aPolylineOutlineTakesTheLastVertexOfLeastXWithItsNeighboursRou
     EXPECT_EQ(b.next, 1U);
 }
 
-TEST(ZonePolygon, insidePointLiesInsideAConcavePolygon)
+std::vector<cad::Point> box(double x0, double y0, double x1, double y1)
 {
+    return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, {x0, y0, 0}};
+}
+
+TEST(ZonePolygon, insidePointLiesInTheWidestRoomLeftOutsideTheHoles)
+{
+    struct Case {
+        const char* name;
+        std::vector<cad::Point> outer;
+        std::vector<std::vector<cad::Point>> holes;
+        double x, y; // where the point lies
+    };
     // A U: its middle is outside.
     const std::vector<cad::Point> u{{0, 0, 0},  {30, 0, 0}, {30, 30, 0}, {20, 30, 0},
                                     {20, 5, 0}, {10, 5, 0}, {10, 30, 0}, {0, 30, 0}};
-    const cad::Point p = site::insidePoint(u);
-    EXPECT_TRUE(site::inside(u, p));
+    const Case cases[] = {
+        {"a U", u, {}, 5, 17.5},
+        // A frame round two zones: a margin of 10 and a strip of 20 between.
+        {"a frame", box(0, 0, 300, 200), {box(10, 10, 130, 190), box(150, 10, 290, 190)}, 140, 100},
+        // Zones drawn 0.3 short of the frame and of each other: the widest
+        // sliver.
+        {"slivers",
+         box(0, 0, 300, 200),
+         {box(0.3, 0.3, 149.7, 199.7), box(150.3, 0.3, 299.7, 199.7)},
+         150,
+         100},
+    };
+    for (const Case& c : cases) {
+        const cad::Point p = site::insidePoint(c.outer, c.holes);
+        EXPECT_TRUE(site::insideLeft(c.outer, c.holes, p)) << c.name;
+        EXPECT_NEAR(p.x, c.x, 1e-9) << c.name;
+        EXPECT_NEAR(p.y, c.y, 1e-9) << c.name;
+    }
     EXPECT_FALSE(site::inside(u, {15, 20, 0}));
+    EXPECT_FALSE(site::insideLeft(box(0, 0, 10, 10), {box(2, 2, 4, 4)}, {3, 3, 0}));
 }
 
 TEST(ZonePolygon, piecesFallIntoTheLoopsTheyForm)

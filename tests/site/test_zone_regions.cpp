@@ -27,7 +27,7 @@ site::RegionShape rect(double x, double y, double w, double h,
 TEST(ZoneRegions, outlinesAreFilledByTheirZonesAndZonesLoseTheirIslands)
 {
     struct Want {
-        bool outline;
+        bool filled;
         double area;
         std::size_t islands;
     };
@@ -52,7 +52,7 @@ TEST(ZoneRegions, outlinesAreFilledByTheirZonesAndZonesLoseTheirIslands)
     const auto got = site::nestRegions(regions);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(got[i].outline, want[i].outline) << "region " << i;
+        EXPECT_EQ(got[i].filled, want[i].filled) << "region " << i;
         EXPECT_DOUBLE_EQ(got[i].area, want[i].area) << "region " << i;
         EXPECT_EQ(got[i].islands.size(), want[i].islands) << "region " << i;
     }
