@@ -272,6 +272,11 @@ TEST(GetExcel, badInputChangesNothing)
              spoilt(p.book, "spoil", {"sewer", "workbook"});
          },
          false, "the part of the sheet \"sewer\" (xl/workbook.xml) is not a sheet's own"},
+        {"a sewer part in Shift_JIS",
+         [](Written& p) {
+             spoilt(p.book, "recode", {"shift_jis", "sewer"});
+         },
+         false, "is written in the encoding \"Shift_JIS\", which the program does not read"},
         {"a sewer part stating 4 GB",
          [](Written& p) {
              spoilt(p.book, "spoil", {"sewer", "lying-size"});
@@ -315,6 +320,34 @@ TEST(GetExcel, badInputChangesNothing)
             EXPECT_EQ(p.panel.enabled(button), buttons[k++]) << c.name << " " << button;
         for (const int percent : p.panel.progressHistory)
             EXPECT_TRUE(percent >= 0 && percent <= 100) << c.name;
+    }
+}
+
+// A workbook whose parts a spreadsheet writer left in UTF-16 (with its
+// byte-order mark, or as its declaration says), or whose zip entries are
+// named with "\" between folders, gives every line back; they were refused
+// as "an attribute value without quotes" and as holding no workbook part.
+TEST(GetExcel, aWorkbookInUtf16OrWithBackslashNamesGivesEveryLineBack)
+{
+    const std::vector<std::string> cases[] = {
+        {"recode", "utf-16"}, {"recode", "utf-16-be"}, {"backslash"}};
+    for (const std::vector<std::string>& how : cases) {
+        Written p;
+        spoilt(p.book, how[0], {how.begin() + 1, how.end()});
+        p.getExcel(p.book);
+        EXPECT_TRUE(p.dialogs.messages.empty()) << how.back() << ": " << p.dialogs.messages[0];
+        EXPECT_TRUE(p.logged("Get Excel...")) << how.back();
+        ASSERT_EQ(p.st.tables.nL, 64) << how.back();
+        for (std::int32_t i = 1; i <= 64; ++i)
+            expectSameLine(model::row(p.st.tables.Lines, i), model::row(p.before.Lines, i), i);
+        ASSERT_EQ(p.st.tables.nDia, p.before.nDia) << how.back();
+        for (std::int32_t j = 1; j <= p.st.tables.nDia; ++j)
+            EXPECT_TRUE(
+                sameBits(model::row(p.st.tables.DiaTab, j).Dia, model::row(p.before.DiaTab, j).Dia))
+                << how.back() << " " << j;
+        EXPECT_EQ(p.st.settings.ProjTitle, p.settingsBefore.ProjTitle) << how.back();
+        EXPECT_EQ(p.st.settings.MinCover, p.settingsBefore.MinCover) << how.back();
+        EXPECT_EQ(p.st.run.ExcelNet, -1) << how.back();
     }
 }
 

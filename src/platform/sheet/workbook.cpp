@@ -7,6 +7,7 @@
 #include "platform/sheet/sheet_cells.h"
 #include "platform/sheet/workbook_impl.h"
 #include "platform/sheet/workbook_part.h"
+#include "platform/sheet/xml_encoding.h"
 #include "platform/sheet/xml_scan.h"
 
 #include <QString>
@@ -41,6 +42,22 @@ std::string nameFault(const std::string& name)
 
 } // namespace
 
+std::string xmlText(const Package& package, const ZipEntry& entry)
+{
+    xml::PartText part = xml::utf8Part(package.contents(entry));
+    if (!part.fault.empty())
+        throw fileError(Error::Kind::Damaged, package.file(),
+                        "the part " + entry.name + " " + part.fault);
+    return std::move(part.text);
+}
+
+std::string xmlText(const Package& package, std::string_view name)
+{
+    const ZipEntry* entry = package.find(name);
+    // contents() refuses the missing part by its name.
+    return entry ? xmlText(package, *entry) : package.contents(name);
+}
+
 void Workbook::Impl::load()
 {
     try {
@@ -49,15 +66,15 @@ void Workbook::Impl::load()
                             "the file is not a workbook (a zip archive without content types)");
         const ZipEntry* rootRels = package.find(relsPartOf(""));
         if (rootRels)
-            for (const Relationship& r : readRelationships(package.contents(*rootRels)))
+            for (const Relationship& r : readRelationships(xmlText(package, *rootRels)))
                 if (isKind(r, "officeDocument") && !r.external)
                     workbookPart = resolveTarget("", r.target);
         if (workbookPart.empty() || !package.find(workbookPart))
             throw fileError(Error::Kind::NotWorkbook, file,
                             "the file is not a workbook (it holds no workbook part)");
-        const WorkbookPart wb = readWorkbookPart(package.contents(workbookPart));
+        const WorkbookPart wb = readWorkbookPart(xmlText(package, workbookPart));
         if (const ZipEntry* rels = package.find(relsPartOf(workbookPart)))
-            workbookRels = readRelationships(package.contents(*rels));
+            workbookRels = readRelationships(xmlText(package, *rels));
         for (const Relationship& r : workbookRels)
             if (isKind(r, "sharedStrings") && !r.external)
                 sharedPart = resolveTarget(workbookPart, r.target);
@@ -84,7 +101,7 @@ void Workbook::Impl::load()
             if (slot.worksheet)
                 slot.sheet->setLoader([this, part = slot.part, name = e.name](Sheet& s) {
                     try {
-                        readSheetCells(package.contents(part), sharedStrings(), s);
+                        readSheetCells(xmlText(package, part), sharedStrings(), s);
                     } catch (const Error& no) {
                         if (no.kind() != Error::Kind::NotWorksheet)
                             throw;
@@ -111,7 +128,7 @@ const std::vector<std::string>& Workbook::Impl::sharedStrings()
 {
     if (!shared) {
         const ZipEntry* e = sharedPart.empty() ? nullptr : package.find(sharedPart);
-        shared = e ? readSharedStrings(package.contents(*e)) : std::vector<std::string>{};
+        shared = e ? readSharedStrings(xmlText(package, *e)) : std::vector<std::string>{};
     }
     return *shared;
 }

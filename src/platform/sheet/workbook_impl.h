@@ -16,6 +16,14 @@
 
 namespace sheet {
 
+// The text of the XML part `entry` of `package` as UTF-8, whatever encoding
+// it was written in (xml_encoding.h). Throws sheet::Error (Damaged) naming
+// the file and the part when its bytes are no text the program reads, or
+// when they cannot be unpacked.
+[[nodiscard]] std::string xmlText(const Package& package, const ZipEntry& entry);
+// The same for the part named `name`; a missing part is refused too.
+[[nodiscard]] std::string xmlText(const Package& package, std::string_view name);
+
 struct SheetSlot {
     std::unique_ptr<Sheet> sheet;
     std::string relId;

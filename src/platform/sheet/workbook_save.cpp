@@ -44,7 +44,7 @@ bool targeted(const Package& package, const std::string& part)
         const std::size_t rels = e.name.rfind("_rels/");
         const std::string source =
             e.name.substr(0, rels) + e.name.substr(rels + 6, e.name.size() - rels - 6 - 5);
-        for (const Relationship& r : readRelationships(package.contents(e)))
+        for (const Relationship& r : readRelationships(xmlText(package, e)))
             if (!r.external && resolveTarget(source, r.target) == part)
                 return true;
     }
@@ -101,7 +101,7 @@ void Workbook::Impl::save()
             const std::string part = s.part.empty() ? addedParts[i] : s.part;
             if (!s.part.empty() && !s.sheet->changed()) {
                 if (s.worksheet && !isActive)
-                    if (auto unselected = unselectSheetPart(package.contents(part)))
+                    if (auto unselected = unselectSheetPart(xmlText(package, part)))
                         out.put(part, std::move(*unselected));
                 continue;
             }
@@ -113,23 +113,23 @@ void Workbook::Impl::save()
             // holds no more than one sheet's XML at a time, and the new one
             // only a piece at a time as it is compressed.
             const SheetFrame frame = frameSheetPart(
-                *s.sheet, s.part.empty() ? std::string() : package.contents(part), isActive);
+                *s.sheet, s.part.empty() ? std::string() : xmlText(package, part), isActive);
             out.put(part, [&](const auto& write) { writeSheetPart(*s.sheet, frame, write); });
             const std::string relsName = relsPartOf(part);
             const ZipEntry* rels = package.find(relsName);
             if (!rels)
                 continue;
             std::set<std::string> dropped;
-            for (const Relationship& r : readRelationships(package.contents(*rels)))
+            for (const Relationship& r : readRelationships(xmlText(package, *rels)))
                 if (!frame.relIds.contains(r.id)) {
                     dropped.insert(r.id);
                     if (!r.external)
                         c.orphanCandidates.insert(resolveTarget(part, r.target));
                 }
-            if (dropped.size() == readRelationships(package.contents(*rels)).size())
+            if (dropped.size() == readRelationships(xmlText(package, *rels)).size())
                 out.remove(relsName);
             else if (!dropped.empty())
-                out.put(relsName, editRelationships(package.contents(*rels), {}, dropped));
+                out.put(relsName, editRelationships(xmlText(package, *rels), {}, dropped));
         }
 
         for (const std::string& part : c.removedParts)
@@ -145,15 +145,15 @@ void Workbook::Impl::save()
 
         if (anyWritten || activeTab != savedActiveTab)
             out.put(workbookPart,
-                    editWorkbookPart(package.contents(workbookPart), c.newSheets, activeTab));
+                    editWorkbookPart(xmlText(package, workbookPart), c.newSheets, activeTab));
         if (!c.newRels.empty() || !c.removedRels.empty()) {
             const ZipEntry* rels = package.find(relsPartOf(workbookPart));
             out.put(relsPartOf(workbookPart),
-                    editRelationships(rels ? package.contents(*rels) : std::string(), c.newRels,
+                    editRelationships(rels ? xmlText(package, *rels) : std::string(), c.newRels,
                                       c.removedRels));
         }
         if (!c.newOverrides.empty() || !c.removedParts.empty())
-            out.put(kContentTypesPart, editContentTypes(package.contents(kContentTypesPart),
+            out.put(kContentTypesPart, editContentTypes(xmlText(package, kContentTypesPart),
                                                         c.newOverrides, c.removedParts));
     } catch (const xml::Malformed& m) {
         throw fileError(Error::Kind::Damaged, file,
@@ -172,7 +172,7 @@ void Workbook::Impl::save()
             ++k;
         }
     if (const ZipEntry* rels = package.find(relsPartOf(workbookPart)))
-        workbookRels = readRelationships(package.contents(*rels));
+        workbookRels = readRelationships(xmlText(package, *rels));
     savedActiveTab = activeTab;
 }
 

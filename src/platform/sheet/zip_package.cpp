@@ -103,7 +103,11 @@ void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesys
                             "the part " + info.name.toStdString()
                                 + " lies over other parts or beyond the end of the file");
         ZipEntry e;
+        // Some writers leave Windows paths ("xl\workbook.xml"); a zip
+        // entry's folders are parted by "/", which the names are read and
+        // written with.
         e.name = info.name.toStdString();
+        std::replace(e.name.begin(), e.name.end(), '\\', '/');
         e.method = info.method;
         e.crc = info.crc;
         e.size = info.uncompressedSize;

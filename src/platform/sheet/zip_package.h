@@ -26,7 +26,7 @@ struct RawBytes {
 };
 
 struct ZipEntry {
-    std::string name;
+    std::string name;          // folders parted by "/", also where the file had "\"
     RawBytes raw;              // the compressed bytes, as read or as made
     std::uint16_t method = 0;  // 0 stored, 8 deflated
     std::uint32_t crc = 0;     // of the uncompressed bytes

@@ -35,6 +35,18 @@ can lie:
                                         workbook holds a number written as
                                         TEXT ("NaN", "INF" as some programs
                                         write them)
+  make_workbooks.py recode FILE HOW [SHEET]
+                                        the XML parts of a workbook (only the
+                                        part of SHEET when named) written in
+                                        another encoding, their declarations
+                                        naming it: HOW "utf-16" (with its
+                                        byte-order mark, little-endian),
+                                        "utf-16-be" (no mark: as declared),
+                                        "utf-16-cut" (with its mark, the last
+                                        byte cut off), "shift_jis"
+  make_workbooks.py backslash FILE      the entries of a workbook named with
+                                        "\" between folders, as some
+                                        writers on Windows leave them
 """
 import re
 import struct
@@ -337,8 +349,32 @@ def raw_number(path, sheet, cell, text):
     write_entries(path, [Entry(name, data) for name, data in parts.items()])
 
 
+ENCODINGS = {"utf-16": ("utf-16", "UTF-16"), "utf-16-be": ("utf-16-be", "UTF-16"),
+             "utf-16-cut": ("utf-16", "UTF-16"), "shift_jis": ("shift_jis", "Shift_JIS")}
+
+
+def recode(path, how, sheet=None):
+    parts = read_parts(path)
+    names = ([sheet_part(parts, sheet)[0]] if sheet else
+             [n for n in parts if n.endswith(".xml") or n.endswith(".rels")])
+    codec, declared = ENCODINGS[how]
+    for name in names:
+        xml = parts[name].decode()
+        decl = f'<?xml version="1.0" encoding="{declared}" standalone="yes"?>'
+        xml = re.sub(r"^<\?xml[^>]*\?>", decl, xml) if xml.startswith("<?xml") else decl + xml
+        data = xml.encode(codec)
+        parts[name] = data[:-1] if how == "utf-16-cut" else data
+    write_entries(path, [Entry(name, data) for name, data in parts.items()])
+
+
+def backslash(path):
+    parts = read_parts(path)
+    write_entries(path, [Entry(name.replace("/", "\\"), data) for name, data in parts.items()])
+
+
 if __name__ == "__main__":
     kinds = {"features": features, "encrypted": encrypted, "no-workbook": no_workbook,
              "damaged-sheet": damaged_sheet, "no-sheets": no_sheets, "overlap": overlap,
-             "sewer": sewer, "spoil": spoil, "raw-number": raw_number}
+             "sewer": sewer, "spoil": spoil, "raw-number": raw_number, "recode": recode,
+             "backslash": backslash}
     kinds[sys.argv[1]](*sys.argv[2:])

@@ -151,6 +151,95 @@ TEST(WorkbookFiles, writingASheetKeepsEveryOtherPartOfTheFile)
         EXPECT_EQ(notesXml.find(gone), std::string::npos) << gone;
 }
 
+// Parts in UTF-16 (with a byte-order mark, or without one as their
+// declaration says) and zip entries named with "\" between folders, as
+// some writers leave them, read as the same workbook written plainly; they
+// were refused as "an attribute value without quotes" and as holding no
+// workbook part. A save writes what it changes in UTF-8 under "/" names,
+// which openpyxl reads. A part in an encoding the program does not read, or
+// cut within a character, is refused naming that.
+TEST(WorkbookFiles, partsInUtf16AndNamesWithBackslashesReadAsTheSameWorkbook)
+{
+    const fs::path dir = testsupport::scratchDir();
+    const fs::path plain = made("features", dir / "plain.xlsx");
+    const auto changed = [&](const std::string& name,
+                             const std::vector<std::vector<std::string>>& steps) {
+        const fs::path file = made("features", dir / (name + ".xlsx"));
+        for (std::vector<std::string> step : steps) {
+            step.insert(step.begin() + 1, file.string());
+            EXPECT_EQ(testsupport::pythonScript("tests/platform/sheet/make_workbooks.py", step),
+                      "");
+        }
+        return file;
+    };
+    const auto cellsOf = [](Workbook& wb) {
+        std::vector<std::string> out;
+        for (const char* name : {"Data", "Notes"})
+            wb.find(name)->forEach([&](std::int32_t r, std::int32_t c, const Cell& cell) {
+                out.push_back(std::string(name) + " " + sheet::cellName(r, c) + " "
+                              + std::to_string(static_cast<int>(cell.kind)) + " "
+                              + std::to_string(cell.number) + " " + cell.text);
+            });
+        return out;
+    };
+    Workbook original = Workbook::open(plain);
+    const std::vector<std::string> want = cellsOf(original);
+    ASSERT_EQ(want.size(), 13U);
+
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> steps;
+    };
+    const Case cases[] = {
+        {"utf-16", {{"recode", "utf-16"}}},
+        {"utf-16-be", {{"recode", "utf-16-be"}}},
+        {"backslash", {{"backslash"}}},
+        {"utf-16-backslash", {{"recode", "utf-16"}, {"backslash"}}},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = changed(c.name, c.steps);
+        {
+            Workbook wb = Workbook::open(file);
+            EXPECT_EQ(cellsOf(wb), want) << c.name;
+            EXPECT_EQ(&wb.active(), wb.find("Notes")) << c.name;
+            wb.find("Notes")->set(5, 2, Cell::of("new"));
+            wb.save();
+        }
+        EXPECT_EQ(xlsx("cells", file, {"Data"}), xlsx("cells", plain, {"Data"})) << c.name;
+        const auto notes = xlsx("cells", file, {"Notes"});
+        EXPECT_NE(std::find(notes.begin(), notes.end(), "B5\tstr\t'new'"), notes.end()) << c.name;
+        for (const std::string& entry : xlsx("entries", file))
+            EXPECT_EQ(entry.find('\\'), std::string::npos) << c.name << ": " << entry;
+        const std::string workbookXml = testsupport::pythonScript(
+            "tests/support/xlsx_check.py", {"part", file.string(), "xl/workbook.xml"});
+        EXPECT_TRUE(workbookXml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\""))
+            << c.name << ": " << workbookXml.substr(0, 60);
+        Workbook back = Workbook::open(file);
+        EXPECT_EQ(back.find("Notes")->cell(5, 2).text, "new") << c.name;
+    }
+
+    const Case refused[] = {
+        {"the encoding \"Shift_JIS\", which the program does not read",
+         {{"recode", "shift_jis", "Data"}}},
+        {"UTF-16 but ends within a character", {{"recode", "utf-16-cut", "Data"}}},
+    };
+    int k = 0;
+    for (const Case& c : refused) {
+        const fs::path file = changed("refused" + std::to_string(k++), c.steps);
+        try {
+            Workbook wb = Workbook::open(file);
+            static_cast<void>(wb.find("Data")->cell(1, 1));
+            ADD_FAILURE() << file << " was read";
+        } catch (const sheet::Error& e) {
+            EXPECT_EQ(e.kind(), sheet::Error::Kind::Damaged) << e.what();
+            EXPECT_NE(std::string(e.what()).find("the part xl/worksheets/sheet1.xml is written in "
+                                                 + std::string(c.name)),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 // A sheet whose part is megabytes of XML is made and compressed a few dozen
 // kilobytes at a time, its compressed bytes in more than one block. Every
 // cell comes out as written for openpyxl, which checks each part's checksum,
