@@ -120,6 +120,7 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
         if (!around)
             continue;
         holdsInner[*around] = true;
+        out[q].inside = true;
         out[*around].area -= regions[q].area;
         out[*around].islands.push_back(regions[q].polygon.vertices);
     }
@@ -156,7 +157,7 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
         zone.islands = nesting[i].islands;
         z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
         z.acad.ZoomScaled(0.9, 1);
-        if (!zone.islands.empty() && !holdsDensityText(z, zone))
+        if (!zone.islands.empty() && !nesting[i].inside && !holdsDensityText(z, zone))
             continue;
         zone.label = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
         // The zone block goes where it counts for this zone alone.

@@ -1,11 +1,13 @@
 // The region phase of a "Region" pass: the pass's boundary lines become
 // regions; each region's boundary, exploded, is chained into the zone
 // polygon; the regions are nested. A region holding no others is a zone
-// and goes through the zone steps (zone_values.h). A region holding others
-// (regions inside it, or loops its own boundary cuts out: its islands) is
-// a zone of what is left of it only when a density text of its own stands
-// there; otherwise it is the outline of the plan or of a group of zones,
-// whatever margins, strips or slivers its islands leave.
+// and goes through the zone steps (zone_values.h), and so is a region lying
+// inside another that holds islands of its own (regions inside it, or loops
+// its own boundary cuts out: a park, a pond). A region that lies inside no
+// other and holds islands is a zone of what is left of it only when a
+// density text of its own stands there; otherwise it is the outline of the
+// plan or of a group of zones, whatever margins, strips or slivers its
+// islands leave (a catchment frame round zones drawn short of it).
 #pragma once
 
 #include "platform/cad/entity.h"
@@ -43,6 +45,8 @@ struct Nesting {
     // The regions directly inside it fill it (to less than half a square
     // metre): it is the outline of a group of zones, no zone itself.
     bool filled = false;
+    // It lies directly inside another region of the pass.
+    bool inside = false;
     // The loops cut out of the zone: its own holes and the outermost loops of
     // the regions directly inside it.
     std::vector<std::vector<cad::Point>> islands;

@@ -8,9 +8,9 @@ The zones are made here from the boundary lines of the saved drawing with
 shapely's polygonize: sub-zones from the lines on AREA, DENSITY and
 AREA-DENSITY, density zones from DENSITY and AREA-DENSITY, area zones from
 AREA and AREA-DENSITY; a zone drawn inside another is an island of it,
-cut out of it, and a face with islands is a zone only when a density text
-(D1, D2, P1, P2) stands in it; otherwise it is the outline of the plan (a
-frame round zones it does not fill) and no zone. Each sub-zone holds its
+cut out of it, and a face with islands that lies inside no other is a zone
+only when a density text (D1, D2, P1, P2) stands in it; otherwise it is the
+outline of the plan (a frame round zones it does not fill) and no zone. Each sub-zone holds its
 area rounded to whole m2 and the densities of its density zone (from the
 texts D1, D2, P1, P2 inside it, rounded to two decimals); each area zone
 the sums of its sub-zones and their area-weighted densities. A sewer line
@@ -67,8 +67,14 @@ def zones(msp, layers):
     lines = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)])
              for e in msp.query('LINE') if e.dxf.layer.upper() in layers]
     texts = [Point(t.dxf.insert.x, t.dxf.insert.y) for t in density_texts(msp)]
-    return [f for f in polygonize(lines)
-            if not f.interiors or any(f.contains(t) for t in texts)]
+    faces = list(polygonize(lines))
+
+    def nested(f):
+        return any(Polygon(ring).buffer(1e-6).contains(Polygon(f.exterior))
+                   for g in faces if g is not f for ring in g.interiors)
+
+    return [f for f in faces
+            if not f.interiors or nested(f) or any(f.contains(t) for t in texts)]
 
 
 def holding(faces, point):

@@ -287,6 +287,9 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
         {"zones_frame.dxf", {{{1, 2}, 2.16}, {{3, 4}, 2.52}}, {5, 6, 7}},
         {"zones_frame_text.dxf", {{{1, 2}, 2.16}, {{3, 4}, 2.52}, {{5, 6}, 1.32}}, {7}},
         {"zones_slivers.dxf", {{{1, 2}, 2.979}, {{3, 4}, 2.979}}, {}},
+        // A zone drawn inside the frame and holding a pond stays a zone of
+        // what the pond leaves, with no density text of its own.
+        {"zones_frame_pond.dxf", {{{1, 2}, 1.8}, {{3}, 4.0}, {{4}, 0.2}}, {}},
     };
     for (const Case& c : cases) {
         Zones z(c.fixture);
