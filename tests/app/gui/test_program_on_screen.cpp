@@ -3,7 +3,8 @@
 // size: CTest runs these under a virtual X display of 1280x1024, 1600x1200
 // and 1920x1080 (KULDO_SCREEN names the size); the offscreen runs skip them.
 // Then the secondary windows the panel's commands open, beside the main
-// window and, once moved and closed, where the user left them. With
+// window and, once moved and closed, where the user left them (brought
+// wholly onto the screen, clear of the main window, when left partly off it). With
 // KULDO_SCREENSHOTS naming a folder, the run also writes the pictures of the
 // README there (tools/screenshots) and one of the screen with every window.
 #include "app/gui/command_panel.h"
@@ -198,6 +199,27 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
     secondary.rememberOpen();
     EXPECT_EQ(p.places.value(QStringLiteral("Form1/position")).toPoint(), left);
     EXPECT_TRUE(p.places.contains(QStringLiteral("Form3/position")));
+
+    // Left below the main window, hanging 160 pixels off the screen's lower
+    // edge: it came back moved up over the main window; now it comes back
+    // wholly on the screen and still below the main window.
+    QPointer<QWidget> hanging = windowNamed("Form1");
+    hanging->setGeometry(free.left() + 20, main.bottom() + 40, hanging->width(),
+                         free.bottom() - main.bottom() + 120);
+    QApplication::processEvents();
+    hanging->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(hanging.isNull());
+    click(panel.Command11);
+    const QWidget* back = windowNamed("Form1");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(exposed({back}));
+    const QRect r = back->frameGeometry();
+    EXPECT_TRUE(free.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_FALSE(r.intersects(main))
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_EQ(r.left(), free.left() + 20) << "where it was";
 }
 
 } // namespace
