@@ -10,18 +10,16 @@
 #include "app/program_fixture.h"
 #include "model/rows.h"
 #include "settings/gui/project_window.h"
+#include "settings/gui/project_window_input.h"
 #include "support/ezdxf_check.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTabBar>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -45,29 +43,6 @@ struct OwnDrawing : testsupport::Program, ::testing::Test {
         dialogs.messages.clear();
     }
     settings::gui::Form1& project() { return *windows.form1(); }
-    void clickTab(int position)
-    {
-        QTabBar* tabs = project().tabs;
-        const QPointF at = tabs->tabRect(position - 1).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(tabs, &press);
-        QApplication::sendEvent(tabs, &release);
-    }
-    // Types `text` into box `row` of the tab shown, over what it holds.
-    void type(int row, const std::string& text)
-    {
-        QLineEdit* box = project().Text2[static_cast<std::size_t>(row)];
-        box->selectAll();
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(box, &del);
-        for (const QChar c : QString::fromStdString(text)) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &key);
-        }
-    }
 };
 
 // The ground level the drawing script gives a manhole at (x, y), metres from
@@ -94,11 +69,12 @@ TEST_F(OwnDrawing, theReadmesRoadDesignsANetworkDrawnWithNothingPrepared)
     // "Project": the criteria the first "Solve" needs, stored by "Close".
     run("Command11");
     ASSERT_NE(windows.form1(), nullptr);
-    clickTab(2);    // Criteria
-    type(1, "150"); // LPCD2
-    type(6, "1.2"); // minCover(m)
-    type(7, "0.6"); // minVelocity
-    type(8, "0.3"); // min H/D
+    projecttest::clickTab(project(), 2);                  // Criteria
+    for (const auto& [row, text] : {std::pair{1, "150"},  // LPCD2
+                                    std::pair{6, "1.2"},  // minCover(m)
+                                    std::pair{7, "0.6"},  // minVelocity
+                                    std::pair{8, "0.3"}}) // min H/D
+        projecttest::typeInto(project().Text2[static_cast<std::size_t>(row)], text);
     project().Command8->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     run("Command16"); // Get Data
