@@ -33,7 +33,7 @@ inline constexpr const char* kNoRowLines =
 // Result blocks.
 inline constexpr const char* kBlockIntro[] = {
     "----------------------Set Block ------------------------------",
-    ">>> With BE command in ACAD Edit SW-Out Block >>>",
+    ">>> Edit the SW-Out block in a CAD program to change its layout >>>",
     ">>> Ereas each Attrib or Change Color/layer/Height/Witdh...>>>",
     "--------------------------------------------------------------",
 };

@@ -19,9 +19,24 @@
 #include "app/view.h"
 #include "app/writeback_commands.h"
 #include "app/zone_commands.h"
+#include "cad/connect.h"
 #include "model/stages.h"
 
 namespace app {
+
+namespace {
+
+// A command on the connected drawing that the panel offers from its start:
+// before "Start" has connected the drawing it says so, and does nothing else.
+Handler onDrawing(Handler handler)
+{
+    return [handler = std::move(handler)](model::State& st) {
+        if (cad::drawingConnected(st))
+            handler(st);
+    };
+}
+
+} // namespace
 
 Commands standardCommands()
 {
@@ -43,7 +58,7 @@ Commands standardCommands()
     c.add("Command14", Command14_Click);              // SEWER
     c.add("Command15", Command15_Click);              // Diameter
     c.add("Command17", Command17_Click);              // Output
-    c.add("Command9", Command9_Click);                // Asbuilt
+    c.add("Command9", onDrawing(Command9_Click));     // Asbuilt
     c.add("Command26", showOutputConfig);             // ..
     c.add("Command29", Command29_Click);              // Text Window
     c.add("Check1", Check1_Click);                    // Up to Down
@@ -61,14 +76,14 @@ Commands standardCommands()
     c.add("Command6", Command6_Click);                     // Mhname
 
     // Line data written back into the drawing, and the scans of it.
-    c.add("Command34", Command34_Click); // Update DWG
-    c.add("Command32", Command32_Click); // Data Reset
-    c.add("Command39", Command39_Click); // as-built snapshot
-    c.add("Command36", Command36_Click); // C
-    c.add("Command41", Command41_Click); // Main
-    c.add("Command33", Command33_Click); // Get  Mh
-    c.add("Command28", Command28_Click); // >>
-    c.add("Command23", Command23_Click); // Latname
+    c.add("Command34", Command34_Click);            // Update DWG
+    c.add("Command32", Command32_Click);            // Data Reset
+    c.add("Command39", onDrawing(Command39_Click)); // as-built snapshot
+    c.add("Command36", Command36_Click);            // C
+    c.add("Command41", Command41_Click);            // Main
+    c.add("Command33", Command33_Click);            // Get  Mh
+    c.add("Command28", Command28_Click);            // >>
+    c.add("Command23", Command23_Click);            // Latname
 
     // The workbook exchange.
     c.add("Command49", Command49_Click); // Set Excel
@@ -77,12 +92,12 @@ Commands standardCommands()
     c.add("Command50", Command50_Click); // Get Excel
 
     // The design written and coloured into the plan.
-    c.add("Command35", Command35_Click); // Set Sheet
-    c.add("Command48", Command48_Click); // SetDataBlock
-    c.add("Command38", Command38_Click); //  Depth-Velocity
-    c.add("Command40", Command40_Click); //  C INV
-    c.add("Command42", Command42_Click); // Asbuilt- dia
-    c.add("Command45", Command45_Click); // Color Zone
+    c.add("Command35", Command35_Click);            // Set Sheet
+    c.add("Command48", Command48_Click);            // SetDataBlock
+    c.add("Command38", onDrawing(Command38_Click)); //  Depth-Velocity
+    c.add("Command40", Command40_Click);            //  C INV
+    c.add("Command42", onDrawing(Command42_Click)); // Asbuilt- dia
+    c.add("Command45", Command45_Click);            // Color Zone
 
     // The design written into the plan.
     c.add("Command18", Command18_Click); // Set Data

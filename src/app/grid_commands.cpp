@@ -2,14 +2,17 @@
 
 #include "annotate/project_header.h"
 #include "cad/command_sink.h"
+#include "cad/connect.h"
 #include "capture/diameters.h"
+#include "model/rows.h"
 #include "model/state.h"
 #include "platform/cad/errors.h"
 #include "tables/asbuilt_table.h"
 #include "tables/edit_menu.h"
-#include "tables/grid_window_data.h"
 #include "tables/grid_tables.h"
+#include "tables/grid_window_data.h"
 #include "tables/lateral_table.h"
+#include "tables/messages.h"
 #include "tables/store_back.h"
 #include "tables/table_views.h"
 #include "tables/undo_stack.h"
@@ -50,7 +53,7 @@ template <typename Fill> bool fillTable(model::State& st, Fill&& fill)
 // The grid control's buttons each table hides: "T2" .. "T5", "<" and ">"
 // for the sewer input table, "T1" too for the diameter table, ">" for the
 // lateral table ("Set EXCEL" and "Info" stay).
-const std::initializer_list<const char*> kSewerHides{"Command12", "Command6", "Command9",
+const std::initializer_list<const char*> kSewerHides{"Command12", "Command6",  "Command9",
                                                      "Command11", "Command13", "Command15"};
 const std::initializer_list<const char*> kDiameterHides{
     "Command3", "Command12", "Command6", "Command9", "Command11", "Command13", "Command15"};
@@ -141,6 +144,14 @@ void gridView(model::State& st, tables::FLEX1& c, tables::View view)
 
 void gridMainTable(model::State& st, tables::FLEX1& c)
 {
+    // The table export and the depth report go beside the drawing; an empty
+    // table would write them over the last ones with nothing.
+    if (!cad::drawingConnected(st))
+        return;
+    if (model::linesInUse(st.tables) == 0) {
+        st.dialogs->message(tables::kNoTable);
+        return;
+    }
     static_cast<void>(fillTable(st, [&](model::Sink&, tables::GridBuild& b) {
         static_cast<void>(tables::mnuout(c, b, st.cad.doc));
     }));
@@ -154,11 +165,10 @@ void gridAsBuilt(model::State& st, tables::FLEX1& c)
 
 void gridLatral(model::State& st)
 {
-    if (fillGrid(st,
-                 [](tables::Form3& f, tables::GridBuild& b) {
-                     f.FLEX11.hidden.insert(kLateralHides);
-                     tables::mnulatral(f.FLEX11, b);
-                 }))
+    if (fillGrid(st, [](tables::Form3& f, tables::GridBuild& b) {
+            f.FLEX11.hidden.insert(kLateralHides);
+            tables::mnulatral(f.FLEX11, b);
+        }))
         st.windows->show(tables::kForm3);
 }
 

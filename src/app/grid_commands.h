@@ -52,6 +52,8 @@ void Command17_Click(model::State& st);
 void gridInsertRow(model::State& st, tables::FLEX1& c);
 // The view buttons "T1" .. "T5", ">" and "<" (the main output table with
 // its files) of the grid control `c`; a drawing failure is shown in a box.
+// "<" before "Start" has connected the drawing, or with no lines read, says
+// so in a box and builds and writes nothing.
 void gridView(model::State& st, tables::FLEX1& c, tables::View view);
 void gridMainTable(model::State& st, tables::FLEX1& c);
 // The "Asbuilt" button of the grid control `c`: the as-built table in it.

@@ -44,15 +44,15 @@ constexpr PanelControl kControls[] = {
     button("Command46", "Import  Syncron", {1080, 1700, 975, 735}, true),
     button("Command47", "Draw Plan", {2160, 1680, 855, 735}, false),
     button("Command49", "Set Excel", {3120, 1680, 855, 735}, false),
-    // Other buttons. "Asbuilt", "Asbuilt- dia" and " Depth-Velocity" work on
-    // the drawing's lines: they are enabled by "Start" (model/stages.cpp), not
-    // offered before it only to fail on the missing drawing.
+    // Other buttons. "Asbuilt", "Asbuilt- dia" and " Depth-Velocity" are
+    // offered from the start; before "Start" has connected the drawing they
+    // say so (app/command_table.cpp).
     button("Command37", "Set Area", {6240, 400, 735, 255}, false),
     button("Command18", "Set Data", {7200, 720, 1215, 300}, false),
     button("Command48", "SetDataBlock", {7200, 1080, 1212, 300}, false),
     button("Command27", "Set Package", {7080, 1440, 1335, 255}, false),
     button("Command28", ">>", {7080, 1700, 375, 310}, false),
-    button("Command9", "Asbuilt", {11160, 840, 975, 255}, false),
+    button("Command9", "Asbuilt", {11160, 840, 975, 255}, true),
     button("Command29", "Text Window", {11040, 1200, 1215, 315}, true, "Text Window"),
     button("Command31", "Err-Display", {11040, 1545, 1215, 255}, false,
            "Error Display(Line/Circle)"),
@@ -68,14 +68,14 @@ constexpr PanelControl kControls[] = {
     button("Command26", "..", {10716, 2544, 255, 255}, true),
     button("Command23", "Latname", {12840, 2280, 855, 615}, false),
     button("Command35", "Set Sheet", {8640, 2880, 1000, 255}, false),
-    button("Command42", "Asbuilt- dia", {9720, 3156, 1212, 255}, false),
+    button("Command42", "Asbuilt- dia", {9720, 3156, 1212, 255}, true),
     button("Command41", "Main", {8640, 3480, 615, 255}, false),
     button("Command36", "C", {9240, 3480, 375, 255}, false),
     button("Command45", "Color Zone", {9720, 3480, 1212, 255}, false),
     button("Command40", " C INV", {8640, 3840, 615, 255}, false),
     button("Command39", "Command39", {10200, 3840, 255, 195}, true),
     button("Command43", "Command43", {10440, 3840, 255, 195}, true),
-    button("Command38", " Depth-Velocity", {8640, 4080, 1215, 255}, false),
+    button("Command38", " Depth-Velocity", {8640, 4080, 1215, 255}, true),
     // Option lists, boxes and their labels
     other("Label4", K::Label, "Sewer Layer:", {8520, 0, 1100, 240}),
     other("Combo4", K::List, "", {8520, 240, 1100, 288}),

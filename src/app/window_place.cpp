@@ -10,6 +10,11 @@ namespace {
 
 long long area(const ScreenRect& r) { return static_cast<long long>(r.width) * r.height; }
 
+bool overlap(const ScreenRect& a, const ScreenRect& b)
+{
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
 // Puts a window of `wanted` into `space` at the corner nearest the main
 // window (the space's top left, except left of the main window: its top right).
 ScreenRect into(const ScreenRect& space, ScreenSize wanted, bool alignRight)
@@ -95,6 +100,39 @@ ScreenRect ontoScreen(ScreenRect screen, ScreenRect place)
     const int h = std::min(place.height, screen.height);
     return {std::clamp(place.x, screen.x, screen.right() - w),
             std::clamp(place.y, screen.y, screen.bottom() - h), w, h};
+}
+
+ScreenRect rememberedPlace(ScreenRect screen, ScreenRect main, ScreenRect place, ScreenSize least)
+{
+    const ScreenRect onScreen = ontoScreen(screen, place);
+    if (!overlap(onScreen, main) || overlap(place, main))
+        return onScreen;
+    // The free space right of, left of, below and above the main window, the
+    // whole height or width of the screen, and whether the place lay there.
+    const struct {
+        ScreenRect space;
+        bool placeThere;
+    } sides[] = {
+        {{main.right() + kWindowGap, screen.y, screen.right() - main.right() - kWindowGap,
+          screen.height},
+         place.x >= main.right()},
+        {{screen.x, screen.y, main.x - kWindowGap - screen.x, screen.height},
+         place.right() <= main.x},
+        {{screen.x, main.bottom() + kWindowGap, screen.width,
+          screen.bottom() - main.bottom() - kWindowGap},
+         place.y >= main.bottom()},
+        {{screen.x, screen.y, screen.width, main.y - kWindowGap - screen.y},
+         place.bottom() <= main.y},
+    };
+    std::optional<ScreenRect> best;
+    for (const auto& side : sides) {
+        if (!side.placeThere || side.space.width < least.width || side.space.height < least.height)
+            continue;
+        const ScreenRect r = ontoScreen(side.space, place);
+        if (!best || area(r) > area(*best))
+            best = r;
+    }
+    return best.value_or(onScreen);
 }
 
 } // namespace app

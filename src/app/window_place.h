@@ -1,8 +1,8 @@
 // Where the program's windows open on a screen, in pixels: the drawing
 // window and the secondary windows beside the main window (or below it where
 // the screen is too narrow) so that they never cover the command panel, and a
-// remembered place brought back onto a screen that no longer holds it. Plain
-// rectangles, no windows.
+// remembered place brought back onto a screen that no longer holds it, still
+// clear of the main window. Plain rectangles, no windows.
 #pragma once
 
 namespace app {
@@ -53,5 +53,18 @@ inline constexpr int kWindowGap = 8;
 // A remembered frame brought onto the screen: no larger than the screen and
 // moved the least that puts it wholly inside.
 [[nodiscard]] ScreenRect ontoScreen(ScreenRect screen, ScreenRect place);
+
+// A remembered frame of a window that is no smaller than `least`, brought
+// onto the screen whose free area is `screen` beside a main window framed
+// `main`. A place the move leaves clear of the main window (or one that lay
+// over it already, as the user left it) is brought onto the screen as
+// ontoScreen does. Where the move would put it over the main window, it stays
+// on its side of the main window: moved the least that puts it inside the
+// free space there (kWindowGap from the main window), and cut to that space
+// where the space is smaller, down to its least size; on the side where most
+// of it shows when it lay beyond two sides. Only where no side holds its least
+// size does it go onto the screen over the main window.
+[[nodiscard]] ScreenRect rememberedPlace(ScreenRect screen, ScreenRect main, ScreenRect place,
+                                         ScreenSize least);
 
 } // namespace app

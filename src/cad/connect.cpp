@@ -2,6 +2,7 @@
 
 #include "cad/block_set.h"
 #include "cad/drawing_services.h"
+#include "cad/messages.h"
 #include "cad/selection_sets.h"
 #include "carrier/carrier.h"
 #include "carrier/settings_text.h"
@@ -33,7 +34,6 @@ constexpr WorkingLayer kWorkingLayers[] = {
 using carrier::kCarrierLayer;
 constexpr int kLinesConsidered = 100; // lines that place the reference point
 constexpr double kBesideLines = 500;  // distance of the carriers beyond them
-constexpr const char* kOpenFile = "\n Please open exist or new file";
 
 // The first circle on the carrier layer, in selection order (set "TEST3").
 std::optional<Point> carrierCircle(Document& doc)
@@ -82,10 +82,10 @@ bool connectAndPrepare(model::State& st)
     st.cad.acad = &acad;
     Document& doc = acad.ActiveDocument();
     bindDocument(st, doc);
-    model::LogMsg(panel, "Connect to Acad version" + acad.Version() + " is ok");
-    model::LogMsg(panel, "Ok");
-    model::LogMsg(panel, "ACAD version" + acad.Version());
-    model::LogMsg(panel, "ActiveDocument=" + doc.Name());
+    model::LogMsg(panel, kConnectedVersion + acad.Version() + kConnectedIsOk);
+    model::LogMsg(panel, kConnectedOk);
+    model::LogMsg(panel, kWindowVersion + acad.Version());
+    model::LogMsg(panel, kActiveDocument + doc.Name());
     acad.setVisible(true);
     acad.bringToFront();
 
@@ -95,7 +95,7 @@ bool connectAndPrepare(model::State& st)
             layer.setColor(w.color);
     }
     doc.setActiveLayer(doc.Layers().Item("sewer"));
-    model::LogMsg(panel, "Curent layer set to " + doc.ActiveLayer().Name());
+    model::LogMsg(panel, kCurrentLayer + doc.ActiveLayer().Name());
     doc.Layers().Add("PACKAGE");
 
     cad::Point& p0 = st.tables.P0;
@@ -128,7 +128,7 @@ void readLastDate(model::State& st)
     if (data.empty())
         return;
     st.run.LastDate = data.front().text();
-    model::LogMsg(*st.panel, "Last Set date : " + st.run.LastDate);
+    model::LogMsg(*st.panel, kLastSetDate + st.run.LastDate);
 }
 
 // The trap's message boxes; the connection ends after them.
@@ -136,12 +136,12 @@ void reportFailure(model::State& st, const Error& e)
 {
     ui::Dialogs& dialogs = *st.dialogs;
     if (e.number() == kNoApplication) {
-        dialogs.message("Please Open ACAD first");
+        dialogs.message(kOpenDrawingWindow);
         return;
     }
     dialogs.message(e.description() + kOpenFile);
     if (e.number() == kNoDocument)
-        dialogs.message("Please Open Autocad");
+        dialogs.message(kOpenDrawing);
 }
 
 } // namespace
@@ -155,7 +155,7 @@ void bindDocument(model::State& st, Document& doc)
 
 bool ConnectAcad(model::State& st)
 {
-    model::LogMsg(*st.panel, "Connect To AutoCAD");
+    model::LogMsg(*st.panel, kConnecting);
     bool blockSetMissing = false;
     try {
         blockSetMissing = connectAndPrepare(st);
@@ -172,6 +172,14 @@ bool ConnectAcad(model::State& st)
         return false;
     }
     return true;
+}
+
+bool drawingConnected(model::State& st)
+{
+    if (st.cad.doc != nullptr)
+        return true;
+    st.dialogs->message(kStartFirst);
+    return false;
 }
 
 } // namespace cad

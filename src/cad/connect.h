@@ -20,14 +20,18 @@ void bindDocument(model::State& st, Document& doc);
 // st.cad.acad, doc, MdlSpace and PSpace, P0 (x and y), LastDate.
 //
 // Returns false when it ended through its error trap, after the message box
-// the failure calls for: no host running ("Please Open ACAD first"), no
-// drawing open (the error's description with " Please open exist or new
-// file", then "Please Open Autocad"), any other drawing failure (its
-// description with " Please open exist or new file"). What was made before
-// the failure stays in the drawing.
+// the failure calls for (cad/messages.h): the drawing window closed
+// (kOpenDrawingWindow), no drawing open in it (the error's description with
+// kOpenFile, then kOpenDrawing), any other drawing failure (its description
+// with kOpenFile). What was made before the failure stays in the drawing.
 //
 // The block set is defined outside the trap: a failure while defining it
 // throws cad::Error to the caller.
 bool ConnectAcad(model::State& st);
+
+// Whether a connection has set the drawing references. Without one, a box
+// says that "Start" must connect to the drawing first (kStartFirst) and the
+// answer is false: the caller then does nothing else.
+bool drawingConnected(model::State& st);
 
 } // namespace cad

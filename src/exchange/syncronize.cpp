@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,20 +31,27 @@ constexpr std::size_t kAsbuiltEntries = 15;
 bool within(double a, double b) { return std::fabs(a - b) < kSameDistance; }
 
 // Runs `step`; a failure of the sheet, of a cell or of the drawing is shown
-// and the step run once more; a second failure is shown and ends with false.
+// and the step run once more, which a passing failure survives. A second
+// failure ends with false; it is shown only when it says something else, so
+// that a failure that stays (a cell that holds no number) is shown once.
 bool retriedOnce(model::Sink& out, const std::function<void()>& step)
 {
+    std::string shown;
     for (int attempt = 0; attempt < 2; ++attempt) {
+        std::string failure;
         try {
             step();
             return true;
         } catch (const sheet::Error& e) {
-            out.box(e.what());
+            failure = e.what();
         } catch (const cad::Error& e) {
-            out.box(e.description());
+            failure = e.description();
         } catch (const CellFailure& e) {
-            out.box(e.what());
+            failure = e.what();
         }
+        if (failure != shown)
+            out.box(failure);
+        shown = failure;
     }
     return false;
 }
@@ -127,8 +135,10 @@ void importRows(network::Net& net, const std::vector<ImportedRow>& rows, const S
         takeRow(l, rows[static_cast<std::size_t>(k - 1)], run.map);
         l.CoverMin = l.GrUp - l.InvDown - l.Dia / 1000;
     }
-    static_cast<void>(setlatralbylen(net));
-    if (network::connect(net) != network::Outcome::Completed)
+    // A network the naming could not link has been reported by the naming's
+    // own linking: linked again, it would be reported twice.
+    if (setlatralbylen(net) != network::Outcome::Completed
+        || network::connect(net) != network::Outcome::Completed)
         return;
     static_cast<void>(network::makepath(net));
     static_cast<void>(network::setsheet(net, sheets));

@@ -20,14 +20,15 @@ struct SyncRun {
 enum class SyncEnd {
     Done,   // "Import & Syncronize..." logged and on the status panel
     NoRows, // an import read no row: said so, the network unchanged
-    Failed, // a failure shown twice in a box ended the run
+    Failed, // a failure that stayed when its step was tried again ended the run
 };
 
 // Logs "Import Xls" and reads the rows (import_rows.h).
 // Import: the rows become lines 1..count (Lines, Links and Calc re-sized to
 // count + 10, Ent emptied: the lines have no entities), CoverMin = GrUp -
 // InvDown - Dia / 1000, then setlatralbylen, connect, makepath and setsheet
-// with `sheets`; a fault of these is reported by them and the run goes on.
+// with `sheets`; a fault of these is reported by them (once: a network the
+// naming could not link is not linked again) and the run goes on.
 // Synchronise: each line takes the ticked fields of the first row whose
 // From (and To) names equal its trimmed names, or whose X1, Y1 (and X2, Y2)
 // lie within less than 1 of its own; a line without a matching row keeps
@@ -37,7 +38,7 @@ enum class SyncEnd {
 // without a full "SEWER" group is reported (log) and left. A failure of the
 // sheet, of a cell that must hold a number (cell_values.h) or of the
 // drawing is shown in a box and its step tried once more; a second failure
-// ends the run with Failed.
+// ends the run with Failed, shown only when its text differs from the first.
 [[nodiscard]] SyncEnd Syncronize(network::Net& net, const sheet::Sheet& s, const SyncRun& run,
                                  const network::SheetOptions& sheets);
 

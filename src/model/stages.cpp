@@ -40,9 +40,6 @@ constexpr StageChange kStart[] = {
     on("Command15"), // Diameter
     on("Command50"), // Get Excel
     on("Command44"), // By Len
-    on("Command9"),  // Asbuilt
-    on("Command42"), // Asbuilt- dia
-    on("Command38"), //  Depth-Velocity
 };
 
 constexpr StageChange kPackageScan[] = {on("Combo2")};

@@ -10,7 +10,7 @@ namespace site {
 ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& progress)
 {
     if (st.cad.MdlSpace.isNull())
-        throw cad::Error(cad::kObjectNotSet, "Object variable or With block variable not set");
+        throw cad::Error(cad::kObjectNotSet, cad::kObjectNotSetText);
     return ZoneDrawing{cad::use(st.cad.acad),
                        cad::use(st.cad.doc),
                        st.cad.MdlSpace,

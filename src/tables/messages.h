@@ -17,6 +17,8 @@ inline constexpr const char* kLastSetDate = "Last Set date : ";
 
 // The main output table's log line.
 inline constexpr const char* kOutputLog = "Output";
+// The grid window's "<" with no lines read: nothing is built or written.
+inline constexpr const char* kNoTable = "No table: run \"Get Data\" first";
 
 // A failure of writing the diameter carriers: "Diameter carriers not
 // written: Invalid radius".

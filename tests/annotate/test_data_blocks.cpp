@@ -114,7 +114,7 @@ TEST(SetDataBlock, writesAPipeBlockPerLineAndAManholeBlockPerManhole)
     const auto log = d.logLines();
     const std::vector<std::string> opening{
         "----------------------Set Block ------------------------------",
-        ">>> With BE command in ACAD Edit SW-Out Block >>>",
+        ">>> Edit the SW-Out block in a CAD program to change its layout >>>",
         ">>> Ereas each Attrib or Change Color/layer/Height/Witdh...>>>",
         "--------------------------------------------------------------",
         "Active Document =sample.dxf",

@@ -37,10 +37,14 @@ struct StageTest : ::testing::Test {
     }
 };
 
-TEST_F(StageTest, theNewPanelEnablesSixButtonsAndDisablesThePackageAndSystemLists)
+// The panel once held "Asbuilt", "Asbuilt- dia" and " Depth-Velocity"
+// disabled until "Start"; as created it offers them, and they say themselves
+// that "Start" must connect the drawing first (test_commands.cpp).
+TEST_F(StageTest, theNewPanelEnablesNineButtonsAndDisablesThePackageAndSystemLists)
 {
-    EXPECT_EQ(enabledButtons(), (std::set<std::string>{"Command10", "Command46", "Command29",
-                                                       "Command26", "Command39", "Command43"}));
+    EXPECT_EQ(enabledButtons(),
+              (std::set<std::string>{"Command10", "Command46", "Command9", "Command42", "Command38",
+                                     "Command29", "Command26", "Command39", "Command43"}));
     EXPECT_EQ(std::count_if(
                   app::panelControls().begin(), app::panelControls().end(),
                   [](const app::PanelControl& c) { return c.kind == app::ControlKind::Button; }),
@@ -84,11 +88,9 @@ TEST_F(StageTest, startEnablesThePreparationCommandsAndLocksThePackageFilter)
     panel.choose("Combo2", -1);
     choices.clear();
     model::applyStage(panel, Stage::Start);
-    EXPECT_EQ(enabledButtons().size(), 6u + 27u);
-    EXPECT_TRUE(panel.enabled("Command23"));                     // Latname
-    EXPECT_TRUE(panel.enabled("Command44"));                     // By Len
-    for (const char* c : {"Command9", "Command42", "Command38"}) // the drawing's commands
-        EXPECT_TRUE(panel.enabled(c)) << c;
+    EXPECT_EQ(enabledButtons().size(), 9u + 24u);
+    EXPECT_TRUE(panel.enabled("Command23")); // Latname
+    EXPECT_TRUE(panel.enabled("Command44")); // By Len
     EXPECT_FALSE(panel.enabled("Command12"));
     EXPECT_FALSE(panel.enabled("Command49"));
     EXPECT_TRUE(panel.enabled("Combo6"));

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <regex>
+
 namespace {
 
 using testsupport::containing;
@@ -184,8 +189,10 @@ TEST(Start, withoutAHostOrADrawingSaysWhatToOpenAndWorksOnceADrawingIsOpen)
     Program p;
     p.st.cad.host = nullptr;
     p.click("Command10");
-    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Please Open ACAD first"});
-    EXPECT_EQ(p.panel.logLines(), std::vector<std::string>{"Connect To AutoCAD"});
+    EXPECT_EQ(
+        p.dialogs.messages,
+        std::vector<std::string>{"The drawing window is closed: start KULDO again to open it"});
+    EXPECT_EQ(p.panel.logLines(), std::vector<std::string>{"Connect To the drawing window"});
     EXPECT_FALSE(p.panel.enabled("Command16"));
     EXPECT_EQ(p.st.run.GuideStep, 1) << "the guide marks the control used";
 
@@ -194,8 +201,9 @@ TEST(Start, withoutAHostOrADrawingSaysWhatToOpenAndWorksOnceADrawingIsOpen)
     p.click("Command10");
     EXPECT_EQ(p.dialogs.messages,
               (std::vector<std::string>{
-                  "No drawing is open in the drawing host\n Please open exist or new file",
-                  "Please Open Autocad"}));
+                  "No drawing is open in the drawing window\n Please open exist or new file",
+                  "Please open a drawing in the drawing window (File > Open or File > New), "
+                  "then click \"Start\""}));
     EXPECT_FALSE(p.panel.enabled("Command16"));
     EXPECT_FALSE(p.logged("Start..."));
 
@@ -205,6 +213,38 @@ TEST(Start, withoutAHostOrADrawingSaysWhatToOpenAndWorksOnceADrawingIsOpen)
     EXPECT_TRUE(p.dialogs.messages.empty());
     EXPECT_EQ(p.panel.logLines().back(), "Start...");
     EXPECT_TRUE(p.panel.enabled("Command16"));
+}
+
+// The log and boxes of "Start" named a commercial CAD product that the
+// program neither uses nor needs ("Connect To ...", "... version1.0 is ok",
+// "Please Open ..."): the drawing host is the program's own drawing window,
+// and they name it.
+TEST(Start, itsLogOnTheSampleNamesTheDrawingWindowAndNoCadProduct)
+{
+    Program p;
+    p.host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+    p.click("Command10");
+    EXPECT_TRUE(p.dialogs.messages.empty());
+    const auto log = p.panel.logLines();
+    ASSERT_EQ(log.size(), 8U);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
+              (std::vector<std::string>{"Connect To the drawing window",
+                                        "Connect to drawing window version 1.0 is ok", "Ok",
+                                        "Drawing window version 1.0", "ActiveDocument=sample.dxf",
+                                        "Curent layer set to SEWER"}));
+    EXPECT_TRUE(
+        std::regex_match(log[6], std::regex(R"(Last Set date : \d\d\.\d\d\.\d{4} \d\d:\d\d)")))
+        << log[6];
+    EXPECT_EQ(log[7], "Start...");
+    EXPECT_EQ(p.host.Caption(), "KULDO drawing window - [sample.dxf]");
+    std::vector<std::string> shown = log;
+    shown.insert(shown.end(), p.panel.statusHistory.begin(), p.panel.statusHistory.end());
+    for (std::string text : shown) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_EQ(text.find("acad"), std::string::npos) << text;
+        EXPECT_EQ(text.find("autocad"), std::string::npos) << text;
+    }
 }
 
 } // namespace

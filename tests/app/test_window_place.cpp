@@ -129,4 +129,59 @@ TEST(WindowPlace, aRememberedPlaceIsBroughtBackOntoTheScreen)
         EXPECT_EQ(app::ontoScreen(screen, c.remembered), c.place) << c.what;
 }
 
+// A place left partly off a 1280x1024 screen, beside the main window, came
+// back over the main window (38 x 167 pixels of it): moved onto the screen
+// the least, it now stays on its side of the main window, cut where that
+// side is smaller than it.
+TEST(WindowPlace, aRememberedPlacePartlyOffTheScreenComesBackBesideTheMainWindow)
+{
+    const ScreenRect screen{0, 0, 1280, 1024};
+    const ScreenRect main{0, 0, 869, 367};
+    const app::ScreenSize least{300, 300};
+    struct Case {
+        const char* what;
+        ScreenRect main, remembered;
+        app::ScreenSize least;
+        ScreenRect place;
+    };
+    const Case cases[] = {
+        {"off the right edge, level with the main window: right of it, cut",
+         main,
+         {907, 200, 450, 500},
+         least,
+         {877, 200, 403, 500}},
+        {"off the bottom edge, below the main window: below it, cut",
+         main,
+         {100, 600, 600, 700},
+         least,
+         {100, 375, 600, 649}},
+        {"off the bottom edge, moved up clear of the main window: as ontoScreen",
+         main,
+         {100, 700, 600, 500},
+         least,
+         {100, 524, 600, 500}},
+        {"off two edges: on the side where most of it shows",
+         {0, 0, 1000, 600},
+         {1050, 650, 400, 500},
+         {200, 200},
+         {880, 608, 400, 416}},
+        {"no side holds its least size: over the main window's edge",
+         main,
+         {907, 200, 450, 500},
+         {420, 300},
+         {830, 200, 450, 500}},
+        {"left over the main window by the user: only brought onto the screen",
+         main,
+         {500, 100, 900, 400},
+         least,
+         {380, 100, 900, 400}},
+        {"wholly on the screen: kept", main, {877, 40, 403, 720}, least, {877, 40, 403, 720}},
+    };
+    for (const Case& c : cases) {
+        const ScreenRect r = app::rememberedPlace(screen, c.main, c.remembered, c.least);
+        EXPECT_EQ(r, c.place) << c.what;
+        EXPECT_EQ(app::ontoScreen(screen, r), r) << c.what << ": wholly on the screen";
+    }
+}
+
 } // namespace

@@ -135,8 +135,9 @@ TEST(ConnectAcad, preparesANewDrawingWithLayersCarriersAndTheDateStamp)
 
     const auto log = d.panel.logLines();
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 6),
-              (std::vector<std::string>{"Connect To AutoCAD", "Connect to Acad version1.0 is ok",
-                                        "Ok", "ACAD version1.0", "ActiveDocument=" + name,
+              (std::vector<std::string>{"Connect To the drawing window",
+                                        "Connect to drawing window version 1.0 is ok", "Ok",
+                                        "Drawing window version 1.0", "ActiveDocument=" + name,
                                         "Curent layer set to sewer"}));
     EXPECT_EQ(log.back(), "Last Set date : " + d.st.run.LastDate);
     EXPECT_EQ(testsupport::ezdxf("audit", d.save("again.dxf")), "errors 0\n");
@@ -270,8 +271,10 @@ TEST(ConnectAcad, withoutAHostOrADrawingShowsWhatToOpenAndStops)
     DrawingState d;
     d.st.cad.host = nullptr;
     EXPECT_FALSE(cad::ConnectAcad(d.st));
-    EXPECT_EQ(d.dialogs.messages, std::vector<std::string>{"Please Open ACAD first"});
-    EXPECT_EQ(d.panel.logLines(), std::vector<std::string>{"Connect To AutoCAD"});
+    EXPECT_EQ(
+        d.dialogs.messages,
+        std::vector<std::string>{"The drawing window is closed: start KULDO again to open it"});
+    EXPECT_EQ(d.panel.logLines(), std::vector<std::string>{"Connect To the drawing window"});
     EXPECT_FALSE(d.doc().Layers().exists("sewer"));
 
     cad::Application empty;
@@ -280,8 +283,9 @@ TEST(ConnectAcad, withoutAHostOrADrawingShowsWhatToOpenAndStops)
     EXPECT_FALSE(cad::ConnectAcad(d.st));
     EXPECT_EQ(d.dialogs.messages,
               (std::vector<std::string>{
-                  "No drawing is open in the drawing host\n Please open exist or new file",
-                  "Please Open Autocad"}));
+                  "No drawing is open in the drawing window\n Please open exist or new file",
+                  "Please open a drawing in the drawing window (File > Open or File > New), "
+                  "then click \"Start\""}));
 }
 
 } // namespace

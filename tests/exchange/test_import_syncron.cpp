@@ -141,12 +141,35 @@ TEST(ImportSyncron, aNumberThatIsNoneOrBeyondItsFieldIsNamedAndChangesNothing)
                                       {"raw-number", p.sheetFile.string(), "Import", "C4", c.raw}),
             "");
         p.ok(exchange::SyncMode::Import);
-        ASSERT_FALSE(p.dialogs.messages.empty()) << c.raw;
+        // The box was shown twice: the failed reading was tried once more
+        // and failed again on the same cell.
+        ASSERT_EQ(p.dialogs.messages.size(), 1U) << c.raw;
         EXPECT_NE(p.dialogs.messages[0].find(c.said), std::string::npos) << p.dialogs.messages[0];
         EXPECT_TRUE(p.windowLoaded()) << c.raw;
         EXPECT_EQ(p.st.tables.nL, before) << c.raw;
         EXPECT_EQ(p.line(1).From.str(), first.From.str()) << c.raw;
     }
+}
+
+// A fourth line entering one manhole was shown twice per "OK": once by the
+// linking of the lateral naming, once more by the linking after it.
+TEST(ImportSyncron, aFourthLineIntoOneManholeIsShownOnce)
+{
+    Import p;
+    p.click("Command46");
+    std::vector<std::string> cells;
+    int r = 3;
+    for (const char* from : {"MH1", "MH2", "MH3", "MH4"}) {
+        const auto cellsOf = row(r++, from, "MH5", {100, 99.5, 50, 98, 97.7, 200, 0.006});
+        cells.insert(cells.end(), cellsOf.begin(), cellsOf.end());
+    }
+    const auto out = row(r, "MH5", "MH6", {99.5, 99, 60, 97.6, 97.2, 300, 0.0067});
+    cells.insert(cells.end(), out.begin(), out.end());
+    p.make(cells);
+    p.ok(exchange::SyncMode::Import);
+    ASSERT_EQ(p.dialogs.messages.size(), 1U) << testing::PrintToString(p.dialogs.messages);
+    EXPECT_NE(p.dialogs.messages[0].find("Many Bransh To MH5"), std::string::npos)
+        << p.dialogs.messages[0];
 }
 
 // The SEWER and asbilt items of every line of the saved drawing by handle.

@@ -15,4 +15,10 @@ namespace testsupport {
 std::vector<std::string> xlsx(const std::string& command, const std::filesystem::path& file,
                               const std::vector<std::string>& args = {});
 
+// Makes `file` a workbook of one sheet "Import" holding a network of two
+// lines, MH1 - MH2 - MH3, in rows 3 and 4 as the import window reads them
+// by its default column map: manhole names, ground levels, length, inverts,
+// diameter, slope.
+void makeTwoLineImport(const std::filesystem::path& file);
+
 } // namespace testsupport

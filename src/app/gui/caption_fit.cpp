@@ -1,3 +1,5 @@
+// Caption fit (shownText, textArea, fits): whether a panel control's caption
+// can be read in full in the room its style gives the text.
 #include "app/gui/caption_fit.h"
 
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// ZUZUDEZ1, the command panel: its buttons, lists, boxes, log, progress
+// bar, status bar and guide frames as Qt widgets, and model::Panel on them.
 #include "app/gui/command_panel.h"
 
 #include "app/commands.h"

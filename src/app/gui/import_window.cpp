@@ -1,3 +1,5 @@
+// Form7, the import window "Syncronize with Excel ": its modes, field
+// rows and buttons, run through the import commands of app/import_commands.h.
 #include "app/gui/import_window.h"
 
 #include "app/gui/window_commands.h"

@@ -1,8 +1,10 @@
+// kuldofrm, the main window "KULDO": the command panel under the splash
+// picture, and the panel's height kept to the window's.
 #include "app/gui/main_window.h"
 
+#include "app/gui/command_panel.h"
 #include "app/gui/outline_shape.h"
 #include "app/gui/splash_art.h"
-#include "app/gui/command_panel.h"
 #include "app/panel_layout.h"
 #include "model/state.h"
 

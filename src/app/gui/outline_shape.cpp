@@ -1,3 +1,5 @@
+// OutlineShape: a rectangle outline under the controls it surrounds (the
+// panel's guide frames, the main window's outline).
 #include "app/gui/outline_shape.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// Panel font (fitPanelFont): the panel's font sized from the font metrics so
+// that every caption fits its control.
 #include "app/gui/panel_font.h"
 
 #include "app/gui/caption_fit.h"

@@ -1,3 +1,5 @@
+// ProgramApplication, the program's QApplication: an error that escapes an
+// event handler ends the event loop and is kept for the last resort.
 #include "app/gui/program_application.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// ProgramWindows: the secondary windows as the commands show them, each made
+// when first shown and made afresh once it was closed.
 #include "app/gui/program_windows.h"
 
 #include "app/grid_commands.h"

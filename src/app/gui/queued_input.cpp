@@ -1,3 +1,5 @@
+// InputDrop: the clicks and keys that queued up while a command ran,
+// dropped when it returns.
 #include "app/gui/queued_input.h"
 
 #include <QCoreApplication>

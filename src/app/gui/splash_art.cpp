@@ -1,3 +1,5 @@
+// Splash art (splashArt): the main window's splash picture, a plan of a
+// small sewer network with the program's name.
 #include "app/gui/splash_art.h"
 
 #include "app/panel_layout.h"

@@ -1,3 +1,5 @@
+// Twip geometry (pxRect): a window design's rectangle in twips as pixels on
+// a widget's screen.
 #include "app/gui/twip_geometry.h"
 
 #include <QWidget>

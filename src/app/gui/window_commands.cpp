@@ -1,3 +1,5 @@
+// Window commands (runWindowCommand, connectCommand): the secondary windows'
+// handlers run through the command boundary, named by window and control.
 #include "app/gui/window_commands.h"
 
 #include "app/commands.h"

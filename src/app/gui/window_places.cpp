@@ -1,3 +1,5 @@
+// Window places (openWindows, rememberWindows, SecondaryPlaces): where the
+// program's windows open on the screen, and their places kept for next time.
 #include "app/gui/window_places.h"
 
 #include "app/window_place.h"
@@ -75,16 +77,25 @@ void remember(const QWidget& w, const QString& window, QSettings& places)
     places.setValue(window + QStringLiteral("/size"), w.size());
 }
 
-// The frame a window opens in: its remembered place brought onto a screen,
-// or without one the place `beside` gives it on the main window's screen
-// (beside(screen's free area, main window's frame)).
+// The least frame of `w`, with `frame` around it.
+ScreenSize leastOf(const QWidget& w, const QMargins& frame)
+{
+    const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint()).grownBy(frame);
+    return {least.width(), least.height()};
+}
+
+// The frame a window of least frame `least` opens in: its remembered place
+// brought onto a screen clear of the main window, or without one the place
+// `beside` gives it on the main window's screen (beside(screen's free area,
+// main window's frame)).
 template <typename Beside>
 QRect openingPlace(QSettings& places, const QString& window, const QMargins& frame,
-                   const QWidget& main, Beside&& beside)
+                   ScreenSize least, const QWidget& main, Beside&& beside)
 {
-    if (const auto r = remembered(places, window, frame))
-        return qRect(ontoScreen(screenRect(freeArea(r->center())), screenRect(*r)));
     const QRect mainFrame = main.frameGeometry();
+    if (const auto r = remembered(places, window, frame))
+        return qRect(rememberedPlace(screenRect(freeArea(r->center())), screenRect(mainFrame),
+                                     screenRect(*r), least));
     return qRect(beside(screenRect(freeArea(mainFrame.center())), screenRect(mainFrame)));
 }
 
@@ -118,7 +129,7 @@ void openWindows(QWidget& main, cad::gui::DrawingWindow& drawing, QSettings& pla
     const QSize wanted = drawing.size().grownBy(frame);
     put(drawing,
         openingPlace(
-            places, kDrawing, frame, main,
+            places, kDrawing, frame, leastOf(drawing, frame), main,
             [&](ScreenRect screen, ScreenRect mainFrame) {
                 return drawingWindowPlace(screen, mainFrame, {wanted.width(), wanted.height()});
             }),
@@ -170,11 +181,11 @@ bool SecondaryPlaces::eventFilter(QObject* watched, QEvent* event)
     // be as the main window's.
     const QMargins frame = frameOf(m_main);
     const QSize wanted = w->size().grownBy(frame);
-    const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint()).grownBy(frame);
-    const QRect outer =
-        openingPlace(m_places, name, frame, m_main, [&](ScreenRect screen, ScreenRect mainFrame) {
+    const ScreenSize least = leastOf(*w, frame);
+    const QRect outer = openingPlace(
+        m_places, name, frame, least, m_main, [&](ScreenRect screen, ScreenRect mainFrame) {
             return secondaryWindowPlace(screen, mainFrame, {wanted.width(), wanted.height()},
-                                        {least.width(), least.height()});
+                                        least);
         });
     put(*w, outer, frame);
     return false;

@@ -3,7 +3,7 @@
 // start. The places are a setting of the program for its user (an INI file in
 // the user's config folder, ~/.config/kuldo/windows.ini), not of a drawing and
 // not in kuldo.cfg; a remembered place the screens no longer hold is brought
-// back onto a screen.
+// back onto a screen, clear of the main window (app/window_place.h).
 #pragma once
 
 #include <QObject>

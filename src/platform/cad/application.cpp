@@ -9,21 +9,21 @@ namespace cad {
 namespace {
 
 constexpr const char* kHostVersion = "1.0";
-constexpr const char* kHostTitle = "KULDO drawing host";
+constexpr const char* kHostTitle = "KULDO drawing window";
 
 } // namespace
 
 Application& attach(Application* running)
 {
     if (running == nullptr)
-        throw Error(kNoApplication, "No drawing host is running");
+        throw Error(kNoApplication, "The drawing window is closed");
     return *running;
 }
 
 Document& Application::ActiveDocument() const
 {
     if (m_active == nullptr)
-        throw Error(kNoDocument, "No drawing is open in the drawing host");
+        throw Error(kNoDocument, "No drawing is open in the drawing window");
     return *m_active;
 }
 

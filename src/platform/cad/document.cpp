@@ -51,8 +51,8 @@ Document::Document(Application* app, const std::filesystem::path& file)
     } catch (const std::bad_alloc&) {
         // What the reading took is free again: the drawing is refused as
         // any unreadable file is, and the program goes on.
-        throw Error(kFileFailed, file.filename().string()
-                                     + ": too large for the memory the program has left");
+        throw Error(kFileFailed,
+                    file.filename().string() + ": too large for the memory the program has left");
     }
     m_findings = audit(*m_db, false);
 }
@@ -206,7 +206,7 @@ void Document::removeObserver(EntityObserver& observer)
 Database& dbOf(Document* doc)
 {
     if (doc == nullptr)
-        throw Error(kObjectNotSet, kObjectNotSetText);
+        throw Error(kObjectNotSet, "Not an entity of a drawing");
     if (doc->closed())
         throw Error(kDisconnected, "The drawing was closed");
     return doc->db();

@@ -35,8 +35,12 @@ constexpr std::int32_t kBadEntityData = static_cast<std::int32_t>(0x80210015u);
 constexpr std::int32_t kNoDocument = static_cast<std::int32_t>(0x8021003Cu);
 constexpr std::int32_t kSetExists = static_cast<std::int32_t>(0x8021006Du);
 
-// The description of kObjectNotSet, wherever it is thrown.
-inline constexpr const char* kObjectNotSetText = "Object reference not set";
+// The description of kObjectNotSet from use(): a reference to the drawing
+// host, its active drawing or a space of it used before the program's
+// connection ("Start") set it. It names what is missing and what to run.
+inline constexpr const char* kObjectNotSetText =
+    "No drawing connected: click \"Start\" first to connect to the drawing in the drawing "
+    "window";
 
 class Error : public std::runtime_error {
 public:

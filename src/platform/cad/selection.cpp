@@ -124,7 +124,7 @@ SelectionData& SelectionSet::data() const
 {
     openDoc(m_doc);
     if (m_data == nullptr)
-        throw Error(kObjectNotSet, kObjectNotSetText);
+        throw Error(kObjectNotSet, "The selection set was not made");
     if (m_data->deleted)
         throw Error(kObjectErased, "The selection set " + m_data->name + " was deleted");
     return *m_data;

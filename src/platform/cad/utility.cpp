@@ -47,7 +47,7 @@ void Document::SendCommand(const std::string& command)
     db();
     if (commandWord(command) != "PSPACE")
         throw Error(kInvalidArgument,
-                    "The drawing host does not run the command \"" + command + "\"");
+                    "The drawing window does not run the command \"" + command + "\"");
     setMSpace(false);
     if (HostListener* l = application().listener())
         l->viewChanged();

@@ -133,7 +133,7 @@ public:
     void Comand2_Click();   // "Find &Next", Enter in Txt1
     void List1_DblClick();
     void Command24_Click(); // "Info", right button on List1
-    void Command27_Click(); // "Msg"
+    void Command27_Click(); // "Msg"; before "Start" says it must connect first
     void Option2_Click(int index);
     void setOption3(int index);
 

@@ -1,6 +1,7 @@
 #include "profile/editor/output.h"
 
 #include "cad/command_sink.h"
+#include "cad/connect.h"
 #include "cad/drawing_services.h"
 #include "cad/selection_sets.h"
 #include "model/fixed_text.h"
@@ -284,6 +285,8 @@ void ProfileOutput::Option7_Click()
 
 void ProfileOutput::Command20_Click()
 {
+    if (!cad::drawingConnected(ed.st))
+        return;
     const model::Tables& t = ed.st.tables;
     const std::int32_t line = model::row(t.Links, ed.ps.SelHigh).Order;
     const model::SewerLine& l = model::row(t.Lines, line);

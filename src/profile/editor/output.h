@@ -27,7 +27,7 @@ enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
 // The output controls' values.
 struct OutputControls {
     bool Frame6 = false;       // the "Draw" panel
-    bool Frame15 = false;      // "Select Insert Point" / "Go To Autocad"
+    bool Frame15 = false;      // "Select Insert Point" / "Go To the drawing window"
     int Check3 = 1;            // "Get Insertion point"
     bool Option6 = false;      // "Line-Text" (else "Block-Attrib")
     bool Check2Enabled = true; // "Explode Attrib" is available
@@ -45,13 +45,14 @@ public:
     // Told when the window state changes (the widgets minimise or restore).
     std::function<void()> windowStateChanged;
 
-    void Command21_Click(); // "Draw" (Draw In Acad): opens the panel, arms the drawing target
+    void
+    Command21_Click(); // "Draw" (Draw In the drawing): opens the panel, arms the drawing target
     void Command37_Click(); // "Draw": the shown sheet into the drawing
     void Command44_Click(); // "Draw All": every sheet into layout "Profile"
     void Command38_Click(); // "Close" of the panel
     void Option6_Click();   // "Line-Text"
     void Option7_Click();   // "Block-Attrib"
-    void Command20_Click(); // "Plan"
+    void Command20_Click(); // "Plan"; before "Start" says it must connect first
     void Command15_Click(); // "DXF": the shown sheet into a file
     void Command40_Click(); // "DXF" of the panel: every sheet into a file
     void Command16_Click(); // "SetDWG"
@@ -64,9 +65,9 @@ public:
     void Form_Unload();
 
 private:
-    // Runs the steps of "Draw In Acad" and "Draw": a cancelled pick asks
+    // Runs the steps of "Draw In the drawing" and "Draw": a cancelled pick asks
     // "Please Enter Insertion Point" (OK picks again, Cancel ends on the
-    // screen), no connection shows "Make DXF or Connect to ACAD", a closed
+    // screen), no connection shows out::kNoConnection, a closed
     // drawing ends quietly, any other error goes on with the next step.
     void drawSteps(const std::vector<std::function<void()>>& steps);
     // The least rise from one sheet in the drawing to the next: 600 + PlanH.

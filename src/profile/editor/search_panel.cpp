@@ -1,3 +1,4 @@
+#include "cad/connect.h"
 #include "cad/markers.h"
 #include "model/rows.h"
 #include "platform/cad/errors.h"
@@ -62,6 +63,8 @@ void EditPanel::Command24_Click() { ed.st.dialogs->message(searchInfo(c.List1.it
 
 void EditPanel::Command27_Click()
 {
+    if (!cad::drawingConnected(ed.st))
+        return;
     model::Tables& t = ed.st.tables;
     cad::ClearErr(ed.st);
     for (const std::string& entry : c.List1.items) {

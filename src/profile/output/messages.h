@@ -4,7 +4,8 @@
 
 namespace profile::output {
 
-inline constexpr const char* kNoConnection = "Make DXF or Connect to ACAD";
+inline constexpr const char* kNoConnection =
+    "Make DXF, or click \"Start\" to connect to the drawing window";
 inline constexpr const char* kEnterInsertion = "Please Enter Insertion Point";
 inline constexpr const char* kPickPrompt = "Enter Insertion point: ";
 inline constexpr const char* kRedefine = "Erase All Profile for Redefine";

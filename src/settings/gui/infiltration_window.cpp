@@ -1,3 +1,5 @@
+// Form6, the infiltration table window "View": the 20 area ranges with
+// their coefficients and its three buttons.
 #include "settings/gui/infiltration_window.h"
 
 #include "app/gui/panel_font.h"

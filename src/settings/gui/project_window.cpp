@@ -1,3 +1,5 @@
+// Form1, the project window "Project": its tabs of settings, the method
+// tabs and the sheet-index pick.
 #include "settings/gui/project_window.h"
 
 #include "app/gui/panel_font.h"

@@ -1,3 +1,5 @@
+// Form5Window, the as-built window: a grid window showing the as-built
+// table beside its sketch, laid out anew at every resize.
 #include "tables/gui/asbuilt_window.h"
 
 #include "tables/gui/preview_widget.h"

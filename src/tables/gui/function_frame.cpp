@@ -1,3 +1,5 @@
+// FunctionFrameWidget: the grid window's frame "Function", the column
+// calculator.
 #include "tables/gui/function_frame.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// Grid controls (buttonRow, editMenu): the grid window's button row and Edit
+// menu as the window lays them out.
 #include "tables/gui/grid_controls.h"
 
 namespace tables::gui {

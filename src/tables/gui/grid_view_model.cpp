@@ -1,3 +1,5 @@
+// GridViewModel: the grid window's grid (tables::GridModel) as a Qt table
+// model.
 #include "tables/gui/grid_view_model.h"
 
 #include "model/fixed_text.h"

@@ -1,3 +1,5 @@
+// Form3Window, the grid window: the header labels above the grid control
+// with its button row, grid, editing box and preview.
 #include "tables/gui/grid_window.h"
 
 #include "app/gui/window_commands.h"

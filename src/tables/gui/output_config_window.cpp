@@ -1,3 +1,5 @@
+// Form4, the output configuration window "Output config ": the columns
+// of the six table views and the listing's page options.
 #include "tables/gui/output_config_window.h"
 
 #include "app/gui/window_commands.h"

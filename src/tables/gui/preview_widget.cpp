@@ -1,3 +1,5 @@
+// PreviewWidget: the sketch preview view1 with its zoom and pan bars over
+// the picture that paints the preview's display list.
 #include "tables/gui/preview_widget.h"
 
 #include "app/twips.h"

@@ -2,6 +2,7 @@
 #include "app/gui/command_panel.h"
 #include "app/gui/main_window.h"
 #include "app/gui/outline_shape.h"
+#include "app/gui/program_windows.h"
 #include "app/guide.h"
 #include "app/panel_layout.h"
 #include "model/progress.h"
@@ -78,9 +79,7 @@ TEST_F(MainWindowTest, startsWithTheSplashOverTheHiddenPanel)
     EXPECT_TRUE(panel->Text2->toPlainText().isEmpty());
 }
 
-// "Asbuilt", "Asbuilt- dia" and " Depth-Velocity" were once enabled before
-// "Start", where they could only fail on the missing drawing.
-TEST_F(MainWindowTest, aClickOnTheSplashShowsThePanelWithItsSixButtonsEnabled)
+TEST_F(MainWindowTest, aClickOnTheSplashShowsThePanelWithItsNineButtonsEnabled)
 {
     clickSplash();
     EXPECT_FALSE(window->Picture1->isVisible());
@@ -91,13 +90,37 @@ TEST_F(MainWindowTest, aClickOnTheSplashShowsThePanelWithItsSixButtonsEnabled)
     for (const QPushButton* b : buttons)
         if (b->isEnabled())
             enabled.insert(b->objectName());
-    EXPECT_EQ(enabled, (std::set<QString>{"Command10", "Command46", "Command29", "Command26",
-                                          "Command39", "Command43"}));
+    EXPECT_EQ(enabled,
+              (std::set<QString>{"Command10", "Command46", "Command9", "Command42", "Command38",
+                                 "Command29", "Command26", "Command39", "Command43"}));
     EXPECT_FALSE(panel->Combo2->isEnabled());
     EXPECT_FALSE(panel->Combo6->isEnabled());
     EXPECT_EQ(panel->focused(), "Command10");
     clickSplash(); // the hidden splash takes no second click
     EXPECT_TRUE(panel->isVisible());
+}
+
+// "Asbuilt", "Asbuilt- dia" and " Depth-Velocity" are offered before "Start";
+// clicked there, each says in a box that "Start" must connect to the drawing
+// first, and does nothing else: no window, no log line, the guide unmoved.
+TEST_F(MainWindowTest, theDrawingCommandsClickedBeforeStartSayThatStartMustConnectFirst)
+{
+    clickSplash();
+    app::gui::ProgramWindows windows(st);
+    st.windows = &windows;
+    const std::string startFirst = "No drawing connected: click \"Start\" first to connect to "
+                                   "the drawing in the drawing window";
+    for (QPushButton* b : {panel->Command9, panel->Command42, panel->Command38}) {
+        ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
+        dialogs.messages.clear();
+        b->click();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{startFirst})
+            << b->text().toStdString();
+    }
+    EXPECT_EQ(windows.form5(), nullptr) << "no as-built window";
+    EXPECT_TRUE(panel->Text2->toPlainText().isEmpty());
+    EXPECT_EQ(st.run.GuideStep, 0);
 }
 
 TEST_F(MainWindowTest, aKeyPressedOnTheSplashShowsThePanel)

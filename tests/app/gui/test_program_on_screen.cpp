@@ -3,7 +3,8 @@
 // size: CTest runs these under a virtual X display of 1280x1024, 1600x1200
 // and 1920x1080 (KULDO_SCREEN names the size); the offscreen runs skip them.
 // Then the secondary windows the panel's commands open, beside the main
-// window and, once moved and closed, where the user left them. With
+// window and, once moved and closed, where the user left them (brought
+// wholly onto the screen, clear of the main window, when left partly off it). With
 // KULDO_SCREENSHOTS naming a folder, the run also writes the pictures of the
 // README there (tools/screenshots) and one of the screen with every window.
 #include "app/gui/command_panel.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -183,21 +185,45 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
         dir
         + QStringLiteral("/secondary_windows_%1.png").arg(qEnvironmentVariable("KULDO_SCREEN"))));
 
+    // The project window placed by `place`, closed, and opened again.
+    const auto leftThenReopened = [&](const std::function<void(QWidget&)>& place) {
+        QPointer<QWidget> project = windowNamed("Form1");
+        place(*project);
+        QApplication::processEvents();
+        project->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(project.isNull());
+        click(panel.Command11);
+        return windowNamed("Form1");
+    };
+
     // Moved, closed and opened again: where the user left it.
-    QPointer<QWidget> project = windowNamed("Form1");
-    const QPoint left = free.bottomRight() - QPoint(project->width() + 40, project->height() + 60);
-    project->move(left);
-    QApplication::processEvents();
-    project->close();
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(project.isNull());
-    click(panel.Command11);
-    ASSERT_NE(windowNamed("Form1"), nullptr);
-    EXPECT_EQ(windowNamed("Form1")->pos(), left);
+    QPoint left;
+    const QWidget* again = leftThenReopened([&](QWidget& w) {
+        left = free.bottomRight() - QPoint(w.width() + 40, w.height() + 60);
+        w.move(left);
+    });
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->pos(), left);
     secondary.rememberOpen();
     EXPECT_EQ(p.places.value(QStringLiteral("Form1/position")).toPoint(), left);
     EXPECT_TRUE(p.places.contains(QStringLiteral("Form3/position")));
+
+    // Left below the main window, hanging 160 pixels off the screen's lower
+    // edge: it came back moved up over the main window; now it comes back
+    // wholly on the screen and still below the main window.
+    const QWidget* back = leftThenReopened([&](QWidget& w) {
+        w.setGeometry(free.left() + 20, main.bottom() + 40, w.width(),
+                      free.bottom() - main.bottom() + 120);
+    });
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(exposed({back}));
+    const QRect r = back->frameGeometry();
+    EXPECT_TRUE(free.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_FALSE(r.intersects(main))
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_EQ(r.left(), free.left() + 20) << "where it was";
 }
 
 } // namespace

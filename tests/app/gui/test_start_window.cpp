@@ -1,8 +1,8 @@
 // "Start" and the open-drawings list with the real windows: the panel's
 // buttons and lists, and the drawing window that runs the host.
 #include "app/commands.h"
-#include "app/gui/main_window.h"
 #include "app/gui/command_panel.h"
+#include "app/gui/main_window.h"
 #include "model/state.h"
 #include "platform/cad/gui/drawing_window.h"
 #include "support/fixtures.h"
@@ -75,7 +75,8 @@ TEST_F(StartWindows, withTheDrawingWindowClosedStartAsksForItAndWorksWhenItIsBac
     QApplication::processEvents();
     ASSERT_EQ(st.cad.host, nullptr);
     panel->Command10->click();
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Please Open ACAD first"});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{
+                                    "The drawing window is closed: start KULDO again to open it"});
     EXPECT_FALSE(panel->Command16->isEnabled());
 
     drawing->open();

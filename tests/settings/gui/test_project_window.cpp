@@ -10,6 +10,7 @@
 #include "model/stages.h"
 #include "settings/gui/infiltration_window.h"
 #include "settings/gui/project_window.h"
+#include "settings/gui/project_window_input.h"
 #include "settings/messages.h"
 #include "settings/project_form_fixture.h"
 #include "support/drawing.h"
@@ -63,37 +64,16 @@ struct Form1Test : ::testing::Test {
     }
     Form1* form() const { return windows.form1(); }
 
-    void clickTab(int position)
-    {
-        QTabBar* tabs = form()->tabs;
-        const QPointF at = tabs->tabRect(position - 1).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(tabs, &press);
-        QApplication::sendEvent(tabs, &release);
-    }
+    void clickTab(int position) { projecttest::clickTab(*form(), position); }
     // Replaces the text of box `row` by typing `text` into it.
     void type(int row, const std::string& text)
     {
-        typeInto(form()->Text2[static_cast<std::size_t>(row)], text);
+        projecttest::typeInto(form()->Text2[static_cast<std::size_t>(row)], text);
     }
     // Replaces the text of box n of the method frame (Text1(n)).
     void typeMethod(int n, const std::string& text)
     {
-        typeInto(form()->Text1[static_cast<std::size_t>(n)], text);
-    }
-    void typeInto(QLineEdit* box, const std::string& text)
-    {
-        ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
-        box->selectAll();
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(box, &del);
-        for (const QChar c : QString::fromStdString(text)) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &key);
-        }
+        projecttest::typeInto(form()->Text1[static_cast<std::size_t>(n)], text);
     }
     std::string box(int row) const
     {

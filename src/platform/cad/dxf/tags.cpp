@@ -229,11 +229,11 @@ void checkStart(std::string_view head, bool whole)
     if (head.rfind("\xEF\xBB\xBF", 0) == 0)
         head.remove_prefix(3);
     if (head.rfind("AutoCAD Binary DXF", 0) == 0)
-        throw ParseError(1, "this is a binary DXF file; the drawing host reads ASCII DXF only. "
+        throw ParseError(1, "this is a binary DXF file; KULDO reads ASCII DXF only. "
                             "Save the drawing as ASCII DXF and open it again");
     const bool nul = head.find('\0') != std::string_view::npos;
     if (nul && head.rfind("AC1", 0) == 0)
-        throw ParseError(1, "this is a DWG file; the drawing host reads ASCII DXF only. Save "
+        throw ParseError(1, "this is a DWG file; KULDO reads ASCII DXF only. Save "
                             "the drawing as ASCII DXF and open it again");
     if (nul)
         throw ParseError(1, "binary data (NUL bytes) where DXF text belongs");
@@ -304,7 +304,7 @@ namespace {
 std::optional<double> shortDecimal(std::string_view v)
 {
     static constexpr std::array<double, 16> kTens{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     // A sign, 15 digits and a point at most.
     if (v.size() > 17)
         return std::nullopt;
@@ -382,9 +382,10 @@ std::optional<std::uint64_t> toHandle(std::string_view value)
 
 namespace {
 
-constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                         "8081828384858687888990919293949596979899";
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Four decimal digits of `v` (below 10,000), the first in the lowest byte.
 std::uint32_t fourDigits(std::uint32_t v)
@@ -503,7 +504,8 @@ std::size_t writeDouble(double v, char* out)
         end = std::to_chars(out, last, static_cast<std::int64_t>(v)).ptr;
     } else {
         end = std::to_chars(out, last, v).ptr;
-        if (std::any_of(out, end, [](char c) { return c == '.' || c == 'e' || c == 'E' || c == 'n'; }))
+        if (std::any_of(out, end,
+                        [](char c) { return c == '.' || c == 'e' || c == 'E' || c == 'n'; }))
             return static_cast<std::size_t>(end - out);
     }
     *end++ = '.';

@@ -1,3 +1,5 @@
+// DrawingCanvas: the drawing window's drawing area, showing the active
+// space of a drawing with zoom, pan and point picks.
 #include "platform/cad/gui/drawing_canvas.h"
 
 #include "platform/cad/database.h"

@@ -1,3 +1,5 @@
+// PiecePainter: the pieces of the drawing's entities painted with QPainter
+// through a Mapping from drawing units to pixels.
 #include "platform/cad/gui/drawing_paint.h"
 
 #include "platform/cad/aci.h"

@@ -1,3 +1,5 @@
+// DrawingWindow, the drawing window: the running drawing host of the
+// program, its open drawings, spaces, menus and point picks.
 #include "platform/cad/gui/drawing_window.h"
 
 #include "platform/cad/errors.h"
@@ -120,7 +122,7 @@ void DrawingWindow::buildMenus()
     file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { saveDrawingAs(); });
     file->addAction(tr("&Close"), QKeySequence::Close, this, [this] { closeDrawing(); });
     file->addSeparator();
-    file->addAction(tr("E&xit drawing host"), this, [this] { close(); });
+    file->addAction(tr("E&xit drawing window"), this, [this] { close(); });
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Zoom &Extents"), this, [this] { m_canvas->zoomExtents(); });
     QAction* zoom = view->addAction(tr("Zoom &to..."), this, [this] { askZoomTo(); });

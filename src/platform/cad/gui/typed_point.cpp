@@ -1,3 +1,5 @@
+// Typed point (parsePoint): a point as the user types it in the drawing
+// window, "x,y" or "x,y,z".
 #include "platform/cad/gui/typed_point.h"
 
 #include <charconv>

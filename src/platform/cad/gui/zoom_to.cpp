@@ -1,3 +1,5 @@
+// Zoom to (zoomTo): the drawing window's view centred on an entity named by
+// its handle or on a typed point.
 #include "platform/cad/gui/zoom_to.h"
 
 #include "platform/cad/application.h"

@@ -1,3 +1,5 @@
+// QtDialogs: the program's message boxes, questions and file dialogs
+// (ui::Dialogs) as Qt dialogs.
 #include "platform/ui/gui/qt_dialogs.h"
 
 #include <QApplication>

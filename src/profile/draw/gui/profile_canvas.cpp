@@ -1,3 +1,5 @@
+// ProfileCanvas, the profile window's canvas prof1: a drawing run painted
+// onto a retained image in the canvas's user units.
 #include "profile/draw/gui/profile_canvas.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,5 @@
+// EditWidgets: the profile window's editing controls (flags, diameters,
+// slope and cover boxes, search panel) as Qt widgets.
 #include "profile/editor/gui/edit_widgets.h"
 
 #include "app/gui/window_commands.h"

@@ -1,3 +1,5 @@
+// OutputPanel: the profile window's output controls ("Draw", "Plan",
+// "DXF", "SetDWG" and the "Draw" panel) as Qt widgets.
 #include "profile/editor/gui/output_panel.h"
 
 #include <QCheckBox>
@@ -18,7 +20,8 @@ OutputPanel::OutputPanel(ProfileEditor& editor,
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    row->addWidget(button("Command21", "Draw", "Draw In Acad", &ProfileOutput::Command21_Click));
+    row->addWidget(
+        button("Command21", "Draw", "Draw In the drawing", &ProfileOutput::Command21_Click));
     row->addWidget(button("Command20", "Plan", "View in Plan", &ProfileOutput::Command20_Click));
     row->addWidget(button("Command15", "DXF", "Make Dxf File", &ProfileOutput::Command15_Click));
     row->addWidget(
@@ -67,7 +70,7 @@ OutputPanel::OutputPanel(ProfileEditor& editor,
     m_frame15->setObjectName("Frame15");
     auto* notice = new QVBoxLayout(m_frame15);
     notice->addWidget(new QLabel("Select Insert Point"));
-    notice->addWidget(new QLabel("Go To Autocad"));
+    notice->addWidget(new QLabel("Go To the drawing window"));
     top->addWidget(m_frame15);
 
     m_blockButtons = new QWidget;

@@ -1,3 +1,5 @@
+// Form2, the profile window "Profile": the canvas with its sheet, scale
+// and zoom controls, the sheet panel and the drawing-item editor.
 #include "profile/editor/gui/profile_window.h"
 
 #include "app/gui/window_commands.h"

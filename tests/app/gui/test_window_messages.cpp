@@ -1,0 +1,102 @@
+// What the windows say when what they work on is missing: a network imported
+// from a workbook before "Start" has connected the drawing, and the as-built
+// window with no lines read. Each box names what is missing and what to run
+// first; the windows once showed "Object reference not set" there, or
+// "Profile stopped by error 91: Object reference not set".
+#include "app/gui/import_window.h"
+#include "app/gui/program_windows.h"
+#include "app/program_fixture.h"
+#include "profile/editor/gui/profile_window.h"
+#include "support/xlsx_check.h"
+#include "tables/gui/asbuilt_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::string kStartFirst = "No drawing connected: click \"Start\" first to connect to the "
+                                "drawing in the drawing window";
+
+struct WindowMessages : testsupport::Program, ::testing::Test {
+    app::gui::ProgramWindows windows{st};
+    std::filesystem::path scratch = testsupport::scratchDir();
+
+    WindowMessages()
+    {
+        st.windows = &windows;
+        std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"),
+                                   scratch / "kuldo.cfg");
+        st.run.CfgFile = (scratch / "kuldo.cfg").string();
+    }
+
+    // The boxes a click on the button `name` of `window` shows.
+    std::vector<std::string> press(QWidget* window, const char* name)
+    {
+        auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        dialogs.messages.clear();
+        if (b != nullptr)
+            b->click();
+        QApplication::processEvents();
+        return dialogs.messages;
+    }
+    std::vector<std::string> clicked(const char* control)
+    {
+        dialogs.messages.clear();
+        click(control);
+        QApplication::processEvents();
+        return dialogs.messages;
+    }
+};
+
+// Two lines imported through "Import  Syncron" and "OK", no drawing connected.
+TEST_F(WindowMessages, anImportedNetworkBeforeStartAsksForStartInThePanelAndTheProfileWindow)
+{
+    const auto book = scratch / "network.xlsx";
+    testsupport::makeTwoLineImport(book);
+    click("Command46");
+    QApplication::processEvents();
+    dialogs.files.push_back(book.string());
+    EXPECT_EQ(press(windows.form7(), "Command20"), std::vector<std::string>{});
+    ASSERT_EQ(st.tables.nL, 2);
+    ASSERT_EQ(st.cad.doc, nullptr);
+
+    for (const char* control : {"Command45", "Command39"}) // Color Zone, the as-built snapshot
+        EXPECT_EQ(clicked(control), std::vector<std::string>{kStartFirst}) << control;
+
+    EXPECT_EQ(clicked("Command13"), std::vector<std::string>{}) << "View";
+    QWidget* profile = windows.form2();
+    ASSERT_NE(profile, nullptr);
+    for (const char* button : {"Command20", "Command27"}) // Plan, Msg
+        EXPECT_EQ(press(profile, button), std::vector<std::string>{kStartFirst}) << button;
+    EXPECT_EQ(panel.logLines(), std::vector<std::string>({"Import Xls", "Import & Syncronize..."}));
+}
+
+// "<" built the main output table of no lines and wrote the table export and
+// the depth report beside the drawing over the last ones, empty.
+TEST_F(WindowMessages, theAsBuiltWindowsMainTableWithNoLinesReadAsksForGetDataAndWritesNothing)
+{
+    const auto drawing = scratch / "town.dxf";
+    std::filesystem::copy_file(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf",
+                               drawing);
+    host.Documents().Open(drawing);
+    click("Command10");
+    EXPECT_EQ(clicked("Command9"), std::vector<std::string>{}) << "Asbuilt";
+    QWidget* asBuilt = windows.form5();
+    ASSERT_NE(asBuilt, nullptr);
+    EXPECT_EQ(press(asBuilt, "Command13"),
+              std::vector<std::string>{"No table: run \"Get Data\" first"});
+    EXPECT_FALSE(std::filesystem::exists(scratch / "town.csv"));
+    EXPECT_FALSE(std::filesystem::exists(scratch / "town.out"));
+
+    click("Command16"); // Get Data
+    EXPECT_EQ(press(asBuilt, "Command13"), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::exists(scratch / "town.csv"));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""Writes a sewer network drawn as a designer draws it for KULDO, with nothing
+prepared: lines on layer "SEWER" in any direction, an "Endblock" insert at the
+outlet, manhole names on "MH-TEXT" at the upstream ends, ground levels on
+"GELV" at every manhole, two zones drawn with lines on "AREA-DENSITY" and
+their densities on "DENSITY"."""
+import math
+import sys
+
+import ezdxf
+
+X0, Y0 = 512000.0, 4307000.0
+
+
+def ground(x, y):
+    return round(96.0 - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0), 2)
+
+
+def steps(start, end, count):
+    (x1, y1), (x2, y2) = start, end
+    return [(x1 + (x2 - x1) * k / count, y1 + (y2 - y1) * k / count) for k in range(count + 1)]
+
+
+# (manhole prefix, points from the head down to where the run joins)
+RUNS = [
+    ("T", steps((0, 0), (480, 0), 8)),
+    ("A", steps((120, 300), (120, 0), 5)),
+    ("AW", steps((0, 240), (120, 240), 2)),
+    ("B", steps((240, -240), (240, 0), 4)),
+    ("BW", steps((180, -180), (240, -180), 1)),
+    ("C", steps((360, 240), (360, 0), 4)),
+    ("D", steps((420, -180), (420, 0), 3)),
+    ("E", steps((60, -120), (60, 0), 2)),
+]
+
+
+def main(path):
+    doc = ezdxf.new("R2000")
+    for layer in ("SEWER", "MH-TEXT", "GELV", "AREA-DENSITY", "DENSITY"):
+        doc.layers.add(layer)
+    msp = doc.modelspace()
+    names = {}
+    for prefix, points in RUNS:
+        for k, p in enumerate(points):
+            names.setdefault(p, f"{prefix}{k + 1}")
+    outlet = RUNS[0][1][-1]
+    names[outlet] = "OUT"
+    drawn = 0
+    for prefix, points in RUNS:
+        for a, b in zip(points, points[1:]):
+            drawn += 1
+            # every third line drawn against the flow
+            start, end = (b, a) if drawn % 3 == 0 else (a, b)
+            msp.add_line((X0 + start[0], Y0 + start[1]), (X0 + end[0], Y0 + end[1]),
+                         dxfattribs={"layer": "SEWER"})
+    for p, name in names.items():
+        x, y = X0 + p[0], Y0 + p[1]
+        if name != "OUT":
+            msp.add_text(name, dxfattribs={"layer": "MH-TEXT", "height": 2,
+                                           "insert": (x + 0.3, y + 0.2)})
+        msp.add_text(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "height": 1.5,
+                                                       "insert": (x + 0.05, y - 0.05)})
+    block = doc.blocks.new("Endblock")
+    block.add_attdef("MhName", (0, 0), dxfattribs={"height": 1, "prompt": "EndPoint"})
+    block.add_circle((0, 0), 0.5)
+    block.add_circle((0, 0), 1)
+    ref = msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1]))
+    ref.add_auto_attribs({"MhName": "OUT"})
+    # Two zones: west and east of x = 200, inside a frame round the network.
+    corners = [(-60, -300), (200, -300), (540, -300), (540, 360), (200, 360), (-60, 360)]
+    for a, b in zip(corners, corners[1:] + corners[:1]):
+        msp.add_line((X0 + a[0], Y0 + a[1]), (X0 + b[0], Y0 + b[1]),
+                     dxfattribs={"layer": "AREA-DENSITY"})
+    msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + 360), dxfattribs={"layer": "AREA-DENSITY"})
+    msp.add_text("D2=150", dxfattribs={"layer": "DENSITY", "height": 5,
+                                      "insert": (X0 + 20, Y0 + 330)})
+    msp.add_text("D2=220", dxfattribs={"layer": "DENSITY", "height": 5,
+                                      "insert": (X0 + 300, Y0 + 330)})
+    doc.saveas(path)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
