@@ -118,7 +118,11 @@ TEST(Solve, aFailedCheckEndsItBeforeTheDesign)
         p.panel.setText("Text3", "7");
         p.st.settings.MinCover = 0; // "Error in criteria"
         p.click(command);
-        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Error in criteria"}) << command;
+        EXPECT_EQ(
+            p.dialogs.messages,
+            std::vector<std::string>{
+                "Error in criteria\nminCover(m) = 0: must be above 0 (Project, Criteria tab)"})
+            << command;
         EXPECT_FALSE(p.logged("Invert Calculation")) << command;
         EXPECT_FALSE(p.logged("Qsolve...")) << command;
         EXPECT_FALSE(p.logged("Lateral table")) << command;
