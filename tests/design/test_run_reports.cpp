@@ -3,6 +3,7 @@
 // its marker or log line with the last text it got; every other report once.
 #include "design/messages.h"
 #include "design/run_reports.h"
+#include "design_fixture.h"
 #include "model/report.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +14,6 @@
 namespace {
 
 using design::RunBox;
-
-// "kind line: text" of every report, in order.
-std::vector<std::string> items(const model::Recorder& r)
-{
-    static constexpr const char* kinds[] = {"log", "box", "marker", "status"};
-    std::vector<std::string> out;
-    for (const model::Report& i : r.items())
-        out.push_back(std::string(kinds[static_cast<int>(i.kind)]) + " " + std::to_string(i.line)
-                      + ": " + i.text);
-    return out;
-}
 
 TEST(RunReports, showsEachKindOfBoxOnceAtTheEndAndKeepsEveryLineWithItsLastText)
 {
@@ -42,12 +32,13 @@ TEST(RunReports, showsEachKindOfBoxOnceAtTheEndAndKeepsEveryLineWithItsLastText)
     design::runBox(run, RunBox::GroundSlope, "Gr-Slope= 0.62", 7);
     design::runBox(run, RunBox::Overload, "Q/Qf = 1.1        Line#5", 5);
     design::runMarker(run, RunBox::Overload, at, 49, "Q/Qf = 1.1        Line#5", 5);
-    EXPECT_EQ(items(shown), (std::vector<std::string>{"log 0: Invert Calculation",
-                                                      "status 0: Error", "status 0: Error"}))
+    EXPECT_EQ(designtest::reportedBy(shown),
+              (std::vector<std::string>{"log 0: Invert Calculation", "status 0: Error",
+                                        "status 0: Error"}))
         << "nothing gathered is shown before the end";
 
     run.flush();
-    EXPECT_EQ(items(shown),
+    EXPECT_EQ(designtest::reportedBy(shown),
               (std::vector<std::string>{
                   "log 0: Invert Calculation", "status 0: Error", "status 0: Error",
                   "marker 3: Q/Qf = 1.2        Line#3", "marker 5: Q/Qf = 1.1        Line#5",
