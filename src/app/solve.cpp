@@ -41,7 +41,7 @@ std::string firstInvert(const model::Tables& t)
 // log's last line. Whether every line was designed.
 bool everyLineDesigned(model::State& st, const design::RunResult& run, model::Sink& out)
 {
-    design::reportCriteria(st.tables, design::checkCriteria(st.tables, st.settings), out);
+    design::judgeCriteria(design::contextOf(st), out);
     if (run.undesigned.empty())
         return true;
     design::reportUndesigned(st.tables, run.undesigned, out);
@@ -98,11 +98,13 @@ void Command22_Click(model::State& st)
         st.run.CalcMode = "D";
         return;
     }
-    switch (design::Qsolve(design::contextOf(st), out, progress)) {
-    case design::QuickEnd::Abandoned: return;
-    case design::QuickEnd::InvertError:
-    case design::QuickEnd::Unsolved: st.run.CalcMode = "D"; return;
-    case design::QuickEnd::Completed: break;
+    const design::QuickEnd end = design::Qsolve(design::contextOf(st), out, progress).end;
+    if (end != design::QuickEnd::Completed) {
+        // The tables hold the flows and levels of a pass that did not end.
+        st.run.Solved = 0;
+        if (end != design::QuickEnd::Abandoned)
+            st.run.CalcMode = "D";
+        return;
     }
     network::mhtype(st.tables);
     (void)network::setsheet(net, network::sheetOptionsOf(st));
@@ -110,7 +112,8 @@ void Command22_Click(model::State& st)
     model::applyStage(panel, model::Stage::Qsolve);
     st.run.CalcMode = "D";
     model::LogMsg(panel, kQsolveDone);
-    design::reportCriteria(st.tables, design::checkCriteria(st.tables, st.settings), out);
+    cad::ClearMarkers(st, design::criteriaMarkers());
+    design::judgeCriteria(design::contextOf(st), out);
 }
 
 } // namespace app

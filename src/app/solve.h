@@ -24,7 +24,8 @@ bool checkedForDesign(network::Net& net);
 // line "Solve"; the markers of earlier runs erased; the network check (which
 // links the network); when it passed, the design run (its own progress, "Invert
 // Calculation" and "Solve..."). A completed run is judged against the
-// criteria (each line outside them logged, then their number); lines it left
+// criteria (each line outside them marked and logged, then their number and
+// the tolerances; design::judgeCriteria); lines it left
 // without a design are named in the log and a box, and their number ends the
 // log. Only a completed run that designed every line marks the network solved
 // (Solved 2, PathCost), rebuilds and renumbers the paths of a workbook
@@ -38,9 +39,10 @@ void Command12_Click(model::State& st);
 // check (keeping the inverts); when it passed, the quick pass
 // (design::Qsolve). It ends on a line the line design gave up (CalcMode stays
 // "S"), or on its boxes "Invert Error" and "Calculation Error , Please Solve "
-// (CalcMode "D"). Completed: manhole types, sheets, the bar cleared, its
-// result buttons, CalcMode "D", "Qsolve..." logged, then the lines outside
-// the criteria and their number.
+// (CalcMode "D"), its reason logged and the network no longer solved.
+// Completed: manhole types, sheets, the bar cleared, its result buttons,
+// CalcMode "D", "Qsolve..." logged, then the markers of the last check of the
+// criteria erased and the network judged anew (design::judgeCriteria).
 void Command22_Click(model::State& st);
 
 } // namespace app

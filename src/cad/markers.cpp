@@ -5,6 +5,8 @@
 #include "platform/cad/entity_factory.h"
 #include "platform/cad/errors.h"
 
+#include <algorithm>
+
 namespace cad {
 
 void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::string& message)
@@ -25,6 +27,21 @@ void ClearErr(model::State& st)
 {
     try {
         ClearErr(use(st.cad.doc));
+    } catch (const Error& e) {
+        st.dialogs->message(e.description());
+    }
+}
+
+void ClearMarkers(model::State& st, const std::vector<std::int32_t>& numbers)
+{
+    if (st.cad.doc == nullptr)
+        return;
+    try {
+        SelectionSet set = freshSet(*st.cad.doc, "ss4");
+        set.Select(kSelectAll, {{0, "LINE"}, {8, "ERROR"}});
+        for (Entity& marker : set.items())
+            if (std::find(numbers.begin(), numbers.end(), marker.Color()) != numbers.end())
+                marker.Erase();
     } catch (const Error& e) {
         st.dialogs->message(e.description());
     }

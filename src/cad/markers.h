@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace model {
 struct State;
@@ -28,5 +29,11 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
 void ClearErr(model::State& st);
 // The same in `doc`; throws cad::Error when the drawing fails.
 void ClearErr(Document& doc);
+
+// Erases the markers numbered `numbers` (LINEs on layer "ERROR" of those
+// colours), those of one check whose numbers no other check uses, through the
+// selection set "ss4". A drawing failure is shown in a message box and ends it;
+// without a drawing there is nothing to erase.
+void ClearMarkers(model::State& st, const std::vector<std::int32_t>& numbers);
 
 } // namespace cad

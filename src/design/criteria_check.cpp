@@ -4,6 +4,7 @@
 #include "design/hydraulics.h"
 #include "design/line_params.h"
 #include "design/messages.h"
+#include "model/line_points.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 
@@ -17,6 +18,12 @@ namespace {
 constexpr double kWaterSystem = 3.0;
 constexpr double kSdgsSystem = 2.0;
 
+// Whether `level` lies above `limit` by half a centimetre or more.
+bool levelAbove(double level, double limit)
+{
+    return level - limit >= kLevelRounding - levelNoise(limit);
+}
+
 std::optional<CriteriaFinding> cover(const model::Tables& t, const model::Settings& st,
                                      std::int32_t i)
 {
@@ -25,7 +32,9 @@ std::optional<CriteriaFinding> cover(const model::Tables& t, const model::Settin
     const double up = static_cast<double>(l.GrUp) - l.InvUp - l.Dia / 1000.0;
     const double down = static_cast<double>(l.GrDown) - l.InvDown - l.Dia / 1000.0;
     const double least = std::min(up, down);
-    if (!(least < minimum - kCoverRounding))
+    const double ground = up < down ? l.GrUp : l.GrDown;
+    // As levels: the crown against the crown at the minimum cover.
+    if (!levelAbove(ground - least, ground - minimum))
         return std::nullopt;
     CriteriaFinding f{i, Criterion::Cover, least, minimum};
     f.upstream = up < down;
@@ -48,7 +57,7 @@ std::optional<CriteriaFinding> crown(const model::Tables& t, std::int32_t i)
         if (e == 0 || !(le.Dia > 0.0F))
             continue;
         const double entering = static_cast<double>(le.InvDown) + le.Dia / 1000.0;
-        if (own > entering + kLevelTolerance && (!worst || entering < worst->limit)) {
+        if (levelAbove(own, entering) && (!worst || entering < worst->limit)) {
             worst = CriteriaFinding{i, Criterion::Crown, own, entering};
             worst->other = e;
         }
@@ -102,6 +111,9 @@ struct Bounds {
     }
 };
 
+// Whether `value` lies above `limit` by more than kHydraulicTolerance of it.
+bool beyond(double value, double limit) { return value > limit * (1.0 + kHydraulicTolerance); }
+
 // Capacity, filling and velocities at the design flow.
 void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds& b, std::int32_t i,
                 bool existing, std::vector<CriteriaFinding>& found)
@@ -113,13 +125,13 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
         return;
     const model::DiaRow& row = model::row(t.DiaTab, k);
     const std::optional<double> ratio = qfull(t, qd, i).ratio;
-    if (ratio && *ratio > 1.0) {
+    if (ratio && *ratio > 1.0 + kHydraulicTolerance) {
         found.push_back({i, Criterion::Capacity, qd, qd / *ratio});
         return;
     }
     if (ratio && *ratio >= b.overfilling[static_cast<std::size_t>(k)]) {
         const double limit = Bounds::fillingLimit(t, st, k);
-        if (const double h = hdq(*ratio); h > limit)
+        if (const double h = hdq(*ratio); beyond(h, limit))
             found.push_back({i, Criterion::Filling, h, limit});
     }
     // The velocities of a new line follow from the capacity Q/Qf was taken
@@ -138,9 +150,9 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
     if (!p.velocity)
         return;
     const double v = *p.velocity;
-    if (row.Maxvel > 0.0F && v > row.Maxvel)
+    if (row.Maxvel > 0.0F && beyond(v, row.Maxvel))
         found.push_back({i, Criterion::MaxVelocity, v, row.Maxvel});
-    if (st.MinVel > 0.0 && p.filling && *p.filling >= st.MinHD && v < st.MinVel) {
+    if (st.MinVel > 0.0 && p.filling && *p.filling >= st.MinHD && beyond(st.MinVel, v)) {
         CriteriaFinding f{i, Criterion::MinVelocity, v, st.MinVel};
         f.filling = *p.filling;
         found.push_back(f);
@@ -173,15 +185,52 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
     return found;
 }
 
+std::int32_t criterionMarker(Criterion c)
+{
+    switch (c) {
+    case Criterion::NoDiameter: return 7;
+    case Criterion::Cover: return 32;
+    case Criterion::Crown: return 90;
+    case Criterion::Filling: return 150;
+    case Criterion::MinVelocity: return 130;
+    case Criterion::MaxVelocity: return 200;
+    case Criterion::Capacity: return 240;
+    }
+    return 7;
+}
+
+std::vector<std::int32_t> criteriaMarkers()
+{
+    std::vector<std::int32_t> numbers;
+    for (const Criterion c :
+         {Criterion::NoDiameter, Criterion::Cover, Criterion::Crown, Criterion::Filling,
+          Criterion::MinVelocity, Criterion::MaxVelocity, Criterion::Capacity})
+        numbers.push_back(criterionMarker(c));
+    return numbers;
+}
+
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
-                    model::Sink& out)
+                    model::Sink& out, bool markers)
 {
     std::set<std::int32_t> lines;
     for (const CriteriaFinding& f : findings) {
-        out.log(criteriaText(f, linePlace(t, f.line))); // names the line
+        // The text names the line.
+        std::string text = criteriaText(f, linePlace(t, f.line));
+        if (markers) {
+            const bool end = f.criterion == Criterion::Cover && !f.upstream;
+            out.marker(end ? model::markerEnd(t, f.line) : model::markerStart(t, f.line),
+                       criterionMarker(f.criterion), std::move(text));
+        } else {
+            out.log(std::move(text));
+        }
         lines.insert(f.line);
     }
-    out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size())));
+    out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size()), markers));
+}
+
+void judgeCriteria(const Context& d, model::Sink& out)
+{
+    reportCriteria(d.t, checkCriteria(d.t, d.settings), out, !d.fromWorkbook);
 }
 
 } // namespace design

@@ -8,6 +8,7 @@
 // line_params.h).
 #pragma once
 
+#include "design/context.h"
 #include "design/inverts.h"
 #include "model/report.h"
 #include "model/settings.h"
@@ -18,10 +19,14 @@
 
 namespace design {
 
-// Cover (m) a line may lack: its inverts are stored to whole centimetres,
-// half a centimetre either way from the exact level, and levels are
-// single-precision numbers.
-inline constexpr double kCoverRounding = 0.005 + kLevelTolerance;
+// Levels are judged to the centimetre they are kept to: a cover short of
+// its minimum, or a crown above another, by less than half a centimetre is
+// within the rounding of a level (m). The design itself never leaves a cover
+// short (roundToCover).
+inline constexpr double kLevelRounding = 0.005;
+// Filling, velocities and flows are judged within this share of their
+// limit: the partial-flow curves and capacities are single-precision fits.
+inline constexpr double kHydraulicTolerance = 1e-4;
 
 // Which criterion a line breaks.
 enum class Criterion {
@@ -49,16 +54,32 @@ struct CriteriaFinding {
 // line. A line with "F" (a full line) is judged for its diameter and cover
 // only; a lift station ("L") is not judged for its crown, nor any line against
 // an entering line without diameter. Cover below CoverMin (MinCover where a
-// line has none) by more than kCoverRounding; a crown above another by more
-// than kLevelTolerance. A "Water" system (SysType 3) is judged for diameter
-// and cover only.
+// line has none), or a crown above another, by kLevelRounding or more (less
+// the noise of single-precision levels); filling, velocity and design flow
+// beyond their limits by more than kHydraulicTolerance of the limit. A
+// "Water" system (SysType 3) is judged for diameter and cover only.
 [[nodiscard]] std::vector<CriteriaFinding> checkCriteria(const model::Tables& t,
                                                          const model::Settings& st);
 
-// Logs every finding, one line each naming the line by number, lateral and
-// manhole names, what it has and the limit it breaks, then the number of
-// lines outside the criteria ("0 lines outside the criteria" when none).
+// The error marker of each criterion (its colour), a number no other marker
+// of the program uses: no diameter 7, cover 32, crown 90, filling 150,
+// minimum velocity 130, maximum velocity 200, capacity 240.
+[[nodiscard]] std::int32_t criterionMarker(Criterion c);
+// Every number criterionMarker gives, for erasing the markers of a check.
+[[nodiscard]] std::vector<std::int32_t> criteriaMarkers();
+
+// Reports every finding, one each naming the line by number, lateral and
+// manhole names, what it has and the limit it breaks: with `markers`, as an
+// error marker (criterionMarker) at the line's start point (at its end point
+// for a cover short there), its text logged; else as a log line. Then the
+// number of lines outside the criteria with the tolerances
+// (outsideCriteriaText), saying that the markers show them.
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
-                    model::Sink& out);
+                    model::Sink& out, bool markers);
+
+// The design of `d` judged (checkCriteria) and reported into `out`
+// (reportCriteria), with markers unless the network came from a workbook,
+// whose lines are not drawn.
+void judgeCriteria(const Context& d, model::Sink& out);
 
 } // namespace design

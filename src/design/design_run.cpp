@@ -4,6 +4,7 @@
 #include "design/line_flow.h"
 #include "design/messages.h"
 #include "design/path_design.h"
+#include "design/run_reports.h"
 #include "model/line_points.h"
 #include "model/numtext.h"
 #include "model/rows.h"
@@ -14,8 +15,6 @@
 #include "network/setsheet.h"
 
 #include <algorithm>
-#include <set>
-#include <tuple>
 #include <vector>
 
 namespace design {
@@ -27,23 +26,6 @@ constexpr double kSteepest = 0.4;
 constexpr double kRisingMost = -0.1;
 constexpr double kRisingStart = 0.001;
 constexpr int kStrategyDefault = 3;
-
-// Passes every report once: the second pass meets the lines of the first.
-class OnceSink : public model::Sink {
-public:
-    explicit OnceSink(model::Sink& inner) : m_inner(inner) {}
-    void report(model::Report r) override
-    {
-        if (r.kind != model::Report::Kind::Status
-            && !m_seen.emplace(static_cast<int>(r.kind), r.line, r.text).second)
-            return;
-        m_inner.report(std::move(r));
-    }
-
-private:
-    model::Sink& m_inner;
-    std::set<std::tuple<int, std::int32_t, std::string>> m_seen;
-};
 
 std::int32_t downOf(const model::Tables& t, std::int32_t i)
 {
@@ -191,12 +173,13 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
 {
     model::Tables& t = d.t;
     model::Settings& st = d.settings;
-    OnceSink out(reports);
+    RunReports out(reports);
     const std::int32_t nL = model::linesInUse(t);
     RunResult result;
 
     if (!groundSlopes(d, out, progress, nL)) {
         model::reportCancel(out, progress, false);
+        out.flush();
         return unsolved(t, out, RunEnd::Cancelled, 0);
     }
     out.status(kInvertCalculation);
@@ -223,10 +206,12 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
                 updateStorm(d, out, first, nL);
             const bool last = pass == 2 && k + 1 == paths;
             const PathResult r = solvepath(d, out, progress, first, PathMode::Network, last);
-            if (r.end == PathEnd::Cancelled || r.end == PathEnd::Stopped)
+            if (r.end == PathEnd::Cancelled || r.end == PathEnd::Stopped) {
+                out.flush();
                 return unsolved(t, out,
                                 r.end == PathEnd::Cancelled ? RunEnd::Cancelled : RunEnd::Stopped,
                                 r.line);
+            }
             if (last)
                 result.pathCost = r.cost;
             if (pass == 2 && r.end == PathEnd::Failed && r.line > 0)
@@ -236,6 +221,7 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
 
     out.status("");
     progress.clear();
+    out.flush();
     result.undesigned = undesignedLines(t, failed);
     network::mhtype(t);
     network::Net net{t,      st,  d.fromWorkbook ? network::Mode::Names : network::Mode::Points,

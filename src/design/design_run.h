@@ -50,8 +50,9 @@ struct RunResult {
 // cleared, the lines left undesigned noted, mhtype, setsheet with `sheets`,
 // "Solve..." logged. Esc (in the ground slopes or in any path) or a stopped
 // path ends the run at once, saying so in the log (RunEnd). The same report
-// about the same line is made once in a run. The bar shows the paths
-// designed.
+// about the same line is made once in a run, and the boxes it would show
+// line by line are gathered (RunReports) and shown once each, before
+// "Solve..." or the log line of a stop. The bar shows the paths designed.
 [[nodiscard]] RunResult solveall(const Context& d, model::Sink& out, model::Progress& progress,
                                  const network::SheetOptions& sheets);
 

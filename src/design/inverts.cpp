@@ -5,6 +5,7 @@
 #include "model/status_text.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace design {
@@ -170,8 +171,8 @@ void finishLine(const Context& d, std::int32_t line)
                                      + static_cast<double>(l.Length) * l.Slope);
         closeSmallDrop(d, line);
     }
-    l.InvDown = static_cast<float>(model::roundHalfEven(l.InvDown * 100.0) / 100.0);
-    l.InvUp = static_cast<float>(model::roundHalfEven(l.InvUp * 100.0) / 100.0);
+    l.InvDown = static_cast<float>(roundToCover(l.InvDown, invertAtCover(l, l.GrDown)));
+    l.InvUp = static_cast<float>(roundToCover(l.InvUp, invertAtCover(l, l.GrUp)));
     closeSmallDrop(d, line);
 
     const std::int32_t u = upOf(t, line);
@@ -185,6 +186,24 @@ void finishLine(const Context& d, std::int32_t line)
     } else {
         l.WorkLevel = l.InvDown;
     }
+    layLevels(l);
+}
+
+double roundToCover(double level, double atCover)
+{
+    const double nearest = model::roundHalfEven(level * 100.0) / 100.0;
+    const double top = atCover + levelNoise(atCover);
+    if (level <= top && nearest > top)
+        return std::floor(top * 100.0) / 100.0;
+    return nearest;
+}
+
+void layLevels(model::SewerLine& l) { l.Laid = {l.InvUp, l.InvDown, l.Slope, l.Length}; }
+
+bool asLaid(const model::SewerLine& l)
+{
+    return l.InvUp == l.Laid.InvUp && l.InvDown == l.Laid.InvDown && l.Slope == l.Laid.Slope
+           && l.Length == l.Laid.Length;
 }
 
 } // namespace design

@@ -20,6 +20,13 @@ inline constexpr double kSmallDrop = 0.05;
 // this margin (m), so that a drop of exactly 5 cm stays a drop.
 inline constexpr double kLevelTolerance = 0.001;
 
+// What a level (m) held in single precision may be off by: four steps of a
+// single-precision number near it (0.02 mm at 100 m, 1 mm at 4,000 m).
+[[nodiscard]] inline double levelNoise(double level)
+{
+    return (level < 0.0 ? -level : level) * 0x1p-22 + 1e-6;
+}
+
 // Start invert of `line`: InvUp at the minimum cover below the upstream ground
 // for the first line of its path, a line flagged "E", "L" or "F", or one
 // without a main upstream line; otherwise crowns level with the main upstream
@@ -35,9 +42,21 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins);
 // Finish of `line` after its slope design: InvDown = InvUp - Slope x Length;
 // a line without "E" lowered parallel to itself until its crown lies
 // CoverMin below GrDown; both inverts rounded to whole centimetres (half to
-// even); small drops closed; WorkLevel carried down from the main upstream
-// line with Slope2 for an existing line below one, else InvDown.
+// even; roundToCover); small drops closed; WorkLevel carried down from the
+// main upstream line with Slope2 for an existing line below one, else
+// InvDown. The levels it leaves are recorded as laid (layLevels).
 void finishLine(const Context& d, std::int32_t line);
+
+// `level` (m) rounded to the centimetre, half to even, but to the centimetre
+// below where the nearest one would lie above `atCover` (the invert at the
+// line's minimum cover) while `level` did not: rounding takes no cover away.
+[[nodiscard]] double roundToCover(double level, double atCover);
+
+// Records the levels of `l` as laid by a design (SewerLine::Laid).
+void layLevels(model::SewerLine& l);
+
+// Whether `l` still has the inverts, slope and length a design laid it with.
+[[nodiscard]] bool asLaid(const model::SewerLine& l);
 
 // The invert that puts the crown of `l` at its minimum cover below `ground`:
 // ground - CoverMin - Dia / 1000.

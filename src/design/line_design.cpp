@@ -235,6 +235,20 @@ void lengthInfiltration(model::Tables& t, const model::Settings& st, std::int32_
 
 } // namespace
 
+void lineInfiltration(model::Tables& t, model::Settings& st, std::int32_t line)
+{
+    model::LineCalc& c = model::row(t.Calc, line);
+    const std::int32_t up = model::lineOrNone(t, model::row(t.Links, line).Up);
+    if (!model::hasLetter(model::row(t.Lines, up).Status.str(), 'F') && st.InfiltOption < 3)
+        lengthInfiltration(t, st, line, up);
+    if (st.InfiltOption == 4) {
+        c.Qinf1 = static_cast<float>(c.Pop1Tot * st.InfiltFirst / kSecondsPerDay);
+        calcflow(t, st, line);
+        c.Qinf2 = static_cast<float>(c.Pop2Tot * st.InfiltEnd / kSecondsPerDay);
+        calcflow(t, st, line);
+    }
+}
+
 LineReport designline(const Context& d, std::int32_t line)
 {
     LineReport r;
@@ -249,15 +263,7 @@ LineReport designline(const Context& d, std::int32_t line)
         return r;
 
     model::Settings& st = d.settings;
-    const std::int32_t up = model::lineOrNone(t, model::row(t.Links, line).Up);
-    if (!model::hasLetter(model::row(t.Lines, up).Status.str(), 'F') && st.InfiltOption < 3)
-        lengthInfiltration(t, st, line, up);
-    if (st.InfiltOption == 4) {
-        c.Qinf1 = static_cast<float>(c.Pop1Tot * st.InfiltFirst / kSecondsPerDay);
-        calcflow(t, st, line);
-        c.Qinf2 = static_cast<float>(c.Pop2Tot * st.InfiltEnd / kSecondsPerDay);
-        calcflow(t, st, line);
-    }
+    lineInfiltration(t, st, line);
     calcflow(t, st, line);
 
     const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;

@@ -21,4 +21,12 @@ namespace design {
 // line runs partly full. Reports nothing: the caller reports the result.
 [[nodiscard]] LineReport designline(const Context& d, std::int32_t line);
 
+// The infiltration of `line` (1..nL) as the line design sets it for the
+// methods calcflow leaves to it: by length (methods 1 and 2, with the
+// addends of its status, plus that of every line ending at its upstream node,
+// unless the main upstream line is flagged "F") and per person (method 4,
+// calcflow run after each of its two flows). The lines upstream must have
+// theirs already.
+void lineInfiltration(model::Tables& t, model::Settings& st, std::int32_t line);
+
 } // namespace design

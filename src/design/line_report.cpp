@@ -1,6 +1,7 @@
 #include "design/line_report.h"
 
 #include "design/messages.h"
+#include "design/run_reports.h"
 #include "model/line_points.h"
 
 namespace design {
@@ -20,11 +21,11 @@ void reportLine(const model::Tables& t, const LineReport& r, model::Sink& out)
     switch (r.end) {
     case LineEnd::Abandoned: out.log(r.text, r.line); break;
     case LineEnd::NoDiameter:
-        out.box(r.text, r.line);
+        runBox(out, RunBox::NoDiameter, r.text, r.line);
         out.status(kErrorStatus);
         break;
     case LineEnd::Failed:
-        out.box(calcErrorText(r.errorNumber, r.line), r.line);
+        runBox(out, RunBox::Failed, calcErrorText(r.errorNumber, r.line), r.line);
         out.log(calcErrorLog(r.errorNumber, r.line, r.text), r.line);
         out.status(kErrorStatus);
         break;
@@ -32,9 +33,10 @@ void reportLine(const model::Tables& t, const LineReport& r, model::Sink& out)
     case LineEnd::Overloaded: break;
     }
     if (!r.overload.empty())
-        out.box(r.overload, r.line);
+        runBox(out, RunBox::Overload, r.overload, r.line);
     if (r.marker)
-        out.marker(model::markerStart(t, r.marker->line), r.marker->number, r.marker->text, r.line);
+        runMarker(out, RunBox::Overload, model::markerStart(t, r.marker->line), r.marker->number,
+                  r.marker->text, r.line);
     for (const std::string& note : r.notes)
         out.log(note, r.line);
 }

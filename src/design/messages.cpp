@@ -68,6 +68,30 @@ std::string runStoppedText(std::int32_t line)
              "Qmax(beg)); the network is not solved";
 }
 
+std::string quickStoppedText(const std::string& place, const std::string& why)
+{
+    return "Qsolve stopped at " + place + ": " + why + "; the network is not solved";
+}
+
+std::string invertRiseText(double rise, std::int32_t up)
+{
+    return "it starts " + model::FormatNum(rise, 3) + " m above the end of line "
+           + std::to_string(up) + ", its main upstream line (more than 0.03 m: Invert Error)";
+}
+
+std::string undesignedLineText(bool noDiameter)
+{
+    return std::string(noDiameter ? "its diameter" : "its slope")
+           + " is 0 (Calculation Error: Solve designs it)";
+}
+
+std::string gaveUpText(std::int32_t line)
+{
+    return "the line design gave up on line " + std::to_string(line)
+           + ": its diameter, or the diameter its design flow needs, lies beyond the diameter "
+             "table";
+}
+
 std::string diaBeyondTableText(std::int32_t line)
 {
     return "Error:Defined or calculated  diameter is greater than diameter data"
@@ -97,12 +121,40 @@ std::string linesText(std::int64_t lines)
     return std::to_string(lines) + (lines == 1 ? " line" : " lines");
 }
 
-// Covers and flows to two decimals; velocities, fillings and crowns to three,
+// Flows to two decimals; covers, velocities, fillings and crowns to three,
 // so that a value just beyond a round limit does not read as the limit.
 std::string two(double x) { return model::FormatNum(x, 2); }
 std::string three(double x) { return model::FormatNum(x, 3); }
 
 } // namespace
+
+std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
+{
+    auto row = [kind](const RunBoxRow& r) {
+        return kind == RunBox::GroundSlope ? r.text + "        Line#" + std::to_string(r.line)
+                                           : r.text;
+    };
+    if (rows.size() == 1)
+        return rows.front().text;
+    const std::string lines = linesText(static_cast<std::int64_t>(rows.size()));
+    std::string text;
+    switch (kind) {
+    case RunBox::Overload: text = lines + " cannot carry their design flow:"; break;
+    case RunBox::NoDiameter: text = lines + " got no diameter:"; break;
+    case RunBox::Failed: text = "The computation failed on " + lines + ":"; break;
+    case RunBox::DiaBeyondTable:
+        text = lines + " need a diameter beyond the diameter table:";
+        break;
+    case RunBox::GroundSlope: text = lines + " lie on ground steeper than 0.5:"; break;
+    }
+    constexpr std::size_t kShown = 10;
+    for (std::size_t k = 0; k < rows.size() && k < kShown; ++k)
+        text += "\n" + row(rows[k]);
+    if (rows.size() > kShown)
+        text += "\n... and " + linesText(static_cast<std::int64_t>(rows.size() - kShown))
+                + " more, named in the message log";
+    return text;
+}
 
 std::string linePlace(const model::Tables& tables, std::int32_t line)
 {
@@ -123,7 +175,7 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
     switch (f.criterion) {
     case Criterion::NoDiameter: return place + ": diameter 0";
     case Criterion::Cover:
-        return place + ": cover " + two(f.value) + " m at the "
+        return place + ": cover " + three(f.value) + " m at the "
                + (f.upstream ? "upstream" : "downstream") + " end, below the minimum " + limit
                + " m";
     case Criterion::MaxVelocity:
@@ -143,9 +195,15 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
     return place;
 }
 
-std::string outsideCriteriaText(std::int64_t lines)
+std::string outsideCriteriaText(std::int64_t lines, bool markers)
 {
-    return linesText(lines) + " outside the criteria";
+    std::string text =
+        linesText(lines)
+        + " outside the criteria (levels to the centimetre, h/D, velocities and flows within "
+          "0.01 %)";
+    if (markers && lines > 0)
+        text += ": error markers on layer ERROR show them";
+    return text;
 }
 
 std::string notDesignedText(const std::string& place, Undesigned::Why why)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "design/criteria_check.h"
+#include "design/run_reports.h"
 #include "design/undesigned.h"
 #include "model/tables.h"
 
@@ -40,6 +41,12 @@ inline constexpr const char* kNotANumberText = "a value of the line is not a num
 // "Existing line 5: velocity 3.52 m/s above the maximum velocity 3 m/s".
 [[nodiscard]] std::string existingTooFastText(std::int32_t line, double velocity, float maxVel);
 
+// The one box a run shows for its gathered boxes of `kind`: the text of a
+// single line as it stands; for several lines a first line saying how many
+// and what, then the text of each (the steep ground's with "        Line#"
+// and its number), ten at most, and how many more the log names.
+[[nodiscard]] std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows);
+
 // The design run's activity, logged at its start, and its log line at the end.
 inline constexpr const char* kInvertCalculation = "Invert Calculation";
 inline constexpr const char* kSolveDone = "Solve...";
@@ -58,6 +65,17 @@ inline constexpr const char* kNotSolved = "Not solved";
 // "Invert Calculation stopped at line 5: its design flow lies more than 1 l/s
 // below its peak flow (Qmax(end) < Qmax(beg)); the network is not solved".
 [[nodiscard]] std::string runStoppedText(std::int32_t line);
+// "Qsolve stopped at Line 18 (Main, M18 - M7): <why>; the network is not
+// solved", `place` as linePlace names the line.
+[[nodiscard]] std::string quickStoppedText(const std::string& place, const std::string& why);
+// Why: "it starts 0.045 m above the end of line 7, its main upstream line
+// (more than 0.03 m: Invert Error)".
+[[nodiscard]] std::string invertRiseText(double rise, std::int32_t up);
+// Why: "its diameter is 0 (Calculation Error: Solve designs it)" or its slope.
+[[nodiscard]] std::string undesignedLineText(bool noDiameter);
+// Why: "the line design gave up on line 9: its diameter, or the diameter its
+// design flow needs, lies beyond the diameter table".
+[[nodiscard]] std::string gaveUpText(std::int32_t line);
 // "Error:Defined or calculated  diameter is greater than diameter data5".
 [[nodiscard]] std::string diaBeyondTableText(std::int32_t line);
 // "Gr-Slope= 0.62": the ground slope of a line steeper than 0.5 either way.
@@ -79,12 +97,14 @@ inline constexpr const char* kNotSolved = "Not solved";
 // M5)" with its lateral and manhole names trimmed; what is blank is left out
 // ("Line 12").
 [[nodiscard]] std::string linePlace(const model::Tables& t, std::int32_t line);
-// "Line 12 (Main, M4 - M5): cover 1.08 m at the upstream end, below the
+// "Line 12 (Main, M4 - M5): cover 1.085 m at the upstream end, below the
 // minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s": a line
 // outside the criteria, at `place` (linePlace).
 [[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
-// "3 lines outside the criteria"; "1 line outside the criteria".
-[[nodiscard]] std::string outsideCriteriaText(std::int64_t lines);
+// "3 lines outside the criteria (levels to the centimetre, h/D, velocities
+// and flows within 0.01 %): error markers on layer ERROR show them" (without
+// `markers` the second part is left out; with no line, too).
+[[nodiscard]] std::string outsideCriteriaText(std::int64_t lines, bool markers);
 
 // "Line 7 (Lat2, M8 - M9): not designed, the design did not reach it" (or
 // ", no diameter", ", its design failed").

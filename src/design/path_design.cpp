@@ -6,6 +6,7 @@
 #include "design/messages.h"
 #include "design/min_slope.h"
 #include "design/path_walk.h"
+#include "design/run_reports.h"
 #include "design/slope_corrections.h"
 #include "design/slope_trials.h"
 #include "model/numtext.h"
@@ -81,6 +82,7 @@ PathResult waterPass(const Context& d, model::Sink& out, std::int32_t line, Path
         } else {
             out.log(skippedStepText("Ground slope", i, "length 0"), i);
         }
+        layLevels(l);
         // Laid by the run: the lines no walk lays are named after it.
         if (mode == PathMode::Network)
             model::row(t.Links, i).Mark = 1;
@@ -144,7 +146,7 @@ PathEnd designLine(PathWalk& w, std::int32_t i)
     }
     // Here the walk goes on after a line without table diameter.
     if (mode != PathMode::Larger && designError(QCalc(d, i, w.out)))
-        w.out.box(diaBeyondTableText(i), i);
+        runBox(w.out, RunBox::DiaBeyondTable, diaBeyondTableText(i), i);
     model::row(t.Links, i).Mark = 1;
     if (w.s <= 0)
         w.s = 2;

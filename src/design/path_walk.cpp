@@ -3,6 +3,7 @@
 #include "design/line_flow.h"
 #include "design/messages.h"
 #include "design/min_slope.h"
+#include "design/run_reports.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 
@@ -13,7 +14,7 @@ StepEnd redesign(PathWalk& w, std::int32_t line)
     const LineReport r = QCalc(w.d, line, w.out);
     if (!designError(r))
         return StepEnd::Go;
-    w.out.box(diaBeyondTableText(line), line);
+    runBox(w.out, RunBox::DiaBeyondTable, diaBeyondTableText(line), line);
     return StepEnd::Failed;
 }
 

@@ -3,6 +3,7 @@
 #include "design/inverts.h"
 #include "design/messages.h"
 #include "design/min_slope.h"
+#include "design/run_reports.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 
@@ -85,7 +86,7 @@ StepEnd Trials::first()
     if (w.mode == PathMode::Larger && l.Slope < smin)
         setSlope(l, smin + kFitMargin);
     if (g > kSteepGround || g < -kSteepGround)
-        w.out.box(groundSlopeText(g), line);
+        runBox(w.out, RunBox::GroundSlope, groundSlopeText(g), line);
     return redesign(w, line);
 }
 

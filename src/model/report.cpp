@@ -7,23 +7,23 @@ namespace model {
 
 void Sink::log(std::string text, std::int32_t line, std::string where)
 {
-    report({Report::Kind::Log, std::move(text), 0, line, {}, std::move(where)});
+    report({Report::Kind::Log, std::move(text), 0, line, {}, std::move(where), 0});
 }
 
 void Sink::box(std::string text, std::int32_t line, std::string where)
 {
-    report({Report::Kind::Box, std::move(text), 0, line, {}, std::move(where)});
+    report({Report::Kind::Box, std::move(text), 0, line, {}, std::move(where), 0});
 }
 
 void Sink::marker(const cad::Point& at, std::int32_t number, std::string text, std::int32_t line,
                   std::string where)
 {
-    report({Report::Kind::Marker, std::move(text), number, line, at, std::move(where)});
+    report({Report::Kind::Marker, std::move(text), number, line, at, std::move(where), 0});
 }
 
 void Sink::status(std::string text)
 {
-    report({Report::Kind::Status, std::move(text), 0, 0, {}, {}});
+    report({Report::Kind::Status, std::move(text), 0, 0, {}, {}, 0});
 }
 
 std::string lineWhere(std::int64_t number, const std::string& from, const std::string& to)

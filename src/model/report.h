@@ -33,6 +33,11 @@ struct Report {
     // say ("sewer line 12 (MH4 - MH5)", "circle 2F at 100.00,200.00"): the
     // command logs it right after the report.
     std::string where;
+    // Box and Marker: the kind of report a run may make for line after line,
+    // pass after pass, and gathers to show once at its end
+    // (design/run_reports.h); 0 for a report shown as it comes. A sink that
+    // does not gather shows it as it comes.
+    std::int32_t gather = 0;
 };
 
 class Sink {

@@ -21,6 +21,14 @@
 
 namespace model {
 
+// The levels a design laid a line with, as it left them.
+struct LaidLevels {
+    float InvUp = 0;
+    float InvDown = 0;
+    float Slope = 0;
+    float Length = 0;
+};
+
 // One sewer line (pipe) of the network. Single-precision fields are float;
 // plan coordinates are double.
 struct SewerLine {
@@ -64,6 +72,9 @@ struct SewerLine {
     FixedText<8> AbTo;        // as-built downstream manhole
     FixedText<8> AbLatral;    // as-built lateral name
     FixedText<8> AbMaterial;  // as-built material
+    // The levels the design run or a re-design left the line with; all 0
+    // until one lays it. Kept in memory only, never in the drawing.
+    LaidLevels Laid;
 };
 
 // The network links of one line. Link fields hold a row of Lines (or of

@@ -1,11 +1,16 @@
 #include "network/checknet.h"
 
+#include "model/numtext.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 #include "network/accumulate.h"
 #include "network/connect.h"
 #include "network/messages.h"
 #include "network/walks.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace network {
 
@@ -25,17 +30,54 @@ bool diameterTableValid(const model::Tables& t)
     return true;
 }
 
+constexpr const char* kCriteriaTab = "Project, Criteria tab";
+
+// A number of the settings a design needs: its caption where the user finds
+// it, whether it must be above 0 (else: not 0), and where it is set.
+struct NeededSetting {
+    const char* caption;
+    double model::Settings::*field;
+    bool positive;
+    const char* where;
+};
+
+constexpr NeededSetting kNeededSettings[] = {
+    // The manhole cost coefficients have no box: "Get Data" sets them.
+    {"CostK1", &model::Settings::CostK1, false, "Get Data sets it to 1"},
+    {"CostK2", &model::Settings::CostK2, false, "Get Data sets it to 1"},
+    {"CostK3", &model::Settings::CostK3, false, "Get Data sets it to 1"},
+    {"Connect2", &model::Settings::Connect2, true, kCriteriaTab},
+    {"minCover(m)", &model::Settings::MinCover, true, kCriteriaTab},
+};
+
 // A group on the density curve needs two positive, different areas.
-bool curveValid(std::int32_t option, const DensityCurve& c)
+std::optional<std::string> curveFault(std::int32_t option, const DensityCurve& c, int group)
 {
-    return option != 3 || usableCurve(c);
+    if (option != 3 || usableCurve(c))
+        return std::nullopt;
+    const std::string tab = "Population(" + std::to_string(group) + ")";
+    return settingFaultText(tab + " curve areas",
+                            model::numText(c.area1) + " and " + model::numText(c.area2),
+                            "must be two different areas above 0", "Project, " + tab + " tab");
 }
 
-bool criteriaValid(const model::Settings& s)
+// The settings that keep the criteria from being met, each with its value,
+// what it must be and where it is set; none when the criteria are valid.
+std::vector<std::string> criteriaFaults(const model::Settings& s)
 {
-    return s.CostK1 != 0 && s.CostK2 != 0 && s.CostK3 != 0 && s.Connect2 > 0 && s.MinCover > 0
-           && curveValid(s.Pop1Option, curveOfGroup1(s))
-           && curveValid(s.Pop2Option, curveOfGroup2(s));
+    std::vector<std::string> faults;
+    for (const NeededSetting& n : kNeededSettings) {
+        const double v = s.*n.field;
+        if (n.positive ? !(v > 0) : v == 0)
+            faults.push_back(settingFaultText(n.caption, model::numText(v),
+                                              n.positive ? "must be above 0" : "must not be 0",
+                                              n.where));
+    }
+    for (const auto& fault : {curveFault(s.Pop1Option, curveOfGroup1(s), 1),
+                              curveFault(s.Pop2Option, curveOfGroup2(s), 2)})
+        if (fault)
+            faults.push_back(*fault);
+    return faults;
 }
 
 Outcome fail(model::Sink& out, Outcome outcome)
@@ -82,10 +124,13 @@ Outcome runChecks(Net& net)
         out.log(kDiaTableLog);
         return fail(out, Outcome::Error);
     }
-    const bool criteria = criteriaValid(net.settings);
+    const std::vector<std::string> faults = criteriaFaults(net.settings);
+    const bool criteria = faults.empty();
     if (!criteria) {
-        out.box(kCriteriaError);
+        out.box(criteriaErrorBox(faults));
         out.log(kCriteriaError);
+        for (const std::string& f : faults)
+            out.log(f);
         out.status("Error");
     }
     // The network is linked even after a criteria error, so that its own

@@ -8,6 +8,20 @@
 
 namespace network {
 
+std::string settingFaultText(const std::string& caption, const std::string& value,
+                             const std::string& rule, const std::string& where)
+{
+    return caption + " = " + value + ": " + rule + " (" + where + ")";
+}
+
+std::string criteriaErrorBox(const std::vector<std::string>& faults)
+{
+    std::string text = kCriteriaError;
+    for (const std::string& f : faults)
+        text += "\n" + f;
+    return text;
+}
+
 std::string shortLineText(std::int32_t line)
 {
     return "  Error :Lenght in line " + std::to_string(line) + "<4   Press any key ...";

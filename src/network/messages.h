@@ -53,6 +53,15 @@ inline constexpr const char* kMhnameMark = "Mhname";
 inline constexpr const char* kGetMhnameMark = "GetMhname";
 inline constexpr const char* kLaterGetMhname = "Later GetMmname \n Are You Sure ?";
 
+// A setting that keeps the design from running, with its value, what it must
+// be and where the user sets it: "minCover(m) = 0: must be above 0 (Project,
+// Criteria tab)". `value` as the setting's box shows it.
+std::string settingFaultText(const std::string& caption, const std::string& value,
+                             const std::string& rule, const std::string& where);
+// The box of "Error in criteria": the words themselves, then one line for
+// each setting at fault.
+std::string criteriaErrorBox(const std::vector<std::string>& faults);
+
 // "  Error :Lenght in line 5<4   Press any key ..."
 std::string shortLineText(std::int32_t line);
 // "Error: Line3& Line1FromMH1 ..." with the stored 20-character name.

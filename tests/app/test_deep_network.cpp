@@ -35,7 +35,8 @@ TEST(DeepNetwork, theWholeRoadRunsThroughWithLateralNamesCutToTheirField)
         {"Command3", "Set Lateral ..."},
         {"Command6", "Mhname..."},
         {"Command16", "Get data..."},
-        {"Command12", "0 lines outside the criteria"}};
+        {"Command12", "0 lines outside the criteria (levels to the centimetre, h/D, "
+                      "velocities and flows within 0.01 %)"}};
     for (const auto& [button, done] : road) {
         p.click(button);
         EXPECT_EQ(p.panel.logLines().back(), done) << button;

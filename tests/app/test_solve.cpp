@@ -2,6 +2,7 @@
 // quick pass's invert and calculation checks on a small network entered by
 // hand (it reads nothing from the drawing), the calculation mode, a failed
 // check, and the lateral table of the sample drawing.
+#include "model/numtext.h"
 #include "model/rows.h"
 #include "program_fixture.h"
 
@@ -12,6 +13,11 @@
 namespace {
 
 using testsupport::Program;
+
+const std::string kTolerances =
+    " (levels to the centimetre, h/D, velocities and flows within 0.01 %)";
+const std::string kMarked = ": error markers on layer ERROR show them";
+const std::string kNoneOutside = "0 lines outside the criteria" + kTolerances;
 
 // Two lines of 64 m, 1 falling into 2, 300 mm at 1/128, with valid criteria
 // and a diameter table; line 2 starts at 100.25.
@@ -118,7 +124,11 @@ TEST(Solve, aFailedCheckEndsItBeforeTheDesign)
         p.panel.setText("Text3", "7");
         p.st.settings.MinCover = 0; // "Error in criteria"
         p.click(command);
-        EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Error in criteria"}) << command;
+        EXPECT_EQ(
+            p.dialogs.messages,
+            std::vector<std::string>{
+                "Error in criteria\nminCover(m) = 0: must be above 0 (Project, Criteria tab)"})
+            << command;
         EXPECT_FALSE(p.logged("Invert Calculation")) << command;
         EXPECT_FALSE(p.logged("Qsolve...")) << command;
         EXPECT_FALSE(p.logged("Lateral table")) << command;
@@ -210,7 +220,7 @@ TEST(Solve, anEnlargedPipeKeepsItsCoverAndAPipe50mmLargerItsCrownMatching)
     EXPECT_FLOAT_EQ(p.line(2).InvDown, 98.60F);
     EXPECT_FLOAT_EQ(p.line(3).Dia, 250);
     EXPECT_FLOAT_EQ(p.line(3).InvUp, 98.55F) << "crowns level at 98.80";
-    EXPECT_EQ(p.panel.logLines().back(), "0 lines outside the criteria");
+    EXPECT_EQ(p.panel.logLines().back(), kNoneOutside);
 }
 
 // An existing 300 mm pipe carrying 40 l/s, 1.3 times its capacity: with
@@ -227,13 +237,15 @@ TEST(Solve, anExistingPipeOverItsCapacityIsNamed)
     EXPECT_EQ(end, (std::vector<std::string>{
                        "Line 2 (A, A2 - A3): design flow 40.00 l/s, above the full capacity "
                        "30.57 l/s",
-                       "1 line outside the criteria"}));
+                       "1 line outside the criteria" + kTolerances + kMarked}));
     EXPECT_EQ(p.st.run.Solved, 2) << "an existing pipe is as it is: the network is designed";
 
     const auto markers = testsupport::containing(p.savedDump(p.doc), R"("layer": "ERROR")");
-    ASSERT_EQ(markers.size(), 1U);
+    ASSERT_EQ(markers.size(), 2U) << "the line design's and the check's";
     EXPECT_NE(markers[0].find(R"("color": 49, "end": [40.0, 0.0, 100.1])"), std::string::npos)
         << markers[0];
+    EXPECT_NE(markers[1].find(R"("color": 240, "end": [40.0, 0.0, 100.1])"), std::string::npos)
+        << markers[1];
 }
 
 // Lines 2 and 3 start 0.07 m apart: both take line 1 as their upstream
@@ -303,7 +315,162 @@ TEST(Qsolve, endsWithTheCheckOfTheCriteria)
     EXPECT_EQ(std::vector<std::string>(done + 1, log.end()),
               (std::vector<std::string>{
                   "Line 2 (A, A2 - A3): design flow 40.00 l/s, above the full capacity 30.57 l/s",
-                  "1 line outside the criteria"}));
+                  "1 line outside the criteria" + kTolerances + kMarked}));
+}
+
+// The colours of the error markers of the drawing saved as it stands, in
+// drawing order, as the independent reader finds them.
+std::vector<int> markerColours(SmallNetwork& p)
+{
+    std::vector<int> colours;
+    for (const std::string& m : testsupport::containing(p.savedDump(p.doc), R"("layer": "ERROR")"))
+        if (const auto at = m.find(R"("color": )"); at != std::string::npos)
+            colours.push_back(std::stoi(m.substr(at + 9)));
+    return colours;
+}
+
+// A head line starts with its crown at the minimum cover: 98.875 m here,
+// which the rounding to centimetres (half to even) lifted to 98.88 m, 5 mm
+// into the cover, and the check let it pass (it allowed 6 mm without a
+// word). The rounding now takes no cover away.
+TEST(Solve, roundsNoInvertIntoTheMinimumCover)
+{
+    SmallNetwork p("design_cover.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    EXPECT_FLOAT_EQ(p.line(1).InvUp, 98.87F);
+    EXPECT_GE(p.coverUp(1), 1.2 - 1e-5);
+    EXPECT_GE(p.line(1).GrDown - p.line(1).InvDown - p.line(1).Dia / 1000.0, 1.2 - 1e-5);
+    EXPECT_EQ(p.panel.logLines().back(), kNoneOutside);
+}
+
+// A drawing whose existing pipes break three criteria: one runs faster than
+// its row allows, one cannot carry its flow, one lies too shallow at its end.
+// The log keeps about 1,500 characters, so that of a long list the user saw
+// the last lines only: each line outside the criteria now has an error
+// marker in the colour of its criterion, and a new check erases the markers
+// of the last one.
+TEST(Solve, marksEachLineOutsideTheCriteriaAndANewCheckErasesTheOldMarks)
+{
+    SmallNetwork p("design_faults.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const auto log = p.panel.logLines();
+    EXPECT_EQ(log.back(), "3 lines outside the criteria" + kTolerances + kMarked);
+    const std::vector<int> marks{49, 200, 240, 32}; // the line design's 49, then one per line
+    EXPECT_EQ(markerColours(p), marks);
+
+    p.click("Command22"); // Qsolve: the same findings, the same marks
+    EXPECT_EQ(p.panel.logLines().back(), "3 lines outside the criteria" + kTolerances + kMarked);
+    EXPECT_EQ(markerColours(p), marks);
+}
+
+// A lateral carrying 2,000 l/s, more than the largest pipe of the table
+// carries: the run showed "Q/Qf = ..." for every line design of every line,
+// in each slope step and in both passes, and the user clicked OK again and
+// again before the run could end. One box now names the three lines with
+// their Q/Qf; the log and the markers keep each line.
+TEST(Solve, showsOneBoxForTheLinesTheDiameterTableCannotCarry)
+{
+    SmallNetwork p("design_overload.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.dialogs.messages.size(), 1U);
+    const std::string& box = p.dialogs.messages.front();
+    EXPECT_EQ(box.rfind("3 lines cannot carry their design flow:\nQ/Qf = ", 0), 0U) << box;
+    for (const char* line : {"        Line#1\n", "        Line#2\n", "        Line#3"})
+        EXPECT_NE(box.find(line), std::string::npos) << line;
+    for (const char* line :
+         {"sewer line 1 (A1 - A2)", "sewer line 2 (A2 - A3)", "sewer line 3 (A3 - A4)"})
+        EXPECT_TRUE(p.logged(line)) << line;
+    const std::vector<int> colours = markerColours(p);
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), 49), 3);
+}
+
+// A new drawing: "Start" makes the settings of a new project, whose minimum
+// cover is 0, and "Solve" stopped with "Error in criteria" naming no
+// setting. The box and the log name it, its value and where it is set.
+TEST(Solve, theCriteriaErrorOfANewDrawingNamesTheMinimumCover)
+{
+    SmallNetwork p("design_new.dxf");
+    p.click("Command12");
+    ASSERT_FALSE(p.dialogs.messages.empty());
+    const std::string& box = p.dialogs.messages.back();
+    EXPECT_EQ(box.rfind("Error in criteria\n", 0), 0U) << box;
+    const std::string cover = "minCover(m) = 0: must be above 0 (Project, Criteria tab)";
+    EXPECT_NE(box.find(cover), std::string::npos) << box;
+    EXPECT_TRUE(p.logged(cover));
+    EXPECT_NE(p.st.run.Solved, 2);
+}
+
+// An existing pipe starts at its minimum cover, above the end of the new
+// line that flows into it: "Qsolve" stopped with "Invert Error" and the log
+// said only "sewer line 2 (A2 - A3)". It now says at which line and why it
+// stopped, and that the network is not solved.
+TEST(Qsolve, aStopLogsTheLineWhyAndThatTheNetworkIsNotSolved)
+{
+    SmallNetwork p("design_rise.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    p.click("Command22");
+    EXPECT_EQ(p.dialogs.messages.back(), "Invert Error");
+    const double rise = p.line(2).InvUp - p.line(1).InvDown;
+    const auto log = p.panel.logLines();
+    EXPECT_EQ(log.back(), "Qsolve stopped at Line 2 (A, A2 - A3): it starts "
+                              + model::FormatNum(rise, 3)
+                              + " m above the end of line 1, its main upstream line (more than "
+                                "0.03 m: Invert Error); the network is not solved");
+    EXPECT_EQ(log[log.size() - 2], "sewer line 2 (A2 - A3)") << "after the box";
+    EXPECT_EQ(p.panel.StatusPane(), "Not solved");
+    EXPECT_NE(p.st.run.Solved, 2);
+    EXPECT_EQ(p.st.run.CalcMode, "D");
+}
+
+// The log from `entry` on, without it; empty when it is not there.
+std::vector<std::string> logAfter(const Program& p, const std::string& entry)
+{
+    const auto log = p.panel.logLines();
+    const auto at = std::find(log.rbegin(), log.rend(), entry);
+    return at == log.rend() ? std::vector<std::string>{}
+                            : std::vector<std::string>(at.base(), log.end());
+}
+
+// "Qsolve" straight after "Solve", nothing edited, laid every line again
+// from its upstream invert and its slope; but the design keeps a slope as
+// computed and rounds the inverts to centimetres, so that lines moved by
+// millimetres: on the sample lines 62 and 64 then started 5 mm above the
+// crown of the line entering their manhole, which "Solve" had not reported.
+// Its flows also lacked the infiltration by length that the line design
+// adds (the network check clears it), and on a town of 10,000 lines 54
+// lines ran below the minimum velocity. The levels a design laid now stay,
+// and the flows take the infiltration in; a line whose levels are not the
+// design's (read again by "Get Data", or edited) is laid from its slope.
+TEST(Qsolve, afterSolveKeepsTheLevelsAndFlowsAndReportsWhatSolveReported)
+{
+    Sample p;
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const std::vector<std::string> solved = logAfter(p, "Solve...");
+    ASSERT_EQ(solved, std::vector<std::string>{kNoneOutside});
+    const std::vector<model::SewerLine> lines = p.st.tables.Lines;
+    const std::vector<model::LineCalc> flows = p.st.tables.Calc;
+
+    p.click("Command22");
+    EXPECT_EQ(logAfter(p, "Qsolve..."), solved);
+    const model::Tables& t = p.st.tables;
+    for (std::int32_t i = 1; i <= t.nL; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(model::row(t.Lines, i).InvUp, lines[k].InvUp) << i;
+        EXPECT_EQ(model::row(t.Lines, i).InvDown, lines[k].InvDown) << i;
+        EXPECT_GT(flows[k].Qinf2, 0) << i;
+        EXPECT_EQ(model::row(t.Calc, i).Qinf2, flows[k].Qinf2) << i;
+        EXPECT_EQ(model::row(t.Calc, i).Qd, flows[k].Qd) << i;
+    }
+
+    model::SewerLine& l = model::row(p.st.tables.Lines, 61);
+    l.Laid = {};
+    p.click("Command22");
+    EXPECT_EQ(l.InvDown, static_cast<float>(static_cast<double>(l.InvUp) - l.Slope * l.Length));
+    EXPECT_NE(l.InvDown, lines[61].InvDown);
 }
 
 TEST(Latral, designsTheNetworkAndLogsTheLateralTable)

@@ -24,6 +24,18 @@ struct Row {
     float maxvel = 3.0F;
 };
 
+// Every report of `r` in order as "kind line: text" (kind log, box, marker
+// or status; the line the report names, 0 for none).
+inline std::vector<std::string> reportedBy(const model::Recorder& r)
+{
+    static constexpr const char* kinds[] = {"log", "box", "marker", "status"};
+    std::vector<std::string> items;
+    for (const model::Report& i : r.items())
+        items.push_back(std::string(kinds[static_cast<int>(i.kind)]) + " " + std::to_string(i.line)
+                        + ": " + i.text);
+    return items;
+}
+
 struct Fixture {
     model::Tables t;
     model::Settings st;
@@ -56,17 +68,8 @@ struct Fixture {
         t.nDia = k;
     }
 
-    // Every report in order as "kind line: text" (kind log, box, marker or
-    // status; the line the report names, 0 for none).
-    std::vector<std::string> reported() const
-    {
-        static constexpr const char* kinds[] = {"log", "box", "marker", "status"};
-        std::vector<std::string> r;
-        for (const model::Report& i : out.items())
-            r.push_back(std::string(kinds[static_cast<int>(i.kind)]) + " " + std::to_string(i.line)
-                        + ": " + i.text);
-        return r;
-    }
+    // Every report in order as "kind line: text" (reportedBy).
+    std::vector<std::string> reported() const { return reportedBy(out); }
 
     model::SewerLine& line(std::int32_t i) { return model::row(t.Lines, i); }
     model::LineCalc& calc(std::int32_t i) { return model::row(t.Calc, i); }

@@ -1,11 +1,14 @@
 // The check of a designed network against the criteria on two 300 mm lines
 // in a row, laid soundly and then broken one criterion at a time; the log
 // lines that name what was found.
+#include "design/capacity.h"
 #include "design/criteria_check.h"
+#include "design/line_params.h"
 #include "design_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +41,12 @@ struct TwoPipes : Fixture {
         }
     }
     std::vector<design::CriteriaFinding> check() const { return design::checkCriteria(t, st); }
+    // Line 2 starts `m` metres higher, its cover there kept.
+    void raiseStart(float m)
+    {
+        line(2).InvUp += m;
+        line(2).GrUp += m;
+    }
 };
 
 struct Case {
@@ -50,12 +59,15 @@ TEST(checkCriteria, findsEachCriterionALineBreaksAndNothingOnASoundDesign)
 {
     const Case cases[] = {
         {"sound", [](TwoPipes&) {}, {}},
-        {"cover 5 mm short: the rounding of inverts to centimetres",
-         [](TwoPipes& f) { f.line(2).InvDown += 0.005F; },
+        {"cover 4 mm short: levels are kept to the centimetre",
+         [](TwoPipes& f) { f.line(2).InvDown += 0.004F; },
          {}},
-        {"cover 7 mm short", [](TwoPipes& f) { f.line(2).InvDown += 0.007F; }, {Criterion::Cover}},
-        {"crown 2 mm above the crown upstream",
-         [](TwoPipes& f) { f.line(2).InvUp += 0.002F; },
+        {"cover 5 mm short", [](TwoPipes& f) { f.line(2).InvDown += 0.005F; }, {Criterion::Cover}},
+        {"crown 4 mm above the crown upstream: levels to the centimetre",
+         [](TwoPipes& f) { f.raiseStart(0.004F); },
+         {}},
+        {"crown 5 mm above the crown upstream",
+         [](TwoPipes& f) { f.raiseStart(0.005F); },
          {Criterion::Crown}},
         {"a lift station starts where it must",
          [](TwoPipes& f) {
@@ -114,16 +126,51 @@ TEST(checkCriteria, findsEachCriterionALineBreaksAndNothingOnASoundDesign)
 
     TwoPipes f;
     f.line(2).InvDown += 0.007F;
-    f.line(2).InvUp += 0.002F;
+    f.raiseStart(0.01F);
     f.calc(2).Qd = 70;
     const auto found = f.check();
     ASSERT_EQ(found.size(), 3U);
     EXPECT_NEAR(found[0].value, 0.993, 1e-5);
     EXPECT_EQ(found[0].limit, 1.0);
     EXPECT_FALSE(found[0].upstream);
-    EXPECT_NEAR(found[1].value - found[1].limit, 0.002, 1e-5);
+    EXPECT_NEAR(found[1].value - found[1].limit, 0.01, 1e-5);
     EXPECT_EQ(found[1].other, 1);
     EXPECT_NEAR(found[2].limit, 68.37, 1e-9) << "the rounded full capacity";
+}
+
+// h/D 0.700014 against 0.7 and 0.80002 against 0.8 were reported on a
+// town of 100,000 lines: filling, velocity and flow are now judged within
+// 0.01 % of their limit (the curves are single-precision fits), and a
+// value 0.02 % beyond is still found.
+TEST(checkCriteria, judgesFillingVelocityAndFlowWithinAHundredthOfAPercent)
+{
+    struct Case {
+        const char* what;
+        double beyond; // the value over its limit
+    };
+    const Case cases[] = {{"0.0014 % beyond", 1.000014}, {"0.02 % beyond", 1.0002}};
+    for (const Case& c : cases) {
+        const bool found = c.beyond > 1.0001;
+        {
+            TwoPipes f;
+            const float h = design::hdq(design::qfull(f.t, f.calc(2).Qd, 2).ratio.value());
+            f.t.DiaTab[2].HdMax = static_cast<float>(h / c.beyond);
+            EXPECT_EQ(f.check().size(), found ? 1U : 0U) << "filling " << c.what;
+        }
+        {
+            TwoPipes f;
+            const double v =
+                design::lineparOf(f.t, f.st, f.calc(2).Qd, 2, 0.005F, 300).velocity.value();
+            f.t.DiaTab[2].Maxvel = static_cast<float>(v / c.beyond);
+            EXPECT_EQ(f.check().size(), found ? 1U : 0U) << "velocity " << c.what;
+        }
+        {
+            TwoPipes f;
+            f.calc(2).Qd = static_cast<float>(68.37 * c.beyond); // full capacity 68.37 l/s
+            const auto all = f.check();
+            EXPECT_EQ(all.size(), found ? 1U : 0U) << "capacity " << c.what;
+        }
+    }
 }
 
 TEST(reportCriteria, namesEachLineWithItsLimitsThenTheirNumber)
@@ -135,18 +182,62 @@ TEST(reportCriteria, namesEachLineWithItsLimitsThenTheirNumber)
     f.line(2).From = "M2";
     f.line(1).InvUp += 0.02F;
     f.line(2).Dia = 0;
-    design::reportCriteria(f.t, f.check(), f.out);
+    design::reportCriteria(f.t, f.check(), f.out, false);
     EXPECT_EQ(f.out.logs(),
               (std::vector<std::string>{
-                  "Line 1 (Main, M1 - M2): cover 0.98 m at the upstream end, below the minimum 1 m",
-                  "Line 2 (M2 - ): diameter 0", "2 lines outside the criteria"}));
+                  "Line 1 (Main, M1 - M2): cover 0.980 m at the upstream end, below the minimum "
+                  "1 m",
+                  "Line 2 (M2 - ): diameter 0",
+                  "2 lines outside the criteria (levels to the centimetre, h/D, velocities and "
+                  "flows within 0.01 %)"}));
 
     model::Recorder one;
-    design::reportCriteria(f.t, {{2, Criterion::NoDiameter}}, one);
-    EXPECT_EQ(one.logs().back(), "1 line outside the criteria");
+    design::reportCriteria(f.t, {{2, Criterion::NoDiameter}}, one, false);
+    EXPECT_EQ(one.logs().back().rfind("1 line outside the criteria (", 0), 0U);
     model::Recorder none;
-    design::reportCriteria(f.t, {}, none);
-    EXPECT_EQ(none.logs(), std::vector<std::string>{"0 lines outside the criteria"});
+    design::reportCriteria(f.t, {}, none, true);
+    EXPECT_EQ(none.logs(), std::vector<std::string>{"0 lines outside the criteria (levels to the "
+                                                    "centimetre, h/D, velocities and flows within "
+                                                    "0.01 %)"});
+}
+
+// The log keeps about 1,500 characters: of hundreds of lines outside the
+// criteria the user saw the last few and nothing else listed the rest.
+// Each finding is now an error marker as well, its colour that of its
+// criterion, at the start of the line or at the end whose cover is short;
+// the closing line says that the markers show them.
+TEST(reportCriteria, marksEachFindingInTheColourOfItsCriterion)
+{
+    TwoPipes f;
+    f.line(1).X1 = 0;
+    f.line(1).X2 = 50;
+    f.line(2).X1 = 50;
+    f.line(2).X2 = 100;
+    f.line(1).InvUp += 0.02F;   // cover short upstream
+    f.line(2).InvDown += 0.02F; // cover short downstream
+    f.calc(2).Qd = 70;          // over capacity
+    design::reportCriteria(f.t, f.check(), f.out, true);
+    const auto markers = f.out.markers();
+    ASSERT_EQ(markers.size(), 3U);
+    EXPECT_EQ(markers[0].number, design::criterionMarker(Criterion::Cover));
+    EXPECT_EQ(markers[0].at.x, 0);
+    EXPECT_EQ(markers[1].at.x, 100) << "the end whose cover is short";
+    EXPECT_EQ(markers[2].number, design::criterionMarker(Criterion::Capacity));
+    EXPECT_EQ(markers[2].at.x, 50);
+    EXPECT_EQ(markers[2].text.rfind("Line 2: design flow 70.00 l/s", 0), 0U) << markers[2].text;
+    EXPECT_EQ(f.out.logs(), std::vector<std::string>{
+                                "2 lines outside the criteria (levels to the centimetre, h/D, "
+                                "velocities and flows within 0.01 %): error markers on layer "
+                                "ERROR show them"});
+
+    std::vector<std::int32_t> numbers = design::criteriaMarkers();
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end())
+        << "one colour per criterion";
+    for (const std::int32_t used : {1,  3,  4,  5,  8,  10, 11, 12, 13, 21,  22,  23, 24,
+                                    25, 30, 40, 42, 44, 47, 49, 50, 51, 120, 151, 210})
+        EXPECT_FALSE(std::binary_search(numbers.begin(), numbers.end(), used))
+            << used << " marks another fault";
 }
 
 } // namespace

@@ -255,8 +255,10 @@ TEST(solveall, escOrAStopInAnyPathEndsTheRunUnsolved)
 }
 
 // A line no table row can carry is designed again and again (in the slope
-// steps, in both passes): its box and its marker come once in a run.
-TEST(solveall, makesEachReportAboutALineOnceInARun)
+// steps, in both passes), each time with another Q/Qf: the run gathers them
+// into one box at its end, before "Solve...", naming every such line with
+// its last Q/Qf, and gives each of them one marker.
+TEST(solveall, showsOneBoxNamingTheLinesNoRowCarriesAndMarksEachOnce)
 {
     RunNet n;
     n.st.run.CalcMode = "D";
@@ -264,10 +266,22 @@ TEST(solveall, makesEachReportAboutALineOnceInARun)
     n.line(n.named("T1")).Qadd = 2000;
     ASSERT_EQ(n.run().end, RunEnd::Completed);
     const std::vector<std::string> boxes = n.boxes();
-    const std::set<std::string> distinct(boxes.begin(), boxes.end());
-    EXPECT_FALSE(boxes.empty());
-    EXPECT_EQ(distinct.size(), boxes.size());
-    EXPECT_LE(n.markers().size(), boxes.size());
+    ASSERT_EQ(boxes.size(), 1U);
+    const std::vector<model::Report> markers = n.out.markers();
+    ASSERT_GT(markers.size(), 1U);
+    EXPECT_EQ(boxes[0].rfind(std::to_string(markers.size())
+                                 + " lines cannot carry their design "
+                                   "flow:\nQ/Qf = ",
+                             0),
+              0U)
+        << boxes[0];
+    std::set<std::int32_t> lines;
+    for (const model::Report& m : markers) {
+        EXPECT_EQ(m.number, 49);
+        EXPECT_TRUE(lines.insert(m.line).second) << m.line << " marked twice";
+        EXPECT_NE(boxes[0].find(m.text), std::string::npos) << "its last Q/Qf: " << m.text;
+    }
+    EXPECT_EQ(n.log().back(), "Solve...");
 }
 
 TEST(solveall, aNetworkWithoutPathsIsSolvedWithStrategyThree)

@@ -100,64 +100,85 @@ TEST(checknet, refusesABadDiameterTable)
     }
 }
 
-TEST(checknet, refusesBadCriteriaAfterLinkingWithoutAccumulating)
+// "Error in criteria" named no setting: a new drawing's minimum cover of 0
+// stopped every "Solve" without a word of what to change. Each setting at
+// fault is named with its value, what it must be and where it is set.
+TEST(checknet, refusesBadCriteriaAfterLinkingWithoutAccumulatingNamingEachSetting)
 {
     struct Case {
         const char* what;
         std::function<void(model::Settings&)> setUp;
-        bool valid;
+        std::vector<std::string> faults; // none: valid
     };
     const std::vector<Case> cases{
-        {"CostK2 0", [](model::Settings& s) { s.CostK2 = 0; }, false},
-        {"Connect2 0", [](model::Settings& s) { s.Connect2 = 0; }, false},
-        {"MinCover negative", [](model::Settings& s) { s.MinCover = -1; }, false},
-        {"Connect1 0 alone", [](model::Settings& s) { s.Connect1 = 0; }, true},
+        {"CostK2 0",
+         [](model::Settings& s) { s.CostK2 = 0; },
+         {"CostK2 = 0: must not be 0 (Get Data sets it to 1)"}},
+        {"Connect2 0",
+         [](model::Settings& s) { s.Connect2 = 0; },
+         {"Connect2 = 0: must be above 0 (Project, Criteria tab)"}},
+        {"MinCover negative",
+         [](model::Settings& s) { s.MinCover = -1; },
+         {"minCover(m) = -1: must be above 0 (Project, Criteria tab)"}},
+        {"Connect1 0 alone", [](model::Settings& s) { s.Connect1 = 0; }, {}},
         {"curve from 0 ha",
          [](model::Settings& s) {
              s.Pop2Option = 3;
              s.Pop2Area1 = 0;
              s.Pop2Area2 = 1000;
          },
-         false},
-        {"curve of equal areas",
+         {"Population(2) curve areas = 0 and 1000: must be two different areas above 0 "
+          "(Project, Population(2) tab)"}},
+        {"curve of equal areas and no minimum cover",
          [](model::Settings& s) {
              s.Pop1Option = 3;
              s.Pop1Area1 = 10;
              s.Pop1Area2 = 10;
+             s.MinCover = 0;
          },
-         false},
+         {"minCover(m) = 0: must be above 0 (Project, Criteria tab)",
+          "Population(1) curve areas = 10 and 10: must be two different areas above 0 "
+          "(Project, Population(1) tab)"}},
         {"curve to a negative area",
          [](model::Settings& s) {
              s.Pop2Option = 3;
              s.Pop2Area1 = 10;
              s.Pop2Area2 = -5;
          },
-         false},
+         {"Population(2) curve areas = 10 and -5: must be two different areas above 0 "
+          "(Project, Population(2) tab)"}},
         {"bad curve not in use",
          [](model::Settings& s) {
              s.Pop2Option = 1;
              s.Pop2Area1 = 0;
          },
-         true},
+         {}},
         {"curve from 0.4 ha",
          [](model::Settings& s) {
              s.Pop2Option = 3;
              s.Pop2Area1 = 0.4;
              s.Pop2Area2 = 1000;
          },
-         true},
+         {}},
     };
     for (const Case& c : cases) {
         Net n;
         fork(n);
         n.line(1).Area1 = 1;
         c.setUp(n.st.settings);
-        EXPECT_EQ(check(n), c.valid ? Outcome::Completed : Outcome::Error) << c.what;
+        const bool valid = c.faults.empty();
+        EXPECT_EQ(check(n), valid ? Outcome::Completed : Outcome::Error) << c.what;
         EXPECT_EQ(n.link(3).Up, 1) << c.what << ": linked all the same";
-        if (c.valid)
+        if (valid)
             continue;
-        EXPECT_EQ(n.boxes(), std::vector<std::string>{"Error in criteria"}) << c.what;
-        EXPECT_EQ(n.log(), (std::vector<std::string>{"Check data", "Error in criteria"})) << c.what;
+        std::string box = "Error in criteria";
+        std::vector<std::string> log{"Check data", "Error in criteria"};
+        for (const std::string& f : c.faults) {
+            box += "\n" + f;
+            log.push_back(f);
+        }
+        EXPECT_EQ(n.boxes(), std::vector<std::string>{box}) << c.what;
+        EXPECT_EQ(n.log(), log) << c.what;
         EXPECT_EQ(n.out.lastStatus(), "Error") << c.what;
         EXPECT_EQ(n.calc(1).Area1Tot, 0) << c.what << ": nothing accumulated";
     }
@@ -250,8 +271,9 @@ TEST(checknet, reportsAFailedCheckInTheOrderTheUserMeetsIt)
     const std::vector<Want> want{
         {Kind::Status, "Check data", 0},
         {Kind::Log, "Check data", 0},
-        {Kind::Box, "Error in criteria", 0},
+        {Kind::Box, "Error in criteria\nCostK1 = 0: must not be 0 (Get Data sets it to 1)", 0},
         {Kind::Log, "Error in criteria", 0},
+        {Kind::Log, "CostK1 = 0: must not be 0 (Get Data sets it to 1)", 0},
         {Kind::Status, "Error", 0},
         {Kind::Log, "  Error :Lenght in line 3<4   Press any key ...", 3},
         {Kind::Box, "Error#44,Many Bransh To " + networktest::padded("MH0") + "(Maximum = 3)", 4},
@@ -266,7 +288,7 @@ TEST(checknet, reportsAFailedCheckInTheOrderTheUserMeetsIt)
         EXPECT_EQ(got[k].text, want[k].text) << k;
         EXPECT_EQ(got[k].line, want[k].line) << k;
     }
-    EXPECT_EQ(got[7].number, 44);
+    EXPECT_EQ(got[8].number, 44);
 }
 
 TEST(checknet, escDuringTheLinkingLeavesErrorForTheCheck)

@@ -1,9 +1,11 @@
 #include "profile/editor/redesign.h"
 
 #include "cad/command_sink.h"
+#include "cad/markers.h"
 #include "design/context.h"
 #include "design/criteria_check.h"
 #include "design/path_design.h"
+#include "design/run_reports.h"
 #include "model/state.h"
 
 namespace profile::editor {
@@ -18,12 +20,14 @@ public:
     {
         cad::CommandSink sink(m_st);
         model::Progress progress = model::progressOf(m_st);
+        design::RunReports run(sink);
         // How the walk ended is reported through the sink; the window redraws
         // whatever the tables hold.
-        (void)design::solvepath(design::contextOf(m_st), sink, progress, line,
+        (void)design::solvepath(design::contextOf(m_st), run, progress, line,
                                 static_cast<design::PathMode>(code), false);
-        design::reportCriteria(m_st.tables, design::checkCriteria(m_st.tables, m_st.settings),
-                               sink);
+        run.flush();
+        cad::ClearMarkers(m_st, design::criteriaMarkers());
+        design::judgeCriteria(design::contextOf(m_st), sink);
     }
 
 private:

@@ -21,8 +21,10 @@ public:
 };
 
 // The design engine's path design on the program state: reports through the
-// command sink (boxes, log, status), Esc read from the keyboard; unpriced;
-// then the network judged against the criteria (design/criteria_check.h).
+// command sink (log, status; the boxes it would repeat gathered and shown
+// once, design/run_reports.h), Esc read from the keyboard; unpriced; then
+// the markers of the last check of the criteria erased and the network
+// judged against them anew, with markers (design/criteria_check.h).
 [[nodiscard]] std::unique_ptr<Redesign> engineRedesign(model::State& st);
 
 } // namespace profile::editor
