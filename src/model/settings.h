@@ -120,6 +120,9 @@ struct RunState {
     std::int32_t SheetOpt = 0;     // sheet-length option 0..3
     double MonoSheet = 0;          // profile strips per sheet
     std::string SheetNoStr;        // running sheet number while sheets are cut
+    // The profile window's drawing target chosen last: "Line-Text" (else
+    // "Block-Attrib"); the windows opened after it start with that choice.
+    bool profileLineText = false;
     // The workbook file the program has open: chosen in the first file
     // dialog of the workbook commands, where their later dialogs start.
     std::string workbook;

@@ -1,11 +1,13 @@
 // Point picks answered from a script: each pick takes the next answer (a
 // point, or nullopt for Cancel) and records its prompt; an empty script
-// cancels.
+// cancels. `waiting` runs while a pick waits (a test looking at what the
+// program shows meanwhile).
 #pragma once
 
 #include "platform/cad/utility.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ public:
     std::optional<cad::Point> pick(cad::Document&, const std::string& prompt) override
     {
         prompts.push_back(prompt);
+        if (waiting)
+            waiting();
         if (answers.empty())
             return std::nullopt;
         const auto a = answers.front();
@@ -26,6 +30,7 @@ public:
 
     std::deque<std::optional<cad::Point>> answers;
     std::vector<std::string> prompts;
+    std::function<void()> waiting;
 };
 
 } // namespace testsupport

@@ -173,6 +173,9 @@ void ProgramWindows::showProfile()
             delete m_form2.data();
             return;
         }
+        // A new window is shown first: it is put in its place then (beside
+        // the main window), and "View" lays its canvas out at that size.
+        toFront(m_form2);
     }
     m_form2->view();
     toFront(m_form2);

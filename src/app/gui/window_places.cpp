@@ -27,6 +27,9 @@ const QStringList kSecondary{QStringLiteral("Form1"), QStringLiteral("Form2"),
                              QStringLiteral("Form3"), QStringLiteral("Form4"),
                              QStringLiteral("Form5"), QStringLiteral("Form6"),
                              QStringLiteral("Form7")};
+// The secondary windows that open filling the largest free space beside the
+// main window: the profile window shows a sheet, the more of it the better.
+const QStringList kFilling{QStringLiteral("Form2")};
 // Set on a secondary window once it has been put in its place: a window shown
 // again (the as-built table hides on closing) stays where it is.
 const char* const kPlaced = "kuldoPlaced";
@@ -180,12 +183,14 @@ bool SecondaryPlaces::eventFilter(QObject* watched, QEvent* event)
     // Shown for the first time: the frame is not known yet; it is taken to
     // be as the main window's.
     const QMargins frame = frameOf(m_main);
-    const QSize wanted = w->size().grownBy(frame);
+    const QSize size = w->size().grownBy(frame);
     const ScreenSize least = leastOf(*w, frame);
+    const bool fills = kFilling.contains(name);
     const QRect outer = openingPlace(
         m_places, name, frame, least, m_main, [&](ScreenRect screen, ScreenRect mainFrame) {
-            return secondaryWindowPlace(screen, mainFrame, {wanted.width(), wanted.height()},
-                                        least);
+            const ScreenSize wanted = fills ? ScreenSize{screen.width, screen.height}
+                                            : ScreenSize{size.width(), size.height()};
+            return secondaryWindowPlace(screen, mainFrame, wanted, least);
         });
     put(*w, outer, frame);
     return false;

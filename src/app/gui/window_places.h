@@ -35,7 +35,9 @@ void rememberWindows(const QWidget& main, const QWidget& drawing, QSettings& pla
 // table "Form5", the infiltration table "Form6" and the import window "Form7",
 // known by their object names) opened where the user last left each, or
 // beside the main window without a remembered place (app/window_place.h),
-// never over it; each window's place is kept in `places` when it closes.
+// never over it; the profile window then fills the space beside the main
+// window that holds the most of the screen. Each window's place is kept in
+// `places` when it closes.
 // Watches the application's windows while it lives.
 class SecondaryPlaces : public QObject {
 public:

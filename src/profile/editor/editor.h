@@ -15,6 +15,8 @@
 #include "profile/draw/run.h"
 #include "profile/draw/sheet_span.h"
 #include "profile/draw/state.h"
+#include "profile/editor/drawn_sheet.h"
+#include "profile/editor/view_fit.h"
 
 #include <array>
 #include <cstdint>
@@ -59,6 +61,7 @@ struct WindowMembers {
     std::int16_t CfgSel = 0;
     double GripX = 0;
     double GripY = 0;
+    bool picked = false;   // a right click picked a pipe; its release shows it
     bool InsPtSet = false; // an insertion point was picked for the drawing
     // The y the last sheet drawn into the drawing reaches from InsPt: the
     // next "Draw" without a pick stands clear of it.
@@ -89,6 +92,17 @@ struct DesignProperties {
     std::int32_t hwnd = 0;
 };
 
+// The sizes of the controls over the canvas, pixels: the slope bar VSlope,
+// the cover handle pcover, the diameter marker Picdia, the key-plan marker
+// pplan.
+struct ControlSize {
+    int width = 0;
+    int height = 0;
+};
+inline constexpr ControlSize kSlopeBarSize{12, 48};
+inline constexpr ControlSize kHandleSize{8, 8};
+inline constexpr ControlSize kPplanSize{40, 20};
+
 // The values of the window's controls as the widgets show them.
 struct WindowControls {
     ListControl Combo1; // sheets
@@ -116,6 +130,8 @@ struct WindowControls {
     // The canvas: user scale, background, height of the control in twips.
     double scaleWidth = 1000;
     double scaleHeight = 1000;
+    // The width the window leaves the canvas beside its other controls.
+    double canvasRoomTwips = 9100;
     double canvasWidthTwips = 9100;
     double canvasHeightTwips = 0;
     double controlHeightTwips = 8500;
@@ -123,6 +139,12 @@ struct WindowControls {
     std::int32_t canvasBack = 0;   // RGB of the view-box colour
     std::int32_t picture1Back = 0; // RGB of the chosen item's colour
     std::int32_t picture3Box = 0;  // RGB of the select-box mark
+    // Where the controls over the canvas are shown, moved from where the
+    // drawing placed them so that they cover no text (canvas units): the
+    // overlay elements by kind (VSlope, pcover, Picdia) and slot, and the
+    // key-plan marker, which also keeps off the strips.
+    std::array<std::vector<Shift>, 3> overlayShift;
+    Shift pplanShift;
 };
 
 // File names for "Load" and "Save" of the drawing-item editor.
@@ -194,7 +216,8 @@ public:
     void Text9_Click();
     void Text10_Click();
     void pplan_MouseDown();
-    // The marker's top-left corner moved to (left, top), canvas units.
+    // The marker's top-left corner moved to (left, top) as shown, canvas
+    // units (shown moved by pplanShift from where the drawing put it).
     void pplan_MouseUp(double left, double top);
 
     // --- drawing-item editor
@@ -216,6 +239,20 @@ public:
     // Redraws the sheet on the canvas.
     void RedrawProfile();
 
+    // --- the view against the drawn sheet (view_fit.h)
+    // What the last drawing on the screen drew.
+    [[nodiscard]] const DrawnSheet& drawn() const { return m_drawn; }
+    // The canvas's width in drawing units at zoom level v for the sheet shown.
+    [[nodiscard]] double levelWidth(int v) const;
+    // The canvas's box in the sheet's units (y upwards).
+    [[nodiscard]] Box viewBox() const;
+    // The table's row labels of the selection's strip as last drawn; empty
+    // when the strip has no data table.
+    [[nodiscard]] Box rowLabels() const;
+    // Pans the least that brings the table's row labels onto the canvas,
+    // then redraws; nothing when they are on it.
+    void keepRowLabels();
+
 private:
     friend class ProfileOutput;
     void loadSheet(int i);
@@ -228,7 +265,31 @@ private:
     void Check4_Click();
     void Check5_Click();
     void Option1_Click(int index);
-    void pickPipe(double x, double y, double threshold, bool followDirection);
+    // Whether a right click picked a pipe.
+    bool pickPipe(double x, double y, double threshold, bool followDirection);
+    // The zoom level of a stored preset set on the zoom bar, and the canvas
+    // scaled for it on the sheet shown now.
+    void applyZoom(double stored);
+    // The least zoom level from `level` up at which a pipe's outline, as last
+    // drawn, fits the canvas's height (`level` when none was drawn).
+    [[nodiscard]] int levelHolding(int level) const;
+    // The top of the selection's strip and of the sheet as last drawn, level
+    // metres: where the zoom presets measure their vertical offsets from.
+    [[nodiscard]] double stripTop() const;
+    [[nodiscard]] double sheetTop() const;
+    // The drawing x at the canvas's left edge where the sheet is shown whole.
+    [[nodiscard]] double sheetLeft() const;
+    // Which end of a selected run too long for the canvas is brought onto it.
+    enum class Keep { High, Low };
+    // Pans the least that brings the selected pipes' outline onto the
+    // canvas (the end `end` of a run too long for it), then redraws;
+    // nothing when it is on the canvas or nothing is outlined.
+    void keepSelection(Keep end);
+    // Pans the view by `s` (sheet units) and redraws, when it moves.
+    void panBy(const Shift& s);
+    // Moves the controls over the canvas off the texts (overlayShift,
+    // pplanShift).
+    void placeControls();
     void sheetSettingsChanged(bool redraw);
     void fillTableLists();
     void fillStyleList();
@@ -245,20 +306,18 @@ private:
     // The user scale `width` units wide; the height follows the canvas's
     // shape, so that a unit is as high as it is wide.
     void setCanvasScale(double width);
+    // The canvas's height against its width.
+    [[nodiscard]] double canvasAspect() const;
 
     Canvas& m_canvas;
+    DrawnSheet m_drawn;
     std::string m_writeFailure; // the last failure to write the settings file, shown
     DxfStream m_dxf;
 };
 
-// The canvas's scale width at zoom level v (0..100), in drawing units (paper
-// mm): level 30, the one "View" starts with, shows a sheet of about 800 mm
-// with its margins; 0 a quarter of that, 100 two and three quarter times.
-[[nodiscard]] double zoomWidth(int v);
-
-// The drawing x at the canvas's left edge where a sheet is shown whole: the
-// row labels of the data table start about 95 mm left of the profile's
-// origin.
+// The drawing x at the canvas's left edge where a sheet not drawn yet is
+// shown whole: the row labels of the data table start about 95 mm left of
+// the profile's origin.
 inline constexpr double kSheetLeftX = -120;
 
 // The shortest decimal form of a drawing item's number: at most seven

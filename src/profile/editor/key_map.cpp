@@ -152,8 +152,6 @@ int EditPanel::commonKey(int keyCode, int shift, bool swatch)
         if (shift == kAlt) {
             ps.HeightStep =
                 ps.HeightStep < 4 ? static_cast<std::int16_t>(ps.HeightStep + 1) : std::int16_t{0};
-            if (swatch)
-                ed.m.StripY = ps.SelStrip == 2 ? 20 : 50;
             redraw();
         }
         break;
@@ -190,6 +188,7 @@ int EditPanel::commonKey(int keyCode, int shift, bool swatch)
             ps.ProfType = ps.ProfType.value_or(0) == 2 ? 1.0 : 2.0;
             ps.HeightStep = 0;
             redraw();
+            ed.keepRowLabels();
         }
         break;
     default:
@@ -246,7 +245,6 @@ void EditPanel::swatchSheet(std::int32_t target)
     ed.ps.Start2 = s.Start2;
     ed.ps.End2 = s.End2;
     ed.ps.SelStrip = upper ? 1 : 2;
-    ed.m.StripY = upper ? 50 : 20;
     ed.m.BaseY = upper ? 58.2F + 8.0F * ed.ps.HeightStep : 18.0F + 4.0F * ed.ps.HeightStep;
     ed.m.PosCursor = found;
     ed.ps.SelHigh = found;

@@ -41,7 +41,12 @@ void cfgplot(ProfileEditor& ed, model::Sink& sink)
     (void)out::cfgplot(ed.st.cad.doc, ed.st.cfg, key, sink);
 }
 
-ProfileOutput::ProfileOutput(ProfileEditor& editor) : ed(editor) { ed.draw.check2 = true; }
+ProfileOutput::ProfileOutput(ProfileEditor& editor) : ed(editor)
+{
+    ed.draw.check2 = true;
+    c.Option6 = ed.st.run.profileLineText;
+    c.Check2Enabled = !c.Option6;
+}
 
 void ProfileOutput::setWindowState(WindowState s)
 {
@@ -103,6 +108,21 @@ void ProfileOutput::Command21_Click()
     });
 }
 
+cad::Point ProfileOutput::pickInsertion()
+{
+    cad::CommandSink sink(ed.st);
+    sink.status(out::kPickStatus);
+    sink.log(out::kPickWhere);
+    try {
+        const cad::Point p = cad::use(ed.st.cad.doc).Utility().GetPoint(out::kPickPrompt);
+        sink.status(out::kPickDone);
+        return p;
+    } catch (const cad::Error&) {
+        sink.status(out::kPickDone);
+        throw;
+    }
+}
+
 double ProfileOutput::leastRise() const { return kSheetRise + ed.st.run.PlanH; }
 
 std::vector<cad::Entity> ProfileOutput::drawSheet()
@@ -131,7 +151,7 @@ void ProfileOutput::Command37_Click()
         [&] {
             if (c.Check3 == 1 || !ed.m.InsPtSet) {
                 cad::use(st.cad.acad).bringToFront();
-                ps.InsPt = cad::use(st.cad.doc).Utility().GetPoint(out::kPickPrompt);
+                ps.InsPt = pickInsertion();
                 ed.m.InsPtSet = true;
             } else {
                 ps.InsPt.y += leastRise();
@@ -208,7 +228,7 @@ void ProfileOutput::Command44_Click()
         // leaves the drawing as it was.
         acad.setVisible(true);
         acad.bringToFront();
-        ps.InsPt = doc.Utility().GetPoint(out::kPickPrompt);
+        ps.InsPt = pickInsertion();
         ed.m.InsPtSet = true;
 
         // The redraw of "Del Block" shows the screen; the sheets go into
@@ -275,12 +295,14 @@ void ProfileOutput::Option6_Click()
 {
     c.Option6 = true;
     c.Check2Enabled = false;
+    ed.st.run.profileLineText = true;
 }
 
 void ProfileOutput::Option7_Click()
 {
     c.Option6 = false;
     c.Check2Enabled = true;
+    ed.st.run.profileLineText = false;
 }
 
 void ProfileOutput::Command20_Click()

@@ -37,7 +37,9 @@ struct OutputControls {
 
 class ProfileOutput {
 public:
-    // Ticks "Explode Attrib" as the window starts.
+    // Ticks "Explode Attrib" as the window starts, and chooses "Line-Text"
+    // or "Block-Attrib" as the window before it was left (RunState
+    // profileLineText; "Block-Attrib" in the program's first).
     explicit ProfileOutput(ProfileEditor& editor);
 
     ProfileEditor& ed;
@@ -76,6 +78,11 @@ private:
     // drawing panel chose; the entities it added.
     [[nodiscard]] std::vector<cad::Entity> drawSheet();
     void setWindowState(WindowState s);
+    // The insertion point picked in the drawing; while the pick waits, the
+    // main window's status bar and log say where to give it, and its status
+    // bar reads "Ready" again once the point is given or the pick cancelled
+    // (kPickCancelled, passed on).
+    [[nodiscard]] cad::Point pickInsertion();
     // "Del Block", then the redraw; false when the drawing refused a
     // deletion (shown) and nothing was redrawn.
     [[nodiscard]] bool delBlock();

@@ -146,8 +146,10 @@ void ProfileEditor::pplan_MouseDown()
     m.GripY = draw.pplanTop;
 }
 
-void ProfileEditor::pplan_MouseUp(double left, double top)
+void ProfileEditor::pplan_MouseUp(double shownLeft, double shownTop)
 {
+    const double left = shownLeft - c.pplanShift.dx;
+    const double top = shownTop - c.pplanShift.dy;
     draw.movePplan(left, top);
     model::CfgItem& keyItem = st.cfg.Cfg[27];
     keyItem.RowY = model::numText(model::roundHalfEven((ps.PanY - top) - 10 * ps.BaseY + 6));

@@ -48,7 +48,6 @@ void ProfileEditor::loadSheet(int i)
     ps.End1 = s.End1;
     ps.Start2 = s.Start2;
     ps.End2 = s.End2;
-    m.StripY = 50;
     if (ps.Start1 > 0) {
         ps.SelHigh = ps.End1;
         ps.SelStrip = 1;
@@ -120,9 +119,7 @@ void ProfileEditor::ff()
     ps.ProfType = 1.0;
     loadSheet(0);
     ps.DrawMode = kScreen;
-    m.StripY = m.BaseY + 20.0;
     setHScroll1(30);
-    ps.PanX = kSheetLeftX;
 
     model::CfgItem& sheetItem = st.cfg.Cfg[26];
     // The window's start named what is wrong with the record.
@@ -141,14 +138,23 @@ void ProfileEditor::ff()
     const double scale = st.run.KeyplanScale;
     m.KeyOrgX = model::leadingNumber(c.Text8) + ps.KpMinX / scale;
     m.KeyOrgY = model::leadingNumber(c.Text9) + ps.KpMinY / scale;
+
+    // The view the window opens with: the first sheet as the reset draws
+    // it (the choice above drew it with the settings before the reset),
+    // at level 30 from its left side and the top of its first strip.
+    setCanvasScale(levelWidth(c.HScroll1));
+    RedrawProfile();
+    setCanvasScale(levelWidth(c.HScroll1));
+    ps.PanX = sheetLeft();
+    m.StripY = stripTop();
     ps.PanY = 10 * m.StripY - m.Zoom1Y;
 }
 
 void ProfileEditor::Resize1()
 {
-    c.canvasWidthTwips = 9100;
+    c.canvasWidthTwips = c.canvasRoomTwips;
     c.canvasHeightTwips = c.controlHeightTwips - 100;
-    setCanvasScale(zoomWidth(c.HScroll1));
+    setCanvasScale(levelWidth(c.HScroll1));
     RedrawProfile();
 }
 

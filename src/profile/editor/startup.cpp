@@ -87,11 +87,16 @@ void ProfileEditor::putRecords(int first, int last, bool views)
     m_writeFailure = io.error;
 }
 
-void ProfileEditor::setCanvasScale(double width)
+double ProfileEditor::canvasAspect() const
 {
     const double high = c.canvasHeightTwips > 0 ? c.canvasHeightTwips : c.controlHeightTwips - 100;
+    return high / c.canvasWidthTwips;
+}
+
+void ProfileEditor::setCanvasScale(double width)
+{
     c.scaleWidth = width;
-    c.scaleHeight = width * high / c.canvasWidthTwips;
+    c.scaleHeight = width * canvasAspect();
     if (canvasChanged)
         canvasChanged();
 }
@@ -104,13 +109,20 @@ void ProfileEditor::RedrawProfile()
     // on the screen: the drawing has no place for it yet.
     if ((ps.DrawMode == kCadEntities || ps.DrawMode == kCadBlocks) && !m.InsPtSet)
         ps.DrawMode = kScreen;
+    const bool screen = ps.DrawMode == kScreen;
+    DrawnSheet drawn;
+    RecordingCanvas canvas(m_canvas, ps, drawn);
     cad::CommandSink sink(st);
     model::Progress progress = model::progressOf(st);
-    Run run{st, ps, m_canvas, draw, m_dxf, sink, progress, steps, [&] { cfgplot(*this, sink); }};
+    Run run{st, ps, canvas, draw, m_dxf, sink, progress, steps, [&] { cfgplot(*this, sink); }};
     ++redraws;
     // The run reports its own failures (one message each) and how it ended
     // changes nothing the window shows.
     (void)profile::RedrawProfile(run);
+    if (screen) {
+        m_drawn = std::move(drawn);
+        placeControls();
+    }
     if (redrawn)
         redrawn();
 }

@@ -8,6 +8,14 @@ inline constexpr const char* kNoConnection =
     "Make DXF, or click \"Start\" to connect to the drawing window";
 inline constexpr const char* kEnterInsertion = "Please Enter Insertion Point";
 inline constexpr const char* kPickPrompt = "Enter Insertion point: ";
+// While "Draw" or "Draw All" waits for the point: the main window's status
+// bar and log say where to give it.
+inline constexpr const char* kPickStatus =
+    "Pick the insertion point in the drawing window [Esc=Cancel]";
+inline constexpr const char* kPickWhere =
+    "Waiting for the insertion point of the profile: click it in the drawing window, "
+    "or type x,y in its bar and press Enter; Esc cancels";
+inline constexpr const char* kPickDone = "Ready";
 inline constexpr const char* kRedefine = "Erase All Profile for Redefine";
 inline constexpr const char* kOverwrite = " Overwrite ?";
 inline constexpr const char* kSetDataToPlan = " Setdata to Plan";

@@ -7,23 +7,14 @@
 // wholly onto the screen, clear of the main window, when left partly off it). With
 // KULDO_SCREENSHOTS naming a folder, the run also writes the pictures of the
 // README there (tools/screenshots) and one of the screen with every window.
-#include "app/gui/command_panel.h"
 #include "app/gui/program_windows.h"
-#include "app/gui/window_places.h"
-#include "main_and_drawing.h"
+#include "on_screen.h"
 #include "panel_checks.h"
-#include "support/fixtures.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
-#include <QThread>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,78 +24,11 @@
 
 namespace {
 
-// Runs the event loop until the windows are on the screen (at most five
-// seconds: a window manager, or an X server busy with other runs, may take a
-// moment). Counting rounds of the loop instead gave up within milliseconds
-// when no event was waiting, and the test failed on a loaded machine.
-bool exposed(std::initializer_list<const QWidget*> windows)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!std::all_of(windows.begin(), windows.end(), [](const QWidget* w) {
-        return w->windowHandle() != nullptr && w->windowHandle()->isExposed();
-    })) {
-        if (waited.elapsed() > 5000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-void click(QWidget* w)
-{
-    const QPointF at = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
-
-// The program as it starts, with places never remembered: the sample drawing
-// open, both windows placed.
-struct OnScreen : testsupport::MainAndDrawing {
-    std::filesystem::path scratch = testsupport::scratchDir();
-    QSettings places{QString::fromStdString((scratch / "windows.ini").string()),
-                     QSettings::IniFormat};
-
-    OnScreen()
-    {
-        // A copy: the windows write the settings file when they close.
-        std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"), scratch / "kuldo.cfg",
-                                   std::filesystem::copy_options::overwrite_existing);
-        st.run.CfgFile = (scratch / "kuldo.cfg").string();
-        host.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
-        app::gui::openWindows(window, drawing, places);
-    }
-    // "Start", "Get Data" and "Solve" clicked.
-    void solve()
-    {
-        click(window.Picture1);
-        click(window.ZUZUDEZ11->Command10);
-        click(window.ZUZUDEZ11->Command16);
-        click(window.ZUZUDEZ11->Command12);
-    }
-};
-
-// The visible window of the program with that object name; nullptr when none is.
-QWidget* windowNamed(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
-// Whether the test runs on the X screen KULDO_SCREEN names.
-bool onTheNamedScreen()
-{
-    return !qEnvironmentVariable("KULDO_SCREEN").isEmpty()
-           && QGuiApplication::platformName() == QLatin1String("xcb");
-}
+using testsupport::click;
+using testsupport::exposed;
+using testsupport::OnScreen;
+using testsupport::onTheNamedScreen;
+using testsupport::windowNamed;
 
 TEST(ProgramOnScreen, theWindowsShareTheScreenAndEveryControlCanBeRead)
 {

@@ -103,6 +103,48 @@ TEST(ProfileOutput, drawPicksOnceThenDrawsEachSheetAboveTheOneBefore)
     EXPECT_TRUE(s.dialogs.messages.empty());
 }
 
+// "Draw" and "Draw All" waited for a point picked in the drawing window with
+// nothing in the main window saying so.
+TEST(ProfileOutput, whileAPointIsAwaitedTheStatusBarAndTheLogSayWhereToPickIt)
+{
+    struct Case {
+        const char* what;
+        void (ProfileOutput::*command)();
+        std::deque<std::optional<cad::Point>> answers;
+        std::vector<bool> retry; // the answers to "Please Enter Insertion Point"
+        std::size_t picks;
+    };
+    const Case cases[] = {
+        {"Draw, cancelled once",
+         &ProfileOutput::Command37_Click,
+         {std::nullopt, cad::Point{0, 0, 0}},
+         {true},
+         2},
+        {"Draw, cancelled", &ProfileOutput::Command37_Click, {}, {false}, 1},
+        {"Draw All", &ProfileOutput::Command44_Click, {cad::Point{0, 0, 0}}, {}, 1},
+        {"Draw All, cancelled", &ProfileOutput::Command44_Click, {}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OutputSample s;
+        s.sheets(2);
+        s.picks.answers = c.answers;
+        for (const bool r : c.retry)
+            s.dialogs.answers.push_back(r);
+        std::vector<std::pair<std::string, std::string>> shown; // status, last log line
+        s.picks.waiting = [&] {
+            shown.emplace_back(s.panel.StatusPane(), s.panel.logLines().back());
+        };
+        (s.output.get()->*c.command)();
+        ASSERT_EQ(shown.size(), c.picks);
+        for (const auto& [status, log] : shown) {
+            EXPECT_EQ(status, out::kPickStatus);
+            EXPECT_EQ(log, out::kPickWhere);
+        }
+        EXPECT_NE(s.panel.StatusPane(), out::kPickStatus);
+    }
+}
+
 TEST(ProfileOutput, aCancelledPickAsksForThePointAndCancelEndsOnTheScreen)
 {
     OutputSample s;

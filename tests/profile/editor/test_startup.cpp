@@ -126,9 +126,11 @@ TEST(ProfileStartup, aSettingsFileNotUsableIsNamedAndTheWindowOpensOnTheDefaults
     });
     s.open();
     const std::string named = "Settings file " + s.st.run.CfgFile;
-    EXPECT_TRUE(s.logged(named + ", record 28: DivLen is not a finite number; the defaults are used"))
+    EXPECT_TRUE(
+        s.logged(named + ", record 28: DivLen is not a finite number; the defaults are used"))
         << s.panel.LogBox();
-    EXPECT_TRUE(s.logged(named + ", record 27: Color is 3E+38, outside 0 to 3; the defaults are used"));
+    EXPECT_TRUE(
+        s.logged(named + ", record 27: Color is 3E+38, outside 0 to 3; the defaults are used"));
     EXPECT_EQ(s.dialogs.messages,
               std::vector<std::string>{named
                                        + ", record 27: Color is 3E+38, outside 0 to 3; the "
@@ -137,6 +139,8 @@ TEST(ProfileStartup, aSettingsFileNotUsableIsNamedAndTheWindowOpensOnTheDefaults
     EXPECT_EQ(s.st.cfg.Cfg[27].DivLen, 50.0F);
 }
 
+// The view opens at the sheet's left side, the first preset's offset below
+// the top of the selection's strip as drawn.
 TEST(ProfileReset, placesTheSelectionAndTheViewOnTheFirstSheet)
 {
     // Two strips: the upper one selected; "Mono sheet": the lower one only.
@@ -148,9 +152,12 @@ TEST(ProfileReset, placesTheSelectionAndTheViewOnTheFirstSheet)
         s.open();
         const profile::ProfileState& ps = s.ed->ps;
         EXPECT_FLOAT_EQ(s.ed->m.BaseY, mono ? 18.0F : 58.2F);
-        EXPECT_NEAR(s.ed->m.StripY, mono ? 38 : 78.2, 1e-5);
-        EXPECT_NEAR(ps.PanY, mono ? 384 : 786, 1e-4);
-        EXPECT_EQ(ps.PanX, profile::editor::kSheetLeftX);
+        const profile::editor::DrawnSheet& drawn = s.ed->drawn();
+        EXPECT_DOUBLE_EQ(s.ed->m.StripY, drawn.strip(mono ? 1 : 0).y2 / 10);
+        EXPECT_NEAR(ps.PanY, 10 * s.ed->m.StripY + 4, 1e-9); // the first preset's offset -4
+        EXPECT_DOUBLE_EQ(ps.PanX, drawn.sheet().x1 - profile::editor::kViewMargin);
+        EXPECT_EQ(s.ed->c.HScroll1, 30);
+        EXPECT_DOUBLE_EQ(s.ed->c.scaleWidth, s.ed->levelWidth(30));
         EXPECT_EQ(ps.SelHigh, mono ? ps.End2 : ps.End1);
         EXPECT_EQ(ps.SelLow, ps.SelHigh);
         EXPECT_EQ(ps.SelStrip, mono ? 2 : 1);

@@ -1,11 +1,13 @@
 // Zoom presets, drawing direction, drag pan, the right-click pick and the
 // next, previous, widen and narrow selection commands of the profile window.
+#include "edit_fixture.h"
 #include "editor_fixture.h"
 #include "model/rows.h"
 #include "support/ezdxf_check.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -25,38 +27,43 @@ std::map<std::string, std::string> pyRecord(const std::string& file, int n)
     return fields;
 }
 
+// The first preset measures its vertical offset from the top of the
+// selection's strip, the second from the top of the sheet, as drawn.
 TEST(ProfileZoom, presetsAreStoredAndRecalledInEitherStrip)
 {
     EditorSample s;
     s.open();
     profile::editor::ProfileEditor& ed = *s.ed;
-    for (const double stripY : {50.0, 20.0}) {
-        SCOPED_TRACE(stripY);
-        ed.m.StripY = stripY;
+    for (const std::int16_t strip : {1, 2}) {
+        SCOPED_TRACE(strip);
+        ed.ps.SelStrip = strip;
         ed.setHScroll1(12);
         ed.ps.PanY = 700;
         ed.Command8_Click();
+        const double stripTop = ed.drawn().strip(strip - 1).y2 / 10;
+        EXPECT_DOUBLE_EQ(ed.m.StripY, stripTop);
         ed.setHScroll1(44);
         ed.ps.PanY = 900;
         ed.Command9_Click();
+        const double sheetTop = ed.drawn().sheet().y2 / 10;
 
         ed.setHScroll1(70);
         ed.ps.PanY = 0;
         ed.Command2_Click();
         EXPECT_EQ(ed.c.HScroll1, 12);
-        EXPECT_DOUBLE_EQ(ed.ps.PanY, 700);
+        EXPECT_NEAR(ed.ps.PanY, 700, 1e-3);
         ed.ps.PanX = 55;
         ed.Command1_Click();
         EXPECT_EQ(ed.c.HScroll1, 44);
-        EXPECT_DOUBLE_EQ(ed.ps.PanY, 900);
-        EXPECT_EQ(ed.ps.PanX, profile::editor::kSheetLeftX);
-        EXPECT_DOUBLE_EQ(ed.c.scaleWidth, profile::editor::zoomWidth(44));
+        EXPECT_NEAR(ed.ps.PanY, 900, 1e-3);
+        EXPECT_DOUBLE_EQ(ed.ps.PanX, ed.drawn().sheet().x1 - profile::editor::kViewMargin);
+        EXPECT_DOUBLE_EQ(ed.c.scaleWidth, ed.levelWidth(44));
 
         auto r = pyRecord(s.st.run.CfgFile, 26);
         EXPECT_EQ(r["VSpace2"], "12");
-        EXPECT_EQ(r["VSpace"], std::to_string(static_cast<int>(10 * stripY - 700)));
+        EXPECT_NEAR(std::stod(r["VSpace"]), 10 * stripTop - 700, 0.01);
         EXPECT_EQ(r["DivLen"], "44");
-        EXPECT_EQ(r["RowY"], std::to_string(static_cast<int>(10 * stripY - 900)));
+        EXPECT_NEAR(std::stod(r["RowY"]), 10 * sheetTop - 900, 0.01);
     }
     // A stored level outside the scroll bar's range is taken at its end.
     ed.m.Zoom1 = 150;
@@ -67,18 +74,25 @@ TEST(ProfileZoom, presetsAreStoredAndRecalledInEitherStrip)
     EXPECT_EQ(ed.c.HScroll1, 0);
 }
 
-TEST(ProfileZoom, zoomToSelectionRedrawsAtTheSameZoomLevel)
+// The zoom to the selection starts its pipe 9 units right of the canvas's
+// left edge and brings its outline onto the canvas, panning down when the
+// strip's top leaves too little room below it.
+TEST(ProfileZoom, zoomToSelectionRedrawsAtTheSameZoomLevelWithThePipeOnTheCanvas)
 {
     EditorSample s;
+    s.canvas.pixels = 1200; // a canvas as wide as the window's on a screen of 1600
     s.open();
     profile::editor::ProfileEditor& ed = *s.ed;
     ed.setHScroll1(static_cast<int>(ed.m.Zoom1));
     const std::int32_t redraws = ed.redraws;
     ed.Command7_Click();
-    EXPECT_EQ(ed.redraws, redraws + 1);
+    EXPECT_GT(ed.redraws, redraws);
+    EXPECT_EQ(ed.c.HScroll1, static_cast<int>(ed.m.Zoom1));
     const model::Tables& t = s.st.tables;
     EXPECT_NEAR(ed.ps.PanX,
                 model::row(t.Calc, model::row(t.Links, ed.ps.SelHigh).Order).Station - 9, 1e-3);
+    ASSERT_FALSE(ed.drawn().outlines.empty());
+    EXPECT_TRUE(ed.viewBox().holds(ed.drawn().outlines.front()));
 }
 
 TEST(ProfileZoom, rightToLeftTwiceReturnsDirectionAndPan)
@@ -146,7 +160,6 @@ TEST(ProfilePick, aRightClickSelectsThePipeStrictlyInsideItsStation)
             EXPECT_EQ(ed.ps.SelHigh, k.pos);
             EXPECT_EQ(ed.ps.SelLow, k.pos);
             EXPECT_EQ(ed.ps.SelStrip, k.upper ? 1 : 2);
-            EXPECT_EQ(ed.m.StripY, k.upper ? 50 : 20);
         } else {
             EXPECT_EQ(ed.ps.SelHigh, before);
         }
@@ -254,6 +267,88 @@ TEST(ProfileSelection, widenFollowsThePathAndNarrowStopsAtTheSelectedPipe)
     ed.Command5_Click(); // the next pipe down belongs to another path, or there is none
     EXPECT_EQ(ed.ps.SelLow, stops);
     EXPECT_EQ(ed.redraws, redraws);
+}
+
+} // namespace
+
+namespace {
+
+// "->" on a network whose sheets reach past the canvas moved the selection
+// to a pipe off it, and the slope box and "Dia+" went on editing a pipe the
+// user could not see. Each command that moves the selection brings its
+// outline onto the canvas, from a view far from it (from one half off the
+// canvas for the right click).
+TEST(ProfileSelection, everyCommandThatMovesTheSelectionBringsItOntoTheCanvas)
+{
+    testsupport::EditSample s;
+    s.canvas.pixels = 1200; // a canvas as wide as the window's on a screen of 1600
+    profile::editor::ProfileEditor& ed = *s.ed;
+    const model::Tables& t = s.st.tables;
+    const auto away = [&] {
+        ed.ps.PanX += 3000;
+        ed.ps.PanY -= 3000;
+        ed.RedrawProfile();
+    };
+    // The pipe at position k with its far end past the canvas's right edge,
+    // right-clicked near that edge.
+    const auto halfOff = [&](std::int32_t k) {
+        const std::int32_t line = model::row(t.Links, k).Order;
+        const double end =
+            model::row(t.Calc, line).Station + model::row(t.Lines, line).Length / ed.ps.HScale;
+        ed.ps.PanX = end - ed.c.scaleWidth + 10;
+        ed.ps.PanY = 10 * ed.drawn().strip(0).y2 / 10 + 4;
+        ed.RedrawProfile();
+        const double x = ed.c.scaleWidth - 15;
+        ed.prof1_MouseDown(true, x, 100);
+        ed.prof1_MouseUp(x, 100);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        bool low; // the end of the run to look at: SelLow, else SelHigh
+    };
+    const std::int32_t mid = (ed.ps.Start1 + ed.ps.End1) / 2;
+    // A pipe of the upper strip whose path goes on downstream: the run can
+    // be widened from it.
+    std::int32_t along = 0;
+    for (std::int32_t k = ed.ps.Start1 + 1; k <= ed.ps.End1 && along == 0; ++k) {
+        const std::int32_t e = model::row(t.Links, k).Order;
+        const std::int32_t down = model::row(t.Links, e).Down;
+        if (down > 0 && model::row(t.Links, down).Up == e)
+            along = k;
+    }
+    ASSERT_GT(along, 0);
+    const Case cases[] = {
+        {"->", [&] { ed.Command3_Click(); }, false},
+        {"<-", [&] { ed.Command4_Click(); }, false},
+        {"Tab", [&] { s.edits->prof1_KeyDown(9, 0); }, false},
+        {"Shift+Tab", [&] { s.edits->prof1_KeyDown(9, profile::editor::kShift); }, false},
+        {">>",
+         [&] {
+             s.select(along, along);
+             away();
+             ed.Command5_Click();
+         },
+         true},
+        {"<<",
+         [&] {
+             s.select(along, along);
+             ed.Command5_Click();
+             away();
+             ed.Command6_Click();
+         },
+         true},
+        {"search", [&] { ed.findsheet(model::row(t.Links, t.nL).Order); }, false},
+        {"right click", [&] { halfOff(mid); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        away();
+        c.run();
+        const std::vector<profile::editor::Box>& outlines = ed.drawn().outlines;
+        ASSERT_FALSE(outlines.empty());
+        EXPECT_TRUE(ed.viewBox().holds(c.low ? outlines.back() : outlines.front()));
+    }
 }
 
 } // namespace

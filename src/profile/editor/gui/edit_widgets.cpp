@@ -356,7 +356,7 @@ void EditWidgets::loadOverlays()
         auto* bar = new QScrollBar(Qt::Vertical, &m_canvas);
         bar->setObjectName(QString("VSlope_%1").arg(k));
         bar->setRange(0, 500);
-        bar->setFixedSize(12, 48);
+        bar->setFixedSize(kSlopeBarSize.width, kSlopeBarSize.height);
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, k](int v) { handle([this, k, v] { m_panel->setVSlope(k, v); }); });
@@ -364,7 +364,7 @@ void EditWidgets::loadOverlays()
         auto* handle = new QFrame(&m_canvas);
         handle->setObjectName(QString("pcover_%1").arg(k));
         handle->setFrameShape(QFrame::Box);
-        handle->setFixedSize(8, 8);
+        handle->setFixedSize(kHandleSize.width, kHandleSize.height);
         handle->setCursor(Qt::SizeVerCursor);
         handle->installEventFilter(this);
         handle->hide();
@@ -372,7 +372,7 @@ void EditWidgets::loadOverlays()
         auto* marker = new QFrame(&m_canvas);
         marker->setObjectName(QString("Picdia_%1").arg(k));
         marker->setFrameShape(QFrame::Panel);
-        marker->setFixedSize(8, 8);
+        marker->setFixedSize(kHandleSize.width, kHandleSize.height);
         marker->installEventFilter(this);
         marker->hide();
         m_picdia.push_back(marker);
@@ -382,19 +382,23 @@ void EditWidgets::loadOverlays()
 void EditWidgets::placeOverlays()
 {
     const PlainControls& d = m_panel->ed.draw;
-    const auto place = [this](QWidget* w, const OverlayElement& e) {
-        w->move(toPixels(e.left, e.top));
+    // Each element where the drawing put it, moved off the texts (editor.h).
+    const auto place = [this, &d](QWidget* w, Overlay kind, std::size_t k) {
+        const OverlayElement e = d.overlay(kind, static_cast<std::int32_t>(k));
+        const std::vector<Shift>& shifts =
+            m_panel->ed.c.overlayShift[static_cast<std::size_t>(kind)];
+        const Shift s = k < shifts.size() ? shifts[k] : Shift{};
+        w->move(toPixels(e.left + s.dx, e.top + s.dy));
         w->setVisible(e.visible);
     };
     for (std::size_t k = 1; k < m_vslope.size(); ++k) {
-        const auto slot = static_cast<std::int32_t>(k);
-        place(m_vslope[k], d.overlay(Overlay::VSlope, slot));
+        place(m_vslope[k], Overlay::VSlope, k);
         {
             const QSignalBlocker block(m_vslope[k]);
             m_vslope[k]->setValue(k < m_panel->c.VSlope.size() ? m_panel->c.VSlope[k] : 250);
         }
-        place(m_pcover[k], d.overlay(Overlay::pcover, slot));
-        place(m_picdia[k], d.overlay(Overlay::Picdia, slot));
+        place(m_pcover[k], Overlay::pcover, k);
+        place(m_picdia[k], Overlay::Picdia, k);
     }
     const OverlayElement guide = d.overlay(Overlay::pcover, 0);
     m_guide->move(toPixels(guide.left, guide.top));

@@ -101,7 +101,7 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     m_pplan = new QLabel("Keyplan", m_canvas);
     m_pplan->setObjectName("pplan");
     m_pplan->setFrameShape(QFrame::Box);
-    m_pplan->setFixedSize(40, 20);
+    m_pplan->setFixedSize(kPplanSize.width, kPplanSize.height);
     m_pplan->installEventFilter(this);
 
     m_editor = std::make_unique<ProfileEditor>(st, *m_canvas);
@@ -380,6 +380,9 @@ void Form2::handle(const std::function<void()>& handler)
 
 void Form2::view()
 {
+    // The window may have been put in its place since it was last laid
+    // out: the canvas takes the room it has now.
+    measureRoom();
     // The reset leaves its last view offsets undrawn; the sheet is shown
     // with them, so that what is seen is what a pick or a drag works on.
     handle([this] {
@@ -408,8 +411,10 @@ QPointF Form2::toUser(QPointF px) const
 
 void Form2::placePplan()
 {
-    const QPointF px(m_editor->draw.pplanLeft * m_canvas->width() / m_canvas->scaleWidth(),
-                     m_editor->draw.pplanTop * m_canvas->height() / m_canvas->scaleHeight());
+    const Shift shift = m_editor->c.pplanShift;
+    const QPointF px(
+        (m_editor->draw.pplanLeft + shift.dx) * m_canvas->width() / m_canvas->scaleWidth(),
+        (m_editor->draw.pplanTop + shift.dy) * m_canvas->height() / m_canvas->scaleHeight());
     m_pplan->move(px.toPoint());
     m_pplan->setVisible(m_editor->draw.pplanVisible);
 }
@@ -468,8 +473,19 @@ void Form2::sync()
 void Form2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    measureRoom();
+}
+
+void Form2::measureRoom()
+{
     m_editor->Form_Resize(app::pxToTwips(width(), logicalDpiX()),
                           app::pxToTwips(height(), logicalDpiY()));
+    const QLayout* top = layout();
+    const QMargins margins = top->contentsMargins();
+    const int room =
+        width() - margins.left() - margins.right() - top->spacing() - m_tools->sizeHint().width();
+    // Narrower than the canvas the window was made for, the canvas keeps that.
+    m_editor->c.canvasRoomTwips = std::max(9100.0, app::pxToTwips(room, logicalDpiX()));
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)

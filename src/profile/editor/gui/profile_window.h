@@ -73,6 +73,9 @@ private:
     void buildFrame2();
     void buildFrame1();
     void placePplan();
+    // Tells the editor the window's size and the width it leaves the canvas
+    // beside the tools.
+    void measureRoom();
     // The canvas's size, user scale and background from the editor's values.
     void applyCanvas();
 

@@ -7,6 +7,7 @@
 // (check_sheets.py) on the saved drawing.
 #include "platform/cad/gui/drawing_canvas.h"
 #include "platform/cad/view.h"
+#include "profile/editor/output.h"
 #include "profile/output/messages.h"
 #include "support/ezdxf_check.h"
 #include "window_fixture.h"
@@ -94,6 +95,50 @@ TEST_F(OutputWindow, drawAllPutsEverySheetIntoTheProfileLayoutOneAboveTheOther)
     sheet.resize(1200, 960);
     sheet.setDocument(&doc);
     EXPECT_TRUE(sheet.grab().save(shots + QStringLiteral("/profile_sheet.png")));
+}
+
+// "Line-Text" turned back to "Block-Attrib" after each run of the window:
+// it stays chosen through "Draw" and "Draw All", and in the window "View"
+// opens after this one is closed, until "Block-Attrib" is chosen.
+TEST_F(OutputWindow, lineTextStaysChosenThroughDrawAndDrawAllAndTheNextWindow)
+{
+    child<QPushButton>("Command21")->click(); // "Draw"
+    child<QRadioButton>("Option6")->click();  // "Line-Text"
+    cad::Document& doc = *st.cad.doc;
+    const auto blocksIn = [](const cad::Block& space) {
+        int n = 0;
+        for (const cad::Entity& e : space.entities())
+            n += e.ObjectName() == "AcDbBlockReference" ? 1 : 0;
+        return n;
+    };
+    for (const char* command : {"Command37", "Command44", "Command37"}) {
+        SCOPED_TRACE(command);
+        picks.answers = {cad::Point{0, 0, 0}};
+        child<QPushButton>(command)->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(child<QRadioButton>("Option6")->isChecked());
+        EXPECT_FALSE(child<QRadioButton>("Option7")->isChecked());
+        EXPECT_TRUE(form->output().c.Option6);
+    }
+    EXPECT_EQ(blocksIn(doc.PaperSpace()), 0);
+    EXPECT_EQ(blocksIn(doc.Layouts().Item("Profile").block()), 0);
+
+    const auto reopen = [&] {
+        dialogs.answers = {false}; // " Setdata to Plan": No
+        form->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        click("Command13"); // "View"
+        form = windows.form2();
+        ASSERT_NE(form, nullptr);
+        child<QPushButton>("Command21")->click();
+    };
+    reopen();
+    EXPECT_TRUE(child<QRadioButton>("Option6")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("Check2")->isEnabled());
+    child<QRadioButton>("Option7")->click(); // "Block-Attrib"
+    reopen();
+    EXPECT_TRUE(child<QRadioButton>("Option7")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>("Check2")->isEnabled());
 }
 
 TEST_F(OutputWindow, closingTheWindowAsksWhetherToWriteThePlan)

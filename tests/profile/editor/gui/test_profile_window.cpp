@@ -95,7 +95,10 @@ Ink inkOf(const QImage& shot)
 
 // "View" showed the sheet in a corner of the canvas, a tenth of its width
 // (a scale of 8000 units for a sheet of 800), and no zoom made it larger.
-TEST_F(ProfileWindow, viewShowsTheSheetAcrossTheCanvasAndTheZoomGrowsItAboutTheMiddle)
+// It opens now on the first strip from the sheet's left side, the sheet
+// running on past the canvas's right edge; the presets here are level 0
+// (close up) and 100 (the whole sheet with a fifth to spare).
+TEST_F(ProfileWindow, viewShowsTheSheetFromItsLeftSideAndTheZoomGrowsItAboutTheMiddle)
 {
     auto ink = [&] {
         QApplication::processEvents();
@@ -103,29 +106,25 @@ TEST_F(ProfileWindow, viewShowsTheSheetAcrossTheCanvasAndTheZoomGrowsItAboutTheM
     };
     const int width = form->canvas().width();
     const Ink view = ink();
-    EXPECT_GE(view.span(), 0.7 * width);
-    EXPECT_GT(view.left, 0); // a margin on either side
-    EXPECT_LT(view.right, width - 1);
-    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
-    if (!shots.isEmpty()) {
-        EXPECT_TRUE(form->grab().save(shots + QStringLiteral("/profile.png")));
-    }
+    EXPECT_GT(view.left, 0); // a margin on the left
+    EXPECT_LT(view.left, width / 10);
+    EXPECT_EQ(view.right, width - 1);
 
     auto* zoom = child<QScrollBar>("HScroll1");
     zoom->triggerAction(QAbstractSlider::SliderSingleStepSub); // one step in
-    const Ink in = ink();
-    EXPECT_LT(in.left, view.left);
-    EXPECT_GT(in.right, view.right);
+    EXPECT_LT(ink().left, view.left);
     zoom->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     zoom->triggerAction(QAbstractSlider::SliderSingleStepAdd); // one step out of the first
-    const Ink out = ink();
-    EXPECT_GT(out.left, view.left);
-    EXPECT_LT(out.right, view.right);
+    EXPECT_GT(ink().left, view.left);
 
-    child<QPushButton>("Command2")->click(); // "<": preset 1, zoom level 0 here
-    EXPECT_GT(ink().span(), view.span());
-    child<QPushButton>("Command1")->click(); // ">": preset 2, zoom level 100 here
-    EXPECT_LT(ink().span(), out.span());
+    const double opened = form->editor().levelWidth(30);
+    child<QPushButton>("Command2")->click(); // "<": preset 1
+    EXPECT_NEAR(form->editor().c.scaleWidth, opened / 2, 0.01 * opened);
+    child<QPushButton>("Command1")->click(); // ">": preset 2, the whole sheet, a little smaller
+    const Ink sheet = ink();
+    EXPECT_GT(sheet.left, 0);
+    EXPECT_LT(sheet.right, width - 1);
+    EXPECT_GT(sheet.span(), 0.75 * width);
 }
 
 // The pixel rows of the canvas between x0 and x1 (pixels): the share of
@@ -158,16 +157,10 @@ TEST_F(ProfileWindow, theRowLabelsOfTheDataTableFitInTheirRowsAsOnPaper)
 {
     profile::editor::ProfileEditor& ed = form->editor();
     QKeyEvent altT(QEvent::KeyPress, Qt::Key_T, Qt::AltModifier);
-    QApplication::sendEvent(&form->canvas(), &altT); // the profile with its data table
+    // The profile with its data table, the row labels (x -70 to 0) brought
+    // onto the canvas.
+    QApplication::sendEvent(&form->canvas(), &altT);
     ASSERT_EQ(ed.ps.ProfType, 2.0);
-    child<QPushButton>("Command2")->click(); // "<": zoomed in
-    // Drag the label column (x -70 to 0) to the left edge and the table's
-    // top (the base line) near the canvas's top.
-    const QPointF from(300, 300);
-    const QPointF to =
-        from
-        + QPointF((ed.ps.PanX + 80) * pxPerX(), (10 * ed.m.BaseY + 20 - ed.ps.PanY) * pxPerV());
-    mouse(&form->canvas(), Qt::LeftButton, from, to);
     QApplication::processEvents();
     const QImage shot = form->canvas().grab().toImage();
     const auto rows =
@@ -211,14 +204,14 @@ TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPa
     for (const View& v : {View{"as opened", [] {}},
                           View{"one zoom step in",
                                [&] { zoom->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
-                          View{"zoomed in", [&] { zoom->setValue(8); }},
+                          View{"zoomed in", [&] { zoom->setValue(20); }},
                           View{"dragged", [&] {
                                    mouse(Qt::LeftButton, {300, 300}, {260, 330});
                                }}}) {
         SCOPED_TRACE(v.name);
         v.change();
-        // The longest pipe wholly on the canvas, with its strip's band and
-        // the slope bar under it.
+        // The longest pipe wholly on the canvas with the part of its strip's
+        // band that its outline takes.
         const int width = form->canvas().width(), height = form->canvas().height();
         std::int32_t pos = 0;
         double longest = 0;
@@ -226,8 +219,8 @@ TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPa
             const bool shown =
                 (k >= ed.ps.Start1 && k <= ed.ps.End1) || (k >= ed.ps.Start2 && k <= ed.ps.End2);
             const auto [a, b] = pipeSpan(k);
-            if (shown && a > 0 && b < width && pixelOf(0, baseOf(k) + 16).y() > 0
-                && pixelOf(0, baseOf(k)).y() + 50 < height && b - a > longest) {
+            if (shown && a > 0 && b < width && pixelOf(0, baseOf(k) + 14).y() > 0
+                && pixelOf(0, baseOf(k) + 4.5).y() < height && b - a > longest) {
                 pos = k;
                 longest = b - a;
             }
@@ -332,8 +325,7 @@ TEST_F(ProfileWindow, theKeyPlanMarkerDraggedOnTheCanvasStoresItsPlace)
     const double left = dropped.x() * ed.c.scaleWidth / form->canvas().width();
     model::CfgItem rec;
     ASSERT_TRUE(model::readCfgItem(st.run.CfgFile, 28, rec).ok());
-    EXPECT_EQ(rec.HPos,
-              model::numText(model::roundHalfEven(left + ed.ps.PanX - 3)));
+    EXPECT_EQ(rec.HPos, model::numText(model::roundHalfEven(left + ed.ps.PanX - 3)));
     EXPECT_EQ(child<QLineEdit>("Text8")->text().toStdString(), rec.HPos);
 }
 

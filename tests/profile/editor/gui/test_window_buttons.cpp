@@ -158,7 +158,7 @@ TEST_P(WindowButtons, eachDoesItsWorkOneAfterTheOther)
         {"Combo6: 1:500", [&] { choose("Combo6", 2); }, [&] { return e.ps.HScale == 0.5F; }},
         {"Combo6: 1:1000", [&] { choose("Combo6", 3); }, [&] { return e.ps.HScale == 1.0F; }},
         {"HScroll1: zoom level 10", [&] { child<QScrollBar>("HScroll1")->setValue(10); },
-         [&] { return e.c.scaleWidth == profile::editor::zoomWidth(10); }},
+         [&] { return std::abs(e.c.scaleWidth / e.levelWidth(10) - 1) < 0.01; }},
         {" :: stores preset 1", [&] { press("Command8"); },
          [&] { return e.m.Zoom1 == 10 && record(26).VSpace2 == 10; }},
         {": stores preset 2",
@@ -169,7 +169,10 @@ TEST_P(WindowButtons, eachDoesItsWorkOneAfterTheOther)
          [&] { return e.m.Zoom2 == 60 && record(26).DivLen == 60; }},
         {"< recalls preset 1", [&] { press("Command2"); }, [&] { return e.c.HScroll1 == 10; }},
         {"> recalls preset 2", [&] { press("Command1"); },
-         [&] { return e.c.HScroll1 == 60 && e.ps.PanX == profile::editor::kSheetLeftX; }},
+         [&] {
+             const double left = e.drawn().sheet().x1 - profile::editor::kViewMargin;
+             return e.c.HScroll1 == 60 && std::abs(e.ps.PanX - left) < 1;
+         }},
         {"zoom to the selection", [&] { press("Command7"); },
          [&] {
              return e.ps.PanX == static_cast<float>(model::row(t.Calc, selectedLine()).Station - 9);

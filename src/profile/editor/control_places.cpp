@@ -1,0 +1,73 @@
+#include "profile/editor/editor.h"
+
+#include <algorithm>
+
+namespace profile::editor {
+
+namespace {
+
+constexpr std::array<Overlay, 3> kOverlays{Overlay::pcover, Overlay::Picdia, Overlay::VSlope};
+
+// How far a pipe's control may stand from where the drawing put it, in its
+// own largest sizes: past the pipe's slope label, which stands at the
+// pipe's middle as the handles do.
+constexpr double kOverlayReach = 16;
+
+Box boxAt(double left, double top, ControlSize size, double unitsPerPixel)
+{
+    return {left, top, left + size.width * unitsPerPixel, top + size.height * unitsPerPixel, false};
+}
+
+Box moved(const Box& b, const Shift& s)
+{
+    return {b.x1 + s.dx, b.y1 + s.dy, b.x2 + s.dx, b.y2 + s.dy, b.empty};
+}
+
+} // namespace
+
+void ProfileEditor::placeControls()
+{
+    const double unitsPerPixel = c.scaleWidth / std::max(1.0, m_canvas.pixelWidth());
+    const Box canvas{0, 0, c.scaleWidth, c.scaleHeight, false};
+    // The sheet's boxes turned into the canvas's units (y downwards), a
+    // pixel wider on each side: the controls stand on whole pixels.
+    const double pad = unitsPerPixel;
+    const auto onCanvas = [&](const Box& b) {
+        return Box{b.x1 - ps.PanX - pad, ps.PanY - b.y2 - pad, b.x2 - ps.PanX + pad,
+                   ps.PanY - b.y1 + pad, b.empty};
+    };
+    std::vector<Box> taken;
+    taken.reserve(m_drawn.texts.size());
+    for (const DrawnText& t : m_drawn.texts)
+        taken.push_back(onCanvas(t.box));
+
+    // A cover handle stands at its pipe's cover level: it moves sideways
+    // only, and first, so that the others keep clear of it.
+    const auto slots = static_cast<std::size_t>(draw.overlayCount());
+    for (const Overlay kind : kOverlays) {
+        std::vector<Shift>& shifts = c.overlayShift[static_cast<std::size_t>(kind)];
+        shifts.assign(slots, Shift{});
+        const ControlSize size = kind == Overlay::VSlope ? kSlopeBarSize : kHandleSize;
+        for (std::size_t k = 1; k < slots; ++k) {
+            const OverlayElement e = draw.overlay(kind, static_cast<std::int32_t>(k));
+            if (!e.visible)
+                continue;
+            const Box at = boxAt(e.left, e.top, size, unitsPerPixel);
+            const double reach = kOverlayReach * std::max(size.width, size.height) * unitsPerPixel;
+            shifts[k] = freePlace(at, taken, canvas, kind != Overlay::pcover, reach);
+            taken.push_back(moved(at, shifts[k]));
+        }
+    }
+
+    // The key-plan marker keeps off the strips as well as the texts.
+    c.pplanShift = {};
+    if (!draw.pplanVisible)
+        return;
+    for (const Box& strip : m_drawn.strips)
+        if (!strip.empty)
+            taken.push_back(onCanvas(strip));
+    c.pplanShift = freePlace(boxAt(draw.pplanLeft, draw.pplanTop, kPplanSize, unitsPerPixel), taken,
+                             canvas, true, std::max(c.scaleWidth, c.scaleHeight));
+}
+
+} // namespace profile::editor

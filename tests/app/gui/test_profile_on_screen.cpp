@@ -1,0 +1,259 @@
+// The profile window as "View" opens it on a real X screen (CTest runs these
+// under virtual X displays of 1280x1024, 1600x1200 and 1920x1080;
+// KULDO_SCREEN names the size, the offscreen runs skip them), placed by the
+// program beside the main window and worked through its own widgets and
+// keys: its first zoom shows the band's level and manhole labels large
+// enough to read, Alt+T keeps the table's row labels on the canvas, F5 shows
+// the whole sheet, "->" keeps the selected pipe's outline on the canvas, and
+// the controls over the canvas cover no text (the key-plan marker keeps off
+// the strips). On the sample drawing and on a
+// generated town whose sheets reach far beyond the canvas. With
+// KULDO_SCREENSHOTS naming a folder, the window as it opens on the sample is
+// written there (profile.png, the README's picture).
+#include "app/gui/program_windows.h"
+#include "model/rows.h"
+#include "on_screen.h"
+#include "profile/draw/gui/profile_canvas.h"
+#include "profile/editor/gui/profile_window.h"
+#include "town_generator.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+namespace {
+
+using profile::editor::Box;
+using profile::editor::DrawnText;
+using profile::editor::ProfileEditor;
+using testsupport::click;
+using testsupport::exposed;
+using testsupport::OnScreen;
+using testsupport::onTheNamedScreen;
+
+// The height of the ink of `text` as the window's canvas draws it in a
+// character cell `pixels` high.
+int inkHeight(const std::string& text, int pixels)
+{
+    profile::ProfileCanvas canvas;
+    canvas.resize(40 * pixels, 4 * pixels);
+    canvas.setUserScale(canvas.width(), canvas.height());
+    canvas.clear();
+    canvas.text(pixels, pixels, text, 0, pixels, 0);
+    const QImage& image = canvas.image();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+bool digitsOnly(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '-';
+    });
+}
+
+class ProfileOnScreen {
+public:
+    explicit ProfileOnScreen(OnScreen& p) : m_p(p) { m_p.st.windows = &m_windows; }
+
+    // "Start", "Get Data", "Solve", then "View": the window open.
+    bool open()
+    {
+        if (!exposed({&m_p.window, &m_p.drawing}))
+            return false;
+        m_p.solve();
+        click(m_p.window.ZUZUDEZ11->Command13);
+        m_form = m_windows.form2();
+        return m_form != nullptr && exposed({m_form});
+    }
+
+    profile::editor::gui::Form2& form() { return *m_form; }
+    ProfileEditor& editor() { return m_form->editor(); }
+
+    // A key pressed on the canvas.
+    void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(&m_form->canvas(), &press);
+        QApplication::processEvents();
+    }
+
+    void button(const char* name)
+    {
+        auto* b = m_form->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        click(b);
+    }
+
+    // The texts drawn wholly on the canvas.
+    std::vector<DrawnText> textsOnCanvas()
+    {
+        const Box view = editor().viewBox();
+        std::vector<DrawnText> on;
+        for (const DrawnText& t : editor().drawn().texts)
+            if (view.holds(t.box))
+                on.push_back(t);
+        return on;
+    }
+
+    // The pixels of a text's character cell as the canvas drew it.
+    int cellPixels(const DrawnText& t)
+    {
+        const profile::ProfileCanvas& c = m_form->canvas();
+        return static_cast<int>(std::lround(t.cellHeight * c.width() / c.scaleWidth()));
+    }
+
+    // The box of a widget over the canvas in the sheet's units.
+    Box sheetBox(const QWidget& w)
+    {
+        const profile::ProfileCanvas& c = m_form->canvas();
+        const ProfileEditor& ed = editor();
+        const double ux = c.scaleWidth() / c.width(), uy = c.scaleHeight() / c.height();
+        const QRect r = w.geometry();
+        return {ed.ps.PanX + r.left() * ux, ed.ps.PanY - (r.bottom() + 1) * uy,
+                ed.ps.PanX + (r.right() + 1) * ux, ed.ps.PanY - r.top() * uy, false};
+    }
+
+    // Each control shown over the canvas that covers a text on it.
+    std::vector<std::string> coveredTexts()
+    {
+        std::vector<std::string> covered;
+        const std::vector<DrawnText> texts = textsOnCanvas();
+        for (const QWidget* w :
+             m_form->canvas().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible())
+                continue;
+            const Box b = sheetBox(*w);
+            for (const DrawnText& t : texts)
+                if (t.box.overlaps(b))
+                    covered.push_back(w->objectName().toStdString() + " over \"" + t.text + "\"");
+        }
+        return covered;
+    }
+
+    // The window as it opens, written when pictures are asked for.
+    void picture()
+    {
+        const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
+        if (shots.isEmpty())
+            return;
+        QApplication::processEvents();
+        const QRect r = m_form->frameGeometry();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()
+                        ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                        .save(shots + QStringLiteral("/profile.png")));
+    }
+
+private:
+    OnScreen& m_p;
+    app::gui::ProgramWindows m_windows{m_p.st};
+    profile::editor::gui::Form2* m_form = nullptr;
+};
+
+void profileWindowChecks(OnScreen& p, const std::string& name)
+{
+    app::gui::SecondaryPlaces secondary(p.window, p.places);
+    ProfileOnScreen w(p);
+    ASSERT_TRUE(w.open());
+    if (name == "sample")
+        w.picture();
+    ProfileEditor& ed = w.editor();
+    const model::Tables& t = p.st.tables;
+
+    // Filling the free space beside the main window.
+    const QRect main = p.window.frameGeometry();
+    const QRect frame = w.form().frameGeometry();
+    EXPECT_GE(w.form().width(), 1000);
+    EXPECT_FALSE(frame.intersects(main));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
+
+    // The first zoom: the band's level labels (left of the strip's first
+    // station) and manhole names can be read.
+    std::set<std::string> manholes;
+    for (std::int32_t k = 1; k <= t.nL; ++k) {
+        manholes.insert(model::row(t.Lines, k).From.trimmed());
+        manholes.insert(model::row(t.Lines, k).To.trimmed());
+    }
+    const double firstStation = model::row(t.Calc, model::row(t.Links, ed.ps.End1).Order).Station;
+    int levels = 0, names = 0;
+    for (const DrawnText& text : w.textsOnCanvas()) {
+        const bool level = digitsOnly(text.text) && text.box.x2 <= firstStation;
+        const bool name = manholes.count(text.text) > 0;
+        if (!level && !name)
+            continue;
+        levels += level ? 1 : 0;
+        names += name ? 1 : 0;
+        EXPECT_GE(inkHeight(text.text, w.cellPixels(text)), 8) << text.text;
+    }
+    EXPECT_GE(levels, 5);
+    EXPECT_GE(names, 2);
+    EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
+
+    // Alt+T: the data table, its row labels on the canvas and clear of the
+    // controls.
+    w.key(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(ed.ps.ProfType, 2.0);
+    const Box labels = ed.rowLabels();
+    EXPECT_FALSE(labels.empty);
+    EXPECT_TRUE(ed.viewBox().holds(labels));
+    EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
+    w.key(Qt::Key_T, Qt::AltModifier);
+
+    // F5: the whole sheet, across most of the canvas.
+    w.key(Qt::Key_F5);
+    const Box sheet = ed.drawn().sheet();
+    const Box view = ed.viewBox();
+    EXPECT_TRUE(view.holds(sheet));
+    EXPECT_GE(std::max(sheet.width() / view.width(), sheet.height() / view.height()), 0.8);
+    EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
+    // The key-plan marker, on the canvas with the whole sheet, off the strips.
+    const Box marker = w.sheetBox(*w.form().findChild<QWidget*>("pplan"));
+    EXPECT_TRUE(view.holds(marker));
+    for (const Box& strip : ed.drawn().strips)
+        EXPECT_FALSE(strip.overlaps(marker));
+
+    // "->" ten times: the selected pipe's outline on the canvas each time.
+    for (int k = 1; k <= 10; ++k) {
+        w.button("Command3");
+        SCOPED_TRACE(k);
+        ASSERT_FALSE(ed.drawn().outlines.empty());
+        EXPECT_TRUE(ed.viewBox().holds(ed.drawn().outlines.front()));
+        EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
+    }
+}
+
+TEST(ProgramOnScreen, theProfileWindowShowsTheSampleReadablyAndKeepsTheSelectionOnTheCanvas)
+{
+    if (!onTheNamedScreen())
+        GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
+    OnScreen p;
+    profileWindowChecks(p, "sample");
+}
+
+TEST(ProgramOnScreen, theProfileWindowShowsATownReadablyAndKeepsTheSelectionOnTheCanvas)
+{
+    if (!onTheNamedScreen())
+        GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
+    OnScreen p([](const std::filesystem::path& scratch) {
+        bench::TownOptions o;
+        o.lines = 300;
+        bench::writeTown(scratch / "town.dxf", o);
+        return scratch / "town.dxf";
+    });
+    profileWindowChecks(p, "town");
+}
+
+} // namespace
