@@ -184,6 +184,13 @@ RunResult unsolved(const model::Tables& t, model::Sink& out, RunEnd end, std::in
     return {end, line, std::nullopt, {}};
 }
 
+// Esc in the ground slopes or at a step between two phases of the run.
+RunResult cancelled(const model::Tables& t, model::Sink& out, model::Progress& progress)
+{
+    model::reportCancel(out, progress, false);
+    return unsolved(t, out, RunEnd::Cancelled, 0);
+}
+
 } // namespace
 
 RunResult solveall(const Context& d, model::Sink& reports, model::Progress& progress,
@@ -195,10 +202,8 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
     const std::int32_t nL = model::linesInUse(t);
     RunResult result;
 
-    if (!groundSlopes(d, out, progress, nL)) {
-        model::reportCancel(out, progress, false);
-        return unsolved(t, out, RunEnd::Cancelled, 0);
-    }
+    if (!groundSlopes(d, out, progress, nL))
+        return cancelled(t, out, progress);
     out.status(kInvertCalculation);
     out.log(kInvertCalculation);
     for (std::int32_t i = 1; i <= nL; ++i)
@@ -234,6 +239,10 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
         }
     }
 
+    // A press after the last poll of the passes stops the run before the
+    // manhole types and the sheets.
+    if (progress.between())
+        return cancelled(t, out, progress);
     out.status("");
     progress.clear();
     result.undesigned = undesignedLines(t, failed);
