@@ -74,7 +74,8 @@ bool groundSlopes(const Context& d, model::Sink& out, model::Progress& progress,
         if (!(g > kSteepest || g < kRisingMost))
             continue;
         if (!d.fromWorkbook)
-            out.marker(model::markerStart(t, i), kGroundSlopeMarker, groundSlopeMarkerText(g), i);
+            out.marker(model::markerStart(t, i), kGroundSlopeMarker, groundSlopeMarkerText(g), i,
+                       network::lineStartWhere(t, i));
         const std::string& s = l.Status.str();
         const bool design = d.calc == model::Calculation::Design && !model::hasLetter(s, 'S');
         if (!model::hasLetter(s, 'E') && (design || l.Slope <= 0.0F))

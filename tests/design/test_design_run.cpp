@@ -212,6 +212,9 @@ TEST(solveall, givesStartingSlopesOnVerySteepOrRisingGround)
     steep.st.run.CalcMode = "D";
     (void)steep.run();
     EXPECT_EQ(steep.log()[1], "Error #151 :Gr-Slope= 0.5");
+    // The marker's line is named with its start point, as every other
+    // message about a line names it (it once gave the number alone).
+    EXPECT_EQ(steep.wheres().front(), "sewer line 1 (A - B) at 0.00,0.00");
 }
 
 // Esc or a stop in any path, the last one of the second pass included, ends
