@@ -95,6 +95,18 @@ void walkPath(model::Tables& t, std::int32_t p, std::int32_t from, std::int32_t 
     }
 }
 
+std::int32_t linesWithoutLateralName(const model::Tables& t)
+{
+    const std::int32_t nL = std::min(t.nL, static_cast<std::int32_t>(t.Lines.size()) - 1);
+    std::int32_t unnamed = 0;
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        const std::string name = model::row(t.Lines, i).Latral.trimmed();
+        if (name.empty() || name == kUnnamedLateral)
+            ++unnamed;
+    }
+    return unnamed;
+}
+
 Outcome makepath(Net& net)
 {
     model::Tables& t = net.t;
