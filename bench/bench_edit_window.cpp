@@ -45,7 +45,7 @@ std::pair<std::int32_t, std::int32_t> longestPath(const model::Tables& t)
 
 void measure(int lines)
 {
-    bench::SolvedWindowTown town(lines, "kuldo-bench-edit");
+    bench::SolvedWindowTown town({.lines = lines}, "kuldo-bench-edit");
     model::State& st = town.st;
     const int written = town.written;
     town.commands.click(st, "Command13");

@@ -1,8 +1,8 @@
-// A generated town (town_generator.h) solved for the window benchmarks:
-// written to a temporary drawing, opened in the drawing host, "Start",
-// "Get Data" and "Solve" clicked, the program's windows bound; "View" is
-// left to the benchmark. The drawing and the settings file are removed at
-// the end.
+// A generated town or deep tree (town_generator.h), its laterals named or
+// not, solved for the window benchmarks: written to a temporary drawing,
+// opened in the drawing host, "Start", "Get Data" and "Solve" clicked, the
+// program's windows bound; "View" is left to the benchmark. The drawing and
+// the settings file are removed at the end.
 #pragma once
 
 #include "app/commands.h"
@@ -28,13 +28,11 @@ struct SolvedWindowTown {
     std::unique_ptr<app::gui::ProgramWindows> windows;
     int written = 0; // lines written
 
-    // `name` names the temporary files.
-    SolvedWindowTown(int lines, const std::string& name)
+    // The town of `o`; `name` names the temporary files.
+    SolvedWindowTown(const TownOptions& o, const std::string& name)
     {
         const auto dir = std::filesystem::temp_directory_path();
         path = dir / (name + ".dxf");
-        TownOptions o;
-        o.lines = lines;
         written = writeTown(path, o);
         app::initPanel(st, panel, commands);
         st.dialogs = &dialogs;

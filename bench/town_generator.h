@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -52,6 +53,12 @@ struct TownOptions {
     // without meeting its ends, spread over the town, as a drawing with
     // crossings has them: the only crossings of the town.
     int crossings = 0;
+    // Every line without a lateral name, as after "Edit" and "Match" before
+    // the laterals are named.
+    bool blankLaterals = false;
+    // The lines written in random order, as a user's drawing grows, instead
+    // of branch after branch.
+    bool shuffled = false;
     double x0 = 3512000.0; // the outlet
     double y0 = 5406000.0;
     unsigned seed = 7;
@@ -285,14 +292,20 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
     }
     if (o.raw)
         std::reverse(pipes.begin(), pipes.end());
+    std::vector<std::size_t> drawOrder(pipes.size());
+    std::iota(drawOrder.begin(), drawOrder.end(), std::size_t{0});
+    if (o.shuffled)
+        std::shuffle(drawOrder.begin(), drawOrder.end(), rng);
     int written = 0;
-    for (const Pipe& p : pipes) {
+    for (const std::size_t k : drawOrder) {
+        const Pipe& p = pipes[k];
         cad::Entity e =
             ms.AddLine({p.up.x, p.up.y, p.up.ground(o)}, {p.down.x, p.down.y, p.down.ground(o)});
         e.setLayer("SEWER");
         ++written;
         if (!o.raw) {
-            e.SetXData(sewerData(p.up.name, p.down.name, p.branch, p.flows));
+            e.SetXData(sewerData(p.up.name, p.down.name, o.blankLaterals ? "" : p.branch,
+                                 p.flows));
             e.SetXData(maaData(written));
             e.SetXData(package);
         }

@@ -11,6 +11,7 @@
 #include "model/state.h"
 #include "network/checknet.h"
 #include "network/makepath.h"
+#include "network/messages.h"
 #include "network/mhtype.h"
 #include "network/net.h"
 #include "network/setsheet.h"
@@ -75,6 +76,8 @@ void Command12_Click(model::State& st)
         design::solveall(design::contextOf(st), out, progress, network::sheetOptionsOf(st));
     if (run.end != design::RunEnd::Completed)
         return;
+    if (const std::int32_t unnamed = network::linesWithoutLateralName(st.tables); unnamed > 0)
+        out.log(network::unnamedLateralsText(unnamed, model::linesInUse(st.tables)));
     if (!everyLineDesigned(st, run, out))
         return;
     st.run.Solved = 2;

@@ -56,7 +56,8 @@ bool groundSlopes(const Context& d, model::Sink& out, model::Progress& progress,
         if (!(g > kSteepest || g < kRisingMost))
             continue;
         if (!d.fromWorkbook)
-            out.marker(model::markerStart(t, i), kGroundSlopeMarker, groundSlopeMarkerText(g), i);
+            out.marker(model::markerStart(t, i), kGroundSlopeMarker, groundSlopeMarkerText(g), i,
+                       network::lineStartWhere(t, i));
         const std::string& s = l.Status.str();
         const bool design = d.calc == model::Calculation::Design && !model::hasLetter(s, 'S');
         if (!model::hasLetter(s, 'E') && (design || l.Slope <= 0.0F))
@@ -166,6 +167,14 @@ RunResult unsolved(const model::Tables& t, model::Sink& out, RunEnd end, std::in
     return {end, line, std::nullopt, {}};
 }
 
+// Esc in the ground slopes or at a step between two phases of the run.
+RunResult cancelled(const model::Tables& t, RunReports& out, model::Progress& progress)
+{
+    model::reportCancel(out, progress, false);
+    out.flush();
+    return unsolved(t, out, RunEnd::Cancelled, 0);
+}
+
 } // namespace
 
 RunResult solveall(const Context& d, model::Sink& reports, model::Progress& progress,
@@ -177,11 +186,8 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
     const std::int32_t nL = model::linesInUse(t);
     RunResult result;
 
-    if (!groundSlopes(d, out, progress, nL)) {
-        model::reportCancel(out, progress, false);
-        out.flush();
-        return unsolved(t, out, RunEnd::Cancelled, 0);
-    }
+    if (!groundSlopes(d, out, progress, nL))
+        return cancelled(t, out, progress);
     out.status(kInvertCalculation);
     out.log(kInvertCalculation);
     for (std::int32_t i = 1; i <= nL; ++i)
@@ -219,6 +225,10 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
         }
     }
 
+    // A press after the last poll of the passes stops the run before the
+    // manhole types and the sheets.
+    if (progress.between())
+        return cancelled(t, out, progress);
     out.status("");
     progress.clear();
     out.flush();

@@ -59,13 +59,17 @@ void Progress::show(long long done, long long total) { due(done, total); }
 
 bool Progress::poll()
 {
+    if (m_polled && Clock::now() - m_lastPoll < m_interval)
+        return false;
+    return between();
+}
+
+bool Progress::between()
+{
     if (m_keyboard == nullptr)
         return false;
-    const Clock::time_point now = Clock::now();
-    if (m_polled && now - m_lastPoll < m_interval)
-        return false;
     m_polled = true;
-    m_lastPoll = now;
+    m_lastPoll = Clock::now();
     return m_keyboard->read()[kEscKey] != 0;
 }
 

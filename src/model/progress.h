@@ -43,6 +43,10 @@ public:
     // The key alone, for a loop inside another whose passes the display
     // shows: read at most once per interval. True when Esc was down then.
     bool poll();
+    // The key read at once, whatever the interval: at a step between the
+    // phases of a command, so that a press made after the last poll of one
+    // phase stops the command before the next. True when Esc was down.
+    bool between();
     // The end of a loop or of the command: the bar 0, status panel 3 empty.
     void clear();
 

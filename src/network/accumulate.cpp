@@ -326,7 +326,8 @@ Outcome accumulate(Net& net)
             out.status("Error");
         }
     }
-    if (!done || !acc.areas() || !acc.curves() || !acc.addedFlows()) {
+    // The path table is built between two loops: Esc is read after it.
+    if (!done || net.progress.between() || !acc.areas() || !acc.curves() || !acc.addedFlows()) {
         model::reportCancel(out, net.progress, false);
         out.status("Error");
         return Outcome::Cancelled;

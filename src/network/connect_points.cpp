@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,21 @@ bool endMeetsStart(const Ends& a, const Ends& b) { return pointsMeet(a.x2, a.y2,
 bool startsMeet(const Ends& a, const Ends& b) { return pointsMeet(a.x1, a.y1, b.x1, b.y1); }
 bool endsMeet(const Ends& a, const Ends& b) { return pointsMeet(a.x2, a.y2, b.x2, b.y2); }
 
-// The start (id 2k - 1) and the end (id 2k) of lines 1..count in one grid.
-PointGrid gridOf(const std::vector<Ends>& ends, std::int32_t count)
+// The start (id 2k - 1) and the end (id 2k) of lines 1..count in one grid;
+// none when `stopped` ended the build.
+std::optional<PointGrid> gridOf(const std::vector<Ends>& ends, std::int32_t count,
+                                const std::function<bool()>& stopped = {})
 {
     PointGrid g;
-    g.build(2 * count, [&](std::int32_t id) {
-        const Ends& e = ends[static_cast<std::size_t>((id + 1) / 2)];
-        return id % 2 == 1 ? std::pair{e.x1, e.y1} : std::pair{e.x2, e.y2};
-    });
+    const bool built = g.build(
+        2 * count,
+        [&](std::int32_t id) {
+            const Ends& e = ends[static_cast<std::size_t>((id + 1) / 2)];
+            return id % 2 == 1 ? std::pair{e.x1, e.y1} : std::pair{e.x2, e.y2};
+        },
+        stopped);
+    if (!built)
+        return std::nullopt;
     return g;
 }
 
@@ -157,7 +165,7 @@ void linkOuterLines(model::Tables& t, std::int32_t nL)
         return;
     const std::vector<Ends> outerEnds = endsTable(t.OuterLines, nOuter);
     const std::vector<Ends> ends = endsTable(t.Lines, nL);
-    const PointGrid outer = gridOf(outerEnds, nOuter);
+    const PointGrid outer = *gridOf(outerEnds, nOuter);
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> near;
     for (std::int32_t i = 1; i <= nL; ++i) {
@@ -201,8 +209,16 @@ Outcome connectByPoints(Net& net, std::int32_t nL)
 {
     model::Tables& t = net.t;
     std::vector<SewerLine>& lines = t.Lines;
+    const auto cancelled = [&net] {
+        model::reportCancel(net.out, net.progress, false);
+        return Outcome::Cancelled;
+    };
     const std::vector<Ends> ends = endsTable(lines, nL);
-    const PointGrid grid = gridOf(ends, nL);
+    // The grid of a large drawing takes long to build: Esc is read meanwhile.
+    const std::optional<PointGrid> grid =
+        gridOf(ends, nL, [&net] { return net.progress.poll(); });
+    if (!grid)
+        return cancelled();
     const SharedNames sameFrom = sharedFromNames(lines, nL);
 
     net.progress.begin();
@@ -212,8 +228,7 @@ Outcome connectByPoints(Net& net, std::int32_t nL)
     for (std::int32_t i = 1; i <= nL; ++i) {
         if (net.progress.step(i, nL)) {
             names.write(lines);
-            model::reportCancel(net.out, net.progress, false);
-            return Outcome::Cancelled;
+            return cancelled();
         }
         SewerLine& li = model::row(lines, i);
         const Ends& ei = ends[static_cast<std::size_t>(i)];
@@ -223,8 +238,8 @@ Outcome connectByPoints(Net& net, std::int32_t nL)
             net.out.log(shortLineText(i), i, lineStartWhere(t, i));
 
         cand.clear();
-        appendLines(grid, ei.x1, ei.y1, ids, cand);
-        appendLines(grid, ei.x2, ei.y2, ids, cand);
+        appendLines(*grid, ei.x1, ei.y1, ids, cand);
+        appendLines(*grid, ei.x2, ei.y2, ids, cand);
         if (nameGroup >= 0) {
             const auto& same = sameFrom.members[static_cast<std::size_t>(nameGroup)];
             if (same.size() <= kMaxPairedNames)

@@ -34,6 +34,16 @@ namespace network {
 void walkPath(model::Tables& t, std::int32_t p, std::int32_t from, std::int32_t nL,
               LoopReport& loop);
 
+// The lateral name a line defined by "Edit" carries until the laterals are
+// named.
+inline constexpr const char* kUnnamedLateral = "0";
+
+// The lines 1..nL without a lateral name: blank, or kUnnamedLateral. A path
+// runs on for as long as the name stays the same, so lines without names run
+// into one another's paths, and the sheets drawn of those paths leave lines
+// out.
+std::int32_t linesWithoutLateralName(const model::Tables& t);
+
 // Chainage and path numbers of rows 1..nPath: each non-empty row is walked
 // from its last line up the main upstream links to its first line; every line
 // walked gets the row's number and its chainage, its own length plus the

@@ -67,6 +67,13 @@ std::string walkLoopText(std::int32_t line)
     return "Error: Check line" + std::to_string(line) + " is in a loop";
 }
 
+std::string unnamedLateralsText(std::int32_t unnamed, std::int32_t lines)
+{
+    return std::to_string(unnamed) + " of " + std::to_string(lines)
+           + " lines carry no lateral name: the profile sheets follow lateral names; "
+             "\"Set-lateral\" or \"By Len\" gives them";
+}
+
 namespace {
 
 std::string named(const model::Tables& t, std::int32_t line)

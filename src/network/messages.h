@@ -82,6 +82,11 @@ std::string definedDiaText(std::int32_t line);
 // "Error: Check line5 is in a loop"
 std::string walkLoopText(std::int32_t line);
 
+// "64 of 64 lines carry no lateral name: the profile sheets follow lateral
+// names; "Set-lateral" or "By Len" gives them", logged after a design whose
+// lines lack names (the paths, and so the sheets, run along one name).
+std::string unnamedLateralsText(std::int32_t unnamed, std::int32_t lines);
+
 // Where the user finds what a linking or loop message is about, logged after
 // it: the lines by number and manhole names, and the point.
 // "sewer line 5 (MH1 - MH2) at 120.00,40.00": a line and its start.

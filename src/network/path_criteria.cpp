@@ -3,6 +3,7 @@
 #include "model/line_points.h"
 #include "model/rows.h"
 #include "network/makepath.h"
+#include "network/name_chains.h"
 #include "network/path_table.h"
 #include "network/setsheet.h"
 #include "network/walks.h"
@@ -177,14 +178,26 @@ Outcome makepathname(Net& net, const SheetOptions& sheets)
             return !a.name.empty() && b.name.empty();
         return a.name < b.name;
     });
+    // Each row walked again from its first line in the new order, the walks
+    // made by their chains (a line visited a bounded number of times).
     LoopReport loop(t, net.out);
+    NameChains chains(t, nL);
+    std::vector<std::int32_t> pathOf(static_cast<std::size_t>(rows) + 1, 0);
     for (std::int32_t p = 1; p <= rows; ++p) {
         const NamedRow& r = named[static_cast<std::size_t>(p - 1)];
         setPathCell(t, p, kPathFirst, r.first);
         setPathCell(t, p, kPathLast, r.last);
-        if (r.first != 0)
+        if (r.first == 0)
+            continue;
+        if (chains.ends(r.first)) {
+            setPathCell(t, p, kPathLast, chains.last(r.first));
+            chains.addWalk(r.first, p);
+            pathOf[static_cast<std::size_t>(p)] = p;
+        } else {
             walkPath(t, p, r.first, nL, loop);
+        }
     }
+    chains.settle(t, pathOf);
     return ending(built, loop, setsheet(net, sheets));
 }
 

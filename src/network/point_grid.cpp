@@ -44,15 +44,23 @@ struct Entry {
 
 } // namespace
 
-void PointGrid::build(std::int32_t count,
-                      const std::function<std::pair<double, double>(std::int32_t)>& pointOf)
+bool PointGrid::build(std::int32_t count,
+                      const std::function<std::pair<double, double>(std::int32_t)>& pointOf,
+                      const std::function<bool()>& stopped)
 {
     m_slots.clear();
     m_ids.clear();
     m_stray.clear();
+    // Asked once per this many points of each pass.
+    constexpr std::size_t kAskEvery = 4096;
+    const auto stops = [&stopped](std::size_t k) {
+        return k % kAskEvery == 0 && stopped && stopped();
+    };
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(std::max(count, 0)) * 2);
     for (std::int32_t id = 1; id <= count; ++id) {
+        if (stops(static_cast<std::size_t>(id)))
+            return stoppedEmpty();
         const auto [x, y] = pointOf(id);
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
@@ -77,6 +85,8 @@ void PointGrid::build(std::int32_t count,
     m_slots.assign(size, Slot{});
     std::vector<std::uint32_t> slotOf(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (stops(k + 1))
+            return stoppedEmpty();
         const std::size_t s = slotFor(entries[k].cx, entries[k].cy);
         ++m_slots[s].end;
         slotOf[k] = static_cast<std::uint32_t>(s);
@@ -91,6 +101,15 @@ void PointGrid::build(std::int32_t count,
     m_ids.resize(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k)
         m_ids[m_slots[slotOf[k]].end++] = entries[k].id;
+    return true;
+}
+
+bool PointGrid::stoppedEmpty()
+{
+    m_slots.clear();
+    m_ids.clear();
+    m_stray.clear();
+    return false;
 }
 
 std::size_t PointGrid::slotFor(std::int64_t cx, std::int64_t cy)

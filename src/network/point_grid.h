@@ -24,9 +24,14 @@ inline bool pointsMeet(double xa, double ya, double xb, double yb)
 class PointGrid {
 public:
     // Indexes the points with ids 1..count; pointOf(id) gives {x, y}. Points
-    // that are not finite meet nothing and are left out.
-    void build(std::int32_t count,
-               const std::function<std::pair<double, double>(std::int32_t)>& pointOf);
+    // that are not finite meet nothing and are left out. `stopped`, when
+    // given, is asked every few thousand points (the build of a large
+    // drawing's grid is one of the longer steps of a command); when it
+    // answers true the build ends at once, the grid left empty, and the
+    // result is false.
+    bool build(std::int32_t count,
+               const std::function<std::pair<double, double>(std::int32_t)>& pointOf,
+               const std::function<bool()>& stopped = {});
 
     // Appends to `ids` every indexed point that may meet (x, y): the points
     // entered in its cell and the points too far out for a cell.
@@ -39,6 +44,8 @@ private:
         std::uint32_t begin = 0; // range of m_ids; begin == end: free slot
         std::uint32_t end = 0;
     };
+    // The grid left empty by a build that was stopped: false.
+    bool stoppedEmpty();
     // While building: the slot of a cell, taken when the cell is new (a slot
     // in use counts its ids in `end` then).
     std::size_t slotFor(std::int64_t cx, std::int64_t cy);

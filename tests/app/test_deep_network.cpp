@@ -41,6 +41,8 @@ TEST(DeepNetwork, theWholeRoadRunsThroughWithLateralNamesCutToTheirField)
         p.click(button);
         EXPECT_EQ(p.panel.logLines().back(), done) << button;
     }
+    for (const std::string& line : p.panel.logLines())
+        EXPECT_EQ(line.find("lateral name:"), std::string::npos) << "every lateral is named";
     EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
     const model::Tables& t = p.st.tables;
     ASSERT_EQ(t.nL, 390);
@@ -97,6 +99,11 @@ TEST(DeepNetwork, withoutLateralNamesEachLineIsDrawnOnceAtMost)
             << "line " << i;
     EXPECT_GT(positions, 0);
     EXPECT_LE(t.nSheet, t.nL);
+    // The sheets follow lateral names, which the lines do not carry yet: the
+    // log says so after the design and names the commands that give them
+    // (nothing told the user why the sheets left most lines out).
+    EXPECT_TRUE(p.logged("390 of 390 lines carry no lateral name: the profile sheets follow "
+                         "lateral names; \"Set-lateral\" or \"By Len\" gives them"));
 }
 
 } // namespace

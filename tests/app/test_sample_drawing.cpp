@@ -159,6 +159,8 @@ TEST(SampleDrawing, escDuringSolveStopsItShowingReadyAndUnsolved)
 
 // Marker 151 of "Solve" and marker 5 of "Gelv" once named no line: 53
 // markers 5 on the sample left the user to find each line by its marker.
+// Marker 151 then named the line without its start point, which every other
+// message about a line gives.
 TEST(SampleDrawing, theMarkersOfSolveAndGelvNameTheirLine)
 {
     const auto followedBy = [](const std::vector<std::string>& log, const std::string& text) {
@@ -175,10 +177,8 @@ TEST(SampleDrawing, theMarkersOfSolveAndGelvNameTheirLine)
         model::SewerLine& l = p.st.tables.Lines[5];
         l.GrDown = l.GrUp + 0.2F * l.Length; // ground rising 0.2 m per m
         p.click("Command12");
-        const std::string where =
-            "sewer line 5 (" + l.From.trimmed() + " - " + l.To.trimmed() + ")";
         EXPECT_EQ(followedBy(p.panel.logLines(), "Error #151 :Gr-Slope= -0.2"),
-                  std::vector<std::string>{where});
+                  std::vector<std::string>{"sewer line 5 (M5 - M6) at 3512280.00,5406000.00"});
     }
     {
         Sample p;

@@ -212,11 +212,16 @@ TEST(solveall, givesStartingSlopesOnVerySteepOrRisingGround)
     steep.st.run.CalcMode = "D";
     (void)steep.run();
     EXPECT_EQ(steep.log()[1], "Error #151 :Gr-Slope= 0.5");
+    // The marker's line is named with its start point, as every other
+    // message about a line names it (it once gave the number alone).
+    EXPECT_EQ(steep.wheres().front(), "sewer line 1 (A - B) at 0.00,0.00");
 }
 
 // Esc or a stop in any path, the last one of the second pass included, ends
 // the run: no manhole types, no sheets, no "Solve..." (the last path used to
-// go unnoticed and the run was marked solved).
+// go unnoticed and the run was marked solved). So does Esc pressed after the
+// last path's poll, before the manhole types and the sheets: such a press
+// was never read.
 TEST(solveall, escOrAStopInAnyPathEndsTheRunUnsolved)
 {
     RunNet counted;
@@ -225,18 +230,22 @@ TEST(solveall, escOrAStopInAnyPathEndsTheRunUnsolved)
     ASSERT_EQ(counted.run().end, RunEnd::Completed);
     const int reads = counted.d.keyboard.reads;
 
-    RunNet n;
-    n.st.run.CalcMode = "D";
-    n.tree(true);
-    n.d.keyboard.escAtRead = reads; // the last read: the last path of the second pass
-    const design::RunResult r = n.run();
-    EXPECT_EQ(r.end, RunEnd::Cancelled);
-    EXPECT_EQ(n.out.lastStatus(), "Ready");
-    EXPECT_EQ(n.t.nSheet, 0);
-    for (std::int32_t i = 1; i <= n.t.nL; ++i)
-        EXPECT_TRUE(n.line(i).MhType.trimmed().empty()) << i;
-    const std::vector<std::string> log = n.log();
-    EXPECT_EQ(std::find(log.begin(), log.end(), "Solve..."), log.end());
+    // The last path of the second pass, then the step after the passes.
+    for (const int at : {reads - 1, reads}) {
+        RunNet n;
+        n.st.run.CalcMode = "D";
+        n.tree(true);
+        n.d.keyboard.escAtRead = at;
+        const design::RunResult r = n.run();
+        EXPECT_EQ(r.end, RunEnd::Cancelled) << at;
+        EXPECT_EQ(n.out.lastStatus(), "Ready") << at;
+        EXPECT_EQ(n.t.nSheet, 0) << at;
+        for (std::int32_t i = 1; i <= n.t.nL; ++i)
+            EXPECT_TRUE(n.line(i).MhType.trimmed().empty()) << at << " line " << i;
+        const std::vector<std::string> log = n.log();
+        EXPECT_EQ(std::find(log.begin(), log.end(), "Solve..."), log.end()) << at;
+        EXPECT_EQ(log.back(), design::kRunCancelled) << at;
+    }
 
     RunNet stop;
     stop.st.run.CalcMode = "D";

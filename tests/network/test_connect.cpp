@@ -323,6 +323,23 @@ TEST(connect, escDuringTheLinkingCancelsWithTheLinksMadeSoFar)
     EXPECT_EQ(names.d.keyboard.reads, 0);
 }
 
+// The grid of the line ends is among the longest steps of a large check (a
+// tenth of a second and more at 100,000 lines): Esc is read while it is
+// built, every few thousand ends, and stops the linking before any link.
+TEST(connect, escWhileTheGridOfTheLineEndsIsBuiltCancelsBeforeAnyLink)
+{
+    Net n;
+    constexpr int kLines = 2100; // 4,200 ends: the grid reads the key once
+    for (int k = 0; k < kLines; ++k)
+        n.add(10.0 * k, 0, 10.0 * k + 10, 0, "M" + std::to_string(k), "M" + std::to_string(k + 1));
+    n.d.keyboard.escAtRead = 1;
+    EXPECT_EQ(network::connect(n.net), Outcome::Cancelled);
+    EXPECT_EQ(n.d.keyboard.reads, 1);
+    EXPECT_EQ(n.out.statuses(), std::vector<std::string>{"Ready"});
+    for (std::int32_t i = 1; i <= kLines; ++i)
+        ASSERT_EQ(n.link(i).Down, 0) << i;
+}
+
 TEST(connect, nameModeNamesOutletsAndReportsNameFaults)
 {
     Net n;

@@ -6,6 +6,8 @@
 // times the depth of the tree (seconds on a deep tree of 100,000 lines).
 #include "network/checknet.h"
 #include "network/connect.h"
+#include "network/makepath.h"
+#include "network/path_criteria.h"
 #include "network/setsheet.h"
 #include "network_fixture.h"
 
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cmath>
 #include <random>
 #include <string>
@@ -275,31 +278,34 @@ void expectAsTheWalks(Net& n, double relative, const std::string& what)
     }
 }
 
-TEST(treeShapes, totalsPathsAndChainagesAreThoseOfTheWalksFromEveryHead)
+// The trees of every shape: a deep trunk with laterals, a random tree, one
+// name on every line (as after "Edit" and "Match"), one name with "F" flags.
+std::vector<std::pair<const char*, Tree>> treesOfEveryShape()
 {
-    struct Case {
-        const char* what;
-        Tree tree;
-    };
     Tree oneName = randomTree(400, 3);
     std::fill(oneName.name.begin(), oneName.name.end(), "");
     Tree flagged = deepTree(30, 4);
     std::fill(flagged.name.begin(), flagged.name.end(), "T");
     for (std::size_t k = 7; k < flagged.status.size(); k += 13)
         flagged.status[k] = "F";
+    return {{"deep tree", deepTree(40, 5)},
+            {"random tree", randomTree(600, 1)},
+            {"one name", oneName},
+            {"one name with F flags", flagged}};
+}
+
+TEST(treeShapes, totalsPathsAndChainagesAreThoseOfTheWalksFromEveryHead)
+{
+    auto cases = treesOfEveryShape();
     // A lateral head drawn from the start of another line: the lines below
     // that point take one of the two as their main upstream line.
     Tree twoStarts = deepTree(30, 4);
     twoStarts.drawnAt[14] = 24;
-    const std::vector<Case> cases{{"deep tree", deepTree(40, 5)},
-                                  {"random tree", randomTree(600, 1)},
-                                  {"one name", oneName},
-                                  {"one name with F flags", flagged},
-                                  {"two lines from one point", twoStarts}};
-    for (const Case& c : cases) {
+    cases.emplace_back("two lines from one point", twoStarts);
+    for (const auto& [what, tree] : cases) {
         Net n;
-        draw(n, c.tree, Values::Exact, 11);
-        expectAsTheWalks(n, 0, c.what);
+        draw(n, tree, Values::Exact, 11);
+        expectAsTheWalks(n, 0, what);
     }
 }
 
@@ -311,6 +317,82 @@ TEST(treeShapes, totalsOfAnyValuesDifferFromTheWalksOnlyInTheirRounding)
     Net n;
     draw(n, deepTree(40, 5), Values::Real, 5);
     expectAsTheWalks(n, 1e-6, "deep tree");
+}
+
+// "LatName" as the walks made it: the rows of the path table sorted by the
+// trimmed name of their first lines (empty names last), then walked again
+// from their first lines in that order, on copies of the tables.
+struct NameWalks {
+    std::vector<std::array<std::int32_t, 2>> rows{{0, 0}};
+    std::vector<model::LineLink> links;
+
+    explicit NameWalks(const Net& n) : links(n.t.Links)
+    {
+        const auto name = [&n](std::int32_t i) -> const auto& {
+            return model::row(n.t.Lines, i).Latral;
+        };
+        std::vector<std::pair<std::string, std::array<std::int32_t, 2>>> named;
+        for (std::int32_t p = 1; p <= n.t.nPath; ++p)
+            named.push_back({name(n.path(p, 1)).trimmed(), {n.path(p, 1), n.path(p, 2)}});
+        std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+            if (a.first.empty() || b.first.empty())
+                return !a.first.empty() && b.first.empty();
+            return a.first < b.first;
+        });
+        for (const auto& [rowName, row] : named) {
+            rows.push_back(row);
+            const auto p = static_cast<std::int32_t>(rows.size()) - 1;
+            for (std::int32_t j = row[0]; j != 0;) {
+                links[static_cast<std::size_t>(j)].PathNo = p;
+                const std::int32_t d = links[static_cast<std::size_t>(j)].Down;
+                if (d == 0 || !(name(j) == name(d))) {
+                    rows.back()[1] = j;
+                    break;
+                }
+                links[static_cast<std::size_t>(d)].Up = j;
+                j = d;
+            }
+        }
+    }
+};
+
+// "LatName" (on every "View") walked each row again from its first line; with
+// one name on every line, as after "Edit" and "Match", every walk ran to the
+// outlet: the lines times the depth of the tree, 59.5 million line visits on
+// a town of 100,000 lines. The rows, path numbers and main upstream links
+// must be those of the walks.
+TEST(treeShapes, latNamePathsAreThoseOfTheWalksInNameOrder)
+{
+    auto cases = treesOfEveryShape();
+    // Names that sort otherwise than the heads are numbered, some blank.
+    Tree mixed = randomTree(600, 9);
+    for (std::size_t k = 5; k < mixed.name.size(); k += 4)
+        mixed.name[k] = "";
+    cases.emplace_back("some names blank", mixed);
+    for (const auto& [what, tree] : cases) {
+        Net n;
+        draw(n, tree, Values::Exact, 4);
+        ASSERT_EQ(network::connect(n.net), Outcome::Completed) << what;
+        std::int32_t status = 0;
+        ASSERT_EQ(network::checknet(n.net, status), Outcome::Completed) << what;
+        // The walks start from the rows of the rebuild "LatName" begins with.
+        const model::Tables before = n.t;
+        ASSERT_EQ(network::makepath(n.net), Outcome::Completed) << what;
+        const NameWalks w(n);
+        n.t = before;
+        EXPECT_EQ(network::makepathname(n.net, network::sheetOptionsOf(n.st)),
+                  Outcome::Completed)
+            << what;
+        for (std::int32_t p = 1; p <= n.t.nPath; ++p) {
+            EXPECT_EQ(n.path(p, 1), w.rows[static_cast<std::size_t>(p)][0]) << what << " path " << p;
+            EXPECT_EQ(n.path(p, 2), w.rows[static_cast<std::size_t>(p)][1]) << what << " path " << p;
+        }
+        for (std::int32_t i = 1; i <= n.t.nL; ++i) {
+            EXPECT_EQ(n.link(i).Up, w.links[static_cast<std::size_t>(i)].Up) << what << " line " << i;
+            EXPECT_EQ(n.link(i).PathNo, w.links[static_cast<std::size_t>(i)].PathNo)
+                << what << " line " << i;
+        }
+    }
 }
 
 // After "Edit" and "Match" every line bears one (empty) lateral name, so the

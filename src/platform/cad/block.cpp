@@ -8,6 +8,7 @@
 #include "platform/cad/record_access.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace cad {
@@ -23,6 +24,27 @@ std::string blockName(Database& db, std::uint32_t b)
         return b == db.modelBlock ? "*Model_Space" : "*Paper_Space";
     return rec::text(db, def.begin, 2);
 }
+
+// The text of a real, kept for the next value of its tag: the attributes of
+// one insert share their elevation, height and turn, written once for all.
+class RealText {
+public:
+    std::string_view of(double v)
+    {
+        // Bit for bit: -0.0 is written otherwise than 0.0.
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        if (m_size == 0 || bits != m_bits) {
+            m_size = dxf::writeDouble(v, m_text);
+            m_bits = bits;
+        }
+        return {m_text, m_size};
+    }
+
+private:
+    char m_text[dxf::kDoubleChars];
+    std::size_t m_size = 0;
+    std::uint64_t m_bits = 0;
+};
 
 } // namespace
 
@@ -205,10 +227,10 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     checkPoint(insertion);
     if (xScale == 0 || yScale == 0 || zScale == 0)
         throw Error(kInvalidArgument, "Invalid scale factor");
-    const Blocks blocks(m_doc);
-    if (!blocks.exists(name))
+    const std::int64_t found = db.blockIndex(name);
+    if (found < 0)
         throw Error(kKeyNotFound, "Key not found: block " + name);
-    const BlockAttributes& def = attributesOf(*m_doc, blocks.Item(name).index());
+    const BlockAttributes& def = attributesOf(*m_doc, static_cast<std::uint32_t>(found));
     const std::vector<AttributeTemplate>& attdefs = def.list;
     if (db.hasHandles())
         db.needHandles(attdefs.size() + 2);
@@ -238,6 +260,9 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
     const ChildPlaces places{db.takeChildren(children)};
     RecId first = 0;
     std::uint32_t k = 0;
+    RealText elevation;
+    RealText height;
+    RealText turn;
     for (const AttributeTemplate& d : attdefs) {
         auto a = beginEntity(db, b, "ATTRIB", insHandle);
         // The attribute keeps its definition's layer and colour.
@@ -247,18 +272,21 @@ Entity Block::InsertBlock(const Point& insertion, const std::string& name, doubl
         if (d.color)
             a.tags.push_back(db.storedTag(62, *d.color));
         const std::optional<std::string> text = texts ? texts(k, d.tag) : std::nullopt;
-        a.marker("AcDbText")
-            .point(10, place(d.insertion))
-            .real(40, d.height * std::fabs(yScale))
-            .str(1, text ? *text : d.text);
+        const Point at = place(d.insertion);
+        a.marker("AcDbText").point2(10, at.x, at.y);
+        a.tags.push_back(db.storedTag(30, elevation.of(at.z)));
+        a.tags.push_back(db.storedTag(40, height.of(d.height * std::fabs(yScale))));
+        a.str(1, text ? *text : d.text);
         const double rot = d.rotation + rotation;
         if (rot != 0)
-            a.real(50, rot * kDegPerRad);
+            a.tags.push_back(db.storedTag(50, turn.of(rot * kDegPerRad)));
         a.str(7, d.style);
         const std::int32_t align = d.alignment;
         if (align != 0) {
             const std::int32_t h = align >= 6 ? (align - 6) % 3 : align;
-            a.integer(72, h).point(11, place(d.alignmentPoint));
+            const Point to = place(d.alignmentPoint);
+            a.integer(72, h).point2(11, to.x, to.y);
+            a.tags.push_back(db.storedTag(31, elevation.of(to.z)));
         }
         a.marker("AcDbAttribute").str(2, d.tag).integer(70, d.mode & ~8);
         if (align >= 6)

@@ -1,6 +1,7 @@
 #include "app/program_fixture.h"
 #include "model/progress.h"
 #include "platform/keys/x11_keyboard.h"
+#include "town_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,55 @@ TEST(X11Keyboard, aFiftyMillisecondEscStopsSolveAndTheLogSaysSo)
         EXPECT_NE(p.st.run.Solved, 2) << during;
         EXPECT_FALSE(p.panel.enabled("Command13")) << "no results to view";
     }
+}
+
+// "Solve" on a generated town of 100,000 lines with the X keyboard, Esc
+// tapped for 50 ms by another thread while the network check runs: the
+// check stops within half a second of the press and the log says "Cancel".
+// The check once read the key only in some of its loops; building the grid
+// of the line ends alone took up to a third of a second unread, and on a
+// loaded machine a press waited for the check to end, seconds later.
+TEST(X11Keyboard, aFiftyMillisecondEscStopsTheCheckOfALargeNetworkWithinHalfASecond)
+{
+    FakeEsc esc;
+    if (!esc.usable())
+        GTEST_SKIP() << "no X display with XTEST";
+    using Clock = std::chrono::steady_clock;
+    const auto town = testsupport::scratchDir() / "esc-town-100000.dxf";
+    bench::TownOptions o;
+    o.lines = 100000;
+    ASSERT_EQ(bench::writeTown(town, o), o.lines);
+
+    testsupport::Program p;
+    p.host.Documents().Open(town);
+    p.click("Command10"); // Start
+    p.click("Command16"); // Get Data
+    ASSERT_EQ(p.st.tables.nL, o.lines);
+    keys::X11Keyboard keyboard;
+    p.st.keyboard = &keyboard;
+    // The press comes a little after the check has begun, while it runs on.
+    std::thread tapper;
+    Clock::time_point pressed{};
+    p.panel.onStatus = [&](const std::string& text) {
+        if (text != "Check data" || tapper.joinable())
+            return;
+        tapper = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            pressed = Clock::now();
+            esc.tap(50);
+        });
+    };
+    p.click("Command12"); // Solve
+    const Clock::time_point stopped = Clock::now();
+    ASSERT_TRUE(tapper.joinable()) << "the check never began";
+    tapper.join();
+    const auto log = p.panel.logLines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Cancel"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Invert Calculation"), 0) << "stopped in the check";
+    EXPECT_EQ(p.panel.StatusPane(), "Ready");
+    EXPECT_NE(p.st.run.Solved, 2);
+    EXPECT_LE(std::chrono::duration<double>(stopped - pressed).count(), 0.5);
+    std::filesystem::remove(town);
 }
 
 } // namespace
