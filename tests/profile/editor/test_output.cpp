@@ -382,6 +382,34 @@ TEST(ProfileOutput, closingWithYesNamesTheLinesThePlanDidNotTake)
     EXPECT_EQ(s.panel.logLines().back(), "lines 5" + std::string(out::kMovedLines));
 }
 
+// "Update DWG" draws every line of the plan again where it stood: "SetDWG"
+// then named every line as moved and wrote nothing.
+TEST(ProfileOutput, setDwgAfterUpdateDwgWritesTheLinesDrawnAgainInPlace)
+{
+    OutputSample s;
+    model::Tables& t = s.st.tables;
+    const std::int32_t line = model::row(t.Links, s.ed->ps.SelHigh).Order;
+    model::row(t.Lines, line).Dia = 650;
+    const std::string handle = model::row(t.EntHandle, line);
+    s.click("Command34"); // Update DWG
+    ASSERT_TRUE(s.doc.HandleToObject(handle)->erased());
+    s.output->Command16_Click();
+    EXPECT_TRUE(s.dialogs.messages.empty()) << s.dialogs.messages.front();
+    const auto saved = s.folder() / "updated.dxf";
+    s.doc.SaveAs(saved);
+    const std::string from = model::row(t.Lines, line).From.trimmed();
+    s.host.Documents().Close(s.doc);
+    s.host.Documents().Open(saved);
+    s.click("Command10");
+    s.click("Command16");
+    std::int32_t found = 0;
+    for (std::int32_t i = 1; i <= t.nL; ++i)
+        if (model::row(t.Lines, i).From.trimmed() == from)
+            found = i;
+    ASSERT_NE(found, 0);
+    EXPECT_FLOAT_EQ(model::row(t.Lines, found).Dia, 650);
+}
+
 TEST(ProfileOutput, setBlockRebuildsTheBlocksAndDelRefErasesTheMarks)
 {
     OutputSample s;
