@@ -77,8 +77,8 @@ bool drawPosition(Run& r, std::int32_t pos)
     call(r, r.steps.lines);
     call(r, r.steps.pipeLabels);
     ps.RunX = static_cast<float>(ps.XTo);
+    // The scale of the station was drawn with the path start above.
     if (pos == ps.PosFrom && links.Up != 0 && links.OutUp == 0) {
-        call(r, r.steps.elv);
         call(r, r.steps.fromSheet);
         call(r, r.steps.lastStation);
     } else if (firstOfPath) {
