@@ -138,6 +138,8 @@ void drawPlan(network::DrawnNet& net)
     acad.bringToFront();
     if (t.Ent.size() <= static_cast<std::size_t>(n))
         t.Ent.resize(static_cast<std::size_t>(n) + 1);
+    if (t.EntHandle.size() <= static_cast<std::size_t>(n))
+        t.EntHandle.resize(static_cast<std::size_t>(n) + 1);
     const std::vector<std::uint32_t> oldIds = sortedIds(old);
     const OnLayer on(net.doc, kLayer);
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -146,6 +148,7 @@ void drawPlan(network::DrawnNet& net)
         const bool wasOld =
             !replaced.isNull() && std::binary_search(oldIds.begin(), oldIds.end(), replaced.id());
         model::row(t.Ent, i) = drawLine(net.space, t, i);
+        model::row(t.EntHandle, i) = model::row(t.Ent, i).Handle();
         // The old line goes as soon as its new one stands: a run again draws
         // in the room the old lines leave, and a run that fails part way
         // leaves each line once, the tables naming it.

@@ -29,7 +29,7 @@ namespace annotate {
 // nothing more happens. Else the view is zoomed to the window of the start
 // points (widened by 5000 past the extreme ones, the upper corner from
 // (0, 0)), the drawing window brought forward, the lines 1..nL drawn (bar
-// following) with Ent(i) set to each, the old line Ent(i) named erased
+// following) with Ent(i) and EntHandle(i) set to each, the old line Ent(i) named erased
 // once line i stands when it is one of the selected ones, the selected
 // lines left erased after them, and the view zoomed to that window again.
 // Throws cad::Error when the drawing fails; the lines drawn until then

@@ -77,6 +77,7 @@ void packageLine(Reader& r, const cad::Entity& line, const cad::Point& s, const 
     if (package)
         row.Package = packageNumber(*package);
     model::row(t.Ent, k) = line;
+    model::row(t.EntHandle, k) = line.Handle();
     row.Spare10 = address.run;
     takeMax(t.P0, s);
     takeMax(t.P0, e);

@@ -10,6 +10,7 @@ namespace model {
 
 namespace {
 constexpr const char* kDot = "DOT";
+constexpr const char* kContinuous = "CONTINUOUS";
 constexpr double kDotSpacing = 6.35;
 } // namespace
 
@@ -31,23 +32,47 @@ std::string dxfLinetype(const std::string& linetype)
     return up;
 }
 
-std::vector<std::string> linetypeTables()
+std::vector<std::string> linetypeTables(const std::vector<std::string>& layers)
 {
-    const std::pair<int, std::string> groups[] = {
+    std::vector<std::string> names{"0"};
+    for (const std::string& l : layers)
+        if (l != "0")
+            names.push_back(l);
+    const std::pair<int, std::string> linetypes[] = {
         {0, "SECTION"},     {2, "TABLES"},
         {0, "TABLE"},       {2, "LTYPE"},
-        {70, dxfNumber(1)}, {0, "LTYPE"},
+        {70, dxfNumber(2)}, {0, "LTYPE"},
+        {2, kContinuous},   {70, dxfNumber(0)},
+        {3, "Solid line"},  {72, dxfNumber(65)},
+        {73, dxfNumber(0)}, {40, dxfNumber(0)},
+        {0, "LTYPE"},
         {2, kDot},          {70, dxfNumber(0)},
         {3, "Dot . . . ."}, {72, dxfNumber(65)}, // alignment 'A'
         {73, dxfNumber(2)}, {40, dxfNumber(kDotSpacing)},
         {49, dxfNumber(0)}, {49, dxfNumber(-kDotSpacing)},
-        {0, "ENDTAB"},      {0, "ENDSEC"},
+        {0, "ENDTAB"},      {0, "TABLE"},
+        {2, "LAYER"},       {70, dxfNumber(static_cast<double>(names.size()))},
     };
     std::vector<std::string> r;
-    for (const auto& [code, value] : groups) {
+    auto group = [&r](int code, const std::string& value) {
         r.push_back(dxfCode(code));
         r.push_back(value);
+    };
+    for (const auto& [code, value] : linetypes)
+        group(code, value);
+    for (const std::string& name : names) {
+        int colour = 7;
+        if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })
+            && name.size() <= 3 && std::stoi(name) >= 1 && std::stoi(name) <= 255)
+            colour = std::stoi(name);
+        group(0, "LAYER");
+        group(2, name);
+        group(70, dxfNumber(0));
+        group(62, dxfNumber(colour));
+        group(6, kContinuous);
     }
+    group(0, "ENDTAB");
+    group(0, "ENDSEC");
     return r;
 }
 

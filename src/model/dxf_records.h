@@ -24,8 +24,12 @@ namespace model {
 [[nodiscard]] std::string dxfLinetype(const std::string& linetype);
 
 // The TABLES section a file of these records opens with: its LTYPE table
-// defines "DOT" (a dot every 6.35 units), the one linetype a record names.
-[[nodiscard]] std::vector<std::string> linetypeTables();
+// defines "CONTINUOUS" and "DOT" (a dot every 6.35 units), the one linetype
+// a record names;
+// its LAYER table the layers `layers` (continuous, each in the colour its
+// name gives when that is a colour index 1..255, else 7), "0" among them
+// whether listed or not.
+[[nodiscard]] std::vector<std::string> linetypeTables(const std::vector<std::string>& layers = {});
 
 // A LINE from (x1, y1) to (x2, y2): layer "S" for the linetype "DOT", else the
 // colour's layer; group 62 with the colour number unless that is 0 (colour 4

@@ -154,6 +154,10 @@ struct Tables {
     std::vector<SewerLine> Lines{1};          // rows 1..nL
     std::vector<SewerLine> OuterLines{1};     // rows 1..nOuter
     std::vector<cad::Entity> Ent{1};          // drawing entity of each line
+    // The handle of each line's drawing entity as "Get Data" read it or the
+    // plan redraw drew it ("" when unknown): Ent follows the drawing order
+    // that "Match" and "Update DWG" give, this the line itself.
+    std::vector<std::string> EntHandle{1};
     std::vector<LineLink> Links{1};           // same numbering as Lines
     std::vector<LineCalc> Calc{1};            // same numbering as Lines
     std::array<DiaRow, kMaxDia + 1> DiaTab{}; // row 0: sentinel with Dia 0
@@ -180,7 +184,7 @@ template <typename T> void resizeEmpty(std::vector<T>& table, std::int32_t last)
 }
 
 // The sizing of a capture: n sewer lines on the layer, m of them in the chosen
-// package. Lines and Calc get m + 10 spare rows, Links m + 20, Ent n,
+// package. Lines and Calc get m + 10 spare rows, Links m + 20, Ent and EntHandle n,
 // OuterLines n - m; the counts nL and nOuter start at 0.
 void sizeForCapture(Tables& t, std::int32_t n, std::int32_t m);
 

@@ -2,7 +2,8 @@
 // read its network without a complaint and the saved drawing stays valid;
 // "Start", "Edit", "Match", "Get Data" and "Solve" design the town soundly,
 // which an independent check of the hydraulics confirms; Esc during "Solve"
-// leaves it unsolved; the messages about a line name it.
+// leaves it unsolved; the messages about a line name it; the commands that
+// write the design into it declare the layers they draw on.
 #include "design/line_params.h"
 #include "design/min_slope.h"
 #include "model/rows.h"
@@ -190,6 +191,23 @@ TEST(SampleDrawing, theMarkersOfSolveAndGelvNameTheirLine)
         for (const std::string& where : named)
             EXPECT_EQ(where.rfind("sewer line ", 0), 0U) << where;
     }
+}
+
+// The drawing saved after the commands that write the design into it, each
+// making its own layers: every layer an entity uses stands in the LAYER
+// table, so that a CAD program opens the file without a warning.
+TEST(SampleDrawing, theResultCommandsDeclareEveryLayerTheyDrawOn)
+{
+    Sample p;
+    for (const char* command : {"Command10", "Command16", "Command12", "Command18", "Command48",
+                                "Command35", "Command20", "Command21", "Command30", "Command31",
+                                "Command45", "Command40", "Command47"})
+        p.click(command);
+    const auto saved = testsupport::scratchDir() / "sample-results.dxf";
+    p.doc.SaveAs(saved);
+    const std::string layers = testsupport::ezdxf("layers", saved);
+    EXPECT_EQ(layers.find("undeclared"), std::string::npos) << layers;
+    EXPECT_EQ(layers.rfind("layers ", 0), 0U) << layers;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
   ezdxf_check.py compare A B     "same", or the content lines of A missing in B
                                  ("- ...") and of B missing in A ("+ ...")
   ezdxf_check.py version FILE    the $ACADVER of the file
+  ezdxf_check.py layers FILE     "undeclared NAME" for each layer an entity uses
+                                 that the LAYER table lacks, then "layers N"
 """
 import json
 import re
@@ -101,10 +103,29 @@ def audit(path):
         print('unregistered', app)
 
 
+def layers(path):
+    """Every layer an entity (of a space or a block, attributes included)
+    names that the LAYER table lacks."""
+    doc = ezdxf.readfile(path)
+    declared = {l.dxf.name.upper() for l in doc.layers}
+    used = set()
+    for block in doc.blocks:
+        for e in block:
+            used.add(e.dxf.layer)
+            if e.dxftype() == 'INSERT':
+                used.update(a.dxf.layer for a in e.attribs)
+    missing = sorted(n for n in used if n.upper() not in declared)
+    for n in missing:
+        print('undeclared', n)
+    print('layers', len(used))
+
+
 def main(argv):
     cmd = argv[1]
     if cmd == 'audit':
         audit(argv[2])
+    elif cmd == 'layers':
+        layers(argv[2])
     elif cmd == 'dump':
         print('\n'.join(dump(argv[2])))
     elif cmd == 'version':

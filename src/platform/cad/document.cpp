@@ -5,6 +5,7 @@
 #include "platform/cad/database.h"
 #include "platform/cad/drawing_file.h"
 #include "platform/cad/dxf/reader.h"
+#include "platform/cad/dxf/tags.h"
 #include "platform/cad/dxf/template.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
@@ -178,6 +179,18 @@ void Document::SaveAs(const std::filesystem::path& file)
     m_path = target;
     m_name = target.filename().string();
     data.modified = false;
+}
+
+std::optional<Entity> Document::HandleToObject(const std::string& handle)
+{
+    const std::optional<std::uint64_t> h = dxf::toHandle(handle);
+    if (!h || *h == 0)
+        return std::nullopt;
+    const Database& data = db();
+    const RecId id = data.byHandleOf(*h);
+    if (id == 0 || data.recs[id].role != Role::Entity)
+        return std::nullopt;
+    return Entity(this, id);
 }
 
 std::vector<Entity> Document::allEntities()

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,11 @@ public:
     // Checks of the structure (after loading and before saving), errors
     // apart from what was repaired; capped in number.
     const std::vector<Finding>& findings() const { return m_findings; }
+
+    // The entity (of a space or a block) that holds the handle `handle`
+    // (hex text, any case), erased or not (Entity::erased tells); none when
+    // no entity of the drawing holds it, or the text is no handle.
+    std::optional<Entity> HandleToObject(const std::string& handle);
 
     // For views and indexes: every entity of the model and paper spaces in
     // drawing order, and change notices.

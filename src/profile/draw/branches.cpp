@@ -6,6 +6,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "profile/draw/dxf_records.h"
+#include "profile/draw/items.h"
 #include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 
@@ -13,6 +14,8 @@
 #include <cctype>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace profile {
 
@@ -24,8 +27,50 @@ constexpr double kRise = 2.2;           // w of a connection line rising above t
 constexpr int kPathLabelColour = 60;
 constexpr int kPathLabelCopyColour = 3;
 constexpr double kBlockScale = 10;
-constexpr double kNodeTextHeight = 2.5;
-constexpr double kNodeTextShift = 0.075; // mm left of the node
+
+constexpr double kLabelBelow = 1.2; // the path label's foot under the connection line's texts
+constexpr double kBandClear = 0.3;  // y between the upright texts and the band's foot or top
+
+// An upright text of a connection line: its text and the x of its foot.
+struct Upright {
+    std::string text;
+    double x = 0;
+};
+
+// The top of the manhole name that the labelled profile writes upright from
+// the band's foot just left of node xN in the file and drawing targets, when
+// one of `texts` (height h) would stand across it; else the band's foot.
+double nameTop(const Run& r, double xN, const std::string& name,
+               const std::vector<Upright>& texts, double h)
+{
+    const ProfileState& ps = r.ps;
+    const double foot = ps.BaseY + 4.0 * ps.HeightStep;
+    if (ps.ProfType != 1.0 || ps.DrawMode <= kScreen || !isShown(r.st.cfg.Cfg[kNameItem]))
+        return ps.BaseY;
+    const double right = xN - 1, left = right - ps.TxtH;
+    const bool across = std::any_of(texts.begin(), texts.end(), [&](const Upright& t) {
+        return t.x - h < right && t.x > left;
+    });
+    return across ? foot + textLength(name, ps.TxtH) / 10 : ps.BaseY;
+}
+
+// The foot of the upright texts of a connection line into node xN, `foot`
+// as the line ends, moved into the band so that the longest text (and the
+// path label under them) stands inside it: clear of the data table under
+// the band, of the name of the node's manhole standing in the band and of
+// the sheet above it.
+double uprightFoot(const Run& r, double foot, double xN, const std::string& name,
+                   const std::vector<Upright>& texts, double h)
+{
+    const ProfileState& ps = r.ps;
+    double length = 0;
+    for (const Upright& t : texts)
+        length = std::max(length, textLength(t.text, h));
+    const double low = nameTop(r, xN, name, texts, h) + kBandClear
+                       + (ps.ShowPathNo == 1.0 ? kLabelBelow : 0);
+    const double high = ps.BaseY + 16 + 4.0 * ps.HeightStep - kBandClear - length / 10;
+    return std::clamp(foot, low, std::max(low, high));
+}
 
 // The text offset of the connection line ends: none for the long sheets.
 double textOffset(const Run& r)
@@ -109,13 +154,6 @@ void fromBlock(Run& r, const BranchCall& call, double xEnd, double e, const mode
     });
     shown(r,
           [&] { r.st.cad.doc->Layers().Add(colourLayer(colour)).setColor(model::toInt(colour)); });
-    shown(r, [&] {
-        cad::Entity t = r.st.cad.PSpace.AddText(
-            "0", {ps.InsPt.x + call.x - kNodeTextShift, ps.InsPt.y + 10 * call.invY, 0},
-            kNodeTextHeight);
-        t.setLayer(colourLayer(colour));
-        t.setColor(cad::kColorByLayer);
-    });
     if (r.progress.poll()) {
         r.progress.clear();
         return;
@@ -150,10 +188,12 @@ void fromsub(Run& r, const BranchCall& call)
     const double s = call.side;
     const double xEnd = call.x + 10 * s;
     const double y10 = ps.BaseY + 10.0;
-    shown(r, [&] {
-        txtplot(r, call.x - 1, call.invY, ps.TxtColor, ps.TxtH, 0, "", "0", ps.DrawMode);
-    });
-
+    const double h = ps.TxtH - 0.05;
+    const std::string from = fromText(r, b);
+    const std::string invert =
+        "I.E. " + model::FormatNum(b.InvDown, 2)
+        + (ps.ShowRefs ? "(DWG#" + model::printNum(printedSheet(r, call.line)) + ")" : "");
+    const std::vector<Upright> texts{{from, xEnd - 3}, {invert, xEnd + 4}};
     const bool rising = y10 - call.invY > 4;
     double w = kRise;
     double e = 0;
@@ -170,24 +210,19 @@ void fromsub(Run& r, const BranchCall& call)
             w = y10 - 10.5 - call.invY;
             e = w + 5;
         }
+        // The falling line ends where its texts begin, inside the band.
+        w = uprightFoot(r, call.invY + w, call.x, c.To.trimmed(), texts, h) - call.invY;
         shown(r, [&] {
             LINEplot(r, call.x, call.invY, xEnd, call.invY - 2, ps.DrawMode, colour, "");
             LINEplot(r, xEnd, call.invY - 2, xEnd, call.invY + w, ps.DrawMode, colour, "");
         });
     }
     ps.BranchWork = w;
+    const double foot = uprightFoot(r, call.invY + w, call.x, c.To.trimmed(), texts, h);
     const double labelX = rising ? xEnd + 3 : xEnd + 1;
-    shown(r, [&] { pathLabel(r, call.line, labelX, labelX, call.invY + w - 1.2); });
-    shown(r, [&] {
-        txtplot(r, xEnd - 3, call.invY + w, colour, ps.TxtH - 0.05, 90, "", fromText(r, b),
-                ps.DrawMode);
-    });
-    shown(r, [&] {
-        const std::string ref =
-            ps.ShowRefs ? "(DWG#" + model::printNum(printedSheet(r, call.line)) + ")" : "";
-        txtplot(r, xEnd + 4, call.invY + w, colour, ps.TxtH - 0.05, 90, "",
-                "I.E. " + model::FormatNum(b.InvDown, 2) + ref, ps.DrawMode);
-    });
+    shown(r, [&] { pathLabel(r, call.line, labelX, labelX, foot - kLabelBelow); });
+    for (const Upright& t : texts)
+        shown(r, [&] { txtplot(r, t.x, foot, colour, h, 90, "", t.text, ps.DrawMode); });
     if (ps.DrawMode == kCadBlocks)
         fromBlock(r, call, xEnd, e, b);
 }
@@ -207,8 +242,14 @@ void from8sub(Run& r, const BranchCall& call)
     const double s = call.side;
     const double xEnd = call.x + 10 * s;
     const double y10 = ps.BaseY + 10.0;
-    txtplot(r, call.x - 1, call.invY, ps.TxtColor, ps.TxtH - 0.1, 0, "", "0", ps.DrawMode);
-
+    const double h = ps.TxtH - 0.05;
+    const std::string from = fromText(r, b);
+    ps.SheetRef = "  Pack " + entityPackage(r, cur, "PACKAGE");
+    const std::string invert =
+        "I.E. " + model::FormatNum(b.InvDown, 2) + (ps.ShowRefs ? ps.SheetRef : "");
+    const std::vector<Upright> texts{{from, xEnd - 1}, {invert, call.x + s + 0.4}};
+    // the name at this node is the From of the pipe, written by the pipe above
+    const std::string name = c.From.trimmed();
     const bool rising = y10 + call.invY > 90;
     double w = kRise;
     if (rising) {
@@ -216,21 +257,21 @@ void from8sub(Run& r, const BranchCall& call)
         LINEplot(r, call.x + s, call.invY + 2, xEnd, call.invY + 7 + o, ps.DrawMode, connectionColour,
                  "");
     } else {
+        // Seven under the line's invert reaches into the data table: the
+        // line ends where its texts begin, inside the band.
         w = -7 - (static_cast<double>(b.InvDown) - c.InvDown) - c.Dia / 1000.0 - o;
+        w = uprightFoot(r, call.invY + w, call.x, name, texts, h) - call.invY;
         LINEplot(r, call.x, call.invY, xEnd, call.invY - 2, ps.DrawMode, connectionColour, "");
         LINEplot(r, xEnd, call.invY - 2, xEnd, call.invY + w, ps.DrawMode, connectionColour, "");
     }
     ps.BranchWork = w;
+    const double foot = uprightFoot(r, call.invY + w, call.x, name, texts, h);
     if (rising)
-        pathLabel(r, call.line, call.x + s + 3, xEnd + 3, call.invY + w - 1.2);
+        pathLabel(r, call.line, call.x + s + 3, xEnd + 3, foot - kLabelBelow);
     else
-        pathLabel(r, call.line, xEnd + 1, xEnd + 1, call.invY + w - 1.2);
-    txtplot(r, xEnd - 1, call.invY + w, colour, ps.TxtH - 0.05, 90, "", fromText(r, b),
-            ps.DrawMode);
-    ps.SheetRef = "  Pack " + entityPackage(r, cur, "PACKAGE");
-    txtplot(r, call.x + s + 0.4, call.invY + w, colour, ps.TxtH - 0.05, 90, "",
-            "I.E. " + model::FormatNum(b.InvDown, 2) + (ps.ShowRefs ? ps.SheetRef : ""),
-            ps.DrawMode);
+        pathLabel(r, call.line, xEnd + 1, xEnd + 1, foot - kLabelBelow);
+    for (const Upright& t : texts)
+        txtplot(r, t.x, foot, colour, h, 90, "", t.text, ps.DrawMode);
 }
 
 } // namespace profile

@@ -22,25 +22,27 @@ struct BranchCall {
 
 // The connection line of line b of Lines into the downstream manhole of CurLine (none
 // when CurLine has no downstream line). Text offset o = 0 for SheetOpt 1
-// and 3, else 1.2; Y10 = BaseY + 10. The marker "0" at (xN - 1, yB); above
-// the band (Y10 - yB > 4) a rising connection line with w = 2.2, otherwise a falling
-// one with w = InvDown(b) - InvDown(c) - Dia(c) / 1000 - o, held under the
-// band; w goes to BranchWork. Colour of drawing item 22. With ShowPathNo 1
-// "L" + the path of b. "FROM " + From(b) + " %%C" (" " on the screen) + Dia
-// + "-" + the slope per mille with its blank, and "I.E. " + InvDown(b), with
-// ShowRefs followed by b's sheet reference "(DWG# n)", upright at the connection line.
-// In the block target the "FROM" block (MH, DIAS, INV, LATRAL, PACK, DWG)
-// and a plain "0" at the node; Esc after the insertion leaves the block
-// unfilled and ends this call only. An error of any step is shown in a box
-// and the next step follows.
+// and 3, else 1.2; Y10 = BaseY + 10. Above the band (Y10 - yB > 4) a rising
+// connection line with w = 2.2, otherwise a falling one with w = InvDown(b) -
+// InvDown(c) - Dia(c) / 1000 - o, held at the band's foot; w goes to
+// BranchWork. Colour of drawing item 22. With ShowPathNo 1 "L" + the path
+// of b. "FROM " + From(b) + " %%C" (" " on the screen) + Dia + "-" + the
+// slope per mille with its blank, and "I.E. " + InvDown(b), with ShowRefs
+// followed by b's sheet reference "(DWG# n)", upright at the connection
+// line from yB + w, moved into the band as far as they (and the path label
+// under them) need to stand inside it, clear of the data table and of the
+// manhole name the labelled profile writes upright from the band's foot. In the
+// block target the "FROM" block (MH, DIAS, INV, LATRAL, PACK, DWG); Esc
+// after the insertion leaves the block unfilled and ends this call only.
+// An error of any step is shown in a box and the next step follows.
 void fromsub(Run& r, const BranchCall& call);
 
 // The connection line of line b of OuterLines into the upstream manhole of CurLine:
-// as fromsub without the downstream test and the block, the marker at height
-// TxtH - 0.1, a rising connection line when Y10 + yB > 90, else w = -7 - (InvDown(b) -
-// InvDown(c)) - Dia(c) / 1000 - o; connection lines in the colour held in
-// VSpace2 of drawing item 0; the invert text followed, with ShowRefs, by
-// "  Pack " + the package of CurLine's own drawing entity.
+// as fromsub without the downstream test and the block, a rising connection line
+// when Y10 + yB > 90, else w = -7 - (InvDown(b) - InvDown(c)) - Dia(c) /
+// 1000 - o, held inside the band with its texts; connection lines in the
+// colour held in VSpace2 of drawing item 0; the invert text followed, with
+// ShowRefs, by "  Pack " + the package of CurLine's own drawing entity.
 void from8sub(Run& r, const BranchCall& call);
 
 } // namespace profile

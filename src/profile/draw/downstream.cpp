@@ -4,16 +4,46 @@
 #include "model/rows.h"
 #include "model/status_text.h"
 #include "network/path_table.h"
+#include "profile/draw/elevation_scale.h"
 #include "profile/draw/items.h"
 #include "profile/draw/label_texts.h"
 #include "profile/draw/pipe_geometry.h"
 #include "profile/draw/primitives.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace profile {
 
 namespace {
 
 constexpr int kPumpColour = 14;
+constexpr double kPathGap = 50;   // m of profile left free after a run's last pipe
+constexpr double kWallClear = 2;  // mm from the manhole's axis to a text beside it
+constexpr double kScaleClear = 1; // mm before the level numbers of the next path
+
+// How far right the texts at a run's end may reach: short of the level
+// numbers of the path that follows in the strip, left to right; no limit at
+// the strip's end or right to left, where the texts run back over the pipe.
+double textsReach(const Run& r)
+{
+    const ProfileState& ps = r.ps;
+    const auto pos = static_cast<std::int32_t>(ps.DrawPos);
+    if (ps.DrawDir == 2 || pos <= ps.PosTo)
+        return std::numeric_limits<double>::infinity();
+    const model::Tables& t = r.st.tables;
+    const model::SewerLine& next = model::row(t.Lines, model::row(t.Links, pos - 1).Order);
+    return scaleStart(ps, ps.XTo + kPathGap / ps.HScale, next.GrUp) - kScaleClear;
+}
+
+// x of a text (height h) beside the connection line at a run's end: `x` as
+// placed, moved back toward the manhole (not onto its wall) as far as it
+// takes to end within `reach`.
+double besideEnd(const ProfileState& ps, double x, const std::string& text, double h,
+                 double reach)
+{
+    return std::clamp(reach - textLength(text, h), std::min(ps.XTo + kWallClear, x), x);
+}
 
 // The far end and the crown at the manhole of a connection line of line p leaving at
 // NextInvRel; StubInvY set by the caller.
@@ -30,15 +60,16 @@ void connectionShape(ProfileState& ps, const model::SewerLine& p)
 void connectionTexts(Run& r, const model::SewerLine& p, double x)
 {
     ProfileState& ps = r.ps;
+    const double reach = textsReach(r);
     const auto& cfg = r.st.cfg.Cfg;
     ps.StubDiaText = diaText(ps, p);
     ps.SheetRef = slopeText(ps, p);
     if (isShown(cfg[kDiaItem]))
-        txtplot(r, x, ps.StubCrownY + 1, cfg[kDiaItem].Color, ps.TxtH, 0, "", ps.StubDiaText,
-                ps.DrawMode);
+        txtplot(r, besideEnd(ps, x, ps.StubDiaText, ps.TxtH, reach), ps.StubCrownY + 1, cfg[kDiaItem].Color,
+                ps.TxtH, 0, "", ps.StubDiaText, ps.DrawMode);
     if (isShown(cfg[kSlopeItem]))
-        txtplot(r, x, ps.StubCrownY + 0.5, cfg[kSlopeItem].Color, ps.TxtH, 0, "", ps.SheetRef,
-                ps.DrawMode);
+        txtplot(r, besideEnd(ps, x, ps.SheetRef, ps.TxtH, reach), ps.StubCrownY + 0.5,
+                cfg[kSlopeItem].Color, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode);
 }
 
 std::string sheetRefOf(const Run& r, std::int32_t line)
@@ -49,20 +80,22 @@ std::string sheetRefOf(const Run& r, std::int32_t line)
 void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
 {
     ProfileState& ps = r.ps;
+    const double reach = textsReach(r);
     const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
     const std::string suffix =
         ps.ShowPathNo == 1.0 ? "(" + bareNumber(model::row(r.st.tables.Links, d).PathNo) + ")" : "";
+    const std::string to = "TO " + p.To.trimmed() + suffix;
     if (named)
-        txtplot(r, ps.LabelX + ps.TxtH / 2, ps.StubInvY - 0.7, ps.TxtColor, ps.TxtH, 0, "",
-                "TO " + p.To.trimmed() + suffix, ps.DrawMode);
+        txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, to, ps.TxtH, reach), ps.StubInvY - 0.7,
+                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode);
     connectionTexts(r, p, ps.LabelX + 2);
     ps.SheetRef = sheetRefOf(r, d);
     if (model::hasLetter(p.Status.str(), 'F') && named)
         txtplot(r, ps.XTo - 3 - ps.TxtH, ps.CrownDownRel + 0.2, kPumpColour, ps.TxtH, 90, "",
                 "Pump St.", ps.DrawMode);
     if (ps.ShowRefs && named)
-        txtplot(r, ps.LabelX + ps.TxtH / 2, ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "",
-                ps.SheetRef, ps.DrawMode);
+        txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, ps.SheetRef, ps.TxtH, reach),
+                ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode);
 }
 
 void nextLastBlock(Run& r, std::int32_t d, const model::SewerLine& p)
@@ -128,14 +161,16 @@ void outerDown(Run& r)
     connectionLine(r, ps.XTo - 1, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
     connectionLine(r, ps.XTo + 1, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
     const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
+    const double reach = textsReach(r);
+    const std::string to = "TO " + q.To.trimmed();
     if (named)
-        txtplot(r, ps.StubEndX + ps.TxtH / 2, ps.StubInvY - 0.7, ps.TxtColor, ps.TxtH, 0, "",
-                "TO " + q.To.trimmed(), ps.DrawMode);
+        txtplot(r, besideEnd(ps, ps.StubEndX + ps.TxtH / 2, to, ps.TxtH, reach), ps.StubInvY - 0.7,
+                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode);
     connectionTexts(r, q, ps.StubEndX + 2);
     ps.SheetRef = "Package " + entityPackage(r, t.nL + o, "package");
     if (named)
-        txtplot(r, ps.LabelX + 2, ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef,
-                ps.DrawMode);
+        txtplot(r, besideEnd(ps, ps.LabelX + 2, ps.SheetRef, ps.TxtH, reach), ps.StubInvY - 1.3,
+                ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode);
 }
 
 } // namespace profile

@@ -19,7 +19,9 @@ namespace profile {
 // "DWG# n"; in the block target "NEXT-Last" (MH, DIA, PACK, SLOPE, DWG),
 // Esc after its insertion ending the run. StaLabel " 0+00" at the end of a
 // path, else the station of D, upright under the band for ProfType 1. An
-// outlet (D = 0) gets its wall and station label only.
+// outlet (D = 0) gets its wall and station label only. Left to right, a
+// text that would reach into the level numbers of the path that follows in
+// the strip stands back toward the manhole.
 void runEnd(Run& r);
 
 // The connection line of the outer line Links(CurLine).OutDown, drawn to the right

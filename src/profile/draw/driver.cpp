@@ -10,6 +10,7 @@
 #include "profile/draw/run_errors.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace profile {
 
@@ -77,8 +78,8 @@ bool drawPosition(Run& r, std::int32_t pos)
     call(r, r.steps.lines);
     call(r, r.steps.pipeLabels);
     ps.RunX = static_cast<float>(ps.XTo);
+    // The scale of the station was drawn with the path start above.
     if (pos == ps.PosFrom && links.Up != 0 && links.OutUp == 0) {
-        call(r, r.steps.elv);
         call(r, r.steps.fromSheet);
         call(r, r.steps.lastStation);
     } else if (firstOfPath) {
@@ -167,21 +168,33 @@ RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
             ps.TxtH = static_cast<float>(styleHeight);
         r.controls.setLabel10("0");
 
+        float base1 = ps.BaseY;
+        if (r.controls.Check5() && !r.controls.Check4())
+            base1 = static_cast<float>(r.st.run.PlanH / 20.0 + 58.2 + 4 * ps.HeightStep);
+        else if (!r.controls.Check5() && !r.controls.Check4())
+            base1 = static_cast<float>(58.2 + 8 * ps.HeightStep);
+        const auto base2 = static_cast<float>(18 + 4 * ps.HeightStep);
+        r.strips.clear();
+        guard(r, [&] {
+            for (const auto& [first, last, base] :
+                 {std::tuple{first1, last1, base1}, std::tuple{first2, last2, base2}})
+                if (last > 0)
+                    for (const SheetBox& b : stripBoxes(r, first, last, base))
+                        r.strips.push_back(b);
+        });
+
         if (last1 > 0) {
             ps.PosFrom = first1;
             ps.PosTo = last1;
             clearStripCounts(r.st.tables);
-            if (r.controls.Check5() && !r.controls.Check4())
-                ps.BaseY = static_cast<float>(r.st.run.PlanH / 20.0 + 58.2 + 4 * ps.HeightStep);
-            else if (!r.controls.Check5() && !r.controls.Check4())
-                ps.BaseY = static_cast<float>(58.2 + 8 * ps.HeightStep);
+            ps.BaseY = base1;
             Main(r);
             afterStrip(r);
         }
         if (last2 > 0) {
             ps.PosFrom = first2;
             ps.PosTo = last2;
-            ps.BaseY = static_cast<float>(18 + 4 * ps.HeightStep);
+            ps.BaseY = base2;
             clearStripCounts(r.st.tables);
             if (ps.ShowRefs)
                 guard(r, [&] { sheetRefs(r, first1); });

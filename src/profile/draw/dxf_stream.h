@@ -1,21 +1,25 @@
 // The profile DXF file: a stream of group-code and value lines, each ended
 // by CR LF, texts in Windows-1252 with \U+XXXX for the characters it lacks.
-// The export commands open it (writing the linetype table and the ENTITIES
-// section header) and finish it (the end markers); a drawing run writes its
-// entity records in between. Nothing reaches the file before `finish` puts
-// the whole export in its place (platform/files): an export that fails
-// leaves the old file as it was. A record is refused while the stream is not
-// open or once a write has failed (disk full ...), and the stream says why.
+// The export commands open it and finish it; a drawing run writes its entity
+// records in between. The records wait in a scratch file until `finish`
+// writes the tables (the linetypes, and the layers the records name, so
+// that a reader finds each layer declared), the ENTITIES section and the
+// end markers, and puts the whole export in the file's place
+// (platform/files): an export that fails leaves the old file as it was. A
+// record is refused while the stream is not open or once a write has failed
+// (disk full ...), and the stream says why.
 #pragma once
 
 #include "platform/cad/dxf/codepage.h"
 #include "platform/files/replace_file.h"
 #include "profile/draw/sheet_span.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace profile {
@@ -26,14 +30,14 @@ public:
 
     DxfStream();
 
-    // Starts the replacement of the file and writes the TABLES section of
-    // the linetypes the records name, then group 0 "SECTION", group 2
-    // "ENTITIES". False when it cannot (the stream is then not open, or
-    // failed when the header could not be written).
+    // Starts the replacement of the file and the scratch file of its
+    // records. False when it cannot (the stream is then not open).
     [[nodiscard]] bool open(const std::filesystem::path& file);
-    // Writes group 0 "ENDSEC", group 0 "EOF" and puts the export in place of
-    // the file. False, the old file left as it was, when the stream was not
-    // open or any write of it failed.
+    // Writes the TABLES section (the linetypes, the layers the records
+    // named), group 0 "SECTION", group 2 "ENTITIES", the records, group 0
+    // "ENDSEC", group 0 "EOF", and puts the export in place of the file.
+    // False, the old file left as it was, when the stream was not open or
+    // any write of it failed.
     [[nodiscard]] bool finish();
     // Writes the lines of one record. False, writing nothing more, when the
     // stream is not open or the write fails.
@@ -58,7 +62,13 @@ public:
 private:
     bool fail(const std::string& why);
 
+    // Writes the records held in the scratch file into the replacement.
+    bool copyRecords();
+
     std::unique_ptr<files::Replacement> m_out;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_records{nullptr, &std::fclose};
+    std::vector<std::string> m_layers; // named by the records, in their order, any case once
+    std::unordered_set<std::string> m_named; // every spelling met
     std::filesystem::path m_file;
     State m_state = State::NotOpen;
     bool m_measuring = false;

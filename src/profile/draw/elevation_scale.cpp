@@ -7,6 +7,7 @@
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace profile {
@@ -18,6 +19,7 @@ constexpr int kPathLabelColour = 60;
 constexpr double kPlainHeight = 4;        // block target, left of the station
 constexpr double kPlainHeightRight = 0.4; // block target, right of the station
 constexpr double kFootLabelHeight = 6;
+constexpr double kLift = 0.2; // a number's baseline over its level line, in levels (2 mm)
 
 void plainText(Run& r, const std::string& text, double x, double y, double height, bool coloured)
 {
@@ -28,7 +30,22 @@ void plainText(Run& r, const std::string& text, double x, double y, double heigh
     });
 }
 
+// How much further left than x - 22 a number starts, left to right.
+double labelOffset(const ProfileState& ps, const std::string& text)
+{
+    return static_cast<double>(text.size()) * ps.TxtH / 2;
+}
+
 } // namespace
+
+double scaleStart(const ProfileState& ps, double x, float grUp)
+{
+    const double whole = std::trunc(grUp);
+    const int n = 14 + 4 * ps.HeightStep;
+    const std::string top = model::FormatNum(whole, 0);
+    const std::string foot = model::FormatNum(whole - n, 0);
+    return x - 22 - std::max(labelOffset(ps, top), labelOffset(ps, foot));
+}
 
 void elvsub(Run& r, const ElvCall& call)
 {
@@ -36,12 +53,15 @@ void elvsub(Run& r, const ElvCall& call)
     const model::Tables& t = r.st.tables;
     const float grUp = model::row(t.Lines, call.line).GrUp;
     const double whole = std::trunc(grUp);
+    // y of the line of level `whole`: the ground's y less the fraction of its
+    // level, so that each number stands just over the line it names.
+    const double wholeY = call.groundY - (grUp - whole);
     const bool blocks = ps.DrawMode == kCadBlocks;
     const int n = call.shortScale ? kShortScaleLabels - 1 : 14 + 4 * ps.HeightStep;
     for (int k = 0; k <= n; ++k) {
         const std::string text = model::FormatNum(whole - k, 0);
-        const double y = call.groundY - k + 0.2;
-        const double width = static_cast<double>(text.size()) * ps.TxtH / 2;
+        const double y = wholeY - k + kLift;
+        const double width = labelOffset(ps, text);
         if (ps.DrawDir == 2) {
             txtplot(r, call.x + 12, y, ps.TxtColor, ps.TxtH, 0, "", text, ps.DrawMode);
             if (blocks)

@@ -19,10 +19,10 @@ struct ElvCall {
     bool pathLabel = false;  // the path label (the screen's drawing)
 };
 
-// Labels k = 0, 1, ... read trunc(GrUp) - k (the level line just under each,
-// the profile being lowered by BaseShift through groundY) at y = groundY - k
-// + 0.2, height TxtH - 0.5 at x - 22 - len x TxtH / 2, or TxtH at x + 12 when
-// DrawDir is 2. In the block target each number is also a paper-space text
+// Labels k = 0, 1, ... read trunc(GrUp) - k (the profile being lowered by
+// BaseShift through groundY) and stand 0.2 over the line of that level: at
+// y = groundY - (GrUp - trunc(GrUp)) - k + 0.2, height TxtH - 0.5 at x - 22 -
+// len x TxtH / 2, or TxtH at x + 12 when DrawDir is 2. In the block target each number is also a paper-space text
 // in the colour of drawing item 1, and the level that y = BaseY stands for
 // is written with two decimals under the scale (height 6).
 void elvsub(Run& r, const ElvCall& call);
@@ -30,5 +30,10 @@ void elvsub(Run& r, const ElvCall& call);
 // The scale of the engine at XFrom with GroundY of CurLine, the path label
 // on the screen.
 void Elv(Run& r);
+
+// Where the level numbers of a scale at station x begin, left to right:
+// x - 22 less half the text height for each character of the widest of
+// them, for a path starting with ground level grUp.
+[[nodiscard]] double scaleStart(const ProfileState& ps, double x, float grUp);
 
 } // namespace profile

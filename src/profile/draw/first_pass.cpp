@@ -4,6 +4,7 @@
 #include "model/rows.h"
 #include "network/path_table.h"
 #include "platform/cad/block.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 
@@ -18,6 +19,12 @@ constexpr std::int32_t kDefaultKeyplanScale = 10;
 constexpr double kPathGap = 50;   // m of profile left free after a path's last line
 constexpr int kKeyplanColour = 3; // the key-plan frame
 constexpr int kKeyplanBlockColour = 8;
+constexpr double kLabelColumn = 80;  // mm, the row-label column before the first manhole
+constexpr double kFrameTail = 20;    // mm of band after the strip's last pipe
+constexpr double kKeyplanClear = 15; // mm between a moved key plan and the strips
+constexpr double kKeyLabelHeight = 2.5;
+constexpr double kScaleChars = 5;  // the widest level number, "-1234"
+constexpr double kScaleClear = 2;  // mm left of the level numbers
 
 // The x step of `metres` of pipe along the strip.
 double along(const ProfileState& ps, double metres)
@@ -105,21 +112,89 @@ void keyplanExtents(const model::Tables& t, ProfileState& ps)
     ps.KpMaxY = maxY + kMargin;
 }
 
+std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t last,
+                                 double baseY)
+{
+    const ProfileState& ps = r.ps;
+    const model::Tables& t = r.st.tables;
+    double x = 10;
+    for (std::int32_t k = first; k >= last; --k) {
+        const std::int32_t line = model::row(t.Links, k).Order;
+        x += along(ps, model::row(t.Lines, line).Length);
+        if (isLastOfPath(t, line))
+            x += along(ps, kPathGap);
+    }
+    double table = 3;
+    if (ps.ProfType == 2.0) {
+        table = 0;
+        for (std::size_t i = 1; i <= 16; ++i)
+            if (r.st.cfg.Cfg[i].Shown == -1)
+                table += r.st.cfg.Cfg[i].RowH;
+    }
+    const double step = 4.0 * ps.HeightStep;
+    const double top = baseY + step + (ps.ProfType == 1.0 ? 26 : 21);
+    const double foot = baseY - table - step;
+    // over the band, left to right, the level numbers (up to five
+    // characters) reach 22 mm and more before the first manhole
+    const double numbers = 22 + kScaleChars * ps.TxtH / 2 + kScaleClear;
+    if (ps.DrawDir == 2)
+        return {{x - kFrameTail, baseY, 10 + kLabelColumn, top},
+                {x - kFrameTail, foot, 10 + kLabelColumn, baseY}};
+    return {{10 - numbers, baseY, x + kFrameTail, top},
+            {10 - kLabelColumn, foot, x + kFrameTail, baseY}};
+}
+
+namespace {
+
+// How far the key plan spanning x1..x2 (mm) and y1..y2 (levels) must move
+// across to lie clear of what the strips cover: beside the nearest of the
+// boxes at its height, on the side away from the pipes; 0 when it lies clear.
+double keyplanShift(const Run& r, double x1, double y1, double x2, double y2)
+{
+    const auto over = [&](const SheetBox& b) {
+        return x1 < b.x2 && x2 > b.x1 && y1 < b.y2 && y2 > b.y1;
+    };
+    if (std::none_of(r.strips.begin(), r.strips.end(), over))
+        return 0;
+    double left = x1, right = x2;
+    for (const SheetBox& b : r.strips)
+        if (y1 < b.y2 && y2 > b.y1) {
+            left = std::min(left, b.x1 - kKeyplanClear - (x2 - x1));
+            right = std::max(right, b.x2 + kKeyplanClear + (x2 - x1));
+        }
+    return r.ps.DrawDir == 2 ? right - x2 : left - x1;
+}
+
+} // namespace
+
 void keyPlan(Run& r)
 {
     ProfileState& ps = r.ps;
+    r.keyplanNames.clear();
     const model::CfgItem& item = r.st.cfg.Cfg[27];
-    const double hpos = model::leadingNumber(item.HPos);
+    double hpos = model::leadingNumber(item.HPos);
     const double rowY = model::leadingNumber(item.RowY.str());
     const double scale = r.st.run.KeyplanScale;
+    const std::string label = "x=" + model::FormatNum(ps.KpMinX, 2)
+                              + "  y=" + model::FormatNum(ps.KpMaxY, 2);
+    // The plan with its label, as the record places it.
+    const double width = (ps.KpMaxX - ps.KpMinX) / scale;
+    const double labelWidth = textLength(label, kKeyLabelHeight);
+    const double top = ps.BaseY + rowY / 10;
+    const double bottom = top - (ps.KpMaxY - ps.KpMinY) / scale / 10;
+    hpos += keyplanShift(r, hpos - width, bottom, std::max(hpos, hpos - width + labelWidth),
+                         std::max(top, bottom + 2 + kKeyLabelHeight / 10));
     r.controls.movePplan(hpos - ps.PanX, ps.PanY - rowY - 10 * ps.BaseY - 6);
     ps.KpOffY = ps.KpMaxY / scale - rowY - 10 * ps.BaseY;
     ps.KpOffX = ps.KpMaxX / scale - hpos;
     const auto kx = [&](double x) { return x / scale - ps.KpOffX; };
     const auto ky = [&](double y) { return (y / scale - ps.KpOffY) / 10; };
 
-    txtplot(r, kx(ps.KpMinX), (ps.KpMinY / scale - ps.KpOffY + 20) / 10, 0, 2.5, 0, "",
-            "x=" + model::numText(ps.KpMinX) + "  y=" + model::numText(ps.KpMaxY), ps.DrawMode);
+    const double labelY = (ps.KpMinY / scale - ps.KpOffY + 20) / 10;
+    txtplot(r, kx(ps.KpMinX), labelY, 0, kKeyLabelHeight, 0, "", label, ps.DrawMode);
+    // the lateral names of the strip stand clear of it
+    r.keyplanNames.push_back(
+        {kx(ps.KpMinX), labelY, kx(ps.KpMinX) + labelWidth, labelY + kKeyLabelHeight / 10});
     const std::string& linetype = r.st.cfg.Cfg[20].Style.str();
     const double x1 = kx(ps.KpMinX), x2 = kx(ps.KpMaxX), y1 = ky(ps.KpMinY), y2 = ky(ps.KpMaxY);
     LINEplot(r, x2, y2, x2, y1, ps.DrawMode, kKeyplanColour, linetype);

@@ -10,6 +10,7 @@
 #include "profile/draw/run.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace profile {
 
@@ -36,10 +37,24 @@ void firstPass(Run& r);
 // no position holds a line).
 void keyplanExtents(const model::Tables& t, ProfileState& ps);
 
+// What the strip of positions first down to last covers with its band at
+// baseY, as two boxes: the band, from its level numbers (or, right to left,
+// from the row-label column) over the pipes laid out from x = 10 with a gap
+// of 50 m after the last line of a path to the frame's tail, up to its top
+// with room for the texts over it; and the data table (3 under the band
+// without it) with the row-label column, lowered by the height step.
+[[nodiscard]] std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first,
+                                               std::int32_t last, double baseY);
+
 // The key plan of the strip: pplan placed and shown, KpOffX and KpOffY, the
-// label "x=" .. "  y=" .., the frame in colour 3 and, in the block target of a
-// network read from the drawing, the "Keyplan" block at the key plan's lower
-// left corner at 1 : KeyplanScale in colour 8.
+// label "x=" .. "  y=" .. (two decimals), the frame in colour 3 and, in the
+// block target of a network read from the drawing, the "Keyplan" block at
+// the key plan's lower left corner at 1 : KeyplanScale in colour 8. Its top
+// right corner stands where the key-plan record puts it (HPos across, RowY
+// mm over the band's foot) unless the plan or its label would lie over what
+// a strip of the sheet covers (r.strips): then it moves across, beside the
+// level numbers or the row-label column at its height, 15 mm clear of them,
+// on the side away from the pipes.
 void keyPlan(Run& r);
 
 // The stations of positions first down to last as a strip lays them out from

@@ -5,9 +5,11 @@
 #include "network/path_table.h"
 #include "platform/cad/block.h"
 #include "platform/cad/entity.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace profile {
@@ -19,6 +21,8 @@ constexpr float kInvertFall = 12;         // m below the start invert beyond whi
 constexpr double kMarkOffset = 6;         // drawing units from a plan line to its mark
 constexpr double kTextPi = 3.14;          // the mark's side takes pi as 3.14
 constexpr double kSmallNameHeight = 0.16; // the second lateral name of a sheet-index mark
+constexpr double kNameHeight = 2.5;       // a lateral name on the key plan
+constexpr int kNameMoves = 40;            // the most a name moves up to stand clear
 const std::string kSheetIndexLayer = "sheet-index";
 
 std::int32_t curLine(const Run& r) { return static_cast<std::int32_t>(r.ps.CurLine); }
@@ -53,18 +57,37 @@ void keyplanPipe(Run& r)
              item.Color, item.Style.str());
 }
 
-void keyplanName(Run& r, std::int16_t mode, double height)
+void keyplanName(Run& r, std::int16_t mode)
 {
     const model::SewerLine& l = model::row(r.st.tables.Lines, curLine(r));
-    txtplot(r, keyX(r, l.X1), keyY(r, l.Y1) / 10, r.ps.TxtColor, height, 0, "", l.Latral.str(),
-            mode);
+    const double length = textLength(l.Latral.str(), kNameHeight);
+    SheetBox at{keyX(r, l.X1), keyY(r, l.Y1) / 10, 0, 0};
+    auto clear = [&] {
+        return std::none_of(r.keyplanNames.begin(), r.keyplanNames.end(),
+                            [&](const SheetBox& b) {
+                                return at.x1 < b.x2 && at.x2 > b.x1 && at.y1 < b.y2
+                                       && at.y2 > b.y1;
+                            });
+    };
+    for (int k = 0;; ++k) {
+        at.x2 = at.x1 + length;
+        at.y2 = at.y1 + kNameHeight / 10;
+        if (length == 0 || clear() || k == kNameMoves)
+            break;
+        at.y1 += kNameHeight / 10;
+    }
+    r.keyplanNames.push_back(at);
+    r.keyplanName = at;
+    txtplot(r, at.x1, at.y1, r.ps.TxtColor, kNameHeight, 0, "", l.Latral.str(), mode);
 }
 
 void sheetMarks(Run& r)
 {
     ProfileState& ps = r.ps;
     const model::Tables& t = r.st.tables;
-    keyplanName(r, kCadEntities);
+    const std::string& name = model::row(t.Lines, curLine(r)).Latral.str();
+    const SheetBox& at = r.keyplanName;
+    txtplot(r, at.x1, at.y1, ps.TxtColor, kNameHeight, 0, "", name, kCadEntities);
 
     cad::Point sp, ep;
     guard(r, [&] {
@@ -83,7 +106,7 @@ void sheetMarks(Run& r)
     const cad::Point mark{(sp.x + ep.x) / 2 - kMarkOffset * std::sin(turn),
                           (sp.y + ep.y) / 2 + kMarkOffset * std::cos(turn), 0};
 
-    keyplanName(r, kCadEntities, kSmallNameHeight);
+    txtplot(r, at.x1, at.y1, ps.TxtColor, kSmallNameHeight, 0, "", name, kCadEntities);
     ++r.markNo;
     const std::string text =
         "Prf-" + std::to_string(model::toInt(model::row(t.Calc, curLine(r)).Sheet + ps.SheetBase))

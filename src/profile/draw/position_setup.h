@@ -16,11 +16,13 @@ void startPosition(Run& r);
 // The pipe on the key plan, in the colour and linetype of drawing item 20.
 void keyplanPipe(Run& r);
 
-// The lateral name at the pipe's start on the key plan.
-void keyplanName(Run& r, std::int16_t mode, double height = 2.5);
+// The lateral name at the pipe's start on the key plan, moved up by its
+// height as often as it takes to stand clear of the names the strip's key
+// plan holds already (r.keyplanNames); that place is kept in r.keyplanName.
+void keyplanName(Run& r, std::int16_t mode);
 
 // The sheet-index marks of a path start: the lateral name in paper space at
-// the key-plan point (heights 2.5 and 0.16: both on the key plan), the text "Prf-" S "-(" n ")" in
+// its key-plan place (heights 2.5 and 0.16), the text "Prf-" S "-(" n ")" in
 // model space six units beside the plan line's midpoint on layer
 // "sheet-index" with its leader from the line's start, and the same text in
 // paper space above the pipe's station (height 5). Numbers count on through

@@ -167,6 +167,8 @@ void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t m
 void txtplot(Run& r, double x, double y, double colour, double height, double rotation,
              const std::string& style, const std::string& text, std::int16_t mode)
 {
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return;
     const double h = height > 0 ? height : kMinTextHeight;
     const ModeOf modeOf(r, mode);
     guard(r, [&] {

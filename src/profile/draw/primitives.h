@@ -32,6 +32,7 @@ void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t m
 // drawing (empty: the drawing's default). A style the drawing lacks is made
 // (text_style.h) and set once more; any other refusal of the drawing shows
 // its description and sends the rest of the run to the screen (DrawMode 1).
+// A text of blanks only (an empty cell) is written nowhere: it shows nothing.
 void txtplot(Run& r, double x, double y, double colour, double height, double rotation,
              const std::string& style, const std::string& text, std::int16_t mode);
 

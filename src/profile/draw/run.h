@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace profile {
 
@@ -65,6 +66,11 @@ struct StopRun {
     RunEnd end = RunEnd::Failed;
 };
 
+// A box of the sheet: x in paper mm, y in level units (10 mm).
+struct SheetBox {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 struct Run {
     model::State& st;
     ProfileState& ps;
@@ -79,7 +85,12 @@ struct Run {
     std::function<void()> cfgplot;
 
     // Work values of one call of scrp.
-    std::int16_t markNo = 0; // sheet-index marks written so far
+    std::int16_t markNo = 0;      // sheet-index marks written so far
+    std::vector<SheetBox> strips{}; // what the strips of the sheet cover (stripBoxes)
+    // The lateral names on the key plan of the strip (keyPlan clears them)
+    // and the place of the last one.
+    std::vector<SheetBox> keyplanNames{};
+    SheetBox keyplanName{};
 };
 
 } // namespace profile

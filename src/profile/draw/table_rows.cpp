@@ -64,6 +64,13 @@ Kind kindOf(const model::CfgItem& item)
 
 double len(const std::string& s) { return static_cast<double>(s.size()); }
 
+// The rows of a pipe's values; the other kinds hold values of a manhole.
+bool ofTheSpan(Kind kind)
+{
+    return kind == Kind::GrSlope || kind == Kind::Distance || kind == Kind::Diameter
+           || kind == Kind::Slope || kind == Kind::Lateral;
+}
+
 // The offset of the rows whose text may be set back by its length.
 double lengthOffset(const model::CfgItem& item, double offset)
 {
@@ -85,7 +92,7 @@ template <typename Cells> void eachRow(Run& r, double x, Cells cells)
             ps.CellDX = dx;
             ps.CellItem = static_cast<double>(i);
             ps.CellText = text;
-            TableCell(r);
+            TableCell(r, ofTheSpan(kind) ? CellOf::Span : CellOf::Manhole);
         });
     }
 }
@@ -111,6 +118,12 @@ void depthCells(Cell cell, bool cover, float ground, float invert, bool apart, f
 }
 
 } // namespace
+
+bool holdsManholeValues(const model::CfgItem& item)
+{
+    const Kind kind = kindOf(item);
+    return kind != Kind::None && !ofTheSpan(kind);
+}
 
 void tableRows(Run& r)
 {
@@ -164,8 +177,9 @@ void tableRows(Run& r)
             return;
         }
         case Kind::Drop:
+            // the fall into the next pipe, as at the first manhole of a run
             if (down > 0 && step > kDropStep)
-                stationCell(cell, item, model::FormatNum(next.InvUp - l.InvDown, 2), h);
+                stationCell(cell, item, model::FormatNum(l.InvDown - next.InvUp, 2), h);
             return;
         case Kind::None: return;
         }
@@ -215,7 +229,7 @@ void startStationRows(Run& r)
     });
 }
 
-void TableCell(Run& r)
+void TableCell(Run& r, CellOf of)
 {
     ProfileState& ps = r.ps;
     const model::Tables& t = r.st.tables;
@@ -226,7 +240,7 @@ void TableCell(Run& r)
     std::transform(hpos.begin(), hpos.end(), hpos.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (hpos.find('M') != std::string::npos)
-        ps.CellShift = (ps.XTo - ps.XFrom) / 2
+        ps.CellShift = (of == CellOf::Span ? (ps.XTo - ps.XFrom) / 2 : 0)
                        + model::leadingNumber(item.HPos.size() > 1 ? item.HPos.substr(1, 7) : "");
     else
         ps.CellShift = model::leadingNumber(item.HPos);

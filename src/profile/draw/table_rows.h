@@ -11,10 +11,16 @@
 
 namespace profile {
 
+// Whether the row of drawing item `item` holds a manhole's values: its kind
+// is one of "COVER", "DEPTH", "GROUND.ELEVATION", "INVERT.ELEVATION", "KM",
+// "STAITION/MANHOLE", "DROP".
+[[nodiscard]] bool holdsManholeValues(const model::CfgItem& item);
+
 // The cells of the downstream manhole at XTo. COVER is the depth less the
 // diameter; a second DEPTH and COVER where the next pipe leaves more than
-// 0.05 m from InvDown, DROP beyond 0.02 m (single precision). A pipe of
-// length 0 gets an empty GR.SLOPE cell.
+// 0.05 m from InvDown, DROP (InvDown less the next pipe's InvUp, the fall
+// into it) beyond 0.02 m (single precision). A pipe of length 0 gets an
+// empty GR.SLOPE cell.
 void tableRows(Run& r);
 
 // The cells of the first manhole of a run at XFrom from GrText, InvText and
@@ -22,12 +28,19 @@ void tableRows(Run& r);
 // cover against the main upstream line.
 void startStationRows(Run& r);
 
+// Whose value a cell shows: the pipe's (the rows GR.SLOPE, DISTANCE,
+// DIAMETER, SLOPE, LATERAL) or a manhole's (the others).
+enum class CellOf { Span, Manhole };
+
 // One cell from CellX, CellDX, CellItem and CellText: rowY = BaseY - RowY -
-// 4 HeightStep; CellShift from HPos ("M" anywhere: half the span plus the
-// number in characters 2..8; else the number it holds); the divider of
-// DivLen in the colour of item 23; the text at (CellX - CellShift + CellDX,
-// rowY + VSpace2); the closing divider at XTo down to rowY - VSpace2 at the
-// last pipe of a path or of the strip. No dividers in the block target.
-void TableCell(Run& r);
+// 4 HeightStep; CellShift from HPos ("M" anywhere: the number in characters
+// 2..8, plus half the span for a pipe's value; else the number it holds);
+// the divider of DivLen in the colour of item 23; the text at (CellX -
+// CellShift + CellDX, rowY + VSpace2); the closing divider at XTo down to
+// rowY - VSpace2 at the last pipe of a path or of the strip. No dividers in
+// the block target. A manhole's value stays at its manhole: centred in the
+// span it stood for the pipe (a drop read as one midway along it), and at
+// the first manhole of a strip half a span out in the row-label column.
+void TableCell(Run& r, CellOf of = CellOf::Span);
 
 } // namespace profile

@@ -418,7 +418,7 @@ void ProfileOutput::MNUACAD_Click()
     }
     cad::CommandSink sink(st);
     model::Progress progress = model::progressOf(st);
-    (void)out::MNUACAD(st.tables, sink, progress);
+    (void)out::MNUACAD(st.tables, st.cad.doc, sink, progress);
 }
 
 void ProfileOutput::Command35_Click()

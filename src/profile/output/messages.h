@@ -24,7 +24,11 @@ inline constexpr const char* kDxfFilter = "DXF File (*.dxf)";
 inline constexpr const char* kDxfCancelled = "The DXF file was not chosen";
 inline constexpr const char* kSetSewerStatus = "Set SEWER data";
 inline constexpr const char* kNotWritten = "The edits of these lines were not written to the plan:";
-inline constexpr const char* kNoSewerData = " (no drawn line, or no SEWER data)";
+inline constexpr const char* kNoSewerData = " (the drawn line has no SEWER data, or refused it)";
+inline constexpr const char* kNotFoundLines =
+    " (no line of the drawing has the handle Get Data read, and none lies in their place)";
+inline constexpr const char* kErasedLines =
+    " (erased from the drawing since Get Data, and no line lies in their place)";
 inline constexpr const char* kMovedLines = " (moved or turned in the drawing since Get Data)";
 inline constexpr const char* kEditStatus = "Edit";
 inline constexpr const char* kEraseStatus = "Erase Prf";

@@ -5,6 +5,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "profile/draw/dxf_records.h"
+#include "profile/draw/table_rows.h"
 #include "profile/draw/text_style.h"
 #include "profile/output/layer_colours.h"
 #include "profile/output/messages.h"
@@ -178,7 +179,7 @@ private:
         shownRows([&](const model::CfgItem& it, double top) {
             if (it.DivLen > 0)
                 line(b, {0, top, 0}, {0, top + 10 * it.DivLen, 0}, m_l23, 6);
-            if (upper(it.HPos).find('M') != std::string::npos)
+            if (upper(it.HPos).find('M') != std::string::npos && !holdsManholeValues(it))
                 return;
             const double y = top + 10 * it.VSpace2;
             m_x += num(it.HPos) - 1;
@@ -198,7 +199,9 @@ private:
     {
         shownRows([&](const model::CfgItem& it, double top) {
             const std::string name = it.Name.trimmed();
-            const bool middle = upper(it.HPos).find('M') != std::string::npos;
+            // a manhole's values stand at the manhole, in "TEXT1"
+            const bool middle =
+                upper(it.HPos).find('M') != std::string::npos && !holdsManholeValues(it);
             if (!middle && name != "Lateral" && name != "Diameter" && name != "Slope"
                 && name != "Distance")
                 return;

@@ -1,6 +1,7 @@
 #include "profile/output/write_back.h"
 
 #include "model/rows.h"
+#include "platform/cad/document.h"
 #include "platform/cad/entity.h"
 #include "platform/cad/errors.h"
 #include "profile/output/messages.h"
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace profile::output {
 
@@ -22,25 +25,66 @@ bool near(double a, double b) { return std::fabs(a - b) < kMatch; }
 
 cad::XValue single(float v) { return static_cast<double>(v); }
 
-enum class LineEnd { Written, Unmatched, Fault };
-
-LineEnd writeLine(const model::Tables& t, std::int32_t i, std::int32_t n, model::Progress& progress)
+// Whether entity e is a live drawn line lying in the place of line l.
+bool inPlace(const cad::Entity& e, const model::SewerLine& l)
 {
-    const model::SewerLine& l = model::row(t.Lines, i);
-    if (static_cast<std::size_t>(i) >= t.Ent.size()
-        || t.Ent[static_cast<std::size_t>(i)].isNull()) {
-        progress.show(i, n);
-        return LineEnd::Fault;
-    }
-    cad::Entity e = t.Ent[static_cast<std::size_t>(i)];
-    std::optional<cad::XData> sewer = e.GetXData("SEWER");
+    if (e.isNull() || e.Document().closed() || e.erased())
+        return false;
     const cad::Point s = e.StartPoint();
     const cad::Point en = e.EndPoint();
-    progress.show(i, n);
-    if (!(near(s.x, l.X1) && near(s.y, l.Y1) && near(en.x, l.X2) && near(en.y, l.Y2)))
-        return LineEnd::Unmatched;
+    return near(s.x, l.X1) && near(s.y, l.Y1) && near(en.x, l.X2) && near(en.y, l.Y2);
+}
+
+// The sewer lines of a drawing's model space by the whole units of their
+// start, made when a line is first looked for there.
+class PlaceIndex {
+public:
+    explicit PlaceIndex(cad::Document* doc) : m_doc(doc) {}
+
+    std::optional<cad::Entity> at(const model::SewerLine& l)
+    {
+        if (m_doc == nullptr || m_doc->closed())
+            return std::nullopt;
+        if (!m_made)
+            make();
+        const auto cx = static_cast<long long>(std::floor(l.X1));
+        const auto cy = static_cast<long long>(std::floor(l.Y1));
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                if (const auto it = m_cells.find({cx + dx, cy + dy}); it != m_cells.end())
+                    for (const cad::Entity& e : it->second)
+                        if (inPlace(e, l))
+                            return e;
+        return std::nullopt;
+    }
+
+private:
+    void make()
+    {
+        m_made = true;
+        for (const cad::Entity& e : m_doc->ModelSpace().entities()) {
+            if (e.EntityType() != "LINE" || !e.hasXData("SEWER"))
+                continue;
+            const cad::Point s = e.StartPoint();
+            m_cells[{static_cast<long long>(std::floor(s.x)),
+                     static_cast<long long>(std::floor(s.y))}]
+                .push_back(e);
+        }
+    }
+
+    cad::Document* m_doc;
+    bool m_made = false;
+    std::map<std::pair<long long, long long>, std::vector<cad::Entity>> m_cells;
+};
+
+enum class LineEnd { Written, Refused, NotFound, Erased, Moved };
+
+// Writes the items of line l into the drawn line e.
+LineEnd write(cad::Entity e, const model::SewerLine& l)
+{
+    std::optional<cad::XData> sewer = e.GetXData("SEWER");
     if (!sewer || sewer->size() < tables::kSewerEntries)
-        return LineEnd::Fault;
+        return LineEnd::Refused;
     putProfileItems(*sewer, l);
     e.SetXData(*sewer);
     std::optional<cad::XData> asbuilt = e.GetXData("asbilt");
@@ -51,6 +95,38 @@ LineEnd writeLine(const model::Tables& t, std::int32_t i, std::int32_t n, model:
         e.SetXData(*asbuilt);
     }
     return LineEnd::Written;
+}
+
+// Why line i's entity could take nothing: its handle names none, it was
+// erased, or it lies elsewhere.
+LineEnd cause(const std::optional<cad::Entity>& own)
+{
+    if (!own || own->isNull() || own->Document().closed())
+        return LineEnd::NotFound;
+    return own->erased() ? LineEnd::Erased : LineEnd::Moved;
+}
+
+LineEnd writeLine(const model::Tables& t, std::int32_t i, cad::Document* doc, PlaceIndex& places)
+{
+    const model::SewerLine& l = model::row(t.Lines, i);
+    const cad::Entity ent =
+        static_cast<std::size_t>(i) < t.Ent.size() ? t.Ent[static_cast<std::size_t>(i)]
+                                                   : cad::Entity();
+    std::optional<cad::Entity> own;
+    const std::string handle = static_cast<std::size_t>(i) < t.EntHandle.size()
+                                   ? t.EntHandle[static_cast<std::size_t>(i)]
+                                   : std::string();
+    cad::Document* drawing = doc != nullptr ? doc : (ent.isNull() ? nullptr : &ent.Document());
+    if (!handle.empty() && drawing != nullptr && !drawing->closed())
+        own = drawing->HandleToObject(handle);
+    else if (!ent.isNull())
+        own = ent; // a drawing without handles: the entity of the table
+    for (const cad::Entity& e : {ent, own.value_or(cad::Entity())})
+        if (inPlace(e, l))
+            return write(e, l);
+    if (const std::optional<cad::Entity> redrawn = places.at(l))
+        return write(*redrawn, l);
+    return cause(own);
 }
 
 constexpr std::size_t kNamedLines = 20; // a longer list ends with the count of the rest
@@ -75,32 +151,43 @@ void putProfileItems(cad::XData& g, const model::SewerLine& l)
     g[14].value = single(l.InvUp);
 }
 
-WriteBack MNUACAD(const model::Tables& t, model::Sink& out, model::Progress& progress)
+WriteBack MNUACAD(const model::Tables& t, cad::Document* doc, model::Sink& out,
+                  model::Progress& progress)
 {
     out.status(kSetSewerStatus);
     progress.begin();
     WriteBack r;
+    PlaceIndex places(doc);
     const std::int32_t n = std::min(t.nL, static_cast<std::int32_t>(t.Lines.size()) - 1);
     for (std::int32_t i = 1; i <= n; ++i) {
-        LineEnd end = LineEnd::Fault;
+        LineEnd end = LineEnd::Refused;
         try {
-            end = writeLine(t, i, n, progress);
+            end = writeLine(t, i, doc, places);
         } catch (const cad::Error&) {
-            end = LineEnd::Fault;
+            end = LineEnd::Refused;
         }
-        if (end == LineEnd::Written)
-            ++r.written;
-        else
-            (end == LineEnd::Fault ? r.notWritten : r.moved).push_back(i);
+        progress.show(i, n);
+        switch (end) {
+        case LineEnd::Written: ++r.written; break;
+        case LineEnd::Refused: r.notWritten.push_back(i); break;
+        case LineEnd::NotFound: r.notFound.push_back(i); break;
+        case LineEnd::Erased: r.erased.push_back(i); break;
+        case LineEnd::Moved: r.moved.push_back(i); break;
+        }
     }
     // A user closing the window with Yes to " Setdata to Plan" learns here
-    // which edits the plan did not take.
-    if (!r.notWritten.empty() || !r.moved.empty()) {
-        std::vector<std::string> lines{kNotWritten};
-        if (!r.notWritten.empty())
-            lines.push_back("lines " + lineList(r.notWritten) + kNoSewerData);
-        if (!r.moved.empty())
-            lines.push_back("lines " + lineList(r.moved) + kMovedLines);
+    // which edits the plan did not take, and why.
+    const std::pair<const std::vector<std::int32_t>*, const char*> causes[] = {
+        {&r.notWritten, kNoSewerData},
+        {&r.notFound, kNotFoundLines},
+        {&r.erased, kErasedLines},
+        {&r.moved, kMovedLines},
+    };
+    std::vector<std::string> lines{kNotWritten};
+    for (const auto& [which, why] : causes)
+        if (!which->empty())
+            lines.push_back("lines " + lineList(*which) + why);
+    if (lines.size() > 1) {
         std::string text;
         for (const std::string& l : lines) {
             out.log(l);

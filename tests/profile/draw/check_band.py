@@ -39,9 +39,11 @@ def thickness(dia, slope):
 
 
 def label_at(texts, x, ground, grup, h, k):
-    """Whether label k of the elevation scale at station x is drawn."""
+    """Whether label k of the elevation scale at station x is drawn, 0.2 over
+    the line of its level."""
     label = '%d' % (math.trunc(grup) - k)
-    at = ((x - 22 - len(label) * h / 2), 10 * (ground - k + 0.2))
+    line = ground - (grup - math.trunc(grup)) - k
+    at = ((x - 22 - len(label) * h / 2), 10 * (line + 0.2))
     return any(s == label and near(q, at) for s, q in texts)
 
 

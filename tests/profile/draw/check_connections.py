@@ -96,10 +96,30 @@ def thickness(l):
     return l['dia'] / 1000 / math.cos(math.atan(10 * l['slope']))
 
 
+def beside_end(p, x, text, h, reach):
+    """x of a text beside the connection line at a run's end: it ends within
+    `reach`, moving no nearer than 2 mm to the manhole."""
+    return min(max(reach - len(text) * h * 0.8, min(p['xto'] + 2, x)), x)
+
+
+def reach_of(p, lines, pos_by_k):
+    """How far right texts at the run's end may reach: 1 mm short of the level
+    numbers of the next path in the strip, left to right."""
+    nxt = pos_by_k.get(p['k'] - 1)
+    if p['dir'] == 2 or p['k'] <= p['posto'] or nxt is None:
+        return float('inf')
+    whole = math.trunc(lines[nxt['line']]['grup'])
+    widest = max(len('%d' % whole), len('%d' % (whole - 14)))
+    return nxt['xfrom'] - 22 - widest * p['txth'] / 2 - 1
+
+
 def expected(run, lines, outer, pos):
     """(text, x, y, offset) of the texts of type 1 and the blocks."""
     texts, blocks = [], []
+    pos_by_k = {(q['ox'], q['oy'], q['k']): q for q in pos}
     for p in pos:
+        reach = reach_of(p, lines, {k: q for (ox, oy, k), q in pos_by_k.items()
+                                    if (ox, oy) == (p['ox'], p['oy'])})
         l = lines[p['line']]
         h, s = p['txth'], (1 if p['dir'] == 2 else -1)
         off = (p['ox'], p['oy'])
@@ -144,8 +164,13 @@ def expected(run, lines, outer, pos):
                         w = y10 - 10.5 - yb
                         e = w + 5
                 x = p['xto'] + 10 * side
-                texts.append(('FROM ' + b['frm'].rstrip() + ' %%C' + bare(b['dia']) + '-'
-                              + print_num(spm(b['slope'])), x - 3, yb + w, off))
+                text = ('FROM ' + b['frm'].rstrip() + ' %%C' + bare(b['dia']) + '-'
+                        + print_num(spm(b['slope'])))
+                # the texts stand inside the band, 0.3 clear of its foot and top
+                chars = max(len(text.replace('%%C', 'o')), len('I.E. ' + fnum(b['invdown'], 2)))
+                top = p['basey'] + 16 - 0.3 - chars * (h - 0.05) * 0.8 / 10
+                foot = min(max(yb + w, p['basey'] + 0.3), max(top, p['basey'] + 0.3))
+                texts.append((text, x - 3, foot, off))
                 blocks.append(('FROM', x, yb + e - 1, off, {
                     'MH': 'From ' + b['frm'],
                     'DIAS': '%%C' + bare(b['dia']) + '-' + fnum(b['slope'] * 1000, 1) + ' o/oo',
@@ -156,7 +181,8 @@ def expected(run, lines, outer, pos):
             d = lines[l['down']]
             stub = p['nextinv'] if 'F' in d['status'].upper() else p['nextinv'] - 10 * d['slope']
             label = p['xto'] - 5 if p['dir'] == 2 else p['xto'] + 5
-            texts.append(('TO ' + d['to'].strip(), label + h / 2, stub - 0.7, off))
+            text = 'TO ' + d['to'].strip()
+            texts.append((text, beside_end(p, label + h / 2, text, h, reach), stub - 0.7, off))
             blocks.append(('NEXT-LAST', p['xto'], stub + thickness(d), off, {
                 'MH': 'TO ' + d['to'].strip(), 'DIA': '%%C' + bare(d['dia']),
                 'SLOPE': bare(spm(d['slope'])) + '  O/OO',
@@ -166,8 +192,10 @@ def expected(run, lines, outer, pos):
             stub = p['nextinv'] - 10 * o['slope']
             end = p['xto'] - 12 if p['dir'] == 2 else p['xto'] + 10
             label = p['xto'] - 5 if p['dir'] == 2 else p['xto'] + 5
-            texts.append(('TO ' + o['to'].strip(), end + h / 2, stub - 0.7, off))
-            texts.append(('Package 1', label + 2, stub - 1.3, off))
+            text = 'TO ' + o['to'].strip()
+            texts.append((text, beside_end(p, end + h / 2, text, h, reach), stub - 0.7, off))
+            texts.append(('Package 1', beside_end(p, label + 2, 'Package 1', h, reach),
+                          stub - 1.3, off))
     return texts, blocks
 
 

@@ -9,7 +9,9 @@ Usage: check_profile.py entities|blocks|dxf FILE INPUTS
   dxf:      the profile DXF file (as paper space, at the file's origin)
 INPUTS holds "keyplan scale hpos rowy minx miny maxx maxy insx insy", "pipes
 colour" and one "line basey x1 y1 x2 y2 start sheet lateral" per pipe in
-drawing order. Prints one line per problem, or "ok".
+drawing order. The key plan may stand moved across from where its record
+puts it (out of the strips): its frame tells how far. Prints one line per
+problem, or "ok".
 """
 import math
 import sys
@@ -52,6 +54,21 @@ def key_transform(key, base_y):
     return lambda x, y: (x / scale - off_x + insx, y / scale - off_y + insy)
 
 
+def placed(key, base_y, segments):
+    """The key plan's transform as drawn: the record's, moved across as far
+    as its frame was (the plan moves out beside the row-label column when it
+    would lie over a strip)."""
+    k = key_transform(key, base_y)
+    _, _, _, minx, miny, maxx, maxy, _, _ = key
+    (x0, y0), (_, y1) = k(minx, miny), k(minx, maxy)
+    xs = [a[0] for a, b in segments.get('3', []) if abs(a[0] - b[0]) < 1e-6
+          and sorted((round(a[1], 3), round(b[1], 3))) == sorted((round(y0, 3), round(y1, 3)))]
+    if not xs:
+        return k
+    dx = min(xs) - x0
+    return lambda x, y: (k(x, y)[0] + dx, k(x, y)[1])
+
+
 def near(a, b, tol=TOL):
     return all(abs(p - q) <= tol * max(1.0, abs(q)) for p, q in zip(a, b))
 
@@ -88,20 +105,19 @@ def check(mode, path, inputs):
              for e in space.query('TEXT')]
     strips = sorted({p['base_y'] for p in pipes}, reverse=True)
     for base_y in strips:
-        k = key_transform(key, base_y)
+        k = placed(key, base_y, segments)
         _, _, _, minx, miny, maxx, maxy, _, _ = key
         frame = [((maxx, maxy), (maxx, miny)), ((minx, maxy), (minx, miny)),
                  ((minx, miny), (maxx, miny)), ((minx, maxy), (maxx, maxy))]
         for a, b in frame:
             if not has_line(segments.get('3', []), k(*a), k(*b)):
                 problems.append('frame line %s %s missing' % (k(*a), k(*b)))
-        label = 'x=%s  y=%s' % ('%d' % minx if minx == int(minx) else repr(minx),
-                                '%d' % maxy if maxy == int(maxy) else repr(maxy))
+        label = 'x=%.2f  y=%.2f' % (minx, maxy)
         lx, ly = k(minx, miny)
         if mode != 'blocks' and not any(t == label and near(p, (lx, ly + 20)) for t, p, _ in texts):
             problems.append('label %r at %s missing' % (label, (lx, ly + 20)))
     for p in pipes:
-        k = key_transform(key, p['base_y'])
+        k = placed(key, p['base_y'], segments)
         if not has_line(segments.get(layer_of(colour), []), k(p['x1'], p['y1']),
                         k(p['x2'], p['y2'])):
             problems.append('key-plan pipe %s missing' % p)
@@ -110,15 +126,15 @@ def check(mode, path, inputs):
             if not any(t.rstrip() == p['lateral'] and near(q, want) for t, q, _ in texts):
                 problems.append('lateral name %r at %s missing' % (p['lateral'], want))
     if mode == 'blocks':
-        problems += check_blocks(doc, key, pipes, texts)
+        problems += check_blocks(doc, key, pipes, texts, segments)
     return problems
 
 
-def check_blocks(doc, key, pipes, texts):
+def check_blocks(doc, key, pipes, texts, segments):
     problems = []
     scale = key[0] or 10
     for base_y in sorted({p['base_y'] for p in pipes}, reverse=True):
-        k = key_transform(key, base_y)
+        k = placed(key, base_y, segments)
         want = k(key[3], key[4])
         found = [i for i in doc.layouts.active_layout().query('INSERT')
                  if i.dxf.name.lower() == 'keyplan' and near((i.dxf.insert.x, i.dxf.insert.y), want)]
@@ -137,7 +153,7 @@ def check_blocks(doc, key, pipes, texts):
         if not p['start']:
             continue
         n += 1
-        k = key_transform(key, p['base_y'])
+        k = placed(key, p['base_y'], segments)
         at = k(p['x1'], p['y1'])
         for height, place in ((2.5, at), (0.16, at)):
             if not any(t.rstrip() == p['lateral'] and abs(h - height) < 1e-9 and near(q, place)

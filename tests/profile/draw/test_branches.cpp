@@ -1,5 +1,5 @@
 // The branch stubs: the text offset of the sheet length, the rising and the
-// falling stub and its limit under the band, the second line mirrored, the
+// falling stub and its texts held inside the band, the second line mirrored, the
 // FROM and I.E. texts in each target (the I.E. text with the branch line's
 // own sheet), the "FROM" block and the box-and-go-on handling of fromsub,
 // and from8sub with its own case test and the pipe's package.
@@ -60,9 +60,11 @@ TEST(fromsub, mirrorsTheSecondLineIntoTheNode)
     EXPECT_TRUE(b.paper().has(x, 62, x, 60 + 13.2 + 1.2));
 }
 
-// A line arriving inside the band falls to its invert; the stub is held
-// just under the band's foot, the height the formula gives being kept only
-// for a line far above the pipe.
+// A line arriving inside the band falls to its invert; the stub and its
+// texts are held just over the band's foot, and the height the formula
+// gives a line far above the pipe is held inside the band. The stub ended
+// under the foot and the texts beside it ran into the manhole-name row;
+// the texts of that far line stood over the band.
 TEST(fromsub, dropsTheStubOfALineArrivingInsideTheBand)
 {
     struct Case {
@@ -70,14 +72,19 @@ TEST(fromsub, dropsTheStubOfALineArrivingInsideTheBand)
         double yB;
         double w;
     };
-    const double y10 = 58.2F + 10.0;
-    for (const Case c : {Case{0.8F, 65, y10 - 10.5 - 65}, Case{20, 65, 20 - 0.3 - 1.2}}) {
+    const double foot = 58.2F + 0.3;
+    const double highest = 58.2F + 16 - 0.3 - 19 * 2.45 * 0.8 / 10; // "FROM MH12 %%C200- 5.3"
+    for (const Case c : {Case{0.8F, 65, foot - 65}, Case{20, 65, highest - 65}}) {
         Branch b;
         b.line(3).InvDown = b.line(1).InvDown + c.above;
         profile::fromsub(b.run, b.call(c.yB));
         EXPECT_NEAR(b.ps.BranchWork, c.w, 1e-4) << c.above;
         const double x = b.ps.XTo + 7;
         EXPECT_TRUE(b.paper().has(x, c.yB - 2, x, c.yB + b.ps.BranchWork)) << c.above;
+        const auto paper = b.paper();
+        const auto* from = paper.text("FROM MH12 %%C200- 5.3");
+        ASSERT_NE(from, nullptr);
+        EXPECT_NEAR(from->y, c.yB + c.w, 1e-4) << c.above;
     }
 }
 
@@ -110,7 +117,8 @@ TEST(fromsub, writesTheFromAndInvertTextsOfEachTarget)
             EXPECT_EQ(p.text(c.from)->layer, "2");
             EXPECT_NEAR(p.text(c.invert)->x, b.ps.XTo + 11, 1e-9);
         }
-        EXPECT_EQ(texts, (std::vector<std::string>{"0", c.from, c.invert})) << c.mode;
+        // no "0" on the pipe at the node: it named nothing
+        EXPECT_EQ(texts, (std::vector<std::string>{c.from, c.invert})) << c.mode;
     }
 }
 
@@ -124,7 +132,7 @@ TEST(fromsub, fillsTheFromBlockAndShowsAFailureWithoutStopping)
                                      {"MH", "DIAS", "INV", "LATRAL", "PACK", "DWG", "OTHER"});
         profile::fromsub(b.run, b.call(60));
         const auto p = b.paper();
-        EXPECT_NE(p.text("0"), nullptr) << defined; // the node, as a plain text
+        EXPECT_EQ(p.text("0"), nullptr) << defined; // no stray text at the node
         EXPECT_EQ(b.out.boxes().size(), defined ? 0U : 1U);
         if (!defined)
             continue;
@@ -167,14 +175,17 @@ TEST(from8sub, choosesTheStubBySumAndShowsThePipesPackage)
         profile::from8sub(b.run, {1, b.ps.XFrom, c.yB, 0.7});
         const auto p = b.paper();
         const double x = b.ps.XFrom;
+        // the texts stand inside the band: seven under the line's invert
+        // reached into the data table
+        const double foot = 58.2F + 0.3;
         if (c.rising) {
             EXPECT_DOUBLE_EQ(b.ps.BranchWork, 2.2);
             EXPECT_TRUE(p.has(x + 0.7, c.yB + 2, x + 7, c.yB + 7 + 1.2));
         } else {
-            const double w = -7 - (100.25F - b.line(1).InvDown) - 0.3 - 1.2;
-            EXPECT_NEAR(b.ps.BranchWork, w, 1e-5);
-            EXPECT_TRUE(p.has(x + 7, c.yB - 2, x + 7, c.yB + w));
+            EXPECT_NEAR(b.ps.BranchWork, foot - c.yB, 1e-5);
+            EXPECT_TRUE(p.has(x + 7, c.yB - 2, x + 7, foot));
         }
+        EXPECT_NEAR(p.text("FROM MH12 %%C200- 5.3")->y, foot, 1e-5);
         EXPECT_EQ(p.lines[0].layer, "0"); // drawing item 0's VSpace2, 0.2, as a colour index
         EXPECT_NE(p.text("FROM MH12 %%C200- 5.3"), nullptr);
         const auto* ie = p.text("I.E. 100.25  Pack 3");

@@ -57,7 +57,8 @@ TEST(breaks, breaksWhereTheGroundOrTheInvertLeavesTheBandButNeverAtAPathsFirstLi
         EXPECT_DOUBLE_EQ(b.ps.Datum, b.line(2).GrUp - b.ps.GroundY);
         EXPECT_DOUBLE_EQ(b.ps.InvUpRel, b.line(2).InvUp - b.ps.Datum);
         EXPECT_EQ(scaleLabels(b.paper()), 9U);
-        EXPECT_EQ(b.paper().text("123")->y, b.ps.GroundY + 0.2);
+        // just over the line of 123 under the new datum
+        EXPECT_NEAR(b.paper().text("123")->y, 123 - b.ps.Datum + 0.2, 1e-5);
     }
 }
 

@@ -10,16 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using testsupport::BandRun;
 
-// Line 1 drawn at x 10 where its run ends; line 2 leaves its downstream
-// manhole towards MH-12 (300 mm at 0.0045, path 3, sheet index 6 of a set
-// starting at 1, station 21 m).
+// Line 1 drawn at x 10 where its run ends, the strip's last pipe; line 2
+// leaves its downstream manhole towards MH-12 (300 mm at 0.0045, path 3,
+// sheet index 6 of a set starting at 1, station 21 m).
 struct Leaving : BandRun {
     explicit Leaving(std::int16_t dir = 0)
     {
+        ps.PosTo = 3;
         ps.DrawDir = dir;
         ps.SheetBase = 1;
         line(2).To = "MH-12";
@@ -115,6 +118,30 @@ TEST(runEnd, closesAnOutletWithoutAStub)
     EXPECT_EQ(p.texts[0].text, " 0+00");
     EXPECT_NEAR(p.texts[0].x, b.ps.XTo + 4 + 1.25, 1e-9);
     EXPECT_TRUE(p.inserts.empty());
+}
+
+// Long texts at a run's end ran on into the level numbers of the path that
+// follows in the strip (50 mm on at 1:1000, its numbers 22 mm and more
+// before its first manhole): they stand back toward the manhole as far as
+// that takes, and no further.
+TEST(runEnd, standsLongTextsBackFromTheLevelNumbersOfTheNextPath)
+{
+    struct Case {
+        double pathNo;
+        const char* to;
+        double x; // over XTo
+    };
+    // the next path's numbers, 123 .. 109, start at 50 - 22 - 3.75 = 24.25
+    for (const Case c : {Case{0, "TO MH-12", 6.25}, Case{1, "TO MH-12(3)", 24.25 - 1 - 11 * 2}}) {
+        Leaving b;
+        b.ps.PosTo = 1; // line 2 (position 2) starts the next path
+        b.line(2).GrUp = 123.7F;
+        b.ps.ShowPathNo = c.pathNo;
+        profile::runEnd(b.run);
+        const auto p = b.paper();
+        ASSERT_NE(p.text(c.to), nullptr) << c.to;
+        EXPECT_NEAR(p.text(c.to)->x, b.ps.XTo + std::max(2.0, c.x), 1e-9) << c.to;
+    }
 }
 
 TEST(outerDown, labelsTheOuterLineWithItsPackageWhateverTheDirection)

@@ -203,7 +203,8 @@ TEST(scrp, callsTheStepsOfEachPositionInTheirOrder)
 
 // A strip that starts inside a path continuing from another sheet; a pipe
 // too deep for the band ends its strip, but the plan strip, the frame and
-// the second strip still follow.
+// the second strip still follow. The elevation scale of such a strip's
+// first station is drawn once: it was drawn a second time over the first.
 TEST(scrp, endsAStripAtAPipeOutOfRangeAndGoesOnWithTheNext)
 {
     ProfileRun p;
@@ -216,14 +217,15 @@ TEST(scrp, endsAStripAtAPipeOutOfRangeAndGoesOnWithTheNext)
         calls.push_back("range" + std::to_string(static_cast<int>(r.ps.DrawPos)));
         return r.ps.DrawPos == 2;
     };
+    p.run.steps.elv = [&](profile::Run&) { calls.push_back("elv"); };
     p.run.steps.fromSheet = [&](profile::Run&) { calls.push_back("from"); };
     p.run.steps.lines = [&](profile::Run&) { calls.push_back("lines"); };
     p.run.steps.planStrip = [&](profile::Run&) { calls.push_back("plan"); };
     p.run.steps.frame = [&](profile::Run&) { calls.push_back("kadr"); };
     p.run.cfgplot = [&] { p.doc().Blocks().Add({0, 0, 0}, "Keyplan"); };
     EXPECT_EQ(p.draw(profile::kCadBlocks), profile::RunEnd::Done);
-    EXPECT_EQ(calls, (std::vector<std::string>{"range2", "plan", "kadr", "range1", "lines", "from",
-                                               "plan", "kadr"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"elv", "range2", "plan", "kadr", "elv", "range1",
+                                               "lines", "from", "plan", "kadr"}));
 }
 
 // A missing "Keyplan" block has the blocks defined once and the insertion

@@ -25,7 +25,10 @@ void pathStart(BandRun& b, float ground, std::int32_t baseShift = 0, std::int16_
     profile::setDatum(b.run);
 }
 
-TEST(Elv, writesOneNumberPerMetreOfTheBandReadingTheLevelLineUnderIt)
+// Each number stood the fraction of the ground level higher than its line:
+// with a ground of 121.48, 0.68 over the line it names and just under the
+// next one up, which a reader took for it. It now stands 0.2 over its line.
+TEST(Elv, writesOneNumberPerMetreOfTheBandJustOverTheLineOfItsLevel)
 {
     struct Case {
         float ground;
@@ -34,24 +37,28 @@ TEST(Elv, writesOneNumberPerMetreOfTheBandReadingTheLevelLineUnderIt)
         std::size_t labels;
         const char* first;
     };
-    for (const Case c : {Case{123.7F, 0, 0, 15, "123"}, Case{123.7F, 2, 0, 15, "123"},
-                         Case{123.7F, 0, 1, 19, "123"}, Case{-0.7F, 0, 0, 15, "0"}}) {
+    for (const Case c :
+         {Case{123.7F, 0, 0, 15, "123"}, Case{123.7F, 2, 0, 15, "123"},
+          Case{123.7F, 0, 1, 19, "123"}, Case{121.48F, 0, 0, 15, "121"},
+          Case{99.95F, 3, 0, 15, "99"}, Case{107.0F, 0, 0, 15, "107"}, Case{-0.7F, 0, 0, 15, "0"}}) {
         BandRun b;
         pathStart(b, c.ground, c.shift, c.step);
         profile::Elv(b.run);
         const auto p = b.paper();
         ASSERT_EQ(p.texts.size(), c.labels);
+        for (std::size_t k = 0; k < p.texts.size(); ++k) {
+            const auto& t = p.texts[k];
+            // the y of the level the label names, a whole level line of the band
+            const double lineY = std::stod(t.text) - b.ps.Datum;
+            EXPECT_NEAR(t.y, lineY + 0.2, 1e-4) << c.ground << ' ' << t.text;
+            const double fromBase = lineY - 58.2F;
+            EXPECT_NEAR(fromBase, std::round(fromBase), 1e-4) << c.ground << ' ' << t.text;
+        }
         const auto& t0 = p.texts.front();
         EXPECT_EQ(t0.text, c.first);
-        EXPECT_DOUBLE_EQ(t0.y, b.ps.GroundY + 0.2);
         EXPECT_DOUBLE_EQ(t0.x, 10 - 22 - t0.text.size() * 2.5 / 2);
         EXPECT_DOUBLE_EQ(t0.height, 2.0);
-        // the level the label's line stands for: Datum + the line's y
-        const double lineY = std::floor(t0.y - 58.2F + 1e-9) + 58.2F;
-        if (c.ground > 0) {
-            EXPECT_NEAR(b.ps.Datum + lineY, std::stod(c.first), 1e-4) << c.shift;
-        }
-        EXPECT_EQ(p.texts[1].text, c.ground > 0 ? "122" : "-1");
+        EXPECT_EQ(p.texts[1].text, model::FormatNum(std::stod(c.first) - 1, 0));
     }
 }
 

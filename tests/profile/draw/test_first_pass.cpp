@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using testsupport::CanvasRecorder;
@@ -68,19 +71,20 @@ TEST(firstPass, outlinesTheSelectedPipesOnTheScreen)
 }
 
 // The key plan at 1 : KeyplanScale with its top-right corner at the item's
-// insertion point above the strip's origin; a scale of 0 becomes 10.
+// insertion point above the strip's origin, there clear of the strip; a
+// scale of 0 becomes 10; the label's coordinates with two decimals.
 TEST(keyPlan, drawsTheFramePipesAndLabelAtTheKeyplanScale)
 {
     ProfileRun p;
     p.ps.InsPt = {0, 0, 0};
     p.st.run.KeyplanScale = 0;
     p.st.cfg.Cfg[27].HPos = "72";
-    p.st.cfg.Cfg[27].RowY = "30";
+    p.st.cfg.Cfg[27].RowY = "300";
     p.st.cfg.Cfg[20].Color = 5;
     (void)p.draw(profile::kCadEntities);
     EXPECT_EQ(p.st.run.KeyplanScale, 10);
     const double offX = p.ps.KpMaxX / 10 - 72;
-    const double offY = p.ps.KpMaxY / 10 - 30 - 10 * 58.2F;
+    const double offY = p.ps.KpMaxY / 10 - 300 - 10 * 58.2F;
     EXPECT_NEAR(p.ps.KpOffX, offX, 1e-5);
     EXPECT_NEAR(p.ps.KpOffY, offY, 1e-4);
     std::vector<cad::Entity> frame, pipes, labels;
@@ -92,7 +96,7 @@ TEST(keyPlan, drawsTheFramePipesAndLabelAtTheKeyplanScale)
     }
     ASSERT_EQ(frame.size(), 4U);
     EXPECT_NEAR(frame[0].StartPoint().x, 72, 1e-5);
-    EXPECT_NEAR(frame[0].StartPoint().y, 10 * 58.2F + 30, 1e-4);
+    EXPECT_NEAR(frame[0].StartPoint().y, 10 * 58.2F + 300, 1e-4);
     EXPECT_NEAR(frame[1].StartPoint().x, 99 - offX, 1e-5);
     EXPECT_NEAR(frame[2].StartPoint().y, 199 - offY, 1e-4);
     ASSERT_EQ(pipes.size(), 3U);
@@ -100,10 +104,50 @@ TEST(keyPlan, drawsTheFramePipesAndLabelAtTheKeyplanScale)
     EXPECT_NEAR(pipes[0].StartPoint().x, 100 - offX, 1e-5); // line 1 starts at 1000, 2000
     EXPECT_NEAR(pipes[0].StartPoint().y, 200 - offY, 1e-4);
     ASSERT_EQ(labels.size(), 1U);
-    EXPECT_EQ(labels[0].TextString(), "x=990  y=2010");
+    EXPECT_EQ(labels[0].TextString(), "x=990.00  y=2010.00");
     EXPECT_NEAR(labels[0].InsertionPoint().y, 199 - offY + 20, 1e-4);
     EXPECT_TRUE(p.controls.pplanVisible);
     EXPECT_NEAR(p.controls.pplanLeft, 72, 1e-5);
+}
+
+// Placed by the record's default (72, 30 mm over the band's foot) the key
+// plan lay over the level lines of the strip's first pipes. It moves across,
+// away from the pipes: 15 mm before the level numbers (22 mm and five
+// characters before the first manhole at x 10) when it stands over the
+// band, 15 mm before the row-label column (80 mm) when it reaches down to
+// the table; right to left, 15 mm after the row-label column.
+TEST(keyPlan, movesOutOfTheStripItWouldLieOver)
+{
+    struct Case {
+        std::int16_t dir;
+        double plunge; // plan units the plan reaches further down
+        double edge;   // x of its side nearest the strip, the label's end left to right
+    };
+    for (const Case c : {Case{0, 0, 10 - (22 + 5 * 2.5 / 2 + 2) - 15}, Case{0, 400, 10 - 80 - 15},
+                         Case{2, 0, 10 + 80 + 15}, Case{2, 400, 10 + 80 + 15}}) {
+        ProfileRun p;
+        p.ps.InsPt = {0, 0, 0};
+        p.ps.DrawDir = c.dir;
+        p.st.cfg.Cfg[27].HPos = "72";
+        p.st.cfg.Cfg[27].RowY = "30";
+        p.ps.KpMinY -= c.plunge;
+        (void)p.draw(profile::kCadEntities);
+        double left = 1e9, right = -1e9;
+        for (const cad::Entity& e : p.st.cad.PSpace.entities())
+            if (e.EntityType() == "LINE" && e.Layer() == "3"
+                && std::abs(e.StartPoint().x - e.EndPoint().x) < 1e-9
+                && std::abs(std::abs(e.StartPoint().y - e.EndPoint().y)
+                            - (p.ps.KpMaxY - p.ps.KpMinY) / 10)
+                       < 1e-4) { // the frame's sides
+                left = std::min(left, e.StartPoint().x);
+                right = std::max(right, e.StartPoint().x);
+            }
+        EXPECT_NEAR(right - left, (p.ps.KpMaxX - p.ps.KpMinX) / 10, 1e-4) << c.dir;
+        // the label, wider than this plan, reads from its left edge
+        const double labelEnd = left + std::string("x=990.00  y=2010.00").size() * 2.5 * 0.8;
+        EXPECT_NEAR(c.dir == 2 ? left : labelEnd, c.edge, 1e-4) << c.dir << ' ' << c.plunge;
+        EXPECT_NEAR(p.controls.pplanLeft, right - p.ps.PanX, 1e-4) << c.dir; // the plan's top right
+    }
 }
 
 TEST(keyplanExtents, widensThePlanOfTheDrawnLinesByTen)

@@ -40,14 +40,17 @@ struct Table : BandRun {
 
 constexpr std::size_t kDepth = 9, kGrSlope = 10, kCover = 11, kDrop = 12, kKm = 5;
 
+// The drop is the fall into the next pipe, as at the first manhole of a run
+// and in the station block; it read negative ("-0.06") for every fall.
 TEST(tableRows, addsDropAndSecondDepthAndCoverByTheStepToTheNextPipe)
 {
     struct Case {
         float nextInvUp;
         std::vector<std::string> cells;
     };
-    for (const Case& c : {Case{100.23F, {"1.25", "1.05"}}, Case{100.22F, {"1.25", "1.05", "-0.03"}},
-                          Case{100.19F, {"1.25", "1.31", "1.05", "1.11", "-0.06"}}}) {
+    for (const Case& c : {Case{100.23F, {"1.25", "1.05"}}, Case{100.22F, {"1.25", "1.05", "0.03"}},
+                          Case{100.19F, {"1.25", "1.31", "1.05", "1.11", "0.06"}},
+                          Case{100.31F, {"1.25", "1.19", "1.05", "0.99", "-0.06"}}}) {
         Table b({kDepth, kCover, kDrop});
         b.line(2).InvUp = c.nextInvUp;
         profile::tableRows(b.run);
@@ -65,7 +68,7 @@ TEST(tableRows, takesTheRowKindFromTheNameOfItemsOneToSixteen)
     };
     for (const Case& c : {Case{kCover, " cover ", 10, {"1.05"}}, Case{14, "Qdesign", 10, {}},
                           Case{17, "Cover", 10, {}}, Case{kGrSlope, "Gr.Slope", 10, {"10.0"}},
-                          Case{kGrSlope, "Gr.Slope", 0, {""}}}) {
+                          Case{kGrSlope, "Gr.Slope", 0, {}}}) { // an empty cell: no text
         Table b({c.item});
         b.st.cfg.Cfg[c.item].Name = c.name;
         b.line(1).GrUp = 101.6F;
@@ -112,6 +115,34 @@ TEST(TableCell, placesTheTextByItsPlacementCode)
         EXPECT_NEAR(p.texts[0].y, 58.2 + 0.2, 1e-5);
         EXPECT_TRUE(p.has(50, 58.2 + 1, 50, 58.2)) << c.hpos; // the divider of DivLen 1
     }
+}
+
+// A drop row placed "M0" (its default) stood each drop midway along the pipe
+// above the manhole, and the drop at the first manhole of a strip half a
+// span out in the row-label column. A manhole's value stays at its
+// manhole; a pipe's value is still centred in the span.
+TEST(TableCell, keepsAManholesValueAtItsManholeWhateverM)
+{
+    constexpr std::size_t kDistance = 4;
+    Table b({kDrop, kDistance});
+    b.st.cfg.Cfg[kDrop].HPos = "M0";
+    b.st.cfg.Cfg[kDrop].VSpace = 0;
+    b.st.cfg.Cfg[kDistance].HPos = "M";
+    b.line(1).InvUp = 100.6F;
+    b.line(2).InvUp = 100.1F;   // 0.15 down into the next pipe
+    b.line(3).InvDown = 100.9F; // 0.30 down from the pipe above
+    model::row(b.st.tables.Links, 1).Up = 3;
+    b.ps.XFrom = 10;
+    b.ps.XTo = 50;
+    profile::tableRows(b.run);
+    profile::LastStation(b.run);
+    const auto p = b.paper();
+    ASSERT_NE(p.text("0.15"), nullptr);
+    EXPECT_NEAR(p.text("0.15")->x, 50, 1e-9);
+    ASSERT_NE(p.text("0.30"), nullptr);
+    EXPECT_NEAR(p.text("0.30")->x, 10, 1e-9);
+    ASSERT_NE(p.text("10"), nullptr); // the distance, in the middle of the span
+    EXPECT_NEAR(p.text("10")->x, 30 - 0.2 - 2.5, 1e-9);
 }
 
 TEST(TableCell, closesTheTableAtTheLastPipeOfAPath)

@@ -7,9 +7,11 @@ sheet's box is that of its entities as ezdxf measures them (lines, texts,
 solids, block references with their attributes, viewport frames). A key
 plan is a frame of lines on layer "3", KEY_W wide and KEY_H high; its
 lateral names are the texts 2.5 or 0.16 high holding a name padded with
-blanks to its field. Prints per sheet "sheet K LOW HIGH FRAMES NAMES",
-then "overlap K L" for two sheets whose boxes share a point and "astray K
-TEXT X Y" for a name outside every key plan of its sheet, then "checked".
+blanks to its field, each starting inside its key plan or moved up from
+there (by at most 40 names) to stand clear of the others. Prints per sheet
+"sheet K LOW HIGH FRAMES NAMES", then "overlap K L" for two sheets whose
+boxes share a point and "astray K TEXT X Y" for a name outside every key
+plan of its sheet, then "checked".
 """
 import logging
 import sys
@@ -20,6 +22,7 @@ from ezdxf import bbox
 logging.disable(logging.WARNING)
 
 NEAR = 1e-3
+STACK = 40 * 2.5  # how far up names move at most to stand clear of each other
 
 
 def frames(entities, w, h):
@@ -62,7 +65,7 @@ def main(drawing, sheets_file, w, h):
         print("sheet %d %.1f %.1f %d %d" % (k, box.extmin.y, box.extmax.y, len(keys), len(found)))
         for e in found:
             p = e.dxf.insert
-            if not any(l - NEAR <= p.x <= r + NEAR and b - NEAR <= p.y <= t + NEAR
+            if not any(l - NEAR <= p.x <= r + NEAR and b - NEAR <= p.y <= t + STACK + NEAR
                        for (l, b, r, t) in keys):
                 print("astray %d %s %.2f %.2f" % (k, e.dxf.text.strip(), p.x, p.y))
     for k in range(len(boxes)):

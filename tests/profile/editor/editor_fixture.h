@@ -28,6 +28,19 @@ struct EditorSample : Program {
     // `prepare` changes the copied settings file before the window starts.
     explicit EditorSample(const std::function<void(const std::string&)>& prepare = {})
     {
+        solve(prepare);
+    }
+
+    // The same on the drawing `drawing`.
+    explicit EditorSample(const std::filesystem::path& drawing,
+                          const std::function<void(const std::string&)>& prepare = {})
+        : doc(host.Documents().Open(drawing))
+    {
+        solve(prepare);
+    }
+
+    void solve(const std::function<void(const std::string&)>& prepare)
+    {
         click("Command10");
         click("Command16");
         click("Command12");

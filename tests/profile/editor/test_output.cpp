@@ -56,6 +56,23 @@ struct OutputSample : testsupport::EditorSample {
         ed->c.Combo1.items.resize(n);
     }
 
+    // The drawing saved as `name` and opened again, "Start" and "Get Data"
+    // clicked: the line read back whose upstream manhole is `from`.
+    const model::SewerLine* readBack(const std::string& name, const std::string& from)
+    {
+        const auto saved = folder() / name;
+        doc.SaveAs(saved);
+        host.Documents().Close(doc);
+        host.Documents().Open(saved);
+        click("Command10");
+        click("Command16");
+        const model::Tables& t = st.tables;
+        for (std::int32_t i = 1; i <= t.nL; ++i)
+            if (model::row(t.Lines, i).From.trimmed() == from)
+                return &model::row(t.Lines, i);
+        return nullptr;
+    }
+
     bool asked(const std::string& q) const
     {
         return std::find(dialogs.questions.begin(), dialogs.questions.end(), q)
@@ -389,23 +406,13 @@ TEST(ProfileOutput, setDwgWritesTheEditsThatTheNextGetDataReads)
     EXPECT_EQ(model::row(t.Ent, line).GetXData("SEWER")->at(9).number(), before[9].number());
 
     s.output->Command16_Click();
-    const auto saved = s.folder() / "written.dxf";
-    s.doc.SaveAs(saved);
-    s.host.Documents().Close(s.doc);
-    s.host.Documents().Open(saved);
-    s.click("Command10");
-    s.click("Command16");
-    std::int32_t found = 0;
-    for (std::int32_t i = 1; i <= t.nL; ++i)
-        if (model::row(t.Lines, i).From.trimmed() == from)
-            found = i;
-    ASSERT_NE(found, 0);
-    const model::SewerLine& back = model::row(t.Lines, found);
-    EXPECT_FLOAT_EQ(back.Dia, 600);
-    EXPECT_FLOAT_EQ(back.Slope, 0.0125F);
-    EXPECT_FLOAT_EQ(back.CoverMin, 2.5F);
-    EXPECT_FLOAT_EQ(back.Slope2, 0.02F);
-    EXPECT_EQ(back.Status.trimmed(), "E");
+    const model::SewerLine* back = s.readBack("written.dxf", from);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->Dia, 600);
+    EXPECT_FLOAT_EQ(back->Slope, 0.0125F);
+    EXPECT_FLOAT_EQ(back->CoverMin, 2.5F);
+    EXPECT_FLOAT_EQ(back->Slope2, 0.02F);
+    EXPECT_EQ(back->Status.trimmed(), "E");
 }
 
 // Yes to " Setdata to Plan" wrote what it could and only logged the lines
@@ -422,6 +429,25 @@ TEST(ProfileOutput, closingWithYesNamesTheLinesThePlanDidNotTake)
     EXPECT_EQ(s.dialogs.messages, std::vector<std::string>{std::string(out::kNotWritten)
                                                            + "\nlines 5" + out::kMovedLines});
     EXPECT_EQ(s.panel.logLines().back(), "lines 5" + std::string(out::kMovedLines));
+}
+
+// "Update DWG" draws every line of the plan again where it stood: "SetDWG"
+// then named every line as moved and wrote nothing.
+TEST(ProfileOutput, setDwgAfterUpdateDwgWritesTheLinesDrawnAgainInPlace)
+{
+    OutputSample s;
+    model::Tables& t = s.st.tables;
+    const std::int32_t line = model::row(t.Links, s.ed->ps.SelHigh).Order;
+    model::row(t.Lines, line).Dia = 650;
+    const std::string handle = model::row(t.EntHandle, line);
+    s.click("Command34"); // Update DWG
+    ASSERT_TRUE(s.doc.HandleToObject(handle)->erased());
+    s.output->Command16_Click();
+    EXPECT_TRUE(s.dialogs.messages.empty()) << s.dialogs.messages.front();
+    const model::SewerLine* back =
+        s.readBack("updated.dxf", model::row(t.Lines, line).From.trimmed());
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->Dia, 650);
 }
 
 TEST(ProfileOutput, setBlockRebuildsTheBlocksAndDelRefErasesTheMarks)

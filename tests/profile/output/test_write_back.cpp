@@ -30,6 +30,7 @@ cad::XData group(const char* app, const char* first, int items)
 
 // Lines 1..6: in place with as-built data; start 0.5 off; start 1.0 off;
 // drawn reversed; in place without "SEWER" data; without a drawn entity.
+// Each drawn line's handle is kept as "Get Data" keeps it.
 struct SixLines {
     testsupport::DrawingState d;
 
@@ -69,6 +70,7 @@ struct SixLines {
             if (i == 1)
                 line.SetXData(group("asbilt", "A", 15));
             t.Ent[static_cast<std::size_t>(i)] = line;
+            t.EntHandle[static_cast<std::size_t>(i)] = line.Handle();
         }
     }
 
@@ -76,7 +78,7 @@ struct SixLines {
     {
         model::Progress progress = model::progressOf(d.st);
         cad::CommandSink sink(d.st);
-        return out::MNUACAD(d.st.tables, sink, progress);
+        return out::MNUACAD(d.st.tables, &d.doc(), sink, progress);
     }
 
     std::string item1(std::int32_t i) const
@@ -90,7 +92,8 @@ TEST(WriteBack, matchingLinesTakeTheEditedSewerAndAsbuiltItems)
     SixLines s;
     const out::WriteBack r = s.run();
     EXPECT_EQ(r.written, 2);
-    EXPECT_EQ(r.notWritten, (std::vector<std::int32_t>{5, 6}));
+    EXPECT_EQ(r.notWritten, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(r.notFound, (std::vector<std::int32_t>{6}));
     EXPECT_EQ(s.item1(2), "MH2                 ");
     EXPECT_EQ(s.item1(3), "OLD1");
     EXPECT_EQ(s.item1(4), "OLD1");
@@ -98,11 +101,12 @@ TEST(WriteBack, matchingLinesTakeTheEditedSewerAndAsbuiltItems)
     // The lines not written were only logged: closing the profile window
     // with Yes to " Setdata to Plan" lost their edits unseen.
     EXPECT_EQ(s.d.dialogs.messages,
-              std::vector<std::string>{std::string(out::kNotWritten) + "\nlines 5, 6"
-                                       + out::kNoSewerData + "\nlines 3, 4" + out::kMovedLines});
+              std::vector<std::string>{std::string(out::kNotWritten) + "\nlines 5"
+                                       + out::kNoSewerData + "\nlines 6" + out::kNotFoundLines
+                                       + "\nlines 3, 4" + out::kMovedLines});
     const auto log = s.d.panel.logLines();
-    ASSERT_GE(log.size(), 3U);
-    EXPECT_EQ(log[log.size() - 2], "lines 5, 6" + std::string(out::kNoSewerData));
+    ASSERT_GE(log.size(), 4U);
+    EXPECT_EQ(log[log.size() - 3], "lines 5" + std::string(out::kNoSewerData));
 
     std::string sewer =
         R"("SEWER": [[1000, "MH1                 "], [1000, "MH2                 "], )"
@@ -122,6 +126,37 @@ TEST(WriteBack, matchingLinesTakeTheEditedSewerAndAsbuiltItems)
     const std::string dump = testsupport::ezdxf("dump", s.d.save());
     EXPECT_NE(dump.find(sewer), std::string::npos) << dump;
     EXPECT_NE(dump.find(asbuilt), std::string::npos) << dump;
+}
+
+// "Update DWG" draws every line again and renumbers Ent by drawing order:
+// each Ent(i) then named another line, the line's own entity was erased, and
+// every line was reported as moved though each stood where it was.
+TEST(WriteBack, aLineDrawnAgainInItsPlaceTakesItsEditsAndEachOtherCauseIsNamed)
+{
+    SixLines s;
+    model::Tables& t = s.d.st.tables;
+    cad::Block space = s.d.doc().ModelSpace();
+    auto ent = [&](std::int32_t i) -> cad::Entity& { return t.Ent[static_cast<std::size_t>(i)]; };
+    // line 1 drawn again in its place, Ent(1) and Ent(2) naming each other's
+    cad::Entity again = space.AddLine(ent(1).StartPoint(), ent(1).EndPoint());
+    again.copyXDataFrom(ent(1));
+    ent(1).Erase();
+    ent(1) = ent(2);
+    ent(2) = again;
+    // line 3 erased, nothing in its place; line 4's handle names nothing any more
+    ent(3).Erase();
+    t.EntHandle[4] = "FFFFFF";
+    ent(4) = cad::Entity();
+    const out::WriteBack r = s.run();
+    EXPECT_EQ(r.written, 2); // lines 1 and 2
+    EXPECT_EQ(again.GetXData("SEWER")->at(1).text(), "MH1                 ");
+    EXPECT_EQ(r.erased, (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(r.notFound, (std::vector<std::int32_t>{4, 6}));
+    EXPECT_TRUE(r.moved.empty());
+    EXPECT_EQ(s.d.dialogs.messages,
+              std::vector<std::string>{std::string(out::kNotWritten) + "\nlines 5"
+                                       + out::kNoSewerData + "\nlines 4, 6" + out::kNotFoundLines
+                                       + "\nlines 3" + out::kErasedLines});
 }
 
 TEST(WriteBack, threeLinesShowThirdsOfTheProgress)

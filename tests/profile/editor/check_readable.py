@@ -1,0 +1,302 @@
+#!/usr/bin/python3
+"""Reads profile sheets as a contractor reads them, with python3-ezdxf: a
+profile DXF file (its entities) or a saved drawing (the paper space of a
+layout), beside the stations the test wrote while the sheets were drawn.
+
+Usage: check_readable.py FILE STATIONS [LAYOUT]
+STATIONS holds "ground LAYER" (the layer of the ground line), "row NAME" for
+each row label of the data table (none: a profile without the table), and
+one line per drawn pipe: "station ox oy
+base top bottom x xto grup dir txth", the origin the sheet was drawn at
+(paper mm), the band's foot, top and the table's foot (level units of 10 mm),
+the x of the pipe's upstream and downstream manholes, its upstream ground
+level, its drawing direction (2: right to left) and the profile's text height.
+
+Checks, one line per problem (at most 40), else "ok":
+- every layer an entity names is in the LAYER table;
+- level labels (whole numbers beside a station in its band) stand 0 to 3.5
+  mm above the band line of their level; the level of a line comes from the
+  ground line drawn at the station and the pipe's ground level;
+- no two texts say the same at one point in one height;
+- no two texts overlap (boxes of their height and 0.8 height per character),
+  apart from the texts of one data-table cell (one row, one manhole);
+- no text in the row-label column but the row labels (the first manhole's
+  cells reach 6 mm into it);
+- the key plan (its frame around the "x= y=" label, which has two decimals)
+  lies clear of every band with its level numbers and the texts over it,
+  and of every data table with its row-label column.
+Prints "levels N", "texts N" before the verdict.
+"""
+import math
+import re
+import sys
+from collections import defaultdict
+
+import ezdxf
+
+WIDTH = 0.8      # character width per text height
+LIFT = 3.5       # mm a level label may stand above its line
+COLUMN = 80      # mm, the row-label column
+CELL = 6         # mm: texts of one cell lie this close to their manhole
+
+
+def chars(text):
+    text = re.sub(r'%%[cCdDpP]', 'o', text)
+    return len(text.rstrip())
+
+
+def box(e):
+    """The corners of a text's box: its height across, its length along."""
+    h = e.dxf.height
+    a = math.radians(e.dxf.get('rotation', 0))
+    w = WIDTH * h * chars(e.dxf.text)
+    x, y = e.dxf.insert.x, e.dxf.insert.y
+    ux, uy = math.cos(a), math.sin(a)
+    vx, vy = -uy, ux
+    return [(x, y), (x + w * ux, y + w * uy), (x + w * ux + h * vx, y + w * uy + h * vy),
+            (x + h * vx, y + h * vy)]
+
+
+def bounds(pts):
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def overlap(p, q):
+    """Whether two convex quadrilaterals overlap (separating axes)."""
+    for poly in (p, q):
+        for i in range(4):
+            ax, ay = poly[i]
+            bx, by = poly[(i + 1) % 4]
+            nx, ny = ay - by, bx - ax
+            a = [nx * x + ny * y for x, y in p]
+            b = [nx * x + ny * y for x, y in q]
+            if max(a) <= min(b) + 1e-6 or max(b) <= min(a) + 1e-6:
+                return False
+    return True
+
+
+class Band:
+    def __init__(self, ox, oy, base, top, bottom, direction, txth):
+        self.ox, self.oy = ox, oy
+        self.txth = txth
+        self.y1, self.y2 = oy + 10 * bottom, oy + 10 * top
+        self.base = oy + 10 * base
+        self.dir = direction
+        self.stations = []  # (x, xto, grup) in file units
+
+    def xspan(self):
+        xs = [s[0] for s in self.stations] + [s[1] for s in self.stations]
+        first = max(xs) if self.dir == 2 else min(xs)
+        label = (first, first + COLUMN) if self.dir == 2 else (first - COLUMN, first)
+        return min(xs + list(label)), max(xs + list(label)), label
+
+    def boxes(self):
+        """What the strip covers: the band with its level numbers (30 mm
+        before the first manhole, or after it right to left) and the texts
+        over it, and the data table with the row-label column."""
+        xs = [s[0] for s in self.stations] + [s[1] for s in self.stations]
+        lo, hi = min(xs) - 20, max(xs) + 20
+        if self.dir == 2:
+            band = (lo, self.base, max(xs) + 30, self.y2 + 50)
+            table = (lo, self.y1, max(xs) + COLUMN, self.base)
+        else:
+            band = (min(xs) - 30, self.base, hi, self.y2 + 50)
+            table = (min(xs) - COLUMN, self.y1, hi, self.base)
+        return band, table
+
+
+def read(path, stations, layout):
+    ground, rows, bands = None, set(), {}
+    for line in open(stations):
+        w = line.split()
+        if not w:
+            continue
+        if w[0] == 'ground':
+            ground = w[1]
+        elif w[0] == 'row':
+            rows.add(line.split(None, 1)[1].strip())
+        elif w[0] == 'station':
+            ox, oy, base, top, bottom, x, xto, grup, d, txth = map(float, w[1:])
+            key = (round(ox, 3), round(oy, 3), round(base, 3))
+            band = bands.setdefault(key, Band(ox, oy, base, top, bottom, d, txth))
+            band.stations.append((ox + x, ox + xto, grup))
+    doc = ezdxf.readfile(path)
+    space = doc.modelspace() if layout is None else doc.layouts.get(layout)
+    return doc, space, ground, rows, list(bands.values())
+
+
+def layer_problems(doc):
+    names = {l.dxf.name.upper() for l in doc.layers}
+    used = set()
+    for layout in doc.layouts_and_blocks():
+        for e in layout:
+            used.add(e.dxf.layer)
+            if e.dxftype() == 'INSERT':
+                for a in e.attribs:
+                    used.add(a.dxf.layer)
+    return ['layer %s used, not in the LAYER table' % n for n in sorted(used)
+            if n.upper() not in names]
+
+
+def band_of(bands, x, y):
+    for b in bands:
+        lo, hi, _ = b.xspan()
+        if lo - 40 <= x <= hi + 40 and b.y1 - 5 <= y <= b.y2 + 50:
+            yield b
+
+
+def level_problems(texts, lines, bands, ground):
+    grounds = [l for l in lines if l.dxf.layer == ground]
+    levels = [l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) < 1e-6
+              and abs(l.dxf.start.x - l.dxf.end.x) > 1]
+    problems, count = [], 0
+    for t in texts:
+        if not re.fullmatch(r'-?\d+', t.dxf.text.strip()):
+            continue
+        x, y = t.dxf.insert.x, t.dxf.insert.y
+        for b in bands:
+            if not b.base - 1 <= y <= b.y2 + 1:
+                continue
+            # the station of the scale: its numbers stand 22 mm and half their
+            # length (at the profile's text height) left of it, or 12 mm right
+            # of it when the profile runs right to left
+            if b.dir == 2:
+                want = x - 12
+            else:
+                want = x + 22 + len(t.dxf.text.strip()) * b.txth / 2
+            near = [s for s in b.stations if abs(s[0] - want) < 0.5]
+            if not near:
+                continue
+            sx, _, grup = min(near, key=lambda s: abs(s[0] - want))
+            side = -1 if b.dir == 2 else 1
+            start = [l for l in grounds for p, q in ((l.dxf.start, l.dxf.end),
+                                                     (l.dxf.end, l.dxf.start))
+                     if abs(p.x - sx) < 0.02 and (q.x - p.x) * side > 0
+                     and b.base - 60 <= p.y <= b.y2 + 60]
+            if not start:
+                problems.append('no ground line at the station %.2f of label %s' %
+                                (sx, t.dxf.text))
+                break
+            g = start[0]
+            gy = g.dxf.start.y if abs(g.dxf.start.x - sx) < 0.02 else g.dxf.end.y
+            level = int(t.dxf.text)
+            line_y = gy + 10 * (level - grup)
+            count += 1
+            lift = y - line_y
+            if not -1e-6 <= lift <= LIFT + 1e-6:
+                problems.append('level label %s at (%.2f, %.2f) stands %.2f mm above its line'
+                                % (t.dxf.text, x, y, lift))
+            elif not any(abs(l.dxf.start.y - line_y) < 0.05
+                         and min(l.dxf.start.x, l.dxf.end.x) - 1 <= sx
+                         <= max(l.dxf.start.x, l.dxf.end.x) + 1 for l in levels):
+                problems.append('level label %s at (%.2f, %.2f): no band line at %.2f'
+                                % (t.dxf.text, x, y, line_y))
+            break
+    return count, problems
+
+
+def same_cell(s, t, bands):
+    """Two texts of one data-table cell: in one table row band, at one manhole."""
+    for b in bands:
+        if not (b.y1 - 1 <= s.dxf.insert.y <= b.base and b.y1 - 1 <= t.dxf.insert.y <= b.base):
+            continue
+        for x, xto, _ in b.stations:
+            for m in (x, xto):
+                if abs(s.dxf.insert.x - m) <= CELL and abs(t.dxf.insert.x - m) <= CELL \
+                        and abs(s.dxf.insert.y - t.dxf.insert.y) < 1:
+                    return True
+    return False
+
+
+def text_problems(texts, bands, rows):
+    problems = []
+    seen = {}
+    for t in texts:
+        key = (t.dxf.text, round(t.dxf.insert.x, 2), round(t.dxf.insert.y, 2),
+               round(t.dxf.height, 3))
+        if key in seen:
+            problems.append('text %r twice at (%.2f, %.2f), height %g' % key)
+        seen[key] = t
+    boxes = [(t, box(t)) for t in texts if chars(t.dxf.text) > 0]
+    grid = defaultdict(list)
+    cell = 20.0
+    for i, (t, b) in enumerate(boxes):
+        x1, y1, x2, y2 = bounds(b)
+        for gx in range(int(math.floor(x1 / cell)), int(math.floor(x2 / cell)) + 1):
+            for gy in range(int(math.floor(y1 / cell)), int(math.floor(y2 / cell)) + 1):
+                grid[(gx, gy)].append(i)
+    pairs = set()
+    for members in grid.values():
+        for a in range(len(members)):
+            for c in range(a + 1, len(members)):
+                i, j = members[a], members[c]
+                if (i, j) in pairs:
+                    continue
+                pairs.add((i, j))
+                s, p = boxes[i]
+                t, q = boxes[j]
+                if overlap(p, q) and not same_cell(s, t, bands):
+                    problems.append('texts %r at (%.2f, %.2f) and %r at (%.2f, %.2f) overlap' % (
+                        s.dxf.text, s.dxf.insert.x, s.dxf.insert.y,
+                        t.dxf.text, t.dxf.insert.x, t.dxf.insert.y))
+    for b in bands if rows else []:
+        _, _, (c1, c2) = b.xspan()
+        for t in texts:
+            x, y = t.dxf.insert.x, t.dxf.insert.y
+            x1, _, x2, _ = bounds(box(t))
+            if x1 < c2 - CELL and x2 > c1 and b.y1 - 1 <= y < b.base \
+                    and t.dxf.text.strip() not in rows:
+                problems.append('text %r at (%.2f, %.2f) in the row-label column' %
+                                (t.dxf.text, x, y))
+    return problems
+
+
+def keyplan_problems(texts, lines, bands):
+    problems = []
+    labels = [t for t in texts if t.dxf.text.startswith('x=')]
+    for t in labels:
+        if not re.fullmatch(r'x=-?\d+\.\d\d  y=-?\d+\.\d\d', t.dxf.text):
+            problems.append('key-plan label %r' % t.dxf.text)
+        x, y = t.dxf.insert.x, t.dxf.insert.y - 20
+        right = [l for l in lines for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))
+                 if abs(p.x - x) < 0.01 and abs(p.y - y) < 0.01 and abs(q.y - y) < 0.01
+                 and q.x > p.x]
+        up = [l for l in lines for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))
+              if abs(p.x - x) < 0.01 and abs(p.y - y) < 0.01 and abs(q.x - x) < 0.01
+              and q.y > p.y]
+        if not right or not up:
+            problems.append('no key-plan frame under %r' % t.dxf.text)
+            continue
+        x2 = max(max(l.dxf.start.x, l.dxf.end.x) for l in right)
+        y2 = max(max(l.dxf.start.y, l.dxf.end.y) for l in up)
+        for b in bands:
+            for (lo, low, hi, high) in b.boxes():
+                if x < hi and x2 > lo and y < high and y2 > low:
+                    problems.append('key plan (%.1f, %.1f)-(%.1f, %.1f) over the strip at %.1f'
+                                    % (x, y, x2, y2, b.base))
+    return problems
+
+
+def main(argv):
+    layout = argv[3] if len(argv) > 3 else None
+    doc, space, ground, rows, bands = read(argv[1], argv[2], layout)
+    texts = list(space.query('TEXT'))
+    lines = list(space.query('LINE'))
+    problems = layer_problems(doc)
+    count, levels = level_problems(texts, lines, bands, ground)
+    problems += levels
+    problems += text_problems(texts, bands, rows)
+    problems += keyplan_problems(texts, lines, bands)
+    print('levels %d' % count)
+    print('texts %d' % len(texts))
+    for p in problems[:40]:
+        print(p)
+    if len(problems) > 40:
+        print('%d more' % (len(problems) - 40))
+    if not problems:
+        print('ok')
+
+
+if __name__ == '__main__':
+    main(sys.argv)
