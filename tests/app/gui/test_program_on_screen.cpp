@@ -103,10 +103,8 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
         EXPECT_TRUE(free.contains(r)) << name;
     }
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{});
-    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
-    const QString dir = shots.isEmpty() ? QString::fromStdString(p.scratch.string()) : shots;
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
-        dir
+        QString::fromStdString(p.scratch.string())
         + QStringLiteral("/secondary_windows_%1.png").arg(qEnvironmentVariable("KULDO_SCREEN"))));
 
     // The project window placed by `place`, closed, and opened again.

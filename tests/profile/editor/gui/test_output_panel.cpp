@@ -89,7 +89,7 @@ TEST_F(OutputWindow, drawAllPutsEverySheetIntoTheProfileLayoutOneAboveTheOther)
     // The lowest sheet, below the next one's place.
     const double rise =
         form->editor().ps.InsPt.y / static_cast<double>(form->editor().c.Combo1.items.size());
-    const double top = all.minY + rise - 50;
+    const double top = all.minY + rise;
     doc.application().ZoomWindow({all.minX, all.minY, 0}, {all.maxX, top, 0});
     cad::gui::DrawingCanvas sheet;
     sheet.resize(1200, 960);

@@ -196,6 +196,12 @@ TEST_F(ProfileWindow, theRowLabelsOfTheDataTableFitInTheirRowsAsOnPaper)
 TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPan)
 {
     profile::editor::ProfileEditor& ed = form->editor();
+    // "View" with the window at the size it takes beside the main window on
+    // a screen of 1600x1200: at the first zoom its canvas holds the row
+    // labels, the key plan and whole pipes beside them.
+    form->resize(1600, 825);
+    form->view();
+    QApplication::processEvents();
     auto* zoom = child<QScrollBar>("HScroll1");
     struct View {
         const char* name;
