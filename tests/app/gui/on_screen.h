@@ -8,11 +8,11 @@
 #include "app/gui/window_places.h"
 #include "main_and_drawing.h"
 #include "support/fixtures.h"
+#include "support/gui/mouse.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QThread>
@@ -46,13 +46,7 @@ inline bool exposed(std::initializer_list<const QWidget*> windows)
 
 inline void click(QWidget* w)
 {
-    const QPointF at = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
+    leftClick(*w, QRectF(w->rect()).center());
     QApplication::processEvents();
 }
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "settings/gui/project_window.h"
+#include "support/gui/mouse.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -19,13 +19,7 @@ namespace projecttest {
 inline void clickTab(settings::gui::Form1& form, int position)
 {
     QTabBar* tabs = form.tabs;
-    const QPointF at = tabs->tabRect(position - 1).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(tabs, &press);
-    QApplication::sendEvent(tabs, &release);
+    testsupport::leftClick(*tabs, tabs->tabRect(position - 1).center());
 }
 
 // Replaces the text of the shown `box` by typing `text` into it.

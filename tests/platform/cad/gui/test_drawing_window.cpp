@@ -6,6 +6,7 @@
 #include "platform/cad/gui/drawing_canvas.h"
 #include "platform/cad/gui/drawing_window.h"
 #include "support/fixtures.h"
+#include "support/gui/mouse.h"
 #include "support/recorder.h"
 
 #include "support/cad_error.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -62,16 +62,6 @@ bool colourNear(const QImage& img, QPointF at, QColor want)
                 return true;
         }
     return false;
-}
-
-void click(QWidget& w, QPointF at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w.mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &press);
-    QApplication::sendEvent(&w, &release);
 }
 
 TEST(DrawingWindow, ShowsTheLinesOfADrawingZoomedToItsExtents)
@@ -185,7 +175,7 @@ TEST(DrawingWindow, APickReturnsTheClickedOrTypedPointAndCancelFails)
     auto& doc = h.host.ActiveDocument();
     const auto m = h.canvas().mapping();
     const QPointF at = m.map({10, 0, 0});
-    QTimer::singleShot(0, [&] { click(h.canvas(), at); });
+    QTimer::singleShot(0, [&] { testsupport::leftClick(h.canvas(), at); });
     const Point p = doc.Utility().GetPoint("Enter Insertion point: ");
     const double pixel = 1.0 / m.scale();
     EXPECT_NEAR(p.x, 10.0, pixel);
