@@ -152,11 +152,12 @@ void updateStorm(const Context& d, model::Sink& out, std::int32_t first, std::in
     }
 }
 
-// A run that did not complete says so in the log. After Esc the status reads
-// "Ready" as after every cancelled command; a stopped run leaves a status
-// that does not read as a finished command.
-RunResult unsolved(const model::Tables& t, model::Sink& out, RunEnd end, std::int32_t line)
+// A run that did not complete shows what it gathered, then says so in the
+// log. After Esc the status reads "Ready" as after every cancelled command; a
+// stopped run leaves a status that does not read as a finished command.
+RunResult unsolved(const model::Tables& t, RunReports& out, RunEnd end, std::int32_t line)
 {
+    out.flush();
     if (end == RunEnd::Cancelled) {
         out.log("Cancel");
         out.log(kRunCancelled);
@@ -171,7 +172,6 @@ RunResult unsolved(const model::Tables& t, model::Sink& out, RunEnd end, std::in
 RunResult cancelled(const model::Tables& t, RunReports& out, model::Progress& progress)
 {
     model::reportCancel(out, progress, false);
-    out.flush();
     return unsolved(t, out, RunEnd::Cancelled, 0);
 }
 
@@ -212,12 +212,10 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
                 updateStorm(d, out, first, nL);
             const bool last = pass == 2 && k + 1 == paths;
             const PathResult r = solvepath(d, out, progress, first, PathMode::Network, last);
-            if (r.end == PathEnd::Cancelled || r.end == PathEnd::Stopped) {
-                out.flush();
+            if (r.end == PathEnd::Cancelled || r.end == PathEnd::Stopped)
                 return unsolved(t, out,
                                 r.end == PathEnd::Cancelled ? RunEnd::Cancelled : RunEnd::Stopped,
                                 r.line);
-            }
             if (last)
                 result.pathCost = r.cost;
             if (pass == 2 && r.end == PathEnd::Failed && r.line > 0)
