@@ -8,17 +8,15 @@ namespace design {
 
 void runBox(model::Sink& out, RunBox kind, std::string text, std::int32_t line)
 {
-    model::Report r{model::Report::Kind::Box, std::move(text), 0, line, {}, {}, 0};
-    r.gather = static_cast<std::int32_t>(kind);
-    out.report(std::move(r));
+    out.report({model::Report::Kind::Box, std::move(text), 0, line, {}, {},
+                static_cast<std::int32_t>(kind)});
 }
 
 void runMarker(model::Sink& out, RunBox kind, const cad::Point& at, std::int32_t number,
                std::string text, std::int32_t line)
 {
-    model::Report r{model::Report::Kind::Marker, std::move(text), number, line, at, {}, 0};
-    r.gather = static_cast<std::int32_t>(kind);
-    out.report(std::move(r));
+    out.report({model::Report::Kind::Marker, std::move(text), number, line, at, {},
+                static_cast<std::int32_t>(kind)});
 }
 
 RunReports::Entry& RunReports::entry(RunBox kind, std::int32_t line)
