@@ -30,8 +30,6 @@ bool diameterTableValid(const model::Tables& t)
     return true;
 }
 
-constexpr const char* kCriteriaTab = "Project, Criteria tab";
-
 // A number of the settings a design needs: its caption where the user finds
 // it, whether it must be above 0 (else: not 0), and where it is set.
 struct NeededSetting {
@@ -43,9 +41,9 @@ struct NeededSetting {
 
 constexpr NeededSetting kNeededSettings[] = {
     // The manhole cost coefficients have no box: "Get Data" sets them.
-    {"CostK1", &model::Settings::CostK1, false, "Get Data sets it to 1"},
-    {"CostK2", &model::Settings::CostK2, false, "Get Data sets it to 1"},
-    {"CostK3", &model::Settings::CostK3, false, "Get Data sets it to 1"},
+    {"CostK1", &model::Settings::CostK1, false, kSetByGetData},
+    {"CostK2", &model::Settings::CostK2, false, kSetByGetData},
+    {"CostK3", &model::Settings::CostK3, false, kSetByGetData},
     {"Connect2", &model::Settings::Connect2, true, kCriteriaTab},
     {"minCover(m)", &model::Settings::MinCover, true, kCriteriaTab},
 };
@@ -55,10 +53,7 @@ std::optional<std::string> curveFault(std::int32_t option, const DensityCurve& c
 {
     if (option != 3 || usableCurve(c))
         return std::nullopt;
-    const std::string tab = "Population(" + std::to_string(group) + ")";
-    return settingFaultText(tab + " curve areas",
-                            model::numText(c.area1) + " and " + model::numText(c.area2),
-                            "must be two different areas above 0", "Project, " + tab + " tab");
+    return curveFaultText(group, model::numText(c.area1), model::numText(c.area2));
 }
 
 // The settings that keep the criteria from being met, each with its value,
@@ -70,7 +65,7 @@ std::vector<std::string> criteriaFaults(const model::Settings& s)
         const double v = s.*n.field;
         if (n.positive ? !(v > 0) : v == 0)
             faults.push_back(settingFaultText(n.caption, model::numText(v),
-                                              n.positive ? "must be above 0" : "must not be 0",
+                                              n.positive ? kMustBeAbove0 : kMustNotBe0,
                                               n.where));
     }
     for (const auto& fault : {curveFault(s.Pop1Option, curveOfGroup1(s), 1),

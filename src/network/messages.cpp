@@ -14,6 +14,13 @@ std::string settingFaultText(const std::string& caption, const std::string& valu
     return caption + " = " + value + ": " + rule + " (" + where + ")";
 }
 
+std::string curveFaultText(int group, const std::string& area1, const std::string& area2)
+{
+    const std::string tab = "Population(" + std::to_string(group) + ")";
+    return settingFaultText(tab + " curve areas", area1 + " and " + area2,
+                            "must be two different areas above 0", "Project, " + tab + " tab");
+}
+
 std::string criteriaErrorBox(const std::vector<std::string>& faults)
 {
     std::string text = kCriteriaError;

@@ -58,6 +58,15 @@ inline constexpr const char* kLaterGetMhname = "Later GetMmname \n Are You Sure 
 // Criteria tab)". `value` as the setting's box shows it.
 std::string settingFaultText(const std::string& caption, const std::string& value,
                              const std::string& rule, const std::string& where);
+// What a number setting must be, and where the user sets it.
+inline constexpr const char* kMustBeAbove0 = "must be above 0";
+inline constexpr const char* kMustNotBe0 = "must not be 0";
+inline constexpr const char* kCriteriaTab = "Project, Criteria tab";
+inline constexpr const char* kSetByGetData = "Get Data sets it to 1";
+// "Population(2) curve areas = 0 and 1000: must be two different areas above
+// 0 (Project, Population(2) tab)": the density curve of population group
+// `group` with the areas as their boxes show them.
+std::string curveFaultText(int group, const std::string& area1, const std::string& area2);
 // The box of "Error in criteria": the words themselves, then one line for
 // each setting at fault.
 std::string criteriaErrorBox(const std::vector<std::string>& faults);
