@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace model {
@@ -12,6 +13,17 @@ namespace {
 constexpr const char* kDot = "DOT";
 constexpr const char* kContinuous = "CONTINUOUS";
 constexpr double kDotSpacing = 6.35;
+
+// The colour of a layer: the colour index 1..255 its name gives, else 7.
+int layerColour(const std::string& name)
+{
+    int colour = 0;
+    const char* end = name.data() + name.size();
+    const auto [last, ec] = std::from_chars(name.data(), end, colour);
+    const bool index = ec == std::errc() && last == end && name.size() <= 3
+                       && std::isdigit(static_cast<unsigned char>(name.front())) != 0;
+    return index && colour >= 1 && colour <= 255 ? colour : 7;
+}
 } // namespace
 
 std::string dxfCode(int code) { return " " + std::to_string(code) + " "; }
@@ -61,14 +73,10 @@ std::vector<std::string> linetypeTables(const std::vector<std::string>& layers)
     for (const auto& [code, value] : linetypes)
         group(code, value);
     for (const std::string& name : names) {
-        int colour = 7;
-        if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })
-            && name.size() <= 3 && std::stoi(name) >= 1 && std::stoi(name) <= 255)
-            colour = std::stoi(name);
         group(0, "LAYER");
         group(2, name);
         group(70, dxfNumber(0));
-        group(62, dxfNumber(colour));
+        group(62, dxfNumber(layerColour(name)));
         group(6, kContinuous);
     }
     group(0, "ENDTAB");
