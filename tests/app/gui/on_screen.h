@@ -62,9 +62,7 @@ struct OnScreen : MainAndDrawing {
         const std::function<std::filesystem::path(const std::filesystem::path&)>& write = {})
     {
         // A copy: the windows write the settings file when they close.
-        std::filesystem::copy_file(fixture("kuldo_default.cfg"), scratch / "kuldo.cfg",
-                                   std::filesystem::copy_options::overwrite_existing);
-        st.run.CfgFile = (scratch / "kuldo.cfg").string();
+        st.run.CfgFile = settingsCopy(scratch).string();
         host.Documents().Open(write ? write(scratch)
                                     : std::filesystem::path(KULDO_SOURCE_DIR)
                                           / "examples/sample.dxf");
