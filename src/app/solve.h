@@ -23,9 +23,10 @@ bool checkedForDesign(network::Net& net);
 // "Solve" (Command12): CalcMode "D", or "S" with "Simulate" ticked; the log
 // line "Solve"; the markers of earlier runs erased; the network check (which
 // links the network); when it passed, the design run (its own progress, "Invert
-// Calculation" and "Solve..."). A completed run is judged against the
-// criteria (each line outside them marked and logged, then their number and
-// the tolerances; design::judgeCriteria); lines it left
+// Calculation" and "Solve..."). A completed run logs how many lines carry no
+// lateral name, when some do (the profile sheets follow lateral names), and
+// is judged against the criteria (each line outside them marked and logged,
+// then their number and the tolerances; design::judgeCriteria); lines it left
 // without a design are named in the log and a box, and their number ends the
 // log. Only a completed run that designed every line marks the network solved
 // (Solved 2, PathCost), rebuilds and renumbers the paths of a workbook

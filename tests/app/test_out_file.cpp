@@ -30,8 +30,7 @@ struct Listing : Program {
     explicit Listing(const std::string& name = "net1.dxf") : drawing(dir / name)
     {
         fs::copy_file(testsupport::fixture("net1.dxf"), drawing);
-        const fs::path cfg = dir / "kuldo.cfg";
-        fs::copy_file(testsupport::fixture("kuldo_default.cfg"), cfg);
+        const fs::path cfg = testsupport::settingsCopy(dir);
         std::array<model::ColView, model::kColViews> views{};
         EXPECT_TRUE(model::readColViews(cfg.string(), views).ok());
         views[0].T1 = 1;

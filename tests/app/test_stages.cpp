@@ -39,7 +39,7 @@ struct StageTest : ::testing::Test {
 
 // The panel once held "Asbuilt", "Asbuilt- dia" and " Depth-Velocity"
 // disabled until "Start"; as created it offers them, and they say themselves
-// that "Start" must connect the drawing first (test_commands.cpp).
+// that "Start" must connect the drawing first (gui/test_main_window.cpp).
 TEST_F(StageTest, theNewPanelEnablesNineButtonsAndDisablesThePackageAndSystemLists)
 {
     EXPECT_EQ(enabledButtons(),

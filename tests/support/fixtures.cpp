@@ -51,6 +51,14 @@ std::filesystem::path scratchDir()
     return dir;
 }
 
+std::filesystem::path settingsCopy(const std::filesystem::path& dir)
+{
+    const auto cfg = dir / "kuldo.cfg";
+    std::filesystem::copy_file(fixture("kuldo_default.cfg"), cfg,
+                               std::filesystem::copy_options::overwrite_existing);
+    return cfg;
+}
+
 std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -13,6 +13,10 @@ std::filesystem::path fixture(const std::string& name);
 // same test name.
 std::filesystem::path scratchDir();
 
+// A copy of the fixtures' settings file (kuldo_default.cfg) made as
+// kuldo.cfg in `dir`, for a test whose program writes its settings; its path.
+std::filesystem::path settingsCopy(const std::filesystem::path& dir);
+
 // Reads a whole file as bytes.
 std::string readFile(const std::filesystem::path& path);
 

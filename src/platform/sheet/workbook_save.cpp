@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace sheet {
 
@@ -119,17 +121,19 @@ void Workbook::Impl::save()
             const ZipEntry* rels = package.find(relsName);
             if (!rels)
                 continue;
+            const std::string relsXml = xmlText(package, *rels);
+            const std::vector<Relationship> relations = readRelationships(relsXml);
             std::set<std::string> dropped;
-            for (const Relationship& r : readRelationships(xmlText(package, *rels)))
+            for (const Relationship& r : relations)
                 if (!frame.relIds.contains(r.id)) {
                     dropped.insert(r.id);
                     if (!r.external)
                         c.orphanCandidates.insert(resolveTarget(part, r.target));
                 }
-            if (dropped.size() == readRelationships(xmlText(package, *rels)).size())
+            if (dropped.size() == relations.size())
                 out.remove(relsName);
             else if (!dropped.empty())
-                out.put(relsName, editRelationships(xmlText(package, *rels), {}, dropped));
+                out.put(relsName, editRelationships(relsXml, {}, dropped));
         }
 
         for (const std::string& part : c.removedParts)

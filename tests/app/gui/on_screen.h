@@ -1,7 +1,8 @@
 // The program on a real X screen, for the tests that run under a virtual X
 // display of a set size (KULDO_SCREEN names it; the offscreen runs skip
 // them): the main window and the drawing window opened in their places on a
-// drawing, clicks on their controls, and waiting for windows to show.
+// drawing, clicks on their controls, waiting for windows to show, and the
+// pictures of the README taken of the screen.
 #pragma once
 
 #include "app/gui/command_panel.h"
@@ -14,9 +15,11 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -62,9 +65,7 @@ struct OnScreen : MainAndDrawing {
         const std::function<std::filesystem::path(const std::filesystem::path&)>& write = {})
     {
         // A copy: the windows write the settings file when they close.
-        std::filesystem::copy_file(fixture("kuldo_default.cfg"), scratch / "kuldo.cfg",
-                                   std::filesystem::copy_options::overwrite_existing);
-        st.run.CfgFile = (scratch / "kuldo.cfg").string();
+        st.run.CfgFile = settingsCopy(scratch).string();
         host.Documents().Open(write ? write(scratch)
                                     : std::filesystem::path(KULDO_SOURCE_DIR)
                                           / "examples/sample.dxf");
@@ -87,6 +88,19 @@ inline QWidget* windowNamed(const char* name)
         if (w->isVisible() && w->objectName() == QLatin1String(name))
             return w;
     return nullptr;
+}
+
+// The part `r` of the screen written as `file` into the folder
+// KULDO_SCREENSHOTS names (the README's pictures); nothing without one.
+inline void screenshot(const QRect& r, const QString& file)
+{
+    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
+    if (shots.isEmpty())
+        return;
+    EXPECT_TRUE(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                    .save(shots + QStringLiteral("/") + file))
+        << file.toStdString();
 }
 
 // Whether the test runs on the X screen KULDO_SCREEN names.

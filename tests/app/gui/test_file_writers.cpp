@@ -118,8 +118,7 @@ struct WindowRun : WriterRun, testsupport::DrawingState {
     {
         st.windows = &windows;
         app::initPanel(st, panel, commands);
-        st.run.CfgFile = (dir / "kuldo.cfg").string();
-        fs::copy_file(testsupport::fixture("kuldo_default.cfg"), st.run.CfgFile);
+        st.run.CfgFile = testsupport::settingsCopy(dir).string();
     }
     fs::path target() const override { return dir / name; }
     void write() override

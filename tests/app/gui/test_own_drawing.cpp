@@ -6,9 +6,8 @@
 // through the handlers the panel's buttons run and the real project window,
 // design it: every line named, levelled, given its zone's share and density,
 // and designed with the cover asked for; the saved drawing stays valid.
-#include "app/gui/program_windows.h"
-#include "app/program_fixture.h"
 #include "model/rows.h"
+#include "program_with_windows.h"
 #include "settings/gui/project_window.h"
 #include "settings/gui/project_window_input.h"
 #include "support/ezdxf_check.h"
@@ -23,18 +22,9 @@
 
 namespace {
 
-struct OwnDrawing : testsupport::Program, ::testing::Test {
-    app::gui::ProgramWindows windows{st};
-    std::filesystem::path scratch = testsupport::scratchDir();
+struct OwnDrawing : testsupport::ProgramWithWindows, ::testing::Test {
     std::vector<std::string> boxes; // every box shown, in order
 
-    OwnDrawing()
-    {
-        st.windows = &windows;
-        std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"),
-                                   scratch / "kuldo.cfg");
-        st.run.CfgFile = (scratch / "kuldo.cfg").string();
-    }
     void run(const char* control)
     {
         click(control);

@@ -147,14 +147,8 @@ public:
     // The window as it opens, written when pictures are asked for.
     void picture()
     {
-        const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
-        if (shots.isEmpty())
-            return;
         QApplication::processEvents();
-        const QRect r = m_form->frameGeometry();
-        EXPECT_TRUE(QGuiApplication::primaryScreen()
-                        ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-                        .save(shots + QStringLiteral("/profile.png")));
+        testsupport::screenshot(m_form->frameGeometry(), QStringLiteral("profile.png"));
     }
 
 private:

@@ -59,15 +59,8 @@ TEST(ProgramOnScreen, theWindowsShareTheScreenAndEveryControlCanBeRead)
     EXPECT_GE(draw.height(), 480);
     EXPECT_EQ(testsupport::panelFaults(window), std::vector<std::string>{});
 
-    const QString shots = qEnvironmentVariable("KULDO_SCREENSHOTS");
-    if (!shots.isEmpty()) {
-        QScreen* s = QGuiApplication::primaryScreen();
-        const QRect both = main.united(draw);
-        EXPECT_TRUE(s->grabWindow(0, main.x(), main.y(), main.width(), main.height())
-                        .save(shots + QStringLiteral("/panel.png")));
-        EXPECT_TRUE(s->grabWindow(0, both.x(), both.y(), both.width(), both.height())
-                        .save(shots + QStringLiteral("/windows.png")));
-    }
+    testsupport::screenshot(main, QStringLiteral("panel.png"));
+    testsupport::screenshot(main.united(draw), QStringLiteral("windows.png"));
 }
 
 // The secondary windows once opened at the screen's corner, over the main

@@ -4,9 +4,8 @@
 // first; the windows once showed "Object reference not set" there, or
 // "Profile stopped by error 91: Object reference not set".
 #include "app/gui/import_window.h"
-#include "app/gui/program_windows.h"
-#include "app/program_fixture.h"
 #include "profile/editor/gui/profile_window.h"
+#include "program_with_windows.h"
 #include "support/xlsx_check.h"
 #include "tables/gui/asbuilt_window.h"
 
@@ -22,18 +21,7 @@ namespace {
 const std::string kStartFirst = "No drawing connected: click \"Start\" first to connect to the "
                                 "drawing in the drawing window";
 
-struct WindowMessages : testsupport::Program, ::testing::Test {
-    app::gui::ProgramWindows windows{st};
-    std::filesystem::path scratch = testsupport::scratchDir();
-
-    WindowMessages()
-    {
-        st.windows = &windows;
-        std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"),
-                                   scratch / "kuldo.cfg");
-        st.run.CfgFile = (scratch / "kuldo.cfg").string();
-    }
-
+struct WindowMessages : testsupport::ProgramWithWindows, ::testing::Test {
     // The boxes a click on the button `name` of `window` shows.
     std::vector<std::string> press(QWidget* window, const char* name)
     {
