@@ -18,7 +18,6 @@ namespace profile {
 namespace {
 
 constexpr int kPumpColour = 14;
-constexpr double kPathGap = 50;   // m of profile left free after a run's last pipe
 constexpr double kWallClear = 2;  // mm from the manhole's axis to a text beside it
 constexpr double kScaleClear = 1; // mm before the level numbers of the next path
 

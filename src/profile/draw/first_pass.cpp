@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kMaxTxtH = 5;
 constexpr std::int32_t kDefaultKeyplanScale = 10;
-constexpr double kPathGap = 50;   // m of profile left free after a path's last line
 constexpr int kKeyplanColour = 3; // the key-plan frame
 constexpr int kKeyplanBlockColour = 8;
 constexpr double kLabelColumn = 80;  // mm, the row-label column before the first manhole
