@@ -40,8 +40,8 @@ struct Upright {
 // The top of the manhole name that the labelled profile writes upright from
 // the band's foot just left of node xN in the file and drawing targets, when
 // one of `texts` (height h) would stand across it; else the band's foot.
-double nameTop(const Run& r, double xN, const std::string& name,
-               const std::vector<Upright>& texts, double h)
+double nameTop(const Run& r, double xN, const std::string& name, const std::vector<Upright>& texts,
+               double h)
 {
     const ProfileState& ps = r.ps;
     const double foot = ps.BaseY + 4.0 * ps.HeightStep;
@@ -66,8 +66,8 @@ double uprightFoot(const Run& r, double foot, double xN, const std::string& name
     double length = 0;
     for (const Upright& t : texts)
         length = std::max(length, textLength(t.text, h));
-    const double low = nameTop(r, xN, name, texts, h) + kBandClear
-                       + (ps.ShowPathNo == 1.0 ? kLabelBelow : 0);
+    const double low =
+        nameTop(r, xN, name, texts, h) + kBandClear + (ps.ShowPathNo == 1.0 ? kLabelBelow : 0);
     const double high = ps.BaseY + 16 + 4.0 * ps.HeightStep - kBandClear - length / 10;
     return std::clamp(foot, low, std::max(low, high));
 }
@@ -260,8 +260,8 @@ void from8sub(Run& r, const BranchCall& call)
     const double w = rising ? kRise : foot - call.invY;
     if (rising) {
         LINEplot(r, call.x, call.invY, xEnd, call.invY + 2, ps.DrawMode, connectionColour, "");
-        LINEplot(r, call.x + s, call.invY + 2, xEnd, call.invY + 7 + o, ps.DrawMode, connectionColour,
-                 "");
+        LINEplot(r, call.x + s, call.invY + 2, xEnd, call.invY + 7 + o, ps.DrawMode,
+                 connectionColour, "");
     } else {
         LINEplot(r, call.x, call.invY, xEnd, call.invY - 2, ps.DrawMode, connectionColour, "");
         LINEplot(r, xEnd, call.invY - 2, xEnd, call.invY + w, ps.DrawMode, connectionColour, "");

@@ -79,14 +79,12 @@ bool DxfStream::write(const std::vector<std::string>& lines)
         return true;
     for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
         if (lines[i] == kLayerCode && m_named.insert(lines[i + 1]).second
-            && std::none_of(m_layers.begin(), m_layers.end(), [&](const std::string& l) {
-                   return cad::sameName(l, lines[i + 1]);
-               }))
+            && std::none_of(m_layers.begin(), m_layers.end(),
+                            [&](const std::string& l) { return cad::sameName(l, lines[i + 1]); }))
             m_layers.push_back(lines[i + 1]);
     for (const std::string& l : lines)
         if (std::fwrite(l.data(), 1, l.size(), m_records.get()) != l.size()
-            || std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), m_records.get())
-                   != kLineEnd.size())
+            || std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), m_records.get()) != kLineEnd.size())
             return fail(std::strerror(errno));
     return true;
 }

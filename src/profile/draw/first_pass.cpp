@@ -22,8 +22,8 @@ constexpr double kLabelColumn = 80;  // mm, the row-label column before the firs
 constexpr double kFrameTail = 20;    // mm of band after the strip's last pipe
 constexpr double kKeyplanClear = 15; // mm between a moved key plan and the strips
 constexpr double kKeyLabelHeight = 2.5;
-constexpr double kScaleChars = 5;  // the widest level number, "-1234"
-constexpr double kScaleClear = 2;  // mm left of the level numbers
+constexpr double kScaleChars = 5; // the widest level number, "-1234"
+constexpr double kScaleClear = 2; // mm left of the level numbers
 
 // The x step of `metres` of pipe along the strip.
 double along(const ProfileState& ps, double metres)
@@ -111,8 +111,7 @@ void keyplanExtents(const model::Tables& t, ProfileState& ps)
     ps.KpMaxY = maxY + kMargin;
 }
 
-std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t last,
-                                 double baseY)
+std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t last, double baseY)
 {
     const ProfileState& ps = r.ps;
     const model::Tables& t = r.st.tables;
@@ -173,8 +172,8 @@ void keyPlan(Run& r)
     double hpos = model::leadingNumber(item.HPos);
     const double rowY = model::leadingNumber(item.RowY.str());
     const double scale = r.st.run.KeyplanScale;
-    const std::string label = "x=" + model::FormatNum(ps.KpMinX, 2)
-                              + "  y=" + model::FormatNum(ps.KpMaxY, 2);
+    const std::string label =
+        "x=" + model::FormatNum(ps.KpMinX, 2) + "  y=" + model::FormatNum(ps.KpMaxY, 2);
     // The plan with its label, as the record places it.
     const double width = (ps.KpMaxX - ps.KpMinX) / scale;
     const double labelWidth = textLength(label, kKeyLabelHeight);

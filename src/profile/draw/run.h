@@ -91,7 +91,7 @@ struct Run {
     std::function<void()> cfgplot;
 
     // Work values of one call of scrp.
-    std::int16_t markNo = 0;      // sheet-index marks written so far
+    std::int16_t markNo = 0;        // sheet-index marks written so far
     std::vector<SheetBox> strips{}; // what the strips of the sheet cover (stripBoxes)
     // The lateral names on the key plan of the strip (keyPlan clears them)
     // and the place of the last one.
