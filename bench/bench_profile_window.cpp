@@ -92,8 +92,8 @@ std::array<double, 2> measure(int lines, const Network& n)
 
     std::printf("%7d lines, %s, %5d sheets: View %.0f ms (processor %.0f ms); sheet step %.2f "
                 "ms (%d sheets); 500-pipe sheet: repaint %.2f ms, full redraw %.2f ms\n",
-                written, n.name, st.tables.nSheet,
-                view.wall * 1000, view.cpu * 1000, perSheet, steps, repaint, redraw);
+                written, n.name, st.tables.nSheet, view.wall * 1000, view.cpu * 1000, perSheet,
+                steps, repaint, redraw);
     std::fflush(stdout);
     return {view.wall, view.cpu};
 }

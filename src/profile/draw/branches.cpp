@@ -40,8 +40,8 @@ struct Upright {
 // The top of the manhole name that the labelled profile writes upright from
 // the band's foot just left of node xN in the file and drawing targets, when
 // one of `texts` (height h) would stand across it; else the band's foot.
-double nameTop(const Run& r, double xN, const std::string& name,
-               const std::vector<Upright>& texts, double h)
+double nameTop(const Run& r, double xN, const std::string& name, const std::vector<Upright>& texts,
+               double h)
 {
     const ProfileState& ps = r.ps;
     const double foot = ps.BaseY + 4.0 * ps.HeightStep;
@@ -66,8 +66,8 @@ double uprightFoot(const Run& r, double foot, double xN, const std::string& name
     double length = 0;
     for (const Upright& t : texts)
         length = std::max(length, textLength(t.text, h));
-    const double low = nameTop(r, xN, name, texts, h) + kBandClear
-                       + (ps.ShowPathNo == 1.0 ? kLabelBelow : 0);
+    const double low =
+        nameTop(r, xN, name, texts, h) + kBandClear + (ps.ShowPathNo == 1.0 ? kLabelBelow : 0);
     const double high = ps.BaseY + 16 + 4.0 * ps.HeightStep - kBandClear - length / 10;
     return std::clamp(foot, low, std::max(low, high));
 }
@@ -210,15 +210,17 @@ void fromsub(Run& r, const BranchCall& call)
             w = y10 - 10.5 - call.invY;
             e = w + 5;
         }
+    }
+    const double foot = uprightFoot(r, call.invY + w, call.x, c.To.trimmed(), texts, h);
+    if (!rising) {
         // The falling line ends where its texts begin, inside the band.
-        w = uprightFoot(r, call.invY + w, call.x, c.To.trimmed(), texts, h) - call.invY;
+        w = foot - call.invY;
         shown(r, [&] {
             LINEplot(r, call.x, call.invY, xEnd, call.invY - 2, ps.DrawMode, colour, "");
             LINEplot(r, xEnd, call.invY - 2, xEnd, call.invY + w, ps.DrawMode, colour, "");
         });
     }
     ps.BranchWork = w;
-    const double foot = uprightFoot(r, call.invY + w, call.x, c.To.trimmed(), texts, h);
     const double labelX = rising ? xEnd + 3 : xEnd + 1;
     shown(r, [&] { pathLabel(r, call.line, labelX, labelX, foot - kLabelBelow); });
     for (const Upright& t : texts)
@@ -251,21 +253,20 @@ void from8sub(Run& r, const BranchCall& call)
     // the name at this node is the From of the pipe, written by the pipe above
     const std::string name = c.From.trimmed();
     const bool rising = y10 + call.invY > 90;
-    double w = kRise;
+    // Seven under the line's invert reaches into the data table: a falling
+    // line ends where its texts begin, inside the band.
+    const double fall = -7 - (static_cast<double>(b.InvDown) - c.InvDown) - c.Dia / 1000.0 - o;
+    const double foot = uprightFoot(r, call.invY + (rising ? kRise : fall), call.x, name, texts, h);
+    const double w = rising ? kRise : foot - call.invY;
     if (rising) {
         LINEplot(r, call.x, call.invY, xEnd, call.invY + 2, ps.DrawMode, connectionColour, "");
-        LINEplot(r, call.x + s, call.invY + 2, xEnd, call.invY + 7 + o, ps.DrawMode, connectionColour,
-                 "");
+        LINEplot(r, call.x + s, call.invY + 2, xEnd, call.invY + 7 + o, ps.DrawMode,
+                 connectionColour, "");
     } else {
-        // Seven under the line's invert reaches into the data table: the
-        // line ends where its texts begin, inside the band.
-        w = -7 - (static_cast<double>(b.InvDown) - c.InvDown) - c.Dia / 1000.0 - o;
-        w = uprightFoot(r, call.invY + w, call.x, name, texts, h) - call.invY;
         LINEplot(r, call.x, call.invY, xEnd, call.invY - 2, ps.DrawMode, connectionColour, "");
         LINEplot(r, xEnd, call.invY - 2, xEnd, call.invY + w, ps.DrawMode, connectionColour, "");
     }
     ps.BranchWork = w;
-    const double foot = uprightFoot(r, call.invY + w, call.x, name, texts, h);
     if (rising)
         pathLabel(r, call.line, call.x + s + 3, xEnd + 3, foot - kLabelBelow);
     else

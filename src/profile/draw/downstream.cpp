@@ -18,7 +18,6 @@ namespace profile {
 namespace {
 
 constexpr int kPumpColour = 14;
-constexpr double kPathGap = 50;   // m of profile left free after a run's last pipe
 constexpr double kWallClear = 2;  // mm from the manhole's axis to a text beside it
 constexpr double kScaleClear = 1; // mm before the level numbers of the next path
 
@@ -39,8 +38,7 @@ double textsReach(const Run& r)
 // x of a text (height h) beside the connection line at a run's end: `x` as
 // placed, moved back toward the manhole (not onto its wall) as far as it
 // takes to end within `reach`.
-double besideEnd(const ProfileState& ps, double x, const std::string& text, double h,
-                 double reach)
+double besideEnd(const ProfileState& ps, double x, const std::string& text, double h, double reach)
 {
     return std::clamp(reach - textLength(text, h), std::min(ps.XTo + kWallClear, x), x);
 }
@@ -65,8 +63,8 @@ void connectionTexts(Run& r, const model::SewerLine& p, double x)
     ps.StubDiaText = diaText(ps, p);
     ps.SheetRef = slopeText(ps, p);
     if (isShown(cfg[kDiaItem]))
-        txtplot(r, besideEnd(ps, x, ps.StubDiaText, ps.TxtH, reach), ps.StubCrownY + 1, cfg[kDiaItem].Color,
-                ps.TxtH, 0, "", ps.StubDiaText, ps.DrawMode);
+        txtplot(r, besideEnd(ps, x, ps.StubDiaText, ps.TxtH, reach), ps.StubCrownY + 1,
+                cfg[kDiaItem].Color, ps.TxtH, 0, "", ps.StubDiaText, ps.DrawMode);
     if (isShown(cfg[kSlopeItem]))
         txtplot(r, besideEnd(ps, x, ps.SheetRef, ps.TxtH, reach), ps.StubCrownY + 0.5,
                 cfg[kSlopeItem].Color, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode);

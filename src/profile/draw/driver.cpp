@@ -16,8 +16,6 @@ namespace profile {
 
 namespace {
 
-constexpr double kPathGap = 50; // m of profile left free after a run's last pipe
-
 void call(Run& r, const Step& step)
 {
     if (step)

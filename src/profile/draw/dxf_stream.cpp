@@ -1,6 +1,7 @@
 #include "profile/draw/dxf_stream.h"
 
 #include "model/dxf_records.h"
+#include "platform/cad/database.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,13 +15,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLayerCode = " 8 ";
 constexpr std::size_t kCopyChunk = 1 << 16;
-
-std::string upper(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 } // namespace
 
@@ -85,14 +79,12 @@ bool DxfStream::write(const std::vector<std::string>& lines)
         return true;
     for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
         if (lines[i] == kLayerCode && m_named.insert(lines[i + 1]).second
-            && std::none_of(m_layers.begin(), m_layers.end(), [&](const std::string& l) {
-                   return upper(l) == upper(lines[i + 1]);
-               }))
+            && std::none_of(m_layers.begin(), m_layers.end(),
+                            [&](const std::string& l) { return cad::sameName(l, lines[i + 1]); }))
             m_layers.push_back(lines[i + 1]);
     for (const std::string& l : lines)
         if (std::fwrite(l.data(), 1, l.size(), m_records.get()) != l.size()
-            || std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), m_records.get())
-                   != kLineEnd.size())
+            || std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), m_records.get()) != kLineEnd.size())
             return fail(std::strerror(errno));
     return true;
 }

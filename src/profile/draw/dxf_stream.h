@@ -67,7 +67,7 @@ private:
 
     std::unique_ptr<files::Replacement> m_out;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_records{nullptr, &std::fclose};
-    std::vector<std::string> m_layers; // named by the records, in their order, any case once
+    std::vector<std::string> m_layers;       // named by the records, in their order, any case once
     std::unordered_set<std::string> m_named; // every spelling met
     std::filesystem::path m_file;
     State m_state = State::NotOpen;

@@ -22,9 +22,10 @@ struct ElvCall {
 // Labels k = 0, 1, ... read trunc(GrUp) - k (the profile being lowered by
 // BaseShift through groundY) and stand 0.2 over the line of that level: at
 // y = groundY - (GrUp - trunc(GrUp)) - k + 0.2, height TxtH - 0.5 at x - 22 -
-// len x TxtH / 2, or TxtH at x + 12 when DrawDir is 2. In the block target each number is also a paper-space text
-// in the colour of drawing item 1, and the level that y = BaseY stands for
-// is written with two decimals under the scale (height 6).
+// len x TxtH / 2, or TxtH at x + 12 when DrawDir is 2. In the block target
+// each number is also a paper-space text in the colour of drawing item 1,
+// and the level that y = BaseY stands for is written with two decimals
+// under the scale (height 6).
 void elvsub(Run& r, const ElvCall& call);
 
 // The scale of the engine at XFrom with GroundY of CurLine, the path label

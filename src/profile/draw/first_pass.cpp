@@ -16,15 +16,14 @@ namespace {
 
 constexpr float kMaxTxtH = 5;
 constexpr std::int32_t kDefaultKeyplanScale = 10;
-constexpr double kPathGap = 50;   // m of profile left free after a path's last line
 constexpr int kKeyplanColour = 3; // the key-plan frame
 constexpr int kKeyplanBlockColour = 8;
 constexpr double kLabelColumn = 80;  // mm, the row-label column before the first manhole
 constexpr double kFrameTail = 20;    // mm of band after the strip's last pipe
 constexpr double kKeyplanClear = 15; // mm between a moved key plan and the strips
 constexpr double kKeyLabelHeight = 2.5;
-constexpr double kScaleChars = 5;  // the widest level number, "-1234"
-constexpr double kScaleClear = 2;  // mm left of the level numbers
+constexpr double kScaleChars = 5; // the widest level number, "-1234"
+constexpr double kScaleClear = 2; // mm left of the level numbers
 
 // The x step of `metres` of pipe along the strip.
 double along(const ProfileState& ps, double metres)
@@ -112,8 +111,7 @@ void keyplanExtents(const model::Tables& t, ProfileState& ps)
     ps.KpMaxY = maxY + kMargin;
 }
 
-std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t last,
-                                 double baseY)
+std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t last, double baseY)
 {
     const ProfileState& ps = r.ps;
     const model::Tables& t = r.st.tables;
@@ -146,23 +144,22 @@ std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t 
 
 namespace {
 
-// How far the key plan spanning x1..x2 (mm) and y1..y2 (levels) must move
-// across to lie clear of what the strips cover: beside the nearest of the
-// boxes at its height, on the side away from the pipes; 0 when it lies clear.
-double keyplanShift(const Run& r, double x1, double y1, double x2, double y2)
+// How far the key plan covering `plan` must move across to lie clear of
+// what the strips cover: beside the nearest of the boxes at its height, on
+// the side away from the pipes; 0 when it lies clear.
+double keyplanShift(const Run& r, const SheetBox& plan)
 {
-    const auto over = [&](const SheetBox& b) {
-        return x1 < b.x2 && x2 > b.x1 && y1 < b.y2 && y2 > b.y1;
-    };
-    if (std::none_of(r.strips.begin(), r.strips.end(), over))
+    if (std::none_of(r.strips.begin(), r.strips.end(),
+                     [&](const SheetBox& b) { return plan.overlaps(b); }))
         return 0;
-    double left = x1, right = x2;
+    const double width = plan.x2 - plan.x1;
+    double left = plan.x1, right = plan.x2;
     for (const SheetBox& b : r.strips)
-        if (y1 < b.y2 && y2 > b.y1) {
-            left = std::min(left, b.x1 - kKeyplanClear - (x2 - x1));
-            right = std::max(right, b.x2 + kKeyplanClear + (x2 - x1));
+        if (plan.y1 < b.y2 && plan.y2 > b.y1) {
+            left = std::min(left, b.x1 - kKeyplanClear - width);
+            right = std::max(right, b.x2 + kKeyplanClear + width);
         }
-    return r.ps.DrawDir == 2 ? right - x2 : left - x1;
+    return r.ps.DrawDir == 2 ? right - plan.x2 : left - plan.x1;
 }
 
 } // namespace
@@ -175,15 +172,15 @@ void keyPlan(Run& r)
     double hpos = model::leadingNumber(item.HPos);
     const double rowY = model::leadingNumber(item.RowY.str());
     const double scale = r.st.run.KeyplanScale;
-    const std::string label = "x=" + model::FormatNum(ps.KpMinX, 2)
-                              + "  y=" + model::FormatNum(ps.KpMaxY, 2);
+    const std::string label =
+        "x=" + model::FormatNum(ps.KpMinX, 2) + "  y=" + model::FormatNum(ps.KpMaxY, 2);
     // The plan with its label, as the record places it.
     const double width = (ps.KpMaxX - ps.KpMinX) / scale;
     const double labelWidth = textLength(label, kKeyLabelHeight);
     const double top = ps.BaseY + rowY / 10;
     const double bottom = top - (ps.KpMaxY - ps.KpMinY) / scale / 10;
-    hpos += keyplanShift(r, hpos - width, bottom, std::max(hpos, hpos - width + labelWidth),
-                         std::max(top, bottom + 2 + kKeyLabelHeight / 10));
+    hpos += keyplanShift(r, {hpos - width, bottom, std::max(hpos, hpos - width + labelWidth),
+                             std::max(top, bottom + 2 + kKeyLabelHeight / 10)});
     r.controls.movePplan(hpos - ps.PanX, ps.PanY - rowY - 10 * ps.BaseY - 6);
     ps.KpOffY = ps.KpMaxY / scale - rowY - 10 * ps.BaseY;
     ps.KpOffX = ps.KpMaxX / scale - hpos;

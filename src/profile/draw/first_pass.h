@@ -43,8 +43,8 @@ void keyplanExtents(const model::Tables& t, ProfileState& ps);
 // of 50 m after the last line of a path to the frame's tail, up to its top
 // with room for the texts over it; and the data table (3 under the band
 // without it) with the row-label column, lowered by the height step.
-[[nodiscard]] std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first,
-                                               std::int32_t last, double baseY);
+[[nodiscard]] std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t last,
+                                               double baseY);
 
 // The key plan of the strip: pplan placed and shown, KpOffX and KpOffY, the
 // label "x=" .. "  y=" .. (two decimals), the frame in colour 3 and, in the

@@ -3,6 +3,7 @@
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "platform/cad/block.h"
+#include "platform/cad/geometry/text_box.h"
 #include "profile/draw/driver.h"
 #include "profile/draw/items.h"
 #include "profile/draw/primitives.h"
@@ -29,26 +30,12 @@ std::string diaText(const ProfileState& ps, const model::SewerLine& l)
     return ps.DiaPrefix + bareNumber(l.Dia);
 }
 
-std::size_t printedChars(const std::string& text)
-{
-    const std::size_t end = text.find_last_not_of(' ') + 1; // 0 for blanks only
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < end; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80)
-            continue; // a byte inside a character
-        if (c == '%' && i + 2 < end && text[i + 1] == '%'
-            && std::string_view("cCdDpP").find(text[i + 2]) != std::string_view::npos)
-            i += 2;
-        ++n;
-    }
-    return n;
-}
-
 double textLength(const std::string& text, double h)
 {
     constexpr double kAdvance = 0.8; // a character's advance, in text heights
-    return static_cast<double>(printedChars(text)) * h * kAdvance;
+    const std::size_t end = text.find_last_not_of(' ') + 1; // 0 for blanks only
+    const std::size_t shown = cad::geom::textCharCount(std::string_view(text).substr(0, end));
+    return static_cast<double>(shown) * h * kAdvance;
 }
 
 double printedSheet(const Run& r, std::int32_t line)

@@ -1,15 +1,13 @@
 // What the connection and label steps share: a line's slope in per mille
 // to one decimal, numbers in their general form without a zero before the
-// point, the slope and diameter texts of the current target, the characters
-// a text shows, printed sheet
-// numbers, the package a line's drawing entity carries, the connection lines and
-// the connection blocks.
+// point, the slope and diameter texts of the current target, how long a
+// text reads, printed sheet numbers, the package a line's drawing entity
+// carries, the connection lines and the connection blocks.
 #pragma once
 
 #include "platform/cad/entity.h"
 #include "profile/draw/run.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,12 +27,9 @@ namespace profile {
 // The diameter text of a line: DiaPrefix + bareNumber(Dia).
 [[nodiscard]] std::string diaText(const ProfileState& ps, const model::SewerLine& l);
 
-// The characters a text shows: a "%%c", "%%d" or "%%p" code (any case) and
-// a character of several bytes count once, trailing blanks not at all.
-[[nodiscard]] std::size_t printedChars(const std::string& text);
-
 // How long a text of height h reads along its baseline, its fonts unknown:
-// 0.8 h for each character it shows, as the common drawing fonts set them.
+// 0.8 h for each character it shows (cad::geom::textCharCount; trailing
+// blanks not at all), as the common drawing fonts set them.
 [[nodiscard]] double textLength(const std::string& text, double h);
 
 // SheetBase + LineCalc::Sheet of `line`, the number printed on its sheet.

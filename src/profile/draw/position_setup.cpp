@@ -61,21 +61,15 @@ void keyplanName(Run& r, std::int16_t mode)
 {
     const model::SewerLine& l = model::row(r.st.tables.Lines, curLine(r));
     const double length = textLength(l.Latral.str(), kNameHeight);
-    SheetBox at{keyX(r, l.X1), keyY(r, l.Y1) / 10, 0, 0};
-    auto clear = [&] {
-        return std::none_of(r.keyplanNames.begin(), r.keyplanNames.end(),
-                            [&](const SheetBox& b) {
-                                return at.x1 < b.x2 && at.x2 > b.x1 && at.y1 < b.y2
-                                       && at.y2 > b.y1;
-                            });
+    const double high = kNameHeight / 10;
+    const double x = keyX(r, l.X1), y = keyY(r, l.Y1) / 10;
+    SheetBox at{x, y, x + length, y + high};
+    const auto taken = [&] {
+        return std::any_of(r.keyplanNames.begin(), r.keyplanNames.end(),
+                           [&](const SheetBox& b) { return at.overlaps(b); });
     };
-    for (int k = 0;; ++k) {
-        at.x2 = at.x1 + length;
-        at.y2 = at.y1 + kNameHeight / 10;
-        if (length == 0 || clear() || k == kNameMoves)
-            break;
-        at.y1 += kNameHeight / 10;
-    }
+    for (int k = 0; k < kNameMoves && length != 0 && taken(); ++k)
+        at = {at.x1, at.y1 + high, at.x2, at.y1 + high + high};
     r.keyplanNames.push_back(at);
     r.keyplanName = at;
     txtplot(r, at.x1, at.y1, r.ps.TxtColor, kNameHeight, 0, "", l.Latral.str(), mode);

@@ -69,6 +69,12 @@ struct StopRun {
 // A box of the sheet: x in paper mm, y in level units (10 mm).
 struct SheetBox {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    // Whether the two boxes share more than an edge.
+    [[nodiscard]] bool overlaps(const SheetBox& b) const
+    {
+        return x1 < b.x2 && x2 > b.x1 && y1 < b.y2 && y2 > b.y1;
+    }
 };
 
 struct Run {
@@ -85,7 +91,7 @@ struct Run {
     std::function<void()> cfgplot;
 
     // Work values of one call of scrp.
-    std::int16_t markNo = 0;      // sheet-index marks written so far
+    std::int16_t markNo = 0;        // sheet-index marks written so far
     std::vector<SheetBox> strips{}; // what the strips of the sheet cover (stripBoxes)
     // The lateral names on the key plan of the strip (keyPlan clears them)
     // and the place of the last one.

@@ -20,6 +20,9 @@ inline constexpr std::int16_t kDxfFile = 2;
 inline constexpr std::int16_t kCadEntities = 3;
 inline constexpr std::int16_t kCadBlocks = 4;
 
+// m of profile left free after the last pipe of a path or a run.
+inline constexpr double kPathGap = 50;
+
 struct ProfileState {
     // --- set by the window or the export commands before a run
     std::int16_t DrawMode = kScreen;

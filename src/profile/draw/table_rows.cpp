@@ -71,6 +71,13 @@ bool ofTheSpan(Kind kind)
            || kind == Kind::Slope || kind == Kind::Lateral;
 }
 
+// Whether the row's HPos asks for its cells in the middle of the span: an
+// "M" anywhere, in either case.
+bool placedMid(const model::CfgItem& item)
+{
+    return item.HPos.find_first_of("Mm") != std::string::npos;
+}
+
 // The offset of the rows whose text may be set back by its length.
 double lengthOffset(const model::CfgItem& item, double offset)
 {
@@ -119,10 +126,10 @@ void depthCells(Cell cell, bool cover, float ground, float invert, bool apart, f
 
 } // namespace
 
-bool holdsManholeValues(const model::CfgItem& item)
+bool standsMidSpan(const model::CfgItem& item)
 {
     const Kind kind = kindOf(item);
-    return kind != Kind::None && !ofTheSpan(kind);
+    return placedMid(item) && (kind == Kind::None || ofTheSpan(kind));
 }
 
 void tableRows(Run& r)
@@ -236,10 +243,7 @@ void TableCell(Run& r, CellOf of)
     const auto& cfg = r.st.cfg.Cfg;
     const model::CfgItem& item = cfg[static_cast<std::size_t>(ps.CellItem)];
     const double rowY = ps.BaseY - model::leadingNumber(item.RowY.str()) - 4.0 * ps.HeightStep;
-    std::string hpos = item.HPos;
-    std::transform(hpos.begin(), hpos.end(), hpos.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (hpos.find('M') != std::string::npos)
+    if (placedMid(item))
         ps.CellShift = (of == CellOf::Span ? (ps.XTo - ps.XFrom) / 2 : 0)
                        + model::leadingNumber(item.HPos.size() > 1 ? item.HPos.substr(1, 7) : "");
     else

@@ -11,10 +11,11 @@
 
 namespace profile {
 
-// Whether the row of drawing item `item` holds a manhole's values: its kind
-// is one of "COVER", "DEPTH", "GROUND.ELEVATION", "INVERT.ELEVATION", "KM",
-// "STAITION/MANHOLE", "DROP".
-[[nodiscard]] bool holdsManholeValues(const model::CfgItem& item);
+// Whether the cells of the row of drawing item `item` stand in the middle
+// of a pipe's span: its HPos holds an "M" (either case) and the row holds
+// no manhole's values (its kind is none of "COVER", "DEPTH",
+// "GROUND.ELEVATION", "INVERT.ELEVATION", "KM", "STAITION/MANHOLE", "DROP").
+[[nodiscard]] bool standsMidSpan(const model::CfgItem& item);
 
 // The cells of the downstream manhole at XTo. COVER is the depth less the
 // diameter; a second DEPTH and COVER where the next pipe leaves more than

@@ -18,11 +18,6 @@ Box boxAt(double left, double top, ControlSize size, double unitsPerPixel)
     return {left, top, left + size.width * unitsPerPixel, top + size.height * unitsPerPixel, false};
 }
 
-Box moved(const Box& b, const Shift& s)
-{
-    return {b.x1 + s.dx, b.y1 + s.dy, b.x2 + s.dx, b.y2 + s.dy, b.empty};
-}
-
 } // namespace
 
 void ProfileEditor::placeControls()

@@ -103,6 +103,10 @@ inline constexpr ControlSize kSlopeBarSize{12, 48};
 inline constexpr ControlSize kHandleSize{8, 8};
 inline constexpr ControlSize kPplanSize{40, 20};
 
+// The canvas's width the window was made for, twips: the least it is laid
+// out across.
+inline constexpr double kCanvasTwips = 9100;
+
 // The values of the window's controls as the widgets show them.
 struct WindowControls {
     ListControl Combo1; // sheets
@@ -131,8 +135,8 @@ struct WindowControls {
     double scaleWidth = 1000;
     double scaleHeight = 1000;
     // The width the window leaves the canvas beside its other controls.
-    double canvasRoomTwips = 9100;
-    double canvasWidthTwips = 9100;
+    double canvasRoomTwips = kCanvasTwips;
+    double canvasWidthTwips = kCanvasTwips;
     double canvasHeightTwips = 0;
     double controlHeightTwips = 8500;
     double controlWidthTwips = 9600;

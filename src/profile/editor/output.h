@@ -47,8 +47,8 @@ public:
     // Told when the window state changes (the widgets minimise or restore).
     std::function<void()> windowStateChanged;
 
-    void
-    Command21_Click(); // "Draw" (Draw In the drawing): opens the panel, arms the drawing target
+    // "Draw" (Draw In the drawing): opens the panel, arms the drawing target.
+    void Command21_Click();
     void Command37_Click(); // "Draw": the shown sheet into the drawing
     void Command44_Click(); // "Draw All": every sheet into layout "Profile"
     void Command38_Click(); // "Close" of the panel

@@ -25,12 +25,15 @@ double pipeLeft(const model::Tables& t, const ProfileState& ps)
     return ps.DrawDir == 2 ? station - model::row(t.Lines, line).Length / ps.HScale : station;
 }
 
+// The selection's strip as the drawn sheet counts it: 0 upper, 1 lower.
+int drawnStrip(const ProfileState& ps) { return ps.SelStrip == 2 ? 1 : 0; }
+
 } // namespace
 
 double ProfileEditor::levelWidth(int v) const
 {
-    return zoomWidth(v, zoomFrame(m_drawn, ps.SelStrip == 2 ? 1 : 0, m_canvas.pixelWidth(),
-                                  canvasAspect(), kViewMargin));
+    return zoomWidth(
+        v, zoomFrame(m_drawn, drawnStrip(ps), m_canvas.pixelWidth(), canvasAspect(), kViewMargin));
 }
 
 Box ProfileEditor::viewBox() const
@@ -40,7 +43,7 @@ Box ProfileEditor::viewBox() const
 
 double ProfileEditor::stripTop() const
 {
-    const Box strip = m_drawn.strip(ps.SelStrip == 2 ? 1 : 0);
+    const Box strip = m_drawn.strip(drawnStrip(ps));
     return strip.empty ? m.BaseY + 18 + 4.0 * ps.HeightStep : strip.y2 / 10;
 }
 
@@ -164,7 +167,7 @@ void ProfileEditor::keepSelection(Keep end)
 
 Box ProfileEditor::rowLabels() const
 {
-    const int strip = ps.SelStrip == 2 ? 1 : 0;
+    const int strip = drawnStrip(ps);
     const std::int32_t first = strip == 1 ? ps.End2 : ps.End1;
     if (first <= 0)
         return {};

@@ -33,12 +33,12 @@ double intoSpan(double lo, double hi, double from, double to, double margin, boo
     return 0;
 }
 
-Box moved(const Box& b, double dx, double dy)
-{
-    return {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy, b.empty};
-}
-
 } // namespace
+
+Box moved(const Box& b, const Shift& s)
+{
+    return {b.x1 + s.dx, b.y1 + s.dy, b.x2 + s.dx, b.y2 + s.dy, b.empty};
+}
 
 double zoomWidth(int v, const ZoomFrame& f)
 {
@@ -110,7 +110,7 @@ Shift freePlace(const Box& at, const std::vector<Box>& taken, const Box& canvas,
                < std::make_tuple(std::hypot(b.dx, b.dy), std::abs(b.dy), b.dy, b.dx);
     });
     for (const Shift& s : steps)
-        if (free(moved(at, s.dx, s.dy)))
+        if (free(moved(at, s)))
             return s;
     return {};
 }

@@ -52,6 +52,9 @@ struct Shift {
     [[nodiscard]] bool none() const { return dx == 0 && dy == 0; }
 };
 
+// `b` moved by `s`.
+[[nodiscard]] Box moved(const Box& b, const Shift& s);
+
 // The least move of `view` that brings `want` inside it with `margin` to
 // spare on each side; where `want` is wider or higher than that, its left
 // or top side comes `margin` inside. Boxes with y upwards (the sheet's).

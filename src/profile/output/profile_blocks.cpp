@@ -179,7 +179,7 @@ private:
         shownRows([&](const model::CfgItem& it, double top) {
             if (it.DivLen > 0)
                 line(b, {0, top, 0}, {0, top + 10 * it.DivLen, 0}, m_l23, 6);
-            if (upper(it.HPos).find('M') != std::string::npos && !holdsManholeValues(it))
+            if (standsMidSpan(it))
                 return;
             const double y = top + 10 * it.VSpace2;
             m_x += num(it.HPos) - 1;
@@ -200,9 +200,7 @@ private:
         shownRows([&](const model::CfgItem& it, double top) {
             const std::string name = it.Name.trimmed();
             // a manhole's values stand at the manhole, in "TEXT1"
-            const bool middle =
-                upper(it.HPos).find('M') != std::string::npos && !holdsManholeValues(it);
-            if (!middle && name != "Lateral" && name != "Diameter" && name != "Slope"
+            if (!standsMidSpan(it) && name != "Lateral" && name != "Diameter" && name != "Slope"
                 && name != "Distance")
                 return;
             m_x = m_x - num(it.HPos) + 1;

@@ -106,16 +106,19 @@ LineEnd cause(const std::optional<cad::Entity>& own)
     return own->erased() ? LineEnd::Erased : LineEnd::Moved;
 }
 
+// Row i of a column that may be shorter than Lines; an empty value past its end.
+template <typename T> T cellOf(const std::vector<T>& column, std::int32_t i)
+{
+    const auto k = static_cast<std::size_t>(i);
+    return k < column.size() ? column[k] : T{};
+}
+
 LineEnd writeLine(const model::Tables& t, std::int32_t i, cad::Document* doc, PlaceIndex& places)
 {
     const model::SewerLine& l = model::row(t.Lines, i);
-    const cad::Entity ent =
-        static_cast<std::size_t>(i) < t.Ent.size() ? t.Ent[static_cast<std::size_t>(i)]
-                                                   : cad::Entity();
+    const cad::Entity ent = cellOf(t.Ent, i);
+    const std::string handle = cellOf(t.EntHandle, i);
     std::optional<cad::Entity> own;
-    const std::string handle = static_cast<std::size_t>(i) < t.EntHandle.size()
-                                   ? t.EntHandle[static_cast<std::size_t>(i)]
-                                   : std::string();
     cad::Document* drawing = doc != nullptr ? doc : (ent.isNull() ? nullptr : &ent.Document());
     if (!handle.empty() && drawing != nullptr && !drawing->closed())
         own = drawing->HandleToObject(handle);

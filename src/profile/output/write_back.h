@@ -29,8 +29,8 @@ struct WriteBack {
     std::int32_t written = 0;             // lines whose data was written
     std::vector<std::int32_t> notWritten; // lines in place without a full "SEWER" group, or refused
     std::vector<std::int32_t> notFound;   // no entity of the drawing has the line's handle
-    std::vector<std::int32_t> erased;     // the line's entity was erased, nothing stands in its place
-    std::vector<std::int32_t> moved;      // the line's entity lies elsewhere
+    std::vector<std::int32_t> erased; // the line's entity was erased, nothing stands in its place
+    std::vector<std::int32_t> moved;  // the line's entity lies elsewhere
 };
 
 // MNUACAD: status "Set SEWER data", bar 0; then for i = 1..nL the bar and

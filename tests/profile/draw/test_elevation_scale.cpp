@@ -37,10 +37,10 @@ TEST(Elv, writesOneNumberPerMetreOfTheBandJustOverTheLineOfItsLevel)
         std::size_t labels;
         const char* first;
     };
-    for (const Case c :
-         {Case{123.7F, 0, 0, 15, "123"}, Case{123.7F, 2, 0, 15, "123"},
-          Case{123.7F, 0, 1, 19, "123"}, Case{121.48F, 0, 0, 15, "121"},
-          Case{99.95F, 3, 0, 15, "99"}, Case{107.0F, 0, 0, 15, "107"}, Case{-0.7F, 0, 0, 15, "0"}}) {
+    for (const Case c : {Case{123.7F, 0, 0, 15, "123"}, Case{123.7F, 2, 0, 15, "123"},
+                         Case{123.7F, 0, 1, 19, "123"}, Case{121.48F, 0, 0, 15, "121"},
+                         Case{99.95F, 3, 0, 15, "99"}, Case{107.0F, 0, 0, 15, "107"},
+                         Case{-0.7F, 0, 0, 15, "0"}}) {
         BandRun b;
         pathStart(b, c.ground, c.shift, c.step);
         profile::Elv(b.run);

@@ -97,9 +97,8 @@ struct Sheets : testsupport::EditorSample {
 // The verdict line of a check, and that it read level labels at all.
 void expectReadable(const std::string& report, const std::string& what)
 {
-    EXPECT_EQ(report.substr(report.rfind('\n', report.size() - 2) + 1), "ok\n")
-        << what << '\n'
-        << report;
+    EXPECT_EQ(report.substr(report.rfind('\n', report.size() - 2) + 1), "ok\n") << what << '\n'
+                                                                                << report;
     EXPECT_EQ(report.find("levels 0\n"), std::string::npos) << what;
 }
 
@@ -117,7 +116,8 @@ TEST(ReadableSheets, theSampleSheetsReadAsTheyStandInEveryFileAndAtEveryScale)
         ASSERT_EQ(s.ed->ps.ProfType, type);
         for (int k = 0; k < scales; ++k) {
             s.ed->setCombo6(k);
-            const std::string name = std::to_string(static_cast<int>(type)) + "-" + std::to_string(k);
+            const std::string name =
+                std::to_string(static_cast<int>(type)) + "-" + std::to_string(k);
             const std::string scale =
                 s.ed->c.Combo6.items[static_cast<std::size_t>(k)] + " profile " + name;
             const std::string shown = s.check(s.dxf("shown" + name + ".dxf", false));

@@ -195,7 +195,7 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     tools->addWidget(m_edits);
     tools->addStretch(1);
 
-    resize(app::twipsToPx(9100, logicalDpiX()) + 330, app::twipsToPx(9500, logicalDpiY()));
+    resize(app::twipsToPx(kCanvasTwips, logicalDpiX()) + 330, app::twipsToPx(9500, logicalDpiY()));
     m_started = m_editor->UserControl_Initialize();
     sync();
 }
@@ -485,7 +485,7 @@ void Form2::measureRoom()
     const int room =
         width() - margins.left() - margins.right() - top->spacing() - m_tools->sizeHint().width();
     // Narrower than the canvas the window was made for, the canvas keeps that.
-    m_editor->c.canvasRoomTwips = std::max(9100.0, app::pxToTwips(room, logicalDpiX()));
+    m_editor->c.canvasRoomTwips = std::max(kCanvasTwips, app::pxToTwips(room, logicalDpiX()));
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
