@@ -110,6 +110,9 @@ std::string decodeCellText(std::string text)
 {
     if (text.find("_x") == std::string::npos)
         return text;
+    const auto valueAt = [&](std::size_t p) {
+        return static_cast<std::uint32_t>(std::stoul(text.substr(p + 2, 4), nullptr, 16));
+    };
     std::string out;
     out.reserve(text.size());
     for (std::size_t p = 0; p < text.size();) {
@@ -117,9 +120,22 @@ std::string decodeCellText(std::string text)
             out += text[p++];
             continue;
         }
-        const auto cp = static_cast<std::uint32_t>(std::stoul(text.substr(p + 2, 4), nullptr, 16));
+        std::uint32_t cp = valueAt(p);
+        std::size_t length = 7;
+        // A character beyond U+FFFF may be written as the two halves of its
+        // UTF-16 surrogate pair, one escape each.
+        if (cp >= 0xD800 && cp <= 0xDBFF && escapeAt(text, p + 7)) {
+            const std::uint32_t low = valueAt(p + 7);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                length = 14;
+            }
+        }
+        if (!xml::isCharacter(cp))
+            throw xml::NoCharacter("its text holds the escape " + text.substr(p, 7)
+                                   + ", half of a surrogate pair without its other half");
         xml::appendUtf8(out, cp);
-        p += 7;
+        p += length;
     }
     return out;
 }
