@@ -1,6 +1,6 @@
 #include "platform/sheet/xml_encoding.h"
 
-#include "platform/sheet/xml_scan.h"
+#include "platform/unicode/utf8.h"
 
 #include <QStringConverter>
 
@@ -9,7 +9,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace sheet::xml {
@@ -64,56 +63,6 @@ std::string hex(std::uint32_t value, int digits)
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%0*X", digits, value);
     return buf;
-}
-
-// The offset of the first byte of `s` that starts no well-formed UTF-8
-// character (a stray continuation byte, a lead byte whose sequence is cut,
-// overlong or beyond U+10FFFF, an encoded surrogate); npos when every byte is
-// in place. Eight ASCII bytes are passed at a time.
-std::size_t firstNonUtf8(std::string_view s)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(s.data());
-    const std::size_t n = s.size();
-    std::size_t p = 0;
-    while (p < n) {
-        std::uint64_t word = 0;
-        while (p + sizeof word <= n) {
-            std::memcpy(&word, b + p, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            p += sizeof word;
-        }
-        if (p >= n)
-            break;
-        const unsigned char c = b[p];
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80; // the range of the second byte
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return p;
-        }
-        if (p + length > n || b[p + 1] < low || b[p + 1] > high)
-            return p;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((b[p + k] & 0xC0) != 0x80)
-                return p;
-        p += length;
-    }
-    return std::string_view::npos;
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -259,7 +208,7 @@ PartText decodeWide(std::string_view bytes, Detected d, bool head)
             const std::uint32_t low = at(p + unit);
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                xml::appendUtf8(out.text, cp);
+                unicode::appendUtf8(out.text, cp);
                 p += unit;
                 continue;
             }
@@ -275,11 +224,11 @@ PartText decodeWide(std::string_view bytes, Detected d, bool head)
             why = "the UTF-32 value " + hex(cp, 8) + ", beyond the last character U+10FFFF";
         }
         if (why.empty()) {
-            xml::appendUtf8(out.text, cp);
+            unicode::appendUtf8(out.text, cp);
             continue;
         }
         out.bad.push_back({out.text.size(), why + " (byte " + std::to_string(p) + " of the part)"});
-        xml::appendUtf8(out.text, 0xFFFD);
+        unicode::appendUtf8(out.text, 0xFFFD);
     }
     return out;
 }
@@ -308,7 +257,7 @@ PartText latin1(const std::string& bytes, const Declaration& d)
     PartText out;
     out.text.reserve(bytes.size() + bytes.size() / 8);
     for (const char c : bytes)
-        xml::appendUtf8(out.text, static_cast<unsigned char>(c));
+        unicode::appendUtf8(out.text, static_cast<unsigned char>(c));
     // The declaration is ASCII: its offsets stand in the text as in the bytes.
     nameUtf8(out.text, d);
     return out;
@@ -349,7 +298,7 @@ PartText utf8Part(std::string bytes)
     }
     // UTF-8, US-ASCII, or a UTF-16 or UTF-32 that its bytes belie: the bytes
     // must be UTF-8.
-    const std::size_t bad = firstNonUtf8(bytes);
+    const std::size_t bad = unicode::firstNonUtf8(bytes);
     if (bad != std::string::npos)
         return {
             {},

@@ -1,5 +1,7 @@
 #include "platform/sheet/xml_scan.h"
 
+#include "platform/unicode/utf8.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -32,10 +34,10 @@ void appendEntity(std::string& out, std::string_view ref, std::size_t at)
             std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
         if (digits.empty() || ec != std::errc{} || p != digits.data() + digits.size())
             throw Malformed(at, "bad character reference &" + std::string(ref) + ";");
-        if (!isCharacter(cp))
+        if (!unicode::isCharacter(cp))
             throw NoCharacter(at, "the character reference &" + std::string(ref)
                                       + "; stands for no character");
-        appendUtf8(out, cp);
+        unicode::appendUtf8(out, cp);
     } else {
         throw Malformed(at, "unknown entity &" + std::string(ref) + ";");
     }
@@ -74,27 +76,6 @@ Malformed::Malformed(const std::string& text) : std::runtime_error(text) {}
 NoCharacter::NoCharacter(std::size_t offset, const std::string& what) : Malformed(offset, what) {}
 
 NoCharacter::NoCharacter(const std::string& what) : Malformed(what) {}
-
-void appendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-bool isCharacter(std::uint32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
 
 std::string_view localPart(std::string_view qualified)
 {

@@ -108,12 +108,6 @@ private:
 [[nodiscard]] std::string escapeText(std::string_view text);
 [[nodiscard]] std::string escapeAttribute(std::string_view text);
 
-// Appends the UTF-8 bytes of the character `cp` (no surrogate, at most
-// U+10FFFF: see isCharacter) to `out`.
-void appendUtf8(std::string& out, std::uint32_t cp);
-// Whether `cp` is a character: no surrogate, at most U+10FFFF.
-[[nodiscard]] bool isCharacter(std::uint32_t cp);
-
 // The local part of a qualified name.
 [[nodiscard]] std::string_view localPart(std::string_view qualified);
 
