@@ -6,6 +6,12 @@
 // the file's size and the time python3-openpyxl takes to read every cell of
 // the same file. Target at 100,000 lines: "Set Excel" and "Get Excel" each
 // under 3 s.
+// Then "Set Excel" over a workbook of the 10,000-line town, with and without
+// 20 sheets of its user's of 100 MB of XML each, which it leaves as they
+// are (tests/platform/sheet/make_workbooks.py adds them: about 10 MB on
+// disk); prints both times and their ratio (`bench_workbook large` runs
+// this part alone). Target: the large sheets cost
+// no more than 1.5 times the run without them.
 #include "app/commands.h"
 #include "app/large_pages.h"
 #include "model/state.h"
@@ -14,8 +20,10 @@
 #include "platform/cad/document.h"
 #include "town_generator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -88,12 +96,84 @@ void measure(int lines)
     std::filesystem::remove(book);
 }
 
+// The shortest of three "Set Excel" runs over `book` (a copy of `original`
+// before each), s.
+double setExcelOver(model::State& st, app::Commands& run, const std::filesystem::path& original,
+                    const std::filesystem::path& book)
+{
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::filesystem::copy_file(original, book,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto t0 = Clock::now();
+        run.click(st, "Command49");
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        best = i == 0 ? s : std::min(best, s);
+    }
+    return best;
+}
+
+void measureLargeUnchanged(int lines, int sheets, int megabytes)
+{
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto drawing = dir / "kuldo-bench-workbook.dxf";
+    const auto book = dir / "kuldo-bench-workbook.xlsx";
+    const auto plain = dir / "kuldo-bench-workbook-plain.xlsx";
+    const auto large = dir / "kuldo-bench-workbook-large.xlsx";
+    std::filesystem::remove(book);
+    bench::TownOptions o;
+    o.lines = lines;
+    bench::writeTown(drawing, o);
+
+    cad::Application host;
+    model::State st;
+    model::PlainPanel panel;
+    bench::OneFileDialogs dialogs(book.string());
+    st.dialogs = &dialogs;
+    app::Commands run = app::standardCommands();
+    app::initPanel(st, panel, run);
+    st.run.CfgFile = (dir / "kuldo-bench.cfg").string();
+    st.cad.host = &host;
+    host.Documents().Open(drawing);
+    run.click(st, "Command10"); // Start
+    run.click(st, "Command16"); // Get Data
+    run.click(st, "Command49"); // Set Excel into a new workbook
+    std::filesystem::copy_file(book, plain, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(book, large, std::filesystem::copy_options::overwrite_existing);
+    const std::string cmd = std::string("/usr/bin/python3 '") + KULDO_SOURCE_DIR
+                            + "/tests/platform/sheet/make_workbooks.py' large-sheets '"
+                            + large.string() + "' " + std::to_string(sheets) + " "
+                            + std::to_string(megabytes);
+    if (std::system(cmd.c_str()) != 0) {
+        std::printf("the workbook with large sheets could not be made\n");
+        return;
+    }
+    const double withoutThem = setExcelOver(st, run, plain, book);
+    const std::string log = panel.LogBox().substr(panel.LogBox().rfind('\n') + 1);
+    const double withThem = setExcelOver(st, run, large, book);
+    const std::string largeLog = panel.LogBox().substr(panel.LogBox().rfind('\n') + 1);
+    std::printf("Set Excel over a workbook of %d lines: %.3f s (%s, %.1f MB); with %d unchanged "
+                "sheets of %d MB of XML: %.3f s (%s, %.1f MB): %.2f times\n",
+                lines, withoutThem, log.c_str(),
+                static_cast<double>(std::filesystem::file_size(plain)) / 1e6, sheets, megabytes,
+                withThem, largeLog.c_str(),
+                static_cast<double>(std::filesystem::file_size(large)) / 1e6,
+                withThem / withoutThem);
+    std::fflush(stdout);
+    for (const auto& f : {drawing, book, plain, large})
+        std::filesystem::remove(f);
+}
+
 } // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
-    measure(10000);
-    measure(100000);
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only != "large") {
+        measure(10000);
+        measure(100000);
+    }
+    measureLargeUnchanged(10000, 20, 100);
     return 0;
 }

@@ -15,14 +15,20 @@ namespace {
 constexpr std::int32_t kDiameterRows = model::kMaxDia;
 
 // A sheet missing or a diameter table too long: the user is asked to open
-// the right workbook.
-struct TryAgain {};
+// the right workbook, told what is wrong with this one.
+struct TryAgain {
+    std::string why;
+};
 
 sheet::Sheet& sheetOf(sheet::Workbook& wb, const char* name)
 {
     sheet::Sheet* s = wb.find(name);
-    if (!s)
-        throw TryAgain{};
+    if (!s) {
+        std::vector<std::string> present;
+        for (std::int32_t i = 0; i < wb.count(); ++i)
+            present.push_back(wb.sheet(i).name());
+        throw TryAgain{missingSheet(wb.file().string(), name, present)};
+    }
     return *s;
 }
 
@@ -54,7 +60,7 @@ void readDiameters(sheet::Workbook& wb, ExcelTables& read, model::Sink& out,
         if (diameterStops(s, r))
             break;
         if (r - 2 > model::kMaxDia)
-            throw TryAgain{};
+            throw TryAgain{tooManyDiameters(model::kMaxDia)};
         readDiameter(s, r, read.DiaTab[static_cast<std::size_t>(r - 2)]);
     }
     read.nDia = r - kFirstRow;
@@ -78,11 +84,13 @@ ExcelRead GetExcel(const std::filesystem::path& file, const model::Tables& t,
         readProject(sheetOf(wb, kProjectSheet), read.settings);
         out.log(kGetExcelDone);
         result.end = GetEnd::Read;
-    } catch (const TryAgain&) {
+    } catch (const TryAgain& again) {
+        out.log(again.why);
         out.log(kOpenExcelAndTryAgain);
         result.end = GetEnd::TryAgain;
     } catch (const sheet::Error& e) {
         if (e.kind() == sheet::Error::Kind::ReadFailed) {
+            out.log(e.what());
             out.log(kOpenExcelAndTryAgain);
             result.end = GetEnd::TryAgain;
         } else {

@@ -38,7 +38,9 @@ struct ExcelRead {
 // " Line", "Get Diameter", "Get Project" and "Get Excel..." as it goes, the
 // bar following each sheet. The diameter rows' other fields and the
 // settings the sheets do not hold start from `t` and `settings`. On TryAgain
-// " Open Excel file and Try again " is logged; on Failed the cause is shown
+// the cause is logged (the sheet missing, with the sheets the workbook has;
+// the diameters beyond the table; the file that cannot be read), then
+// " Open Excel file and Try again "; on Failed the cause is shown
 // (a file that is no workbook, damaged or encrypted, naming it; a cell that
 // must hold a number and does not, naming the cell). Neither changes the
 // program: the caller takes a Read with takeExcel.

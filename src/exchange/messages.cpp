@@ -7,6 +7,22 @@ std::string saveExcelFailed(const std::string& cause)
     return "Save Excel failed, the workbook is as it was: " + cause;
 }
 
+std::string missingSheet(const std::string& file, const std::string& sheet,
+                         const std::vector<std::string>& present)
+{
+    std::string names;
+    for (const std::string& name : present)
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    return "Get Excel: " + file + " has no sheet \"" + sheet
+           + "\" (its sheets: " + (names.empty() ? std::string("none") : names) + ")";
+}
+
+std::string tooManyDiameters(std::int32_t rows)
+{
+    return "Get Excel: the sheet \"diameter\" holds more than " + std::to_string(rows)
+           + " diameters";
+}
+
 std::string notANumber(const std::string& sheet, const std::string& cell, const std::string& text)
 {
     return "Type mismatch: cell " + cell + " of the sheet \"" + sheet + "\" holds \"" + text

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace exchange {
 
@@ -23,6 +24,12 @@ inline constexpr const char* kGetDiameter = "Get Diameter";
 inline constexpr const char* kGetProject = "Get Project";
 inline constexpr const char* kGetExcelDone = "Get Excel...";
 inline constexpr const char* kOpenExcelAndTryAgain = " Open Excel file and Try again ";
+// The log line before it: the sheet `sheet` missing from the workbook `file`,
+// which holds the sheets `present`; the diameter sheet longer than the
+// table's `rows`.
+[[nodiscard]] std::string missingSheet(const std::string& file, const std::string& sheet,
+                                       const std::vector<std::string>& present);
+[[nodiscard]] std::string tooManyDiameters(std::int32_t rows);
 
 // The message of a cell that a number was read from without holding one,
 // of a value beyond single precision, and of an option or colour beyond a

@@ -15,6 +15,7 @@ namespace {
 
 using testsupport::padded;
 using testsupport::SampleWorkbook;
+using testsupport::spoilt;
 using testsupport::xlsx;
 
 // The sample written to its workbook, its tables as written kept aside.
@@ -183,28 +184,26 @@ TEST(GetExcel, theLineTableEndsAtEndOrAnEmptyRow)
 
 // The workbook spoilt by tests/platform/sheet/make_workbooks.py (`kind` and
 // its arguments after the file).
-void spoilt(const std::filesystem::path& book, const std::string& kind,
-            const std::vector<std::string>& args)
-{
-    std::vector<std::string> all{kind, book.string()};
-    all.insert(all.end(), args.begin(), args.end());
-    EXPECT_EQ(testsupport::pythonScript("tests/platform/sheet/make_workbooks.py", all), "");
-}
-
 // Bad input leaves the tables, the settings, ExcelNet, the buttons and
-// DiaSelect as they were: 21 diameters, a missing sheet and a cancelled
-// dialog ask the user to try again; a text in a column that must hold a
-// number, a number that is none (NaN, infinity) or lies beyond its field, a
-// "sewer" part that is no worksheet or states a false size, and a file that
-// is no workbook, are shown in a box. (NaN and 1e308 were taken as 0 and
-// infinity without a word, and a spoilt "sewer" as an empty sheet.)
+// DiaSelect as they were: 21 diameters, a missing or renamed sheet and a
+// cancelled dialog ask the user to try again, the log naming the diameters
+// or the sheet and the sheets there are; a text in a column that must hold
+// a number, a number that is none (NaN, infinity) or lies beyond its
+// field, a "sewer" part that is no worksheet, states a false size, is in
+// the archive twice, is Latin-1 without a declaration or holds half a
+// surrogate pair, a workbook part whose declaration does not end, and a
+// file that is no workbook, are shown in a box naming the cause. (NaN and
+// 1e308 were taken as 0 and infinity without a word, a spoilt "sewer" as an
+// empty sheet, a missing sheet only asked to try again, the Latin-1 "\xE9"
+// as U+FFFD and the surrogate as "?".)
 TEST(GetExcel, badInputChangesNothing)
 {
     struct Case {
         const char* name;
         std::function<void(Written&)> spoil;
         bool tryAgain;
-        const char* box; // part of the message
+        const char* box;         // part of the message
+        std::string logged = {}; // before " Open Excel file and Try again "
     };
     const Case cases[] = {
         {"21 diameters",
@@ -214,8 +213,15 @@ TEST(GetExcel, badInputChangesNothing)
                  e.insert(e.end(), {"A" + std::to_string(r), "n", std::to_string(100 * r)});
              p.edit("diameter", e);
          },
-         true, nullptr},
-        {"no project sheet", [](Written& p) { xlsx("drop", p.book, {"project"}); }, true, nullptr},
+         true, nullptr, "Get Excel: the sheet \"diameter\" holds more than 20 diameters"},
+        {"no project sheet", [](Written& p) { xlsx("drop", p.book, {"project"}); }, true, nullptr,
+         " has no sheet \"project\" (its sheets: \"sewer\", \"diameter\")"},
+        {"sewer renamed",
+         [](Written& p) {
+             xlsx("rename", p.book, {"sewer", "sewer lines"});
+         },
+         true, nullptr,
+         " has no sheet \"sewer\" (its sheets: \"sewer lines\", \"diameter\", \"project\")"},
         {"cancelled", [](Written& p) { p.dialogs.files.push_back(""); }, true, nullptr},
         {"abc in X1",
          [](Written& p) {
@@ -282,6 +288,35 @@ TEST(GetExcel, badInputChangesNothing)
              spoilt(p.book, "spoil", {"sewer", "lying-size"});
          },
          false, "states 4294967294 bytes"},
+        {"a sewer part in the archive twice",
+         [](Written& p) {
+             spoilt(p.book, "duplicate", {"slash", "sewer"});
+         },
+         false,
+         "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+         "xl\\worksheets\\sheet1.xml"},
+        {"a sewer part in Latin-1 without a declaration",
+         [](Written& p) {
+             spoilt(p.book, "raw-text",
+                    {"sewer", "A4",
+                     "M\xC3\xA9"
+                     "1"});
+             spoilt(p.book, "recode", {"latin-1", "sewer"});
+         },
+         false,
+         "the part xl/worksheets/sheet1.xml is not UTF-8 and declares no encoding: its byte "
+         "0xE9 at offset "},
+        {"a manhole name holding half a surrogate pair",
+         [](Written& p) {
+             spoilt(p.book, "raw-text", {"sewer", "A4", "M_xD800_1"});
+         },
+         false, "cell A4 of the sheet \"sewer\" cannot be read"},
+        {"a workbook part whose declaration does not end",
+         [](Written& p) {
+             spoilt(p.book, "declaration",
+                    {"xl/workbook.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\""});
+         },
+         false, "the part xl/workbook.xml has an XML declaration that does not end (no \"?>\")"},
     };
     for (const Case& c : cases) {
         Written p;
@@ -298,6 +333,14 @@ TEST(GetExcel, badInputChangesNothing)
         p.click("Command50");
 
         EXPECT_EQ(p.logged(" Open Excel file and Try again "), c.tryAgain) << c.name;
+        if (!c.logged.empty()) {
+            const auto lines = p.panel.logLines();
+            ASSERT_GE(lines.size(), 2U) << c.name;
+            EXPECT_EQ(lines.back(), " Open Excel file and Try again ") << c.name;
+            const std::string& named = lines[lines.size() - 2];
+            EXPECT_TRUE(named.starts_with("Get Excel: ")) << named;
+            EXPECT_TRUE(named.ends_with(c.logged)) << named;
+        }
         if (c.box) {
             ASSERT_EQ(p.dialogs.messages.size(), 1U) << c.name;
             EXPECT_NE(p.dialogs.messages[0].find(c.box), std::string::npos)

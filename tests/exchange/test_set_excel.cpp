@@ -256,6 +256,52 @@ TEST(SetExcel, aFileThatIsNoWorkbookIsReportedAndLeftAsItWas)
     }
 }
 
+// A workbook that is refused is left byte for byte, the message naming the
+// cause: a part in the archive twice (a save wrote two entries of one name,
+// and openpyxl read the stale one), an old "sewer" part of Latin-1 bytes
+// without a declaration (read as UTF-8, its "\xE9" as U+FFFD), a workbook
+// part whose declaration does not end (refused as the encoding
+// "ISO-8859-1 standalone=").
+TEST(SetExcel, aWorkbookItRefusesIsLeftByteForByteNamingWhy)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> steps;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a part in the archive twice",
+         {{"duplicate", "slash", "sewer"}},
+         "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+         "xl\\worksheets\\sheet1.xml"},
+        {"Latin-1 without a declaration",
+         {{"raw-text", "sewer", "A4",
+           "M\xC3\xA9"
+           "1"},
+          {"recode", "latin-1", "sewer"}},
+         "the part xl/worksheets/sheet1.xml is not UTF-8 and declares no encoding: its byte 0xE9 "
+         "at offset "},
+        {"a declaration that does not end",
+         {{"declaration", "xl/workbook.xml",
+           "<?xml version=\"1.0\" encoding=\"ISO-8859-1 standalone=\"yes\"?>"}},
+         "the part xl/workbook.xml has an XML declaration that does not end (the value of "
+         "encoding has no closing quote)"},
+    };
+    for (const Case& c : cases) {
+        SampleWorkbook p;
+        p.setExcel(p.book);
+        for (const auto& step : c.steps)
+            testsupport::spoilt(p.book, step[0], {step.begin() + 1, step.end()});
+        const std::string before = testsupport::readFile(p.book);
+        p.setExcel(p.book);
+        ASSERT_EQ(p.dialogs.messages.size(), 1U) << c.name;
+        EXPECT_NE(p.dialogs.messages[0].find(p.book.string() + ": " + c.said), std::string::npos)
+            << c.name << ": " << p.dialogs.messages[0];
+        EXPECT_EQ(p.panel.logLines().back(), p.dialogs.messages[0]) << c.name;
+        EXPECT_EQ(testsupport::readFile(p.book), before) << c.name;
+    }
+}
+
 // A cancelled dialog writes nothing; the next dialog starts on the workbook
 // chosen last.
 TEST(SetExcel, aCancelledDialogWritesNothingAndTheNextStartsOnTheLastWorkbook)

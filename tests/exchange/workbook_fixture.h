@@ -5,12 +5,16 @@
 #pragma once
 
 #include "app/program_fixture.h"
+#include "support/ezdxf_check.h"
 #include "support/fixtures.h"
 #include "support/xlsx_check.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -32,6 +36,16 @@ inline XlsxCells xlsxCells(const std::filesystem::path& file, const std::string&
                                        line.substr(tab2 + 1)};
     }
     return cells;
+}
+
+// The workbook `book` changed by tests/platform/sheet/make_workbooks.py's
+// `kind` with `args`.
+inline void spoilt(const std::filesystem::path& book, const std::string& kind,
+                   const std::vector<std::string>& args)
+{
+    std::vector<std::string> all{kind, book.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    EXPECT_EQ(pythonScript("tests/platform/sheet/make_workbooks.py", all), "");
 }
 
 // A text as Python's repr shows it (the texts here hold no quotes).

@@ -11,6 +11,7 @@ namespace testsupport {
 
 // "cells FILE SHEET", "sheets FILE", "entries FILE", "part FILE NAME",
 // "edit FILE SHEET ...", "make FILE SHEET ...", "drop FILE SHEET",
+// "rename FILE SHEET NEW",
 // "make-styled FILE ROWS", "time FILE": the printed lines.
 std::vector<std::string> xlsx(const std::string& command, const std::filesystem::path& file,
                               const std::vector<std::string>& args = {});

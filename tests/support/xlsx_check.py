@@ -15,6 +15,7 @@
                                       creates a workbook whose one (active)
                                       sheet SHEET holds those cells
   xlsx_check.py drop FILE SHEET       removes a sheet and saves the file
+  xlsx_check.py rename FILE SHEET NEW renames a sheet and saves the file
   xlsx_check.py make-styled FILE ROWS creates a workbook: a styled sheet
                                       "Mine" of its own (fonts, fills, widths,
                                       a merged range, shared strings) and an
@@ -87,6 +88,12 @@ def drop(path, sheet):
     wb.save(path)
 
 
+def rename(path, sheet, new):
+    wb = openpyxl.load_workbook(path)
+    wb[sheet].title = new
+    wb.save(path)
+
+
 def make_styled(path, rows):
     wb = openpyxl.Workbook()
     mine = wb.active
@@ -132,6 +139,8 @@ def main(argv):
         make(path, argv[3], argv[4:])
     elif command == "drop":
         drop(path, argv[3])
+    elif command == "rename":
+        rename(path, argv[3], argv[4])
     elif command == "make-styled":
         make_styled(path, int(argv[3]))
     elif command == "time":

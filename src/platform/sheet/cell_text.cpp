@@ -1,6 +1,7 @@
 #include "platform/sheet/cell_text.h"
 
 #include "platform/sheet/xml_scan.h"
+#include "platform/unicode/utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,40 +22,14 @@ bool escapeAt(std::string_view s, std::size_t p)
            && isHex(s[p + 4]) && isHex(s[p + 5]) && s[p + 6] == '_';
 }
 
-// The length of the valid UTF-8 sequence at `p`, 0 when the bytes there are
-// no valid sequence.
+// The length of the UTF-8 sequence of a character at `p` that XML carries,
+// 0 when the bytes there are none: not UTF-8, or U+FFFE or U+FFFF.
 std::size_t utf8Length(std::string_view s, std::size_t p)
 {
-    const auto b = static_cast<unsigned char>(s[p]);
-    std::size_t n = 0;
-    std::uint32_t cp = 0;
-    if (b < 0x80)
-        return 1;
-    if ((b & 0xE0) == 0xC0) {
-        n = 2;
-        cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        n = 3;
-        cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        n = 4;
-        cp = b & 0x07;
-    } else {
+    const std::string_view at = s.substr(p, 3);
+    if (at == "\xEF\xBF\xBE" || at == "\xEF\xBF\xBF")
         return 0;
-    }
-    if (p + n > s.size())
-        return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto c = static_cast<unsigned char>(s[p + k]);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE
-        || cp == 0xFFFF)
-        return 0;
-    return n;
+    return unicode::utf8Length(s, p);
 }
 
 void appendEscape(std::string& out, unsigned value)
@@ -110,6 +85,9 @@ std::string decodeCellText(std::string text)
 {
     if (text.find("_x") == std::string::npos)
         return text;
+    const auto valueAt = [&](std::size_t p) {
+        return static_cast<std::uint32_t>(std::stoul(text.substr(p + 2, 4), nullptr, 16));
+    };
     std::string out;
     out.reserve(text.size());
     for (std::size_t p = 0; p < text.size();) {
@@ -117,9 +95,22 @@ std::string decodeCellText(std::string text)
             out += text[p++];
             continue;
         }
-        const auto cp = static_cast<std::uint32_t>(std::stoul(text.substr(p + 2, 4), nullptr, 16));
-        xml::appendUtf8(out, cp);
-        p += 7;
+        std::uint32_t cp = valueAt(p);
+        std::size_t length = 7;
+        // A character beyond U+FFFF may be written as the two halves of its
+        // UTF-16 surrogate pair, one escape each.
+        if (cp >= 0xD800 && cp <= 0xDBFF && escapeAt(text, p + 7)) {
+            const std::uint32_t low = valueAt(p + 7);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                length = 14;
+            }
+        }
+        if (!unicode::isCharacter(cp))
+            throw xml::NoCharacter("its text holds the escape " + text.substr(p, 7)
+                                   + ", half of a surrogate pair without its other half");
+        unicode::appendUtf8(out, cp);
+        p += length;
     }
     return out;
 }

@@ -13,7 +13,9 @@ namespace sheet {
 // A cell text ready for XML element content (escapes and & < > done).
 [[nodiscard]] std::string encodeCellText(std::string_view text);
 // A cell text as read from the part (entities already replaced): the
-// _xHHHH_ escapes replaced by their characters.
+// _xHHHH_ escapes replaced by their characters, a pair of escapes of the
+// two halves of a surrogate pair by the one character. Throws
+// xml::NoCharacter for an escape of half a pair without its other half.
 [[nodiscard]] std::string decodeCellText(std::string text);
 
 } // namespace sheet

@@ -8,6 +8,7 @@ std::string richText(xml::Scanner& s)
 {
     const std::size_t outer = s.depth() - 1;
     std::string text;
+    std::string fault;
     bool inText = false;
     for (xml::Token t = s.next(); t != xml::Token::Eof; t = s.next()) {
         if (t == xml::Token::Start) {
@@ -20,20 +21,46 @@ std::string richText(xml::Scanner& s)
                 break;
             inText = false;
         } else if (t == xml::Token::Text && inText) {
-            text += s.text();
+            try {
+                text += s.text();
+            } catch (const xml::NoCharacter& no) {
+                if (fault.empty())
+                    fault = no.what();
+            }
         }
     }
+    if (!fault.empty())
+        throw xml::NoCharacter(fault);
     return decodeCellText(std::move(text));
 }
 
-std::vector<std::string> readSharedStrings(std::string_view xml)
+SharedStrings readSharedStrings(std::string_view xml, const std::vector<xml::BadCharacter>& bad)
 {
-    std::vector<std::string> strings;
+    SharedStrings shared;
+    auto next = bad.begin();
     xml::Scanner s(xml);
-    for (xml::Token t = s.next(); t != xml::Token::Eof; t = s.next())
-        if (t == xml::Token::Start && s.localName() == "si")
-            strings.push_back(richText(s));
-    return strings;
+    for (xml::Token t = s.next(); t != xml::Token::Eof; t = s.next()) {
+        if (t != xml::Token::Start || s.localName() != "si")
+            continue;
+        const std::size_t begin = s.begin();
+        const std::size_t index = shared.texts.size();
+        if (next != bad.end() && next->textAt < begin)
+            throw xml::Malformed(next->textAt, "outside the texts: " + next->what);
+        try {
+            shared.texts.push_back(richText(s));
+        } catch (const xml::NoCharacter& no) {
+            shared.texts.emplace_back();
+            shared.faults[index] = no.what();
+        }
+        if (next != bad.end() && next->textAt < s.end()) {
+            shared.faults.try_emplace(index, "its text holds " + next->what);
+            while (next != bad.end() && next->textAt < s.end())
+                ++next;
+        }
+    }
+    if (next != bad.end())
+        throw xml::Malformed(next->textAt, "outside the texts: " + next->what);
+    return shared;
 }
 
 } // namespace sheet

@@ -1,10 +1,15 @@
 // Texts of string cells: the shared strings part (xl/sharedStrings.xml) and
 // the rich text of a string item or inline string: its runs joined, the
-// phonetic guides left out, _xHHHH_ escapes replaced.
+// phonetic guides left out, _xHHHH_ escapes replaced. A shared text that
+// holds what is no character is kept aside with why, and refused by the
+// cell that shows it.
 #pragma once
 
+#include "platform/sheet/xml_encoding.h"
 #include "platform/sheet/xml_scan.h"
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +17,20 @@
 namespace sheet {
 
 // The text of the element whose Start the scanner has just given (an "si"
-// or "is"), scanning to its End.
+// or "is"), scanning to its End. Throws xml::NoCharacter, once the element
+// is read through, for a text holding what is no character; xml::Malformed.
 [[nodiscard]] std::string richText(xml::Scanner& s);
 
-// The strings of a shared strings part, in order. Throws xml::Malformed.
-[[nodiscard]] std::vector<std::string> readSharedStrings(std::string_view xml);
+struct SharedStrings {
+    std::vector<std::string> texts;
+    std::map<std::size_t, std::string> faults; // by index: why the text is none
+};
+
+// The strings of a shared strings part, in order; `bad` the units of the
+// part that are no character (xml_encoding.h), which fault the text they
+// stand in. Throws xml::Malformed, also for a unit that is no character
+// outside the texts.
+[[nodiscard]] SharedStrings readSharedStrings(std::string_view xml,
+                                              const std::vector<xml::BadCharacter>& bad = {});
 
 } // namespace sheet

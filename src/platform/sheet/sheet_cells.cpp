@@ -64,8 +64,7 @@ RawCell readCellContent(xml::Scanner& s)
     return c;
 }
 
-Cell cellOf(std::string_view type, RawCell&& raw, const std::vector<std::string>& shared,
-            std::size_t at)
+Cell cellOf(std::string_view type, RawCell&& raw, const SharedStrings& shared, std::size_t at)
 {
     if (type == "inlineStr")
         return raw.hasInline ? Cell::of(std::move(raw.inlineText)) : Cell{};
@@ -79,9 +78,12 @@ Cell cellOf(std::string_view type, RawCell&& raw, const std::vector<std::string>
     }
     if (type == "s") {
         std::size_t index = 0;
-        if (!parse(raw.value, index) || index >= shared.size())
+        if (!parse(raw.value, index) || index >= shared.texts.size())
             throw xml::Malformed(at, "the shared string " + raw.value + " does not exist");
-        return Cell::of(shared[index]);
+        if (const auto fault = shared.faults.find(index); fault != shared.faults.end())
+            throw xml::NoCharacter("it shows the shared text " + std::to_string(index)
+                                   + ", which cannot be read: " + fault->second);
+        return Cell::of(shared.texts[index]);
     }
     if (type == "b")
         return Cell::of(trimmed(raw.value) == "1" ? "TRUE" : "FALSE");
@@ -90,8 +92,18 @@ Cell cellOf(std::string_view type, RawCell&& raw, const std::vector<std::string>
 
 } // namespace
 
-void readSheetCells(std::string_view xml, const std::vector<std::string>& shared, Sheet& sheet)
+CellFault::CellFault(std::string cell, const std::string& why)
+    : std::runtime_error(why), m_cell(std::move(cell))
 {
+}
+
+void readSheetCells(std::string_view xml, const SharedStrings& shared, Sheet& sheet,
+                    const std::vector<xml::BadCharacter>& bad)
+{
+    auto nextBad = bad.begin();
+    const auto outsideCells = [&] {
+        return xml::Malformed(nextBad->textAt, "outside the cells: " + nextBad->what);
+    };
     xml::Scanner s(xml);
     std::int32_t row = 0;
     std::int32_t column = 0;
@@ -129,8 +141,18 @@ void readSheetCells(std::string_view xml, const std::vector<std::string>& shared
             if (ref.row < 1 || ref.row > kMaxRow || ref.column > kMaxColumn)
                 throw xml::Malformed(at, "a cell outside the sheet's rows and columns");
             column = ref.column;
-            const std::string type(s.attribute("t").value_or(""));
-            Cell c = cellOf(type, readCellContent(s), shared, at);
+            if (nextBad != bad.end() && nextBad->textAt < at)
+                throw outsideCells();
+            Cell c;
+            try {
+                const std::string type(s.attribute("t").value_or(""));
+                RawCell raw = readCellContent(s);
+                if (nextBad != bad.end() && nextBad->textAt < s.end())
+                    throw xml::NoCharacter("its text holds " + nextBad->what);
+                c = cellOf(type, std::move(raw), shared, at);
+            } catch (const xml::Malformed& m) {
+                throw CellFault(cellName(ref.row, ref.column), m.what());
+            }
             if (c.kind != CellKind::Empty)
                 sheet.set(ref.row, ref.column, c);
         } else if (name != "sheetData") {
@@ -139,6 +161,8 @@ void readSheetCells(std::string_view xml, const std::vector<std::string>& shared
     }
     if (!root)
         throw Error(Error::Kind::NotWorksheet, "it holds no element");
+    if (nextBad != bad.end())
+        throw outsideCells();
 }
 
 } // namespace sheet

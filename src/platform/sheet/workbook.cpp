@@ -42,20 +42,28 @@ std::string nameFault(const std::string& name)
 
 } // namespace
 
-std::string xmlText(const Package& package, const ZipEntry& entry)
+xml::PartText partText(const Package& package, const ZipEntry& entry)
 {
     xml::PartText part = xml::utf8Part(package.contents(entry));
     if (!part.fault.empty())
         throw fileError(Error::Kind::Damaged, package.file(),
                         "the part " + entry.name + " " + part.fault);
+    return part;
+}
+
+std::string xmlText(const Package& package, const ZipEntry& entry)
+{
+    xml::PartText part = partText(package, entry);
+    if (!part.bad.empty())
+        throw fileError(Error::Kind::Damaged, package.file(),
+                        "the part " + entry.name + " holds " + part.bad.front().what
+                            + "; save the workbook again as an .xlsx workbook");
     return std::move(part.text);
 }
 
 std::string xmlText(const Package& package, std::string_view name)
 {
-    const ZipEntry* entry = package.find(name);
-    // contents() refuses the missing part by its name.
-    return entry ? xmlText(package, *entry) : package.contents(name);
+    return xmlText(package, package.entry(name));
 }
 
 void Workbook::Impl::load()
@@ -101,7 +109,12 @@ void Workbook::Impl::load()
             if (slot.worksheet)
                 slot.sheet->setLoader([this, part = slot.part, name = e.name](Sheet& s) {
                     try {
-                        readSheetCells(xmlText(package, part), sharedStrings(), s);
+                        const xml::PartText text = partText(package, package.entry(part));
+                        readSheetCells(text.text, sharedStrings(), s, text.bad);
+                    } catch (const CellFault& f) {
+                        throw fileError(Error::Kind::Damaged, file,
+                                        "cell " + f.cell() + " of the sheet \"" + name
+                                            + "\" cannot be read (" + part + ": " + f.what() + ")");
                     } catch (const Error& no) {
                         if (no.kind() != Error::Kind::NotWorksheet)
                             throw;
@@ -124,11 +137,21 @@ void Workbook::Impl::load()
     }
 }
 
-const std::vector<std::string>& Workbook::Impl::sharedStrings()
+const SharedStrings& Workbook::Impl::sharedStrings()
 {
     if (!shared) {
         const ZipEntry* e = sharedPart.empty() ? nullptr : package.find(sharedPart);
-        shared = e ? readSharedStrings(xmlText(package, *e)) : std::vector<std::string>{};
+        if (!e) {
+            shared.emplace();
+        } else {
+            const xml::PartText text = partText(package, *e);
+            try {
+                shared = readSharedStrings(text.text, text.bad);
+            } catch (const xml::Malformed& m) {
+                throw fileError(Error::Kind::Damaged, file,
+                                "the shared texts are damaged (" + e->name + ", " + m.what() + ")");
+            }
+        }
     }
     return *shared;
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "platform/sheet/relationships.h"
+#include "platform/sheet/shared_strings.h"
 #include "platform/sheet/sheet.h"
 #include "platform/sheet/workbook.h"
+#include "platform/sheet/xml_encoding.h"
 #include "platform/sheet/zip_package.h"
 
 #include <memory>
@@ -17,9 +19,13 @@
 namespace sheet {
 
 // The text of the XML part `entry` of `package` as UTF-8, whatever encoding
-// it was written in (xml_encoding.h). Throws sheet::Error (Damaged) naming
-// the file and the part when its bytes are no text the program reads, or
-// when they cannot be unpacked.
+// it was written in, with the units in it that are no character
+// (xml_encoding.h), for a reader that names the cell they lie in. Throws
+// sheet::Error (Damaged) naming the file and the part when its bytes are no
+// text the program reads, or when they cannot be unpacked.
+[[nodiscard]] xml::PartText partText(const Package& package, const ZipEntry& entry);
+// The same, a part holding units that are no character refused too, naming
+// the first.
 [[nodiscard]] std::string xmlText(const Package& package, const ZipEntry& entry);
 // The same for the part named `name`; a missing part is refused too.
 [[nodiscard]] std::string xmlText(const Package& package, std::string_view name);
@@ -41,13 +47,13 @@ struct Workbook::Impl {
     std::int32_t activeTab = 0;
     std::int32_t savedActiveTab = 0; // the active tab of the file
     std::string sharedPart;          // zip entry name of the shared strings, or empty
-    std::optional<std::vector<std::string>> shared;
+    std::optional<SharedStrings> shared;
 
     // Reads the workbook part, its relationships and the sheets' entries of
     // `package`. Throws sheet::Error.
     void load();
     // The shared strings, read at the first call.
-    const std::vector<std::string>& sharedStrings();
+    const SharedStrings& sharedStrings();
     // Writes the file (workbook_save.cpp).
     void save();
 };

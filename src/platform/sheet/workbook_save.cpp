@@ -6,6 +6,7 @@
 #include "platform/sheet/sheet_part.h"
 #include "platform/sheet/workbook_impl.h"
 #include "platform/sheet/workbook_part.h"
+#include "platform/sheet/xml_encoding.h"
 #include "platform/sheet/xml_scan.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ namespace sheet {
 namespace {
 
 constexpr const char* kContentTypesPart = "[Content_Types].xml";
+// A sheet's views stand before its cells, most often within its first few
+// hundred bytes: the head inflated to look for them starts at this size and
+// grows sixteenfold while it ends before them.
+constexpr std::size_t kHeadBytes = std::size_t{1} << 16;
 
 // What a save changes besides the sheets themselves.
 struct Changes {
@@ -51,6 +56,23 @@ bool targeted(const Package& package, const std::string& part)
                 return true;
     }
     return false;
+}
+
+// Whether the sheet part `entry`, which the save leaves as it is, has its
+// view selected. Only as much of it is inflated as holds its views: a
+// workbook's large sheets of its own are copied without being unpacked.
+bool selectedPart(const Package& package, const ZipEntry& entry)
+{
+    for (std::size_t bytes = kHeadBytes;; bytes *= 16) {
+        const Package::Head head = package.head(entry, bytes);
+        try {
+            return unselectSheetPart(xml::headText(head.bytes)).has_value();
+        } catch (const xml::Malformed&) {
+            // A head that ends before the views or the cells cannot tell.
+            if (head.whole)
+                throw;
+        }
+    }
 }
 
 } // namespace
@@ -102,7 +124,7 @@ void Workbook::Impl::save()
             const bool isActive = static_cast<std::int32_t>(i) == activeTab;
             const std::string part = s.part.empty() ? addedParts[i] : s.part;
             if (!s.part.empty() && !s.sheet->changed()) {
-                if (s.worksheet && !isActive)
+                if (s.worksheet && !isActive && selectedPart(package, package.entry(part)))
                     if (auto unselected = unselectSheetPart(xmlText(package, part)))
                         out.put(part, std::move(*unselected));
                 continue;

@@ -1,6 +1,6 @@
 #include "platform/sheet/xml_scan.h"
 
-#include <QString>
+#include "platform/unicode/utf8.h"
 
 #include <charconv>
 #include <cstring>
@@ -32,10 +32,12 @@ void appendEntity(std::string& out, std::string_view ref, std::size_t at)
         std::uint32_t cp = 0;
         const auto [p, ec] =
             std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
-        if (digits.empty() || ec != std::errc{} || p != digits.data() + digits.size()
-            || cp > 0x10FFFF)
+        if (digits.empty() || ec != std::errc{} || p != digits.data() + digits.size())
             throw Malformed(at, "bad character reference &" + std::string(ref) + ";");
-        appendUtf8(out, cp);
+        if (!unicode::isCharacter(cp))
+            throw NoCharacter(at, "the character reference &" + std::string(ref)
+                                      + "; stands for no character");
+        unicode::appendUtf8(out, cp);
     } else {
         throw Malformed(at, "unknown entity &" + std::string(ref) + ";");
     }
@@ -69,11 +71,11 @@ Malformed::Malformed(std::size_t offset, const std::string& what)
 {
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp)
-{
-    const auto c = static_cast<char32_t>(cp);
-    out += QString::fromUcs4(&c, 1).toUtf8().toStdString();
-}
+Malformed::Malformed(const std::string& text) : std::runtime_error(text) {}
+
+NoCharacter::NoCharacter(std::size_t offset, const std::string& what) : Malformed(offset, what) {}
+
+NoCharacter::NoCharacter(const std::string& what) : Malformed(what) {}
 
 std::string_view localPart(std::string_view qualified)
 {

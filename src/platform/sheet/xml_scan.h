@@ -19,6 +19,18 @@ namespace sheet::xml {
 class Malformed : public std::runtime_error {
 public:
     Malformed(std::size_t offset, const std::string& what);
+
+protected:
+    explicit Malformed(const std::string& text);
+};
+
+// A character reference, or an escape of a cell text, that stands for no
+// character: half of a surrogate pair, a value beyond U+10FFFF. The reader
+// of a cell names the cell.
+class NoCharacter : public Malformed {
+public:
+    NoCharacter(std::size_t offset, const std::string& what);
+    explicit NoCharacter(const std::string& what);
 };
 
 struct Attribute {
@@ -87,16 +99,14 @@ private:
 };
 
 // The text of a raw attribute value or text with its entities replaced
-// (&lt; &gt; &amp; &quot; &apos; &#NN; &#xHH;). Throws Malformed on any other.
+// (&lt; &gt; &amp; &quot; &apos; &#NN; &#xHH;). Throws Malformed on any
+// other, NoCharacter on a reference to what is no character.
 [[nodiscard]] std::string decodeEntities(std::string_view raw);
 
 // `text` escaped for XML element content (& < >) or an attribute value in
 // double quotes (& < > ").
 [[nodiscard]] std::string escapeText(std::string_view text);
 [[nodiscard]] std::string escapeAttribute(std::string_view text);
-
-// Appends the UTF-8 bytes of the code point `cp` to `out`.
-void appendUtf8(std::string& out, std::uint32_t cp);
 
 // The local part of a qualified name.
 [[nodiscard]] std::string_view localPart(std::string_view qualified);

@@ -16,6 +16,7 @@
 #include <array>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <new>
 
 namespace sheet {
@@ -84,12 +85,38 @@ void checkStart(const std::filesystem::path& file)
                         "the file is not a workbook (.xlsx is a zip archive)");
 }
 
+// Part names are one name whatever the case of their letters and whichever
+// slash parts their folders: a spreadsheet program may take either of two
+// entries that differ only so, and a save would write two entries of one
+// name. Such an archive is refused naming both.
+void checkOnce(std::map<QString, QString>& names, const QString& name,
+               const std::filesystem::path& file)
+{
+    QString key = name;
+    key.replace(u'\\', u'/');
+    const auto [at, added] = names.try_emplace(key.toCaseFolded(), name);
+    if (added)
+        return;
+    const std::string first = at->second.toStdString();
+    const std::string second = name.toStdString();
+    const std::string also =
+        first == second ? std::string()
+                        : ", also as " + second
+                              + " (names that differ only in the case of letters or in \"\\\" "
+                                "for \"/\" name one part)";
+    throw fileError(Error::Kind::Damaged, file,
+                    "the archive holds the part " + first + " twice" + also
+                        + "; a spreadsheet program may read either one: save the workbook again "
+                          "in the spreadsheet program");
+}
+
 void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesystem::path& file,
                  std::uint64_t fileBytes)
 {
     // The parts' compressed bytes lie side by side in the file: more of them
     // than the file holds are parts laid over each other (a zip bomb).
     std::uint64_t compressed = 0;
+    std::map<QString, QString> names;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
@@ -102,6 +129,7 @@ void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesys
             throw fileError(Error::Kind::Damaged, file,
                             "the part " + info.name.toStdString()
                                 + " lies over other parts or beyond the end of the file");
+        checkOnce(names, info.name, file);
         ZipEntry e;
         // Some writers leave Windows paths ("xl\workbook.xml"); a zip
         // entry's folders are parted by "/", which the names are read and
@@ -130,25 +158,26 @@ void readEntries(QuaZip& zip, std::vector<ZipEntry>& entries, const std::filesys
         throw fileError(Error::Kind::Damaged, file, "the zip archive is damaged");
 }
 
-// The inflated bytes of a deflated entry, up to one byte more than the size
-// the archive states; a stream that goes on is cut there, whatever it would
-// have grown to. Broken data ends the bytes early (the checksum refuses it).
-std::string inflateRaw(const ZipEntry& e)
+// The inflated bytes of a deflated entry, up to `upTo` bytes (one more than
+// the size the archive states for the whole part); a stream that goes on is
+// cut there, whatever it would have grown to. Broken data ends the bytes
+// early (the checksum refuses a whole part).
+std::string inflateRaw(const ZipEntry& e, std::uint64_t upTo)
 {
     std::string out;
-    out.reserve(static_cast<std::size_t>(e.size) + 1);
+    out.reserve(static_cast<std::size_t>(upTo));
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return {};
     auto block = e.raw.blocks.begin();
     int rc = Z_OK;
-    while (rc == Z_OK && out.size() <= e.size) {
+    while (rc == Z_OK && out.size() < upTo) {
         if (z.avail_in == 0 && block != e.raw.blocks.end()) {
             z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block->data()));
             z.avail_in = static_cast<uInt>(block->size());
             ++block;
         }
-        const std::size_t step = std::min<std::uint64_t>(kInflateStep, e.size + 1 - out.size());
+        const std::size_t step = std::min<std::uint64_t>(kInflateStep, upTo - out.size());
         const std::size_t at = out.size();
         out.resize(at + step);
         z.next_out = reinterpret_cast<Bytef*>(out.data() + at);
@@ -157,7 +186,7 @@ std::string inflateRaw(const ZipEntry& e)
         out.resize(at + step - z.avail_out);
     }
     inflateEnd(&z);
-    if (rc != Z_STREAM_END && out.size() == e.size)
+    if (rc != Z_STREAM_END && upTo > e.size && out.size() == e.size)
         out.clear();
     return out;
 }
@@ -280,13 +309,16 @@ bool writeEntry(QuaZip& zip, const ZipEntry& e)
     return part.getZipError() == ZIP_OK;
 }
 
-// The bytes of a stored entry, its blocks joined.
-std::string stored(const RawBytes& raw)
+// The bytes of a stored entry, its blocks joined, up to `upTo` of them.
+std::string stored(const RawBytes& raw, std::uint64_t upTo)
 {
     std::string out;
-    out.reserve(static_cast<std::size_t>(raw.size()));
-    for (const std::string& block : raw.blocks)
-        out += block;
+    out.reserve(static_cast<std::size_t>(std::min(raw.size(), upTo)));
+    for (const std::string& block : raw.blocks) {
+        if (out.size() >= upTo)
+            break;
+        out.append(block, 0, static_cast<std::size_t>(upTo - out.size()));
+    }
     return out;
 }
 
@@ -344,7 +376,7 @@ const ZipEntry* Package::find(std::string_view name) const
     return loose;
 }
 
-std::string Package::contents(const ZipEntry& e) const
+void Package::checkStated(const ZipEntry& e) const
 {
     if (e.method != 0 && e.method != Z_DEFLATED)
         throw fileError(Error::Kind::Damaged, m_file,
@@ -363,7 +395,12 @@ std::string Package::contents(const ZipEntry& e) const
                             + " bytes, more than the program takes from a workbook of "
                             + std::to_string(m_fileBytes) + " bytes (at most "
                             + std::to_string(limit) + ")");
-    const std::string out = e.method == 0 ? stored(e.raw) : inflateRaw(e);
+}
+
+std::string Package::contents(const ZipEntry& e) const
+{
+    checkStated(e);
+    const std::string out = e.method == 0 ? stored(e.raw, e.size) : inflateRaw(e, e.size + 1);
     if (out.size() > e.size)
         throw fileError(Error::Kind::Damaged, m_file,
                         "the part " + e.name + " inflates to more than the "
@@ -375,14 +412,25 @@ std::string Package::contents(const ZipEntry& e) const
     return out;
 }
 
-std::string Package::contents(std::string_view name) const
+Package::Head Package::head(const ZipEntry& e, std::size_t bytes) const
+{
+    if (e.size <= bytes)
+        return {contents(e), true};
+    checkStated(e);
+    std::string out = e.method == 0 ? stored(e.raw, bytes) : inflateRaw(e, bytes);
+    return {std::move(out), false};
+}
+
+const ZipEntry& Package::entry(std::string_view name) const
 {
     const ZipEntry* e = find(name);
     if (!e)
         throw fileError(Error::Kind::Damaged, m_file,
                         "the part " + std::string(name) + " is missing");
-    return contents(*e);
+    return *e;
 }
+
+std::string Package::contents(std::string_view name) const { return contents(entry(name)); }
 
 void Package::put(const std::string& name, std::string_view content)
 {

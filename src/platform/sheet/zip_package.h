@@ -55,6 +55,9 @@ public:
     // removed; null when there is none.
     [[nodiscard]] ZipEntry* find(std::string_view name);
     [[nodiscard]] const ZipEntry* find(std::string_view name) const;
+    // The entry named `name` as find() looks for it. Throws sheet::Error
+    // (Damaged) naming the part when there is none.
+    [[nodiscard]] const ZipEntry& entry(std::string_view name) const;
     // The uncompressed bytes of an entry. Throws sheet::Error (Damaged)
     // naming `file` and the part when they cannot be inflated or fail their
     // checksum, and before anything is inflated when the size the archive
@@ -64,6 +67,15 @@ public:
     // size stated is refused there.
     [[nodiscard]] std::string contents(const ZipEntry& entry) const;
     [[nodiscard]] std::string contents(std::string_view name) const;
+    // The first `bytes` of an entry, or the whole entry (`whole`, checked as
+    // contents() checks it) when it is no longer: a look at what stands at a
+    // part's start without inflating it through. Throws as contents() does
+    // before it inflates.
+    struct Head {
+        std::string bytes;
+        bool whole = false;
+    };
+    [[nodiscard]] Head head(const ZipEntry& entry, std::size_t bytes) const;
 
     // Replaces the bytes of entry `name`, adding it at the end when missing.
     void put(const std::string& name, std::string_view content);
@@ -80,6 +92,9 @@ public:
     const std::filesystem::path& file() const { return m_file; }
 
 private:
+    // Throws for an entry that states what it cannot be (contents()).
+    void checkStated(const ZipEntry& entry) const;
+
     std::filesystem::path m_file;
     std::uint64_t m_fileBytes = 0; // of the file read; 0 for a new archive
     std::vector<ZipEntry> m_entries;

@@ -35,18 +35,54 @@ can lie:
                                         workbook holds a number written as
                                         TEXT ("NaN", "INF" as some programs
                                         write them)
+  make_workbooks.py raw-text FILE SHEET CELL TEXT
+                                        the cell CELL of the sheet SHEET
+                                        holds the inline text TEXT, written
+                                        into the part as it stands (escapes
+                                        and references such as _xD800_ or
+                                        &#xD800; left to the reader)
+  make_workbooks.py shared-text FILE INDEX TEXT
+                                        the shared string INDEX (from 0) is
+                                        TEXT, written as it stands
   make_workbooks.py recode FILE HOW [SHEET]
                                         the XML parts of a workbook (only the
-                                        part of SHEET when named) written in
+                                        part of SHEET when named, or the part
+                                        SHEET when it holds a "/") written in
                                         another encoding, their declarations
                                         naming it: HOW "utf-16" (with its
                                         byte-order mark, little-endian),
                                         "utf-16-be" (no mark: as declared),
                                         "utf-16-cut" (with its mark, the last
-                                        byte cut off), "shift_jis"
+                                        byte cut off), "shift_jis",
+                                        "utf-16-lone" and "utf-32-beyond"
+                                        (UTF-16 and UTF-32 with their marks,
+                                        a "~" written as the lone surrogate
+                                        0xD800 or as the value 0x110000),
+                                        "latin-1" (ISO-8859-1 with no
+                                        declaration)
+  make_workbooks.py declaration FILE PART TEXT
+                                        the XML declaration of the part PART
+                                        replaced by TEXT
+  make_workbooks.py duplicate FILE HOW SHEET
+                                        a part of a workbook in the archive
+                                        twice, the second entry at the end:
+                                        HOW "slash" (the part of the sheet
+                                        SHEET again, named with "\" between
+                                        folders and holding no cells),
+                                        "case" (the same, its name in
+                                        capitals), "workbook" (the workbook
+                                        part again, as it is)
+  make_workbooks.py pad FILE SHEET KB   a comment of KB kilobytes before the
+                                        views of the sheet SHEET
   make_workbooks.py backslash FILE      the entries of a workbook named with
                                         "\" between folders, as some
                                         writers on Windows leave them
+  make_workbooks.py large-sheets FILE COUNT MB
+                                        COUNT sheets "Large1", "Large2" ...
+                                        added to a workbook, each MB
+                                        megabytes of rows of numbers (one
+                                        part deflated once, its bytes given
+                                        to each), none of them selected
 """
 import re
 import struct
@@ -349,21 +385,80 @@ def raw_number(path, sheet, cell, text):
     write_entries(path, [Entry(name, data) for name, data in parts.items()])
 
 
+def raw_text(path, sheet, cell, text):
+    parts = read_parts(path)
+    part, _ = sheet_part(parts, sheet)
+    xml = parts[part].decode()
+    p = re.match(r"<\?xml[^>]*\?>\s*<(\w+:)?", xml)[1] or ""
+    new = f'<{p}c r="{cell}" t="inlineStr"><{p}is><{p}t>{text}</{p}t></{p}is></{p}c>'
+    xml, found = re.subn(rf'<{p}c r="{cell}"(?:[^>]*/>|[^>]*>.*?</{p}c>)', lambda m: new, xml)
+    if not found:
+        raise SystemExit(f"no cell {cell} in {sheet}")
+    parts[part] = xml.encode()
+    write_entries(path, [Entry(name, data) for name, data in parts.items()])
+
+
+def shared_text(path, index, text):
+    parts = read_parts(path)
+    name = "xl/sharedStrings.xml"
+    items = re.split(r"(<si>.*?</si>)", parts[name].decode())
+    items[2 * int(index) + 1] = f"<si><t>{text}</t></si>"
+    parts[name] = "".join(items).encode()
+    write_entries(path, [Entry(name, data) for name, data in parts.items()])
+
+
 ENCODINGS = {"utf-16": ("utf-16", "UTF-16"), "utf-16-be": ("utf-16-be", "UTF-16"),
-             "utf-16-cut": ("utf-16", "UTF-16"), "shift_jis": ("shift_jis", "Shift_JIS")}
+             "utf-16-cut": ("utf-16", "UTF-16"), "shift_jis": ("shift_jis", "Shift_JIS"),
+             "utf-16-lone": ("utf-16", "UTF-16"), "utf-32-beyond": ("utf-32", "UTF-32"),
+             "latin-1": ("latin-1", None)}
 
 
 def recode(path, how, sheet=None):
     parts = read_parts(path)
-    names = ([sheet_part(parts, sheet)[0]] if sheet else
+    names = ([sheet if "/" in sheet else sheet_part(parts, sheet)[0]] if sheet else
              [n for n in parts if n.endswith(".xml") or n.endswith(".rels")])
     codec, declared = ENCODINGS[how]
     for name in names:
-        xml = parts[name].decode()
-        decl = f'<?xml version="1.0" encoding="{declared}" standalone="yes"?>'
-        xml = re.sub(r"^<\?xml[^>]*\?>", decl, xml) if xml.startswith("<?xml") else decl + xml
-        data = xml.encode(codec)
+        xml = re.sub(r"^<\?xml[^>]*\?>", "", parts[name].decode())
+        if declared:
+            xml = f'<?xml version="1.0" encoding="{declared}" standalone="yes"?>' + xml
+        if how == "utf-16-lone":
+            data = xml.replace("~", "\ud800").encode(codec, "surrogatepass")
+        elif how == "utf-32-beyond":
+            data = xml.encode(codec).replace("~".encode("utf-32-le"),
+                                             struct.pack("<I", 0x110000))
+        else:
+            data = xml.encode(codec)
         parts[name] = data[:-1] if how == "utf-16-cut" else data
+    write_entries(path, [Entry(name, data) for name, data in parts.items()])
+
+
+def declaration(path, part, text):
+    parts = read_parts(path)
+    parts[part] = re.sub(r"^<\?xml[^>]*\?>", text, parts[part].decode(), count=1).encode()
+    write_entries(path, [Entry(name, data) for name, data in parts.items()])
+
+
+def duplicate(path, how, sheet):
+    parts = read_parts(path)
+    entries = [Entry(name, data) for name, data in parts.items()]
+    if how == "workbook":
+        entries.append(Entry("xl/workbook.xml", parts["xl/workbook.xml"]))
+    else:
+        part, _ = sheet_part(parts, sheet)
+        stale = re.sub(r"<((?:\w+:)?)sheetData>.*</\1sheetData>", r"<\1sheetData/>",
+                       parts[part].decode(), flags=re.S)
+        name = part.replace("/", "\\") if how == "slash" else part.upper()
+        entries.append(Entry(name, stale.encode()))
+    write_entries(path, entries)
+
+
+def pad(path, sheet, kb):
+    parts = read_parts(path)
+    part, _ = sheet_part(parts, sheet)
+    xml = parts[part].decode()
+    at = re.search(r"<(\w+:)?sheetViews", xml).start()
+    parts[part] = (xml[:at] + "<!--" + "padding " * (int(kb) * 128) + "-->" + xml[at:]).encode()
     write_entries(path, [Entry(name, data) for name, data in parts.items()])
 
 
@@ -372,9 +467,43 @@ def backslash(path):
     write_entries(path, [Entry(name.replace("/", "\\"), data) for name, data in parts.items()])
 
 
+def large_sheets(path, count, mb):
+    parts = read_parts(path)
+    row = "".join(f'<c r="{c}1"><v>{i}.5</v></c>' for i, c in enumerate("ABCDEFGHIJ"))
+    rows = f'<row r="1">{row}</row>'.encode()
+    body = rows * ((int(mb) << 20) // len(rows))
+    xml = (DECL + f'<worksheet xmlns="{MAIN}"><sheetViews><sheetView workbookViewId="0"/>'
+           '</sheetViews><sheetData>').encode() + body + b"</sheetData></worksheet>"
+    large = Entry("large", xml)
+    workbook = parts["xl/workbook.xml"].decode()
+    rels = parts["xl/_rels/workbook.xml.rels"].decode()
+    types = parts["[Content_Types].xml"].decode()
+    entries = [Entry(name, data) for name, data in parts.items()]
+    for n in range(1, int(count) + 1):
+        name = f"xl/worksheets/large{n}.xml"
+        e = Entry(name, b"", deflate=False)
+        e.raw, e.method, e.crc, e.size = large.raw, 8, large.crc, large.size
+        entries.append(e)
+        sheet_id = 1000 + n
+        workbook = workbook.replace("</sheets>", f'<sheet name="Large{n}" sheetId="{sheet_id}" '
+                                    f'r:id="rIdLarge{n}"/></sheets>')
+        rels = rels.replace("</Relationships>", f'<Relationship Id="rIdLarge{n}" '
+                            f'Type="{REL}/worksheet" Target="worksheets/large{n}.xml"/>'
+                            "</Relationships>")
+        types = types.replace("</Types>", f'<Override PartName="/{name}" ContentType="application/'
+                              'vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>'
+                              "</Types>")
+    replaced = {"xl/workbook.xml": workbook, "xl/_rels/workbook.xml.rels": rels,
+                "[Content_Types].xml": types}
+    write_entries(path, [Entry(e.name.decode(), replaced[e.name.decode()].encode())
+                         if e.name.decode() in replaced else e for e in entries])
+
+
 if __name__ == "__main__":
     kinds = {"features": features, "encrypted": encrypted, "no-workbook": no_workbook,
              "damaged-sheet": damaged_sheet, "no-sheets": no_sheets, "overlap": overlap,
              "sewer": sewer, "spoil": spoil, "raw-number": raw_number, "recode": recode,
-             "backslash": backslash}
+             "backslash": backslash, "large-sheets": large_sheets, "raw-text": raw_text,
+             "shared-text": shared_text, "declaration": declaration, "duplicate": duplicate,
+             "pad": pad}
     kinds[sys.argv[1]](*sys.argv[2:])

@@ -41,6 +41,34 @@ void write(const fs::path& file, const std::string& bytes)
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// A workbook of "features" (`name`.xlsx in `dir`) changed by the steps of
+// make_workbooks.py, each given the file after its first word.
+fs::path featuresWith(const fs::path& dir, const std::string& name,
+                      const std::vector<std::vector<std::string>>& steps)
+{
+    const fs::path file = made("features", dir / (name + ".xlsx"));
+    for (std::vector<std::string> step : steps) {
+        step.insert(step.begin() + 1, file.string());
+        EXPECT_EQ(testsupport::pythonScript("tests/platform/sheet/make_workbooks.py", step), "");
+    }
+    return file;
+}
+
+// The message of the sheet::Error that opening `file` and reading the cell
+// A1 of its sheet "Data" throws; empty when none is thrown.
+std::string refusal(const fs::path& file)
+{
+    try {
+        Workbook wb = Workbook::open(file);
+        static_cast<void>(wb.find("Data")->cell(1, 1));
+    } catch (const sheet::Error& e) {
+        EXPECT_EQ(e.kind(), sheet::Error::Kind::Damaged) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind(file.string() + ": ", 0), 0U) << e.what();
+        return e.what();
+    }
+    return {};
+}
+
 TEST(WorkbookFiles, aNewWorkbookHoldsItsCellsAsWrittenForOpenpyxlAndForItself)
 {
     const fs::path file = testsupport::scratchDir() / "new.xlsx";
@@ -161,17 +189,7 @@ TEST(WorkbookFiles, writingASheetKeepsEveryOtherPartOfTheFile)
 TEST(WorkbookFiles, partsInUtf16AndNamesWithBackslashesReadAsTheSameWorkbook)
 {
     const fs::path dir = testsupport::scratchDir();
-    const fs::path plain = made("features", dir / "plain.xlsx");
-    const auto changed = [&](const std::string& name,
-                             const std::vector<std::vector<std::string>>& steps) {
-        const fs::path file = made("features", dir / (name + ".xlsx"));
-        for (std::vector<std::string> step : steps) {
-            step.insert(step.begin() + 1, file.string());
-            EXPECT_EQ(testsupport::pythonScript("tests/platform/sheet/make_workbooks.py", step),
-                      "");
-        }
-        return file;
-    };
+    const fs::path plain = featuresWith(dir, "plain", {});
     const auto cellsOf = [](Workbook& wb) {
         std::vector<std::string> out;
         for (const char* name : {"Data", "Notes"})
@@ -197,7 +215,7 @@ TEST(WorkbookFiles, partsInUtf16AndNamesWithBackslashesReadAsTheSameWorkbook)
         {"utf-16-backslash", {{"recode", "utf-16"}, {"backslash"}}},
     };
     for (const Case& c : cases) {
-        const fs::path file = changed(c.name, c.steps);
+        const fs::path file = featuresWith(dir, c.name, c.steps);
         {
             Workbook wb = Workbook::open(file);
             EXPECT_EQ(cellsOf(wb), want) << c.name;
@@ -218,26 +236,215 @@ TEST(WorkbookFiles, partsInUtf16AndNamesWithBackslashesReadAsTheSameWorkbook)
         EXPECT_EQ(back.find("Notes")->cell(5, 2).text, "new") << c.name;
     }
 
+    // An undeclared part of Latin-1 bytes was read as UTF-8 ("M\xE9" + "1"
+    // became "M\uFFFD1"), and a declaration whose encoding lacks its
+    // closing quote was refused as the encoding "ISO-8859-1 standalone=".
     const Case refused[] = {
-        {"the encoding \"Shift_JIS\", which the program does not read",
+        {"is written in the encoding \"Shift_JIS\", which the program does not read",
          {{"recode", "shift_jis", "Data"}}},
-        {"UTF-16 but ends within a character", {{"recode", "utf-16-cut", "Data"}}},
+        {"is written in UTF-16 but ends within a character", {{"recode", "utf-16-cut", "Data"}}},
+        {"is not UTF-8 and declares no encoding: its byte 0xE9 at offset ",
+         {{"raw-text", "Data", "B4",
+           "M\xC3\xA9"
+           "1"},
+          {"recode", "latin-1", "Data"}}},
+        {"has an XML declaration that does not end (the value of encoding has no closing quote)",
+         {{"declaration", "xl/worksheets/sheet1.xml",
+           "<?xml version=\"1.0\" encoding=\"ISO-8859-1 standalone=\"yes\"?>"}}},
     };
     int k = 0;
     for (const Case& c : refused) {
-        const fs::path file = changed("refused" + std::to_string(k++), c.steps);
+        const std::string said =
+            refusal(featuresWith(dir, "refused" + std::to_string(k++), c.steps));
+        EXPECT_NE(said.find(": the part xl/worksheets/sheet1.xml " + std::string(c.name)),
+                  std::string::npos)
+            << said;
+    }
+}
+
+// A part in the archive twice, under names that differ in "\" for "/" or in
+// case, or under one name: the first was read and a save wrote two entries
+// of one name, of which openpyxl read the stale one. Refused naming both.
+TEST(WorkbookFiles, aPartInTheArchiveTwiceIsRefusedNamingBoth)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"slash", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+                  "xl\\worksheets\\sheet1.xml (names that differ only in the case of letters or "
+                  "in \"\\\" for \"/\" name one part); a spreadsheet program may read either one"},
+        {"case", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+                 "XL/WORKSHEETS/SHEET1.XML"},
+        {"workbook", "the archive holds the part xl/workbook.xml twice; a spreadsheet program"},
+    };
+    const fs::path dir = testsupport::scratchDir();
+    for (const auto& [how, said] : cases) {
+        const fs::path file = featuresWith(dir, how, {{"duplicate", how, "Data"}});
+        const std::string bytes = testsupport::readFile(file);
+        const std::string got = refusal(file);
+        EXPECT_NE(got.find(said), std::string::npos) << how << ": " << got;
+        EXPECT_EQ(testsupport::readFile(file), bytes) << how;
+    }
+}
+
+// What is no character in a cell's text is refused naming the cell, where
+// it came out as "?" before without a word: an escape of half a surrogate
+// pair, a reference to one or beyond U+10FFFF, a lone surrogate of a UTF-16
+// part, a UTF-32 value beyond U+10FFFF, and the same in the shared text a
+// cell shows. The escapes of both halves of a pair are its one character.
+TEST(WorkbookFiles, aCellHoldingWhatIsNoCharacterIsRefusedNamingTheCell)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> steps;
+        const char* cell;
+        std::string said; // part of the refusal; empty: read as `text`
+        std::string text;
+    };
+    const std::string b4 =
+        "cell B4 of the sheet \"Data\" cannot be read (xl/worksheets/sheet1.xml: ";
+    const std::string a1 =
+        "cell A1 of the sheet \"Data\" cannot be read (xl/worksheets/sheet1.xml: "
+        "it shows the shared text 0, which cannot be read: ";
+    const Case cases[] = {
+        {"a pair of escapes",
+         {{"raw-text", "Data", "B4", "a_xD83D__xDEBD_b"}},
+         "B4",
+         "",
+         "a\xF0\x9F\x9A\xBD"
+         "b"},
+        {"an escape of half a pair",
+         {{"raw-text", "Data", "B4", "a_xD800_b"}},
+         "B4",
+         b4
+             + "its text holds the escape _xD800_, half of a surrogate pair without its other "
+               "half)",
+         ""},
+        {"the escapes of a pair the wrong way round",
+         {{"raw-text", "Data", "B4", "_xDEBD__xD83D_"}},
+         "B4",
+         b4 + "its text holds the escape _xDEBD_",
+         ""},
+        {"a reference to half a pair",
+         {{"raw-text", "Data", "B4", "a&#xD800;b"}},
+         "B4",
+         b4
+             + "malformed XML at byte 1: the character reference &#xD800; stands for no "
+               "character)",
+         ""},
+        {"a reference beyond U+10FFFF",
+         {{"raw-text", "Data", "B4", "&#1114112;"}},
+         "B4",
+         b4
+             + "malformed XML at byte 0: the character reference &#1114112; stands for no "
+               "character)",
+         ""},
+        {"a lone surrogate in UTF-16",
+         {{"raw-text", "Data", "B4", "x~y"}, {"recode", "utf-16-lone", "Data"}},
+         "B4",
+         b4
+             + "its text holds the UTF-16 unit 0xD800, half of a surrogate pair without its "
+               "other half (byte ",
+         ""},
+        {"a value beyond U+10FFFF in UTF-32",
+         {{"raw-text", "Data", "B4", "x~y"}, {"recode", "utf-32-beyond", "Data"}},
+         "B4",
+         b4 + "its text holds the UTF-32 value 0x00110000, beyond the last character U+10FFFF",
+         ""},
+        {"a shared text with an escape of half a pair",
+         {{"shared-text", "0", "M_xDC00_1"}},
+         "A1",
+         a1 + "its text holds the escape _xDC00_",
+         ""},
+        {"a shared text with a lone surrogate in UTF-16",
+         {{"shared-text", "0", "M~1"}, {"recode", "utf-16-lone", "xl/sharedStrings.xml"}},
+         "A1",
+         a1 + "its text holds the UTF-16 unit 0xD800",
+         ""},
+    };
+    const fs::path dir = testsupport::scratchDir();
+    int k = 0;
+    for (const Case& c : cases) {
+        const fs::path file = featuresWith(dir, "nochar" + std::to_string(k++), c.steps);
+        const auto ref = sheet::parseCellRef(c.cell);
+        ASSERT_TRUE(ref);
         try {
             Workbook wb = Workbook::open(file);
-            static_cast<void>(wb.find("Data")->cell(1, 1));
-            ADD_FAILURE() << file << " was read";
+            const Cell got = wb.find("Data")->cell(ref->row, ref->column);
+            EXPECT_EQ(c.said, "") << c.name << " was read";
+            EXPECT_EQ(got.text, c.text) << c.name;
         } catch (const sheet::Error& e) {
             EXPECT_EQ(e.kind(), sheet::Error::Kind::Damaged) << e.what();
-            EXPECT_NE(std::string(e.what()).find("the part xl/worksheets/sheet1.xml is written in "
-                                                 + std::string(c.name)),
-                      std::string::npos)
-                << e.what();
+            ASSERT_NE(c.said, "") << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos)
+                << c.name << ": " << e.what();
         }
     }
+}
+
+// A sheet the save leaves as it was is copied without being unpacked, only
+// its head looked at for its views. "Notes", selected, loses only its
+// selection when "Data" is written and made active, also where its views
+// lie beyond the first look (a comment of 200 KB before them) or in UTF-16
+// (then written as UTF-8); openpyxl reads the file. "Data", not selected,
+// stays byte for byte when "Notes" is written, even where its bytes are no
+// text the program reads (nor openpyxl).
+TEST(WorkbookFiles, aSheetTheSaveLeavesAsItWasLosesOnlyItsSelection)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> steps;
+    };
+    const Case cases[] = {
+        {"selected", {}},
+        {"views beyond the first look", {{"pad", "Notes", "200"}}},
+        {"UTF-16", {{"recode", "utf-16", "Notes"}}},
+    };
+    const auto part = [](const fs::path& file, const char* name) {
+        return testsupport::pythonScript("tests/support/xlsx_check.py",
+                                         {"part", file.string(), name});
+    };
+    const fs::path dir = testsupport::scratchDir();
+    for (const Case& c : cases) {
+        const fs::path file = featuresWith(dir, c.name, c.steps);
+        // The part before as UTF-8: the UTF-16 one is the plain one recoded.
+        const bool utf16 = std::string(c.name) == "UTF-16";
+        const std::string before =
+            part(utf16 ? featuresWith(dir, "before", {}) : file, "xl/worksheets/sheet2.xml");
+        {
+            Workbook wb = Workbook::open(file);
+            sheet::Sheet& data = *wb.find("Data");
+            data.set(9, 1, Cell::of("new"));
+            wb.activate(data);
+            wb.save();
+        }
+        EXPECT_EQ(xlsx("sheets", file), (std::vector<std::string>{"Data", "Notes", "active: Data"}))
+            << c.name;
+        EXPECT_EQ(xlsx("cells", file, {"Notes"}),
+                  (std::vector<std::string>{"A1\tint\t7", "B3\tstr\t'old note'"}))
+            << c.name;
+        std::string want = before;
+        want.erase(want.find(" tabSelected=\"1\""), 16);
+        EXPECT_EQ(part(file, "xl/worksheets/sheet2.xml"), want) << c.name;
+    }
+
+    const fs::path latin1 = featuresWith(dir, "latin-1",
+                                         {{"raw-text", "Data", "B4",
+                                           "M\xC3\xA9"
+                                           "1"},
+                                          {"recode", "latin-1", "Data"}});
+    const auto entryOfData = [&] {
+        for (const std::string& e : xlsx("entries", latin1))
+            if (e.starts_with("xl/worksheets/sheet1.xml "))
+                return e;
+        return std::string();
+    };
+    const std::string entryBefore = entryOfData();
+    {
+        Workbook wb = Workbook::open(latin1);
+        wb.find("Notes")->set(9, 1, Cell::of("new"));
+        wb.save();
+    }
+    EXPECT_EQ(entryOfData(), entryBefore);
+    EXPECT_EQ(Workbook::open(latin1).find("Notes")->cell(9, 1).text, "new");
 }
 
 // A sheet whose part is megabytes of XML is made and compressed a few dozen

@@ -1,5 +1,7 @@
 #include "platform/cad/dxf/codepage.h"
 
+#include "platform/unicode/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -40,24 +42,7 @@ std::string iconvNameOf(std::string_view codePage)
     return "CP1252";
 }
 
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+using unicode::appendUtf8;
 
 // Length of the UTF-8 sequence starting with byte b (1 for stray bytes).
 std::size_t utf8Length(unsigned char b)

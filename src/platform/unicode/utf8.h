@@ -1,0 +1,30 @@
+// UTF-8 at the level of bytes, for the readers and writers of files that
+// carry text (the drawing host's code pages, the parts of a workbook): the
+// bytes of a character, whether a value is a character at all, and where a
+// text's bytes stop being well-formed UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace unicode {
+
+// Whether `cp` is a character: at most U+10FFFF and no surrogate.
+[[nodiscard]] bool isCharacter(std::uint32_t cp);
+
+// Appends the UTF-8 bytes of the character `cp` (isCharacter) to `out`.
+void appendUtf8(std::string& out, char32_t cp);
+
+// The length (1 to 4) of the well-formed UTF-8 sequence at offset `at` of
+// `s`; 0 when the bytes there are none (a stray continuation byte, a lead
+// byte whose sequence is cut, overlong, beyond U+10FFFF or a surrogate).
+[[nodiscard]] std::size_t utf8Length(std::string_view s, std::size_t at);
+
+// The offset of the first byte of `s` that starts no well-formed UTF-8
+// sequence; npos when all of `s` is UTF-8. ASCII is passed eight bytes at a
+// time.
+[[nodiscard]] std::size_t firstNonUtf8(std::string_view s);
+
+} // namespace unicode
