@@ -9,10 +9,9 @@
 // differ, by value, with the first few of them. "bench_qsolve 100000"
 // measures that size only; without an argument 1,000, 10,000 and 100,000
 // lines.
-#include "app/commands.h"
 #include "app/large_pages.h"
+#include "headless_session.h"
 #include "model/rows.h"
-#include "model/state.h"
 #include "stopwatch.h"
 #include "town_generator.h"
 
@@ -23,43 +22,6 @@
 #include <vector>
 
 namespace {
-
-class CountingDialogs : public ui::SilentDialogs {
-public:
-    void message(const std::string& text, const std::string&) override { boxes.push_back(text); }
-    std::vector<std::string> boxes;
-};
-
-// The program without its window, the drawing at `path` open in its host.
-struct Session {
-    cad::Application host;
-    model::State st;
-    model::PlainPanel panel;
-    CountingDialogs dialogs;
-    app::Commands run = app::standardCommands();
-
-    explicit Session(const std::filesystem::path& path)
-    {
-        st.dialogs = &dialogs;
-        app::initPanel(st, panel, run);
-        st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
-        st.cad.host = &host;
-        host.Documents().Open(path);
-    }
-    void click(const char* button) { run.click(st, button); }
-};
-
-// The last line of the message log.
-std::string lastLogLine(const model::Panel& panel)
-{
-    const std::string& log = panel.LogBox();
-    const std::size_t end = log.find_last_not_of("\r\n");
-    if (end == std::string::npos)
-        return {};
-    const std::size_t start = log.find_last_of("\r\n", end);
-    const std::size_t from = start == std::string::npos ? 0 : start + 1;
-    return log.substr(from, end - from + 1);
-}
 
 // One value of a line that "Qsolve" must give back as "Solve" left it.
 struct Field {
@@ -90,11 +52,11 @@ void measure(int lines)
     o.storm = true;
     o.existingEvery = 25;
     const int written = bench::writeTown(path, o);
-    Session s(path);
+    bench::HeadlessSession s(path);
     s.click("Command10");
     const bench::Lap getData = bench::timed([&] { s.click("Command16"); });
     const bench::Lap solve = bench::timed([&] { s.click("Command12"); });
-    const std::string solved = lastLogLine(s.panel);
+    const std::string solved = bench::lastLogLine(s.panel);
     const std::size_t solveBoxes = s.dialogs.boxes.size();
     const model::Tables& t = s.st.tables;
     const std::vector<model::SewerLine> design = t.Lines;
@@ -106,7 +68,7 @@ void measure(int lines)
                 written, o.existingEvery, t.nL, getData.wall, solve.wall,
                 wasSolved ? "" : " NOT SOLVED", qsolve.wall, qsolve.cpu);
     std::printf("  Solve ended \"%s\", %zu boxes\n", solved.c_str(), solveBoxes);
-    std::printf("  Qsolve ended \"%s\", %zu boxes\n", lastLogLine(s.panel).c_str(),
+    std::printf("  Qsolve ended \"%s\", %zu boxes\n", bench::lastLogLine(s.panel).c_str(),
                 s.dialogs.boxes.size() - solveBoxes);
     for (std::size_t k = solveBoxes; k < s.dialogs.boxes.size(); ++k) {
         const std::string& box = s.dialogs.boxes[k];
