@@ -14,13 +14,10 @@
 // each shape, the deep tree within 1.5 times the town. "bench_solve town
 // 100000" (or "deep") measures that one drawing only, once; "bench_solve raw
 // 100000" runs the user's whole road on a raw deep tree (rawRoad).
-#include "app/commands.h"
 #include "app/large_pages.h"
+#include "headless_session.h"
 #include "model/rows.h"
-#include "model/state.h"
 #include "peak_memory.h"
-#include "platform/cad/application.h"
-#include "platform/cad/document.h"
 #include "town_generator.h"
 
 #include <algorithm>
@@ -55,12 +52,6 @@ struct Times {
     double together() const { return getData + solve; }
 };
 
-class CountingDialogs : public ui::SilentDialogs {
-public:
-    void message(const std::string&, const std::string&) override { ++count; }
-    std::size_t count = 0;
-};
-
 int longestRun(const model::Tables& tb)
 {
     std::vector<int> depth(static_cast<std::size_t>(tb.nL) + 1, 0);
@@ -83,28 +74,9 @@ int longestRun(const model::Tables& tb)
     return longest;
 }
 
-// The program without its window, the drawing at `path` open in its host.
-struct Session {
-    cad::Application host;
-    model::State st;
-    model::PlainPanel panel;
-    CountingDialogs dialogs;
-    app::Commands run = app::standardCommands();
-
-    explicit Session(const std::filesystem::path& path)
-    {
-        st.dialogs = &dialogs;
-        app::initPanel(st, panel, run);
-        st.run.CfgFile = (std::filesystem::temp_directory_path() / "kuldo-bench.cfg").string();
-        st.cad.host = &host;
-        host.Documents().Open(path);
-    }
-    void click(const char* button) { run.click(st, button); }
-};
-
 Times road(const std::filesystem::path& path)
 {
-    Session s(path);
+    bench::HeadlessSession s(path);
     s.click("Command10");
 
     Times t;
@@ -116,7 +88,7 @@ Times road(const std::filesystem::path& path)
     t.solve = seconds(at);
     t.read = s.st.tables.nL;
     t.solved = s.st.run.Solved == 2;
-    t.boxes = s.dialogs.count;
+    t.boxes = s.dialogs.boxes.size();
     t.sheets = s.st.tables.nSheet;
     const model::Tables& tb = s.st.tables;
     for (std::int32_t i = 1; i <= tb.nL; ++i)
@@ -124,18 +96,6 @@ Times road(const std::filesystem::path& path)
             t.outletDia = std::max(t.outletDia, model::row(tb.Lines, i).Dia);
     t.longest = longestRun(tb);
     return t;
-}
-
-// The last line of the message log.
-std::string lastLogLine(const model::Panel& panel)
-{
-    const std::string& log = panel.LogBox();
-    std::size_t end = log.find_last_not_of("\r\n");
-    if (end == std::string::npos)
-        return {};
-    const std::size_t start = log.find_last_of("\r\n", end);
-    return log.substr(start == std::string::npos ? 0 : start + 1,
-                      end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 // The user's whole road on a raw deep tree (lines only, drawn from the far
@@ -150,18 +110,18 @@ void rawRoad(int lines)
     o.raw = true;
     o.lines = lines;
     const int written = bench::writeTown(path, o);
-    Session s(path);
+    bench::HeadlessSession s(path);
     std::printf("%d raw lines (deep tree)\n", written);
     const std::pair<const char*, const char*> steps[] = {
         {"Command10", "Start"},      {"Command1", "Edit"},   {"Command2", "Match"},
         {"Command3", "Set-lateral"}, {"Command6", "Mhname"}, {"Command16", "Get Data"},
         {"Command12", "Solve"}};
     for (const auto& [button, name] : steps) {
-        const std::size_t boxes = s.dialogs.count;
+        const std::size_t boxes = s.dialogs.boxes.size();
         const auto at = Clock::now();
         s.click(button);
         std::printf("  %-12s %7.3f s, %zu boxes, last logged \"%s\"\n", name, seconds(at),
-                    s.dialogs.count - boxes, lastLogLine(s.panel).c_str());
+                    s.dialogs.boxes.size() - boxes, bench::lastLogLine(s.panel).c_str());
     }
     const model::Tables& tb = s.st.tables;
     std::size_t longestName = 0;

@@ -11,8 +11,10 @@
 // carries its line data (manhole names, lateral name, 0.10 to 0.35 ha of
 // group 2 at 120 to 260 persons per ha), its number and its package, and the
 // drawing its project carriers: a diameter table of 200 to 3000 mm and the
-// settings of a sanitary design. Coordinates start from any origin:
-// projected ones of millions of metres or small local ones.
+// settings of a sanitary design, or of a storm design by the rational method
+// (an intensity curve in two ranges). Some pipes may be existing ones.
+// Coordinates start from any origin: projected ones of millions of metres or
+// small local ones.
 #pragma once
 
 #include "carrier/carrier.h"
@@ -59,6 +61,13 @@ struct TownOptions {
     // The lines written in random order, as a user's drawing grows, instead
     // of branch after branch.
     bool shuffled = false;
+    // The settings of a storm design: the storm flow of group 2's areas by
+    // the rational method, concentration times iterated.
+    bool storm = false;
+    // Every k-th pipe laid is an existing one ("E"), of a diameter by the
+    // rank of its branch, at its ground's fall (at least its row's minimum
+    // slope); 0: none.
+    int existingEvery = 0;
     double x0 = 3512000.0; // the outlet
     double y0 = 5406000.0;
     unsigned seed = 7;
@@ -154,14 +163,27 @@ private:
     std::set<std::pair<std::int64_t, std::int64_t>> m_cells;
 };
 
-inline void carriers(cad::Block& space, const cad::Point& p0)
+// The minimum slope of the table row of diameter d (mm).
+inline double minSlope(double d) { return std::max(0.0004, 1.0 / d); }
+
+// An existing pipe of a branch at `level` between two manholes: its
+// diameter by the branch's rank, at the ground's fall, at least the minimum
+// slope of its row, to four decimals.
+inline GivenPipe existingPipe(int level, double fall)
+{
+    const double dias[] = {1000, 600, 400, 300, 250};
+    const double d = dias[std::min(level, 4)];
+    return {d, std::round(std::max(fall, minSlope(d)) * 10000.0) / 10000.0, "E"};
+}
+
+inline void carriers(cad::Block& space, const cad::Point& p0, bool storm = false)
 {
     const float dias[] = {200, 250,  300,  350,  400,  500,  600,  700,
                           800, 1000, 1200, 1400, 1600, 2000, 2500, 3000};
     for (const float d : dias) {
         model::DiaRow row;
         row.Dia = d;
-        row.Mins = static_cast<float>(std::max(0.0004, 1.0 / d));
+        row.Mins = static_cast<float>(minSlope(d));
         row.Maxvel = 3;
         row.HdMax = d <= 300 ? 0.7F : 0.8F;
         row.n = 0.013F;
@@ -194,6 +216,19 @@ inline void carriers(cad::Block& space, const cad::Point& p0)
     s.Pop1Option = 1;
     s.Title7 = "0";
     s.DiaSelect = 3;
+    if (storm) {
+        s.MinConTime = 5;
+        s.A1Coef = 300;
+        s.B1Coef = 0.8;
+        s.C1Coef = 10;
+        s.InterConTime = 60;
+        s.A2Coef = 600;
+        s.B2Coef = 1;
+        s.C2Coef = 20;
+        s.CValu = 0.5;
+        s.InletTime = 10;
+        s.AreaCoef = 1;
+    }
     cad::Entity text = space.AddText("KULDO", p0, 100);
     text.setLayer("KULDO");
     for (const cad::XData& group : carrier::settingsGroups(s))
@@ -218,7 +253,7 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
     cad::Block ms = doc.ModelSpace();
     doc.Layers().Add("SEWER");
     doc.Layers().Add("KULDO");
-    carriers(ms, {o.x0 + 2000, o.y0 + 2000, 0});
+    carriers(ms, {o.x0 + 2000, o.y0 + 2000, 0}, o.storm);
     const cad::XData package = [] {
         cad::XData d{cad::xText(1001, "PACKAGE"), cad::xText(1000, "0")};
         for (int k = 0; k < 19; ++k)
@@ -240,6 +275,7 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
         Node down;
         std::string branch;
         LineFlows flows;
+        GivenPipe given;
     };
     std::vector<Pipe> pipes;
     std::mt19937 rng(o.seed);
@@ -280,7 +316,11 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
             manholes.add(up.x, up.y);
             const LineFlows flows{0.0, 0.10 + 0.25 * unit(rng), 0.0,
                                   120.0 + 10.0 * std::floor(15.0 * unit(rng))};
-            pipes.push_back({up, down, b.name, flows});
+            GivenPipe given;
+            if (o.existingEvery > 0 && (pipes.size() + 1) % o.existingEvery == 0)
+                given = existingPipe(b.level, (up.ground(o) - down.ground(o))
+                                                  / std::hypot(up.x - down.x, up.y - down.y));
+            pipes.push_back({up, down, b.name, flows, given});
             for (const double side : {1.0, -1.0})
                 if (unit(rng) < branchChance(o, b.level))
                     queue.push_back({up,
@@ -304,8 +344,8 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
         e.setLayer("SEWER");
         ++written;
         if (!o.raw) {
-            e.SetXData(sewerData(p.up.name, p.down.name, o.blankLaterals ? "" : p.branch,
-                                 p.flows));
+            e.SetXData(sewerData(p.up.name, p.down.name, o.blankLaterals ? "" : p.branch, p.flows,
+                                 p.given));
             e.SetXData(maaData(written));
             e.SetXData(package);
         }

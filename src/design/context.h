@@ -1,7 +1,8 @@
 // What the line design works on: the line tables, the project settings (the
 // design repairs a few of them in place: see calcflow and QCalc), the
-// calculation mode and how the network was given. A command binds one from
-// the program state; tests bind one to tables and settings of their own.
+// calculation mode, how the network was given and whether the pipes stand as
+// they are. A command binds one from the program state; tests bind one to
+// tables and settings of their own.
 #pragma once
 
 #include "model/settings.h"
@@ -18,6 +19,10 @@ struct Context {
     model::Settings& settings;
     model::Calculation calc = model::Calculation::Other; // CalcMode
     bool fromWorkbook = false; // ExcelNet set: the network came from a workbook
+    // Every line keeps its diameter and slope: the line design sizes no pipe,
+    // it computes the flows and velocities of the pipe as it stands (the
+    // quick hydraulic pass of "Qsolve").
+    bool keepPipes = false;
 };
 
 // The design's view of the program state: its tables and settings, the

@@ -41,24 +41,27 @@ std::optional<CriteriaFinding> cover(const model::Tables& t, const model::Settin
     return f;
 }
 
-// The lowest crown of the lines entering the start of line i beside it.
-std::optional<CriteriaFinding> crown(const model::Tables& t, std::int32_t i)
+// The start of line i against the lowest end of the lines entering its
+// manhole (its main upstream line and those beside it), as crowns or as
+// inverts.
+std::optional<CriteriaFinding> aboveEntering(const model::Tables& t, std::int32_t i, Criterion c)
 {
+    const bool crowns = c == Criterion::Crown;
     const model::SewerLine& l = model::row(t.Lines, i);
     const std::int32_t u = model::lineOrNone(t, model::row(t.Links, i).Up);
     if (u == 0)
         return std::nullopt;
     const model::LineLink& ku = model::row(t.Links, u);
-    const double own = static_cast<double>(l.InvUp) + l.Dia / 1000.0;
+    const double own = static_cast<double>(l.InvUp) + (crowns ? l.Dia / 1000.0 : 0.0);
     std::optional<CriteriaFinding> worst;
     for (const std::int32_t e :
          {u, model::lineOrNone(t, ku.Join2), model::lineOrNone(t, ku.Join3)}) {
         const model::SewerLine& le = model::row(t.Lines, e);
         if (e == 0 || !(le.Dia > 0.0F))
             continue;
-        const double entering = static_cast<double>(le.InvDown) + le.Dia / 1000.0;
+        const double entering = static_cast<double>(le.InvDown) + (crowns ? le.Dia / 1000.0 : 0.0);
         if (levelAbove(own, entering) && (!worst || entering < worst->limit)) {
-            worst = CriteriaFinding{i, Criterion::Crown, own, entering};
+            worst = CriteriaFinding{i, c, own, entering};
             worst->other = e;
         }
     }
@@ -178,8 +181,9 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
         if (water || model::hasLetter(status, 'F'))
             continue;
         if (!model::hasLetter(status, 'L'))
-            if (const auto f = crown(t, i))
-                found.push_back(*f);
+            for (const Criterion c : {Criterion::Crown, Criterion::InvertRise})
+                if (const auto f = aboveEntering(t, i, c))
+                    found.push_back(*f);
         hydraulics(t, st, bounds, i, model::hasLetter(status, 'E'), found);
     }
     return found;
@@ -195,6 +199,7 @@ std::int32_t criterionMarker(Criterion c)
     case Criterion::MinVelocity: return 130;
     case Criterion::MaxVelocity: return 200;
     case Criterion::Capacity: return 240;
+    case Criterion::InvertRise: return 20;
     }
     return 7;
 }
@@ -202,9 +207,9 @@ std::int32_t criterionMarker(Criterion c)
 std::vector<std::int32_t> criteriaMarkers()
 {
     std::vector<std::int32_t> numbers;
-    for (const Criterion c :
-         {Criterion::NoDiameter, Criterion::Cover, Criterion::Crown, Criterion::Filling,
-          Criterion::MinVelocity, Criterion::MaxVelocity, Criterion::Capacity})
+    for (const Criterion c : {Criterion::NoDiameter, Criterion::Cover, Criterion::Crown,
+                              Criterion::Filling, Criterion::MinVelocity, Criterion::MaxVelocity,
+                              Criterion::Capacity, Criterion::InvertRise})
         numbers.push_back(criterionMarker(c));
     return numbers;
 }

@@ -2,7 +2,9 @@
 // cover below the minimum, velocity above the maximum of the diameter's row
 // or below the minimum where the flow fills the pipe enough for it to apply,
 // filling above the row's limit, design flow above the full-pipe capacity, a
-// crown above the crown of a line entering the manhole upstream, no diameter.
+// crown above the crown of a line entering the manhole upstream, an invert
+// above the invert of a line entering there (an existing pipe lying above the
+// new pipe that feeds it), no diameter.
 // The check changes nothing; reportCriteria puts what it found into a sink.
 // Uses the capacity and partial-flow relations of the design (capacity.h,
 // line_params.h).
@@ -38,6 +40,8 @@ enum class Criterion {
     Capacity,    // value: design flow (l/s); limit: full-pipe capacity (l/s)
     Crown,       // value: the line's crown at its start (m); limit: the lowest crown of
                  // the lines entering there (m), of line `other`
+    InvertRise,  // value: the line's invert at its start (m); limit: the lowest invert
+                 // of the lines entering there (m), of line `other`
 };
 
 struct CriteriaFinding {
@@ -46,16 +50,17 @@ struct CriteriaFinding {
     double value = 0.0;
     double limit = 0.0;
     bool upstream = false;  // Cover: the short cover lies at the upstream end
-    std::int32_t other = 0; // Crown: the entering line
+    std::int32_t other = 0; // Crown, InvertRise: the entering line
     double filling = 0.0;   // MinVelocity: h/D at the design flow
 };
 
 // Judges lines 1..nL as they stand, in line order, each criterion once per
 // line. A line with "F" (a full line) is judged for its diameter and cover
-// only; a lift station ("L") is not judged for its crown, nor any line against
-// an entering line without diameter. Cover below CoverMin (MinCover where a
-// line has none), or a crown above another, by kLevelRounding or more (less
-// the noise of single-precision levels); filling, velocity and design flow
+// only; a lift station ("L") is not judged for its crown or its invert, nor
+// any line against an entering line without diameter. Cover below CoverMin
+// (MinCover where a line has none), a crown above another or an invert above
+// another, by kLevelRounding or more (less the noise of single-precision
+// levels); filling, velocity and design flow
 // beyond their limits by more than kHydraulicTolerance of the limit. A
 // "Water" system (SysType 3) is judged for diameter and cover only.
 [[nodiscard]] std::vector<CriteriaFinding> checkCriteria(const model::Tables& t,
@@ -63,7 +68,7 @@ struct CriteriaFinding {
 
 // The error marker of each criterion (its colour), a number no other marker
 // of the program uses: no diameter 7, cover 32, crown 90, filling 150,
-// minimum velocity 130, maximum velocity 200, capacity 240.
+// minimum velocity 130, maximum velocity 200, capacity 240, invert rise 20.
 [[nodiscard]] std::int32_t criterionMarker(Criterion c);
 // Every number criterionMarker gives, for erasing the markers of a check.
 [[nodiscard]] std::vector<std::int32_t> criteriaMarkers();

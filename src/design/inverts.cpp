@@ -105,25 +105,26 @@ void layDown(model::SewerLine& l)
         static_cast<float>(static_cast<double>(l.InvUp) - static_cast<double>(l.Slope) * l.Length);
 }
 
-void closeSmallDrop(const Context& d, std::int32_t line)
+bool closeSmallDrop(const Context& d, std::int32_t line)
 {
     model::Tables& t = d.t;
     const std::int32_t u = upOf(t, line);
     if (u == 0)
-        return;
+        return false;
     model::SewerLine& l = model::row(t.Lines, line);
     const float up = model::row(t.Lines, u).InvDown;
     const double drop = static_cast<double>(up) - l.InvUp;
     if (!(drop > 0.0 && drop < kSmallDrop - kLevelTolerance))
-        return;
+        return false;
     // Closing the drop would otherwise lift the line above the crown of a
     // smaller or lower line entering the manhole beside u: water standing
     // in that line, or running uphill out of it.
     if (belowJunction(l))
         for (const Entering& e : enteringLines(d, line, u))
             if (up > crownMatched(l.Dia, e) + kLevelTolerance)
-                return;
+                return false;
     l.InvUp = up;
+    return true;
 }
 
 void startInvert(const Context& d, std::int32_t line, bool markJoins)
@@ -156,24 +157,32 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins)
             m = belowEntering(m, l.Dia, e, headloss);
         l.InvUp = static_cast<float>(m);
     }
-    closeSmallDrop(d, line);
+    (void)closeSmallDrop(d, line);
 }
 
-void finishLine(const Context& d, std::int32_t line)
+void finishLine(const Context& d, std::int32_t line, bool slopeKept)
 {
     model::Tables& t = d.t;
     model::SewerLine& l = model::row(t.Lines, line);
     const bool existing = model::hasLetter(l.Status.str(), 'E');
+    bool raised = false;
     layDown(l);
     if (!existing && static_cast<double>(l.GrDown) - l.InvDown - l.Dia / 1000.0 < l.CoverMin) {
         l.InvDown = invertAtCover(l, l.GrDown);
         l.InvUp = static_cast<float>(static_cast<double>(l.InvDown)
                                      + static_cast<double>(l.Length) * l.Slope);
-        closeSmallDrop(d, line);
+        raised = !slopeKept && closeSmallDrop(d, line);
     }
     l.InvDown = static_cast<float>(roundToCover(l.InvDown, invertAtCover(l, l.GrDown)));
     l.InvUp = static_cast<float>(roundToCover(l.InvUp, invertAtCover(l, l.GrUp)));
-    closeSmallDrop(d, line);
+    if (!slopeKept && closeSmallDrop(d, line))
+        raised = true;
+    // Closing a drop here raises the start of a line already laid, and
+    // nothing else: the slope becomes that of the levels, so that the slope,
+    // the levels and the velocities tell of one pipe. A slope that stays
+    // keeps the drop instead.
+    if (raised && l.Length > 0.0F)
+        l.Slope = static_cast<float>((static_cast<double>(l.InvUp) - l.InvDown) / l.Length);
 
     const std::int32_t u = upOf(t, line);
     if (existing && u > 0) {

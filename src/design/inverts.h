@@ -42,10 +42,14 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins);
 // Finish of `line` after its slope design: InvDown = InvUp - Slope x Length;
 // a line without "E" lowered parallel to itself until its crown lies
 // CoverMin below GrDown; both inverts rounded to whole centimetres (half to
-// even; roundToCover); small drops closed; WorkLevel carried down from the
-// main upstream line with Slope2 for an existing line below one, else
-// InvDown. The levels it leaves are recorded as laid (layLevels).
-void finishLine(const Context& d, std::int32_t line);
+// even; roundToCover); small drops closed, the line then taking the slope of
+// its levels, (InvUp - InvDown) / Length, since only its start rose; with
+// slopeKept (a slope the design may not change: given by a flag, by
+// simulation, by the user's edit, an existing pipe's or a full line's) the
+// line keeps its slope and the drops the finish opens. WorkLevel carried
+// down from the main upstream line with Slope2 for an existing line below
+// one, else InvDown. The levels it leaves are recorded as laid (layLevels).
+void finishLine(const Context& d, std::int32_t line, bool slopeKept);
 
 // `level` (m) rounded to the centimetre, half to even, but to the centimetre
 // below where the nearest one would lie above `atCover` (the invert at the
@@ -69,7 +73,7 @@ void layDown(model::SewerLine& l);
 // upstream line's InvDown and the line's InvUp is closed by raising InvUp;
 // Slope stays. Not for a line that the junction rule of startInvert places
 // below another entering line, when closing would lift it above that rule's
-// crown-matched level.
-void closeSmallDrop(const Context& d, std::int32_t line);
+// crown-matched level. Whether it raised InvUp.
+bool closeSmallDrop(const Context& d, std::int32_t line);
 
 } // namespace design

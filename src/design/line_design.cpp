@@ -259,7 +259,8 @@ LineReport designline(const Context& d, std::int32_t line)
     model::SewerLine& ln = model::row(t.Lines, line);
     model::LineCalc& c = model::row(t.Calc, line);
 
-    if (!model::hasLetter(ln.Status.str(), 'E') && !sizeLine(d, line, r))
+    const bool kept = d.keepPipes || model::hasLetter(ln.Status.str(), 'E');
+    if (!kept && !sizeLine(d, line, r))
         return r;
 
     model::Settings& st = d.settings;
@@ -267,20 +268,30 @@ LineReport designline(const Context& d, std::int32_t line)
     calcflow(t, st, line);
 
     const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;
-    // An existing pipe keeps its diameter and slope whatever it carries: one
-    // that cannot carry its design flow is reported as a new one is.
-    if (model::hasLetter(ln.Status.str(), 'E') && ratio && *ratio > 1.0)
+    // A pipe kept as it stands keeps its diameter and slope whatever it
+    // carries: one that cannot carry its design flow is reported as a sized
+    // one is.
+    if (kept && ratio && *ratio > 1.0)
         markOverload(r, *ratio, d.fromWorkbook);
-    // A line running full gets no velocities.
-    if (ratio.value_or(0.0) >= 1.0)
-        return r;
+    (void)lineVelocities(t, st, line);
+    return r;
+}
+
+bool lineVelocities(model::Tables& t, const model::Settings& st, std::int32_t line)
+{
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    model::LineCalc& c = model::row(t.Calc, line);
+    if (qfull(t, c.Qd, line).ratio.value_or(0.0) >= 1.0) {
+        c.Vd = c.Vavg2 = c.Vmax1 = 0.0F;
+        return false;
+    }
     if (ln.Slope > 0.0F)
         storeLinePar(linepar(t, st, c.Qd, line, ln.Slope, ln.Dia), c.Qd, c.Vd);
     if (ln.Slope > 0.0F)
         storeLinePar(linepar(t, st, c.Qavg2, line, ln.Slope, ln.Dia), c.Qavg2, c.Vavg2);
     if (c.Qmax1 > 0.0F && ln.Slope > 0.0F)
         storeLinePar(linepar(t, st, c.Qmax1, line, ln.Slope, ln.Dia), c.Qmax1, c.Vmax1);
-    return r;
+    return true;
 }
 
 } // namespace design

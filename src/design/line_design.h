@@ -1,9 +1,10 @@
 // Line design (designline): chooses one line's diameter from the diameter
 // table for its design flow Qd, raising its slope to the row's minimum slope,
 // then computes its infiltration, recomputes its flows (calcflow) and its
-// velocities (linepar). An existing line ("E") keeps diameter and slope; one
-// that cannot carry its design flow ends Overloaded. The result says how the
-// design ended; reportLine shows it.
+// velocities (linepar). An existing line ("E"), and every line when the
+// context keeps the pipes, keeps diameter and slope; one that cannot carry its
+// design flow ends Overloaded. The result says how the design ended;
+// reportLine shows it.
 #pragma once
 
 #include "design/context.h"
@@ -20,6 +21,14 @@ namespace design {
 // LoadFactor in the settings) and the velocities Vd, Vavg2, Vmax1 where the
 // line runs partly full. Reports nothing: the caller reports the result.
 [[nodiscard]] LineReport designline(const Context& d, std::int32_t line);
+
+// The velocities Vd, Vavg2 and Vmax1 of `line` (1..nL) at its flows Qd, Qavg2
+// and Qmax1 for its pipe as it stands (linepar at its Slope and Dia, where
+// the slope is positive; a line with Qmax1 0 keeps its Vmax1) when it runs
+// partly full: Qd / Qf (qfull; an empty ratio counts as 0) below 1. A line
+// running full gets none: all three become 0, so that no velocity of an
+// earlier pipe stays with it. Whether Qd / Qf is below 1.
+bool lineVelocities(model::Tables& t, const model::Settings& st, std::int32_t line);
 
 // The infiltration of `line` (1..nL) as the line design sets it for the
 // methods calcflow leaves to it: by length (methods 1 and 2, with the

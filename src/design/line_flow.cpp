@@ -120,7 +120,7 @@ LineReport resizeForStorm(const Context& d, std::int32_t line, LineReport r, dou
     model::LineCalc& c = model::row(t.Calc, line);
     const std::int32_t rows = model::diaRowsInUse(t);
     for (std::int32_t k = 0; k < rows; ++k) {
-        if ((r.end != LineEnd::Done && r.end != LineEnd::Overloaded)
+        if ((r.end != LineEnd::Done && r.end != LineEnd::Overloaded) || d.keepPipes
             || model::hasLetter(ln.Status.str(), 'E'))
             break;
         const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;

@@ -28,7 +28,8 @@ inline constexpr double kVelocitySettled = 0.05;
 // (at least the Qsw of every line ending at its start node), designs the
 // line, and sets Qd = Qsw + the peaked flow of group 2 + Qinf2 + QaddTot; a Qd
 // that overloads the pipe just chosen has the line sized again while a larger
-// table row exists. In design mode a velocity above the Maxvel of the line's
+// table row exists (not when the context keeps the pipes, nor an existing
+// line). In design mode a velocity above the Maxvel of the line's
 // row lowers its Slope by 0.001 for the next pass, never below its minimum
 // slope; not for a line flagged "S", and an existing line ("E") keeps its
 // slope: the excess is reported. A line still overloaded at the end is

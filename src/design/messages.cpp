@@ -121,7 +121,7 @@ std::string linesText(std::int64_t lines)
     return std::to_string(lines) + (lines == 1 ? " line" : " lines");
 }
 
-// Flows to two decimals; covers, velocities, fillings and crowns to three,
+// Flows to two decimals; covers, velocities, fillings and levels to three,
 // so that a value just beyond a round limit does not read as the limit.
 std::string two(double x) { return model::FormatNum(x, 2); }
 std::string three(double x) { return model::FormatNum(x, 3); }
@@ -191,6 +191,10 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
     case Criterion::Crown:
         return place + ": crown " + three(f.value) + " m, above the crown " + three(f.limit)
                + " m of line " + std::to_string(f.other) + " entering its manhole";
+    case Criterion::InvertRise:
+        return place + ": invert rise at a junction, its invert " + three(f.value) + " m lies "
+               + three(f.value - f.limit) + " m above the invert " + three(f.limit) + " m of line "
+               + std::to_string(f.other) + " entering its manhole";
     }
     return place;
 }

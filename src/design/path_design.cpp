@@ -2,6 +2,7 @@
 
 #include "design/cost.h"
 #include "design/inverts.h"
+#include "design/line_design.h"
 #include "design/line_flow.h"
 #include "design/messages.h"
 #include "design/min_slope.h"
@@ -167,7 +168,17 @@ PathEnd designLine(PathWalk& w, std::int32_t i)
         // diameter the pipe ends with (an unchanged pipe stays where it was).
         startInvert(d, i, mode != PathMode::Network);
     }
-    finishLine(d, i);
+    // The slope steps may leave the line at a slope or a pipe its last line
+    // design did not see: its velocities are those of the pipe it ends with
+    // (a full line takes the slope of its design flow here, before its levels).
+    (void)lineVelocities(t, d.settings, i);
+    const float slope = l.Slope;
+    const std::string& status = l.Status.str();
+    finishLine(d, i,
+               userSlope || !slopeMayChange(w, i) || model::hasLetter(status, 'E')
+                   || model::hasLetter(status, 'F'));
+    if (l.Slope != slope)
+        (void)lineVelocities(t, d.settings, i);
     if (!finiteLevels(l)) {
         LineReport r;
         r.line = i;

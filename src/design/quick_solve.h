@@ -19,7 +19,7 @@ inline constexpr const char* kCalculationError = "Calculation Error , Please Sol
 enum class QuickEnd {
     Completed,
     Abandoned,   // the line design gave up on a line (logged): the pass ends there
-    InvertError, // a line starts more than 3 cm above its main upstream line's end (box)
+    InvertError, // a new line starts more than 3 cm above its main upstream line's end (box)
     Unsolved,    // a line without diameter or slope (box)
 };
 
@@ -28,18 +28,21 @@ struct QuickResult {
     std::int32_t line = 0; // the line the pass stopped at
 };
 
-// The infiltration of every line as the line design sets it
-// (lineInfiltration, the lines draining into a line first); then for lines
-// 1..nL in order: calcflow; QCalc for a line with a concentration
-// time; InvDown = InvUp - Slope x Length, unless the line still has the
-// levels a design laid (asLaid: the design rounded them to centimetres from
-// a slope it keeps as computed, and they stay as laid); the bar; when Qd / Qf
-// (qfull) is below 1, the velocities at Qd, Qavg2 and Qmax1 (linepar, lines
-// with a positive slope). A line whose design the line design gave up ends
-// the pass at the first line after it with Q/Qf below 1: Abandoned. The
-// boxes of the line designs are gathered and shown once (RunReports). Then,
+// For every line, the lines draining into it first (a line's storm flow is
+// at least theirs, its infiltration adds theirs): its infiltration as the
+// line design sets it (lineInfiltration); calcflow; QCalc for a line with a
+// concentration time, keeping its pipe (Context::keepPipes: no line is sized
+// again, no slope changed); InvDown = InvUp - Slope x Length, unless the line
+// still has the levels a design laid (asLaid: they stay as laid); the bar;
+// its velocities for its pipe (lineVelocities: none where it runs full). A
+// line whose design the line design gave up ends the pass at the first line
+// after it with Q/Qf below 1: Abandoned. The boxes of the line designs are
+// gathered and shown once (RunReports). On a design as "Solve" left it, the
+// pass gives back its flows, velocities and levels. Then,
 // line by line, InvUp - InvDown of the main upstream line above 0.03 (single
-// precision): "Invert Error"; else a line of diameter or slope 0:
+// precision), at a line that is not existing ("E": its start is its own
+// level, and the check of the criteria names a rise there): "Invert
+// Error"; else a line of diameter or slope 0:
 // "Calculation Error , Please Solve ". Each box names its line. A pass that
 // stops logs at which line and why, that the network is not solved, and
 // leaves the status kNotSolved. Needs the network checked.

@@ -402,24 +402,20 @@ TEST(Solve, theCriteriaErrorOfANewDrawingNamesTheMinimumCover)
     EXPECT_NE(p.st.run.Solved, 2);
 }
 
-// An existing pipe starts at its minimum cover, above the end of the new
-// line that flows into it: "Qsolve" stopped with "Invert Error" and the log
-// said only "sewer line 2 (A2 - A3)". It now says at which line and why it
-// stopped, and that the network is not solved.
+// Line 2 starts 0.031 m above the end of line 1: "Qsolve" stopped with
+// "Invert Error" and the log said only "sewer line 2". It now says at which
+// line and why it stopped, and that the network is not solved.
 TEST(Qsolve, aStopLogsTheLineWhyAndThatTheNetworkIsNotSolved)
 {
-    SmallNetwork p("design_rise.dxf");
-    p.click("Command12");
-    ASSERT_EQ(p.st.run.Solved, 2);
+    TwoLines p;
+    model::row(p.st.tables.Lines, 1).InvUp = 100.25F - 0.031F + 0.5F;
     p.click("Command22");
-    EXPECT_EQ(p.dialogs.messages.back(), "Invert Error");
-    const double rise = p.line(2).InvUp - p.line(1).InvDown;
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Invert Error"});
+    const double rise = 100.25 - model::row(p.st.tables.Lines, 1).InvDown;
     const auto log = p.panel.logLines();
-    EXPECT_EQ(log.back(), "Qsolve stopped at Line 2 (A, A2 - A3): it starts "
-                              + model::FormatNum(rise, 3)
+    EXPECT_EQ(log.back(), "Qsolve stopped at Line 2 (Main): it starts " + model::FormatNum(rise, 3)
                               + " m above the end of line 1, its main upstream line (more than "
                                 "0.03 m: Invert Error); the network is not solved");
-    EXPECT_EQ(log[log.size() - 2], "sewer line 2 (A2 - A3)") << "after the box";
     EXPECT_EQ(p.panel.StatusPane(), "Not solved");
     EXPECT_NE(p.st.run.Solved, 2);
     EXPECT_EQ(p.st.run.CalcMode, "D");
@@ -432,6 +428,45 @@ std::vector<std::string> logAfter(const Program& p, const std::string& entry)
     const auto at = std::find(log.rbegin(), log.rend(), entry);
     return at == log.rend() ? std::vector<std::string>{}
                             : std::vector<std::string>(at.base(), log.end());
+}
+
+// What "Qsolve" must give back of a design it keeps: each line's pipe, its
+// levels, its storm part, its flows and its velocities.
+struct LineValues {
+    model::SewerLine line;
+    model::LineCalc calc;
+};
+
+std::vector<LineValues> lineValues(const model::Tables& t)
+{
+    std::vector<LineValues> values;
+    for (std::int32_t i = 1; i <= t.nL; ++i)
+        values.push_back({model::row(t.Lines, i), model::row(t.Calc, i)});
+    return values;
+}
+
+// The values of each line that differ from `was`, named by line and value.
+std::vector<std::string> changedValues(const std::vector<LineValues>& was,
+                                       const std::vector<LineValues>& now)
+{
+    std::vector<std::string> changed;
+    for (std::size_t k = 0; k < was.size() && k < now.size(); ++k) {
+        const LineValues& a = was[k];
+        const LineValues& b = now[k];
+        const std::pair<const char*, std::pair<float, float>> values[] = {
+            {"Dia", {a.line.Dia, b.line.Dia}},       {"Slope", {a.line.Slope, b.line.Slope}},
+            {"InvUp", {a.line.InvUp, b.line.InvUp}}, {"InvDown", {a.line.InvDown, b.line.InvDown}},
+            {"CT", {a.line.CT, b.line.CT}},          {"Qsw", {a.calc.Qsw, b.calc.Qsw}},
+            {"Qd", {a.calc.Qd, b.calc.Qd}},          {"Qavg2", {a.calc.Qavg2, b.calc.Qavg2}},
+            {"Qmax1", {a.calc.Qmax1, b.calc.Qmax1}}, {"Vd", {a.calc.Vd, b.calc.Vd}},
+            {"Vavg2", {a.calc.Vavg2, b.calc.Vavg2}}, {"Vmax1", {a.calc.Vmax1, b.calc.Vmax1}},
+        };
+        for (const auto& [name, v] : values)
+            if (v.first != v.second)
+                changed.push_back("line " + std::to_string(k + 1) + " " + name + " "
+                                  + std::to_string(v.first) + " -> " + std::to_string(v.second));
+    }
+    return changed;
 }
 
 // "Qsolve" straight after "Solve", nothing edited, laid every line again
@@ -471,6 +506,86 @@ TEST(Qsolve, afterSolveKeepsTheLevelsAndFlowsAndReportsWhatSolveReported)
     p.click("Command22");
     EXPECT_EQ(l.InvDown, static_cast<float>(static_cast<double>(l.InvUp) - l.Slope * l.Length));
     EXPECT_NE(l.InvDown, lines[61].InvDown);
+}
+
+// A storm design, numbered from the outlet up: "Qsolve" ran its storm pass
+// in line order, so that line 1 took its storm flow before line 2, which
+// drains into it, had its own (the network check clears them): its storm
+// flow fell from 70.34 to 64.68 l/s. It now takes the lines
+// draining into a line first: it gives back the tables "Solve" left, and
+// the same findings.
+TEST(Qsolve, afterSolveOfAStormDesignGivesBackItsTables)
+{
+    SmallNetwork p("design_storm.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const std::vector<std::string> solved = logAfter(p, "Solve...");
+    ASSERT_FALSE(solved.empty());
+    const std::vector<LineValues> design = lineValues(p.st.tables);
+    for (const LineValues& v : design)
+        EXPECT_GT(v.line.CT, 10) << "the concentration time iterated from the inlet time";
+    EXPECT_EQ(design[0].calc.Qsw, design[1].calc.Qsw) << "line 1 takes the storm flow of line 2";
+    EXPECT_EQ(design[3].line.Dia, 300) << "the existing pipe";
+
+    p.click("Command22");
+    EXPECT_TRUE(p.logged("Qsolve..."));
+    EXPECT_EQ(changedValues(design, lineValues(p.st.tables)), std::vector<std::string>{});
+    EXPECT_EQ(logAfter(p, "Qsolve..."), solved);
+}
+
+// On a storm design "Qsolve" designed each line again in its storm pass: a
+// pipe the user had made larger, or laid steeper, was sized down to what
+// the flow needs and laid at that pipe's slope. Every pipe now stays as it
+// stands; its flows and velocities are those of that pipe.
+TEST(Qsolve, keepsEveryPipeAsItStandsOnAStormDesign)
+{
+    SmallNetwork p("design_storm.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    model::SewerLine& head = model::row(p.st.tables.Lines, 3);
+    ASSERT_LT(head.Dia, 600);
+    head.Dia = 600;
+    head.Slope = 0.0041F; // flatter: line 2 still starts below its end
+    const float vd = model::row(p.st.tables.Calc, 3).Vd;
+
+    p.click("Command22");
+    EXPECT_TRUE(p.logged("Qsolve..."));
+    EXPECT_FLOAT_EQ(head.Dia, 600);
+    EXPECT_FLOAT_EQ(head.Slope, 0.0041F);
+    EXPECT_FLOAT_EQ(head.InvDown, head.InvUp - 0.0041F * head.Length);
+    EXPECT_NE(model::row(p.st.tables.Calc, 3).Vd, vd) << "the velocity of the pipe as it stands";
+}
+
+// An existing pipe starts at its minimum cover, 0.11 m above the end of the
+// new pipe feeding it, which starts at its own minimum cover under flat
+// ground and falls at its minimum slope: no design reaches it. "Solve" said
+// nothing of it, and "Qsolve" on the unchanged design stopped there with
+// "Invert Error". The check of the criteria now names the rise, with a
+// marker of its own colour, and "Qsolve" gives back the design and names
+// it in the same way.
+TEST(Solve, namesAnExistingPipeAboveThePipeFeedingItAndQsolveKeepsTheDesign)
+{
+    SmallNetwork p("design_rise.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const std::string rise =
+        "Line 2 (A, A2 - A3): invert rise at a junction, its invert 98.500 m "
+        "lies 0.110 m above the invert 98.390 m of line 1 entering its manhole";
+    const std::vector<std::string> solved = logAfter(p, "Solve...");
+    EXPECT_NE(std::find(solved.begin(), solved.end(), rise), solved.end());
+    EXPECT_EQ(solved.back(), "1 line outside the criteria" + kTolerances + kMarked);
+    const auto marked = testsupport::containing(p.savedDump(p.doc), R"("color": 20)");
+    ASSERT_EQ(marked.size(), 1U);
+    EXPECT_NE(marked[0].find(R"("end": [40.0, 0.0, 100.0], "layer": "ERROR")"), std::string::npos)
+        << marked[0];
+
+    const std::vector<LineValues> design = lineValues(p.st.tables);
+    p.click("Command22");
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+    EXPECT_TRUE(p.logged("Qsolve..."));
+    EXPECT_EQ(changedValues(design, lineValues(p.st.tables)), std::vector<std::string>{});
+    EXPECT_EQ(logAfter(p, "Qsolve..."), solved);
+    EXPECT_TRUE(p.panel.enabled("Command13")) << "View";
 }
 
 TEST(Latral, designsTheNetworkAndLogsTheLateralTable)

@@ -47,6 +47,16 @@ struct TwoPipes : Fixture {
         line(2).InvUp += m;
         line(2).GrUp += m;
     }
+    // Line 1 a 400 mm pipe laid `m` metres deeper under ground 0.2 m
+    // higher: line 2 starts 0.1 - m below its end, its crown below line 1's.
+    void largerAndDeeperUpstream(float m)
+    {
+        line(1).Dia = 400;
+        line(1).InvUp -= m;
+        line(1).InvDown -= m;
+        line(1).GrUp += 0.2F;
+        line(1).GrDown += 0.2F;
+    }
 };
 
 struct Case {
@@ -69,6 +79,21 @@ TEST(checkCriteria, findsEachCriterionALineBreaksAndNothingOnASoundDesign)
         {"crown 5 mm above the crown upstream",
          [](TwoPipes& f) { f.raiseStart(0.005F); },
          {Criterion::Crown}},
+        {"invert 4 mm above the end of a larger pipe upstream: levels to the centimetre",
+         [](TwoPipes& f) { f.largerAndDeeperUpstream(0.104F); },
+         {}},
+        {"invert 5 mm above the end of a larger pipe upstream",
+         [](TwoPipes& f) { f.largerAndDeeperUpstream(0.105F); },
+         {Criterion::InvertRise}},
+        {"both above the line upstream",
+         [](TwoPipes& f) { f.raiseStart(0.11F); },
+         {Criterion::Crown, Criterion::InvertRise}},
+        {"a lift station lifts",
+         [](TwoPipes& f) {
+             f.largerAndDeeperUpstream(0.3F);
+             f.line(2).Status = "L";
+         },
+         {}},
         {"a lift station starts where it must",
          [](TwoPipes& f) {
              f.line(2).InvUp += 0.1F;

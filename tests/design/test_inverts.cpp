@@ -191,7 +191,7 @@ TEST(finishLine, lowersForCoverRoundsToCentimetresAndClosesSmallDrops)
         l.Dia = 300;
         l.InvUp = c.invUp;
         l.Slope = c.slope;
-        design::finishLine(f.ctx(), 2);
+        design::finishLine(f.ctx(), 2, std::string(c.status) == "E");
         EXPECT_FLOAT_EQ(l.InvUp, c.invUpAfter) << c.status << " " << c.invUp;
         EXPECT_FLOAT_EQ(l.InvDown, c.invDownAfter) << c.status << " " << c.invUp;
         if (std::string(c.status).empty()) {
@@ -212,9 +212,37 @@ TEST(finishLine, carriesTheLevelOfExistingPipesDownThePath)
     l.Length = 100;
     l.Slope2 = 0.002F;
     l.InvUp = 97;
-    design::finishLine(f.ctx(), 2);
+    design::finishLine(f.ctx(), 2, true);
     EXPECT_FLOAT_EQ(f.line(1).WorkLevel, 98.5F);
     EXPECT_FLOAT_EQ(l.WorkLevel, 98.3F);
+}
+
+// A line lowered for its cover to 3 cm below the end of the line upstream:
+// closing that drop raised its start alone and kept its slope, so that its
+// end lay 3 cm below its start less slope x length and its velocities were
+// those of a flatter pipe than its levels lay. The line now takes the slope
+// of its levels; a slope that stays (given by a flag, simulated, edited by
+// the user) keeps the drop instead.
+TEST(finishLine, aDropClosedAfterTheCoverLoweringGivesTheLineTheSlopeOfItsLevels)
+{
+    for (const bool kept : {false, true}) {
+        Fixture f;
+        f.link(2).Up = 1;
+        f.line(1).InvDown = 99.53F;
+        model::SewerLine& l = f.line(2);
+        l.Length = 50;
+        l.GrUp = 101;
+        l.GrDown = 100;
+        l.CoverMin = 1;
+        l.Dia = 300;
+        l.InvUp = 99.53F;
+        l.Slope = 0.016F; // ends at 98.73, 3 cm above the invert at the cover
+        design::finishLine(f.ctx(), 2, kept);
+        EXPECT_FLOAT_EQ(l.InvDown, 98.70F) << kept;
+        EXPECT_FLOAT_EQ(l.InvUp, kept ? 99.50F : 99.53F) << kept;
+        EXPECT_NEAR(l.Slope, kept ? 0.016 : 0.0166, 1e-7) << kept;
+        EXPECT_NEAR(l.InvUp - l.Slope * l.Length, l.InvDown, 1e-5) << kept;
+    }
 }
 
 } // namespace

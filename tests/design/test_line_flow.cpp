@@ -279,4 +279,40 @@ TEST(QCalc, noConnectionGivesNoPeakedFlowAndNoError)
     EXPECT_NEAR(f.calc(2).Qd, f.stormFlow(15), 1e-4);
 }
 
+// The quick pass keeps every pipe: its storm iteration sized each line
+// again, so that a 600 mm pipe at 0.004 carrying about 100 l/s became
+// 400 mm at 0.005. With the pipes kept a line keeps its diameter and slope and
+// gets the velocities of that pipe; one too small for its storm flow is
+// reported, as an existing one is.
+TEST(QCalc, keptPipesAreNotSizedAgain)
+{
+    struct Case {
+        float dia;
+        LineEnd end;
+    };
+    for (const Case& c : {Case{600, LineEnd::Done}, Case{200, LineEnd::Overloaded}}) {
+        StormFixture f;
+        f.mode = model::Calculation::Simulate;
+        f.line(2).CT = 15;
+        f.calc(2).Area2Tot = 1;
+        f.line(2).Dia = c.dia;
+        f.line(2).Slope = 0.004F;
+        design::Context kept = f.ctx();
+        kept.keepPipes = true;
+        EXPECT_EQ(design::QCalc(kept, 2, f.out).end, c.end) << c.dia;
+        EXPECT_FLOAT_EQ(f.line(2).Dia, c.dia);
+        EXPECT_FLOAT_EQ(f.line(2).Slope, 0.004F);
+        EXPECT_NEAR(f.calc(2).Qd, f.stormFlow(15) / 10, 1e-3) << "1 ha in place of 10";
+        EXPECT_EQ(f.calc(2).Vd > 0, c.end == LineEnd::Done) << "none where the pipe runs full";
+    }
+    StormFixture sized;
+    sized.mode = model::Calculation::Simulate;
+    sized.line(2).CT = 15;
+    sized.calc(2).Area2Tot = 1;
+    sized.line(2).Dia = 600;
+    sized.line(2).Slope = 0.004F;
+    EXPECT_EQ(design::QCalc(sized.ctx(), 2, sized.out).end, LineEnd::Done);
+    EXPECT_FLOAT_EQ(sized.line(2).Dia, 400) << "the line design of a run sizes it";
+}
+
 } // namespace

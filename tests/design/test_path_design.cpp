@@ -2,6 +2,7 @@
 // Esc and the flow check, existing pipes, the "Water" system and the cost
 // per metre of a path.
 #include "design/cost.h"
+#include "design/line_params.h"
 #include "design/min_slope.h"
 #include "path_fixture.h"
 
@@ -270,6 +271,35 @@ TEST(solvepath, largerRaisesSlopesToTheLargerDiametersFitAndSparesSLines)
     }
     EXPECT_GE(f.line(4).Slope + 1e-7, design::minslope(f.t, f.st, 4));
     EXPECT_LT(f.line(4).Slope, 0.01) << "an S line keeps its slope apart from the minimum";
+}
+
+// Line 2 below an existing pipe: the slope steps left it at a slope its
+// last line design had not seen, and its velocity at the average flow was
+// half the velocity its pipe gives (the minimum-velocity step renews the
+// velocities at the design and peak flows only); "Qsolve" on the unchanged
+// design then moved it. Each line now ends with the velocities of the pipe
+// it was laid with.
+TEST(solvepath, eachLineEndsWithTheVelocitiesOfThePipeItWasLaidWith)
+{
+    PathFixture f(2);
+    f.st.DiaSelect = 1;
+    f.st.LPCD2 = 150;
+    f.st.Connect2 = 100;
+    f.lay(1, 50, 101, 100, 80);
+    f.lay(2, 60, 100, 99.9F);
+    f.drain(1, 2);
+    f.line(1).Status = "E";
+    f.line(1).Dia = 400;
+    f.line(1).Slope = f.line(1).Slope2 = 0.003F;
+    f.calc(1).Pop2Tot = 500;
+    f.calc(2).Pop2Tot = 1000;
+    f.path(1, {1, 2});
+    f.flows();
+    ASSERT_EQ(f.solve(1).end, PathEnd::Completed);
+    const model::SewerLine& l = f.line(2);
+    const model::LineCalc& c = f.calc(2);
+    EXPECT_FLOAT_EQ(c.Vd, *design::lineparOf(f.t, f.st, c.Qd, 2, l.Slope, l.Dia).velocity);
+    EXPECT_FLOAT_EQ(c.Vavg2, *design::lineparOf(f.t, f.st, c.Qavg2, 2, l.Slope, l.Dia).velocity);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(firstSlope, followsTheCoverOrTheGroundByTheStrategysMargin)
         ASSERT_EQ(design::firstSlope(w, 2), StepEnd::Go);
         EXPECT_NEAR(f.line(2).Slope, c.slope, 1e-6) << c.s << " " << c.beyondGround;
         // Following the ground, the finish lowers the line: a drop at its start.
-        design::finishLine(f.ctx(), 2);
+        design::finishLine(f.ctx(), 2, false);
         const double drop = f.line(1).InvDown - f.line(2).InvUp;
         EXPECT_EQ(drop > 0.01, c.slope == 0.01 && c.beyondGround > 0) << c.s << " " << drop;
     }
