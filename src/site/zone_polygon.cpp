@@ -160,6 +160,27 @@ std::vector<std::vector<std::size_t>> touchingLoops(const std::vector<Piece>& pi
     return out;
 }
 
+// Whether the four points lie in this order along one straight line, within
+// kOnSide of the line through the first and the last: a side running on
+// across a mouth from a to b.
+bool straight(const cad::Point& before, const cad::Point& a, const cad::Point& b,
+              const cad::Point& after)
+{
+    const double length = std::hypot(after.x - before.x, after.y - before.y);
+    if (length == 0.0)
+        return false;
+    const double ux = (after.x - before.x) / length;
+    const double uy = (after.y - before.y) / length;
+    const auto offset = [&](const cad::Point& p) {
+        return std::fabs(ux * (p.y - before.y) - uy * (p.x - before.x));
+    };
+    const auto along = [&](const cad::Point& p) {
+        return ux * (p.x - before.x) + uy * (p.y - before.y);
+    };
+    return offset(a) <= kOnSide && offset(b) <= kOnSide && along(a) > 0.0
+           && along(a) + kOnSide < along(b) && along(b) < length;
+}
+
 } // namespace
 
 ZonePolygon chainPieces(std::vector<Piece> rows)
@@ -335,17 +356,12 @@ std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop)
         std::size_t end = 0;
         for (std::size_t k = i + 2; k < i + n && end == 0; ++k) {
             const cad::Point& p = at(k);
-            if (offset(p) < -kOnSide)
-                break;
-            if (offset(p) > kOnSide)
-                continue;
-            // Back on the line behind the mouth: the boundary went round the
-            // polygon, not round a bay.
-            if (ahead(p) <= kOnSide)
-                break;
-            const cad::Point& q = at(k + 1);
-            if (std::fabs(offset(q)) <= kOnSide && ahead(q) > ahead(p) + kOnSide)
+            if (straight(before, a, p, at(k + 1)))
                 end = k;
+            // Past the side's line, or back on it behind the mouth: the
+            // boundary goes round the polygon, not round a bay.
+            else if (offset(p) < -kOnSide || (offset(p) <= kOnSide && ahead(p) <= kOnSide))
+                break;
         }
         if (end == 0)
             continue;
