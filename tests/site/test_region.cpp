@@ -11,6 +11,42 @@ namespace {
 using zonetest::near;
 using zonetest::Zones;
 
+// The lines of one zone and the zone's area, shared out to them.
+struct Share {
+    std::vector<int> lines;
+    double hectares;
+};
+
+// Each zone's lines share its area and carry its number, a number of its
+// own.
+void expectShares(Zones& z, const std::string& fixture, const std::vector<Share>& zones)
+{
+    std::set<double> numbers;
+    for (const Share& zone : zones) {
+        double hectares = 0;
+        for (int own : zone.lines) {
+            hectares += z.item(own, "SEWER", 4);
+            EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), z.item(zone.lines[0], "MAA", 10))
+                << fixture << " line " << own;
+        }
+        EXPECT_NEAR(hectares, zone.hectares, 1e-12) << fixture << " line " << zone.lines[0];
+        numbers.insert(z.item(zone.lines[0], "MAA", 10));
+    }
+    EXPECT_EQ(numbers.size(), zones.size()) << fixture << ": a number of its own each";
+}
+
+// The saved drawing against the zones computed apart from the fixture's
+// boundary lines (check_zones.py).
+void expectCheckedApart(Zones& z, const std::string& fixture)
+{
+    const auto saved = z.d.save();
+    EXPECT_EQ(testsupport::pythonScript(
+                  "tests/site/check_zones.py",
+                  {testsupport::fixture(fixture).string(), saved.string(), zonetest::kSewerLayer}),
+              "ok\n")
+        << fixture;
+}
+
 TEST(Region, aRectangleSplitInTwoGivesTwoZonesSharedOutByLength)
 {
     Zones z("zones_split.dxf");
@@ -274,10 +310,6 @@ TEST(Region, aZoneHoldingIslandsKeepsItsSharesWithoutThemAndEachIslandIsAZone)
 // what is left, with its own block, number and lines.
 TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhatIsLeft)
 {
-    struct Share {
-        std::vector<int> lines;
-        double hectares; // the zone's area, shared out to its lines
-    };
     struct Case {
         const char* fixture;
         std::vector<Share> zones;
@@ -297,18 +329,7 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
         EXPECT_TRUE(z.d.dialogs.messages.empty()) << c.fixture;
         EXPECT_TRUE(z.logged("Region...")) << c.fixture;
         EXPECT_TRUE(z.markers().empty()) << c.fixture;
-        std::set<double> numbers;
-        for (const Share& zone : c.zones) {
-            double hectares = 0;
-            for (int own : zone.lines) {
-                hectares += z.item(own, "SEWER", 4);
-                EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), z.item(zone.lines[0], "MAA", 10))
-                    << c.fixture << " line " << own;
-            }
-            EXPECT_NEAR(hectares, zone.hectares, 1e-12) << c.fixture << " line " << zone.lines[0];
-            numbers.insert(z.item(zone.lines[0], "MAA", 10));
-        }
-        EXPECT_EQ(numbers.size(), c.zones.size()) << c.fixture << ": a number of its own each";
+        expectShares(z, c.fixture, c.zones);
         for (int own : c.untouched) {
             EXPECT_DOUBLE_EQ(z.item(own, "SEWER", 4), 9.9) << c.fixture << " line " << own;
             EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), 0) << c.fixture << " line " << own;
@@ -317,12 +338,7 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
         for (const cad::Entity& b : z.on("AREA-BLOCK", "INSERT"))
             blockZones.insert(Zones::attribute(b, "ZONE"));
         EXPECT_EQ(blockZones.size(), c.zones.size()) << c.fixture;
-        const auto saved = z.d.save();
-        EXPECT_EQ(testsupport::pythonScript("tests/site/check_zones.py",
-                                            {testsupport::fixture(c.fixture).string(),
-                                             saved.string(), zonetest::kSewerLayer}),
-                  "ok\n")
-            << c.fixture;
+        expectCheckedApart(z, c.fixture);
     }
 
     // The strip's texts give the zone of what is left its densities: D1=60
@@ -345,10 +361,6 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
 // them, and the log names the zones among the regions.
 TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
 {
-    struct Share {
-        std::vector<int> lines;
-        double hectares;
-    };
     struct Case {
         const char* fixture;
         std::vector<Share> zones;
@@ -383,18 +395,7 @@ TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
             if (entry.find(" Regions:") != std::string::npos)
                 regions.push_back(entry);
         EXPECT_EQ(regions, c.regions) << c.fixture;
-        std::set<double> numbers;
-        for (const Share& zone : c.zones) {
-            double hectares = 0;
-            for (int own : zone.lines) {
-                hectares += z.item(own, "SEWER", 4);
-                EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), z.item(zone.lines[0], "MAA", 10))
-                    << c.fixture << " line " << own;
-            }
-            EXPECT_NEAR(hectares, zone.hectares, 1e-12) << c.fixture << " line " << zone.lines[0];
-            numbers.insert(z.item(zone.lines[0], "MAA", 10));
-        }
-        EXPECT_EQ(numbers.size(), c.zones.size()) << c.fixture << ": a number of its own each";
+        expectShares(z, c.fixture, c.zones);
         for (int own : c.margin) {
             for (std::size_t item : {4U, 5U, 6U, 7U})
                 EXPECT_DOUBLE_EQ(z.item(own, "SEWER", item), 9.9) << c.fixture << " line " << own;
@@ -404,12 +405,7 @@ TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
         if (std::string(c.fixture) == "zones_frame_edges.dxf")
             EXPECT_EQ(z.on("AREA", "LINE").size() + z.on("DENSITY", "LINE").size(), drawn)
                 << "the lines drawn over one another stay as drawn";
-        const auto saved = z.d.save();
-        EXPECT_EQ(testsupport::pythonScript("tests/site/check_zones.py",
-                                            {testsupport::fixture(c.fixture).string(),
-                                             saved.string(), zonetest::kSewerLayer}),
-                  "ok\n")
-            << c.fixture;
+        expectCheckedApart(z, c.fixture);
     }
 }
 
