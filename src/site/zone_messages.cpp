@@ -6,9 +6,23 @@ namespace site {
 
 std::string analizStatus(int pass) { return "Analiz Regions dataPass " + std::to_string(pass); }
 
-std::string analizLog(int pass, std::size_t regions)
+namespace {
+
+// "1 zone", "2 zones".
+std::string counted(std::size_t n, const std::string& what)
 {
-    return analizStatus(pass) + "\r\n" + std::to_string(regions) + " Regions";
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+} // namespace
+
+std::string analizLog(int pass, std::size_t regions, std::size_t zones)
+{
+    std::string log = analizStatus(pass) + "\r\n" + std::to_string(regions)
+                      + " Regions: " + counted(zones, "zone");
+    if (regions > zones)
+        log += ", " + counted(regions - zones, "outline");
+    return log;
 }
 
 std::string regionOf(std::size_t k, std::size_t n)

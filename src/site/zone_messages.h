@@ -24,9 +24,10 @@ inline constexpr const char* kRegionDone = "Region...";
 
 // "Analiz Regions dataPass 2": the status of a pass's region phase.
 std::string analizStatus(int pass);
-// The log entry of a pass's regions: the status text, a line break and
-// "7 Regions".
-std::string analizLog(int pass, std::size_t regions);
+// The log entry of a pass's regions: the status text, a line break, the
+// count of regions and how many of them are zones, the others being
+// outlines: "7 Regions: 6 zones, 1 outline", "1 Regions: 1 zone".
+std::string analizLog(int pass, std::size_t regions, std::size_t zones);
 // "3 from 7": region k (from 1) of n.
 std::string regionOf(std::size_t k, std::size_t n);
 

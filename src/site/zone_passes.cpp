@@ -40,16 +40,6 @@ constexpr std::array<ZoneLayer, 11> kZoneLayers{{{"REGION", 0},
 constexpr std::array kShownLayers{"AREA-PLine", "DEN-TXT", "Den-Pline",   "AREA",
                                   "SEWER",      "DENSITY", "AREA-DENSITY"};
 
-// The boundary layers of each pass, in selection order.
-std::vector<const char*> boundaryLayers(int pass)
-{
-    if (pass == 1)
-        return {"AREA", "DENSITY", "AREA-DENSITY"};
-    if (pass == 2)
-        return {"DENSITY", "AREA-DENSITY"};
-    return {"AREA", "AREA-DENSITY"};
-}
-
 ZoneEnd clearZoneLayers(ZoneDrawing& z)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");

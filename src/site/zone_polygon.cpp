@@ -3,8 +3,10 @@
 #include "platform/cad/geometry/regions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace site {
@@ -51,6 +53,134 @@ bool advance(std::vector<Piece>& rows, std::vector<bool>& used, ZonePolygon& z, 
     return false;
 }
 
+// The loop's vertices once each (a repeated vertex and the closing one
+// dropped), running counter-clockwise: the inside on the left.
+std::vector<cad::Point> ringOf(const std::vector<cad::Point>& loop)
+{
+    std::vector<cad::Point> ring;
+    for (const cad::Point& p : loop)
+        if (ring.empty() || !meets(ring.back(), p))
+            ring.push_back(flat(p));
+    while (ring.size() > 1 && meets(ring.front(), ring.back()))
+        ring.pop_back();
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const cad::Point& a = ring[i];
+        const cad::Point& b = ring[(i + 1) % ring.size()];
+        twice += (a.x - ring[0].x) * (b.y - ring[0].y) - (b.x - ring[0].x) * (a.y - ring[0].y);
+    }
+    if (twice < 0.0)
+        std::reverse(ring.begin(), ring.end());
+    return ring;
+}
+
+using Key = std::pair<double, double>;
+
+Key keyOf(const cad::Point& p) { return {p.x, p.y}; }
+
+// The pieces `members` (indexes into `pieces`, joined through their ends)
+// walked into simple closed loops, each cut off where the walk comes back
+// to a point it passed: a zone touching the inside of a frame's boundary at
+// one point gives the frame's loop and the zone's. Empty when the walk ends
+// short of closing a loop.
+std::vector<std::vector<std::size_t>> simpleLoops(const std::vector<Piece>& pieces,
+                                                  const std::vector<std::size_t>& members)
+{
+    std::map<Key, std::vector<std::size_t>> at;
+    for (const std::size_t i : members) {
+        at[keyOf(pieces[i].start)].push_back(i);
+        at[keyOf(pieces[i].end)].push_back(i);
+    }
+    std::map<std::size_t, bool> used;
+    std::vector<std::vector<std::size_t>> loops;
+    for (const std::size_t first : members) {
+        if (used[first])
+            continue;
+        std::vector<Key> path{keyOf(pieces[first].start)}; // path[k] to path[k + 1] along walked[k]
+        std::map<Key, std::size_t> onPath{{path[0], 0}};
+        std::vector<std::size_t> walked;
+        for (std::optional<std::size_t> next = first; next;) {
+            used[*next] = true;
+            const Piece& p = pieces[*next];
+            const Key to = keyOf(p.start) == path.back() ? keyOf(p.end) : keyOf(p.start);
+            walked.push_back(*next);
+            if (const auto back = onPath.find(to); back != onPath.end()) {
+                const std::size_t k = back->second;
+                loops.emplace_back(walked.begin() + static_cast<std::ptrdiff_t>(k), walked.end());
+                walked.resize(k);
+                for (std::size_t m = k + 1; m < path.size(); ++m)
+                    onPath.erase(path[m]);
+                path.resize(k + 1);
+            } else {
+                onPath.emplace(to, path.size());
+                path.push_back(to);
+            }
+            next.reset();
+            for (const std::size_t j : at[path.back()])
+                if (!used[j]) {
+                    next = j;
+                    break;
+                }
+        }
+        if (!walked.empty())
+            return {};
+    }
+    return loops;
+}
+
+// The loops of one set of joined pieces: the loops cut off where the set's
+// boundary touches itself when each of them lies inside the largest (a zone
+// touching the frame round it at a point is a loop cut out of the frame);
+// otherwise the set is one loop (two zones touching at a corner).
+std::vector<std::vector<std::size_t>> touchingLoops(const std::vector<Piece>& pieces,
+                                                    const std::vector<std::size_t>& members)
+{
+    const std::vector<std::vector<std::size_t>> loops = simpleLoops(pieces, members);
+    if (loops.size() < 2)
+        return {members};
+    std::vector<std::vector<cad::Point>> rings;
+    std::size_t largest = 0;
+    for (const std::vector<std::size_t>& loop : loops) {
+        std::vector<Piece> own;
+        for (const std::size_t i : loop)
+            own.push_back(pieces[i]);
+        rings.push_back(chainPieces(std::move(own)).vertices);
+        if (loopArea(rings.back()) > loopArea(rings[largest]))
+            largest = rings.size() - 1;
+    }
+    for (std::size_t l = 0; l < loops.size(); ++l) {
+        const Piece& p = pieces[loops[l].front()];
+        const cad::Point middle{(p.start.x + p.end.x) / 2, (p.start.y + p.end.y) / 2, 0.0};
+        if (l != largest && !inside(rings[largest], middle))
+            return {members};
+    }
+    std::vector<std::vector<std::size_t>> out = loops;
+    for (std::vector<std::size_t>& loop : out)
+        std::sort(loop.begin(), loop.end());
+    return out;
+}
+
+// Whether the four points lie in this order along one straight line, within
+// kOnSide of the line through the first and the last: a side running on
+// across a mouth from a to b.
+bool straight(const cad::Point& before, const cad::Point& a, const cad::Point& b,
+              const cad::Point& after)
+{
+    const double length = std::hypot(after.x - before.x, after.y - before.y);
+    if (length == 0.0)
+        return false;
+    const double ux = (after.x - before.x) / length;
+    const double uy = (after.y - before.y) / length;
+    const auto offset = [&](const cad::Point& p) {
+        return std::fabs(ux * (p.y - before.y) - uy * (p.x - before.x));
+    };
+    const auto along = [&](const cad::Point& p) {
+        return ux * (p.x - before.x) + uy * (p.y - before.y);
+    };
+    return offset(a) <= kOnSide && offset(b) <= kOnSide && along(a) > 0.0
+           && along(a) + kOnSide < along(b) && along(b) < length;
+}
+
 } // namespace
 
 ZonePolygon chainPieces(std::vector<Piece> rows)
@@ -90,17 +220,26 @@ std::vector<std::vector<Piece>> loopsOf(const std::vector<Piece>& pieces)
             i = root[i] = root[root[i]];
         return i;
     };
-    std::map<std::pair<double, double>, std::size_t> pieceAt;
+    std::map<Key, std::size_t> pieceAt;
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (const cad::Point& end : {pieces[i].start, pieces[i].end}) {
-            const auto [at, added] = pieceAt.emplace(std::make_pair(end.x, end.y), i);
+            const auto [at, added] = pieceAt.emplace(keyOf(end), i);
             if (!added)
                 root[find(i)] = find(at->second);
         }
+    std::map<std::size_t, std::vector<std::size_t>> sets;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        sets[find(i)].push_back(i);
+    // Each piece's loop, named by the loop's first piece.
+    std::vector<std::size_t> loopOf(pieces.size());
+    for (const auto& [first, members] : sets)
+        for (const std::vector<std::size_t>& loop : touchingLoops(pieces, members))
+            for (const std::size_t i : loop)
+                loopOf[i] = loop.front();
     std::vector<std::vector<Piece>> loops;
-    std::map<std::size_t, std::size_t> loopOf;
+    std::map<std::size_t, std::size_t> slot;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const auto [at, added] = loopOf.emplace(find(i), loops.size());
+        const auto [at, added] = slot.emplace(loopOf[i], loops.size());
         if (added)
             loops.emplace_back();
         loops[at->second].push_back(pieces[i]);
@@ -188,6 +327,52 @@ cad::Point insidePoint(const std::vector<cad::Point>& outer,
             }
     }
     return best;
+}
+
+std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop)
+{
+    const std::vector<cad::Point> ring = ringOf(loop);
+    const std::size_t n = ring.size();
+    std::vector<std::vector<cad::Point>> bays;
+    if (n < 4)
+        return bays;
+    // Indexes run from n on, so that the vertex before the first is ring[n - 1].
+    const auto at = [&](std::size_t k) -> const cad::Point& { return ring[k % n]; };
+    for (std::size_t i = n; i < 2 * n; ++i) {
+        // The side runs from the vertex before `a` to `a` along u; the mouth
+        // of a bay opens at `a`.
+        const cad::Point& a = at(i);
+        const cad::Point& before = at(i - 1);
+        const double length = std::hypot(a.x - before.x, a.y - before.y);
+        const cad::Point u{(a.x - before.x) / length, (a.y - before.y) / length, 0.0};
+        const auto offset = [&](const cad::Point& p) {
+            return u.x * (p.y - a.y) - u.y * (p.x - a.x); // left of the side positive
+        };
+        const auto ahead = [&](const cad::Point& p) {
+            return u.x * (p.x - a.x) + u.y * (p.y - a.y);
+        };
+        if (offset(at(i + 1)) <= kOnSide)
+            continue;
+        std::size_t end = 0;
+        for (std::size_t k = i + 2; k < i + n && end == 0; ++k) {
+            const cad::Point& p = at(k);
+            if (straight(before, a, p, at(k + 1)))
+                end = k;
+            // Past the side's line, or back on it behind the mouth: the
+            // boundary goes round the polygon, not round a bay.
+            else if (offset(p) < -kOnSide || (offset(p) <= kOnSide && ahead(p) <= kOnSide))
+                break;
+        }
+        if (end == 0)
+            continue;
+        std::vector<cad::Point> bay;
+        for (std::size_t k = i; k <= end; ++k)
+            bay.push_back(at(k));
+        bay.push_back(a);
+        bays.push_back(std::move(bay));
+        i = end - 1; // the next mouth opens after this one closes
+    }
+    return bays;
 }
 
 bool inside(const std::vector<cad::Point>& loop, const cad::Point& p)

@@ -2,7 +2,8 @@
 // split into their loops and chained into a closed polygon with its extent
 // and reference vertex, the outline of a drawn polyline with its leftmost
 // vertex, the label point near a reference vertex, a point inside a polygon
-// less its holes, the point-in-polygon test and the area a loop encloses.
+// less its holes, the bays along a polygon's straight sides, the
+// point-in-polygon test and the area a loop encloses.
 #pragma once
 
 #include "platform/cad/point.h"
@@ -66,6 +67,21 @@ cad::Point labelPoint(const cad::Point& ref, const cad::Point& next, const cad::
 // room). The first vertex of `outer` when nothing is left of it.
 cad::Point insidePoint(const std::vector<cad::Point>& outer,
                        const std::vector<std::vector<cad::Point>>& holes = {});
+
+// Distance within which a vertex counts as lying on a straight side: the
+// drawing units within which two boundary lines count as one.
+inline constexpr double kOnSide = 0.1;
+
+// The bays of the closed polygon `loop` (the last vertex may repeat the
+// first): where its boundary leaves a straight side towards the polygon's
+// inside and comes back onto the line of that side farther on, going on
+// along it, as a frame's side does round a zone drawn against it. Each bay
+// is the part of the boundary between where it leaves the line and where it
+// comes back, closed by the stretch of the line across its mouth (the first
+// vertex repeated last). A corner of the polygon is no bay: the boundary
+// must go on along the same line on both sides of the mouth. Vertices within
+// kOnSide of the line lie on it. In the order of the polygon's vertices.
+std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop);
 
 // Whether p lies inside the closed polygon (even-odd rule; x and y).
 bool inside(const std::vector<cad::Point>& loop, const cad::Point& p);

@@ -8,8 +8,11 @@
 #include "site/zone_messages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace site {
 
@@ -54,7 +57,6 @@ std::vector<PassRegion> passRegions(ZoneDrawing& z, int pass,
 {
     z.acad.ZoomExtents();
     const std::vector<cad::Entity> regions = z.space.AddRegion(boundaries);
-    z.out.log(analizLog(pass, regions.size()));
     std::vector<PassRegion> out;
     const auto n = static_cast<long long>(regions.size());
     for (long long k = 0; k < n; ++k) {
@@ -87,12 +89,124 @@ bool larger(const Size& a, const Size& b)
     return a.area > b.area + tolerance;
 }
 
+// The sides of a closed polygon, each as its two ends in a fixed order.
+using Side = std::array<double, 4>;
+std::set<Side> sidesOf(const std::vector<cad::Point>& loop)
+{
+    std::set<Side> sides;
+    for (std::size_t i = 0; i + 1 < loop.size(); ++i) {
+        const cad::Point& a = loop[i];
+        const cad::Point& b = loop[i + 1];
+        if (a.x == b.x && a.y == b.y)
+            continue;
+        sides.insert(std::pair(a.x, a.y) < std::pair(b.x, b.y) ? Side{a.x, a.y, b.x, b.y}
+                                                               : Side{b.x, b.y, a.x, a.y});
+    }
+    return sides;
+}
+
+// Whether a region of a group of lines reaches the group's outline: a side
+// of its outermost loop is one of the outline's.
+bool reaches(const std::vector<cad::Point>& loop, const std::set<Side>& outline)
+{
+    const std::set<Side> sides = sidesOf(loop);
+    return std::any_of(sides.begin(), sides.end(),
+                       [&](const Side& s) { return outline.count(s) > 0; });
+}
+
+// What lies within what, given the direct nesting (`around`: the region each
+// lies directly inside): a region lies within a larger one that is no
+// outline when a point of it lies in that one's outermost loop or in a bay
+// of its sides, and within its group when it reaches no side of the group's
+// outline; a region holds what lies in its bays.
+void markWithin(const std::vector<RegionShape>& regions, const std::vector<Size>& sizes,
+                const std::vector<cad::Point>& points, const cad::geom::SpatialIndex& index,
+                const std::vector<std::optional<std::size_t>>& around, std::vector<Nesting>& out)
+{
+    const std::size_t n = regions.size();
+    std::vector<std::vector<std::vector<cad::Point>>> bays(n);
+    std::vector<Size> closed = sizes;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (out[i].filled)
+            continue;
+        bays[i] = baysOf(regions[i].polygon.vertices);
+        for (const auto& bay : bays[i])
+            closed[i].footprint += loopArea(bay);
+    }
+    std::map<std::size_t, std::set<Side>> outlines;
+    for (std::size_t q = 0; q < n; ++q) {
+        if (out[q].filled)
+            continue;
+        const cad::Point& p = points[q];
+        for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y})) {
+            if (r == q || out[r].filled || !larger(closed[r], closed[q]))
+                continue;
+            if (inside(regions[r].polygon.vertices, p)) {
+                out[q].inside = true;
+                continue;
+            }
+            for (const auto& bay : bays[r])
+                if (inside(bay, p)) {
+                    out[q].inside = true;
+                    out[r].holds = true;
+                    break;
+                }
+        }
+        if (!around[q] || !out[*around[q]].filled || out[q].inside)
+            continue;
+        const auto [at, added] = outlines.try_emplace(*around[q]);
+        if (added)
+            at->second = sidesOf(regions[*around[q]].polygon.vertices);
+        out[q].inside = !reaches(regions[q].polygon.vertices, at->second);
+    }
+}
+
+// Whether a region gets no zone steps: the outline of a group of zones that
+// fill it, or one holding other regions and lying within none that has no
+// density text of its own in what is left of it (the outline of the plan).
+bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone)
+{
+    if (nesting.filled)
+        return true;
+    if (!nesting.holds || nesting.inside)
+        return false;
+    z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
+    z.acad.ZoomScaled(0.9, 1);
+    return !holdsDensityText(z, zone);
+}
+
+// The zones of the pass by region (none for an outline), each with its
+// number, polygon, islands, label point and area.
+std::vector<std::optional<Zone>> zonesOf(ZoneDrawing& z, int pass,
+                                         const std::vector<RegionShape>& shapes,
+                                         const std::vector<Nesting>& nesting)
+{
+    std::vector<std::optional<Zone>> zones(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        Zone zone;
+        zone.pass = pass;
+        zone.number = static_cast<std::int32_t>(i);
+        zone.polygon = shapes[i].polygon;
+        zone.islands = nesting[i].islands;
+        if (isOutline(z, nesting[i], zone))
+            continue;
+        zone.label = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
+        // The zone block goes where it counts for this zone alone.
+        if (!insideLeft(zone.polygon.vertices, zone.islands, zone.label))
+            zone.label = insidePoint(zone.polygon.vertices, zone.islands);
+        zone.area = model::roundHalfEven(nesting[i].area);
+        zones[i] = std::move(zone);
+    }
+    return zones;
+}
+
 } // namespace
 
 std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
 {
     const std::size_t n = regions.size();
     std::vector<Size> sizes(n);
+    std::vector<cad::Point> points(n);
     cad::geom::SpatialIndex index;
     for (std::size_t i = 0; i < n; ++i) {
         const RegionShape& r = regions[i];
@@ -100,6 +214,7 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
         sizes[i].footprint = r.area;
         for (const auto& hole : r.holes)
             sizes[i].footprint += loopArea(hole);
+        points[i] = insidePoint(r.polygon.vertices, r.holes);
         index.insert(i, cad::geom::Box{r.polygon.low.x, r.polygon.low.y, r.polygon.high.x,
                                        r.polygon.high.y});
     }
@@ -108,24 +223,26 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
         out[i].area = regions[i].area;
         out[i].islands = regions[i].holes;
     }
+    std::vector<std::optional<std::size_t>> around(n);
     std::vector<bool> holdsInner(n, false);
     for (std::size_t q = 0; q < n; ++q) {
-        const cad::Point p = insidePoint(regions[q].polygon.vertices, regions[q].holes);
-        std::optional<std::size_t> around;
+        const cad::Point& p = points[q];
         for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y}))
             if (larger(sizes[r], sizes[q])
                 && insideLeft(regions[r].polygon.vertices, regions[r].holes, p)
-                && (!around || larger(sizes[*around], sizes[r])))
-                around = r;
-        if (!around)
+                && (!around[q] || larger(sizes[*around[q]], sizes[r])))
+                around[q] = r;
+        if (!around[q])
             continue;
-        holdsInner[*around] = true;
-        out[q].inside = true;
-        out[*around].area -= regions[q].area;
-        out[*around].islands.push_back(regions[q].polygon.vertices);
+        holdsInner[*around[q]] = true;
+        out[*around[q]].area -= regions[q].area;
+        out[*around[q]].islands.push_back(regions[q].polygon.vertices);
     }
     for (std::size_t i = 0; i < n; ++i)
         out[i].filled = holdsInner[i] && out[i].area < 0.5;
+    markWithin(regions, sizes, points, index, around, out);
+    for (Nesting& region : out)
+        region.holds = region.holds || !region.islands.empty();
     return out;
 }
 
@@ -139,7 +256,10 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
     std::vector<RegionShape> shapes;
     for (const PassRegion& r : regions)
         shapes.push_back(r.shape);
-    const std::vector<Nesting> nesting = nestRegions(shapes);
+    std::vector<std::optional<Zone>> zones = zonesOf(z, pass, shapes, nestRegions(shapes));
+    const auto zoneCount = static_cast<std::size_t>(std::count_if(
+        zones.begin(), zones.end(), [](const auto& zone) { return zone.has_value(); }));
+    z.out.log(analizLog(pass, regions.size(), zoneCount));
     z.progress.begin();
     z.out.status(analizStatus(pass));
     const auto n = static_cast<long long>(regions.size());
@@ -147,26 +267,14 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
         z.out.status(regionOf(static_cast<std::size_t>(k) + 1, regions.size()));
-        const auto i = static_cast<std::size_t>(k);
-        if (nesting[i].filled)
+        std::optional<Zone>& zone = zones[static_cast<std::size_t>(k)];
+        if (!zone)
             continue;
-        Zone zone;
-        zone.pass = pass;
-        zone.number = static_cast<std::int32_t>(k);
-        zone.polygon = shapes[i].polygon;
-        zone.islands = nesting[i].islands;
-        z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
+        z.acad.ZoomWindow(zone->polygon.high, zone->polygon.low);
         z.acad.ZoomScaled(0.9, 1);
-        if (!zone.islands.empty() && !nesting[i].inside && !holdsDensityText(z, zone))
-            continue;
-        zone.label = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
-        // The zone block goes where it counts for this zone alone.
-        if (!insideLeft(zone.polygon.vertices, zone.islands, zone.label))
-            zone.label = insidePoint(zone.polygon.vertices, zone.islands);
-        zone.area = model::roundHalfEven(nesting[i].area);
         if (pass != 1)
-            zone.blocks = outsideIslands(blocksInside(z, flatXyz(zone.polygon.vertices)), zone);
-        if (zoneSteps(z, zone, run) != ZoneEnd::Done)
+            zone->blocks = outsideIslands(blocksInside(z, flatXyz(zone->polygon.vertices)), *zone);
+        if (zoneSteps(z, *zone, run) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
     }
     return ZoneEnd::Done;

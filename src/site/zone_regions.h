@@ -1,13 +1,15 @@
 // The region phase of a "Region" pass: the pass's boundary lines become
 // regions; each region's boundary, exploded, is chained into the zone
 // polygon; the regions are nested. A region holding no others is a zone
-// and goes through the zone steps (zone_values.h), and so is a region lying
-// inside another that holds islands of its own (regions inside it, or loops
-// its own boundary cuts out: a park, a pond). A region that lies inside no
-// other and holds islands is a zone of what is left of it only when a
+// and goes through the zone steps (zone_values.h), and so is a region that
+// holds others (islands inside it, loops its own boundary cuts out: a park,
+// a pond; regions in the bays of its sides) but lies within another. A
+// region that holds others and lies within none (a frame, also one whose
+// side is split where a zone drawn against it touches it, or one sharing a
+// side with another frame) is a zone of what is left of it only when a
 // density text of its own stands there; otherwise it is the outline of the
-// plan or of a group of zones, whatever margins, strips or slivers its
-// islands leave (a catchment frame round zones drawn short of it).
+// plan or of a group of zones, whatever margins, strips or slivers it
+// leaves round them, and the lines in it keep what they had.
 #pragma once
 
 #include "platform/cad/entity.h"
@@ -20,7 +22,8 @@ namespace site {
 
 // Regions made from `boundaries` (AddRegion; a failure throws cad::Error),
 // on "T-REGION" (passes 1 and 2) or "A-REGION" (pass 3), logged as
-// "Analiz Regions dataPass n" and their count; each zone numbered by its
+// "Analiz Regions dataPass n" with their count and how many are zones
+// (analizLog); each zone numbered by its
 // region's position from 0, with the status "k from N" while it is done,
 // its exploded pieces left on "TEMP" for the pass's clean-up, its area that
 // of the region less its islands, rounded to whole m2, its label point near
@@ -45,8 +48,14 @@ struct Nesting {
     // The regions directly inside it fill it (to less than half a square
     // metre): it is the outline of a group of zones, no zone itself.
     bool filled = false;
-    // It lies directly inside another region of the pass.
+    // It lies within a larger region of the pass that is no such outline:
+    // in that region's outermost loop (in its area or in a loop its boundary
+    // cuts out) or in a bay of its sides; or, drawn among the other regions
+    // of its group of lines, it reaches no side of the group's outline.
     bool inside = false;
+    // Other regions lie in it: its islands, or regions in the bays of its
+    // sides (zone_polygon.h baysOf).
+    bool holds = false;
     // The loops cut out of the zone: its own holes and the outermost loops of
     // the regions directly inside it.
     std::vector<std::vector<cad::Point>> islands;
@@ -56,8 +65,10 @@ struct Nesting {
 // The nesting of the regions of a pass. A region lies directly inside
 // another when a point inside it lies inside the other's outermost loop and
 // in none of its holes, and no smaller region holding it lies between them
-// (regions are compared by the area of their outermost loops). Found
-// through a spatial index of the loops' extents.
+// (regions are compared by the area of their outermost loops); it lies
+// within another when the point lies in the other's outermost loop or in a
+// bay of its sides and the other is larger (its bays counted with it).
+// Found through a spatial index of the loops' extents.
 std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions);
 
 } // namespace site

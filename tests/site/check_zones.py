@@ -4,13 +4,21 @@ shapely (python3-ezdxf, python3-shapely).
 
   check_zones.py ORIGINAL SAVED SEWERLAYER
 
-The zones are made here from the boundary lines of the saved drawing with
-shapely's polygonize: sub-zones from the lines on AREA, DENSITY and
+The zones are made here from the boundary lines of the saved drawing,
+noded where they meet or run along one another (shapely's unary_union),
+with shapely's polygonize: sub-zones from the lines on AREA, DENSITY and
 AREA-DENSITY, density zones from DENSITY and AREA-DENSITY, area zones from
-AREA and AREA-DENSITY; a zone drawn inside another is an island of it,
-cut out of it, and a face with islands that lies inside no other is a zone
-only when a density text (D1, D2, P1, P2) stands in it; otherwise it is the
-outline of the plan (a frame round zones it does not fill) and no zone. Each sub-zone holds its
+AREA and AREA-DENSITY; a zone drawn inside another is an island of it, cut
+out of it. A face holds others when it has islands or when another face
+lies in a bay of its sides (between two of its sides on one line, where
+the straight stretch across the gap closes off a piece outside the face).
+A face is within another when it lies inside the other's outer ring or in
+one of its bays, the other being larger, or when it reaches no side of the
+outline of its group of joined lines. A face holding others and within
+none is a zone only when a density text (D1, D2, P1, P2) stands in it;
+otherwise it is the outline of the plan (a frame round zones it does not
+fill, also one whose sides zones touch, or two frames sharing a side) and
+no zone. Each sub-zone holds its
 area rounded to whole m2 and the densities of its density zone (from the
 texts D1, D2, P1, P2 inside it, rounded to two decimals); each area zone
 the sums of its sub-zones and their area-weighted densities. A sewer line
@@ -39,7 +47,7 @@ import sys
 
 import ezdxf
 from shapely.geometry import LineString, Point, Polygon
-from shapely.ops import polygonize
+from shapely.ops import polygonize, unary_union
 
 NUMBER = re.compile(r'\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)')
 faults = []
@@ -63,18 +71,79 @@ def density_texts(msp):
             and t.dxf.text[:2].upper() in ('D1', 'D2', 'P1', 'P2')]
 
 
+def parts(geometry):
+    return list(geometry.geoms) if hasattr(geometry, 'geoms') else [geometry]
+
+
+def bays(face):
+    """The pieces outside `face` that the straight stretch between two of
+    its sides on one line, running the same way, closes off."""
+    ring = list(face.exterior.coords)[:-1]
+    sides = [(ring[i], ring[(i + 1) % len(ring)]) for i in range(len(ring))]
+    out = []
+    for a, b in sides:
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dy)
+        ux, uy = dx / length, dy / length
+        ahead = []
+        for c, d in sides:
+            on_line = all(abs(ux * (q[1] - a[1]) - uy * (q[0] - a[0])) < 1e-6 for q in (c, d))
+            same_way = (d[0] - c[0]) * ux + (d[1] - c[1]) * uy > 0
+            t = (c[0] - b[0]) * ux + (c[1] - b[1]) * uy
+            if on_line and same_way and t > 1e-6:
+                ahead.append((t, c))
+        if not ahead:
+            continue
+        mouth = LineString([b, min(ahead)[1]])
+        for piece in polygonize(unary_union([face.exterior, mouth])):
+            if piece.intersection(face).area < 1e-6 and \
+                    piece.boundary.buffer(1e-6).contains(mouth):
+                out.append(piece)
+    return out
+
+
 def zones(msp, layers):
-    lines = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)])
+    drawn = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)])
              for e in msp.query('LINE') if e.dxf.layer.upper() in layers]
+    lines = parts(unary_union(drawn))
     texts = [Point(t.dxf.insert.x, t.dxf.insert.y) for t in density_texts(msp)]
     faces = list(polygonize(lines))
 
-    def nested(f):
-        return any(Polygon(ring).buffer(1e-6).contains(Polygon(f.exterior))
-                   for g in faces if g is not f for ring in g.interiors)
+    # Groups of lines joined at their ends, and the outline of each.
+    group = {}
 
-    return [f for f in faces
-            if not f.interiors or nested(f) or any(f.contains(t) for t in texts)]
+    def root(q):
+        while group.setdefault(q, q) != q:
+            q = group[q]
+        return q
+
+    for line in lines:
+        ends = [root(q) for q in line.coords]
+        for q in ends[1:]:
+            group[q] = ends[0]
+    faces_of = {}
+    for f in faces:
+        faces_of.setdefault(root(f.exterior.coords[0]), []).append(f)
+    outline = {g: [Polygon(p.exterior) for p in parts(unary_union(fs))]
+               for g, fs in faces_of.items()}
+
+    closed = [unary_union([Polygon(f.exterior)] + bays(f)) for f in faces]
+
+    def holds(i):
+        return bool(faces[i].interiors) or any(
+            b.contains(g.representative_point())
+            for b in bays(faces[i]) for j, g in enumerate(faces) if j != i)
+
+    def within(i):
+        p = faces[i].representative_point()
+        if any(j != i and closed[j].area > closed[i].area + 1e-6 and closed[j].contains(p)
+               for j in range(len(faces))):
+            return True
+        rings = outline[root(faces[i].exterior.coords[0])]
+        return not any(faces[i].exterior.intersection(o.exterior).length > 0 for o in rings)
+
+    return [f for i, f in enumerate(faces)
+            if not holds(i) or within(i) or any(f.contains(t) for t in texts)]
 
 
 def holding(faces, point):

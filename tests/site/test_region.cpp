@@ -11,6 +11,42 @@ namespace {
 using zonetest::near;
 using zonetest::Zones;
 
+// The lines of one zone and the zone's area, shared out to them.
+struct Share {
+    std::vector<int> lines;
+    double hectares;
+};
+
+// Each zone's lines share its area and carry its number, a number of its
+// own.
+void expectShares(Zones& z, const std::string& fixture, const std::vector<Share>& zones)
+{
+    std::set<double> numbers;
+    for (const Share& zone : zones) {
+        double hectares = 0;
+        for (int own : zone.lines) {
+            hectares += z.item(own, "SEWER", 4);
+            EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), z.item(zone.lines[0], "MAA", 10))
+                << fixture << " line " << own;
+        }
+        EXPECT_NEAR(hectares, zone.hectares, 1e-12) << fixture << " line " << zone.lines[0];
+        numbers.insert(z.item(zone.lines[0], "MAA", 10));
+    }
+    EXPECT_EQ(numbers.size(), zones.size()) << fixture << ": a number of its own each";
+}
+
+// The saved drawing against the zones computed apart from the fixture's
+// boundary lines (check_zones.py).
+void expectCheckedApart(Zones& z, const std::string& fixture)
+{
+    const auto saved = z.d.save();
+    EXPECT_EQ(testsupport::pythonScript(
+                  "tests/site/check_zones.py",
+                  {testsupport::fixture(fixture).string(), saved.string(), zonetest::kSewerLayer}),
+              "ok\n")
+        << fixture;
+}
+
 TEST(Region, aRectangleSplitInTwoGivesTwoZonesSharedOutByLength)
 {
     Zones z("zones_split.dxf");
@@ -41,11 +77,11 @@ TEST(Region, aRectangleSplitInTwoGivesTwoZonesSharedOutByLength)
     for (const char* s : {"1 from 3", "2 from 3", "3 from 3"})
         EXPECT_NE(std::find(statuses.begin(), statuses.end(), s), statuses.end()) << s;
     EXPECT_EQ(z.log(),
-              (std::vector<std::string>{"Active Document =zones_split.dxf", "Region",
-                                        "Set Area And Population to sewer", "Set Pipe Number ",
-                                        "Check Area & Density Line", "Analiz Regions dataPass 1",
-                                        "3 Regions", "Check Area & Pop Line",
-                                        "Analiz Regions dataPass 3", "3 Regions", "Region..."}));
+              (std::vector<std::string>{
+                  "Active Document =zones_split.dxf", "Region", "Set Area And Population to sewer",
+                  "Set Pipe Number ", "Check Area & Density Line", "Analiz Regions dataPass 1",
+                  "3 Regions: 2 zones, 1 outline", "Check Area & Pop Line",
+                  "Analiz Regions dataPass 3", "3 Regions: 2 zones, 1 outline", "Region..."}));
     EXPECT_TRUE(z.markers().empty());
     EXPECT_EQ(z.d.panel.StatusPane(), "");
 
@@ -274,10 +310,6 @@ TEST(Region, aZoneHoldingIslandsKeepsItsSharesWithoutThemAndEachIslandIsAZone)
 // what is left, with its own block, number and lines.
 TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhatIsLeft)
 {
-    struct Share {
-        std::vector<int> lines;
-        double hectares; // the zone's area, shared out to its lines
-    };
     struct Case {
         const char* fixture;
         std::vector<Share> zones;
@@ -297,18 +329,7 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
         EXPECT_TRUE(z.d.dialogs.messages.empty()) << c.fixture;
         EXPECT_TRUE(z.logged("Region...")) << c.fixture;
         EXPECT_TRUE(z.markers().empty()) << c.fixture;
-        std::set<double> numbers;
-        for (const Share& zone : c.zones) {
-            double hectares = 0;
-            for (int own : zone.lines) {
-                hectares += z.item(own, "SEWER", 4);
-                EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), z.item(zone.lines[0], "MAA", 10))
-                    << c.fixture << " line " << own;
-            }
-            EXPECT_NEAR(hectares, zone.hectares, 1e-12) << c.fixture << " line " << zone.lines[0];
-            numbers.insert(z.item(zone.lines[0], "MAA", 10));
-        }
-        EXPECT_EQ(numbers.size(), c.zones.size()) << c.fixture << ": a number of its own each";
+        expectShares(z, c.fixture, c.zones);
         for (int own : c.untouched) {
             EXPECT_DOUBLE_EQ(z.item(own, "SEWER", 4), 9.9) << c.fixture << " line " << own;
             EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), 0) << c.fixture << " line " << own;
@@ -317,12 +338,7 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
         for (const cad::Entity& b : z.on("AREA-BLOCK", "INSERT"))
             blockZones.insert(Zones::attribute(b, "ZONE"));
         EXPECT_EQ(blockZones.size(), c.zones.size()) << c.fixture;
-        const auto saved = z.d.save();
-        EXPECT_EQ(testsupport::pythonScript("tests/site/check_zones.py",
-                                            {testsupport::fixture(c.fixture).string(),
-                                             saved.string(), zonetest::kSewerLayer}),
-                  "ok\n")
-            << c.fixture;
+        expectCheckedApart(z, c.fixture);
     }
 
     // The strip's texts give the zone of what is left its densities: D1=60
@@ -332,6 +348,65 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
     z.region();
     EXPECT_DOUBLE_EQ(z.item(5, "SEWER", 6), 60);
     EXPECT_NEAR(z.item(5, "SEWER", 7) + z.item(6, "SEWER", 7), 1.32 * 30.3, 1e-9);
+}
+
+// A frame whose sides were split where zones drawn against them touch them
+// (along a stretch or at one point), and two frames sharing a side, were
+// taken for zones of their margins: the margins' lines got 1.8 to 5.5 ha
+// each, the frames' zone blocks stood in no zone, and the log counted
+// every region ("5 Regions" for three zones). Zones drawn over the frame's
+// own sides stopped "Region" with "The curves close no loop: no region
+// made" and marked every overlap as a crossing. The frames are now the
+// outline of the plan, the zones drawn over them are cut where they meet
+// them, and the log names the zones among the regions.
+TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
+{
+    struct Case {
+        const char* fixture;
+        std::vector<Share> zones;
+        std::vector<int> margin;          // lines in no zone
+        std::vector<std::string> regions; // the log's counts of passes 1 to 3
+    };
+    const Case cases[] = {
+        {"zones_frame_split.dxf",
+         {{{1, 2}, 1.56}, {{3, 4}, 1.12}, {{5}, 0.12}},
+         {6, 7, 8},
+         {"5 Regions: 3 zones, 2 outlines", "4 Regions: 2 zones, 2 outlines",
+          "5 Regions: 3 zones, 2 outlines"}},
+        {"zones_frames_shared.dxf",
+         {{{1}, 1.92}, {{2}, 0.96}, {{3}, 3.36}},
+         {4, 5, 6, 7},
+         {"6 Regions: 3 zones, 3 outlines", "6 Regions: 3 zones, 3 outlines",
+          "6 Regions: 3 zones, 3 outlines"}},
+        {"zones_frame_edges.dxf",
+         {{{1, 2}, 2.4}, {{3}, 1.5}},
+         {4, 5, 6},
+         {"4 Regions: 2 zones, 2 outlines", "1 Regions: 1 zone", "2 Regions: 2 zones"}},
+    };
+    for (const Case& c : cases) {
+        Zones z(c.fixture);
+        const std::size_t drawn = z.on("AREA", "LINE").size() + z.on("DENSITY", "LINE").size();
+        z.region();
+        EXPECT_TRUE(z.d.dialogs.messages.empty()) << c.fixture;
+        EXPECT_TRUE(z.logged("Region...")) << c.fixture;
+        EXPECT_TRUE(z.markers().empty()) << c.fixture;
+        std::vector<std::string> regions;
+        for (const std::string& entry : z.log())
+            if (entry.find(" Regions:") != std::string::npos)
+                regions.push_back(entry);
+        EXPECT_EQ(regions, c.regions) << c.fixture;
+        expectShares(z, c.fixture, c.zones);
+        for (int own : c.margin) {
+            for (std::size_t item : {4U, 5U, 6U, 7U})
+                EXPECT_DOUBLE_EQ(z.item(own, "SEWER", item), 9.9) << c.fixture << " line " << own;
+            EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), 0) << c.fixture << " line " << own;
+        }
+        EXPECT_EQ(z.on("AREA-BLOCK", "INSERT").size(), c.zones.size()) << c.fixture;
+        if (std::string(c.fixture) == "zones_frame_edges.dxf")
+            EXPECT_EQ(z.on("AREA", "LINE").size() + z.on("DENSITY", "LINE").size(), drawn)
+                << "the lines drawn over one another stay as drawn";
+        expectCheckedApart(z, c.fixture);
+    }
 }
 
 TEST(Region, separateGroupsOfZonesAreEachCountedOnce)

@@ -115,4 +115,101 @@ TEST(ZonePolygon, piecesFallIntoTheLoopsTheyForm)
     EXPECT_DOUBLE_EQ(site::loopArea(site::chainPieces(loops[1]).vertices), 4);
 }
 
+TEST(ZonePolygon, baysOpenWhereTheBoundaryLeavesAStraightSideAndComesBackOntoIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<cad::Point> loop;
+        std::vector<XY> bays;
+    };
+    const Case cases[] = {
+        // A frame's west side split where a zone drawn against it touches
+        // it, walked either way round.
+        {"a bay",
+         {{0, 0, 0},
+          {300, 0, 0},
+          {300, 200, 0},
+          {0, 200, 0},
+          {0, 160, 0},
+          {130, 160, 0},
+          {130, 40, 0},
+          {0, 40, 0},
+          {0, 0, 0}},
+         {{{0, 160}, {130, 160}, {130, 40}, {0, 40}, {0, 160}}}},
+        {"the same walked clockwise",
+         {{0, 0, 0},
+          {0, 40, 0},
+          {130, 40, 0},
+          {130, 160, 0},
+          {0, 160, 0},
+          {0, 200, 0},
+          {300, 200, 0},
+          {300, 0, 0}},
+         {{{0, 160}, {130, 160}, {130, 40}, {0, 40}, {0, 160}}}},
+        // Its mouth 0.05 off the side's line still lies on it.
+        {"a mouth within 0.1",
+         {{0, 0, 0},
+          {300, 0, 0},
+          {300, 200, 0},
+          {0, 200, 0},
+          {0.05, 160, 0},
+          {130, 160, 0},
+          {130, 40, 0},
+          {0.05, 40, 0},
+          {0, 0, 0}},
+         {{{0.05, 160}, {130, 160}, {130, 40}, {0.05, 40}, {0.05, 160}}}},
+        // A zone in the frame's corner: the boundary does not go on along
+        // the side it left.
+        {"a corner",
+         {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}, {0, 30, 0}, {30, 30, 0}, {30, 0, 0}},
+         {}},
+        // A U: its notch is a bay; a rectangle has none, nor has a bump
+        // standing out of a side.
+        {"a U",
+         {{0, 0, 0},
+          {30, 0, 0},
+          {30, 20, 0},
+          {20, 20, 0},
+          {20, 5, 0},
+          {10, 5, 0},
+          {10, 20, 0},
+          {0, 20, 0}},
+         {{{20, 20}, {20, 5}, {10, 5}, {10, 20}, {20, 20}}}},
+        {"a rectangle", box(0, 0, 10, 5), {}},
+        {"a bump",
+         {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {6, 5, 0}, {6, 8, 0}, {4, 8, 0}, {4, 5, 0}, {0, 5, 0}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<XY> got;
+        for (const auto& bay : site::baysOf(c.loop))
+            got.push_back(xy(bay));
+        EXPECT_EQ(got, c.bays) << c.name;
+    }
+}
+
+TEST(ZonePolygon, aLoopTouchingTheInsideOfAnotherAtOnePointIsCutOutOfIt)
+{
+    // A frame whose top is split where a triangle touches it from inside:
+    // the frame's loop and the triangle's. Two squares touching at a corner
+    // stay one loop.
+    const std::vector<Piece> frame{{{0, 0, 0}, {300, 0, 0}},       {{300, 0, 0}, {300, 200, 0}},
+                                   {{300, 200, 0}, {200, 200, 0}}, {{200, 200, 0}, {240, 170, 0}},
+                                   {{240, 170, 0}, {160, 170, 0}}, {{160, 170, 0}, {200, 200, 0}},
+                                   {{200, 200, 0}, {0, 200, 0}},   {{0, 200, 0}, {0, 0, 0}}};
+    const auto loops = site::loopsOf(frame);
+    ASSERT_EQ(loops.size(), 2U);
+    EXPECT_EQ(loops[0].size(), 5U);
+    EXPECT_EQ(loops[1].size(), 3U);
+    EXPECT_EQ(loops[1][0].start.x, 200) << "in their given order";
+    EXPECT_DOUBLE_EQ(site::loopArea(site::chainPieces(loops[0]).vertices), 60000);
+    EXPECT_DOUBLE_EQ(site::loopArea(site::chainPieces(loops[1]).vertices), 1200);
+
+    const std::vector<Piece> squares{{{0, 0, 0}, {10, 0, 0}},    {{10, 0, 0}, {10, 10, 0}},
+                                     {{10, 10, 0}, {20, 10, 0}}, {{20, 10, 0}, {20, 20, 0}},
+                                     {{20, 20, 0}, {10, 20, 0}}, {{10, 20, 0}, {10, 10, 0}},
+                                     {{10, 10, 0}, {0, 10, 0}},  {{0, 10, 0}, {0, 0, 0}}};
+    EXPECT_EQ(site::loopsOf(squares).size(), 1U);
+}
+
 } // namespace

@@ -60,4 +60,76 @@ TEST(ZoneRegions, outlinesAreFilledByTheirZonesAndZonesLoseTheirIslands)
     EXPECT_EQ(got[10].islands[0], ring(20, 220, 40, 40)) << "the park's outline";
 }
 
+// A region made of the given loop (its area that of the loop).
+site::RegionShape shape(std::vector<cad::Point> loop)
+{
+    site::RegionShape r;
+    r.area = site::loopArea(loop);
+    r.polygon.low = r.polygon.high = loop.front();
+    for (const cad::Point& p : loop) {
+        r.polygon.low = {std::min(r.polygon.low.x, p.x), std::min(r.polygon.low.y, p.y), 0};
+        r.polygon.high = {std::max(r.polygon.high.x, p.x), std::max(r.polygon.high.y, p.y), 0};
+    }
+    r.polygon.vertices = std::move(loop);
+    return r;
+}
+
+TEST(ZoneRegions, framesHoldTheZonesInTheirBaysAndFramesSharingASideLieWithinNone)
+{
+    struct Want {
+        bool filled;
+        bool holds;
+        bool inside;
+    };
+    std::vector<site::RegionShape> regions{
+        // 0-2: a frame's margin with a zone drawn against its west side,
+        // and the outline of the two.
+        rect(0, 0, 300, 200),
+        shape({{0, 0, 0},
+               {300, 0, 0},
+               {300, 200, 0},
+               {0, 200, 0},
+               {0, 160, 0},
+               {130, 160, 0},
+               {130, 40, 0},
+               {0, 40, 0},
+               {0, 0, 0}}),
+        rect(0, 40, 130, 120),
+        // 3-7: two frames sharing a side, the outline of both, a zone inside
+        // each.
+        rect(0, 1000, 600, 200), rect(0, 1000, 300, 200), rect(300, 1000, 300, 200),
+        rect(20, 1020, 260, 160), rect(320, 1020, 260, 160),
+        // 8: the outline of a grid of three by three squares of 100 (its
+        // ring through every node of the grid on it), 9-17: the squares.
+        shape({{1000, 0, 0},
+               {1100, 0, 0},
+               {1200, 0, 0},
+               {1300, 0, 0},
+               {1300, 100, 0},
+               {1300, 200, 0},
+               {1300, 300, 0},
+               {1200, 300, 0},
+               {1100, 300, 0},
+               {1000, 300, 0},
+               {1000, 200, 0},
+               {1000, 100, 0},
+               {1000, 0, 0}})};
+    for (double y : {0, 100, 200})
+        for (double x : {1000, 1100, 1200})
+            regions.push_back(rect(x, y, 100, 100));
+    std::vector<Want> want{{true, true, false},  {false, true, false}, {false, false, true},
+                           {true, true, false},  {false, true, false}, {false, true, false},
+                           {false, false, true}, {false, false, true}, {true, true, false}};
+    // Only the square in the middle reaches no side of the outline.
+    for (int square = 0; square < 9; ++square)
+        want.push_back({false, false, square == 4});
+    const auto got = site::nestRegions(regions);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].filled, want[i].filled) << "region " << i;
+        EXPECT_EQ(got[i].holds, want[i].holds) << "region " << i;
+        EXPECT_EQ(got[i].inside, want[i].inside) << "region " << i;
+    }
+}
+
 } // namespace

@@ -1,0 +1,78 @@
+#include "site/boundary_cuts.h"
+
+#include "platform/cad/geometry/spatial_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace site {
+
+namespace {
+
+double length(const Piece& l) { return std::hypot(l.end.x - l.start.x, l.end.y - l.start.y); }
+
+bool near(const cad::Point& a, const cad::Point& b, double tolerance)
+{
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
+}
+
+cad::geom::Box boxOf(const Piece& l)
+{
+    return {std::min(l.start.x, l.end.x) - kOnSide, std::min(l.start.y, l.end.y) - kOnSide,
+            std::max(l.start.x, l.end.x) + kOnSide, std::max(l.start.y, l.end.y) + kOnSide};
+}
+
+// The cuts of one line by the lines running along it, in order from its
+// start.
+std::vector<cad::Point> cutsOf(const std::vector<Piece>& lines, std::size_t i,
+                               const cad::geom::SpatialIndex& index, double clearOfEnds)
+{
+    const Piece& line = lines[i];
+    const double span = length(line);
+    if (span <= kOnSide)
+        return {};
+    const double ux = (line.end.x - line.start.x) / span;
+    const double uy = (line.end.y - line.start.y) / span;
+    const auto offset = [&](const cad::Point& p) {
+        return std::fabs(ux * (p.y - line.start.y) - uy * (p.x - line.start.x));
+    };
+    const auto along = [&](const cad::Point& p) {
+        return ux * (p.x - line.start.x) + uy * (p.y - line.start.y);
+    };
+    std::vector<std::pair<double, cad::Point>> cuts;
+    for (const auto j : index.query(boxOf(line))) {
+        const Piece& other = lines[j];
+        if (j == i || length(other) <= kOnSide || offset(other.start) >= kOnSide
+            || offset(other.end) >= kOnSide)
+            continue;
+        for (const cad::Point& p : {other.start, other.end}) {
+            const double t = along(p);
+            if (t > 0 && t < span && !near(p, line.start, clearOfEnds)
+                && !near(p, line.end, clearOfEnds))
+                cuts.emplace_back(t, cad::Point{p.x, p.y, line.start.z});
+        }
+    }
+    std::sort(cuts.begin(), cuts.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<cad::Point> out;
+    for (const auto& [t, p] : cuts)
+        if (out.empty() || out.back().x != p.x || out.back().y != p.y)
+            out.push_back(p);
+    return out;
+}
+
+} // namespace
+
+std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, double clearOfEnds)
+{
+    cad::geom::SpatialIndex index;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        index.insert(static_cast<cad::geom::SpatialIndex::Id>(i), boxOf(lines[i]));
+    std::vector<std::vector<cad::Point>> out(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out[i] = cutsOf(lines, i, index, clearOfEnds);
+    return out;
+}
+
+} // namespace site

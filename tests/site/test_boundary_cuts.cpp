@@ -1,0 +1,53 @@
+#include "site/boundary_cuts.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using site::Piece;
+using XY = std::vector<std::pair<double, double>>;
+
+XY xy(const std::vector<cad::Point>& pts)
+{
+    XY out;
+    for (const cad::Point& p : pts)
+        out.emplace_back(p.x, p.y);
+    return out;
+}
+
+TEST(BoundaryCuts, aLineIsCutWhereTheLinesRunningAlongItEnd)
+{
+    struct Case {
+        const char* name;
+        Piece other;
+        XY frameCuts; // of the frame's side (0,0)-(300,0)
+        XY otherCuts;
+    };
+    const Case cases[] = {
+        {"a zone's side on it", {{20, 0, 0}, {100, 0, 0}}, {{20, 0}, {100, 0}}, {}},
+        {"drawn the other way", {{100, 0, 0}, {20, 0, 0}}, {{20, 0}, {100, 0}}, {}},
+        {"from its end", {{0, 0, 0}, {120, 0, 0}}, {{120, 0}}, {}},
+        {"0.05 beside it", {{20, 0.05, 0}, {100, 0.05, 0}}, {{20, 0.05}, {100, 0.05}}, {}},
+        {"sticking out past its end", {{250, 0, 0}, {350, 0, 0}}, {{250, 0}}, {{300, 0}}},
+        {"an end within 0.5 of its end", {{0.3, 0, 0}, {100, 0, 0}}, {{100, 0}}, {}},
+        {"0.2 beside it", {{20, 0.2, 0}, {100, 0.2, 0}}, {}, {}},
+        {"ending on it across", {{150, 0, 0}, {150, 100, 0}}, {}, {}},
+        {"on its line beyond it", {{310, 0, 0}, {400, 0, 0}}, {}, {}},
+        {"crossing it at a slant", {{100, -5, 0}, {110, 5, 0}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto cuts = site::cutsAlong({{{0, 0, 0}, {300, 0, 0}}, c.other}, 0.5);
+        ASSERT_EQ(cuts.size(), 2U);
+        EXPECT_EQ(xy(cuts[0]), c.frameCuts) << c.name;
+        EXPECT_EQ(xy(cuts[1]), c.otherCuts) << c.name;
+    }
+
+    // Two zones' sides meeting on the frame's side cut it once there.
+    const auto cuts = site::cutsAlong(
+        {{{0, 0, 0}, {300, 0, 0}}, {{20, 0, 0}, {100, 0, 0}}, {{100, 0, 0}, {200, 0, 0}}}, 0.5);
+    EXPECT_EQ(xy(cuts[0]), (XY{{20, 0}, {100, 0}, {200, 0}}));
+}
+
+} // namespace
