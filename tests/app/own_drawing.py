@@ -75,13 +75,12 @@ def main(path, options):
     bare = options[options.index("--no-level") + 1] if "--no-level" in options else None
     for p, name in names.items():
         x, y = X0 + p[0], Y0 + p[1]
-        if name == bare:
-            continue
         if name != "OUT":
             msp.add_text(name, dxfattribs={"layer": "MH-TEXT", "height": 2,
                                            "insert": (x + 0.3, y + 0.2)})
-        msp.add_text(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "height": 1.5,
-                                                       "insert": (x + 0.05, y - 0.05)})
+        if name != bare:
+            msp.add_text(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "height": 1.5,
+                                                           "insert": (x + 0.05, y - 0.05)})
     block = doc.blocks.new("Endblock")
     block.add_attdef("MhName", (0, 0), dxfattribs={"height": 1, "prompt": "EndPoint"})
     block.add_circle((0, 0), 0.5)
