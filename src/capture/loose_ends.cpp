@@ -88,10 +88,11 @@ std::int32_t original(Reader& r, const EditLines& edit, const LineEnds& ends, st
     std::int32_t found = 0;
     for (const cad::Entity& line : set.items()) {
         const std::int32_t m = edit.numberOf(line);
+        if (m == 0 || m == k)
+            continue;
         const Ends& e = ends.of(m);
-        if (m != 0 && m != k
-            && ((coincide(c.s, e.s) && coincide(c.e, e.e))
-                || (coincide(c.s, e.e) && coincide(c.e, e.s)))) {
+        if ((coincide(c.s, e.s) && coincide(c.e, e.e))
+            || (coincide(c.s, e.e) && coincide(c.e, e.s))) {
             found = m;
             break;
         }
