@@ -52,8 +52,9 @@ PlanEnd colourByInvert(Plan& p, const std::string& sewerLayer, double base)
         }
         p.progress.show(c, n);
     }
-    p.out.log(kMinInvert + model::numText(low.value_or(0)));
-    p.out.log(kMaxInvert + model::numText(high.value_or(0)));
+    // Levels to the centimetre, as the plan's texts show them.
+    p.out.log(kMinInvert + model::numText(model::roundTo(low.value_or(0), 2)));
+    p.out.log(kMaxInvert + model::numText(model::roundTo(high.value_or(0), 2)));
     for (const std::string& legend : invertLegend(base))
         p.out.log(legend);
     if (kept > 0)

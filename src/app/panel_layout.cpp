@@ -80,7 +80,15 @@ constexpr PanelControl kControls[] = {
     other("Label4", K::Label, "Sewer Layer:", {8520, 0, 1100, 240}),
     other("Combo4", K::List, "", {8520, 240, 1100, 288}),
     other("Label5", K::Label, "Dia Select :", {9720, 12, 1332, 228}),
-    other("Combo1", K::ChoiceList, "", {9720, 240, 1332, 288}),
+    {"Combo1",
+     K::ChoiceList,
+     "",
+     {9720, 240, 1332, 288},
+     true,
+     "How the design chooses diameters: \"Low+\" keeps pipes small, laying them deeper and "
+     "steeper; \"Large+\" keeps them shallow with larger diameters; \"Low\", \"Medume\" "
+     "(the sample drawing's) and \"Large\" lie between",
+     0},
     other("Label2", K::Label, "Value :", {8520, 600, 1092, 240}),
     other("Text1", K::TextBox, "", {8520, 840, 1092, 315}),
     other("Label6", K::Label, "Active Document :", {9720, 600, 1284, 240}),

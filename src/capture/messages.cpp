@@ -31,6 +31,30 @@ std::string routeKept(std::int64_t line)
            + " keeps its route: the other way would close a loop of the drawn lines";
 }
 
+std::string looseLineText(const LooseLine& loose)
+{
+    const std::string line = "line " + std::to_string(loose.line);
+    const std::string other = "line " + std::to_string(loose.other);
+    const std::string at = " at " + model::pointWhere(loose.gapAt);
+    const std::string gap = model::FormatNum(loose.gap, 2) + " m from ";
+    switch (loose.why) {
+    case LooseLine::Why::Gap: return line + " ends " + gap + other + at + ": join the ends";
+    case LooseLine::Why::OnLine:
+        // Less than half a centimetre reads as on the line.
+        return line + " ends " + (loose.gap < 0.005 ? "on" : gap) + " the middle of " + other + at
+               + ": lines join only at their ends, split " + other + " there"
+               + (loose.gap < 0.005 ? "" : " and join the ends");
+    case LooseLine::Why::Copy:
+        return line + " is a copy of " + (loose.other > 0 ? other : "another line")
+               + " (moved to layer temp): erase it";
+    case LooseLine::Why::CutOff:
+        return line + " reaches no outlet: it is cut off with " + other + at;
+    case LooseLine::Why::Apart: break;
+    }
+    return line + " reaches no outlet: it lies apart from the network (nothing within "
+           + model::FormatNum(kNearLine, 0) + " m): join it, or put an Endblock at its outlet";
+}
+
 std::string getSewerDataLog(std::int64_t lines)
 {
     return "Get sewer data " + std::to_string(lines) + " Line";

@@ -3,6 +3,7 @@
 // numbers it draws.
 #pragma once
 
+#include "capture/loose_ends.h"
 #include "platform/cad/point.h"
 
 #include <cstddef>
@@ -55,6 +56,10 @@ std::string outletLog(const cad::Point& at);
 std::string outletNameNotSet(std::int64_t line);
 // A line that the route rule would turn into a loop of the drawn lines.
 std::string routeKept(std::int64_t line);
+// Why an unreached line reaches no outlet and what to mend, logged after its
+// marker 1: "line 52 ends 0.30 m from line 53 at 512300.30,4307000.00: join
+// the ends", "line 51 reaches no outlet: it is cut off with line 52 at ...".
+std::string looseLineText(const LooseLine& loose);
 
 // "Get data not completed: " and what failed after the lines were read.
 inline constexpr const char* kLinkingFailed = "the lines could not be linked";

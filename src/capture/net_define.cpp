@@ -3,6 +3,7 @@
 #include "cad/selection_sets.h"
 #include "capture/coincide.h"
 #include "capture/drain_path.h"
+#include "capture/loose_ends.h"
 #include "capture/messages.h"
 #include "platform/cad/document.h"
 
@@ -97,12 +98,8 @@ EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds&
     }
     r.progress.clear();
     r.out.status(kCheckSewer);
-    for (std::int32_t k = 1; k <= n; ++k)
-        if (!walk.reached(k)) {
-            const cad::Entity& line = model::row(r.t.Ent, k);
-            r.out.marker(line.EndPoint(), kMarkNotConnected, kNotConnected, 0,
-                         model::sewerLineWhere(line, k));
-        }
+    for (const LooseLine& loose : looseLines(r, edit, walk, ends))
+        r.out.marker(loose.at, kMarkNotConnected, kNotConnected, 0, looseLineText(loose));
     r.out.log(kEditDone);
     r.out.status("");
     return EditEnd::Done;

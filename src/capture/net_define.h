@@ -30,8 +30,10 @@ enum class EditEnd {
 //   new route) when the route rule says so, unless the turn would make it
 //   drain into its own upstream lines: then it keeps its route and the log
 //   says so. It is not queued again.
-// Then marker 1 "Net Connection Error #1" at the end point of every line not
-// reached (lines on "temp" included), and "EDIT..." logged with the status
+// Then marker 1 "Net Connection Error #1" for every line not reached (lines
+// on "temp" included), at its end point or at the loose end that misses the
+// network, followed in the log by why and what to mend (loose_ends.h), and
+// "EDIT..." logged with the status
 // panels emptied. Esc (polled once per step) stops the walk before the
 // marking: "Ready", the bar cleared, "Cancel". Each line changes in one
 // step. Throws cad::Error when the drawing fails. `ends` holds the ends of

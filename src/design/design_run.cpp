@@ -56,7 +56,8 @@ bool groundSlopes(const Context& d, model::Sink& out, model::Progress& progress,
         if (!(g > kSteepest || g < kRisingMost))
             continue;
         if (!d.fromWorkbook)
-            out.marker(model::markerStart(t, i), kGroundSlopeMarker, groundSlopeMarkerText(g), i,
+            out.marker(model::markerStart(t, i), kGroundSlopeMarker,
+                       groundSlopeMarkerText(g, g > 0 ? kSteepest : kRisingMost, l), i,
                        network::lineStartWhere(t, i));
         const std::string& s = l.Status.str();
         const bool design = d.calc == model::Calculation::Design && !model::hasLetter(s, 'S');

@@ -24,8 +24,8 @@ std::string diaAboveTableText(float dia, float lastDia)
 
 std::string estimateAboveTableText(std::int32_t line, double estimate, float lastDia)
 {
-    return "Calculated Dia= " + model::numText(estimate) + " > Defined Dia= " + floatText(lastDia)
-           + "        Line#" + std::to_string(line);
+    return "Calculated Dia= " + model::FormatNum(estimate, 0)
+           + " > Defined Dia= " + floatText(lastDia) + "        Line#" + std::to_string(line);
 }
 
 std::string hdErrorText(std::int32_t line)
@@ -35,7 +35,7 @@ std::string hdErrorText(std::int32_t line)
 
 std::string overloadText(double ratio, std::int32_t line)
 {
-    return "Q/Qf = " + model::numText(ratio) + "        Line#" + std::to_string(line);
+    return "Q/Qf = " + model::numTextBeyond(ratio, 1) + "        Line#" + std::to_string(line);
 }
 
 std::string calcErrorText(std::int32_t number, std::int32_t line)
@@ -98,9 +98,19 @@ std::string diaBeyondTableText(std::int32_t line)
            + std::to_string(line);
 }
 
-std::string groundSlopeText(double slope) { return "Gr-Slope= " + model::numText(slope); }
+std::string groundSlopeText(double slope, double limit, const model::SewerLine& l)
+{
+    std::string text = "Gr-Slope= " + model::numTextBeyond(slope, limit);
+    if ((l.GrUp == 0) != (l.GrDown == 0))
+        text += std::string(" (ground level 0 at its ") + (l.GrUp == 0 ? "upstream" : "downstream")
+                + " end: put a GELV text there and run Gelv)";
+    return text;
+}
 
-std::string groundSlopeMarkerText(double slope) { return "Error #151 :" + groundSlopeText(slope); }
+std::string groundSlopeMarkerText(double slope, double limit, const model::SewerLine& l)
+{
+    return "Error #151 :" + groundSlopeText(slope, limit, l);
+}
 
 std::string skippedStepText(const std::string& step, std::int32_t line, const std::string& reason)
 {

@@ -78,10 +78,14 @@ inline constexpr const char* kNotSolved = "Not solved";
 [[nodiscard]] std::string gaveUpText(std::int32_t line);
 // "Error:Defined or calculated  diameter is greater than diameter data5".
 [[nodiscard]] std::string diaBeyondTableText(std::int32_t line);
-// "Gr-Slope= 0.62": the ground slope of a line steeper than 0.5 either way.
-[[nodiscard]] std::string groundSlopeText(double slope);
-// "Error #151 :Gr-Slope= -0.2": marker 151 of the design run.
-[[nodiscard]] std::string groundSlopeMarkerText(double slope);
+// "Gr-Slope= 0.62": the ground slope of line `l`, beyond `limit` either way
+// (model::numTextBeyond); when one of its ground levels is 0, what makes it so
+// steep: "Gr-Slope= 1.27 (ground level 0 at its downstream end: no GELV text
+// there)".
+[[nodiscard]] std::string groundSlopeText(double slope, double limit, const model::SewerLine& l);
+// "Error #151 :Gr-Slope= -0.2": marker 151 of the design run, the same way.
+[[nodiscard]] std::string groundSlopeMarkerText(double slope, double limit,
+                                                const model::SewerLine& l);
 // "First slope of line 5 skipped: length 0": a step whose arithmetic has no
 // value for the line.
 [[nodiscard]] std::string skippedStepText(const std::string& step, std::int32_t line,

@@ -87,6 +87,16 @@ std::string FormatNum(double x, int d)
     return text;
 }
 
+std::string numTextBeyond(double x, double limit)
+{
+    constexpr int kFewest = 2;
+    constexpr int kMost = 4;
+    int d = kFewest;
+    while (d < kMost && !(std::fabs(roundTo(x, d)) > std::fabs(limit)))
+        ++d;
+    return numText(roundTo(x, d));
+}
+
 std::string FormatNum(std::string_view text, int d)
 {
     if (trimBlanks(text).empty())

@@ -32,6 +32,13 @@ std::string FormatNum(std::string_view text, int d);
 // trailing zeros: 0.5 -> "0.5", 12 -> "12", -3.25 -> "-3.25".
 std::string numText(double x);
 
+// A value a message shows beside a limit it passes, in the general form of
+// numText: rounded to two decimals, or to as many more (up to four) as keep
+// it from reading as the limit or short of it (nearer to 0 than the limit):
+// (1.26616, 0.5) -> "1.27", (0.6, 0.5) -> "0.6", (0.5031, 0.5) -> "0.503",
+// (-0.10004, -0.1) -> "-0.1".
+std::string numTextBeyond(double x, double limit);
+
 // Plain number text of a single-precision value: the shortest text that
 // reads back as the same float, in the general form of numText: 1.2F ->
 // "1.2" (not 1.20000004768372), 300 -> "300", 1E+20F -> "1E+20".

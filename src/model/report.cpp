@@ -47,7 +47,7 @@ std::string lineAtWhere(std::int64_t number, const std::string& from, const std:
     return lineWhere(number, from, to) + " at " + pointWhere(at);
 }
 
-std::string sewerLineWhere(const cad::Entity& line, std::int64_t position)
+std::string sewerLineName(const cad::Entity& line, std::int64_t position)
 {
     constexpr std::size_t kFrom = 1; // "SEWER" items: upstream and downstream manhole
     constexpr std::size_t kTo = 2;
@@ -55,7 +55,12 @@ std::string sewerLineWhere(const cad::Entity& line, std::int64_t position)
     const auto item = [&](std::size_t k) {
         return sewer && sewer->size() > k ? (*sewer)[k].text() : std::string();
     };
-    return lineAtWhere(position, item(kFrom), item(kTo), line.StartPoint());
+    return lineWhere(position, item(kFrom), item(kTo));
+}
+
+std::string sewerLineWhere(const cad::Entity& line, std::int64_t position)
+{
+    return sewerLineName(line, position) + " at " + pointWhere(line.StartPoint());
 }
 
 std::vector<std::string> Recorder::texts(Report::Kind kind) const

@@ -92,5 +92,7 @@ std::string lineAtWhere(std::int64_t number, const std::string& from, const std:
 // 1 and 2, when it has them) and its start point, "sewer line 3 (MH1 - MH2)
 // at 20.00,10.00".
 std::string sewerLineWhere(const cad::Entity& line, std::int64_t position);
+// The same without the point: "sewer line 3 (MH1 - MH2)".
+std::string sewerLineName(const cad::Entity& line, std::int64_t position);
 
 } // namespace model

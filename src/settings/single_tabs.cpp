@@ -36,6 +36,7 @@ struct Row {
 struct Tab {
     const char* frame = "";
     std::vector<Row> rows;
+    std::vector<const char*> hints; // what each row's setting means, by row; none beyond
 };
 
 const Tab& tabOf(SingleTab tab)
@@ -63,7 +64,29 @@ const Tab& tabOf(SingleTab tab)
          {"Peak factor (1)", PeakFactor{&S::PeakFactor1, &S::PeakFactor1Text}},
          {"Peak factor (2)", PeakFactor{&S::PeakFactor2, &S::PeakFactor2Text}},
          {"Limit Max Of Pf", &S::LimitMaxPf},
-         {"Min QD", &S::MinQD}}};
+         {"Min QD", &S::MinQD}},
+        {"Water use of population group 1 (the start of the design period), litres per "
+         "person and day",
+         "Water use of population group 2 (the end of the design period, for which the pipes "
+         "are sized), litres per person and day; the sample drawing takes 150",
+         "Share of population group 1 connected to the sewers, per cent",
+         "Share of population group 2 connected to the sewers, per cent; must be above 0",
+         "Ground-water level, m: trench depth below it costs more",
+         "Factor of every line's design flow; 0 or less counts as 1",
+         "Least cover over the pipe's crown, m; must be above 0 (the sample drawing: 1.2)",
+         "Least velocity, m/s: a pipe flowing at least \"min H/D\" full at its peak or design "
+         "flow and slower than this is laid steeper (the sample drawing: 0.6)",
+         "Filling ratio h/D from which \"minVelocity\" applies: a pipe flowing shallower is "
+         "not laid steeper for it; 1 leaves the velocity rule off (the sample drawing: 0.3)",
+         "Least drop at a manhole from the main upstream pipe's invert to the next pipe's, m "
+         "(the sample drawing: 0.03)",
+         "Y: Manning's n varies with the depth of flow; N: the diameter table's n throughout",
+         "Peak factor of population group 1: above 1 it replaces the computed factor "
+         "5 / (P / 1000)^0.167 (P the persons served); 0 or 1 keeps the computed one",
+         "Peak factor of population group 2: above 1 it replaces the computed factor "
+         "5 / (P / 1000)^0.167 (P the persons served); 0 or 1 keeps the computed one",
+         "Upper limit of the computed peak factors; below 1 counts as 5 (the sample drawing: 4)",
+         "Least design flow of a line, l/s; 0 for none"}};
     static const Tab storm{"Storm data ",
                            {{"Return period :", &S::ReturnPeriod},
                             {"min  Con.Time:", &S::MinConTime},
@@ -155,11 +178,14 @@ void fillTab(SingleTab tab, const model::Settings& s, BoxRows& rows)
         BoxRow& box = rows[k];
         if (k >= used.size()) {
             box.caption.clear();
+            box.hint.clear();
             box.boxVisible = false;
             box.boxEnabled = false;
             continue;
         }
         const Row& row = used[k];
+        const std::vector<const char*>& hints = tabOf(tab).hints;
+        box.hint = k < hints.size() ? hints[k] : "";
         const bool hasSetting = !std::holds_alternative<std::monostate>(row.field);
         box.caption = row.caption;
         box.boxVisible = row.shown && hasSetting;

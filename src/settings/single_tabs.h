@@ -19,6 +19,7 @@ inline constexpr int kRows = 15; // Label2(0 .. 14) and Text2(0 .. 14)
 // One row of the frame as shown: the caption Label2(k) and the box Text2(k).
 struct BoxRow {
     std::string caption;
+    std::string hint; // what the setting means, shown when the pointer rests on the row
     std::string text;
     bool boxVisible = false;
     bool boxEnabled = false;
@@ -37,7 +38,8 @@ enum class SingleTab { Title, Criteria, Storm, SheetIndex };
 // filled from the settings (numbers in their general form, the sheet index
 // with the digits that give back the same single-precision value, so that
 // showing a tab and leaving it changes no setting; texts unchanged, a typed
-// peak factor as typed). Rows that only
+// peak factor as typed), each row with what its setting means (the
+// "Criteria" tab's rows). Rows that only
 // carry a setting ("Title" rows 3 and 5) are filled but stay hidden; every
 // row the tab does not use has its box hidden and disabled and its caption
 // blank, its box text kept.

@@ -1,9 +1,11 @@
 #include "site/ground_levels.h"
 
 #include "model/numtext.h"
+#include "platform/cad/geometry/spatial_index.h"
 #include "site/level_messages.h"
 #include "site/level_texts.h"
 
+#include <array>
 #include <cmath>
 
 namespace site {
@@ -61,41 +63,118 @@ LevelsEnd levelPass(Levels& w, const std::vector<cad::Entity>& lines, const Leve
     return LevelsEnd::Done;
 }
 
-// The checks of the line at `position` of the selection; each marker's
-// message is followed by the line it stands for.
-void checkLine(Levels& w, const cad::Entity& line, std::int64_t position)
+// A line end without a ground level.
+struct BareEnd {
+    std::int64_t position = 0; // the line's place in the selection
+    bool start = false;
+    cad::Point at;
+};
+
+// The line ends without a ground level, one group for each place where they
+// meet (0.1 in x and in y): one level text is missing there.
+class BarePlaces {
+public:
+    explicit BarePlaces(const std::vector<cad::Entity>& lines)
+        : m_firstOf(lines.size() + 1, {kNone, kNone})
+    {
+        std::int64_t position = 0;
+        for (const cad::Entity& line : lines) {
+            ++position;
+            for (const bool start : {false, true}) {
+                const cad::Point p = start ? line.StartPoint() : line.EndPoint();
+                if (p.z == 0)
+                    add({position, start, p});
+            }
+        }
+    }
+
+    // The ends of the place whose first end is the given one; empty for any
+    // other end, so that each place is reported once.
+    [[nodiscard]] const std::vector<BareEnd>* placeFirstAt(std::int64_t position, bool start) const
+    {
+        const std::int64_t id = m_firstOf[static_cast<std::size_t>(position)][start ? 1 : 0];
+        return id == kNone ? nullptr : &m_places[static_cast<std::size_t>(id)];
+    }
+
+private:
+    static constexpr std::int64_t kNone = -1;
+
+    void add(const BareEnd& end)
+    {
+        constexpr double kMeet = 0.1;
+        const cad::geom::Box around{end.at.x - kMeet, end.at.y - kMeet, end.at.x + kMeet,
+                                    end.at.y + kMeet};
+        for (const auto id : m_index.query(around)) {
+            const cad::Point& first = m_places[id].front().at;
+            if (std::abs(first.x - end.at.x) < kMeet && std::abs(first.y - end.at.y) < kMeet) {
+                m_places[id].push_back(end);
+                return;
+            }
+        }
+        const auto id = m_places.size();
+        m_index.insert(static_cast<cad::geom::SpatialIndex::Id>(id),
+                       cad::geom::Box{end.at.x, end.at.y, end.at.x, end.at.y});
+        m_places.push_back({end});
+        m_firstOf[static_cast<std::size_t>(end.position)][end.start ? 1 : 0] =
+            static_cast<std::int64_t>(id);
+    }
+
+    std::vector<std::vector<BareEnd>> m_places;
+    std::vector<std::array<std::int64_t, 2>> m_firstOf; // by position: end, start
+    cad::geom::SpatialIndex m_index;                    // ids are positions in m_places
+};
+
+// The checks of the line at `position` of the selection: marker 5 at each
+// of its ends that is the first end of a place without a level (the place's
+// ends named after it), then its ground slope.
+void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t position,
+               const BarePlaces& bare)
 {
+    const cad::Entity& line = lines[static_cast<std::size_t>(position - 1)];
+    for (const bool start : {false, true})
+        if (const std::vector<BareEnd>* place = bare.placeFirstAt(position, start)) {
+            std::vector<LineEndName> ends;
+            for (const BareEnd& end : *place)
+                ends.push_back(
+                    {model::sewerLineName(lines[static_cast<std::size_t>(end.position - 1)],
+                                          end.position),
+                     end.start});
+            w.out.marker(place->front().at, kMarkNoLevel, kNoLevel, 0,
+                         noLevelWhere(place->front().at, ends));
+        }
     const cad::Point s = line.StartPoint();
     const cad::Point e = line.EndPoint();
     const std::string where = model::sewerLineWhere(line, position);
-    if (e.z == 0)
-        w.out.marker(e, kMarkNoLevel, kNoLevel, 0, where + ": its end point");
-    if (s.z == 0)
-        w.out.marker(s, kMarkNoLevel, kNoLevel, 0, where + ": its start point");
     const double length = model::dist(s, e);
     if (length == 0) {
         w.out.log(kZeroLength, 0, where);
         return;
     }
     const double g = (s.z - e.z) / length;
+    // A slope from a missing level names it: the level, not the ground, is at fault.
+    const MissingLevel missing = (s.z == 0) == (e.z == 0) ? MissingLevel::None
+                                 : s.z == 0               ? MissingLevel::AtStart
+                                                          : MissingLevel::AtEnd;
     if (g > -kSteep && g < kRising)
-        w.out.marker(s, kMarkRisingGround, kRisingGround, 0, where);
+        w.out.marker(s, kMarkRisingGround, kRisingGround, 0,
+                     groundSlopeWhere(where, g, kRising, missing));
     else if (std::abs(g) >= kSteep)
-        w.out.marker(s, kMarkSteepGround, kSteepGround, 0, where);
+        w.out.marker(s, kMarkSteepGround, kSteepGround, 0,
+                     groundSlopeWhere(where, g, g > 0 ? kSteep : -kSteep, missing));
 }
 
 LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines)
 {
     w.progress.begin();
     w.out.status(kCheckGelvStatus);
+    const BarePlaces bare(lines);
     const auto n = static_cast<std::int64_t>(lines.size());
-    std::int64_t i = 0;
-    for (const cad::Entity& line : lines) {
-        if (w.progress.step(++i, n)) {
+    for (std::int64_t i = 1; i <= n; ++i) {
+        if (w.progress.step(i, n)) {
             model::reportCancel(w.out, w.progress);
             return LevelsEnd::Cancelled;
         }
-        checkLine(w, line, i);
+        checkLine(w, lines, i, bare);
     }
     return LevelsEnd::Done;
 }

@@ -27,11 +27,15 @@ namespace site {
 // the help text logged first.
 //
 // Check pass (status "Check GELV"): marker 5 "Error Gr.El.=0 (Error #5)" at
-// an end whose z is 0 (the end point first, then the start point); with
-// g = (z start - z end) / plan length, marker 51 "Error Gr.Slope <-.1
-// (error #51)" at the start point when -0.5 < g < -0.1, else marker 151
-// "Gr.Slope <-.1" there when |g| >= 0.5. A line of no plan length is not
-// slope-checked and is logged with its place; the check goes on.
+// each place where line ends whose z is 0 meet (within 0.1 in x and in y:
+// one level text is missing there), once, at the first such end in line
+// order (the end point first, then the start point), followed in the log by
+// the place and every line end there; with g = (z start - z end) / plan
+// length, marker 51 "Error Gr.Slope <-.1 (error #51)" at the start point
+// when -0.5 < g < -0.1, else marker 151 "Gr.Slope <-.1" there when |g| >=
+// 0.5, followed by the line, g and the end whose level is missing, if one
+// is. A line of no plan length is not slope-checked and is logged with its
+// place; the check goes on.
 //
 // At the end the bar is cleared, the status emptied and "Gelv..." logged.
 // Esc before a line of any pass: Cancelled; the levels written so far and

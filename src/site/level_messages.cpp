@@ -1,11 +1,35 @@
 #include "site/level_messages.h"
 
+#include "model/numtext.h"
+#include "model/report.h"
+
 namespace site {
 
 std::string elvSetCounts(std::int64_t total, std::int64_t noLevel, std::int64_t found)
 {
     return "Total =" + std::to_string(total) + "\nGelv0 =" + std::to_string(noLevel)
            + "\nFind Gelv =" + std::to_string(found);
+}
+
+std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& ends)
+{
+    std::string text = "no level text at " + model::pointWhere(at) + " for ";
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        if (k > 0)
+            text += k + 1 == ends.size() ? " and " : ", ";
+        text += (ends[k].start ? "the start of " : "the end of ") + ends[k].line;
+    }
+    return text + ": put a GELV text there";
+}
+
+std::string groundSlopeWhere(const std::string& where, double slope, double limit,
+                             MissingLevel missing)
+{
+    std::string text = where + ": ground slope " + model::numTextBeyond(slope, limit);
+    if (missing != MissingLevel::None)
+        text += std::string(" (no level at its ")
+                + (missing == MissingLevel::AtStart ? "start" : "end") + ")";
+    return text;
 }
 
 } // namespace site

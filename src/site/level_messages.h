@@ -3,8 +3,11 @@
 // sees them, and the marker numbers "Gelv" draws.
 #pragma once
 
+#include "platform/cad/point.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace site {
 
@@ -26,6 +29,27 @@ inline constexpr const char* kNoLevel = "Error Gr.El.=0 (Error #5)";
 inline constexpr const char* kRisingGround = "Error Gr.Slope <-.1 (error #51)";
 inline constexpr const char* kSteepGround = "Gr.Slope <-.1";
 inline constexpr const char* kZeroLength = "Gr.Slope not checked: the line has no length in plan";
+
+// A line end at a place without a level: the line as the log names it
+// ("sewer line 67 (SA03 - SA04)") and whether it is the line's start.
+struct LineEndName {
+    std::string line;
+    bool start = false;
+};
+// What marker 5 says after its text, once for the place where a level text
+// is missing: "no level text at 512300.00,4307000.00 for the end of sewer
+// line 67 (SA03 - SA04) and the start of sewer line 68 (SA04 - SA05): put a
+// GELV text there".
+std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& ends);
+
+// Which end of a line lacks its level, when one does.
+enum class MissingLevel { None, AtStart, AtEnd };
+// What a slope marker says after its text: the line (`where`), its ground
+// slope (shown beyond `limit`, model::numTextBeyond) and, when one end has no
+// level, that the slope comes from it: "sewer line 22 (A1 - A2) at
+// 100.00,20.00: ground slope 1.27 (no level at its end)".
+std::string groundSlopeWhere(const std::string& where, double slope, double limit,
+                             MissingLevel missing);
 
 // "Elv-set"
 inline constexpr const char* kElvSetLog =

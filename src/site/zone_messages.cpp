@@ -32,6 +32,16 @@ std::string regionOf(std::size_t k, std::size_t n)
 
 std::string setPackageStatus(const std::string& name) { return "Set Package data  " + name; }
 
+std::string zoneWithoutDensityText(const std::string& where, bool densityZone, std::int64_t lines)
+{
+    const std::string count = "its " + std::to_string(lines)
+                              + (lines == 1 ? " line gets" : " lines get") + " density 0: ";
+    if (densityZone)
+        return where + ": " + count + "add a D1/D2/P1/P2 text inside it";
+    return where + " lies in no density zone: " + count
+           + "draw a DENSITY zone round it with a D1/D2/P1/P2 text";
+}
+
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at)
 {
     return kind + " " + handle + " at " + model::FormatNum(at.x, 2) + ","

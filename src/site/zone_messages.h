@@ -61,6 +61,13 @@ inline constexpr Marker kMarkArea1{25, "Total Area1>Polyline.area   (#24)"};
 inline constexpr Marker kMarkEditError{50, "Edit Error"};
 inline constexpr Marker kMarkNoPackage{210, "Set PACKAGE Error (Error #210)"};
 
+// A zone whose lines get no density, where it is (`where`, "density zone 3
+// at 100.00,200.00"), how many lines and what to do: "density zone 3 at
+// 100.00,200.00: its 47 lines get density 0: add a D1/D2/P1/P2 text inside
+// it"; an area zone in no density zone "area zone 4 at ... lies in no
+// density zone: its 12 lines get density 0: ...".
+std::string zoneWithoutDensityText(const std::string& where, bool densityZone, std::int64_t lines);
+
 // Where an entity lies, for the log after a report: "sewer line 2F at
 // 100.00,200.00" (kind, handle, the point).
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at);

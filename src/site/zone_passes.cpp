@@ -137,9 +137,9 @@ ZoneEnd setRegion(ZoneDrawing& z)
     z.out.log(kActiveDocument + z.doc.Name());
     z.acad.ZoomExtents();
     ZoneEnd end = clearZoneLayers(z);
+    RegionRun run;
     if (end == ZoneEnd::Done) {
         makeZoneLayers(z);
-        RegionRun run;
         for (int pass = 1; pass <= 3 && end == ZoneEnd::Done; ++pass) {
             end = passSteps(z, pass, run);
             if (end == ZoneEnd::Done)
@@ -148,8 +148,10 @@ ZoneEnd setRegion(ZoneDrawing& z)
     }
     if (end == ZoneEnd::Cancelled)
         model::reportCancel(z.out, z.progress, false);
-    if (end == ZoneEnd::Done)
+    if (end == ZoneEnd::Done) {
+        reportZonesWithoutDensity(z, run);
         z.out.log(kRegionDone);
+    }
     return end;
 }
 

@@ -34,10 +34,25 @@ void outline(ZoneDrawing& z, const Zone& zone)
     pl.setColor(cad::kColorByLayer);
 }
 
+// The lines whose line-number texts lie in the zone, outside its islands.
+std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineIndex& index)
+{
+    std::vector<std::uint32_t> out;
+    for (const cad::Entity& text :
+         outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), zone))
+        if (const auto number = lineNumberOf(text))
+            for (const cad::Entity& line :
+                 linesOfText(z, index, number->number, text.InsertionPoint()))
+                out.push_back(line.id());
+    return out;
+}
+
 ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
 {
     double zd1 = 0.0;
     double zd2 = 0.0;
+    bool given = false; // a density text stands in the zone
+    run.densityZones = true;
     const std::vector<cad::Entity> texts = densityTexts(z, zone);
     const auto n = static_cast<long long>(texts.size());
     for (long long c = 1; c <= n; ++c) {
@@ -47,6 +62,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         const DensityText d = densityText(text.TextString());
         if (!givesDensity(d))
             continue;
+        given = true;
         const bool persons = d.key[0] == 'P';
         if (persons && zone.area == 0) {
             z.out.marker(text.InsertionPoint(), kMarkNoArea.number, kMarkNoArea.text, 0,
@@ -67,7 +83,10 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         setAttribute(block, "DEN1S", valueText(zd1, 2));
         setAttribute(block, "DEN2S", valueText(zd2, 2));
         block.setLayer("DEN-TXT");
+        run.densityBlocks.insert(block.id());
     }
+    if (!given)
+        run.withoutDensity.push_back({zoneWhere(zone), true, linesIn(z, zone, run.index)});
     return ZoneEnd::Done;
 }
 
@@ -118,6 +137,18 @@ ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes
     pipes = lines.pipes;
     if (!shareOut(z, lines, share, zone.label, zoneWhere(zone), EscKey::Polled))
         return ZoneEnd::Cancelled;
+    if (share.w1 == 0 && share.w2 == 0 && lines.length > 0) {
+        ZoneWithoutDensity without{zoneWhere(zone), false, {}};
+        for (const ZoneLine& l : lines.lines) {
+            run.noDensity.insert(l.line.id());
+            without.lines.push_back(l.line.id());
+        }
+        const bool inDensityZone =
+            std::any_of(zone.blocks.begin(), zone.blocks.end(),
+                        [&](const cad::Entity& b) { return run.densityBlocks.contains(b.id()); });
+        if (!inDensityZone)
+            run.withoutDensity.push_back(std::move(without));
+    }
     for (const auto& [at, item3] : lines.bare)
         z.space.AddText("A=" + model::printNum(item3 / 10000), at, kNoteHeight);
     return ZoneEnd::Done;
@@ -175,6 +206,17 @@ ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         return end;
     closeStep(z, zone, pipes);
     return ZoneEnd::Done;
+}
+
+void reportZonesWithoutDensity(ZoneDrawing& z, const RegionRun& run)
+{
+    for (const ZoneWithoutDensity& zone : run.withoutDensity) {
+        const auto lines =
+            std::count_if(zone.lines.begin(), zone.lines.end(),
+                          [&](std::uint32_t id) { return run.noDensity.contains(id); });
+        if (lines > 0 && (zone.densityZone || run.densityZones))
+            z.out.log(zoneWithoutDensityText(zone.where, zone.densityZone, lines));
+    }
 }
 
 } // namespace site

@@ -15,10 +15,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 namespace site {
+
+// A zone whose lines a run may leave without any density: a density zone
+// without a density text, or an area zone in no density zone.
+struct ZoneWithoutDensity {
+    std::string where;                // "density zone 3 at 100.00,200.00"
+    bool densityZone = true;          // false: an area zone in no density zone
+    std::vector<std::uint32_t> lines; // the lines whose texts lie in it
+};
 
 // What one run of "Region" carries from pass to pass.
 struct RegionRun {
@@ -27,7 +36,11 @@ struct RegionRun {
     // for a population, false for a density; none read counts as population.
     std::optional<bool> persons1;
     std::optional<bool> persons2;
-    std::unordered_set<std::uint32_t> shared; // lines given their share in pass 3
+    std::unordered_set<std::uint32_t> shared;        // lines given their share in pass 3
+    bool densityZones = false;                       // pass 2 found a density zone
+    std::unordered_set<std::uint32_t> densityBlocks; // zone blocks a density zone wrote
+    std::vector<ZoneWithoutDensity> withoutDensity;
+    std::unordered_set<std::uint32_t> noDensity; // lines pass 3 gave density 0 in both groups
 };
 
 // One zone of a pass.
@@ -69,5 +82,13 @@ bool holdsDensityText(ZoneDrawing& z, const Zone& zone);
 // decimals; the lines their shares (zone_shares.h); a text naming no line
 // the note "A= 0" (height 0.5).
 [[nodiscard]] ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run);
+
+// Logs each zone of `run.withoutDensity` whose lines pass 3 gave density 0
+// in both groups: "density zone 3 at 100.00,200.00: its 47 lines get density
+// 0: add a D1/D2/P1/P2 text inside it", once each, the zone's own lines
+// counted. An area zone in no density zone is named only when the drawing
+// has density zones: without any, the densities come from elsewhere (a
+// density curve, the lines' own data).
+void reportZonesWithoutDensity(ZoneDrawing& z, const RegionRun& run);
 
 } // namespace site

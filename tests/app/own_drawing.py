@@ -3,7 +3,16 @@
 prepared: lines on layer "SEWER" in any direction, an "Endblock" insert at the
 outlet, manhole names on "MH-TEXT" at the upstream ends, ground levels on
 "GELV" at every manhole, two zones drawn with lines on "AREA-DENSITY" and
-their densities on "DENSITY"."""
+their densities on "DENSITY".
+
+Options after the path draw it with one of a new user's mistakes:
+  --no-density    the east zone without its density text
+  --no-level T7   no level text at manhole T7 (where T6-T7 and C4-T7 end and
+                  T7-T8 begins)
+  --gap           the last line of run D (D3-D4) ending 0.30 m short of the
+                  trunk at T8
+  --on-line       run D moved 30 m east, its last line ending on the middle
+                  of the trunk's line T8-T9"""
 import math
 import sys
 
@@ -34,32 +43,44 @@ RUNS = [
 ]
 
 
-def main(path):
+GAP = 0.30
+
+
+def main(path, options):
+    runs = RUNS
+    if "--on-line" in options:
+        runs = [(p, steps((450, -180), (450, 0), 3)) if p == "D" else (p, pts)
+                for p, pts in RUNS]
     doc = ezdxf.new("R2000")
     for layer in ("SEWER", "MH-TEXT", "GELV", "AREA-DENSITY", "DENSITY"):
         doc.layers.add(layer)
     msp = doc.modelspace()
     names = {}
-    for prefix, points in RUNS:
+    for prefix, points in runs:
         for k, p in enumerate(points):
             names.setdefault(p, f"{prefix}{k + 1}")
-    outlet = RUNS[0][1][-1]
+    outlet = runs[0][1][-1]
     names[outlet] = "OUT"
     drawn = 0
-    for prefix, points in RUNS:
+    for prefix, points in runs:
+        if prefix == "D" and "--gap" in options:
+            (x, y) = points[-1]
+            points = points[:-1] + [(x, y - GAP)]
         for a, b in zip(points, points[1:]):
             drawn += 1
             # every third line drawn against the flow
             start, end = (b, a) if drawn % 3 == 0 else (a, b)
             msp.add_line((X0 + start[0], Y0 + start[1]), (X0 + end[0], Y0 + end[1]),
                          dxfattribs={"layer": "SEWER"})
+    bare = options[options.index("--no-level") + 1] if "--no-level" in options else None
     for p, name in names.items():
         x, y = X0 + p[0], Y0 + p[1]
         if name != "OUT":
             msp.add_text(name, dxfattribs={"layer": "MH-TEXT", "height": 2,
                                            "insert": (x + 0.3, y + 0.2)})
-        msp.add_text(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "height": 1.5,
-                                                       "insert": (x + 0.05, y - 0.05)})
+        if name != bare:
+            msp.add_text(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "height": 1.5,
+                                                           "insert": (x + 0.05, y - 0.05)})
     block = doc.blocks.new("Endblock")
     block.add_attdef("MhName", (0, 0), dxfattribs={"height": 1, "prompt": "EndPoint"})
     block.add_circle((0, 0), 0.5)
@@ -74,10 +95,11 @@ def main(path):
     msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + 360), dxfattribs={"layer": "AREA-DENSITY"})
     msp.add_text("D2=150", dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + 20, Y0 + 330)})
-    msp.add_text("D2=220", dxfattribs={"layer": "DENSITY", "height": 5,
-                                      "insert": (X0 + 300, Y0 + 330)})
+    if "--no-density" not in options:
+        msp.add_text("D2=220", dxfattribs={"layer": "DENSITY", "height": 5,
+                                          "insert": (X0 + 300, Y0 + 330)})
     doc.saveas(path)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2:])

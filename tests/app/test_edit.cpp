@@ -86,9 +86,12 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
                   "sewer line 4 (MH6 - ) at 500140.00,3999980.00",
                   "intersection error (error #3)", "sewer line 9 at 500100.00,4000000.00", "Set Xdata ", "Endblock count = 1",
                   "Endblock X= 500000 Y=4000000", "Net Define", "Net Connection Error #1",
-                  "sewer line 6 (MH9 - ) at 500050.00,4000000.00", "Net Connection Error #1",
-                  "sewer line 7 (MH10 - ) at 500300.00,4000300.00", "EDIT..."}))
-        << "every marker's message names its line";
+                  "line 6 is a copy of line 2 (moved to layer temp): erase it",
+                  "Net Connection Error #1",
+                  "line 7 reaches no outlet: it lies apart from the network (nothing within 1 "
+                  "m): join it, or put an Endblock at its outlet",
+                  "EDIT..."}))
+        << "every marker's message names its line and what to do";
     EXPECT_EQ(p.panel.StatusPane(), "");
     EXPECT_EQ(p.panel.PBar(), 0);
 

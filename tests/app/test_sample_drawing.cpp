@@ -188,8 +188,14 @@ TEST(SampleDrawing, theMarkersOfSolveAndGelvNameTheirLine)
         const std::vector<std::string> named =
             followedBy(p.panel.logLines(), "Error Gr.El.=0 (Error #5)");
         EXPECT_FALSE(named.empty());
-        for (const std::string& where : named)
-            EXPECT_EQ(where.rfind("sewer line ", 0), 0U) << where;
+        // Once for each place without a level, naming each line end there
+        // (a place where lines meet was once reported for each end).
+        std::set<std::string> places;
+        for (const std::string& where : named) {
+            EXPECT_EQ(where.rfind("no level text at ", 0), 0U) << where;
+            EXPECT_NE(where.find(" sewer line "), std::string::npos) << where;
+            EXPECT_TRUE(places.insert(where.substr(0, where.find(" for "))).second) << where;
+        }
     }
 }
 
@@ -199,9 +205,9 @@ TEST(SampleDrawing, theMarkersOfSolveAndGelvNameTheirLine)
 TEST(SampleDrawing, theResultCommandsDeclareEveryLayerTheyDrawOn)
 {
     Sample p;
-    for (const char* command : {"Command10", "Command16", "Command12", "Command18", "Command48",
-                                "Command35", "Command20", "Command21", "Command30", "Command31",
-                                "Command45", "Command40", "Command47"})
+    for (const char* command :
+         {"Command10", "Command16", "Command12", "Command18", "Command48", "Command35", "Command20",
+          "Command21", "Command30", "Command31", "Command45", "Command40", "Command47"})
         p.click(command);
     const auto saved = testsupport::scratchDir() / "sample-results.dxf";
     p.doc.SaveAs(saved);

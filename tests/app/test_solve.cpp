@@ -226,12 +226,12 @@ TEST(Solve, anEnlargedPipeKeepsItsCoverAndAPipe50mmLargerItsCrownMatching)
 // An existing 300 mm pipe carrying 40 l/s, 1.3 times its capacity: with
 // storm data it was reported, without it nothing was said. It is reported as
 // a new pipe is (box and marker 49), and the check of the criteria names it.
+// The ratio is written to two decimals (it once showed fifteen digits).
 TEST(Solve, anExistingPipeOverItsCapacityIsNamed)
 {
     SmallNetwork p("design_existing.dxf");
     p.click("Command12");
-    EXPECT_EQ(p.dialogs.messages,
-              std::vector<std::string>{"Q/Qf = 1.30847235852143        Line#2"});
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{"Q/Qf = 1.31        Line#2"});
     const auto log = p.panel.logLines();
     const std::vector<std::string> end(log.end() - 2, log.end());
     EXPECT_EQ(end, (std::vector<std::string>{

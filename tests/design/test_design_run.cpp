@@ -215,6 +215,17 @@ TEST(solveall, givesStartingSlopesOnVerySteepOrRisingGround)
     // The marker's line is named with its start point, as every other
     // message about a line names it (it once gave the number alone).
     EXPECT_EQ(steep.wheres().front(), "sewer line 1 (A - B) at 0.00,0.00");
+
+    // A ground level of 0 at one end (no level text there) is named as the
+    // cause of the slope, which shows to two decimals.
+    RunNet bare;
+    bare.pipe(0, 0, 100, 0, "A", "B", "A", 5);
+    bare.line(1).GrUp = 0;
+    bare.line(1).GrDown = 96.618F;
+    bare.st.run.CalcMode = "D";
+    (void)bare.run();
+    EXPECT_EQ(bare.log()[1], "Error #151 :Gr-Slope= -0.97 (ground level 0 at its upstream end: "
+                             "put a GELV text there and run Gelv)");
 }
 
 // Esc or a stop in any path, the last one of the second pass included, ends

@@ -253,7 +253,9 @@ TEST(designline, overloadedLineGetsMarker49AndStillItsFlows)
     EXPECT_EQ(r.end, LineEnd::Overloaded);
     EXPECT_FLOAT_EQ(f.line(1).Dia, 1000);
     const double x = 2000 / design::fullCapacity(1000, f.line(1).Slope, 0.013F);
-    EXPECT_NEAR(std::stod(r.overload.substr(7)), x, 1e-9);
+    // The ratio as the log writes numbers: to two decimals, not fifteen digits.
+    EXPECT_EQ(r.overload.substr(0, r.overload.find(' ', 7)), "Q/Qf = 2.95");
+    EXPECT_NEAR(x, 2.95, 0.005);
     EXPECT_EQ(r.overload.rfind("Q/Qf = ", 0), 0U);
     EXPECT_NE(r.overload.find("        Line#1"), std::string::npos);
     ASSERT_TRUE(r.marker.has_value());

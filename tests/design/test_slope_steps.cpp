@@ -71,10 +71,26 @@ TEST(firstSlope, followsTheCoverOrTheGroundByTheStrategysMargin)
     EXPECT_FLOAT_EQ(flat.line(2).Slope, 0.001F);
     EXPECT_TRUE(flat.out.items().empty());
 
-    FirstSlopeFixture steep(98.7F, 100, 40); // ground slope 0.6
-    design::PathWalk ws = steep.walk(PathMode::Larger, 0, 3);
-    ASSERT_EQ(design::firstSlope(ws, 2), StepEnd::Go);
-    EXPECT_EQ(steep.out.boxes(), std::vector<std::string>{"Gr-Slope= 0.6"});
+    // Ground steeper than 0.5 is shown to two decimals; a ground level of 0
+    // at one end is named as the cause (a box once showed "Gr-Slope=
+    // 1.26616153919739" and left the user to find the missing level text).
+    const struct {
+        float grUp;
+        float grDown;
+        const char* box;
+    } steepCases[] = {
+        {100, 40, "Gr-Slope= 0.6"},
+        {100, 33.3838F, "Gr-Slope= 0.67"},
+        {100, 0,
+         "Gr-Slope= 1 (ground level 0 at its downstream end: put a GELV text there and run "
+         "Gelv)"},
+    };
+    for (const auto& c : steepCases) {
+        FirstSlopeFixture steep(98.7F, c.grUp, c.grDown);
+        design::PathWalk ws = steep.walk(PathMode::Larger, 0, 3);
+        ASSERT_EQ(design::firstSlope(ws, 2), StepEnd::Go);
+        EXPECT_EQ(steep.out.boxes(), std::vector<std::string>{c.box});
+    }
 }
 
 // The trials: the next smaller pipe at the slope it needs for the design

@@ -140,6 +140,24 @@ TEST(NumText, writesUpTo15SignificantDigitsWithAPoint)
     EXPECT_EQ(model::numText(static_cast<double>(0.2F)), "0.200000002980232");
 }
 
+// A ratio or slope beside the limit it passes, as a message shows it: to two
+// decimals (a box once showed "Gr-Slope= 1.26616153919739"), more where two
+// would read as the limit itself.
+TEST(NumTextBeyond, writesTwoDecimalsOrAsManyMoreAsShowTheValueBeyondItsLimit)
+{
+    const struct {
+        double value;
+        double limit;
+        const char* text;
+    } cases[] = {
+        {1.26616153919739, 0.5, "1.27"}, {0.6, 0.5, "0.6"},    {0.5031, 0.5, "0.503"},
+        {0.50004, 0.5, "0.5"},           {-0.2, -0.1, "-0.2"}, {-0.1004, -0.1, "-0.1004"},
+        {1.30847235852143, 1, "1.31"},   {1.0042, 1, "1.004"}, {-2.3333, -0.5, "-2.33"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model::numTextBeyond(c.value, c.limit), c.text) << c.value << " " << c.limit;
+}
+
 TEST(PrintNum, putsABlankOrAMinusBeforeTheNumberAndDropsTheLeadingZero)
 {
     EXPECT_EQ(model::printNum(0.5), " .5");

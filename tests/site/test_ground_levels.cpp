@@ -72,8 +72,10 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
 
     // The line of no length is reported and passed over; the lines after it
     // are checked. Every message names its line (the markers' messages once
-    // did not): its place in the selection, its start point and the end the
-    // marker stands at.
+    // did not): a missing level the end the marker stands at, a slope marker
+    // its line, the slope to two decimals and the missing level it comes
+    // from (the level markers once named the line by its start point, the
+    // marker pointing at its other end).
     const std::vector<std::string> log = l.log();
     ASSERT_EQ(log.size(), 30U);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 9),
@@ -84,15 +86,18 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
                   "Gr.Slope not checked: the line has no length in plan",
                   "sewer line 1 at 0.00,0.00",
                   "Error Gr.El.=0 (Error #5)",
-                  "sewer line 4 at 0.00,30.00: its end point",
+                  "no level text at 30.00,30.00 for the end of sewer line 4: put a GELV text there",
                   "Gr.Slope <-.1",
-                  "sewer line 4 at 0.00,30.00",
+                  "sewer line 4 at 0.00,30.00: ground slope 2 (no level at its end)",
               }));
-    EXPECT_EQ(log[10], "sewer line 5 at 0.00,40.00: its start point");
+    EXPECT_EQ(log[10],
+              "no level text at 0.00,40.00 for the start of sewer line 5: put a GELV text there");
+    EXPECT_EQ(log[12], "sewer line 5 at 0.00,40.00: ground slope -2.33 (no level at its start)");
     EXPECT_EQ(log[17], "Error Gr.Slope <-.1 (error #51)");
-    EXPECT_EQ(log[18], "sewer line 9 at 0.00,80.00");
+    EXPECT_EQ(log[18], "sewer line 9 at 0.00,80.00: ground slope -0.2");
+    EXPECT_EQ(log[22], "sewer line 12 at 0.00,110.00: ground slope -0.67");
     for (std::size_t k = 5; k + 1 < log.size(); k += 2)
-        EXPECT_EQ(log[k + 1].rfind("sewer line ", 0), 0U) << log[k];
+        EXPECT_NE(log[k + 1].find("sewer line "), std::string::npos) << log[k];
     EXPECT_EQ(log[29], "Gelv...");
     l.expectEditEnded();
 }

@@ -294,6 +294,8 @@ void Form1::showForm()
     for (std::size_t k = 0; k < Text2.size(); ++k) {
         const BoxRow& row = m_form.rows[k];
         Label2[k]->setText(qs(row.caption));
+        Label2[k]->setToolTip(qs(row.hint));
+        Text2[k]->setToolTip(qs(row.hint));
         Text2[k]->setText(qs(row.text));
         Text2[k]->setVisible(row.boxVisible);
         Text2[k]->setEnabled(row.boxEnabled);

@@ -164,6 +164,23 @@ TEST_F(Form1Test, aTabClickStoresTheTabLeftAndFillsTheOneClicked)
     EXPECT_EQ(caption(13), "");
 }
 
+// A new user met "min H/D", the peak factors and "Limit Max Of Pf" with
+// nothing to say what they mean: each row of the Criteria tab says so when
+// the pointer rests on its caption or its box; other tabs' rows say nothing.
+TEST_F(Form1Test, theCriteriaRowsSayWhatTheirSettingsMean)
+{
+    clickTab(kCriteria);
+    for (int k = 0; k < settings::kRows; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        EXPECT_FALSE(form()->Label2[i]->toolTip().isEmpty()) << k;
+        EXPECT_EQ(form()->Text2[i]->toolTip(), form()->Label2[i]->toolTip()) << k;
+    }
+    EXPECT_TRUE(form()->Label2[8]->toolTip().startsWith("Filling ratio h/D from which"));
+    EXPECT_TRUE(form()->Label2[13]->toolTip().contains("below 1 counts as 5"));
+    clickTab(kStorm);
+    EXPECT_TRUE(form()->Label2[8]->toolTip().isEmpty());
+}
+
 TEST_F(Form1Test, theTitleTabCarriesTheHiddenTitlesUnchangedAndLeavesTheFourth)
 {
     clickTab(kTitle);

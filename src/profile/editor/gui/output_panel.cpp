@@ -32,8 +32,15 @@ OutputPanel::OutputPanel(ProfileEditor& editor,
     m_frame6->setObjectName("Frame6");
     m_frame6Layout = new QVBoxLayout(m_frame6);
     auto* draws = new QHBoxLayout;
-    draws->addWidget(button("Command37", "Draw", "", &ProfileOutput::Command37_Click));
-    draws->addWidget(button("Command44", "Draw All", "", &ProfileOutput::Command44_Click));
+    draws->addWidget(button("Command37", "Draw",
+                            "The shown sheet into paper space at a point picked in the drawing "
+                            "window (the next sheet above it, unless \"Get Insertion point\" "
+                            "is ticked)",
+                            &ProfileOutput::Command37_Click));
+    draws->addWidget(button("Command44", "Draw All",
+                            "Every sheet into the layout \"Profile\", from a point picked in the "
+                            "drawing window",
+                            &ProfileOutput::Command44_Click));
     draws->addWidget(button("Command40", "DXF", "", &ProfileOutput::Command40_Click));
     m_frame6Layout->addLayout(draws);
     auto* dels = new QHBoxLayout;
