@@ -5,7 +5,9 @@ paper space of a layout), each beside the pipes the test noted while the
 sheets were drawn into it.
 
 Usage: check_targets.py MANIFEST
-MANIFEST holds one line per target: "target NAME FILE PIPES [LAYOUT]".
+MANIFEST holds one line per target: "target NAME FILE PIPES [LAYOUT]", and
+"same NAME NAME" for two targets drawn as plain texts, whose texts must all
+be the same.
 PIPES holds "droprow DY" (the y of the drop row's texts from the band's
 foot, in level units of 10 mm) and one line per drawn pipe: "pipe SHEET ox oy
 base top xfrom xto dropfrom dropto": its sheet, the origin the sheet was
@@ -22,7 +24,9 @@ For each target, one line per problem:
 and across targets, for the sheets they share:
 - the drop row's values, manhole by manhole, differ;
 - the level labels (plain texts of whole numbers in the band: value,
-  place and height from the sheet's origin) differ.
+  place and height from the sheet's origin) differ;
+- for two targets named "same", any text (value, height, place from its
+  sheet's origin within 0.05 mm) of one is not in the other.
 Prints "TARGET texts N drops N levels N" per target, then the problems (at
 most 40), else "ok".
 """
@@ -159,21 +163,61 @@ def examine(name, path, pipes_path, layout):
         drops[s.key()] = sorted((m, v) for m, vs in found.items() for v in vs)
         levels[s.key()] = sorted(lv.elements())
     count = sum(len(v) for v in drops.values()), sum(len(v) for v in levels.values())
-    return texts, drops, levels, count, problems
+    return (texts, strips), drops, levels, count, problems
+
+
+def by_sheet(texts, strips):
+    """Each text by its sheet, as (value, height) with its places from that
+    sheet's origin. Sheets stand one above the other, each clear of the
+    next: a text belongs to the highest origin it stands over by at least
+    the lowest reach of the first sheet."""
+    out = defaultdict(list)
+    origins = sorted({(s.oy, s.ox, s.sheet) for s in strips})
+    if not texts or not origins:
+        return out
+    low = min(t[2] for t in texts) - origins[0][0]
+    for value, x, y, h, _ in texts:
+        oy, ox, sheet = max((o for o in origins if y >= o[0] + low - 1e-6),
+                            default=origins[0])
+        out[(sheet, value.strip(), round(h, 2))].append((x - ox, y - oy))
+    return out
+
+
+def differ(a, b):
+    """The texts of `a` that `b` lacks, each text of `b` taken once."""
+    missing = []
+    for key, places in a.items():
+        left = list(b.get(key, []))
+        for x, y in places:
+            match = next((p for p in left if abs(p[0] - x) < 0.05 and abs(p[1] - y) < 0.05),
+                         None)
+            if match is None:
+                missing.append((key, round(x, 2), round(y, 2)))
+            else:
+                left.remove(match)
+    return missing
 
 
 def main(argv):
-    targets = []
+    targets, same = [], []
     for line in open(argv[1]):
         w = line.split()
         if w and w[0] == 'target':
             targets.append((w[1], w[2], w[3], w[4] if len(w) > 4 else None))
-    problems, results = [], []
+        elif w and w[0] == 'same':
+            same.append((w[1], w[2]))
+    problems, results, drawn = [], [], {}
     for name, path, pipes, layout in targets:
-        texts, drops, levels, count, found = examine(name, path, pipes, layout)
+        (texts, strips), drops, levels, count, found = examine(name, path, pipes, layout)
         print('%s texts %d drops %d levels %d' % (name, len(texts), count[0], count[1]))
         problems += found
         results.append((name, drops, levels))
+        drawn[name] = by_sheet(texts, strips)
+    for a, b in same:
+        for one, other in ((a, b), (b, a)):
+            for (sheet, value, h), x, y in differ(drawn[one], drawn[other])[:10]:
+                problems.append('sheet %d: %r (height %g) at (%.2f, %.2f) in %s, not in %s'
+                                % (sheet, value, h, x, y, one, other))
     first, drops0, levels0 = results[0]
     for name, drops, levels in results[1:]:
         for key in sorted(set(drops0) & set(drops)):

@@ -5,7 +5,8 @@
 // read with python3-ezdxf (check_targets.py) and the texts compared: the same
 // drops at the same manholes (the arriving pipe's InvDown less the next
 // pipe's InvUp; none at a head manhole), the same level labels, no text
-// without a character, no two texts of one value at one point.
+// without a character, no two texts of one value at one point; the file and
+// the drawing of plain texts carry the very same texts.
 #include "sheets_fixture.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,13 @@ struct Targets {
         add(name, drawn, s, "Profile");
     }
 
+    // Asks that the targets `a` and `b`, both drawn as plain texts, carry
+    // the same texts.
+    void same(const std::string& a, const std::string& b)
+    {
+        manifest += "same " + a + " " + b + "\n";
+    }
+
     std::string check() const
     {
         const auto list = folder / "targets.txt";
@@ -105,6 +113,7 @@ TEST(SheetTargets, everyTargetCarriesTheSameDropsAndLevelLabelsOnceEach)
         targets.add("shown-sheet-DXF", s.dxf("shown.dxf", false), s);
         s.output->Option6_Click();
         targets.drawAll("Line-Text", s);
+        targets.same("all-sheets-DXF", "Line-Text");
     }
     for (const bool exploded : {true, false}) {
         TableSheets s;
