@@ -368,6 +368,30 @@ void ProfileOutput::finishDxf()
         ed.st.dialogs->message(ed.m_dxf.error());
 }
 
+ProfileOutput::Shown ProfileOutput::shown() const
+{
+    const ProfileState& ps = ed.ps;
+    return {
+        ed.c.Combo1.ListIndex, ps.SelHigh, ps.SelLow, ps.SelStrip, ed.m.BaseY, ps.PanX, ps.PanY};
+}
+
+void ProfileOutput::showAgain(const Shown& s)
+{
+    ProfileState& ps = ed.ps;
+    if (s.sheet >= 0 && s.sheet != ed.c.Combo1.ListIndex)
+        ed.setCombo1(s.sheet);
+    else if (s.sheet >= 0)
+        ed.loadSheet(s.sheet);
+    ps.SelHigh = s.selHigh;
+    ps.SelLow = s.selLow;
+    ps.SelStrip = s.selStrip;
+    ed.m.BaseY = s.baseY;
+    ps.PanX = s.panX;
+    ps.PanY = s.panY;
+    ps.DrawMode = kScreen;
+    ed.RedrawProfile();
+}
+
 void ProfileOutput::Command15_Click()
 {
     const std::optional<std::string> file = chooseDxf();
@@ -382,26 +406,39 @@ void ProfileOutput::Command15_Click()
 void ProfileOutput::Command40_Click()
 {
     ProfileState& ps = ed.ps;
+    model::RunState& run = ed.st.run;
     const std::optional<std::string> file = chooseDxf();
-    const std::optional<double> rise = file ? dxfSheetRise() : std::nullopt;
-    if (!rise || !openDxf(*file)) {
+    if (!file) {
         ps.DrawMode = kScreen;
         return;
     }
-    const int sheets = static_cast<int>(ed.c.Combo1.items.size());
-    for (int k = 0; k < sheets; ++k) {
-        ed.setCombo1(k);
-        ed.st.run.DxfOrgY += *rise;
-        loadSheetForOutput(ed.c.Combo1.ListIndex);
-        ps.DrawMode = kDxfFile;
-        ed.RedrawProfile();
-        // A record that could not be written ended the drawing with its
-        // message; the old file then stays as it was.
-        if (ps.DrawMode != kScreen)
-            break;
+    // Each export places its sheets as the first one did: the offsets the
+    // sheets rise by are taken back at the end, and the window shows the
+    // sheet it showed. Raised for good, they put a later file of the shown
+    // sheet thousands of units up.
+    const Shown before = shown();
+    const double orgX = run.DxfOrgX;
+    const double orgY = run.DxfOrgY;
+    const std::optional<double> rise = dxfSheetRise();
+    if (rise && openDxf(*file)) {
+        const int sheets = static_cast<int>(ed.c.Combo1.items.size());
+        for (int k = 0; k < sheets; ++k) {
+            ed.setCombo1(k);
+            run.DxfOrgY += *rise;
+            loadSheetForOutput(ed.c.Combo1.ListIndex);
+            ps.DrawMode = kDxfFile;
+            ed.RedrawProfile();
+            // A record that could not be written ended the drawing with its
+            // message; the old file then stays as it was.
+            if (ps.DrawMode != kScreen)
+                break;
+        }
+        ps.DrawMode = kScreen;
+        finishDxf();
     }
-    ps.DrawMode = kScreen;
-    finishDxf();
+    run.DxfOrgX = orgX;
+    run.DxfOrgY = orgY;
+    showAgain(before);
 }
 
 void ProfileOutput::Command16_Click() { MNUACAD_Click(); }

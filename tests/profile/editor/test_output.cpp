@@ -27,17 +27,21 @@ struct OutputSample : testsupport::EditorSample {
     testsupport::ScriptedPicks picks;
     std::unique_ptr<ProfileOutput> output;
     std::vector<double> drawnAt; // InsPt.y of each drawing into the drawing
+    std::vector<double> filedAt; // DxfOrgY of each drawing into a file
 
     OutputSample()
     {
         host.setPickSource(&picks);
         open();
         output = std::make_unique<ProfileOutput>(*ed);
-        // Every run into the drawing draws the axis lines; note where.
+        // Every run into the drawing or a file draws the axis lines; note where.
         ed->steps.vline = [this, axis = ed->steps.vline](profile::Run& r) {
             if (r.ps.DrawMode >= profile::kCadEntities
                 && (drawnAt.empty() || drawnAt.back() != r.ps.InsPt.y))
                 drawnAt.push_back(r.ps.InsPt.y);
+            if (r.ps.DrawMode == profile::kDxfFile
+                && (filedAt.empty() || filedAt.back() != r.st.run.DxfOrgY))
+                filedAt.push_back(r.st.run.DxfOrgY);
             axis(r);
         };
     }
@@ -339,13 +343,50 @@ TEST(ProfileOutput, everySheetTheShownOneIncludedGoesIntoTheFileOnce800Apart)
     // Sheet 2 is shown as the export begins.
     const auto all = s.file("all.dxf");
     s.dialogs.files = {all.string()};
+    s.filedAt.clear();
     s.output->Command40_Click();
-    EXPECT_EQ(s.st.run.DxfOrgY, 2400);
+    EXPECT_EQ(s.filedAt, (std::vector<double>{0, 800, 1600, 2400})); // measured, then written
+    EXPECT_EQ(s.st.run.DxfOrgY, 0);
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
     const int total = std::stoi(counts[0]) + std::stoi(counts[1]) + std::stoi(counts[2]);
     EXPECT_EQ(s.check({"frame", all.string(), "800", "800", "3"}),
               "entities " + std::to_string(total) + "\nrepairs 0\nsheet " + counts[0] + "\nsheet "
                   + counts[1] + "\nsheet " + counts[2] + "\napart\n");
+}
+
+// Each all-sheets export raised the file's offset for good: a file of the
+// shown sheet written after two of all sheets lay some 7,000 units up, and
+// the window was left on the last sheet with the selection at its top.
+TEST(ProfileOutput, eachExportPlacesItsSheetsAsTheFirstDidAndLeavesTheWindowAsItWas)
+{
+    OutputSample s;
+    s.sheets(3);
+    s.ed->setCombo1(1);
+    s.ed->ps.SelHigh = s.ed->ps.End1 - 1;
+    s.ed->ps.SelLow = s.ed->ps.End1 - 2;
+    s.ed->ps.PanX = 120;
+    const profile::ProfileState before = s.ed->ps;
+    std::vector<std::string> files; // the shown sheet, all sheets twice, the shown sheet
+    for (const bool all : {false, true, true, false}) {
+        const auto file = s.file(std::to_string(files.size()) + ".dxf");
+        s.dialogs.files = {file.string()};
+        if (all)
+            s.output->Command40_Click();
+        else
+            s.output->Command15_Click();
+        files.push_back(testsupport::readFile(file));
+        EXPECT_EQ(s.st.run.DxfOrgY, 0);
+        EXPECT_EQ(s.ed->c.Combo1.ListIndex, 1);
+        EXPECT_EQ(s.ed->ps.SelHigh, before.SelHigh);
+        EXPECT_EQ(s.ed->ps.SelLow, before.SelLow);
+        EXPECT_EQ(s.ed->ps.Start1, before.Start1);
+        EXPECT_EQ(s.ed->ps.PanX, 120);
+        EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    }
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    EXPECT_EQ(files[1], files[2]);
+    EXPECT_EQ(files[0], files[3]);
+    EXPECT_NE(files[0], files[1]);
 }
 
 // Sheets with the band at its highest (Alt+H) reach more than 800: written
@@ -364,7 +405,7 @@ TEST(ProfileOutput, sheetsTallerThan800StandApartInTheFile)
     const auto all = s.file("tall.dxf");
     s.dialogs.files = {all.string()};
     s.output->Command40_Click();
-    const double rise = s.st.run.DxfOrgY / 3;
+    const double rise = s.filedAt.back() / 3;
     EXPECT_GT(rise, 800);
     const std::string sheets =
         s.check({"frame", all.string(), std::to_string(rise), std::to_string(rise), "3"});
