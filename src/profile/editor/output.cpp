@@ -9,6 +9,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "profile/draw/drawn_sheets.h"
 #include "profile/output/layer_colours.h"
 #include "profile/output/messages.h"
 #include "profile/output/profile_blocks.h"
@@ -131,7 +132,9 @@ std::vector<cad::Entity> ProfileOutput::drawSheet()
     const std::int32_t before = paper.Count();
     ed.ps.DrawMode = cadMode();
     ed.RedrawProfile();
-    return paper.entities(before);
+    std::vector<cad::Entity> sheet = paper.entities(before);
+    tagSheet(sheet);
+    return sheet;
 }
 
 void ProfileOutput::Command37_Click()
@@ -170,6 +173,8 @@ void ProfileOutput::Command37_Click()
                 ps.ProfType = 2.0;
                 ps.HeightStep = 0;
             }
+            cad::Document& doc = cad::use(st.cad.doc);
+            const std::vector<cad::geom::Box> earlier = sheetBoxes(doc.PaperSpace());
             const std::vector<cad::Entity> sheet = drawSheet();
             const Span span = spanOf(sheet, ps.InsPt.y);
             if (continued) {
@@ -177,9 +182,17 @@ void ProfileOutput::Command37_Click()
                 both.reach(span);
                 const double more = sheetRise(both, leastRise()) - leastRise();
                 if (more > 0) {
-                    raise(cad::use(st.cad.doc), idsOf(sheet), more);
+                    raise(doc, idsOf(sheet), more);
                     ps.InsPt.y += more;
                 }
+            }
+            // The sheets drawn before stay: the new one goes up where none
+            // stands, as the next one without a pick would.
+            const double clear = riseClear(boxOf(sheet), earlier, kSheetGap);
+            if (clear > 0) {
+                raise(doc, idsOf(sheet), clear);
+                ps.InsPt.y += clear;
+                cad::CommandSink(st).log(out::drawnAbove(clear));
             }
             ed.m.DrawnSpan = span;
         },
@@ -235,6 +248,10 @@ void ProfileOutput::Command44_Click()
         // the drawing one by one below.
         ps.DrawMode = kScreen;
         (void)delBlock();
+        // The sheets earlier drawings left in the layout go once the new
+        // ones stand: the layout holds one set of sheets. ("Del Block" took
+        // their blocks; their lines and texts stood on under the new ones.)
+        const std::vector<std::uint32_t> earlier = taggedIn(doc.PaperSpace());
         cad::SelectionSet marks = cad::freshSet(doc, "TEMP");
         sink.status(out::kEditStatus);
         marks.Select(cad::kSelectAll, {{8, out::kSheetIndexLayer}, {8, out::kSheetIndexLayer}});
@@ -275,8 +292,12 @@ void ProfileOutput::Command44_Click()
                 raise(doc, drawn[k], more * static_cast<double>(k + 1));
             ps.InsPt.y += more * static_cast<double>(drawn.size());
         }
+        eraseAll(doc, earlier);
+        sink.status(out::kPickDone);
+        sink.log(out::drawAllDone(static_cast<int>(drawn.size()), sheets));
     } catch (const cad::Error& e) {
         ps.DrawMode = kScreen;
+        sink.status(out::kPickDone);
         if (e.number() == cad::kObjectNotSet)
             st.dialogs->message(out::kNoConnection);
         else if (e.number() != cad::kPickCancelled && e.number() != cad::kDisconnected)
