@@ -36,6 +36,8 @@ from collections import Counter, defaultdict
 
 import ezdxf
 
+from check_readable import verdict
+
 NEAR = 8.0   # mm: the drop row's texts stand this close to their manhole
 ROW = 1.0    # mm: and this close to the row's text line
 
@@ -231,12 +233,7 @@ def main(argv):
                                               name, sorted((b - a).elements())[:4]))
         if not set(drops0) & set(drops):
             problems.append('%s and %s share no sheet' % (first, name))
-    for p in problems[:40]:
-        print(p)
-    if len(problems) > 40:
-        print('%d more' % (len(problems) - 40))
-    if not problems:
-        print('ok')
+    verdict(problems)
 
 
 if __name__ == '__main__':
