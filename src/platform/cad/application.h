@@ -27,6 +27,9 @@ public:
     virtual void documentsChanged() = 0; // a drawing opened, closed or made active
     virtual void viewChanged() = 0;      // a zoom changed a view
     virtual void bringToFront() {}       // the program asks to see the window
+    // A layout was added to the active drawing, or another layout or space
+    // of it made active.
+    virtual void spacesChanged() {}
 };
 
 class Documents {

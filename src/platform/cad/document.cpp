@@ -106,7 +106,18 @@ void Document::setActiveSpace(std::int32_t space)
 {
     if (space != 0 && space != 1)
         throw Error(kInvalidArgument, "Invalid space " + std::to_string(space));
+    const bool changed = ActiveSpace() != space;
     db().setHeader("$TILEMODE", 70, space == 1 ? "1" : "0");
+    if (changed)
+        spacesChanged();
+}
+
+void Document::spacesChanged() const
+{
+    if (m_app == nullptr)
+        return;
+    if (HostListener* l = m_app->listener())
+        l->spacesChanged();
 }
 
 bool Document::MSpace() const { return m_mspace; }

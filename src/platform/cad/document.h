@@ -231,6 +231,9 @@ public:
     Database& db() const;
     // Selection sets, region outlines, spatial index and views (session.h).
     Session& session();
+    // Tells the host's listener that a layout was added or another layout
+    // or space made active (the drawing window lists them).
+    void spacesChanged() const;
 
 private:
     Application* m_app;

@@ -150,6 +150,7 @@ Layout Layouts::Add(const std::string& name)
         .handle(330, db.recs[def.record].handle);
     const RecId lay = addOwnedObject(db, layoutDictionary(db), name, "LAYOUT", std::move(b.tags));
     rec::setRaw(db, def.record, 340, dxf::formatHandle(db.recs[lay].handle));
+    m_doc->spacesChanged();
     return Layout(m_doc, lay);
 }
 
@@ -173,17 +174,23 @@ void Document::setActiveLayout(const Layout& layout)
 {
     Database& data = db();
     const auto b = layout.block().index();
+    const std::int32_t space = ActiveSpace();
     if (b == data.modelBlock) {
         data.setHeader("$TILEMODE", 70, "1");
+        if (space != 1)
+            spacesChanged();
         return;
     }
-    if (b != data.paperBlock) {
+    const bool other = b != data.paperBlock;
+    if (other) {
         const std::string inactive = layout.block().Name();
         renameBlock(data, data.paperBlock, inactive);
         renameBlock(data, b, "*Paper_Space");
         data.paperBlock = b;
     }
     data.setHeader("$TILEMODE", 70, "0");
+    if (other || space != 0)
+        spacesChanged();
 }
 
 } // namespace cad

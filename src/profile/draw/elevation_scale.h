@@ -1,8 +1,8 @@
 // The elevation scale: whole-metre level numbers beside a station, one per
 // metre down from the ground at the station, left of it (or right of it when
 // the strip runs right to left); on the screen the path label "L" and the
-// path number; in the block target the numbers as plain paper-space texts
-// and the level at the band's foot.
+// path number. The block target draws the numbers as the line and text
+// target does.
 #pragma once
 
 #include "profile/draw/run.h"
@@ -22,10 +22,9 @@ struct ElvCall {
 // Labels k = 0, 1, ... read trunc(GrUp) - k (the profile being lowered by
 // BaseShift through groundY) and stand 0.2 over the line of that level: at
 // y = groundY - (GrUp - trunc(GrUp)) - k + 0.2, height TxtH - 0.5 at x - 22 -
-// len x TxtH / 2, or TxtH at x + 12 when DrawDir is 2. In the block target
-// each number is also a paper-space text in the colour of drawing item 1,
-// and the level that y = BaseY stands for is written with two decimals
-// under the scale (height 6).
+// len x TxtH / 2, or TxtH at x + 12 when DrawDir is 2; in the block target
+// as plain texts of paper space, as in the line and text target (a level at
+// the band's foot in two decimals stood over the lowest number).
 void elvsub(Run& r, const ElvCall& call);
 
 // The scale of the engine at XFrom with GroundY of CurLine, the path label

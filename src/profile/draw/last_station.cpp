@@ -14,8 +14,6 @@ namespace profile {
 namespace {
 
 constexpr float kOtherInvert = 0.01F; // m: the arriving invert labelled apart beyond it
-constexpr float kDropStep = 0.02F;
-constexpr float kJoinDropStep = 0.1F;
 
 std::string leftTrimmed(const std::string& s)
 {
@@ -62,17 +60,6 @@ struct StationValues {
     float invDown(std::int32_t line) const { return model::row(r.st.tables.Lines, line).InvDown; }
     bool upArrivesApart() const { return k.Up > 0 && step(k.Up) > kOtherInvert; }
 
-    std::string drop() const
-    {
-        std::string v;
-        if (k.Up > 0 && step(k.Up) > kDropStep)
-            v = model::FormatNum(invDown(k.Up) - l.InvUp, 2);
-        for (const std::int32_t join : {k.Join2, k.Join3})
-            if (join > 0 && step(join) > kJoinDropStep)
-                v += "," + model::FormatNum(invDown(join) - l.InvUp, 2);
-        return v;
-    }
-
     std::string operator()(const std::string& tag) const
     {
         const float depth = l.GrUp - l.InvUp;
@@ -91,7 +78,7 @@ struct StationValues {
         if (tag == "DEPTH1")
             return upArrivesApart() ? model::FormatNum(l.GrUp - invDown(k.Up), 2) : "";
         if (tag == "DROP")
-            return drop();
+            return manholeDrop(r.st.tables, k.Up, cur);
         if (tag == "COVER")
             return model::numText(model::leadingNumber(model::FormatNum(depth, 2))
                                   - l.Dia / 1000.0);

@@ -19,7 +19,10 @@ namespace profile {
 // attribute whose tag is exactly one of STAITION/MANHOLE, GROUND.ELEVATION,
 // INVERT1, INVERT.ELEVATION, KM, DEPTH, DEPTH1, DROP, COVER gets its value,
 // every other one the empty text (or, with "Explode Attrib", a text in its
-// place). COVER is the depth less the diameter.
+// place, none for an empty value). COVER is the depth less the diameter;
+// DROP the main upstream line's drop into the pipe (manholeDrop): the lines
+// joining the pipe end at its downstream manhole, where their drops stood
+// for this one.
 void LastStation(Run& r);
 
 } // namespace profile

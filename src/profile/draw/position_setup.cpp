@@ -16,13 +16,12 @@ namespace profile {
 
 namespace {
 
-constexpr int kPathShift = 6;             // path table column of the stored base shift
-constexpr float kInvertFall = 12;         // m below the start invert beyond which a rise counts 0
-constexpr double kMarkOffset = 6;         // drawing units from a plan line to its mark
-constexpr double kTextPi = 3.14;          // the mark's side takes pi as 3.14
-constexpr double kSmallNameHeight = 0.16; // the second lateral name of a sheet-index mark
-constexpr double kNameHeight = 2.5;       // a lateral name on the key plan
-constexpr int kNameMoves = 40;            // the most a name moves up to stand clear
+constexpr int kPathShift = 6;       // path table column of the stored base shift
+constexpr float kInvertFall = 12;   // m below the start invert beyond which a rise counts 0
+constexpr double kMarkOffset = 6;   // drawing units from a plan line to its mark
+constexpr double kTextPi = 3.14;    // the mark's side takes pi as 3.14
+constexpr double kNameHeight = 2.5; // a lateral name on the key plan
+constexpr int kNameMoves = 40;      // the most a name moves up to stand clear
 const std::string kSheetIndexLayer = "sheet-index";
 
 std::int32_t curLine(const Run& r) { return static_cast<std::int32_t>(r.ps.CurLine); }
@@ -100,7 +99,6 @@ void sheetMarks(Run& r)
     const cad::Point mark{(sp.x + ep.x) / 2 - kMarkOffset * std::sin(turn),
                           (sp.y + ep.y) / 2 + kMarkOffset * std::cos(turn), 0};
 
-    txtplot(r, at.x1, at.y1, ps.TxtColor, kSmallNameHeight, 0, "", name, kCadEntities);
     ++r.markNo;
     const std::string text =
         "Prf-" + std::to_string(model::toInt(model::row(t.Calc, curLine(r)).Sheet + ps.SheetBase))

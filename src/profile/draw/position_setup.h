@@ -22,7 +22,8 @@ void keyplanPipe(Run& r);
 void keyplanName(Run& r, std::int16_t mode);
 
 // The sheet-index marks of a path start: the lateral name in paper space at
-// its key-plan place (heights 2.5 and 0.16), the text "Prf-" S "-(" n ")" in
+// its key-plan place (height 2.5, once: a second one 0.16 high stood on the
+// same point), the text "Prf-" S "-(" n ")" in
 // model space six units beside the plan line's midpoint on layer
 // "sheet-index" with its leader from the line's start, and the same text in
 // paper space above the pipe's station (height 5). Numbers count on through

@@ -223,6 +223,10 @@ void attValue(Run& r, cad::Entity a, const std::string& value)
         a.setTextString(value);
         return;
     }
+    // An empty value shows nothing: a text of it would be one more object
+    // for the reader to find, with nothing in it.
+    if (value.find_first_not_of(' ') == std::string::npos)
+        return;
     const cad::Point at = a.InsertionPoint();
     cad::Entity t = r.st.cad.PSpace.AddText(value, at, 10);
     t.setRotation(a.Rotation());

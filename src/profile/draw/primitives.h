@@ -47,12 +47,14 @@ void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double
 
 // Sets every attribute of the block reference whose tag (blanks around it
 // removed, any case) is `tag` to `value`; with "Explode Attrib" ticked the
-// attribute stays and a text in paper space takes its place and properties.
+// attribute stays and a text in paper space takes its place and properties
+// (attValue).
 void attplot(Run& r, const cad::Entity& block, const std::string& tag, const std::string& value);
 
 // Puts `value` into the attribute reference `a`; with "Explode Attrib"
 // ticked the attribute stays and a paper-space text takes its place: its
-// insertion point, rotation, layer, colour, height, style and alignment.
+// insertion point, rotation, layer, colour, height, style and alignment
+// (none for a value of blanks only).
 void attValue(Run& r, cad::Entity a, const std::string& value);
 
 // A text on the canvas at canvas position (x, y), height in paper mm (as in

@@ -8,6 +8,7 @@
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 #include "profile/draw/station_block.h"
+#include "profile/draw/table_rows.h"
 
 #include <cmath>
 #include <utility>
@@ -20,7 +21,7 @@ namespace {
 constexpr std::size_t kLateralItem = 8;
 constexpr double kPipeTextHeight = 2;
 constexpr double kUnitLength = 15; // m: a longer pipe's slope text names its unit
-constexpr float kDropStep = 0.02F; // m: INVERT1 and DROP beyond it
+constexpr float kDropStep = 0.02F; // m: INVERT1 beyond it
 constexpr float kDepthStep = 0.01F;
 
 // A number with one blank before it, or its minus sign.
@@ -115,7 +116,7 @@ struct ManholeValues {
         if (tag == "DEPTH1")
             return down > 0 && step > kDepthStep ? model::FormatNum(l.GrDown - d.InvUp, 2) : "";
         if (tag == "DROP")
-            return drops ? model::FormatNum(l.InvDown - d.InvUp, 2) : "";
+            return manholeDrop(t, cur, down);
         if (tag == "COVER")
             return model::numText(model::leadingNumber(model::FormatNum(depth, 2))
                                   - l.Dia / 1000.0);

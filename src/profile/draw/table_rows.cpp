@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kTableRows = 16;
 constexpr std::size_t kDividerItem = 23;
-constexpr float kDropStep = 0.02F;   // m: a DROP cell beyond it
+constexpr float kDropStep = 0.02F;   // m: a drop beyond it
 constexpr float kSecondStep = 0.05F; // m: a second DEPTH and COVER beyond it
 
 enum class Kind {
@@ -111,6 +111,15 @@ void stationCell(Cell cell, const model::CfgItem& item, const std::string& text,
     cell(text, lengthOffset(item, -h * len(text) / 3.8));
 }
 
+// The DROP cell of a manhole where there is a drop (manholeDrop); none, not
+// even its divider, where there is not.
+template <typename Cell>
+void dropCell(Cell cell, const model::CfgItem& item, const std::string& drop, double h)
+{
+    if (!drop.empty())
+        stationCell(cell, item, drop, h);
+}
+
 // The cells of a DEPTH or COVER row at a manhole: ground - invert (less the
 // diameter for COVER) and, where the other pipe there lies more than 0.05 m
 // off (`apart`), ground - its invert `other`.
@@ -125,6 +134,17 @@ void depthCells(Cell cell, bool cover, float ground, float invert, bool apart, f
 }
 
 } // namespace
+
+std::string manholeDrop(const model::Tables& t, std::int32_t arriving, std::int32_t leaving)
+{
+    if (arriving <= 0 || leaving <= 0)
+        return {};
+    const float down = model::row(t.Lines, arriving).InvDown;
+    const float up = model::row(t.Lines, leaving).InvUp;
+    if (!(std::abs(down - up) > kDropStep))
+        return {};
+    return model::FormatNum(down - up, 2);
+}
 
 bool standsMidSpan(const model::CfgItem& item)
 {
@@ -183,11 +203,7 @@ void tableRows(Run& r)
             cell(l.Latral.trimmed(), lengthOffset(item, -0.07 * chars - h));
             return;
         }
-        case Kind::Drop:
-            // the fall into the next pipe, as at the first manhole of a run
-            if (down > 0 && step > kDropStep)
-                stationCell(cell, item, model::FormatNum(l.InvDown - next.InvUp, 2), h);
-            return;
+        case Kind::Drop: dropCell(cell, item, manholeDrop(t, cur, down), h); return;
         case Kind::None: return;
         }
     });
@@ -222,10 +238,7 @@ void startStationRows(Run& r)
         case Kind::Km:
             stationCell(cell, item, model::StaText(model::row(t.Calc, cur).Chainage), h);
             return;
-        case Kind::Drop:
-            if (up > 0 && step > kDropStep)
-                stationCell(cell, item, model::FormatNum(prev.InvDown - l.InvUp, 2), h);
-            return;
+        case Kind::Drop: dropCell(cell, item, manholeDrop(t, up, cur), h); return;
         case Kind::Manhole: {
             const std::string name = l.From.trimmed();
             cell(name, -0.1 * len(name));

@@ -9,6 +9,9 @@
 
 #include "profile/draw/run.h"
 
+#include <cstdint>
+#include <string>
+
 namespace profile {
 
 // Whether the cells of the row of drawing item `item` stand in the middle
@@ -17,16 +20,24 @@ namespace profile {
 // "GROUND.ELEVATION", "INVERT.ELEVATION", "KM", "STAITION/MANHOLE", "DROP").
 [[nodiscard]] bool standsMidSpan(const model::CfgItem& item);
 
+// The drop at the manhole where `arriving` ends and `leaving` begins, as
+// every drawing of the table writes it: the arriving pipe's InvDown less the
+// leaving pipe's InvUp (the fall into it) to two decimals, where the two lie
+// more than 0.02 m apart (single precision); "" where they do not, and at a
+// manhole no pipe arrives at or leaves (a line of 0). Lines that join at
+// the manhole arrive beside the run and have no drop of their own here.
+[[nodiscard]] std::string manholeDrop(const model::Tables& t, std::int32_t arriving,
+                                      std::int32_t leaving);
+
 // The cells of the downstream manhole at XTo. COVER is the depth less the
 // diameter; a second DEPTH and COVER where the next pipe leaves more than
-// 0.05 m from InvDown, DROP (InvDown less the next pipe's InvUp, the fall
-// into it) beyond 0.02 m (single precision). A pipe of length 0 gets an
-// empty GR.SLOPE cell.
+// 0.05 m from InvDown, DROP from manholeDrop into the next pipe. A pipe of
+// length 0 gets an empty GR.SLOPE cell.
 void tableRows(Run& r);
 
 // The cells of the first manhole of a run at XFrom from GrText, InvText and
-// Inv2Text and the pipe's upstream values; the drop and second depth and
-// cover against the main upstream line.
+// Inv2Text and the pipe's upstream values; the drop (manholeDrop) and
+// second depth and cover against the main upstream line.
 void startStationRows(Run& r);
 
 // Whose value a cell shows: the pipe's (the rows GR.SLOPE, DISTANCE,

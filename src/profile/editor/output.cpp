@@ -9,6 +9,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "profile/draw/drawn_sheets.h"
 #include "profile/output/layer_colours.h"
 #include "profile/output/messages.h"
 #include "profile/output/profile_blocks.h"
@@ -131,7 +132,9 @@ std::vector<cad::Entity> ProfileOutput::drawSheet()
     const std::int32_t before = paper.Count();
     ed.ps.DrawMode = cadMode();
     ed.RedrawProfile();
-    return paper.entities(before);
+    std::vector<cad::Entity> sheet = paper.entities(before);
+    tagSheet(sheet);
+    return sheet;
 }
 
 void ProfileOutput::Command37_Click()
@@ -170,6 +173,8 @@ void ProfileOutput::Command37_Click()
                 ps.ProfType = 2.0;
                 ps.HeightStep = 0;
             }
+            cad::Document& doc = cad::use(st.cad.doc);
+            const std::vector<cad::geom::Box> earlier = sheetBoxes(doc.PaperSpace());
             const std::vector<cad::Entity> sheet = drawSheet();
             const Span span = spanOf(sheet, ps.InsPt.y);
             if (continued) {
@@ -177,9 +182,17 @@ void ProfileOutput::Command37_Click()
                 both.reach(span);
                 const double more = sheetRise(both, leastRise()) - leastRise();
                 if (more > 0) {
-                    raise(cad::use(st.cad.doc), idsOf(sheet), more);
+                    raise(doc, idsOf(sheet), more);
                     ps.InsPt.y += more;
                 }
+            }
+            // The sheets drawn before stay: the new one goes up where none
+            // stands, as the next one without a pick would.
+            const double clear = riseClear(boxOf(sheet), earlier, kSheetGap);
+            if (clear > 0) {
+                raise(doc, idsOf(sheet), clear);
+                ps.InsPt.y += clear;
+                cad::CommandSink(st).log(out::drawnAbove(clear));
             }
             ed.m.DrawnSpan = span;
         },
@@ -235,6 +248,10 @@ void ProfileOutput::Command44_Click()
         // the drawing one by one below.
         ps.DrawMode = kScreen;
         (void)delBlock();
+        // The sheets earlier drawings left in the layout go once the new
+        // ones stand: the layout holds one set of sheets. ("Del Block" took
+        // their blocks; their lines and texts stood on under the new ones.)
+        const std::vector<std::uint32_t> earlier = taggedIn(doc.PaperSpace());
         cad::SelectionSet marks = cad::freshSet(doc, "TEMP");
         sink.status(out::kEditStatus);
         marks.Select(cad::kSelectAll, {{8, out::kSheetIndexLayer}, {8, out::kSheetIndexLayer}});
@@ -275,8 +292,12 @@ void ProfileOutput::Command44_Click()
                 raise(doc, drawn[k], more * static_cast<double>(k + 1));
             ps.InsPt.y += more * static_cast<double>(drawn.size());
         }
+        eraseAll(doc, earlier);
+        sink.status(out::kPickDone);
+        sink.log(out::drawAllDone(static_cast<int>(drawn.size()), sheets));
     } catch (const cad::Error& e) {
         ps.DrawMode = kScreen;
+        sink.status(out::kPickDone);
         if (e.number() == cad::kObjectNotSet)
             st.dialogs->message(out::kNoConnection);
         else if (e.number() != cad::kPickCancelled && e.number() != cad::kDisconnected)
@@ -368,6 +389,30 @@ void ProfileOutput::finishDxf()
         ed.st.dialogs->message(ed.m_dxf.error());
 }
 
+ProfileOutput::Shown ProfileOutput::shown() const
+{
+    const ProfileState& ps = ed.ps;
+    return {
+        ed.c.Combo1.ListIndex, ps.SelHigh, ps.SelLow, ps.SelStrip, ed.m.BaseY, ps.PanX, ps.PanY};
+}
+
+void ProfileOutput::showAgain(const Shown& s)
+{
+    ProfileState& ps = ed.ps;
+    if (s.sheet >= 0 && s.sheet != ed.c.Combo1.ListIndex)
+        ed.setCombo1(s.sheet);
+    else if (s.sheet >= 0)
+        ed.loadSheet(s.sheet);
+    ps.SelHigh = s.selHigh;
+    ps.SelLow = s.selLow;
+    ps.SelStrip = s.selStrip;
+    ed.m.BaseY = s.baseY;
+    ps.PanX = s.panX;
+    ps.PanY = s.panY;
+    ps.DrawMode = kScreen;
+    ed.RedrawProfile();
+}
+
 void ProfileOutput::Command15_Click()
 {
     const std::optional<std::string> file = chooseDxf();
@@ -382,26 +427,39 @@ void ProfileOutput::Command15_Click()
 void ProfileOutput::Command40_Click()
 {
     ProfileState& ps = ed.ps;
+    model::RunState& run = ed.st.run;
     const std::optional<std::string> file = chooseDxf();
-    const std::optional<double> rise = file ? dxfSheetRise() : std::nullopt;
-    if (!rise || !openDxf(*file)) {
+    if (!file) {
         ps.DrawMode = kScreen;
         return;
     }
-    const int sheets = static_cast<int>(ed.c.Combo1.items.size());
-    for (int k = 0; k < sheets; ++k) {
-        ed.setCombo1(k);
-        ed.st.run.DxfOrgY += *rise;
-        loadSheetForOutput(ed.c.Combo1.ListIndex);
-        ps.DrawMode = kDxfFile;
-        ed.RedrawProfile();
-        // A record that could not be written ended the drawing with its
-        // message; the old file then stays as it was.
-        if (ps.DrawMode != kScreen)
-            break;
+    // Each export places its sheets as the first one did: the offsets the
+    // sheets rise by are taken back at the end, and the window shows the
+    // sheet it showed. Raised for good, they put a later file of the shown
+    // sheet thousands of units up.
+    const Shown before = shown();
+    const double orgX = run.DxfOrgX;
+    const double orgY = run.DxfOrgY;
+    const std::optional<double> rise = dxfSheetRise();
+    if (rise && openDxf(*file)) {
+        const int sheets = static_cast<int>(ed.c.Combo1.items.size());
+        for (int k = 0; k < sheets; ++k) {
+            ed.setCombo1(k);
+            run.DxfOrgY += *rise;
+            loadSheetForOutput(ed.c.Combo1.ListIndex);
+            ps.DrawMode = kDxfFile;
+            ed.RedrawProfile();
+            // A record that could not be written ended the drawing with its
+            // message; the old file then stays as it was.
+            if (ps.DrawMode != kScreen)
+                break;
+        }
+        ps.DrawMode = kScreen;
+        finishDxf();
     }
-    ps.DrawMode = kScreen;
-    finishDxf();
+    run.DxfOrgX = orgX;
+    run.DxfOrgY = orgY;
+    showAgain(before);
 }
 
 void ProfileOutput::Command16_Click() { MNUACAD_Click(); }

@@ -56,7 +56,10 @@ public:
     void Option7_Click();   // "Block-Attrib"
     void Command20_Click(); // "Plan"; before "Start" says it must connect first
     void Command15_Click(); // "DXF": the shown sheet into a file
-    void Command40_Click(); // "DXF" of the panel: every sheet into a file
+    // "DXF" of the panel: every sheet into a file, the sheets from the place
+    // the shown sheet's file takes; the window shows what it showed before
+    // and the next file starts at the same place.
+    void Command40_Click();
     void Command16_Click(); // "SetDWG"
     void MNUACAD_Click();   // the write-back
     void Command35_Click(); // "Set Block"
@@ -97,6 +100,17 @@ private:
     // None when a sheet could not be drawn (Esc, or an error it showed).
     [[nodiscard]] std::optional<double> dxfSheetRise();
     void finishDxf();
+    // What the window shows: the sheet, the selection and the view.
+    struct Shown {
+        int sheet = -1;
+        std::int32_t selHigh = 0, selLow = 0;
+        std::int16_t selStrip = 0;
+        float baseY = 0;
+        double panX = 0, panY = 0;
+    };
+    [[nodiscard]] Shown shown() const;
+    // Shows `s` again as it was (the sheet redrawn on the screen).
+    void showAgain(const Shown& s);
     void loadSheetForOutput(int sheet);
     [[nodiscard]] std::int16_t cadMode() const;
 };

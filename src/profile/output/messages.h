@@ -2,6 +2,10 @@
 // drawing, DXF, block and write-back commands of the profile window.
 #pragma once
 
+#include "model/numtext.h"
+
+#include <string>
+
 namespace profile::output {
 
 inline constexpr const char* kNoConnection =
@@ -33,6 +37,22 @@ inline constexpr const char* kMovedLines = " (moved or turned in the drawing sin
 inline constexpr const char* kEditStatus = "Edit";
 inline constexpr const char* kEraseStatus = "Erase Prf";
 inline constexpr const char* kProfileLayout = "Profile";
+// "Draw" moved its sheet up past the sheets drawn before at the point.
+inline std::string drawnAbove(double rise)
+{
+    return "Draw: the sheet stands " + model::FormatNum(rise, 0)
+           + " higher than the point given, clear of the sheets drawn there before";
+}
+// The end of "Draw All": "Draw All: 12 sheets drawn in layout Profile", or
+// "Draw All: 3 of 12 sheets drawn ..." when it stopped early.
+inline std::string drawAllDone(int drawn, int sheets)
+{
+    const std::string count = drawn == sheets
+                                  ? std::to_string(drawn)
+                                  : std::to_string(drawn) + " of " + std::to_string(sheets);
+    return std::string("Draw All: ") + count + (sheets == 1 ? " sheet" : " sheets")
+           + " drawn in layout " + kProfileLayout;
+}
 inline constexpr const char* kSheetIndexLayer = "SHEET-index";
 
 } // namespace profile::output

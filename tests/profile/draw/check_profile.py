@@ -155,10 +155,10 @@ def check_blocks(doc, key, pipes, texts, segments):
         n += 1
         k = placed(key, p['base_y'], segments)
         at = k(p['x1'], p['y1'])
-        for height, place in ((2.5, at), (0.16, at)):
-            if not any(t.rstrip() == p['lateral'] and abs(h - height) < 1e-9 and near(q, place)
-                       for t, q, h in texts):
-                problems.append('lateral name %r height %s missing' % (p['lateral'], height))
+        named = [h for t, q, h in texts if t.rstrip() == p['lateral'] and near(q, at)]
+        if named != [2.5]:
+            problems.append('lateral name %r at its key-plan place: heights %s' %
+                            (p['lateral'], named))
         plan = [e for e in sewer
                 if {(round(e.dxf.start.x, 3), round(e.dxf.start.y, 3)),
                     (round(e.dxf.end.x, 3), round(e.dxf.end.y, 3))}

@@ -1,7 +1,7 @@
 // The elevation scale: how many numbers, what each reads beside the level
 // lines (the profile lowered by BaseShift), where they stand, the path label
-// on the screen, and in the block target the plain texts and the level at
-// the band's foot.
+// on the screen, and the block target's numbers as the line and text
+// target's.
 #include "band_fixture.h"
 #include "model/numtext.h"
 #include "profile/draw/breaks.h"
@@ -9,6 +9,9 @@
 #include "profile/draw/position_setup.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -81,35 +84,40 @@ TEST(Elv, standsRightOfTheStationRightToLeftAndLabelsThePathOnTheScreenOnly)
     EXPECT_EQ(texts.back().rgb, model::AciColor(60));
 }
 
-TEST(Elv, inTheBlockTargetWritesPlainNumbersAndTheLevelAtTheBandsFoot)
+// The block target wrote the numbers 4 high (0.4 right to left, beside the
+// others' place) and a level in two decimals over the lowest number, "N.00"
+// over "N": it now writes them as the line and text target does, the same
+// texts at the same places, after a break as well.
+TEST(Elv, inTheBlockTargetWritesTheNumbersAsTheLineAndTextTargetDoes)
 {
     struct Case {
         std::int32_t shift;
         int brk; // 0 none, 1 ground, 2 invert
-        const char* foot;
+        int dir;
     };
-    for (const Case c :
-         {Case{0, 0, "109.00"}, Case{2, 0, "111.00"}, Case{2, 1, "113.00"}, Case{0, 2, "108.00"}}) {
-        BandRun b;
-        pathStart(b, 123.7F, c.shift);
-        b.ps.DrawMode = profile::kCadBlocks;
-        if (c.brk == 0) {
-            profile::Elv(b.run);
-        } else {
-            b.at(2, 20.5, 72.6);
-            b.line(2).GrUp = 123.7F;
-            b.ps.XTo = 20.5;
-            profile::profileBreak(b.run, c.brk == 1 ? profile::BreakKind::Ground
-                                                    : profile::BreakKind::Invert);
+    for (const Case c : {Case{0, 0, 1}, Case{2, 0, 1}, Case{0, 0, 2}, Case{2, 1, 1}, Case{0, 2, 1},
+                         Case{0, 2, 2}}) {
+        std::vector<std::vector<std::tuple<std::string, double, double, double>>> drawn;
+        for (const std::int16_t mode : {profile::kCadEntities, profile::kCadBlocks}) {
+            BandRun b;
+            pathStart(b, 123.7F, c.shift);
+            b.ps.DrawDir = static_cast<std::int16_t>(c.dir);
+            b.ps.DrawMode = mode;
+            if (c.brk == 0) {
+                profile::Elv(b.run);
+            } else {
+                b.at(2, 20.5, 72.6);
+                b.line(2).GrUp = 123.7F;
+                b.ps.XTo = 20.5;
+                profile::profileBreak(b.run, c.brk == 1 ? profile::BreakKind::Ground
+                                                        : profile::BreakKind::Invert);
+            }
+            drawn.emplace_back();
+            for (const auto& t : b.paper().texts)
+                drawn.back().emplace_back(t.text, t.x, t.y, t.height);
         }
-        const auto p = b.paper();
-        const auto* foot = p.text(c.foot);
-        ASSERT_NE(foot, nullptr) << c.foot;
-        EXPECT_DOUBLE_EQ(foot->height, 6);
-        EXPECT_NEAR(foot->y, 58.2F + 0.2, 1e-5);
-        ASSERT_NE(p.text("123"), nullptr);
-        EXPECT_DOUBLE_EQ(p.text("123")->height, 4);
-        EXPECT_EQ(p.texts.size(), (c.brk == 0 ? 15U : 9U) + 1U);
+        EXPECT_EQ(drawn[1], drawn[0]) << c.shift << ' ' << c.brk << ' ' << c.dir;
+        EXPECT_EQ(drawn[1].size(), c.brk == 0 ? 15U : 9U);
     }
 }
 

@@ -1,6 +1,6 @@
 // The upstream station of a run: its level labels with the arriving line's
 // invert, the manhole name in each target, and the "TEXT1" block with its
-// exact tags, its drop from the main and the joining lines and its cover.
+// exact tags, its drop from the main upstream line and its cover.
 #include "band_fixture.h"
 #include "profile/draw/last_station.h"
 #include "profile_blocks.h"
@@ -101,18 +101,31 @@ TEST(LastStation, fillsTheStationBlockByExactTags)
     EXPECT_TRUE(b.paper().texts.empty());
 }
 
-TEST(LastStation, appendsTheDropsOfJoiningLines)
+// The block appended the drops of the lines joining the pipe, which end at
+// its downstream manhole: a head manhole showed ",-0.13", a value of the
+// next manhole. The drop is the main upstream line's, as the data-table row
+// of every other target writes it.
+TEST(LastStation, writesTheMainLinesDropAsTheTableRowDoesAndNoneOfAJoiningLine)
 {
     struct Case {
         float main, join;
         const char* drop;
     };
-    for (const Case c :
-         {Case{0, 0.3F, ",0.30"}, Case{0.05F, 0.3F, "0.05,0.30"}, Case{0.05F, 0.08F, "0.05"}}) {
+    for (const Case c : {Case{0, 0.3F, ""}, Case{0.05F, 0.3F, "0.05"}, Case{0.05F, 0.08F, "0.05"},
+                         Case{-0.13F, 0, "-0.13"}, Case{0.02F, 0.3F, ""}}) {
         Station b(c.main);
         b.line(3).InvDown = 100.25F + c.join;
         model::row(b.st.tables.Links, 2).Join2 = 3;
         EXPECT_EQ(b.block().at("DROP"), c.drop) << c.main << ' ' << c.join;
+
+        Station rows(c.main);
+        rows.line(3).InvDown = 100.25F + c.join;
+        model::row(rows.st.tables.Links, 2).Join2 = 3;
+        rows.ps.ProfType = 2.0;
+        rows.ps.DrawMode = profile::kCadEntities;
+        profile::LastStation(rows.run);
+        const std::string drop = c.drop;
+        EXPECT_EQ(rows.paper().text(drop) != nullptr, !drop.empty()) << c.main << ' ' << c.join;
     }
 }
 

@@ -159,8 +159,8 @@ TEST(sheetMarks, putsTheMarkSixUnitsBesideTheMidpointWithItsLeader)
 }
 
 // The marks of both strips are numbered on; each has its copy in paper space
-// above its pipe's station, and the lateral name twice on the key plan. (The
-// small name stood at ten times the key plan's height, far above the sheet.)
+// above its pipe's station, and the lateral name once on the key plan. (A
+// second name 0.16 high stood on the same point: every key-plan name twice.)
 TEST(sheetMarks, numbersTheMarksAcrossBothStripsAndCopiesThemIntoPaperSpace)
 {
     Marks p({0, 0, 0});
@@ -181,13 +181,9 @@ TEST(sheetMarks, numbersTheMarksAcrossBothStripsAndCopiesThemIntoPaperSpace)
             names.push_back(e);
     }
     EXPECT_EQ(paper, (std::vector<std::string>{"Prf-4-(1)", "Prf-4-(2)", "Prf-4-(3)"}));
-    ASSERT_EQ(names.size(), 6U);
-    for (std::size_t k = 0; k < names.size(); k += 2) {
-        EXPECT_DOUBLE_EQ(names[k].Height(), 2.5);
-        EXPECT_DOUBLE_EQ(names[k + 1].Height(), 0.16);
-        EXPECT_DOUBLE_EQ(names[k + 1].InsertionPoint().x, names[k].InsertionPoint().x);
-        EXPECT_DOUBLE_EQ(names[k + 1].InsertionPoint().y, names[k].InsertionPoint().y);
-    }
+    ASSERT_EQ(names.size(), 3U);
+    for (const cad::Entity& name : names)
+        EXPECT_DOUBLE_EQ(name.Height(), 2.5);
     const auto texts = p.modelTexts();
     ASSERT_EQ(texts.size(), 3U);
     EXPECT_EQ(texts[2].TextString(), "Prf-4-(3)");

@@ -173,8 +173,12 @@ TEST(tableBlocks, fillsTheDownstreamManholeByStepAndExactTags)
     EXPECT_EQ(a.at("DEPTH"), "2.00");
 }
 
-TEST(tableBlocks, explodedEveryValueBecomesATextWithTheAttributesProperties)
+// Every attribute of "TEXT1" gave a text, an empty one for each empty value:
+// 281 texts without a character on the sample's sheets.
+TEST(tableBlocks, explodedEveryValueBecomesATextWithTheAttributesPropertiesAndAnEmptyOneNone)
 {
+    Blocks filled;
+    const auto values = filled.values("TEXT1");
     Blocks b;
     b.controls.check2 = true;
     profile::tableBlocks(b.run);
@@ -184,17 +188,26 @@ TEST(tableBlocks, explodedEveryValueBecomesATextWithTheAttributesProperties)
     for (const cad::Entity& e : b.st.cad.PSpace.entities())
         if (e.EntityType() == "TEXT")
             texts.push_back(e);
-    // 18 listed tags of "text2" (not NOTE), every attribute of "TEXT1"
-    ASSERT_EQ(texts.size(), 18U + 10U);
-    const auto atts = text1.GetAttributes();
-    for (std::size_t i = 0; i < atts.size(); ++i) {
-        const cad::Entity& t = texts[18 + i];
-        EXPECT_EQ(t.InsertionPoint(), atts[i].InsertionPoint());
-        EXPECT_EQ(t.Layer(), atts[i].Layer());
-        EXPECT_DOUBLE_EQ(t.Height(), atts[i].Height());
+    // 18 listed tags of "text2" (not NOTE), TAREA2 .. TP2 among them with a
+    // value, then the attributes of "TEXT1" that have one
+    ASSERT_GE(texts.size(), 18U);
+    std::vector<cad::Entity> manhole(texts.begin() + 18, texts.end());
+    std::size_t k = 0;
+    for (const cad::Entity& a : text1.GetAttributes()) {
+        const std::string& value = values.at(a.TagString());
+        if (value.empty())
+            continue;
+        ASSERT_LT(k, manhole.size()) << a.TagString();
+        const cad::Entity& t = manhole[k++];
+        EXPECT_EQ(t.TextString(), value);
+        EXPECT_EQ(t.InsertionPoint(), a.InsertionPoint());
+        EXPECT_EQ(t.Layer(), a.Layer());
+        EXPECT_DOUBLE_EQ(t.Height(), a.Height());
     }
-    EXPECT_EQ(texts[18 + 4].TextString(), "0+021");
-    EXPECT_EQ(texts[18 + 9].TextString(), ""); // a tag the values do not know
+    EXPECT_EQ(k, manhole.size());
+    EXPECT_EQ(k, 6U); // INVERT1, DEPTH1, DROP and NOTE are empty here
+    for (const cad::Entity& t : texts)
+        EXPECT_FALSE(t.TextString().empty());
 }
 
 TEST(tableBlocks, escAfterThePipeBlockEndsTheRunWithItUnfilled)

@@ -25,6 +25,10 @@
       the data-table texts of a profile DXF file (those between two row
       lines, horizontal LINEs of layer 2 at most 20 apart): "rows N" texts
       looked at, then one line per text taller than its row
+  check_output.py contents DRAWING NAME
+      every entity of paper-space layout NAME, one line each, sorted: its
+      kind, layer, points (to 0.01) and text (a block reference: its name
+      and its attributes' values)
 """
 import sys
 
@@ -68,6 +72,35 @@ def layout(path, name):
     for layer in doc.layers:
         print('layer', layer.dxf.name, layer.dxf.color)
     print('active', doc.header.get('$CLAYER', '0'))
+
+
+def contents(path, name):
+    """Every entity of the layout: kind, layer, place (to 0.01) and text,
+    a block reference with its name and its attributes' values; sorted."""
+    doc = ezdxf.readfile(path)
+    out = []
+    for e in doc.layouts.get(name):
+        kind = e.dxftype()
+        if kind == 'LINE':
+            place = (e.dxf.start, e.dxf.end)
+            what = ''
+        elif kind in ('TEXT', 'INSERT'):
+            place = (e.dxf.insert,)
+            what = e.dxf.text if kind == 'TEXT' else e.dxf.name + ' ' + '|'.join(
+                a.dxf.text for a in e.attribs)
+        elif kind == 'SOLID':
+            place = (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2)
+            what = ''
+        elif kind == 'VIEWPORT':
+            place = (e.dxf.center,)
+            what = ''
+        else:
+            place = ()
+            what = ''
+        points = ' '.join('%.2f,%.2f' % (p[0], p[1]) for p in place)
+        out.append('%s %s %s %s' % (kind, e.dxf.layer, points, what))
+    for line in sorted(out):
+        print(line)
 
 
 def key(t):
@@ -163,6 +196,8 @@ def main(argv):
         layout(argv[2], argv[3])
     elif argv[1] == 'rows':
         rows(argv[2])
+    elif argv[1] == 'contents':
+        contents(argv[2], argv[3])
     else:
         compare(argv[2], argv[3], argv[4], *(float(v) for v in argv[5:9]))
 

@@ -290,6 +290,11 @@ def main(argv):
     problems += keyplan_problems(texts, lines, bands)
     print('levels %d' % count)
     print('texts %d' % len(texts))
+    verdict(problems)
+
+
+def verdict(problems):
+    """The problems, at most 40 (then how many more), or "ok"."""
     for p in problems[:40]:
         print(p)
     if len(problems) > 40:

@@ -8,7 +8,8 @@ python3-ezdxf, an independent reader.
       "spread|LEAST|RISE": the sheets drawn LEAST apart from a point at
       y 0 were spread to stand RISE apart);
       MODE "attributes" (values in the attributes) or "exploded" (texts in
-      their place, the attributes left as defined). Prints the problems
+      their place, none for an empty value, the attributes left as
+      defined). Prints the problems
       found, then "ok" when there were none.
 """
 import math
@@ -128,9 +129,10 @@ def main(path, inputs, mode):
         if attrib.dxf.text != '':
             return False
         p = attrib.dxf.insert
-        return any(t.dxf.text == expected and (near(t.dxf.insert, p[0], p[1]) or (
-            t.dxf.hasattr('align_point') and near(t.dxf.align_point, p[0], p[1])))
-                   for t in texts)
+        there = [t.dxf.text for t in texts if near(t.dxf.insert, p[0], p[1]) or (
+            t.dxf.hasattr('align_point') and near(t.dxf.align_point, p[0], p[1]))]
+        # an empty value gives no text
+        return there == ([expected] if expected.strip() else [])
 
     def check(block, values, what):
         known = 0

@@ -7,6 +7,7 @@
 #include "edit_fixture.h"
 #include "model/rows.h"
 #include "platform/cad/view.h"
+#include "profile/draw/drawn_sheets.h"
 #include "profile/editor/output.h"
 #include "profile/output/messages.h"
 #include "support/picks.h"
@@ -27,17 +28,21 @@ struct OutputSample : testsupport::EditorSample {
     testsupport::ScriptedPicks picks;
     std::unique_ptr<ProfileOutput> output;
     std::vector<double> drawnAt; // InsPt.y of each drawing into the drawing
+    std::vector<double> filedAt; // DxfOrgY of each drawing into a file
 
     OutputSample()
     {
         host.setPickSource(&picks);
         open();
         output = std::make_unique<ProfileOutput>(*ed);
-        // Every run into the drawing draws the axis lines; note where.
+        // Every run into the drawing or a file draws the axis lines; note where.
         ed->steps.vline = [this, axis = ed->steps.vline](profile::Run& r) {
             if (r.ps.DrawMode >= profile::kCadEntities
                 && (drawnAt.empty() || drawnAt.back() != r.ps.InsPt.y))
                 drawnAt.push_back(r.ps.InsPt.y);
+            if (r.ps.DrawMode == profile::kDxfFile
+                && (filedAt.empty() || filedAt.back() != r.st.run.DxfOrgY))
+                filedAt.push_back(r.st.run.DxfOrgY);
             axis(r);
         };
     }
@@ -209,6 +214,9 @@ TEST(ProfileOutput, drawAllPutsEverySheetIntoLayoutProfileAtLeast620Apart)
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
     EXPECT_EQ(s.doc.ActiveLayout().Name(), "Profile");
     EXPECT_TRUE(s.dialogs.messages.empty());
+    // Its end is logged and the status cleared (it was left at "Erase Prf").
+    EXPECT_EQ(s.panel.logLines().back(), "Draw All: 3 sheets drawn in layout Profile");
+    EXPECT_EQ(s.panel.StatusPane(), "Ready");
     // The block target defined the profile blocks it inserts.
     EXPECT_TRUE(s.doc.Blocks().exists("Rl"));
     const std::int32_t drawn = s.doc.PaperSpace().Count();
@@ -226,6 +234,101 @@ TEST(ProfileOutput, drawAllPutsEverySheetIntoLayoutProfileAtLeast620Apart)
     s.st.run.ExcelNet = -1;
     s.output->Command38_Click();
     EXPECT_EQ(s.doc.ActiveSpace(), 0);
+}
+
+// What the layout "Profile" holds, read with python3-ezdxf from the drawing
+// saved: every entity by kind, layer, place and text.
+std::string profileLayout(OutputSample& s, const std::string& name)
+{
+    const auto saved = s.folder() / name;
+    s.doc.SaveAs(saved);
+    return s.check({"contents", saved.string(), "Profile"});
+}
+
+// A second "Draw All" at the same point erased the blocks of the first but
+// kept its lines and exploded texts: two sheets over each other (46,644
+// texts against 20,760 of one run on a network of 1,000 lines).
+TEST(ProfileOutput, drawAllTwiceAtOnePointLeavesOneSetOfSheetsInEachMode)
+{
+    struct Mode {
+        const char* name;
+        bool lineText;
+        bool exploded;
+    };
+    const Mode modes[] = {{"Line-Text", true, false},
+                          {"Block-Attrib exploded", false, true},
+                          {"Block-Attrib", false, false}};
+    auto drawAll = [](OutputSample& s, const Mode& m) {
+        if (m.lineText)
+            s.output->Option6_Click();
+        else
+            s.output->Option7_Click();
+        s.ed->draw.check2 = m.exploded;
+        s.picks.answers = {cad::Point{0, 0, 0}};
+        s.output->Command44_Click();
+        EXPECT_TRUE(s.dialogs.messages.empty()) << m.name;
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        OutputSample once;
+        once.sheets(2);
+        drawAll(once, m);
+        const std::string one = profileLayout(once, "once.dxf");
+        ASSERT_GT(std::count(one.begin(), one.end(), '\n'), 500) << one.substr(0, 400);
+
+        OutputSample twice;
+        twice.sheets(2);
+        drawAll(twice, m);
+        drawAll(twice, m);
+        EXPECT_EQ(profileLayout(twice, "twice.dxf"), one);
+
+        // after a run in another mode, as the issue met it
+        OutputSample other;
+        other.sheets(2);
+        drawAll(other, modes[(&m - modes + 1) % 3]);
+        drawAll(other, m);
+        EXPECT_EQ(profileLayout(other, "other.dxf"), one);
+    }
+}
+
+// "Draw" keeps the sheets drawn before; one given a point where an earlier
+// sheet stood was drawn over it.
+TEST(ProfileOutput, drawAtAPointWhereASheetStandsPutsTheNewOneClearAboveIt)
+{
+    OutputSample s;
+    s.sheets(2);
+    s.picks.answers = {cad::Point{0, 0, 0}};
+    s.output->Command37_Click();
+    const std::int32_t first = s.doc.PaperSpace().Count();
+    s.ed->setCombo1(1);
+    s.picks.answers = {cad::Point{100, 200, 0}}; // over the first sheet
+    s.output->Command37_Click();
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    const auto entities = s.doc.PaperSpace().entities();
+    const cad::geom::Box lower =
+        profile::boxOf(std::vector<cad::Entity>(entities.begin(), entities.begin() + first));
+    const cad::geom::Box upper =
+        profile::boxOf(std::vector<cad::Entity>(entities.begin() + first, entities.end()));
+    // the gap between sheets, no more
+    EXPECT_NEAR(upper.minY, lower.maxY + profile::kSheetGap, 1e-6);
+    EXPECT_EQ(s.ed->ps.InsPt.x, 100);
+    EXPECT_GT(s.ed->ps.InsPt.y, 200 + 500);
+    const std::string moved = s.panel.logLines().back();
+    EXPECT_EQ(moved.rfind("Draw: the sheet stands ", 0), 0U) << moved;
+
+    // Both sheets stand whole and apart in the saved drawing.
+    const auto handles = s.folder() / "sheets.txt";
+    {
+        std::ofstream out(handles);
+        for (std::size_t k = 0; k < entities.size(); ++k)
+            out << entities[k].Handle() << (k + 1 == static_cast<std::size_t>(first) ? '\n' : ' ');
+    }
+    const auto saved = s.folder() / "two.dxf";
+    s.doc.SaveAs(saved);
+    const std::string sheets = testsupport::pythonScript(
+        "tests/profile/editor/check_sheets.py", {saved.string(), handles.string(), "1", "1"});
+    EXPECT_EQ(sheets.find("overlap"), std::string::npos) << sheets;
+    EXPECT_NE(sheets.find("sheet 1 "), std::string::npos) << sheets;
 }
 
 TEST(ProfileOutput, aCancelledDrawAllPickLeavesTheProfileBlocksAndMarks)
@@ -339,13 +442,50 @@ TEST(ProfileOutput, everySheetTheShownOneIncludedGoesIntoTheFileOnce800Apart)
     // Sheet 2 is shown as the export begins.
     const auto all = s.file("all.dxf");
     s.dialogs.files = {all.string()};
+    s.filedAt.clear();
     s.output->Command40_Click();
-    EXPECT_EQ(s.st.run.DxfOrgY, 2400);
+    EXPECT_EQ(s.filedAt, (std::vector<double>{0, 800, 1600, 2400})); // measured, then written
+    EXPECT_EQ(s.st.run.DxfOrgY, 0);
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
     const int total = std::stoi(counts[0]) + std::stoi(counts[1]) + std::stoi(counts[2]);
     EXPECT_EQ(s.check({"frame", all.string(), "800", "800", "3"}),
               "entities " + std::to_string(total) + "\nrepairs 0\nsheet " + counts[0] + "\nsheet "
                   + counts[1] + "\nsheet " + counts[2] + "\napart\n");
+}
+
+// Each all-sheets export raised the file's offset for good: a file of the
+// shown sheet written after two of all sheets lay some 7,000 units up, and
+// the window was left on the last sheet with the selection at its top.
+TEST(ProfileOutput, eachExportPlacesItsSheetsAsTheFirstDidAndLeavesTheWindowAsItWas)
+{
+    OutputSample s;
+    s.sheets(3);
+    s.ed->setCombo1(1);
+    s.ed->ps.SelHigh = s.ed->ps.End1 - 1;
+    s.ed->ps.SelLow = s.ed->ps.End1 - 2;
+    s.ed->ps.PanX = 120;
+    const profile::ProfileState before = s.ed->ps;
+    std::vector<std::string> files; // the shown sheet, all sheets twice, the shown sheet
+    for (const bool all : {false, true, true, false}) {
+        const auto file = s.file(std::to_string(files.size()) + ".dxf");
+        s.dialogs.files = {file.string()};
+        if (all)
+            s.output->Command40_Click();
+        else
+            s.output->Command15_Click();
+        files.push_back(testsupport::readFile(file));
+        EXPECT_EQ(s.st.run.DxfOrgY, 0);
+        EXPECT_EQ(s.ed->c.Combo1.ListIndex, 1);
+        EXPECT_EQ(s.ed->ps.SelHigh, before.SelHigh);
+        EXPECT_EQ(s.ed->ps.SelLow, before.SelLow);
+        EXPECT_EQ(s.ed->ps.Start1, before.Start1);
+        EXPECT_EQ(s.ed->ps.PanX, 120);
+        EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
+    }
+    EXPECT_TRUE(s.dialogs.messages.empty());
+    EXPECT_EQ(files[1], files[2]);
+    EXPECT_EQ(files[0], files[3]);
+    EXPECT_NE(files[0], files[1]);
 }
 
 // Sheets with the band at its highest (Alt+H) reach more than 800: written
@@ -364,7 +504,7 @@ TEST(ProfileOutput, sheetsTallerThan800StandApartInTheFile)
     const auto all = s.file("tall.dxf");
     s.dialogs.files = {all.string()};
     s.output->Command40_Click();
-    const double rise = s.st.run.DxfOrgY / 3;
+    const double rise = s.filedAt.back() / 3;
     EXPECT_GT(rise, 800);
     const std::string sheets =
         s.check({"frame", all.string(), std::to_string(rise), std::to_string(rise), "3"});

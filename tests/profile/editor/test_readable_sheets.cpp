@@ -6,93 +6,14 @@
 // their levels at every profile scale, no label twice, no texts over each
 // other, nothing but the row labels in the row-label column, the key plan
 // clear of the bands and tables, every layer declared.
-#include "edit_fixture.h"
-#include "editor_fixture.h"
-#include "model/rows.h"
-#include "profile/editor/output.h"
-#include "support/picks.h"
+#include "sheets_fixture.h"
 #include "town_generator.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iostream>
-#include <memory>
-#include <sstream>
-
 namespace {
 
-using profile::editor::ProfileOutput;
-
-// The solved drawing with its profile window open, noting where each pipe
-// of each sheet is drawn.
-struct Sheets : testsupport::EditorSample {
-    testsupport::ScriptedPicks picks;
-    std::unique_ptr<ProfileOutput> output;
-    std::ostringstream stations;
-
-    explicit Sheets(const std::filesystem::path& drawing) : EditorSample(drawing)
-    {
-        host.setPickSource(&picks);
-        open();
-        output = std::make_unique<ProfileOutput>(*ed);
-        ed->steps.lines = [this, lines = ed->steps.lines](profile::Run& r) {
-            note(r);
-            lines(r);
-        };
-    }
-
-    void note(const profile::Run& r)
-    {
-        const profile::ProfileState& ps = r.ps;
-        if (ps.DrawMode == profile::kScreen)
-            return;
-        const bool file = ps.DrawMode == profile::kDxfFile;
-        const double ox = file ? r.st.run.DxfOrgX : ps.InsPt.x;
-        const double oy = file ? r.st.run.DxfOrgY : ps.InsPt.y;
-        double table = 3; // the level labels under a band without the table
-        for (std::size_t i = 1; i <= 16 && ps.ProfType == 2.0; ++i)
-            table += r.st.cfg.Cfg[i].Shown == -1 ? r.st.cfg.Cfg[i].RowH : 0;
-        const model::SewerLine& l =
-            model::row(r.st.tables.Lines, static_cast<std::int32_t>(ps.CurLine));
-        stations << "station " << ox << ' ' << oy << ' ' << ps.BaseY << ' '
-                 << ps.BaseY + 16 + 4 * ps.HeightStep << ' ' << ps.BaseY - table << ' ' << ps.XFrom
-                 << ' ' << ps.XTo << ' ' << l.GrUp << ' ' << ps.DrawDir << ' ' << ps.TxtH << '\n';
-    }
-
-    // The file written by the window's "DXF" (all: the draw panel's).
-    std::filesystem::path dxf(const std::string& name, bool all)
-    {
-        stations.str("");
-        const auto file = folder() / name;
-        dialogs.files = {file.string()};
-        if (all)
-            output->Command40_Click();
-        else
-            output->Command15_Click();
-        EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
-        return file;
-    }
-
-    // check_readable.py on `file` (the paper space of `layout` in a drawing).
-    std::string check(const std::filesystem::path& file, const std::string& layout = {})
-    {
-        const auto inputs = folder() / (file.stem().string() + ".stations");
-        {
-            std::ofstream o(inputs);
-            o.precision(10);
-            o << "ground " << st.cfg.Cfg[18].Color << '\n';
-            for (std::size_t i = 1; i <= 16 && ed->ps.ProfType == 2.0; ++i)
-                if (st.cfg.Cfg[i].Shown == -1)
-                    o << "row " << st.cfg.Cfg[i].Name.trimmed() << '\n';
-            o << stations.str();
-        }
-        std::vector<std::string> args{file.string(), inputs.string()};
-        if (!layout.empty())
-            args.push_back(layout);
-        return testsupport::pythonScript("tests/profile/editor/check_readable.py", args);
-    }
-};
+using testsupport::Sheets;
 
 // The verdict line of a check, and that it read level labels at all.
 void expectReadable(const std::string& report, const std::string& what)

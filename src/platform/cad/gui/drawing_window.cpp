@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -188,6 +189,8 @@ void DrawingWindow::chooseSpace(int tab)
 {
     if (m_refreshing || tab < 0 || m_observed == nullptr || m_observed->closed())
         return;
+    // The tab chosen stands: the change it makes is not listed again.
+    const QScopedValueRollback<bool> choosing(m_refreshing, true);
     try {
         Document& doc = *m_observed;
         if (tab == 0) {
@@ -210,6 +213,12 @@ void DrawingWindow::documentsChanged()
 }
 
 void DrawingWindow::viewChanged() { m_canvas->update(); }
+
+void DrawingWindow::spacesChanged()
+{
+    if (!m_refreshing)
+        refresh();
+}
 
 void DrawingWindow::bringToFront()
 {

@@ -61,6 +61,8 @@ public:
     void documentsChanged() override;
     void viewChanged() override;
     void bringToFront() override;
+    // The tabs follow the drawing's layouts and the space it shows.
+    void spacesChanged() override;
     std::optional<Point> pick(Document& doc, const std::string& prompt) override;
     void entityChanged(RecId id, Change change) override;
 
@@ -93,7 +95,7 @@ private:
     QEventLoop* m_pickLoop = nullptr;
     std::optional<Point> m_pickResult;
     bool m_running = false;
-    bool m_refreshing = false;
+    bool m_refreshing = false; // the lists and tabs are being filled, or a tab chosen
 };
 
 } // namespace cad::gui

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -263,11 +264,10 @@ TEST(DrawingWindow, ZoomToFindsEntitiesTheProgramAddedByTheirHandles)
     gone.Erase();
     const QPointF centre = QRectF(h.canvas().rect()).center();
 
-    for (const auto& [e, mid] : {std::pair{first, cad::Point{205, 0, 0}},
-                                 std::pair{after, cad::Point{405, 0, 0}}}) {
+    for (const auto& [e, mid] :
+         {std::pair{first, cad::Point{205, 0, 0}}, std::pair{after, cad::Point{405, 0, 0}}}) {
         zoomTo(h.window, QString::fromStdString(e.Handle()));
-        EXPECT_LT((h.canvas().mapping().map(mid) - centre).manhattanLength(), 2.0)
-            << e.Handle();
+        EXPECT_LT((h.canvas().mapping().map(mid) - centre).manhattanLength(), 2.0) << e.Handle();
     }
     zoomTo(h.window, QString::fromStdString(goneHandle));
     EXPECT_EQ(h.dialogs.messages,
@@ -285,6 +285,31 @@ TEST(DrawingWindow, ListsTheOpenDrawingsAndFollowsTheActiveOne)
     EXPECT_TRUE(h.window.windowTitle().contains(QString::fromStdString(second.Name())));
     list->setCurrentRow(0);
     EXPECT_EQ(h.host.ActiveDocument().Name(), "selection.dxf");
+}
+
+// A layout a command added, and the layout it made active, had no tab until
+// another drawing was opened: "Draw All" wrote layout "Profile" unseen.
+TEST(DrawingWindow, ItsTabsFollowTheLayoutsACommandAddsAndTheSpaceItMakesActive)
+{
+    Host h("selection.dxf");
+    auto* tabs = h.window.findChild<QTabBar*>("spaceTabs");
+    ASSERT_NE(tabs, nullptr);
+    cad::Document& doc = h.host.ActiveDocument();
+    const int before = tabs->count();
+    const cad::Layout profile = doc.Layouts().Add("Profile");
+    ASSERT_EQ(tabs->count(), before + 1);
+    EXPECT_EQ(tabs->tabText(tabs->count() - 1), "Profile");
+    EXPECT_EQ(tabs->currentIndex(), 0); // still model space
+    doc.setActiveLayout(profile);
+    doc.setActiveSpace(0);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Profile");
+    doc.setActiveSpace(1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    // A tab the user chooses stays chosen.
+    tabs->setCurrentIndex(tabs->count() - 1);
+    EXPECT_EQ(doc.ActiveSpace(), 0);
+    EXPECT_EQ(doc.ActiveLayout().Name(), "Profile");
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Profile");
 }
 
 TEST(DrawingWindow, ClosingItStopsTheHostAndOpeningItAgainRestoresIt)

@@ -6,6 +6,7 @@
 // drawn stand clear of each other, checked with python3-ezdxf
 // (check_sheets.py) on the saved drawing.
 #include "platform/cad/gui/drawing_canvas.h"
+#include "platform/cad/gui/drawing_window.h"
 #include "platform/cad/view.h"
 #include "profile/editor/output.h"
 #include "profile/output/messages.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,13 +56,23 @@ TEST_F(OutputWindow, theDrawPanelDrawsTheSheetAtThePickedPoint)
 
 // With KULDO_SCREENSHOTS naming a folder, the lowest sheet is also written
 // there as the drawing window shows it (docs/profile_sheet.png).
+// The drawing window showed no tab for the layout "Draw All" wrote.
 TEST_F(OutputWindow, drawAllPutsEverySheetIntoTheProfileLayoutOneAboveTheOther)
 {
+    cad::gui::DrawingWindow drawing{host, &st.cad.host, dialogs};
+    drawing.open();
+    host.setPickSource(&picks);               // the point comes from the script, not a click
     child<QPushButton>("Command21")->click(); // "Draw"
     child<QRadioButton>("Option6")->click();  // "Line-Text"
     picks.answers = {cad::Point{0, 0, 0}};
     child<QPushButton>("Command44")->click(); // "Draw All"
     ASSERT_EQ(dialogs.messages, std::vector<std::string>{});
+    auto* tabs = drawing.findChild<QTabBar*>("spaceTabs");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Profile");
+    EXPECT_EQ(panel.logLines().back(),
+              "Draw All: " + std::to_string(st.tables.nSheet) + " sheets drawn in layout Profile");
+    EXPECT_EQ(panel.StatusPane(), "Ready");
 
     // Each strip of each sheet has its data table with its row labels.
     cad::Document& doc = *st.cad.doc;

@@ -471,15 +471,24 @@ TEST_P(WindowButtons, thePlanButtonsWorkAndTheDxfFilesOpenUnrepaired)
     dialogs.files = {one.string(), all.string()};
     press("Command15"); // DXF of the shown sheet
     const double first = st.run.DxfOrgY;
+    // where each sheet goes into the file (the export takes its offsets back)
+    double last = first;
+    profile::editor::ProfileEditor& ed = form->editor();
+    ed.steps.vline = [&last, axis = ed.steps.vline](profile::Run& r) {
+        if (r.ps.DrawMode == profile::kDxfFile)
+            last = r.st.run.DxfOrgY;
+        axis(r);
+    };
     press("Command21"); // the Draw panel
     press("Command40"); // DXF of every sheet
+    EXPECT_EQ(st.run.DxfOrgY, first);
     const auto check = [](const std::vector<std::string>& args) {
         return testsupport::pythonScript("tests/profile/editor/check_output.py", args);
     };
     const std::string single = check({"frame", one.string()});
     EXPECT_EQ(single.substr(single.find('\n') + 1), "repairs 0\n");
     const auto sheets = static_cast<std::int32_t>(st.tables.nSheet);
-    const double rise = (st.run.DxfOrgY - first) / sheets;
+    const double rise = (last - first) / sheets;
     const std::string every = check({"frame", all.string(), std::to_string(first + rise),
                                      std::to_string(rise), std::to_string(sheets)});
     EXPECT_NE(every.find("\nrepairs 0\nsheet "), std::string::npos) << every;
