@@ -14,6 +14,12 @@ std::string counted(std::size_t n, const std::string& what)
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
+// "100.00,200.00".
+std::string pointText(const cad::Point& at)
+{
+    return model::FormatNum(at.x, 2) + "," + model::FormatNum(at.y, 2);
+}
+
 } // namespace
 
 std::string analizLog(int pass, std::size_t regions, std::size_t zones)
@@ -42,10 +48,18 @@ std::string zoneWithoutDensityText(const std::string& where, bool densityZone, s
            + "draw a DENSITY zone round it with a D1/D2/P1/P2 text";
 }
 
+std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64_t lines)
+{
+    return "area outline at " + pointText(at) + " holds " + counted(zones, "zone") + ": its "
+           + std::to_string(lines)
+           + (lines == 1 ? " line lies in no zone and keeps its values"
+                         : " lines lie in no zone and keep their values")
+           + ": add a D1/D2/P1/P2 text inside it if it is a zone";
+}
+
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at)
 {
-    return kind + " " + handle + " at " + model::FormatNum(at.x, 2) + ","
-           + model::FormatNum(at.y, 2);
+    return kind + " " + handle + " at " + pointText(at);
 }
 
 } // namespace site

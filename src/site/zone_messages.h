@@ -68,6 +68,12 @@ inline constexpr Marker kMarkNoPackage{210, "Set PACKAGE Error (Error #210)"};
 // density zone: its 12 lines get density 0: ...".
 std::string zoneWithoutDensityText(const std::string& where, bool densityZone, std::int64_t lines);
 
+// An outline of the area pass at `at` (a point inside what is left of it)
+// holding `zones` zones, whose lines lie in no zone: "area outline at
+// 100.00,200.00 holds 3 zones: its 2 lines lie in no zone and keep their
+// values: add a D1/D2/P1/P2 text inside it if it is a zone".
+std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64_t lines);
+
 // Where an entity lies, for the log after a report: "sewer line 2F at
 // 100.00,200.00" (kind, handle, the point).
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at);

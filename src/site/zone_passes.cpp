@@ -150,6 +150,7 @@ ZoneEnd setRegion(ZoneDrawing& z)
         model::reportCancel(z.out, z.progress, false);
     if (end == ZoneEnd::Done) {
         reportZonesWithoutDensity(z, run);
+        reportOutlinesWithLines(z, run);
         z.out.log(kRegionDone);
     }
     return end;

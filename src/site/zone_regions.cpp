@@ -143,12 +143,14 @@ void markWithin(const std::vector<RegionShape>& regions, const std::vector<Size>
                 continue;
             if (inside(regions[r].polygon.vertices, p)) {
                 out[q].inside = true;
+                ++out[r].held;
                 continue;
             }
             for (const auto& bay : bays[r])
                 if (inside(bay, p)) {
                     out[q].inside = true;
                     out[r].holds = true;
+                    ++out[r].held;
                     break;
                 }
         }
@@ -175,29 +177,44 @@ bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone)
     return !holdsDensityText(z, zone);
 }
 
-// The zones of the pass by region (none for an outline), each with its
-// number, polygon, islands, label point and area.
-std::vector<std::optional<Zone>> zonesOf(ZoneDrawing& z, int pass,
-                                         const std::vector<RegionShape>& shapes,
-                                         const std::vector<Nesting>& nesting)
+// A region of the pass: a zone, or an outline (no zone steps) with what is
+// left of it.
+struct Face {
+    Zone zone; // number, polygon, islands; a zone's label point and area
+    bool outline = false;
+};
+
+// The point where a zone's label goes, or that names what is left of an
+// outline: near its vertex of least x or, where that point is not in what
+// is left, the middle of the widest room left, so that a zone block there
+// counts for this zone alone.
+cad::Point labelOf(const Zone& zone)
 {
-    std::vector<std::optional<Zone>> zones(shapes.size());
+    const cad::Point near = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
+    if (insideLeft(zone.polygon.vertices, zone.islands, near))
+        return near;
+    return insidePoint(zone.polygon.vertices, zone.islands);
+}
+
+// The regions of the pass as zones and outlines, each with its number,
+// polygon and islands; a zone with its label point and area.
+std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
+                          const std::vector<Nesting>& nesting)
+{
+    std::vector<Face> faces(shapes.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        Zone zone;
+        Zone& zone = faces[i].zone;
         zone.pass = pass;
         zone.number = static_cast<std::int32_t>(i);
         zone.polygon = shapes[i].polygon;
         zone.islands = nesting[i].islands;
-        if (isOutline(z, nesting[i], zone))
+        faces[i].outline = isOutline(z, nesting[i], zone);
+        if (faces[i].outline)
             continue;
-        zone.label = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
-        // The zone block goes where it counts for this zone alone.
-        if (!insideLeft(zone.polygon.vertices, zone.islands, zone.label))
-            zone.label = insidePoint(zone.polygon.vertices, zone.islands);
+        zone.label = labelOf(zone);
         zone.area = model::roundHalfEven(nesting[i].area);
-        zones[i] = std::move(zone);
     }
-    return zones;
+    return faces;
 }
 
 } // namespace
@@ -256,9 +273,10 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
     std::vector<RegionShape> shapes;
     for (const PassRegion& r : regions)
         shapes.push_back(r.shape);
-    std::vector<std::optional<Zone>> zones = zonesOf(z, pass, shapes, nestRegions(shapes));
-    const auto zoneCount = static_cast<std::size_t>(std::count_if(
-        zones.begin(), zones.end(), [](const auto& zone) { return zone.has_value(); }));
+    const std::vector<Nesting> nesting = nestRegions(shapes);
+    std::vector<Face> faces = facesOf(z, pass, shapes, nesting);
+    const auto zoneCount = static_cast<std::size_t>(
+        std::count_if(faces.begin(), faces.end(), [](const Face& f) { return !f.outline; }));
     z.out.log(analizLog(pass, regions.size(), zoneCount));
     z.progress.begin();
     z.out.status(analizStatus(pass));
@@ -267,14 +285,22 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
         z.out.status(regionOf(static_cast<std::size_t>(k) + 1, regions.size()));
-        std::optional<Zone>& zone = zones[static_cast<std::size_t>(k)];
-        if (!zone)
+        const auto i = static_cast<std::size_t>(k);
+        Zone& zone = faces[i].zone;
+        // Only the area pass gives the lines their values: there the lines
+        // left in an outline keep theirs, and the run names them.
+        if (faces[i].outline) {
+            if (pass == 3 && !nesting[i].filled) {
+                zone.label = labelOf(zone);
+                noteOutline(z, zone, nesting[i].held, run);
+            }
             continue;
-        z.acad.ZoomWindow(zone->polygon.high, zone->polygon.low);
+        }
+        z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
         z.acad.ZoomScaled(0.9, 1);
         if (pass != 1)
-            zone->blocks = outsideIslands(blocksInside(z, flatXyz(zone->polygon.vertices)), *zone);
-        if (zoneSteps(z, *zone, run) != ZoneEnd::Done)
+            zone.blocks = outsideIslands(blocksInside(z, flatXyz(zone.polygon.vertices)), zone);
+        if (zoneSteps(z, zone, run) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
     }
     return ZoneEnd::Done;

@@ -56,6 +56,9 @@ struct Nesting {
     // Other regions lie in it: its islands, or regions in the bays of its
     // sides (zone_polygon.h baysOf).
     bool holds = false;
+    // How many regions lie within it (as `inside` says of them): the zones
+    // it holds, nested ones counted too.
+    std::size_t held = 0;
     // The loops cut out of the zone: its own holes and the outermost loops of
     // the regions directly inside it.
     std::vector<std::vector<cad::Point>> islands;

@@ -34,19 +34,6 @@ void outline(ZoneDrawing& z, const Zone& zone)
     pl.setColor(cad::kColorByLayer);
 }
 
-// The lines whose line-number texts lie in the zone, outside its islands.
-std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineIndex& index)
-{
-    std::vector<std::uint32_t> out;
-    for (const cad::Entity& text :
-         outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), zone))
-        if (const auto number = lineNumberOf(text))
-            for (const cad::Entity& line :
-                 linesOfText(z, index, number->number, text.InsertionPoint()))
-                out.push_back(line.id());
-    return out;
-}
-
 ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
 {
     double zd1 = 0.0;
@@ -169,6 +156,18 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
 
 } // namespace
 
+std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineIndex& index)
+{
+    std::vector<std::uint32_t> out;
+    for (const cad::Entity& text :
+         outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), zone))
+        if (const auto number = lineNumberOf(text))
+            for (const cad::Entity& line :
+                 linesOfText(z, index, number->number, text.InsertionPoint()))
+                out.push_back(line.id());
+    return out;
+}
+
 std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const Zone& zone)
 {
     if (zone.islands.empty())
@@ -216,6 +215,24 @@ void reportZonesWithoutDensity(ZoneDrawing& z, const RegionRun& run)
                           [&](std::uint32_t id) { return run.noDensity.contains(id); });
         if (lines > 0 && (zone.densityZone || run.densityZones))
             z.out.log(zoneWithoutDensityText(zone.where, zone.densityZone, lines));
+    }
+}
+
+void noteOutline(ZoneDrawing& z, const Zone& outline, std::size_t zones, RegionRun& run)
+{
+    std::vector<std::uint32_t> lines = linesIn(z, outline, run.index);
+    if (!lines.empty())
+        run.outlines.push_back({outline.label, zones, std::move(lines)});
+}
+
+void reportOutlinesWithLines(ZoneDrawing& z, const RegionRun& run)
+{
+    for (const OutlineWithLines& outline : run.outlines) {
+        const auto lines =
+            std::count_if(outline.lines.begin(), outline.lines.end(),
+                          [&](std::uint32_t id) { return !run.shared.contains(id); });
+        if (lines > 0)
+            z.out.log(outlineWithLines(outline.at, outline.zones, lines));
     }
 }
 

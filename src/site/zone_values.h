@@ -29,6 +29,14 @@ struct ZoneWithoutDensity {
     std::vector<std::uint32_t> lines; // the lines whose texts lie in it
 };
 
+// An outline of the area pass holding sewer lines in what is left of it:
+// those lines lie in no area zone and keep the values they had.
+struct OutlineWithLines {
+    cad::Point at;                    // a point inside what is left of it
+    std::size_t zones = 0;            // the zones it holds
+    std::vector<std::uint32_t> lines; // the lines whose texts lie in what is left
+};
+
 // What one run of "Region" carries from pass to pass.
 struct RegionRun {
     LineIndex index; // the lines numbered in pass 1
@@ -41,6 +49,7 @@ struct RegionRun {
     std::unordered_set<std::uint32_t> densityBlocks; // zone blocks a density zone wrote
     std::vector<ZoneWithoutDensity> withoutDensity;
     std::unordered_set<std::uint32_t> noDensity; // lines pass 3 gave density 0 in both groups
+    std::vector<OutlineWithLines> outlines;
 };
 
 // One zone of a pass.
@@ -66,6 +75,10 @@ std::vector<cad::Entity> densityTexts(ZoneDrawing& z, const Zone& zone);
 // Whether one of them gives a density or a population (D1, D2, P1, P2).
 bool holdsDensityText(ZoneDrawing& z, const Zone& zone);
 
+// The lines whose line-number texts lie in the zone (or in what is left of
+// an outline), outside its islands, in the order of the texts.
+std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineIndex& index);
+
 // The steps of one zone in order: the outline (passes 2 and 3), the density
 // values (pass 2) or the area values with the share-out (pass 3), and the
 // close step (the leader line; pass 1 the zone block; pass 3 marker 11 when
@@ -90,5 +103,16 @@ bool holdsDensityText(ZoneDrawing& z, const Zone& zone);
 // has density zones: without any, the densities come from elsewhere (a
 // density curve, the lines' own data).
 void reportZonesWithoutDensity(ZoneDrawing& z, const RegionRun& run);
+
+// Notes an outline of the area pass (`outline`: its polygon, its islands
+// and a point inside what is left of it) that holds `zones` zones, when
+// line-number texts lie in what is left of it.
+void noteOutline(ZoneDrawing& z, const Zone& outline, std::size_t zones, RegionRun& run);
+
+// Logs each outline of `run.outlines` holding lines that no zone gave a
+// share, once each: "area outline at 100.00,200.00 holds 3 zones: its 2
+// lines lie in no zone and keep their values: add a D1/D2/P1/P2 text inside
+// it if it is a zone". A frame whose margin holds no sewer line is not named.
+void reportOutlinesWithLines(ZoneDrawing& z, const RegionRun& run);
 
 } // namespace site

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 namespace {
@@ -300,6 +301,16 @@ TEST(Region, aZoneHoldingIslandsKeepsItsSharesWithoutThemAndEachIslandIsAZone)
               "ok\n");
 }
 
+// The log's entries naming an outline whose lines keep their values.
+std::vector<std::string> outlinesNamed(const Zones& z)
+{
+    std::vector<std::string> out;
+    for (const std::string& entry : z.log())
+        if (entry.find(" outline at ") != std::string::npos)
+            out.push_back(entry);
+    return out;
+}
+
 // A catchment frame drawn round zones it does not fill (a margin round
 // them, a strip between them, or slivers where they were drawn 0.3 short
 // of it) was taken for a zone of what they leave: its area went to the
@@ -313,15 +324,21 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
     struct Case {
         const char* fixture;
         std::vector<Share> zones;
-        std::vector<int> untouched; // in no zone
+        std::vector<int> untouched;     // in no zone
+        std::vector<std::string> named; // the outlines whose lines keep their values
     };
     const Case cases[] = {
-        {"zones_frame.dxf", {{{1, 2}, 2.16}, {{3, 4}, 2.52}}, {5, 6, 7}},
-        {"zones_frame_text.dxf", {{{1, 2}, 2.16}, {{3, 4}, 2.52}, {{5, 6}, 1.32}}, {7}},
-        {"zones_slivers.dxf", {{{1, 2}, 2.979}, {{3, 4}, 2.979}}, {}},
+        {"zones_frame.dxf",
+         {{{1, 2}, 2.16}, {{3, 4}, 2.52}},
+         {5, 6, 7},
+         {"area outline at 700140.00,4200100.00 holds 2 zones: its 2 lines lie in no zone and "
+          "keep their values: add a D1/D2/P1/P2 text inside it if it is a zone"}},
+        {"zones_frame_text.dxf", {{{1, 2}, 2.16}, {{3, 4}, 2.52}, {{5, 6}, 1.32}}, {7}, {}},
+        // Slivers without lines: nothing is lost there.
+        {"zones_slivers.dxf", {{{1, 2}, 2.979}, {{3, 4}, 2.979}}, {}, {}},
         // A zone drawn inside the frame and holding a pond stays a zone of
         // what the pond leaves, with no density text of its own.
-        {"zones_frame_pond.dxf", {{{1, 2}, 1.8}, {{3}, 4.0}, {{4}, 0.2}}, {}},
+        {"zones_frame_pond.dxf", {{{1, 2}, 1.8}, {{3}, 4.0}, {{4}, 0.2}}, {}, {}},
     };
     for (const Case& c : cases) {
         Zones z(c.fixture);
@@ -329,6 +346,7 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
         EXPECT_TRUE(z.d.dialogs.messages.empty()) << c.fixture;
         EXPECT_TRUE(z.logged("Region...")) << c.fixture;
         EXPECT_TRUE(z.markers().empty()) << c.fixture;
+        EXPECT_EQ(outlinesNamed(z), c.named) << c.fixture;
         expectShares(z, c.fixture, c.zones);
         for (int own : c.untouched) {
             EXPECT_DOUBLE_EQ(z.item(own, "SEWER", 4), 9.9) << c.fixture << " line " << own;
@@ -366,22 +384,32 @@ TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
         std::vector<Share> zones;
         std::vector<int> margin;          // lines in no zone
         std::vector<std::string> regions; // the log's counts of passes 1 to 3
+        std::vector<std::string> named;   // the frames whose lines keep their values
     };
     const Case cases[] = {
         {"zones_frame_split.dxf",
          {{{1, 2}, 1.56}, {{3, 4}, 1.12}, {{5}, 0.12}},
          {6, 7, 8},
          {"5 Regions: 3 zones, 2 outlines", "4 Regions: 2 zones, 2 outlines",
-          "5 Regions: 3 zones, 2 outlines"}},
+          "5 Regions: 3 zones, 2 outlines"},
+         // Lines 6 and 7; line 8 lies outside the frame.
+         {"area outline at 730016.69,4200196.69 holds 3 zones: its 2 lines lie in no zone and "
+          "keep their values: add a D1/D2/P1/P2 text inside it if it is a zone"}},
         {"zones_frames_shared.dxf",
          {{{1}, 1.92}, {{2}, 0.96}, {{3}, 3.36}},
          {4, 5, 6, 7},
          {"6 Regions: 3 zones, 3 outlines", "6 Regions: 3 zones, 3 outlines",
-          "6 Regions: 3 zones, 3 outlines"}},
+          "6 Regions: 3 zones, 3 outlines"},
+         {"area outline at 740025.02,4200016.69 holds 2 zones: its 2 lines lie in no zone and "
+          "keep their values: add a D1/D2/P1/P2 text inside it if it is a zone",
+          "area outline at 740300.02,4200061.69 holds 1 zone: its 1 line lies in no zone and "
+          "keeps its values: add a D1/D2/P1/P2 text inside it if it is a zone"}},
+        // The frame lies on DENSITY alone: the area pass has no outline.
         {"zones_frame_edges.dxf",
          {{{1, 2}, 2.4}, {{3}, 1.5}},
          {4, 5, 6},
-         {"4 Regions: 2 zones, 2 outlines", "1 Regions: 1 zone", "2 Regions: 2 zones"}},
+         {"4 Regions: 2 zones, 2 outlines", "1 Regions: 1 zone", "2 Regions: 2 zones"},
+         {}},
     };
     for (const Case& c : cases) {
         Zones z(c.fixture);
@@ -395,6 +423,7 @@ TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
             if (entry.find(" Regions:") != std::string::npos)
                 regions.push_back(entry);
         EXPECT_EQ(regions, c.regions) << c.fixture;
+        EXPECT_EQ(outlinesNamed(z), c.named) << c.fixture;
         expectShares(z, c.fixture, c.zones);
         for (int own : c.margin) {
             for (std::size_t item : {4U, 5U, 6U, 7U})
@@ -409,6 +438,54 @@ TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
     }
 }
 
+// An edge zone shaped like a U with another zone in its notch holds that
+// zone, and without a density text of its own it is taken as the outline
+// of the plan: its line kept its old values and the log said nothing. It
+// is now named with its line; a density text inside it makes it a zone.
+TEST(Region, anOutlineHoldingLinesIsNamedWithThemAndADensityTextMakesItAZone)
+{
+    for (const bool text : {false, true}) {
+        Zones z("zones_split.dxf");
+        cad::Block& space = z.d.st.cad.MdlSpace;
+        const std::vector<cad::Point> u{{200, 0, 0},   {300, 0, 0},   {300, 100, 0},
+                                        {260, 100, 0}, {260, 50, 0},  {240, 50, 0},
+                                        {240, 100, 0}, {200, 100, 0}, {200, 0, 0}};
+        for (std::size_t i = 0; i + 1 < u.size(); ++i)
+            space.AddLine(u[i], u[i + 1]).setLayer("AREA");
+        space.AddLine({240, 100, 0}, {260, 100, 0}).setLayer("AREA"); // the notch's mouth
+        z.addSewer(4, {210, 20, 0}, {290, 20, 0});
+        z.addSewer(5, {245, 70, 0}, {255, 70, 0}); // in the notch
+        if (text)
+            space.AddText("D1=50", {210, 80, 0}, 2).setLayer("DENSITY");
+        z.region();
+        EXPECT_TRUE(z.d.dialogs.messages.empty());
+        EXPECT_EQ(z.log().back(), "Region...");
+        EXPECT_DOUBLE_EQ(z.item(5, "SEWER", 4), 0.1) << "the notch's 1000 m2";
+        const std::vector<std::string> named = outlinesNamed(z);
+        if (text) {
+            EXPECT_TRUE(named.empty()) << named.front();
+            EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 0.9) << "the U's 9000 m2";
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 9.9) << "kept";
+        EXPECT_DOUBLE_EQ(z.item(4, "MAA", 10), 0) << "kept";
+        ASSERT_EQ(named.size(), 1U);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(
+            named.front(), m,
+            std::regex(R"(area outline at (\d+\.\d\d),(\d+\.\d\d) holds 1 zone: its 1 line lies )"
+                       R"(in no zone and keeps its values: add a D1/D2/P1/P2 text inside it if )"
+                       R"(it is a zone)")))
+            << named.front();
+        const double x = std::stod(m[1]);
+        const double y = std::stod(m[2]);
+        EXPECT_TRUE(x > 200 && x < 300 && y > 0 && y < 100 && !(x > 240 && x < 260 && y > 50))
+            << "a point of the U, outside its notch: " << named.front();
+        const auto log = z.log();
+        EXPECT_EQ(log[log.size() - 2], named.front()) << "named before \"Region...\"";
+    }
+}
+
 TEST(Region, separateGroupsOfZonesAreEachCountedOnce)
 {
     // A second rectangle split in two, drawn beside the first, with a line
@@ -420,14 +497,8 @@ TEST(Region, separateGroupsOfZonesAreEachCountedOnce)
     for (std::size_t i = 0; i + 1 < ring.size(); ++i)
         space.AddLine(ring[i], ring[i + 1]).setLayer("AREA");
     space.AddLine({240, 0, 0}, {240, 50, 0}).setLayer("AREA");
-    for (const auto& [own, x] : {std::pair{4, 210.0}, std::pair{5, 260.0}}) {
-        cad::Entity l = space.AddLine({x, 10, 0}, {x + 20, 10, 0});
-        l.setLayer(zonetest::kSewerLayer);
-        l.SetXData(z.line(1).GetXData("SEWER").value());
-        auto maa = z.line(1).GetXData("MAA").value();
-        maa[1].value = static_cast<double>(own);
-        l.SetXData(maa);
-    }
+    for (const auto& [own, x] : {std::pair{4, 210.0}, std::pair{5, 260.0}})
+        z.addSewer(own, {x, 10, 0}, {x + 20, 10, 0});
     z.region();
     EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 0.2) << "the 2000 m2 of its part, once";
     EXPECT_DOUBLE_EQ(z.item(5, "SEWER", 4), 0.3);
@@ -442,12 +513,7 @@ TEST(Region, aLineTakesTheShareOfItsOwnTextOnly)
     // Line 6 has its middle in the west half and passes 0.2 beside line 2's
     // text in the east half.
     Zones z("zones_split.dxf");
-    cad::Entity l = z.d.st.cad.MdlSpace.AddLine({10, 30.2, 0}, {80, 30.2, 0});
-    l.setLayer(zonetest::kSewerLayer);
-    l.SetXData(z.line(1).GetXData("SEWER").value());
-    auto maa = z.line(1).GetXData("MAA").value();
-    maa[1].value = 6.0;
-    l.SetXData(maa);
+    z.addSewer(6, {10, 30.2, 0}, {80, 30.2, 0});
     z.region();
     EXPECT_DOUBLE_EQ(z.item(6, "SEWER", 4), 2500.0 / 110 * 70 / 10000);
     EXPECT_DOUBLE_EQ(z.item(6, "MAA", 10), 1);

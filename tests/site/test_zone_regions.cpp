@@ -30,6 +30,7 @@ TEST(ZoneRegions, outlinesAreFilledByTheirZonesAndZonesLoseTheirIslands)
         bool filled;
         double area;
         std::size_t islands;
+        std::size_t held; // the zones lying within it
     };
     const std::vector<site::RegionShape> regions{
         // 0-2: a group of two zones before its outline is no zone.
@@ -45,16 +46,18 @@ TEST(ZoneRegions, outlinesAreFilledByTheirZonesAndZonesLoseTheirIslands)
         // outline listed after them.
         rect(0, 200, 100, 100), rect(20, 220, 20, 40), rect(40, 220, 20, 40),
         rect(20, 220, 40, 40)};
-    const std::vector<Want> want{
-        {true, 0, 2},     {false, 2500, 0}, {false, 2500, 0}, {false, 160000, 0}, {false, 8400, 1},
-        {false, 1500, 1}, {false, 100, 0},  {true, 0, 2},     {false, 96, 1},     {false, 4, 0},
-        {false, 8400, 1}, {false, 800, 0},  {false, 800, 0},  {true, 0, 2}};
+    const std::vector<Want> want{{true, 0, 2, 0},       {false, 2500, 0, 0}, {false, 2500, 0, 0},
+                                 {false, 160000, 0, 0}, {false, 8400, 1, 2}, {false, 1500, 1, 1},
+                                 {false, 100, 0, 0},    {true, 0, 2, 0},     {false, 96, 1, 1},
+                                 {false, 4, 0, 0},      {false, 8400, 1, 2}, {false, 800, 0, 0},
+                                 {false, 800, 0, 0},    {true, 0, 2, 0}};
     const auto got = site::nestRegions(regions);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(got[i].filled, want[i].filled) << "region " << i;
         EXPECT_DOUBLE_EQ(got[i].area, want[i].area) << "region " << i;
         EXPECT_EQ(got[i].islands.size(), want[i].islands) << "region " << i;
+        EXPECT_EQ(got[i].held, want[i].held) << "region " << i;
     }
     EXPECT_EQ(got[4].islands[0], ring(520, 20, 40, 40)) << "the park, not the pond inside it";
     EXPECT_EQ(got[10].islands[0], ring(20, 220, 40, 40)) << "the park's outline";
@@ -80,6 +83,7 @@ TEST(ZoneRegions, framesHoldTheZonesInTheirBaysAndFramesSharingASideLieWithinNon
         bool filled;
         bool holds;
         bool inside;
+        std::size_t held;
     };
     std::vector<site::RegionShape> regions{
         // 0-2: a frame's margin with a zone drawn against its west side,
@@ -117,18 +121,20 @@ TEST(ZoneRegions, framesHoldTheZonesInTheirBaysAndFramesSharingASideLieWithinNon
     for (double y : {0, 100, 200})
         for (double x : {1000, 1100, 1200})
             regions.push_back(rect(x, y, 100, 100));
-    std::vector<Want> want{{true, true, false},  {false, true, false}, {false, false, true},
-                           {true, true, false},  {false, true, false}, {false, true, false},
-                           {false, false, true}, {false, false, true}, {true, true, false}};
+    std::vector<Want> want{
+        {true, true, false, 0},  {false, true, false, 1}, {false, false, true, 0},
+        {true, true, false, 0},  {false, true, false, 1}, {false, true, false, 1},
+        {false, false, true, 0}, {false, false, true, 0}, {true, true, false, 0}};
     // Only the square in the middle reaches no side of the outline.
     for (int square = 0; square < 9; ++square)
-        want.push_back({false, false, square == 4});
+        want.push_back({false, false, square == 4, 0});
     const auto got = site::nestRegions(regions);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(got[i].filled, want[i].filled) << "region " << i;
         EXPECT_EQ(got[i].holds, want[i].holds) << "region " << i;
         EXPECT_EQ(got[i].inside, want[i].inside) << "region " << i;
+        EXPECT_EQ(got[i].held, want[i].held) << "region " << i;
     }
 }
 

@@ -59,6 +59,17 @@ struct Zones {
         return {};
     }
 
+    // A sewer line from `a` to `b` with the data of line 1, numbered `own`.
+    void addSewer(int own, const cad::Point& a, const cad::Point& b)
+    {
+        cad::Entity l = d.st.cad.MdlSpace.AddLine(a, b);
+        l.setLayer(kSewerLayer);
+        l.SetXData(line(1).GetXData("SEWER").value());
+        auto maa = line(1).GetXData("MAA").value();
+        maa[1].value = static_cast<double>(own);
+        l.SetXData(maa);
+    }
+
     // Item `item` of group `app` of sewer line `own`, as a number.
     double item(int own, const std::string& app, std::size_t item)
     {
