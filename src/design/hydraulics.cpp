@@ -22,7 +22,10 @@ float manningN(const model::Tables& t, std::string_view status, std::int32_t row
     return model::row(t.DiaTab, row).n;
 }
 
-bool nVariableOn(const std::string& nVariable) { return model::upperStatus(nVariable) == "Y"; }
+bool nVariableOn(const std::string& nVariable)
+{
+    return nVariable.size() == 1 && model::upperLetter(nVariable.front()) == 'Y';
+}
 
 double depthFactor(double y)
 {
