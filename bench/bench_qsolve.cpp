@@ -64,8 +64,8 @@ void measure(int lines)
     const bool wasSolved = s.st.run.Solved == 2;
     const bench::Lap qsolve = bench::timed([&] { s.click("Command22"); });
     std::printf("%d lines (storm, every %dth pipe existing, %d read): Get Data %.3f s, Solve "
-                "%.3f s%s, Qsolve %.3f s (processor %.3f s)\n",
-                written, o.existingEvery, t.nL, getData.wall, solve.wall,
+                "%.3f s (processor %.3f s)%s, Qsolve %.3f s (processor %.3f s)\n",
+                written, o.existingEvery, t.nL, getData.wall, solve.wall, solve.cpu,
                 wasSolved ? "" : " NOT SOLVED", qsolve.wall, qsolve.cpu);
     std::printf("  Solve ended \"%s\", %zu boxes\n", solved.c_str(), solveBoxes);
     std::printf("  Qsolve ended \"%s\", %zu boxes\n", bench::lastLogLine(s.panel).c_str(),

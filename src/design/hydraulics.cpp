@@ -4,8 +4,28 @@
 #include "model/status_text.h"
 
 #include <array>
+#include <cstddef>
+#include <limits>
 
 namespace design {
+
+double diameterPower(double diaMm)
+{
+    struct Known {
+        double dia = std::numeric_limits<double>::quiet_NaN(); // equal to no diameter
+        double power = 0.0;
+    };
+    constexpr std::size_t kKept = 8;
+    thread_local std::array<Known, kKept> known{};
+    thread_local std::size_t oldest = 0;
+    for (const Known& k : known)
+        if (k.dia == diaMm)
+            return k.power;
+    const double power = std::pow(diaMm / 1000.0, kEightThirds);
+    known[oldest] = {diaMm, power};
+    oldest = (oldest + 1) % kKept;
+    return power;
+}
 
 float ownN(std::string_view status)
 {
@@ -22,7 +42,10 @@ float manningN(const model::Tables& t, std::string_view status, std::int32_t row
     return model::row(t.DiaTab, row).n;
 }
 
-bool nVariableOn(const std::string& nVariable) { return model::upperStatus(nVariable) == "Y"; }
+bool nVariableOn(const std::string& nVariable)
+{
+    return nVariable.size() == 1 && model::upperLetter(nVariable.front()) == 'Y';
+}
 
 double depthFactor(double y)
 {

@@ -26,12 +26,16 @@ inline const double kFourPow53 = std::pow(4.0, 5.0 / 3.0);
 // Exponent 8/3 of the diameter in the Manning formula.
 inline constexpr double kEightThirds = 8.0 / 3.0;
 
+// (diameter in m)^(8/3) of the Manning formula, diameter in mm: the value
+// std::pow gives. A design asks it for the same few table diameters many times
+// over, so the last ones asked are kept.
+[[nodiscard]] double diameterPower(double diaMm);
+
 // Full-pipe Manning capacity of a circular pipe in l/s: diameter in mm,
 // slope in m/m, unrounded.
 [[nodiscard]] inline double fullCapacity(double diaMm, double slope, double n)
 {
-    return model::kPi / (kFourPow53 * n) * std::pow(diaMm / 1000.0, kEightThirds) * std::sqrt(slope)
-           * 1000.0;
+    return model::kPi / (kFourPow53 * n) * diameterPower(diaMm) * std::sqrt(slope) * 1000.0;
 }
 
 // The full-pipe capacity Qf of the capacity checks: fullCapacity rounded down

@@ -77,8 +77,9 @@ bool sizeLine(const Context& d, std::int32_t line, LineReport& r)
         r.text = diaAboveTableText(ln.Dia, lastDia);
         return false;
     }
+    // The ratio a given diameter ("D") is checked with, at the slope it came with.
     std::optional<double> r0;
-    if (ln.Dia > 0.0F)
+    if (ln.Dia > 0.0F && model::hasLetter(ln.Status.str(), 'D'))
         r0 = qfull(t, c.Qd, line).ratio;
 
     double dsel = 0.0;
@@ -196,7 +197,7 @@ void lengthInfiltration(model::Tables& t, const model::Settings& st, std::int32_
 
     double a = 0.0;
     double p = 0.0;
-    const char first = status.empty() ? ' ' : model::upperStatus(status.substr(0, 1)).front();
+    const char first = status.empty() ? ' ' : model::upperLetter(status.front());
     if (model::findLetter(status, 'S') >= 2 || first == 'I' || first == 'D') {
         a = model::statusNumber(status, 2, 3);
         const std::size_t slash = status.find('/');
@@ -231,6 +232,29 @@ void lengthInfiltration(model::Tables& t, const model::Settings& st, std::int32_
     for (const std::int32_t link : {u.Join2, u.Join3})
         if (const std::int32_t j = model::lineOrNone(t, link); j > 0)
             addFrom(j);
+}
+
+// lineVelocities with Qd / Qf of the line as it stands (qfull) already known.
+// The pipe is evaluated once for its three flows: only a full line's Slope
+// changes between them, and its evaluation does not read the slope.
+bool velocitiesAt(model::Tables& t, const model::Settings& st, std::int32_t line,
+                  std::optional<double> ratio)
+{
+    const model::SewerLine& ln = model::row(t.Lines, line);
+    model::LineCalc& c = model::row(t.Calc, line);
+    if (ratio.value_or(0.0) >= 1.0) {
+        c.Vd = c.Vavg2 = c.Vmax1 = 0.0F;
+        return false;
+    }
+    if (!(ln.Slope > 0.0F))
+        return true;
+    const PipeFlow pipe = pipeOf(t, st, line, ln.Slope, ln.Dia);
+    storeLinePar(linepar(t, pipe, c.Qd, line), c.Qd, c.Vd);
+    if (ln.Slope > 0.0F)
+        storeLinePar(linepar(t, pipe, c.Qavg2, line), c.Qavg2, c.Vavg2);
+    if (c.Qmax1 > 0.0F && ln.Slope > 0.0F)
+        storeLinePar(linepar(t, pipe, c.Qmax1, line), c.Qmax1, c.Vmax1);
+    return true;
 }
 
 } // namespace
@@ -273,25 +297,13 @@ LineReport designline(const Context& d, std::int32_t line)
     // one is.
     if (kept && ratio && *ratio > 1.0)
         markOverload(r, *ratio, d.fromWorkbook);
-    (void)lineVelocities(t, st, line);
+    (void)velocitiesAt(t, st, line, ratio);
     return r;
 }
 
 bool lineVelocities(model::Tables& t, const model::Settings& st, std::int32_t line)
 {
-    const model::SewerLine& ln = model::row(t.Lines, line);
-    model::LineCalc& c = model::row(t.Calc, line);
-    if (qfull(t, c.Qd, line).ratio.value_or(0.0) >= 1.0) {
-        c.Vd = c.Vavg2 = c.Vmax1 = 0.0F;
-        return false;
-    }
-    if (ln.Slope > 0.0F)
-        storeLinePar(linepar(t, st, c.Qd, line, ln.Slope, ln.Dia), c.Qd, c.Vd);
-    if (ln.Slope > 0.0F)
-        storeLinePar(linepar(t, st, c.Qavg2, line, ln.Slope, ln.Dia), c.Qavg2, c.Vavg2);
-    if (c.Qmax1 > 0.0F && ln.Slope > 0.0F)
-        storeLinePar(linepar(t, st, c.Qmax1, line, ln.Slope, ln.Dia), c.Qmax1, c.Vmax1);
-    return true;
+    return velocitiesAt(t, st, line, qfull(t, model::row(t.Calc, line).Qd, line).ratio);
 }
 
 } // namespace design

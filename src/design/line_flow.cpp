@@ -68,12 +68,6 @@ float raisedStormFlow(const model::Tables& t, std::int32_t line, float qsw)
     return qsw;
 }
 
-LineReport finish(const model::Tables& t, LineReport r, model::Sink& out)
-{
-    reportLine(t, r, out);
-    return r;
-}
-
 LineReport failed(std::int32_t line, std::int32_t number, std::string text)
 {
     LineReport r;
@@ -110,10 +104,17 @@ double stormDesignFlow(const model::LineCalc& c, double p2)
     return static_cast<double>(c.Qsw) + p2 + c.Qinf2 + c.QaddTot;
 }
 
+// Q/Qf at the design flow of the pipe a pass leaves a line with, where the
+// pass worked it out for the line as it stands (`known`).
+struct PassRatio {
+    bool known = false;
+    std::optional<double> ratio;
+};
+
 // The line design sizes a line for the design flow it finds, which a pass's
 // new storm flow may overload: the line is sized again for the new flow while
 // it overloads the chosen pipe and a larger table row exists.
-LineReport resizeForStorm(const Context& d, std::int32_t line, LineReport r, double p2)
+PassRatio resizeForStorm(const Context& d, std::int32_t line, LineReport& r, double p2)
 {
     model::Tables& t = d.t;
     const model::SewerLine& ln = model::row(t.Lines, line);
@@ -126,11 +127,11 @@ LineReport resizeForStorm(const Context& d, std::int32_t line, LineReport r, dou
         const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;
         const std::int32_t row = model::finddia(t, ln.Dia);
         if (!ratio || *ratio < 1.0 || row == 0 || row >= rows)
-            break;
+            return {true, ratio};
         r = designline(d, line);
         c.Qd = static_cast<float>(stormDesignFlow(c, p2));
     }
-    return r;
+    return {};
 }
 
 // The storm-flow iteration of a line (storm data present).
@@ -155,6 +156,7 @@ LineReport stormDesign(const Context& d, std::int32_t line)
     r.line = line;
     double tooFast = 0.0; // the highest velocity above Maxvel of an existing line
     float maxVel = 0.0F;
+    PassRatio settled; // of the pass the iteration settled in
     for (int pass = 1; pass <= kStormPasses && v > 0.0; ++pass) {
         if (designing || ln.CT == 0.0F)
             ln.CT = static_cast<float>(t0 + ln.Length / v / 60.0);
@@ -163,9 +165,11 @@ LineReport stormDesign(const Context& d, std::int32_t line)
         if (st.InterConTime <= st.MinConTime)
             st.InterConTime = 180.0;
         const double i = intensity(st, ln.CT);
-        if (!std::isfinite(i))
-            return failed(line, std::isnan(i) ? kErrInvalidArgument : kErrDivisionByZero,
-                          "rainfall intensity of the runoff data");
+        if (!std::isfinite(i)) {
+            r = failed(line, std::isnan(i) ? kErrInvalidArgument : kErrDivisionByZero,
+                       "rainfall intensity of the runoff data");
+            return r;
+        }
         c.Qsw = raisedStormFlow(
             t, line, static_cast<float>(kRationalFactor * st.CValu * i * c.Area2Tot * st.AreaCoef));
 
@@ -173,12 +177,14 @@ LineReport stormDesign(const Context& d, std::int32_t line)
         if (r.end == LineEnd::Failed)
             return r;
         c.Qd = static_cast<float>(stormDesignFlow(c, p2));
-        r = resizeForStorm(d, line, std::move(r), p2);
+        const PassRatio sized = resizeForStorm(d, line, r, p2);
         if (r.end == LineEnd::Failed)
             return r;
         if ((r.end != LineEnd::Done && r.end != LineEnd::Overloaded)
-            || std::fabs(v - c.Vd) < kVelocitySettled)
+            || std::fabs(v - c.Vd) < kVelocitySettled) {
+            settled = sized;
             break;
+        }
         v = c.Vd;
 
         maxVel = model::row(t.DiaTab, model::finddia(t, ln.Dia)).Maxvel;
@@ -197,7 +203,8 @@ LineReport stormDesign(const Context& d, std::int32_t line)
 
     if (r.end == LineEnd::Done || r.end == LineEnd::Overloaded) {
         // Judged at the design flow the iteration ended with.
-        const std::optional<double> ratio = qfull(t, c.Qd, line).ratio;
+        const std::optional<double> ratio =
+            settled.known ? settled.ratio : qfull(t, c.Qd, line).ratio;
         if (ratio && *ratio > 1.0) {
             markOverload(r, *ratio, d.fromWorkbook);
         } else {
@@ -223,16 +230,19 @@ double intensity(const model::Settings& st, double ct)
 LineReport QCalc(const Context& d, std::int32_t line, model::Sink& out)
 {
     model::Tables& t = d.t;
-    if (model::isLine(t, line)
-        && !finiteInputs(model::row(t.Lines, line), model::row(t.Calc, line)))
-        return finish(t, failed(line, kErrOverflow, kNotANumberText), out);
     const model::Settings& st = d.settings;
-    LineReport r =
-        st.A1Coef == 0.0 || st.B1Coef == 0.0 ? designline(d, line) : stormDesign(d, line);
-    if (r.end != LineEnd::Failed && model::isLine(t, line)
+    const bool isLine = model::isLine(t, line);
+    // The report is built in place and returned as it is: a line is designed
+    // many times over in a run.
+    LineReport r = isLine && !finiteInputs(model::row(t.Lines, line), model::row(t.Calc, line))
+                       ? failed(line, kErrOverflow, kNotANumberText)
+                   : st.A1Coef == 0.0 || st.B1Coef == 0.0 ? designline(d, line)
+                                                          : stormDesign(d, line);
+    if (r.end != LineEnd::Failed && isLine
         && !finiteResults(model::row(t.Lines, line), model::row(t.Calc, line)))
         r = failed(line, kErrOverflow, kNotANumberText);
-    return finish(t, std::move(r), out);
+    reportLine(t, r, out);
+    return r;
 }
 
 } // namespace design

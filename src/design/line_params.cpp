@@ -10,69 +10,86 @@
 
 namespace design {
 
-LinePar lineparOf(const model::Tables& t, const model::Settings& st, double flow, std::int32_t line,
-                  double slope, double dia)
+PipeFlow pipeOf(const model::Tables& t, const model::Settings& st, std::int32_t line, double slope,
+                double dia)
 {
-    LinePar r;
-    r.flow = flow;
+    PipeFlow p;
+    LinePar& r = p.base;
     r.dia = dia;
     if (!model::isLine(t, line))
-        return r;
+        return p;
     const model::SewerLine& ln = model::row(t.Lines, line);
-    const model::LineCalc& c = model::row(t.Calc, line);
     const std::string& status = ln.Status.str();
+    const bool existing = model::hasLetter(status, 'E');
+    p.fullLetter = model::hasLetter(status, 'F');
 
     float n = ownN(status);
     double workSlope = slope;
-    if (model::hasLetter(status, 'E')) {
+    if (existing) {
         r.dia = ln.Dia;
         workSlope = ln.Slope2;
         if (!nWithin(n, 0.01F, 0.03F))
             n = kDefaultN;
-    } else if (model::hasLetter(status, 'F')) {
-        r.flow = c.Qd;
+    } else if (p.fullLetter) {
+        p.full = true;
+        r.flow = model::row(t.Calc, line).Qd;
         if (!nWithin(n, 0.01F, 0.03F))
             n = kDefaultN;
         r.n = n;
         r.dia = ln.Dia;
-        return r;
+        return p;
     } else if (!nWithin(n, 0.01F, 0.04F)) {
         n = model::row(t.DiaTab, model::finddia(t, dia)).n;
     }
     r.n = n;
 
     if (!(workSlope > 0.0))
-        return r;
+        return p;
     if (n == 0.0F) {
         n = kDefaultN;
         r.n = n;
     }
-    const double qf = fullCapacity(r.dia, workSlope, n);
+    p.evaluable = true;
+    p.nVariable = nVariableOn(st.nVariable);
+    p.qf = fullCapacity(r.dia, workSlope, n);
+    return p;
+}
+
+LinePar lineparOf(const PipeFlow& pipe, double flow)
+{
+    LinePar r = pipe.base;
+    if (!pipe.full)
+        r.flow = flow;
     // A flow at or above the capacity surcharges the line: no partial-flow value.
-    if (!(r.flow > 0.0) || r.flow >= qf)
+    if (!pipe.evaluable || !(r.flow > 0.0) || r.flow >= pipe.qf)
         return r;
+    const double qf = pipe.qf;
     const double x = r.flow / qf;
     const double vf = qf / (model::kPi * std::pow(r.dia / 1000.0, 2) / 4.0) / 1000.0;
     const float y = hdq(x);
     r.filling = y;
     double ratio = vvf(y);
-    if (nVariableOn(st.nVariable))
+    if (pipe.nVariable)
         ratio *= depthFactor(y);
-    if (model::hasLetter(status, 'F'))
+    if (pipe.fullLetter)
         ratio = 1.0;
     r.velocity = vf * ratio;
     return r;
 }
 
-LinePar linepar(model::Tables& t, const model::Settings& st, double flow, std::int32_t line,
-                double slope, double dia)
+LinePar lineparOf(const model::Tables& t, const model::Settings& st, double flow, std::int32_t line,
+                  double slope, double dia)
 {
-    const LinePar r = lineparOf(t, st, flow, line, slope, dia);
-    if (!model::isLine(t, line))
+    return lineparOf(pipeOf(t, st, line, slope, dia), flow);
+}
+
+LinePar linepar(model::Tables& t, const PipeFlow& pipe, double flow, std::int32_t line)
+{
+    const LinePar r = lineparOf(pipe, flow);
+    if (!pipe.full)
         return r;
     model::SewerLine& ln = model::row(t.Lines, line);
-    const std::string& status = ln.Status.str();
-    if (model::hasLetter(status, 'E') || !model::hasLetter(status, 'F') || !(ln.Dia > 0.0F))
+    if (!(ln.Dia > 0.0F))
         return r;
     model::LineCalc& c = model::row(t.Calc, line);
     // Full-flow friction slope taken to four decimals, plus 0.0001.
@@ -82,6 +99,12 @@ LinePar linepar(model::Tables& t, const model::Settings& st, double flow, std::i
     ln.Slope = static_cast<float>(model::roundHalfEven(10000.0 * ratio * ratio) / 10000.0 + 0.0001);
     c.Vd = static_cast<float>(c.Qd / (model::kPi * std::pow(r.dia / 2000.0, 2)) / 1000.0);
     return r;
+}
+
+LinePar linepar(model::Tables& t, const model::Settings& st, double flow, std::int32_t line,
+                double slope, double dia)
+{
+    return linepar(t, pipeOf(t, st, line, slope, dia), flow, line);
 }
 
 } // namespace design

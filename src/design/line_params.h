@@ -28,6 +28,29 @@ struct LinePar {
     float n = 0.0F;
 };
 
+// What an evaluation of a line takes from its pipe whatever the flow: the
+// Manning n, diameter and working slope, the full-pipe capacity there and the
+// flags that shape the velocity. The velocities of one pipe at several flows
+// evaluate the pipe once (pipeOf) and each flow on it.
+struct PipeFlow {
+    // The result where no partial-flow value is computed: n and diameter (a
+    // full line's flow too).
+    LinePar base;
+    bool full = false;       // "F" without "E": the line's Qd, no partial-flow value
+    bool fullLetter = false; // an "F" in the status: velocity ratio 1
+    bool nVariable = false;  // the depth factor of n applies
+    bool evaluable = false;  // the working slope is positive: qf holds the capacity
+    double qf = 0.0;         // full-pipe capacity, l/s
+};
+
+// The pipe of `line` as lineparOf evaluates it at the caller's slope (m/m) and
+// diameter (mm). Reads only.
+[[nodiscard]] PipeFlow pipeOf(const model::Tables& t, const model::Settings& st, std::int32_t line,
+                              double slope, double dia);
+
+// lineparOf at `flow` (l/s) of the pipe pipeOf gave.
+[[nodiscard]] LinePar lineparOf(const PipeFlow& pipe, double flow);
+
 // Evaluates `line` at `flow` (l/s) with the caller's slope (m/m) and diameter
 // (mm), the velocity taking the depth factor of n when nVariable is on. Reads
 // only: a full line ("F" without "E") gets its flow, diameter and n.
@@ -40,6 +63,10 @@ struct LinePar {
 // nothing.
 [[nodiscard]] LinePar linepar(model::Tables& t, const model::Settings& st, double flow,
                               std::int32_t line, double slope, double dia);
+
+// linepar at `flow` (l/s) of the pipe of `line` that pipeOf gave.
+[[nodiscard]] LinePar linepar(model::Tables& t, const PipeFlow& pipe, double flow,
+                              std::int32_t line);
 
 // Writes a linepar result into a line's flow and velocity fields: the flow
 // always (a full line's Qd), the velocity only when evaluated.

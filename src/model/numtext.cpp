@@ -4,6 +4,7 @@
 #include "platform/cad/aci.h"
 #include "platform/cad/xdata.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -137,6 +138,15 @@ std::string printSingle(float x) { return printForm(singleText(std::fabs(x)), x 
 
 double leadingNumber(std::string_view text)
 {
+    // Most texts read here hold no number at all (the status of a line
+    // without flags): their first character that is not a blank decides.
+    const std::size_t first = std::find_if_not(text.begin(), text.end(), isBlank) - text.begin();
+    if (first == text.size())
+        return 0.0;
+    const char c0 = text[first];
+    if (!std::isdigit(static_cast<unsigned char>(c0)) && c0 != '+' && c0 != '-' && c0 != '.'
+        && c0 != '&')
+        return 0.0;
     std::string s;
     s.reserve(text.size());
     for (char c : text)

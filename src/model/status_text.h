@@ -4,7 +4,10 @@
 // compared without regard to case.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,12 +24,29 @@ inline char upperLetter(char c)
 // The status text in upper case.
 std::string upperStatus(std::string_view status);
 
-// 1-based position of the first `letter` (an upper-case letter) in the
-// status, any case; 0 when it holds none.
+// 1-based position of the first `letter` (an upper-case letter, A to Z) in
+// the status, any case; 0 when it holds none.
 inline std::size_t findLetter(std::string_view status, char letter)
 {
+    // A letter's two cases differ in bit 0x20 alone, and no other character
+    // gives the same with that bit set.
+    const char either = static_cast<char>(letter | 0x20);
+    // The seven characters of a line's status (asked for many times over in
+    // a design) are compared at once in a 64-bit word: a byte is zero where
+    // the letter stands, and the lowest zero byte is the first place (the
+    // borrow of the test marks bytes above a zero byte only).
+    constexpr std::size_t kStatusChars = 7;
+    if (status.size() == kStatusChars && std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        std::uint64_t word = 0; // the eighth byte stays 0: 0x20 after the OR, never a letter
+        std::memcpy(&word, status.data(), kStatusChars);
+        const std::uint64_t x =
+            (word | (kOnes * 0x20)) ^ (kOnes * static_cast<unsigned char>(either));
+        const std::uint64_t zero = (x - kOnes) & ~x & (kOnes * 0x80);
+        return zero == 0 ? 0 : static_cast<std::size_t>(std::countr_zero(zero) / 8) + 1;
+    }
     for (std::size_t i = 0; i < status.size(); ++i)
-        if (upperLetter(status[i]) == letter)
+        if (static_cast<char>(status[i] | 0x20) == either)
             return i + 1;
     return 0;
 }

@@ -1,10 +1,14 @@
 #include "design/capacity.h"
+#include "design/hydraulics.h"
 #include "design_fixture.h"
 #include "model/rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -118,6 +122,25 @@ TEST(finddia, findsTheFirstRowNotBelowTheDiameterInTableOrder)
     EXPECT_EQ(model::finddia(f.t, 150), 1);
     f.t.nDia = 0;
     EXPECT_EQ(model::finddia(f.t, 150), 0);
+}
+
+TEST(diameterPower, givesThePowerOfEachDiameterWhateverWasAskedBefore)
+{
+    // Bit for bit the value std::pow gives, over more diameters than are kept,
+    // asked in turn and again, 0 of either sign and one that is no number.
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<double> dias;
+    for (int k = 0; k < 20; ++k)
+        dias.push_back(150.0 + 50.0 * k + 0.1 * (k % 3));
+    dias.insert(dias.end(), {0.0, -0.0, 1000.0, std::numeric_limits<double>::quiet_NaN()});
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < dias.size(); i += 1 + static_cast<std::size_t>(round)) {
+            const double want = std::pow(dias[i] / 1000.0, design::kEightThirds);
+            const double got = design::diameterPower(dias[i]);
+            EXPECT_TRUE(same(got, want) || (std::isnan(got) && std::isnan(want)))
+                << dias[i] << ": " << got << " against " << want;
+            EXPECT_TRUE(same(design::diameterPower(dias[i]), got)) << dias[i];
+        }
 }
 
 } // namespace
