@@ -24,7 +24,7 @@ namespace design {
 // Levels are judged to the centimetre they are kept to: a cover short of
 // its minimum, or a crown above another, by less than half a centimetre is
 // within the rounding of a level (m). The design itself never leaves a cover
-// short (roundToCover).
+// short (roundingTakesCover).
 inline constexpr double kLevelRounding = 0.005;
 // Filling, velocities and flows are judged within this share of their
 // limit: the partial-flow curves and capacities are single-precision fits.
