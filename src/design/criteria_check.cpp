@@ -117,6 +117,9 @@ struct Bounds {
 // Whether `value` lies above `limit` by more than kHydraulicTolerance of it.
 bool beyond(double value, double limit) { return value > limit * (1.0 + kHydraulicTolerance); }
 
+// Whether a line at Q/Qf `ratio` cannot carry its design flow.
+bool overloaded(double ratio) { return beyond(ratio, 1.0); }
+
 // Capacity, filling and velocities at the design flow.
 void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds& b, std::int32_t i,
                 bool existing, std::vector<CriteriaFinding>& found)
@@ -128,7 +131,7 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
         return;
     const model::DiaRow& row = model::row(t.DiaTab, k);
     const std::optional<double> ratio = qfull(t, qd, i).ratio;
-    if (ratio && *ratio > 1.0 + kHydraulicTolerance) {
+    if (ratio && overloaded(*ratio)) {
         found.push_back({i, Criterion::Capacity, qd, qd / *ratio});
         return;
     }
@@ -163,6 +166,14 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
 }
 
 } // namespace
+
+std::optional<bool> carriesDesignFlow(const model::Tables& t, std::int32_t line)
+{
+    const std::optional<double> ratio = qfull(t, model::row(t.Calc, line).Qd, line).ratio;
+    if (!ratio)
+        return std::nullopt;
+    return !overloaded(*ratio);
+}
 
 std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::Settings& st)
 {

@@ -17,6 +17,7 @@
 #include "model/tables.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace design {
@@ -29,6 +30,11 @@ inline constexpr double kLevelRounding = 0.005;
 // Filling, velocities and flows are judged within this share of their
 // limit: the partial-flow curves and capacities are single-precision fits.
 inline constexpr double kHydraulicTolerance = 1e-4;
+
+// Whether `line` carries its design flow as it stands: its Q/Qf (qfull)
+// not above 1 by more than kHydraulicTolerance. Empty when the line has no
+// capacity to judge it by (its diameter beyond the table).
+[[nodiscard]] std::optional<bool> carriesDesignFlow(const model::Tables& t, std::int32_t line);
 
 // Which criterion a line breaks.
 enum class Criterion {

@@ -421,6 +421,26 @@ TEST(Solve, showsOneBoxForTheLinesTheDiameterTableCannotCarry)
     EXPECT_EQ(std::count(colours.begin(), colours.end(), 49), 3);
 }
 
+// A storm design whose second line, designed at the slope of the first
+// while the storm flow settled, could not carry it in the largest pipe, and
+// carries it at its final slope (Q/Qf 0.89): the box named both lines as
+// unable to carry their flow and both kept marker 49. The run now reports
+// the lines as it leaves them: line 1, which cannot carry its flow, alone.
+TEST(Solve, aLineThatEndsTheStormDesignWithinItsCapacityIsNeitherBoxedNorMarked)
+{
+    SmallNetwork p("design_storm_overload.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    EXPECT_GT(model::row(p.st.tables.Calc, 2).Qsw, 250) << "a storm design";
+    ASSERT_EQ(p.dialogs.messages.size(), 1U);
+    const std::string& box = p.dialogs.messages.front();
+    EXPECT_EQ(box.rfind("Q/Qf = 1.09", 0), 0U) << box;
+    EXPECT_EQ(box.substr(box.size() - 14), "        Line#1") << box;
+    EXPECT_FALSE(p.logged("Q/Qf = 0")) << "nothing said of line 2";
+    EXPECT_EQ(markerColours(p), (std::vector<int>{49, 240})) << "line 1's, then its criterion";
+    EXPECT_EQ(p.panel.logLines().back(), "1 line outside the criteria" + kTolerances + kMarked);
+}
+
 // A new drawing: "Start" makes the settings of a new project, whose minimum
 // cover is 0, and "Solve" stopped with "Error in criteria" naming no
 // setting. The box and the log name it, its value and where it is set.
