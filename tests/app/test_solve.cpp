@@ -14,8 +14,7 @@ namespace {
 
 using testsupport::Program;
 
-const std::string kTolerances =
-    " (levels to the centimetre, h/D, velocities and flows within 0.01 %)";
+const std::string kTolerances = " (levels within 5 mm, h/D, velocities and flows within 0.01 %)";
 const std::string kMarked = ": error markers on layer ERROR show them";
 const std::string kNoneOutside = "0 lines outside the criteria" + kTolerances;
 
