@@ -18,7 +18,8 @@ namespace {
 
 constexpr double kWaterSystem = 3.0;
 constexpr double kSdgsSystem = 2.0;
-constexpr std::int32_t kFlowsAdded = 5; // Pop2Option: the design flow is the added flow
+constexpr std::int32_t kFlowsAdded = 5;   // Pop2Option: the design flow is the added flow
+constexpr std::int32_t kDensityCurve = 3; // Pop2Option: the population from the area by a curve
 
 // Whether `level` lies above `limit` by half a centimetre or more.
 bool levelAbove(double level, double limit)
@@ -215,11 +216,13 @@ void mistakes(const model::Tables& t, const model::Settings& st,
     }
     // A "Water" system has no flows; population method 5 takes the design
     // flow from the added flow, not from the population; with storm data
-    // an area carries flow without population.
+    // an area carries flow without population, and a density curve gives
+    // an area its population. A zone with a density of either group has one.
     if (st.SysType == kWaterSystem || st.Pop2Option == kFlowsAdded)
         return;
     const bool storm = st.A1Coef != 0.0 && st.B1Coef != 0.0;
-    if (!storm && l.Area2 > 0.0F && l.Pop2 == 0.0F)
+    if (!storm && st.Pop2Option != kDensityCurve && l.Area2 > 0.0F && l.Pop1 == 0.0F
+        && l.Pop2 == 0.0F)
         found.push_back({i, Criterion::NoDensity, l.Area2, 0.0});
     const model::LineCalc& c = model::row(t.Calc, i);
     if (c.Qd == 0.0F && c.Pop2Tot > 0.0F)

@@ -53,8 +53,9 @@ enum class Criterion {
     GroundZero,  // a ground level of 0, the level of no text: upstream, at the end or both
     NoOutlet,    // its walk down ends at line `other`, which ends in manhole "0": at no
                  // outlet and no line
-    NoDensity,   // value: its own area of group 2 (ha), its own density or population of
-                 // group 2 0: a zone without a D2 or P2 text (no storm data)
+    NoDensity,   // value: its own area of group 2 (ha), its own densities or populations
+                 // of both groups 0: a zone without a D1/D2/P1/P2 text (no storm data,
+                 // no density curve of group 2)
     NoFlow,      // value: the population of group 2 it carries; design flow 0;
                  // limit: LPCD2
 };

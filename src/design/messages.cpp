@@ -237,7 +237,7 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
                + " ends in manhole 0, at no outlet and no line";
     case Criterion::NoDensity:
         return place + ": area " + two(f.value)
-               + " ha without population: its zone has no D2 or P2 text";
+               + " ha without population: its zone has no D1/D2/P1/P2 text (Region)";
     case Criterion::NoFlow:
         return place + ": population " + model::FormatNum(f.value, 0) + " and design flow 0 ("
                + lpcdText(f.limit) + ")";

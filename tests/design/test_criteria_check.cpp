@@ -243,6 +243,18 @@ TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
              f.line(1).Pop2 = 150;
          },
          {}},
+        {"a zone with a density of group 1 only",
+         [](TwoPipes& f) {
+             f.line(1).Area2 = 0.5F;
+             f.line(1).Pop1 = 150;
+         },
+         {}},
+        {"a density curve gives the area its population",
+         [](TwoPipes& f) {
+             f.line(1).Area2 = 0.5F;
+             f.st.Pop2Option = 3;
+         },
+         {}},
         {"a storm design: an area carries flow without population",
          [](TwoPipes& f) {
              f.line(1).Area2 = 0.5F;
