@@ -323,8 +323,8 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
     const bool unsound = std::any_of(onMistakes.begin(), onMistakes.end(),
                                      [](const MistakeCount& m) { return m.lines > 0; });
     out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size()), markers, onMistakes));
-    if (unsound)
-        out.status(kNotSound);
+    // A check that finds none takes back what an earlier one said.
+    out.status(unsound ? kNotSound : "");
 }
 
 void judgeCriteria(const Context& d, model::Sink& out)

@@ -125,8 +125,8 @@ checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbo
 // for a cover short or a ground level 0 there), its text logged; else as a
 // log line. Then the number of lines outside the criteria with the
 // tolerances and how many of them stand on each mistake
-// (outsideCriteriaText), saying that the markers show them; while any
-// stands on a mistake, the status kNotSound.
+// (outsideCriteriaText), saying that the markers show them; then the status
+// kNotSound while any stands on a mistake, else an empty one.
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
                     model::Sink& out, bool markers);
 

@@ -178,4 +178,21 @@ TEST(SolveOnAMistake, qsolveAndLatralCheckAsSolveDoes)
     EXPECT_EQ(p.marked(2).size(), 3U) << "the markers of the last check only";
 }
 
+// LPCD2 set after a design on 0: "Qsolve" gives the lines their flows, and
+// its check takes the status "Not sound" back (a completed "Qsolve" set no
+// status, and the word of the earlier check stayed) and leaves no marker of
+// the mistake.
+TEST(SolveOnAMistake, aCheckThatFindsNoMistakeTakesTheStatusBack)
+{
+    OwnDrawing p({}, 0);
+    p.click("Command12");
+    ASSERT_EQ(p.panel.StatusPane(), "Not sound: see the log");
+    p.st.settings.LPCD2 = 150;
+    p.click("Command22");
+    const std::string closing = p.panel.logLines().back();
+    EXPECT_EQ(closing.find("no design flow"), std::string::npos) << closing;
+    EXPECT_EQ(p.panel.StatusPane(), "");
+    EXPECT_TRUE(p.marked(180).empty());
+}
+
 } // namespace

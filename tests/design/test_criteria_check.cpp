@@ -315,7 +315,8 @@ TEST(reportCriteria, countsTheLinesOnEachMistakeAndSaysTheDesignIsNotSound)
 
     model::Recorder sound;
     design::reportCriteria(f.t, {{2, Criterion::Cover}}, sound, false);
-    EXPECT_TRUE(sound.statuses().empty()) << "outside a criterion, not on a mistake";
+    EXPECT_EQ(sound.statuses(), std::vector<std::string>{""})
+        << "outside a criterion, not on a mistake: the status of an earlier check taken back";
 }
 
 TEST(reportCriteria, namesEachLineWithItsLimitsThenTheirNumber)
