@@ -3,7 +3,9 @@
 #include "app/grid_commands.h"
 #include "app/solve.h"
 #include "cad/command_sink.h"
+#include "cad/markers.h"
 #include "design/context.h"
+#include "design/criteria_check.h"
 #include "design/design_run.h"
 #include "model/numtext.h"
 #include "model/rows.h"
@@ -42,6 +44,8 @@ void Command24_Click(model::State& st)
     const design::RunEnd end = design::solveall(design::contextOf(st), out, progress, sheets).end;
     if (end != design::RunEnd::Completed)
         return;
+    cad::ClearMarkers(st, design::criteriaMarkers());
+    design::judgeCriteria(design::contextOf(st), out);
     (void)network::PathByLatral(net, sheets);
     model::LogMsg(*st.panel, kLateralTable);
     const model::Tables& t = st.tables;

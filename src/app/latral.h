@@ -21,7 +21,9 @@ namespace app {
 [[nodiscard]] std::string lateralRow(const model::Tables& t, std::int32_t p);
 
 // "Latral" (Command24): the network check and, when it passed, the design
-// run; when that completed, the paths by lateral level (network::PathByLatral)
+// run; when that completed, the markers of the last check of the criteria
+// erased and the design judged against them as "Solve" judges it
+// (design::judgeCriteria), the paths by lateral level (network::PathByLatral)
 // and "Lateral table" with one row per path in the log, then the lateral
 // table in the grid window, which is shown (gridLatral). The guide and the
 // buttons stay as they are. A failed check, Esc or a stopped path ends it.

@@ -25,8 +25,10 @@ bool checkedForDesign(network::Net& net);
 // links the network); when it passed, the design run (its own progress, "Invert
 // Calculation" and "Solve..."). A completed run logs how many lines carry no
 // lateral name, when some do (the profile sheets follow lateral names), and
-// is judged against the criteria (each line outside them marked and logged,
-// then their number and the tolerances; design::judgeCriteria); lines it left
+// is judged against the criteria (each line outside them or on a mistake of
+// the drawing or the settings marked and logged, then their number, the
+// tolerances and how many stand on each mistake, the status "Not sound"
+// while any does; design::judgeCriteria); lines it left
 // without a design are named in the log and a box, and their number ends the
 // log. Only a completed run that designed every line marks the network solved
 // (Solved 2, PathCost), rebuilds and renumbers the paths of a workbook

@@ -7,6 +7,7 @@
 #include "model/line_points.h"
 #include "model/rows.h"
 #include "model/status_text.h"
+#include "network/walks.h"
 
 #include <algorithm>
 #include <set>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double kWaterSystem = 3.0;
 constexpr double kSdgsSystem = 2.0;
+constexpr std::int32_t kFlowsAdded = 5;   // Pop2Option: the design flow is the added flow
+constexpr std::int32_t kDensityCurve = 3; // Pop2Option: the population from the area by a curve
 
 // Whether `level` lies above `limit` by half a centimetre or more.
 bool levelAbove(double level, double limit)
@@ -117,6 +120,9 @@ struct Bounds {
 // Whether `value` lies above `limit` by more than kHydraulicTolerance of it.
 bool beyond(double value, double limit) { return value > limit * (1.0 + kHydraulicTolerance); }
 
+// Whether a line at Q/Qf `ratio` cannot carry its design flow.
+bool overloaded(double ratio) { return beyond(ratio, 1.0); }
+
 // Capacity, filling and velocities at the design flow.
 void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds& b, std::int32_t i,
                 bool existing, std::vector<CriteriaFinding>& found)
@@ -128,7 +134,7 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
         return;
     const model::DiaRow& row = model::row(t.DiaTab, k);
     const std::optional<double> ratio = qfull(t, qd, i).ratio;
-    if (ratio && *ratio > 1.0 + kHydraulicTolerance) {
+    if (ratio && overloaded(*ratio)) {
         found.push_back({i, Criterion::Capacity, qd, qd / *ratio});
         return;
     }
@@ -162,15 +168,91 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
     }
 }
 
+// The line at the end of the walk down from each line 1..nL (0 for a line
+// whose walk runs into a ring).
+std::vector<std::int32_t> lastLines(const model::Tables& t, std::int32_t nL)
+{
+    std::vector<char> every(static_cast<std::size_t>(nL) + 1, 1);
+    every[0] = 0;
+    const std::vector<std::int32_t> order = network::drainOrder(t, nL, every).lines;
+    std::vector<std::int32_t> last(static_cast<std::size_t>(nL) + 1, 0);
+    // Downstream first: the line below is known before the lines above it.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const std::int32_t down = model::lineOrNone(t, model::row(t.Links, *it).Down);
+        last[static_cast<std::size_t>(*it)] =
+            down == 0 ? *it : last[static_cast<std::size_t>(down)];
+    }
+    return last;
+}
+
+// Whether line `last`, the end of a walk down, ends at no outlet: in the
+// manhole "0" that a line's data holds until an outlet block or the line
+// below names its end, and into no line of another package.
+bool endsAtNoOutlet(const model::Tables& t, std::int32_t last)
+{
+    return last > 0 && model::row(t.Lines, last).To.trimmed() == "0"
+           && model::row(t.Links, last).OutDown == 0;
+}
+
+// The mistakes of the drawing or the settings line i stands on.
+void mistakes(const model::Tables& t, const model::Settings& st,
+              const std::vector<std::int32_t>& last, std::int32_t i,
+              std::vector<CriteriaFinding>& found)
+{
+    const model::SewerLine& l = model::row(t.Lines, i);
+    if (l.GrUp == 0.0F || l.GrDown == 0.0F) {
+        CriteriaFinding f{i, Criterion::GroundZero, 0.0, 0.0};
+        f.upstream = l.GrUp == 0.0F;
+        f.downstream = l.GrDown == 0.0F;
+        found.push_back(f);
+    }
+    if (!last.empty()) {
+        const std::int32_t end = last[static_cast<std::size_t>(i)];
+        if (endsAtNoOutlet(t, end)) {
+            CriteriaFinding f{i, Criterion::NoOutlet, 0.0, 0.0};
+            f.other = end;
+            found.push_back(f);
+        }
+    }
+    // A "Water" system has no flows; population method 5 takes the design
+    // flow from the added flow, not from the population; with storm data
+    // an area carries flow without population, and a density curve gives
+    // an area its population. A zone with a density of either group has one.
+    if (st.SysType == kWaterSystem || st.Pop2Option == kFlowsAdded)
+        return;
+    const bool storm = st.A1Coef != 0.0 && st.B1Coef != 0.0;
+    if (!storm && st.Pop2Option != kDensityCurve && l.Area2 > 0.0F && l.Pop1 == 0.0F
+        && l.Pop2 == 0.0F)
+        found.push_back({i, Criterion::NoDensity, l.Area2, 0.0});
+    const model::LineCalc& c = model::row(t.Calc, i);
+    if (c.Qd == 0.0F && c.Pop2Tot > 0.0F)
+        found.push_back({i, Criterion::NoFlow, c.Pop2Tot, st.LPCD2});
+}
+
 } // namespace
 
-std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::Settings& st)
+std::optional<bool> carriesDesignFlow(const model::Tables& t, std::int32_t line)
+{
+    const std::optional<double> ratio = qfull(t, model::row(t.Calc, line).Qd, line).ratio;
+    if (!ratio)
+        return std::nullopt;
+    return !overloaded(*ratio);
+}
+
+std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::Settings& st,
+                                           bool fromWorkbook)
 {
     std::vector<CriteriaFinding> found;
     const bool water = st.SysType == kWaterSystem;
     const Bounds bounds(t, st);
-    for (std::int32_t i = 1; model::isLine(t, i); ++i) {
+    std::int32_t nL = 0;
+    while (model::isLine(t, nL + 1))
+        ++nL;
+    const std::vector<std::int32_t> last =
+        fromWorkbook ? std::vector<std::int32_t>{} : lastLines(t, nL);
+    for (std::int32_t i = 1; i <= nL; ++i) {
         const model::SewerLine& l = model::row(t.Lines, i);
+        mistakes(t, st, last, i, found);
         if (!(l.Dia > 0.0F)) {
             found.push_back({i, Criterion::NoDiameter, 0.0, 0.0});
             continue;
@@ -191,51 +273,63 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
 
 std::int32_t criterionMarker(Criterion c)
 {
-    switch (c) {
-    case Criterion::NoDiameter: return 7;
-    case Criterion::Cover: return 32;
-    case Criterion::Crown: return 90;
-    case Criterion::Filling: return 150;
-    case Criterion::MinVelocity: return 130;
-    case Criterion::MaxVelocity: return 200;
-    case Criterion::Capacity: return 240;
-    case Criterion::InvertRise: return 20;
-    }
-    return 7;
+    for (const CriterionKind& k : kCriteria)
+        if (k.criterion == c)
+            return k.marker;
+    return criterionMarker(Criterion::NoDiameter);
 }
 
 std::vector<std::int32_t> criteriaMarkers()
 {
     std::vector<std::int32_t> numbers;
-    for (const Criterion c : {Criterion::NoDiameter, Criterion::Cover, Criterion::Crown,
-                              Criterion::Filling, Criterion::MinVelocity, Criterion::MaxVelocity,
-                              Criterion::Capacity, Criterion::InvertRise})
-        numbers.push_back(criterionMarker(c));
+    for (const CriterionKind& k : kCriteria)
+        numbers.push_back(k.marker);
     return numbers;
+}
+
+bool onMistake(Criterion c)
+{
+    return std::any_of(std::begin(kCriteria), std::end(kCriteria),
+                       [c](const CriterionKind& k) { return k.criterion == c && k.mistake; });
 }
 
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
                     model::Sink& out, bool markers)
 {
     std::set<std::int32_t> lines;
+    std::vector<MistakeCount> onMistakes;
+    for (const CriterionKind& k : kCriteria)
+        if (k.mistake)
+            onMistakes.push_back({k.criterion, 0, 0.0});
     for (const CriteriaFinding& f : findings) {
         // The text names the line.
         std::string text = criteriaText(f, linePlace(t, f.line));
         if (markers) {
-            const bool end = f.criterion == Criterion::Cover && !f.upstream;
+            const bool end =
+                (f.criterion == Criterion::Cover || f.criterion == Criterion::GroundZero)
+                && !f.upstream;
             out.marker(end ? model::markerEnd(t, f.line) : model::markerStart(t, f.line),
                        criterionMarker(f.criterion), std::move(text));
         } else {
             out.log(std::move(text));
         }
         lines.insert(f.line);
+        for (MistakeCount& m : onMistakes)
+            if (m.criterion == f.criterion) {
+                ++m.lines;
+                m.limit = f.limit;
+            }
     }
-    out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size()), markers));
+    const bool unsound = std::any_of(onMistakes.begin(), onMistakes.end(),
+                                     [](const MistakeCount& m) { return m.lines > 0; });
+    out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size()), markers, onMistakes));
+    // A check that finds none takes back what an earlier one said.
+    out.status(unsound ? kNotSound : "");
 }
 
 void judgeCriteria(const Context& d, model::Sink& out)
 {
-    reportCriteria(d.t, checkCriteria(d.t, d.settings), out, !d.fromWorkbook);
+    reportCriteria(d.t, checkCriteria(d.t, d.settings, d.fromWorkbook), out, !d.fromWorkbook);
 }
 
 } // namespace design

@@ -4,10 +4,12 @@
 // filling above the row's limit, design flow above the full-pipe capacity, a
 // crown above the crown of a line entering the manhole upstream, an invert
 // above the invert of a line entering there (an existing pipe lying above the
-// new pipe that feeds it), no diameter.
-// The check changes nothing; reportCriteria puts what it found into a sink.
-// Uses the capacity and partial-flow relations of the design (capacity.h,
-// line_params.h).
+// new pipe that feeds it), no diameter; and the lines a design stands on a
+// mistake of the drawing or the settings with: ground level 0, no outlet
+// below, a zone without density, population without flow. The check changes
+// nothing; reportCriteria puts what it found into a sink. Uses the capacity
+// and partial-flow relations of the design (capacity.h, line_params.h) and
+// the walks of the network (network/walks.h).
 #pragma once
 
 #include "design/context.h"
@@ -17,6 +19,7 @@
 #include "model/tables.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace design {
@@ -24,15 +27,20 @@ namespace design {
 // Levels are judged to the centimetre they are kept to: a cover short of
 // its minimum, or a crown above another, by less than half a centimetre is
 // within the rounding of a level (m). The design itself never leaves a cover
-// short (roundToCover).
+// short (roundingTakesCover).
 inline constexpr double kLevelRounding = 0.005;
 // Filling, velocities and flows are judged within this share of their
 // limit: the partial-flow curves and capacities are single-precision fits.
 inline constexpr double kHydraulicTolerance = 1e-4;
 
+// Whether `line` carries its design flow as it stands: its Q/Qf (qfull)
+// not above 1 by more than kHydraulicTolerance. Empty when the line has no
+// capacity to judge it by (its diameter beyond the table).
+[[nodiscard]] std::optional<bool> carriesDesignFlow(const model::Tables& t, std::int32_t line);
+
 // Which criterion a line breaks.
 enum class Criterion {
-    NoDiameter,  // diameter 0: nothing else is judged
+    NoDiameter,  // diameter 0: neither its levels nor its hydraulics are judged
     Cover,       // value: the smaller cover of both ends (m); limit: CoverMin
     MaxVelocity, // value: velocity at the design flow (m/s); limit: Maxvel of its row
     MinVelocity, // value: velocity at the design flow, filling at least MinHD; limit: MinVel
@@ -42,6 +50,38 @@ enum class Criterion {
                  // the lines entering there (m), of line `other`
     InvertRise,  // value: the line's invert at its start (m); limit: the lowest invert
                  // of the lines entering there (m), of line `other`
+    GroundZero,  // a ground level of 0, the level of no text: upstream, at the end or both
+    NoOutlet,    // its walk down ends at line `other`, which ends in manhole "0": at no
+                 // outlet and no line
+    NoDensity,   // value: its own area of group 2 (ha), its own densities or populations
+                 // of both groups 0: a zone without a D1/D2/P1/P2 text (no storm data,
+                 // no density curve of group 2)
+    NoFlow,      // value: the population of group 2 it carries; design flow 0;
+                 // limit: LPCD2
+};
+
+// What the check holds of each criterion: the error marker that shows it (its
+// colour, a number no other marker of the program uses), and whether a line
+// breaking it stands on a mistake of the drawing or the settings, so that its
+// design is not sound whatever its hydraulics.
+struct CriterionKind {
+    Criterion criterion;
+    std::int32_t marker;
+    bool mistake;
+};
+inline constexpr CriterionKind kCriteria[] = {
+    {Criterion::NoDiameter, 7, false},    // white
+    {Criterion::Cover, 32, false},        // orange
+    {Criterion::Crown, 90, false},        // green
+    {Criterion::Filling, 150, false},     // blue
+    {Criterion::MinVelocity, 130, false}, // cyan
+    {Criterion::MaxVelocity, 200, false}, // magenta
+    {Criterion::Capacity, 240, false},    // red
+    {Criterion::InvertRise, 20, false},   // red orange
+    {Criterion::GroundZero, 2, true},     // yellow
+    {Criterion::NoOutlet, 60, true},      // yellow green
+    {Criterion::NoDensity, 110, true},    // sea green
+    {Criterion::NoFlow, 180, true},       // violet
 };
 
 struct CriteriaFinding {
@@ -49,36 +89,44 @@ struct CriteriaFinding {
     Criterion criterion = Criterion::NoDiameter;
     double value = 0.0;
     double limit = 0.0;
-    bool upstream = false;  // Cover: the short cover lies at the upstream end
-    std::int32_t other = 0; // Crown, InvertRise: the entering line
-    double filling = 0.0;   // MinVelocity: h/D at the design flow
+    bool upstream = false;   // Cover, GroundZero: at the upstream end
+    bool downstream = false; // GroundZero: at the downstream end
+    std::int32_t other = 0;  // Crown, InvertRise: the entering line; NoOutlet: where its
+                             // walk down ends
+    double filling = 0.0;    // MinVelocity: h/D at the design flow
 };
 
 // Judges lines 1..nL as they stand, in line order, each criterion once per
-// line. A line with "F" (a full line) is judged for its diameter and cover
-// only; a lift station ("L") is not judged for its crown or its invert, nor
-// any line against an entering line without diameter. Cover below CoverMin
-// (MinCover where a line has none), a crown above another or an invert above
-// another, by kLevelRounding or more (less the noise of single-precision
-// levels); filling, velocity and design flow
+// line, the mistakes it stands on first. A line with "F" (a full line) is
+// judged for its diameter and cover only; a lift station ("L") is not judged
+// for its crown or its invert, nor any line against an entering line without
+// diameter. Cover below CoverMin (MinCover where a line has none), a crown
+// above another or an invert above another, by kLevelRounding or more (less
+// the noise of single-precision levels); filling, velocity and design flow
 // beyond their limits by more than kHydraulicTolerance of the limit. A
-// "Water" system (SysType 3) is judged for diameter and cover only.
-[[nodiscard]] std::vector<CriteriaFinding> checkCriteria(const model::Tables& t,
-                                                         const model::Settings& st);
+// "Water" system (SysType 3) is judged for diameter and cover only, and for
+// the mistakes of its drawing.
+// No outlet is judged for a network from a workbook (`fromWorkbook`), whose
+// outlet lines end in a manhole of any name.
+[[nodiscard]] std::vector<CriteriaFinding>
+checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbook = false);
 
-// The error marker of each criterion (its colour), a number no other marker
-// of the program uses: no diameter 7, cover 32, crown 90, filling 150,
-// minimum velocity 130, maximum velocity 200, capacity 240, invert rise 20.
+// The error marker of each criterion (kCriteria).
 [[nodiscard]] std::int32_t criterionMarker(Criterion c);
 // Every number criterionMarker gives, for erasing the markers of a check.
 [[nodiscard]] std::vector<std::int32_t> criteriaMarkers();
+// Whether a line breaking `c` stands on a mistake of the drawing or the
+// settings (kCriteria).
+[[nodiscard]] bool onMistake(Criterion c);
 
 // Reports every finding, one each naming the line by number, lateral and
 // manhole names, what it has and the limit it breaks: with `markers`, as an
 // error marker (criterionMarker) at the line's start point (at its end point
-// for a cover short there), its text logged; else as a log line. Then the
-// number of lines outside the criteria with the tolerances
-// (outsideCriteriaText), saying that the markers show them.
+// for a cover short or a ground level 0 there), its text logged; else as a
+// log line. Then the number of lines outside the criteria with the
+// tolerances and how many of them stand on each mistake
+// (outsideCriteriaText), saying that the markers show them; then the status
+// kNotSound while any stands on a mistake, else an empty one.
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
                     model::Sink& out, bool markers);
 

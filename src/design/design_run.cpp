@@ -183,7 +183,7 @@ RunResult solveall(const Context& d, model::Sink& reports, model::Progress& prog
 {
     model::Tables& t = d.t;
     model::Settings& st = d.settings;
-    RunReports out(reports);
+    RunReports out(reports, t);
     const std::int32_t nL = model::linesInUse(t);
     RunResult result;
 

@@ -37,18 +37,19 @@ struct Entering {
 struct EnteringLines {
     std::array<Entering, 5> at{};
     std::size_t count = 0;
-    void add(const model::SewerLine& l)
+    void add(const model::SewerLine& l, float invDown)
     {
         if (l.Dia > 0.0F)
-            at[count++] = {l.Dia, l.InvDown};
+            at[count++] = {l.Dia, invDown};
     }
     const Entering* begin() const { return at.data(); }
     const Entering* end() const { return at.data() + count; }
 };
 
 // The other lines with a diameter entering the start of `line`: Join2 and
-// Join3 of its main upstream line u, then its outer lines unless the network
-// came from a workbook. A line without diameter has no crown to go below.
+// Join3 of its main upstream line u at their designed levels, then its outer
+// lines unless the network came from a workbook. A line without diameter has
+// no crown to go below.
 EnteringLines enteringLines(const Context& d, std::int32_t line, std::int32_t u)
 {
     const model::Tables& t = d.t;
@@ -58,13 +59,13 @@ EnteringLines enteringLines(const Context& d, std::int32_t line, std::int32_t u)
         for (const std::int32_t j :
              {model::lineOrNone(t, ku.Join2), model::lineOrNone(t, ku.Join3)})
             if (j > 0)
-                found.add(model::row(t.Lines, j));
+                found.add(model::row(t.Lines, j), designedDown(model::row(t.Lines, j)));
     }
     if (!d.fromWorkbook) {
         const model::LineLink& k = model::row(t.Links, line);
         for (const std::int32_t j : {k.OutUp, k.OutUp2, k.OutUp3})
             if (j > 0 && static_cast<std::size_t>(j) < t.OuterLines.size())
-                found.add(model::row(t.OuterLines, j));
+                found.add(model::row(t.OuterLines, j), model::row(t.OuterLines, j).InvDown);
     }
     return found;
 }
@@ -92,6 +93,39 @@ bool belowJunction(const model::SewerLine& l)
     return !model::hasLetter(status, 'E') && !model::hasLetter(status, 'L');
 }
 
+// `level` (m) to the nearest centimetre, half to even.
+double toCentimetre(double level) { return model::roundHalfEven(level * 100.0) / 100.0; }
+
+// The whole centimetre below `level`, itself a whole centimetre.
+float centimetreBelow(float level)
+{
+    return static_cast<float>((model::roundHalfEven(level * 100.0) - 1.0) / 100.0);
+}
+
+// Whether the start of `line`, rounded, lies above the crown of a line
+// entering its manhole only because that line lies a centimetre below where
+// its rounding put it: the design laid it no higher than that crown.
+bool aboveLoweredLine(const Context& d, std::int32_t line)
+{
+    const model::Tables& t = d.t;
+    const model::SewerLine& l = model::row(t.Lines, line);
+    const std::int32_t u = upOf(t, line);
+    if (u == 0 || model::hasLetter(l.Status.str(), 'L'))
+        return false;
+    const model::LineLink& ku = model::row(t.Links, u);
+    for (const std::int32_t j :
+         {u, model::lineOrNone(t, ku.Join2), model::lineOrNone(t, ku.Join3)}) {
+        const model::SewerLine& e = model::row(t.Lines, j);
+        if (j == 0 || !(e.Dia > 0.0F))
+            continue;
+        const double designed = crownMatched(l.Dia, {e.Dia, designedDown(e)});
+        const double laid = crownMatched(l.Dia, {e.Dia, e.InvDown});
+        if (l.InvUp <= designed + kLevelTolerance && l.InvUp > laid + kLevelTolerance)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 float invertAtCover(const model::SewerLine& l, float ground)
@@ -112,7 +146,7 @@ bool closeSmallDrop(const Context& d, std::int32_t line)
     if (u == 0)
         return false;
     model::SewerLine& l = model::row(t.Lines, line);
-    const float up = model::row(t.Lines, u).InvDown;
+    const float up = designedDown(model::row(t.Lines, u));
     const double drop = static_cast<double>(up) - l.InvUp;
     if (!(drop > 0.0 && drop < kSmallDrop - kLevelTolerance))
         return false;
@@ -138,9 +172,10 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins)
         l.InvUp = invertAtCover(l, l.GrUp);
     } else {
         const model::SewerLine& lu = model::row(t.Lines, u);
-        l.InvUp = static_cast<float>(static_cast<double>(lu.InvDown) - (l.Dia - lu.Dia) / 1000.0);
-        if (static_cast<double>(lu.InvDown) - l.InvUp < headloss)
-            l.InvUp = static_cast<float>(lu.InvDown - headloss);
+        const float end = designedDown(lu);
+        l.InvUp = static_cast<float>(static_cast<double>(end) - (l.Dia - lu.Dia) / 1000.0);
+        if (static_cast<double>(end) - l.InvUp < headloss)
+            l.InvUp = static_cast<float>(end - headloss);
     }
 
     if (markJoins && u > 0) {
@@ -173,16 +208,27 @@ void finishLine(const Context& d, std::int32_t line, bool slopeKept)
                                      + static_cast<double>(l.Length) * l.Slope);
         raised = !slopeKept && closeSmallDrop(d, line);
     }
-    l.InvDown = static_cast<float>(roundToCover(l.InvDown, invertAtCover(l, l.GrDown)));
-    l.InvUp = static_cast<float>(roundToCover(l.InvUp, invertAtCover(l, l.GrUp)));
+    const double up = l.InvUp;
+    const double down = l.InvDown;
+    const auto roundedUp = static_cast<float>(toCentimetre(up));
+    l.InvDown = static_cast<float>(toCentimetre(down));
+    l.InvUp = roundedUp;
     if (!slopeKept && closeSmallDrop(d, line))
         raised = true;
     // Closing a drop here raises the start of a line already laid, and
     // nothing else: the slope becomes that of the levels, so that the slope,
     // the levels and the velocities tell of one pipe. A slope that stays
-    // keeps the drop instead.
+    // keeps the drop instead. The centimetre taken below for cover does not
+    // flatten it.
     if (raised && l.Length > 0.0F)
         l.Slope = static_cast<float>((static_cast<double>(l.InvUp) - l.InvDown) / l.Length);
+    const float designedStart = l.InvUp;
+    const float designedEnd = l.InvDown;
+    if (roundingTakesCover(down, invertAtCover(l, l.GrDown)))
+        l.InvDown = centimetreBelow(l.InvDown);
+    if ((l.InvUp == roundedUp && roundingTakesCover(up, invertAtCover(l, l.GrUp)))
+        || aboveLoweredLine(d, line))
+        l.InvUp = centimetreBelow(l.InvUp);
 
     const std::int32_t u = upOf(t, line);
     if (existing && u > 0) {
@@ -196,18 +242,24 @@ void finishLine(const Context& d, std::int32_t line, bool slopeKept)
         l.WorkLevel = l.InvDown;
     }
     layLevels(l);
+    l.Laid.RoundedUp = designedStart;
+    l.Laid.RoundedDown = designedEnd;
 }
 
-double roundToCover(double level, double atCover)
+bool roundingTakesCover(double level, double atCover)
 {
-    const double nearest = model::roundHalfEven(level * 100.0) / 100.0;
     const double top = atCover + levelNoise(atCover);
-    if (level <= top && nearest > top)
-        return std::floor(top * 100.0) / 100.0;
-    return nearest;
+    return level <= top && toCentimetre(level) > top;
 }
 
-void layLevels(model::SewerLine& l) { l.Laid = {l.InvUp, l.InvDown, l.Slope, l.Length}; }
+float designedUp(const model::SewerLine& l) { return asLaid(l) ? l.Laid.RoundedUp : l.InvUp; }
+
+float designedDown(const model::SewerLine& l) { return asLaid(l) ? l.Laid.RoundedDown : l.InvDown; }
+
+void layLevels(model::SewerLine& l)
+{
+    l.Laid = {l.InvUp, l.InvDown, l.Slope, l.Length, l.InvUp, l.InvDown};
+}
 
 bool asLaid(const model::SewerLine& l)
 {

@@ -42,19 +42,31 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins);
 // Finish of `line` after its slope design: InvDown = InvUp - Slope x Length;
 // a line without "E" lowered parallel to itself until its crown lies
 // CoverMin below GrDown; both inverts rounded to whole centimetres (half to
-// even; roundToCover); small drops closed, the line then taking the slope of
-// its levels, (InvUp - InvDown) / Length, since only its start rose; with
-// slopeKept (a slope the design may not change: given by a flag, by
-// simulation, by the user's edit, an existing pipe's or a full line's) the
-// line keeps its slope and the drops the finish opens. WorkLevel carried
-// down from the main upstream line with Slope2 for an existing line below
-// one, else InvDown. The levels it leaves are recorded as laid (layLevels).
+// even); small drops closed, the line then taking the slope of its levels,
+// (InvUp - InvDown) / Length, since only its start rose; with slopeKept (a
+// slope the design may not change: given by a flag, by simulation, by the
+// user's edit, an existing pipe's or a full line's) the line keeps its slope
+// and the drops the finish opens. Then an end whose rounding took cover away
+// (roundingTakesCover), and a start that lies above the crown of a line
+// entering the manhole only because that line took such a centimetre (not
+// for "L"), a centimetre lower. WorkLevel carried down from the main
+// upstream line with Slope2 for an existing line below one, else InvDown.
+// The levels it leaves are recorded as laid (layLevels), with where the
+// rounding put them: the rules of the lines designed after it read those
+// (designedUp, designedDown), so that the centimetre below stays at the
+// line it was taken for.
 void finishLine(const Context& d, std::int32_t line, bool slopeKept);
 
-// `level` (m) rounded to the centimetre, half to even, but to the centimetre
-// below where the nearest one would lie above `atCover` (the invert at the
-// line's minimum cover) while `level` did not: rounding takes no cover away.
-[[nodiscard]] double roundToCover(double level, double atCover);
+// Whether rounding `level` (m) to the nearest centimetre, half to even,
+// would lift it above `atCover` (the invert at the line's minimum cover)
+// while `level` lies at or below it: the rounding would take cover away.
+[[nodiscard]] bool roundingTakesCover(double level, double atCover);
+
+// The upstream and downstream inverts of `l` as the design's rules read
+// them: where the rounding to centimetres put them when `l` still has the
+// levels a design laid (asLaid), else as they stand.
+[[nodiscard]] float designedUp(const model::SewerLine& l);
+[[nodiscard]] float designedDown(const model::SewerLine& l);
 
 // Records the levels of `l` as laid by a design (SewerLine::Laid).
 void layLevels(model::SewerLine& l);

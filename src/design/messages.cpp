@@ -136,6 +136,25 @@ std::string linesText(std::int64_t lines)
 std::string two(double x) { return model::FormatNum(x, 2); }
 std::string three(double x) { return model::FormatNum(x, 3); }
 
+// "LPCD2 = 0, Project, Criteria tab": the setting that leaves a population
+// without flow.
+std::string lpcdText(double lpcd)
+{
+    return "LPCD2 = " + model::numText(lpcd) + ", Project, Criteria tab";
+}
+
+// What the lines standing on a kind of mistake stand on.
+std::string mistakeText(const MistakeCount& m)
+{
+    switch (m.criterion) {
+    case Criterion::GroundZero: return "on ground level 0";
+    case Criterion::NoOutlet: return "draining to no outlet";
+    case Criterion::NoDensity: return "in zones without population";
+    case Criterion::NoFlow: return "with population and no design flow (" + lpcdText(m.limit) + ")";
+    default: return "";
+    }
+}
+
 } // namespace
 
 std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
@@ -205,16 +224,40 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
         return place + ": invert rise at a junction, its invert " + three(f.value) + " m lies "
                + three(f.value - f.limit) + " m above the invert " + three(f.limit) + " m of line "
                + std::to_string(f.other) + " entering its manhole";
+    case Criterion::GroundZero:
+        return place + ": ground level 0 at "
+               + (f.upstream && f.downstream ? "both ends"
+                  : f.upstream               ? "its upstream end"
+                                             : "its downstream end")
+               + ": no level text there (Gelv)";
+    case Criterion::NoOutlet:
+        return place + ": drains to no outlet: "
+               + (f.other == f.line ? std::string("it")
+                                    : "line " + std::to_string(f.other) + ", below it,")
+               + " ends in manhole 0, at no outlet and no line";
+    case Criterion::NoDensity:
+        return place + ": area " + two(f.value)
+               + " ha without population: its zone has no D1/D2/P1/P2 text (Region)";
+    case Criterion::NoFlow:
+        return place + ": population " + model::FormatNum(f.value, 0) + " and design flow 0 ("
+               + lpcdText(f.limit) + ")";
     }
     return place;
 }
 
-std::string outsideCriteriaText(std::int64_t lines, bool markers)
+std::string outsideCriteriaText(std::int64_t lines, bool markers,
+                                const std::vector<MistakeCount>& mistakes)
 {
-    std::string text =
-        linesText(lines)
-        + " outside the criteria (levels to the centimetre, h/D, velocities and flows within "
-          "0.01 %)";
+    std::string text = linesText(lines) + " outside the criteria (levels within "
+                       + model::numText(kLevelRounding * 1000.0)
+                       + " mm, h/D, velocities and flows within 0.01 %)";
+    bool first = true;
+    for (const MistakeCount& m : mistakes) {
+        if (m.lines == 0)
+            continue;
+        text += ", " + std::to_string(m.lines) + (first ? " of them " : " ") + mistakeText(m);
+        first = false;
+    }
     if (markers && lines > 0)
         text += ": error markers on layer ERROR show them";
     return text;

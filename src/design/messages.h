@@ -102,13 +102,27 @@ inline constexpr const char* kNotSolved = "Not solved";
 // ("Line 12").
 [[nodiscard]] std::string linePlace(const model::Tables& t, std::int32_t line);
 // "Line 12 (Main, M4 - M5): cover 1.085 m at the upstream end, below the
-// minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s": a line
-// outside the criteria, at `place` (linePlace).
+// minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s",
+// "...: ground level 0 at its downstream end: no level text there": a line
+// outside the criteria or on a mistake, at `place` (linePlace).
 [[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
-// "3 lines outside the criteria (levels to the centimetre, h/D, velocities
-// and flows within 0.01 %): error markers on layer ERROR show them" (without
-// `markers` the second part is left out; with no line, too).
-[[nodiscard]] std::string outsideCriteriaText(std::int64_t lines, bool markers);
+
+// How many lines stand on one kind of mistake (onMistake), and the limit the
+// last of them was found with (NoFlow: LPCD2).
+struct MistakeCount {
+    Criterion criterion = Criterion::GroundZero;
+    std::int64_t lines = 0;
+    double limit = 0.0;
+};
+// "3 lines outside the criteria (levels within 5 mm, h/D, velocities and
+// flows within 0.01 %): error markers on layer ERROR show them" (without
+// `markers` the second part is left out; with no line, too); the kinds of
+// mistake with lines on them counted before the colon: "...0.01 %), 2 of
+// them on ground level 0, 4 draining to no outlet: error markers ...".
+[[nodiscard]] std::string outsideCriteriaText(std::int64_t lines, bool markers,
+                                              const std::vector<MistakeCount>& mistakes = {});
+// The status while a design stands on a mistake of the drawing or the settings.
+inline constexpr const char* kNotSound = "Not sound: see the log";
 
 // "Line 7 (Lat2, M8 - M9): not designed, the design did not reach it" (or
 // ", no diameter", ", its design failed").

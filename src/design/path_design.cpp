@@ -199,7 +199,7 @@ bool meetsDesignedLine(const model::Tables& t, std::int32_t i, std::int32_t d)
     const model::SewerLine& li = model::row(t.Lines, i);
     const model::SewerLine& ld = model::row(t.Lines, d);
     return ld.Dia == li.Dia && model::row(t.Links, d).Mark > 0
-           && ld.Dia / 1000.0 + ld.InvUp == li.Dia / 1000.0 + li.InvDown;
+           && ld.Dia / 1000.0 + designedUp(ld) == li.Dia / 1000.0 + designedDown(li);
 }
 
 } // namespace

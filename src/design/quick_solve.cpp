@@ -87,7 +87,7 @@ QuickResult Qsolve(const Context& given, model::Sink& out, model::Progress& prog
     Context d = given;
     d.keepPipes = true;
     model::Tables& t = d.t;
-    RunReports reports(out);
+    RunReports reports(out, t);
     const FlowPass pass = flowPass(d, reports, progress);
     reports.flush();
     if (pass.gaveUp > 0)

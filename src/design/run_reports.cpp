@@ -1,5 +1,6 @@
 #include "design/run_reports.h"
 
+#include "design/criteria_check.h"
 #include "design/messages.h"
 
 #include <algorithm>
@@ -56,6 +57,9 @@ void RunReports::flush()
     for (Group& g : m_groups) {
         std::vector<RunBoxRow> rows;
         for (Entry& e : g.entries) {
+            // Reported by a design on the way, carried at the end.
+            if (g.kind == RunBox::Overload && carriesDesignFlow(m_t, e.line).value_or(false))
+                continue;
             if (e.text.empty())
                 e.text = e.marker.text;
             if (e.marker.number > 0) {
@@ -66,7 +70,8 @@ void RunReports::flush()
             }
             rows.push_back({e.line, std::move(e.text)});
         }
-        m_inner.box(runBoxText(g.kind, rows));
+        if (!rows.empty())
+            m_inner.box(runBoxText(g.kind, rows));
     }
     m_groups.clear();
 }

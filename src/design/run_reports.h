@@ -5,11 +5,13 @@
 // line would be shown as often, for line after line: such boxes are
 // gathered, and each kind is shown once, at the run's end, naming its lines;
 // every line keeps its log line (or its error marker, whose text is logged),
-// with the last text the run gave it. Every other report goes on as it
-// comes, each the first time only.
+// with the last text the run gave it. A line that ends the run carrying its
+// design flow is not named as overloaded, whatever a design on the way
+// reported. Every other report goes on as it comes, each the first time only.
 #pragma once
 
 #include "model/report.h"
+#include "model/tables.h"
 
 #include <cstdint>
 #include <set>
@@ -44,13 +46,16 @@ void runMarker(model::Sink& out, RunBox kind, const cad::Point& at, std::int32_t
 
 class RunReports : public model::Sink {
 public:
-    explicit RunReports(model::Sink& inner) : m_inner(inner) {}
+    // Gathers the reports of a run on the lines of `t`.
+    RunReports(model::Sink& inner, const model::Tables& t) : m_inner(inner), m_t(t) {}
     void report(model::Report r) override;
 
     // Plays what was gathered into the inner sink and forgets it, kind by
     // kind in the order first met: each line's marker (its text logged) or
     // its log line, in the order the lines were first met, then one box
-    // (runBoxText).
+    // (runBoxText). The lines of the overload box that carry their design
+    // flow as the tables stand now (carriesDesignFlow) are left out, with
+    // their markers; a kind left without lines shows no box.
     void flush();
 
 private:
@@ -68,6 +73,7 @@ private:
     Entry& entry(RunBox kind, std::int32_t line);
 
     model::Sink& m_inner;
+    const model::Tables& m_t;
     std::vector<Group> m_groups;
     std::set<std::tuple<int, std::int32_t, std::string>> m_seen;
 };

@@ -27,6 +27,11 @@ struct LaidLevels {
     float InvDown = 0;
     float Slope = 0;
     float Length = 0;
+    // Where the design's rounding to centimetres put the inverts: InvUp and
+    // InvDown lie a centimetre lower where the rounding would have taken
+    // cover away, or left the start above a line entering the manhole.
+    float RoundedUp = 0;
+    float RoundedDown = 0;
 };
 
 // One sewer line (pipe) of the network. Single-precision fields are float;

@@ -35,7 +35,7 @@ TEST(DeepNetwork, theWholeRoadRunsThroughWithLateralNamesCutToTheirField)
         {"Command3", "Set Lateral ..."},
         {"Command6", "Mhname..."},
         {"Command16", "Get data..."},
-        {"Command12", "0 lines outside the criteria (levels to the centimetre, h/D, "
+        {"Command12", "0 lines outside the criteria (levels within 5 mm, h/D, "
                       "velocities and flows within 0.01 %)"}};
     for (const auto& [button, done] : road) {
         p.click(button);

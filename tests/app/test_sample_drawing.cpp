@@ -71,7 +71,7 @@ TEST(SampleDrawing, theWholeRoadDesignsTheTownSoundly)
     EXPECT_LT(at("Get data..."), at("Invert Calculation"));
     ASSERT_GE(log.size(), 2U);
     EXPECT_EQ(log[log.size() - 2], "Solve...");
-    EXPECT_EQ(log.back(), "0 lines outside the criteria (levels to the centimetre, h/D, "
+    EXPECT_EQ(log.back(), "0 lines outside the criteria (levels within 5 mm, h/D, "
                           "velocities and flows within 0.01 %)");
     EXPECT_EQ(p.st.run.Solved, 2);
     EXPECT_TRUE(p.panel.enabled("Command13")) << "View";

@@ -14,8 +14,7 @@ namespace {
 
 using testsupport::Program;
 
-const std::string kTolerances =
-    " (levels to the centimetre, h/D, velocities and flows within 0.01 %)";
+const std::string kTolerances = " (levels within 5 mm, h/D, velocities and flows within 0.01 %)";
 const std::string kMarked = ": error markers on layer ERROR show them";
 const std::string kNoneOutside = "0 lines outside the criteria" + kTolerances;
 
@@ -344,6 +343,41 @@ TEST(Solve, roundsNoInvertIntoTheMinimumCover)
     EXPECT_EQ(p.panel.logLines().back(), kNoneOutside);
 }
 
+// Line 2 (lateral S) ends at its minimum cover of 1.234 m, at 98.566 m,
+// which rounds to 98.57 m, 4 mm into the cover; line 1 ends at 98.60 m, and
+// line 3 starts below it at 98.57 m, the manhole head loss lower, its crown
+// level with the crown of line 2. The centimetre below that line 2 took for
+// its cover left line 3 starting above it, and the junction rule put line 3
+// a head loss and 5 cm below it: 9 cm deeper than the rounding needed, and
+// the line's slope steps laid it on from there. Line 2 now keeps its
+// centimetre to itself: line 3 starts level with its crown, designed as
+// from 98.57 m.
+TEST(Solve, theCentimetreBelowForCoverStaysAtItsLine)
+{
+    SmallNetwork p("design_cover_steps.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    struct Levels {
+        float up;
+        float down;
+    };
+    // As the rounding to the nearest centimetre lays them, and as laid.
+    const Levels rounded[] = {{98.80F, 98.60F}, {98.77F, 98.57F}, {98.57F, 98.37F}};
+    const Levels laid[] = {{98.80F, 98.60F}, {98.77F, 98.56F}, {98.56F, 98.37F}};
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        const model::SewerLine& l = p.line(i);
+        EXPECT_FLOAT_EQ(l.InvUp, laid[k].up) << i;
+        EXPECT_FLOAT_EQ(l.InvDown, laid[k].down) << i;
+        EXPECT_LE(rounded[k].up - l.InvUp, 0.01 + 1e-5) << i;
+        EXPECT_LE(rounded[k].down - l.InvDown, 0.01 + 1e-5) << i;
+        EXPECT_GE(p.coverUp(i), l.CoverMin - 1e-5) << i;
+        EXPECT_GE(l.GrDown - l.InvDown - l.Dia / 1000.0, l.CoverMin - 1e-5) << i;
+    }
+    EXPECT_FLOAT_EQ(p.line(2).CoverMin, 1.234F);
+    EXPECT_EQ(p.panel.logLines().back(), kNoneOutside);
+}
+
 // A drawing whose existing pipes break three criteria: one runs faster than
 // its row allows, one cannot carry its flow, one lies too shallow at its end.
 // The log keeps about 1,500 characters, so that of a long list the user saw
@@ -384,6 +418,26 @@ TEST(Solve, showsOneBoxForTheLinesTheDiameterTableCannotCarry)
         EXPECT_TRUE(p.logged(line)) << line;
     const std::vector<int> colours = markerColours(p);
     EXPECT_EQ(std::count(colours.begin(), colours.end(), 49), 3);
+}
+
+// A storm design whose second line, designed at the slope of the first
+// while the storm flow settled, could not carry it in the largest pipe, and
+// carries it at its final slope (Q/Qf 0.89): the box named both lines as
+// unable to carry their flow and both kept marker 49. The run now reports
+// the lines as it leaves them: line 1, which cannot carry its flow, alone.
+TEST(Solve, aLineThatEndsTheStormDesignWithinItsCapacityIsNeitherBoxedNorMarked)
+{
+    SmallNetwork p("design_storm_overload.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    EXPECT_GT(model::row(p.st.tables.Calc, 2).Qsw, 250) << "a storm design";
+    ASSERT_EQ(p.dialogs.messages.size(), 1U);
+    const std::string& box = p.dialogs.messages.front();
+    EXPECT_EQ(box.rfind("Q/Qf = 1.09", 0), 0U) << box;
+    EXPECT_EQ(box.substr(box.size() - 14), "        Line#1") << box;
+    EXPECT_FALSE(p.logged("Q/Qf = 0")) << "nothing said of line 2";
+    EXPECT_EQ(markerColours(p), (std::vector<int>{49, 240})) << "line 1's, then its criterion";
+    EXPECT_EQ(p.panel.logLines().back(), "1 line outside the criteria" + kTolerances + kMarked);
 }
 
 // A new drawing: "Start" makes the settings of a new project, whose minimum

@@ -1,5 +1,6 @@
 // The check of a designed network against the criteria on two 300 mm lines
-// in a row, laid soundly and then broken one criterion at a time; the log
+// in a row, laid soundly and then broken one criterion at a time; the
+// mistakes of the drawing and the settings a design stands on; the log
 // lines that name what was found.
 #include "design/capacity.h"
 #include "design/criteria_check.h"
@@ -69,17 +70,17 @@ TEST(checkCriteria, findsEachCriterionALineBreaksAndNothingOnASoundDesign)
 {
     const Case cases[] = {
         {"sound", [](TwoPipes&) {}, {}},
-        {"cover 4 mm short: levels are kept to the centimetre",
+        {"cover 4 mm short: levels within 5 mm",
          [](TwoPipes& f) { f.line(2).InvDown += 0.004F; },
          {}},
         {"cover 5 mm short", [](TwoPipes& f) { f.line(2).InvDown += 0.005F; }, {Criterion::Cover}},
-        {"crown 4 mm above the crown upstream: levels to the centimetre",
+        {"crown 4 mm above the crown upstream: levels within 5 mm",
          [](TwoPipes& f) { f.raiseStart(0.004F); },
          {}},
         {"crown 5 mm above the crown upstream",
          [](TwoPipes& f) { f.raiseStart(0.005F); },
          {Criterion::Crown}},
-        {"invert 4 mm above the end of a larger pipe upstream: levels to the centimetre",
+        {"invert 4 mm above the end of a larger pipe upstream: levels within 5 mm",
          [](TwoPipes& f) { f.largerAndDeeperUpstream(0.104F); },
          {}},
         {"invert 5 mm above the end of a larger pipe upstream",
@@ -198,6 +199,126 @@ TEST(checkCriteria, judgesFillingVelocityAndFlowWithinAHundredthOfAPercent)
     }
 }
 
+// A missing level text (ground 0), a line cut off from the network (its
+// water ending in manhole "0"), a zone without a density text and LPCD 0
+// each gave a design that ended "0 lines outside the criteria": every pipe
+// 200 mm, lines 46 m deep, the outlet carrying a fifth of the town. The
+// check now names the lines standing on each.
+TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
+{
+    using Found = std::pair<std::int32_t, Criterion>;
+    struct Case {
+        const char* what;
+        std::function<void(TwoPipes&)> change;
+        std::vector<Found> found;
+    };
+    const Case cases[] = {
+        {"no level text where line 1 ends and line 2 starts",
+         [](TwoPipes& f) { f.line(1).GrDown = f.line(2).GrUp = 0; },
+         {{1, Criterion::GroundZero},
+          {1, Criterion::Cover},
+          {2, Criterion::GroundZero},
+          {2, Criterion::Cover}}},
+        {"line 2 ends in manhole 0: no outlet below either line",
+         [](TwoPipes& f) { f.line(2).To = "0"; },
+         {{1, Criterion::NoOutlet}, {2, Criterion::NoOutlet}}},
+        {"line 2 drains into a line of another package",
+         [](TwoPipes& f) {
+             f.line(2).To = "0";
+             f.link(2).OutDown = 1;
+         },
+         {}},
+        {"a network from a workbook names its outlets as it likes",
+         [](TwoPipes& f) {
+             f.line(2).To = "0";
+             f.fromWorkbook = true;
+         },
+         {}},
+        {"line 1 in a zone without population",
+         [](TwoPipes& f) { f.line(1).Area2 = 0.5F; },
+         {{1, Criterion::NoDensity}}},
+        {"a zone with a density",
+         [](TwoPipes& f) {
+             f.line(1).Area2 = 0.5F;
+             f.line(1).Pop2 = 150;
+         },
+         {}},
+        {"a zone with a density of group 1 only",
+         [](TwoPipes& f) {
+             f.line(1).Area2 = 0.5F;
+             f.line(1).Pop1 = 150;
+         },
+         {}},
+        {"a density curve gives the area its population",
+         [](TwoPipes& f) {
+             f.line(1).Area2 = 0.5F;
+             f.st.Pop2Option = 3;
+         },
+         {}},
+        {"a storm design: an area carries flow without population",
+         [](TwoPipes& f) {
+             f.line(1).Area2 = 0.5F;
+             f.st.A1Coef = 300;
+             f.st.B1Coef = 0.8;
+         },
+         {}},
+        {"population and no design flow (LPCD2 0)",
+         [](TwoPipes& f) {
+             f.calc(2).Qd = 0;
+             f.calc(2).Pop2Tot = 2625;
+         },
+         {{2, Criterion::NoFlow}}},
+        {"population method 5: the design flow is the added flow",
+         [](TwoPipes& f) {
+             f.line(1).Area2 = 0.5F;
+             f.calc(2).Qd = 0;
+             f.calc(2).Pop2Tot = 2625;
+             f.st.Pop2Option = 5;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        TwoPipes f;
+        c.change(f);
+        std::vector<Found> found;
+        for (const design::CriteriaFinding& x : design::checkCriteria(f.t, f.st, f.fromWorkbook))
+            found.emplace_back(x.line, x.criterion);
+        EXPECT_EQ(found, c.found) << c.what;
+    }
+    TwoPipes f;
+    f.line(2).To = "0";
+    EXPECT_EQ(f.check().front().other, 2) << "the line that ends at no outlet";
+}
+
+// The closing line counted lines outside the criteria only, and a design on
+// a mistake of the drawing read as sound: it now counts the lines on each
+// mistake, and the status says that the design is not sound.
+TEST(reportCriteria, countsTheLinesOnEachMistakeAndSaysTheDesignIsNotSound)
+{
+    TwoPipes f;
+    f.line(1).From = "M1";
+    f.line(1).To = "M2";
+    f.line(1).GrDown = 0;
+    f.calc(2).Qd = 0;
+    f.calc(2).Pop2Tot = 2625;
+    design::reportCriteria(f.t, f.check(), f.out, false);
+    EXPECT_EQ(f.out.logs(),
+              (std::vector<std::string>{
+                  "Line 1 (M1 - M2): ground level 0 at its downstream end: no level text there "
+                  "(Gelv)",
+                  "Line 1 (M1 - M2): cover -101.750 m at the downstream end, below the minimum 1 m",
+                  "Line 2: population 2625 and design flow 0 (LPCD2 = 0, Project, Criteria tab)",
+                  "2 lines outside the criteria (levels within 5 mm, h/D, velocities and flows "
+                  "within 0.01 %), 1 of them on ground level 0, 1 with population and no design "
+                  "flow (LPCD2 = 0, Project, Criteria tab)"}));
+    EXPECT_EQ(f.out.statuses(), std::vector<std::string>{"Not sound: see the log"});
+
+    model::Recorder sound;
+    design::reportCriteria(f.t, {{2, Criterion::Cover}}, sound, false);
+    EXPECT_EQ(sound.statuses(), std::vector<std::string>{""})
+        << "outside a criterion, not on a mistake: the status of an earlier check taken back";
+}
+
 TEST(reportCriteria, namesEachLineWithItsLimitsThenTheirNumber)
 {
     TwoPipes f;
@@ -213,7 +334,7 @@ TEST(reportCriteria, namesEachLineWithItsLimitsThenTheirNumber)
                   "Line 1 (Main, M1 - M2): cover 0.980 m at the upstream end, below the minimum "
                   "1 m",
                   "Line 2 (M2 - ): diameter 0",
-                  "2 lines outside the criteria (levels to the centimetre, h/D, velocities and "
+                  "2 lines outside the criteria (levels within 5 mm, h/D, velocities and "
                   "flows within 0.01 %)"}));
 
     model::Recorder one;
@@ -221,8 +342,8 @@ TEST(reportCriteria, namesEachLineWithItsLimitsThenTheirNumber)
     EXPECT_EQ(one.logs().back().rfind("1 line outside the criteria (", 0), 0U);
     model::Recorder none;
     design::reportCriteria(f.t, {}, none, true);
-    EXPECT_EQ(none.logs(), std::vector<std::string>{"0 lines outside the criteria (levels to the "
-                                                    "centimetre, h/D, velocities and flows within "
+    EXPECT_EQ(none.logs(), std::vector<std::string>{"0 lines outside the criteria (levels within "
+                                                    "5 mm, h/D, velocities and flows within "
                                                     "0.01 %)"});
 }
 
@@ -251,7 +372,7 @@ TEST(reportCriteria, marksEachFindingInTheColourOfItsCriterion)
     EXPECT_EQ(markers[2].at.x, 50);
     EXPECT_EQ(markers[2].text.rfind("Line 2: design flow 70.00 l/s", 0), 0U) << markers[2].text;
     EXPECT_EQ(f.out.logs(), std::vector<std::string>{
-                                "2 lines outside the criteria (levels to the centimetre, h/D, "
+                                "2 lines outside the criteria (levels within 5 mm, h/D, "
                                 "velocities and flows within 0.01 %): error markers on layer "
                                 "ERROR show them"});
 

@@ -18,7 +18,12 @@ using design::RunBox;
 TEST(RunReports, showsEachKindOfBoxOnceAtTheEndAndKeepsEveryLineWithItsLastText)
 {
     model::Recorder shown;
-    design::RunReports run(shown);
+    designtest::Fixture lines(7); // no diameter table: no capacity to judge them by
+    for (std::int32_t i = 1; i <= 7; ++i) {
+        lines.line(i).Slope = 0.01F;
+        lines.calc(i).Qd = 10;
+    }
+    design::RunReports run(shown, lines.t);
     run.log("Invert Calculation");
     run.log("Invert Calculation"); // the second pass
     run.status("Error");
@@ -53,6 +58,37 @@ TEST(RunReports, showsEachKindOfBoxOnceAtTheEndAndKeepsEveryLineWithItsLastText)
     model::Recorder plain; // a sink that does not gather shows the box at once
     design::runBox(plain, RunBox::NoDiameter, "error  in line5  H/D calculation error ", 5);
     EXPECT_EQ(plain.boxes(), std::vector<std::string>{"error  in line5  H/D calculation error "});
+}
+
+// A storm run boxed lines at Q/Qf 1.10 in an early pass that ended within
+// their capacity (0.996): the box named them and their markers stayed. The
+// box and the markers now name the lines as the run leaves them.
+TEST(RunReports, leavesOutOfTheOverloadBoxTheLinesThatEndCarryingTheirFlow)
+{
+    designtest::Fixture f(2);
+    f.table({{300}});
+    for (std::int32_t i = 1; i <= 2; ++i) {
+        f.line(i).Dia = 300;
+        f.line(i).Slope = 0.004F; // 61.15 l/s full
+    }
+    f.calc(1).Qd = 80;
+    f.calc(2).Qd = 61;
+    model::Recorder shown;
+    design::RunReports run(shown, f.t);
+    for (std::int32_t i = 1; i <= 2; ++i) {
+        const std::string text = "Q/Qf = 1.1        Line#" + std::to_string(i);
+        design::runBox(run, RunBox::Overload, text, i);
+        design::runMarker(run, RunBox::Overload, {}, 49, text, i);
+    }
+    run.flush();
+    EXPECT_EQ(designtest::reportedBy(shown),
+              (std::vector<std::string>{"marker 1: Q/Qf = 1.1        Line#1",
+                                        "box 0: Q/Qf = 1.1        Line#1"}));
+
+    f.calc(1).Qd = 60; // both carry their flow at the end: no box
+    design::runBox(run, RunBox::Overload, "Q/Qf = 1.1        Line#1", 1);
+    run.flush();
+    EXPECT_EQ(shown.items().size(), 2U);
 }
 
 TEST(runBoxText, namesTenLinesAndCountsTheRest)

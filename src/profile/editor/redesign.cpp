@@ -20,7 +20,7 @@ public:
     {
         cad::CommandSink sink(m_st);
         model::Progress progress = model::progressOf(m_st);
-        design::RunReports run(sink);
+        design::RunReports run(sink, m_st.tables);
         // How the walk ended is reported through the sink; the window redraws
         // whatever the tables hold.
         (void)design::solvepath(design::contextOf(m_st), run, progress, line,

@@ -71,8 +71,8 @@ TEST_F(OwnDrawing, theReadmesRoadDesignsANetworkDrawnWithNothingPrepared)
     run("Command12"); // Solve
     EXPECT_EQ(boxes, std::vector<std::string>{});
     ASSERT_EQ(st.run.Solved, 2);
-    EXPECT_EQ(panel.logLines().back(), "0 lines outside the criteria (levels to the centimetre, h/D, "
-                                      "velocities and flows within 0.01 %)");
+    EXPECT_EQ(panel.logLines().back(), "0 lines outside the criteria (levels within 5 mm, h/D, "
+                                       "velocities and flows within 0.01 %)");
 
     const model::Tables& t = st.tables;
     ASSERT_EQ(t.nL, 29);

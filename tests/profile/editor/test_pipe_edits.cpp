@@ -205,7 +205,7 @@ TEST(PipeEditsDesigned, anEditIsJudgedAgainstTheCriteria)
     EXPECT_EQ(log[log.size() - 2].rfind(place, 0), 0U) << log[log.size() - 2];
     EXPECT_NE(log[log.size() - 2].find("m/s, above the maximum 3 m/s"), std::string::npos)
         << log[log.size() - 2];
-    EXPECT_EQ(log.back(), "1 line outside the criteria (levels to the centimetre, h/D, velocities "
+    EXPECT_EQ(log.back(), "1 line outside the criteria (levels within 5 mm, h/D, velocities "
                           "and flows within 0.01 %): error markers on layer ERROR show them");
 }
 

@@ -1,0 +1,198 @@
+// "Solve", "Qsolve" and "Latral" on a network drawn as the README tells a new
+// user (tests/app/own_drawing.py: 29 lines, two zones, level texts at every
+// manhole), taken through the README's road by the panel's handlers, with
+// one typical mistake in it or in a new project whose LPCD2 is still 0.
+// Each design ended "0 lines outside the criteria" with the result buttons
+// enabled: every pipe 200 mm, lines 46 m deep, the outlet carrying a fifth
+// of the town. The closing check now names each line standing on the
+// mistake with a marker, counts them in the closing line and leaves the
+// status "Not sound: see the log"; the result buttons stay enabled as
+// before.
+#include "model/rows.h"
+#include "program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kX0 = 512000; // the drawing's origin
+constexpr double kY0 = 4307000;
+
+struct OwnDrawing : testsupport::Program {
+    cad::Document* doc = nullptr;
+
+    // The drawing with the option of own_drawing.py that draws a mistake
+    // (none when empty), through "Start", "Edit", "Match", "Get  Mh",
+    // "Gelv", "Region", "By Len" and "Get Data", with the criteria the
+    // README's first design sets in the project window but LPCD2 `lpcd`.
+    OwnDrawing(const std::vector<std::string>& mistake, double lpcd)
+    {
+        const auto dxf = testsupport::scratchDir() / "own.dxf";
+        std::vector<std::string> args{dxf.string()};
+        args.insert(args.end(), mistake.begin(), mistake.end());
+        EXPECT_EQ(testsupport::pythonScript("tests/app/own_drawing.py", args), "");
+        doc = &host.Documents().Open(dxf);
+        for (const char* command : {"Command10", "Command1", "Command2", "Command33", "Command4",
+                                    "Command8", "Command44", "Command16"})
+            click(command);
+        model::Settings& s = st.settings;
+        s.LPCD2 = lpcd;
+        s.MinCover = 1.2;
+        s.MinVel = 0.6;
+        s.MinHD = 0.3;
+    }
+
+    // The points the error markers of `colour` point at, in the saved drawing
+    // as the independent reader finds it, relative to the drawing's origin.
+    std::vector<std::pair<double, double>> marked(int colour)
+    {
+        std::vector<std::pair<double, double>> at;
+        const std::string tag = "\"color\": " + std::to_string(colour) + ", \"end\": [";
+        for (const std::string& m : testsupport::containing(savedDump(*doc), R"("layer": "ERROR")"))
+            if (const auto p = m.find(tag); p != std::string::npos) {
+                const std::string xy = m.substr(p + tag.size());
+                const auto comma = xy.find(',');
+                at.emplace_back(std::stod(xy.substr(0, comma)) - kX0,
+                                std::stod(xy.substr(comma + 1)) - kY0);
+            }
+        return at;
+    }
+};
+
+using Points = std::vector<std::pair<double, double>>;
+
+// The start points of the lines whose middle lies east of x = 200, in the
+// zone whose density text is missing.
+Points eastStarts(const model::Tables& t)
+{
+    Points starts;
+    for (std::int32_t i = 1; i <= t.nL; ++i) {
+        const model::SewerLine& l = model::row(t.Lines, i);
+        if ((l.X1 + l.X2) / 2 - kX0 > 200)
+            starts.emplace_back(l.X1 - kX0, l.Y1 - kY0);
+    }
+    return starts;
+}
+
+// Whether `at` lies within a centimetre of (x, y).
+bool near(const std::pair<double, double>& at, double x, double y)
+{
+    return std::hypot(at.first - x, at.second - y) < 0.01;
+}
+
+struct Mistake {
+    std::vector<std::string> mistake; // the option of own_drawing.py
+    double lpcd;
+    const char* counted; // in the closing line
+    int colour;          // of the markers on the lines concerned
+    std::size_t lines;
+    // Whether the markers point where the lines concerned lie.
+    std::function<bool(const OwnDrawing&, Points)> where;
+};
+
+TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosingLine)
+{
+    const Mistake cases[] = {
+        // The east zone without its "D2=220": its 17 lines, at their starts.
+        {{"--no-density"},
+         150,
+         ", 17 of them in zones without population",
+         110,
+         17,
+         [](const OwnDrawing& p, Points at) {
+             Points east = eastStarts(p.st.tables);
+             std::sort(at.begin(), at.end());
+             std::sort(east.begin(), east.end());
+             return at == east;
+         }},
+        // No level text at T7 (360,0): the two lines ending there, the one
+        // starting there, each at that end.
+        {{"--no-level", "T7"},
+         150,
+         ", 3 of them on ground level 0",
+         2,
+         3,
+         [](const OwnDrawing&, const Points& at) {
+             return std::all_of(at.begin(), at.end(),
+                                [](const auto& a) { return near(a, 360, 0); });
+         }},
+        // Run D (x = 420) ending 0.30 m short of the trunk at T8 (420,0): its
+        // three lines.
+        {{"--gap"},
+         150,
+         ", 3 draining to no outlet",
+         60,
+         3,
+         [](const OwnDrawing&, const Points& at) {
+             return std::all_of(at.begin(), at.end(), [](const auto& a) {
+                 return std::fabs(a.first - 420) < 0.01 && a.second < -0.29;
+             });
+         }},
+        {{},
+         0,
+         ", 29 of them with population and no design flow (LPCD2 = 0, Project, Criteria tab)",
+         180,
+         29,
+         [](const OwnDrawing&, const Points&) { return true; }},
+    };
+    for (const Mistake& c : cases) {
+        OwnDrawing p(c.mistake, c.lpcd);
+        p.click("Command12");
+        const std::string closing = p.panel.logLines().back();
+        EXPECT_EQ(closing.find("0 lines"), std::string::npos) << closing;
+        EXPECT_NE(closing.find(" lines outside the criteria (levels within 5 mm, h/D, velocities "
+                               "and flows within 0.01 %)"),
+                  std::string::npos)
+            << closing;
+        const std::string what = c.mistake.empty() ? "LPCD2 0" : c.mistake.front();
+        EXPECT_NE(closing.find(c.counted), std::string::npos) << what << ": " << closing;
+        EXPECT_EQ(closing.substr(closing.size() - 40), ": error markers on layer ERROR show them");
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << what;
+        EXPECT_EQ(p.st.run.Solved, 2) << what;
+        EXPECT_TRUE(p.panel.enabled("Command13")) << "View, as after every design";
+        const Points at = p.marked(c.colour);
+        EXPECT_EQ(at.size(), c.lines) << what;
+        EXPECT_TRUE(c.where(p, at)) << what;
+    }
+}
+
+// "Qsolve" and "Latral" end with the same check.
+TEST(SolveOnAMistake, qsolveAndLatralCheckAsSolveDoes)
+{
+    OwnDrawing p({"--no-level", "T7"}, 150);
+    p.click("Command12");
+    const std::string solved = p.panel.logLines().back();
+    p.click("Command22");
+    EXPECT_EQ(p.panel.logLines().back(), solved);
+    EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log");
+    p.click("Command24");
+    EXPECT_TRUE(p.logged(solved));
+    EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log");
+    EXPECT_EQ(p.marked(2).size(), 3U) << "the markers of the last check only";
+}
+
+// LPCD2 set after a design on 0: "Qsolve" gives the lines their flows, and
+// its check takes the status "Not sound" back (a completed "Qsolve" set no
+// status, and the word of the earlier check stayed) and leaves no marker of
+// the mistake.
+TEST(SolveOnAMistake, aCheckThatFindsNoMistakeTakesTheStatusBack)
+{
+    OwnDrawing p({}, 0);
+    p.click("Command12");
+    ASSERT_EQ(p.panel.StatusPane(), "Not sound: see the log");
+    p.st.settings.LPCD2 = 150;
+    p.click("Command22");
+    const std::string closing = p.panel.logLines().back();
+    EXPECT_EQ(closing.find("no design flow"), std::string::npos) << closing;
+    EXPECT_EQ(p.panel.StatusPane(), "");
+    EXPECT_TRUE(p.marked(180).empty());
+}
+
+} // namespace
