@@ -99,10 +99,8 @@ void ProfileOutput::Command21_Click()
             doc.setActiveLayer(layer);
         },
         [&] {
-            if (ed.ps.ProfType == 1.0) {
-                ed.ps.ProfType = 2.0;
-                ed.ps.HeightStep = 0;
-            }
+            // Opening the panel leaves the sheet as the user shows it; the
+            // drawing commands take the data-table profile when they draw.
             ed.RedrawProfile();
             ed.ps.DrawMode = kCadEntities;
         },

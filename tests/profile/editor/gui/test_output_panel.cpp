@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,29 @@ TEST_F(OutputWindow, theDrawPanelDrawsTheSheetAtThePickedPoint)
     child<QPushButton>("Command38")->click();
     EXPECT_FALSE(frame6->isVisible());
     EXPECT_EQ(st.cad.doc->ActiveSpace(), 1);
+}
+
+// "Draw" switched the sheet to the data-table profile and grew the window by
+// the panel's height, past the screen's foot with the panel's lower buttons.
+TEST_F(OutputWindow, drawOpensItsPanelAsTheWindowStandsWithEveryButtonInReach)
+{
+    form->resize(form->width(), 700);
+    QApplication::processEvents();
+    const int height = form->height();
+    ASSERT_EQ(form->editor().ps.ProfType, 1.0);
+    child<QPushButton>("Command21")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(child<QGroupBox>("Frame6")->isVisible());
+    EXPECT_EQ(form->editor().ps.ProfType, 1.0);
+    EXPECT_EQ(form->height(), height);
+    // The lowest button of the panel is reached by scrolling the tools.
+    auto* tools = child<QScrollArea>("tools");
+    auto* close = child<QPushButton>("Command38");
+    tools->ensureWidgetVisible(close);
+    QApplication::processEvents();
+    const QRect shown = tools->viewport()->rect();
+    const QRect at(close->mapTo(tools->viewport(), QPoint(0, 0)), close->size());
+    EXPECT_TRUE(shown.contains(at));
 }
 
 // With KULDO_SCREENSHOTS naming a folder, the lowest sheet is also written
