@@ -177,6 +177,59 @@ TEST_F(OutputWindow, lineTextStaysChosenThroughDrawAndDrawAllAndTheNextWindow)
     EXPECT_TRUE(child<QCheckBox>("Check2")->isEnabled());
 }
 
+// With the solved drawing closed and a copy of it active, three of its lines
+// moved and three erased, "SetDWG" named every line as having no SEWER data:
+// it looked for them in the closed drawing.
+TEST_F(OutputWindow, setDwgWritesIntoTheActiveCopyAndNamesEachLineItCannotWrite)
+{
+    const model::Tables& t = st.tables;
+    const std::int32_t edited = model::row(t.Links, form->editor().ps.SelHigh).Order;
+    model::row(st.tables.Lines, edited).Dia = 650;
+    const auto copy = scratch / "copy.dxf";
+    std::filesystem::copy_file(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf",
+                               copy);
+    cad::Document& solved = *st.cad.doc;
+    std::vector<std::int32_t> moved, erased;
+    {
+        cad::Document& changed = host.Documents().Open(copy);
+        for (std::int32_t i = 1; i <= t.nL && erased.size() < 3; ++i) {
+            if (i == edited)
+                continue;
+            cad::Entity line = *changed.HandleToObject(model::row(t.EntHandle, i));
+            if (moved.size() < 3) {
+                const cad::Point end = line.EndPoint();
+                line.setEndPoint({end.x + 5, end.y, end.z});
+                moved.push_back(i);
+            } else {
+                line.Erase();
+                erased.push_back(i);
+            }
+        }
+        changed.Save();
+        host.Documents().Close(changed);
+    }
+    cad::Document& other = host.Documents().Open(copy);
+    host.Documents().Close(solved);
+    ASSERT_EQ(&host.ActiveDocument(), &other);
+    const auto names = [](const std::vector<std::int32_t>& lines) {
+        std::string s;
+        for (const std::int32_t i : lines)
+            s += (s.empty() ? "" : ", ") + std::to_string(i);
+        return s;
+    };
+    child<QPushButton>("Command16")->click(); // "SetDWG"
+    namespace out = profile::output;
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{std::string(out::kNotWritten) + "\nlines " + names(erased)
+                                       + out::kNotFoundLines + "\nlines " + names(moved)
+                                       + out::kMovedLines});
+    const std::vector<std::string> log = panel.logLines();
+    EXPECT_NE(std::find(log.begin(), log.end(), out::kEditsGoTo + std::string("copy.dxf")),
+              log.end());
+    const cad::Entity written = *other.HandleToObject(model::row(t.EntHandle, edited));
+    EXPECT_FLOAT_EQ(static_cast<float>(written.GetXData("SEWER")->at(9).number()), 650);
+}
+
 TEST_F(OutputWindow, closingTheWindowAsksWhetherToWriteThePlan)
 {
     form->close();
