@@ -29,19 +29,19 @@ void stationLabels(Run& r, const model::SewerLine& l)
     const double nameX = ps.XFrom - 3 - ps.TxtH / 2;
     if (isShown(cfg[kGroundLevelItem]))
         txtplot(r, ps.XFrom - 3 - 3.6, ps.BaseY - 3, cfg[kGroundLevelItem].Color, h, 90, "",
-                "G.E. " + ps.GrText, ps.DrawMode);
+                "G.E. " + ps.GrText, ps.DrawMode, kManholeText);
     if (ps.DrawMode == kScreen)
         txtplot(r, nameX, ps.BaseY + 16 + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,
-                "", leftTrimmed(l.From.str()), ps.DrawMode);
+                "", leftTrimmed(l.From.str()), ps.DrawMode, kManholeText);
     if (isShown(cfg[kNameItem]) && ps.DrawMode > kScreen)
         txtplot(r, nameX, ps.BaseY + 20 + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,
-                "", leftTrimmed(l.From.str()), ps.DrawMode);
+                "", leftTrimmed(l.From.str()), ps.DrawMode, kManholeText);
     if (isShown(cfg[kInvertItem])) {
         txtplot(r, ps.XFrom + 3 + ps.TxtH / 2, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",
-                "I.E. " + ps.InvText, ps.DrawMode);
+                "I.E. " + ps.InvText, ps.DrawMode, kManholeText);
         if (!ps.Inv2Text.empty())
             txtplot(r, ps.XFrom + 8 + ps.TxtH / 1.5, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90,
-                    "", "I.E. " + ps.Inv2Text, ps.DrawMode);
+                    "", "I.E. " + ps.Inv2Text, ps.DrawMode, kManholeText);
     }
 }
 

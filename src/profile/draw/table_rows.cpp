@@ -267,7 +267,7 @@ void TableCell(Run& r, CellOf of)
         LINEplot(r, ps.CellX, rowY + item.DivLen, ps.CellX, rowY, ps.DrawMode, divider, "");
     txtplot(r, ps.CellX - ps.CellShift + ps.CellDX, rowY + item.VSpace2, item.Color,
             model::leadingNumber(item.TextH.str()), item.Rotate, item.Style.trimmed(), ps.CellText,
-            ps.DrawMode);
+            ps.DrawMode, {TextRank::Manhole, static_cast<std::size_t>(ps.CellItem), ps.CellX});
     const auto cur = static_cast<std::int32_t>(ps.CurLine);
     const std::int32_t path = model::row(t.Links, cur).PathNo;
     const bool closes = cur == network::pathCell(t, path, network::kPathLast)

@@ -146,10 +146,33 @@ def band_of(bands, x, y):
             yield b
 
 
+def by_key(items, key):
+    """Items in buckets of `key` (whole numbers), for look-ups near a value."""
+    buckets = defaultdict(list)
+    for item in items:
+        buckets[key(item)].append(item)
+    return buckets
+
+
+def nearby(buckets, k):
+    return buckets.get(k - 1, []) + buckets.get(k, []) + buckets.get(k + 1, [])
+
+
+def on_line(y):
+    """How far from a line a point may read and lie on it: 0.05 mm, or the
+    rounding of a number the file writes in single precision (seven digits:
+    a tenth of a mm beyond 100 m)."""
+    return max(0.05, 1e-7 * abs(y))
+
+
 def level_problems(texts, lines, bands, ground):
-    grounds = [l for l in lines if l.dxf.layer == ground]
-    levels = [l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) < 1e-6
-              and abs(l.dxf.start.x - l.dxf.end.x) > 1]
+    # the ground lines by the x of either end, the level lines by their y
+    grounds = by_key([(p, q) for l in lines if l.dxf.layer == ground
+                      for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))],
+                     lambda e: math.floor(e[0].x))
+    levels = by_key([l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) < 1e-6
+                     and abs(l.dxf.start.x - l.dxf.end.x) > 1],
+                    lambda l: math.floor(l.dxf.start.y))
     problems, count = [], 0
     for t in texts:
         if not re.fullmatch(r'-?\d+', t.dxf.text.strip()):
@@ -170,16 +193,15 @@ def level_problems(texts, lines, bands, ground):
                 continue
             sx, _, grup = min(near, key=lambda s: abs(s[0] - want))
             side = -1 if b.dir == 2 else 1
-            start = [l for l in grounds for p, q in ((l.dxf.start, l.dxf.end),
-                                                     (l.dxf.end, l.dxf.start))
+            start = [p for p, q in nearby(grounds, math.floor(sx))
                      if abs(p.x - sx) < 0.02 and (q.x - p.x) * side > 0
                      and b.base - 60 <= p.y <= b.y2 + 60]
             if not start:
                 problems.append('no ground line at the station %.2f of label %s' %
                                 (sx, t.dxf.text))
                 break
-            g = start[0]
-            gy = g.dxf.start.y if abs(g.dxf.start.x - sx) < 0.02 else g.dxf.end.y
+            # the ground line itself, not a band line of its colour just beside it
+            gy = min(start, key=lambda p: abs(p.x - sx)).y
             level = int(t.dxf.text)
             line_y = gy + 10 * (level - grup)
             count += 1
@@ -187,9 +209,10 @@ def level_problems(texts, lines, bands, ground):
             if not -1e-6 <= lift <= LIFT + 1e-6:
                 problems.append('level label %s at (%.2f, %.2f) stands %.2f mm above its line'
                                 % (t.dxf.text, x, y, lift))
-            elif not any(abs(l.dxf.start.y - line_y) < 0.05
+            elif not any(abs(l.dxf.start.y - line_y) < on_line(line_y)
                          and min(l.dxf.start.x, l.dxf.end.x) - 1 <= sx
-                         <= max(l.dxf.start.x, l.dxf.end.x) + 1 for l in levels):
+                         <= max(l.dxf.start.x, l.dxf.end.x) + 1
+                         for l in nearby(levels, math.floor(line_y))):
                 problems.append('level label %s at (%.2f, %.2f): no band line at %.2f'
                                 % (t.dxf.text, x, y, line_y))
             break
@@ -255,16 +278,18 @@ def text_problems(texts, bands, rows):
 def keyplan_problems(texts, lines, bands):
     problems = []
     labels = [t for t in texts if t.dxf.text.startswith('x=')]
+    # the lines by the x of either end
+    ends = by_key([(l, p, q) for l in lines
+                   for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))],
+                  lambda e: math.floor(e[1].x))
     for t in labels:
         if not re.fullmatch(r'x=-?\d+\.\d\d  y=-?\d+\.\d\d', t.dxf.text):
             problems.append('key-plan label %r' % t.dxf.text)
         x, y = t.dxf.insert.x, t.dxf.insert.y - 20
-        right = [l for l in lines for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))
-                 if abs(p.x - x) < 0.01 and abs(p.y - y) < 0.01 and abs(q.y - y) < 0.01
-                 and q.x > p.x]
-        up = [l for l in lines for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))
-              if abs(p.x - x) < 0.01 and abs(p.y - y) < 0.01 and abs(q.x - x) < 0.01
-              and q.y > p.y]
+        at = [(l, p, q) for l, p, q in nearby(ends, math.floor(x))
+              if abs(p.x - x) < 0.01 and abs(p.y - y) < 0.01]
+        right = [l for l, p, q in at if abs(q.y - y) < 0.01 and q.x > p.x]
+        up = [l for l, p, q in at if abs(q.x - x) < 0.01 and q.y > p.y]
         if not right or not up:
             problems.append('no key-plan frame under %r' % t.dxf.text)
             continue

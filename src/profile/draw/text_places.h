@@ -1,0 +1,102 @@
+// Where the texts of one drawing of a sheet stand. At a scale that leaves
+// its manholes closer together than their texts need, a text that would
+// stand over another is left out, so that every text drawn can be read. The
+// sheet's frame (level numbers, row labels, key plan, sheet references,
+// warnings) is drawn as it comes; the values at the manholes (table cells,
+// the labelled profile's names, levels and stations) and then the labels of
+// pipes and connection lines wait for the end of their strip, and each is
+// drawn only where it stands clear of every text drawn before it. The texts
+// of one data-table cell may touch. Boxes are in paper mm, as the file and
+// the drawing hold the sheet.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace profile {
+
+// How a text yields to the others of its sheet.
+enum class TextRank {
+    Frame,   // drawn as it comes
+    Manhole, // a value at a manhole: drawn at its strip's end where it stands clear
+    Label,   // a label of a pipe or a connection line: drawn after the values, where clear
+};
+
+// A text's rank and, for a data-table cell, the cell: its row's drawing item
+// (0: no cell) and its manhole's x.
+struct TextPlace {
+    TextRank rank = TextRank::Frame;
+    std::size_t cellItem = 0;
+    double cellX = 0;
+};
+
+inline constexpr TextPlace kManholeText{TextRank::Manhole};
+inline constexpr TextPlace kLabelText{TextRank::Label};
+
+// The corners of a text's box in paper mm, anticlockwise from its insertion
+// point: along its baseline as long as it reads (textLength), its height
+// across.
+struct TextBox {
+    std::array<std::pair<double, double>, 4> corners{};
+};
+
+// The box of `text` inserted at (x, 10 y) (y in level units), `height` mm
+// high, turned `degrees` anticlockwise.
+[[nodiscard]] TextBox textBox(double x, double y, double height, double degrees,
+                              const std::string& text);
+
+// mm two texts stand apart at least: the file writes its numbers in single
+// precision, a tenth of a mm at the heights of a long all-sheets file.
+inline constexpr double kTextClear = 0.15;
+
+// Whether the two boxes come closer than kTextClear.
+[[nodiscard]] bool crowd(const TextBox& a, const TextBox& b);
+
+// A text that waits for the end of its strip, as txtplot took it.
+struct WaitingText {
+    double x = 0, y = 0, colour = 0, height = 0, rotation = 0;
+    std::string style;
+    std::string text;
+    std::int16_t mode = 0;
+    bool followsRun = false; // drawn in the run's mode as it is then
+    TextPlace place;
+};
+
+// The boxes drawn in one drawing of a sheet and the texts waiting.
+class TextPlaces {
+public:
+    // A drawing of a sheet starts (true) or ends: texts are placed only
+    // within one; outside it (a step run alone) each is drawn as it comes.
+    void placing(bool on);
+    [[nodiscard]] bool placing() const { return m_placing; }
+
+    // Whether `box` stands clear of every box taken, the texts of its own
+    // cell apart.
+    [[nodiscard]] bool clear(const TextBox& box, const TextPlace& place) const;
+    void take(const TextBox& box, const TextPlace& place);
+
+    void wait(WaitingText t) { m_waiting.push_back(std::move(t)); }
+    // The texts waiting, the values at the manholes first, each rank in the
+    // order it came; none wait afterwards.
+    [[nodiscard]] std::vector<WaitingText> takeWaiting();
+
+private:
+    struct Taken {
+        TextBox box;
+        TextPlace place;
+    };
+    using Cell = std::pair<std::int64_t, std::int64_t>;
+    [[nodiscard]] static std::array<std::int64_t, 4> cellsOf(const TextBox& box);
+
+    bool m_placing = false;
+    std::vector<Taken> m_taken;
+    std::map<Cell, std::vector<std::size_t>> m_grid; // taken boxes by the cells they reach
+    std::vector<WaitingText> m_waiting;
+};
+
+} // namespace profile
