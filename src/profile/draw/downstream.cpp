@@ -18,8 +18,9 @@ namespace profile {
 namespace {
 
 constexpr int kPumpColour = 14;
-constexpr double kWallClear = 2;  // mm from the manhole's axis to a text beside it
-constexpr double kScaleClear = 1; // mm before the level numbers of the next path
+constexpr double kWallClear = 2;      // mm from the manhole's axis to a text beside it
+constexpr double kScaleClear = 1;     // mm before the level numbers of the next path
+constexpr double kBandTopClear = 0.2; // y under the band's top line for the station label
 
 // How far right the texts at a run's end may reach: short of the level
 // numbers of the path that follows in the strip, left to right; no limit at
@@ -143,9 +144,15 @@ void runEnd(Run& r)
                       ? " 0+00"
                       : model::StaText(model::row(t.Calc, d).Chainage);
     const model::CfgItem& station = r.st.cfg.Cfg[kStationItem];
-    if (ps.ProfType == 1.0 && isShown(station))
-        txtplot(r, ps.XTo + 4 + ps.TxtH / 2, ps.BaseY + 12.2 + ps.TxtH, station.Color, ps.TxtH, 90,
-                "", ps.StaLabel, ps.DrawMode, kManholeText);
+    if (ps.ProfType == 1.0 && isShown(station)) {
+        // upright inside the band, ending under its top line (the taller
+        // screen text read " 0+00" across it)
+        const double top = ps.BaseY + 16 + 4.0 * ps.HeightStep - kBandTopClear;
+        const double y =
+            std::min(ps.BaseY + 12.2 + ps.TxtH, top - textLength(ps.StaLabel, ps.TxtH) / 10);
+        txtplot(r, ps.XTo + 4 + ps.TxtH / 2, y, station.Color, ps.TxtH, 90, "", ps.StaLabel,
+                ps.DrawMode, kManholeText);
+    }
 }
 
 void outerDown(Run& r)

@@ -144,6 +144,8 @@ void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t m
               const std::string& linetype)
 {
     const ModeOf modeOf(r, mode);
+    if (r.places.placing())
+        r.places.line(x1, y1, x2, y2);
     guard(r, [&] {
         const ProfileState& ps = r.ps;
         switch (modeOf(r)) {

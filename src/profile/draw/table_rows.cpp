@@ -177,9 +177,9 @@ void tableRows(Run& r)
         case Kind::Depth:
             depthCells(cell, false, l.GrDown, l.InvDown, apart, next.InvUp, dia, -0.1 - h, h + 0.3);
             return;
-        case Kind::Ground: cell(model::singleText(l.GrDown), -0.1 - h); return;
+        case Kind::Ground: cell(ps.GrText, -0.1 - h); return;
         case Kind::Invert:
-            cell(model::singleText(l.InvDown), -0.1 - h);
+            cell(ps.InvText, -0.1 - h);
             cell(ps.Inv2Text, h + 0.3);
             return;
         case Kind::Distance: {

@@ -42,6 +42,22 @@ bool apartAlongEdgesOf(const TextBox& a, const TextBox& b)
     return false;
 }
 
+// Whether the segment stands kTextClear apart from the box along the
+// box's edge normals or the segment's own normal.
+bool apart(const TextBox& box, const SheetLine& l)
+{
+    const TextBox seg{{{{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y2}, {l.x1, l.y1}}}};
+    const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    if (len > 0) {
+        const double ax = (l.y1 - l.y2) / len, ay = (l.x2 - l.x1) / len;
+        const auto [blo, bhi] = extent(box, ax, ay);
+        const auto [slo, shi] = extent(seg, ax, ay);
+        if (bhi + kTextClear <= slo || shi + kTextClear <= blo)
+            return true;
+    }
+    return apartAlongEdgesOf(box, seg);
+}
+
 bool sameCell(const TextPlace& a, const TextPlace& b)
 {
     return a.cellItem != 0 && a.cellItem == b.cellItem && std::abs(a.cellX - b.cellX) < 1e-6;
@@ -66,11 +82,15 @@ bool crowd(const TextBox& a, const TextBox& b)
     return !apartAlongEdgesOf(a, b) && !apartAlongEdgesOf(b, a);
 }
 
+bool crowd(const TextBox& box, const SheetLine& line) { return !apart(box, line); }
+
 void TextPlaces::placing(bool on)
 {
     m_placing = on;
     m_taken.clear();
     m_grid.clear();
+    m_lines.clear();
+    m_lineGrid.clear();
     m_waiting.clear();
 }
 
@@ -97,26 +117,46 @@ bool TextPlaces::clear(const TextBox& box, const TextPlace& place) const
     const auto [gx1, gy1, gx2, gy2] = cellsOf(box);
     for (std::int64_t gx = gx1; gx <= gx2; ++gx)
         for (std::int64_t gy = gy1; gy <= gy2; ++gy) {
-            const auto it = m_grid.find({gx, gy});
-            if (it == m_grid.end())
+            if (const auto it = m_grid.find({gx, gy}); it != m_grid.end())
+                for (const std::size_t k : it->second) {
+                    const Taken& t = m_taken[k];
+                    if (!sameCell(t.place, place) && crowd(t.box, box))
+                        return false;
+                }
+            if (!place.offLines)
                 continue;
-            for (const std::size_t k : it->second) {
-                const Taken& t = m_taken[k];
-                if (!sameCell(t.place, place) && crowd(t.box, box))
-                    return false;
-            }
+            if (const auto it = m_lineGrid.find({gx, gy}); it != m_lineGrid.end())
+                for (const std::size_t k : it->second)
+                    if (crowd(box, m_lines[k]))
+                        return false;
         }
     return true;
 }
 
-void TextPlaces::take(const TextBox& box, const TextPlace& place)
+void TextPlaces::enter(Grid& grid, const TextBox& reach, std::size_t k)
 {
-    const std::size_t k = m_taken.size();
-    m_taken.push_back({box, place});
-    const auto [gx1, gy1, gx2, gy2] = cellsOf(box);
+    const auto [gx1, gy1, gx2, gy2] = cellsOf(reach);
     for (std::int64_t gx = gx1; gx <= gx2; ++gx)
         for (std::int64_t gy = gy1; gy <= gy2; ++gy)
-            m_grid[{gx, gy}].push_back(k);
+            grid[{gx, gy}].push_back(k);
+}
+
+void TextPlaces::take(const TextBox& box, const TextPlace& place)
+{
+    m_taken.push_back({box, place});
+    enter(m_grid, box, m_taken.size() - 1);
+}
+
+void TextPlaces::line(double x1, double y1, double x2, double y2)
+{
+    constexpr double kLevel = 1e-6;   // y units: a level line
+    constexpr double kUpright = 0.01; // mm: an upright line
+    if (std::abs(y2 - y1) <= kLevel || std::abs(x2 - x1) <= kUpright)
+        return;
+    const SheetLine l{x1, 10 * y1, x2, 10 * y2};
+    m_lines.push_back(l);
+    enter(m_lineGrid, {{{{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y2}, {l.x1, l.y1}}}},
+          m_lines.size() - 1);
 }
 
 std::vector<WaitingText> TextPlaces::takeWaiting()

@@ -28,15 +28,19 @@ enum class TextRank {
 };
 
 // A text's rank and, for a data-table cell, the cell: its row's drawing item
-// (0: no cell) and its manhole's x.
+// (0: no cell) and its manhole's x; whether it keeps off the sloping lines
+// drawn (a label along a pipe: a connection line at its manhole ran through
+// it where the pipe is short).
 struct TextPlace {
     TextRank rank = TextRank::Frame;
     std::size_t cellItem = 0;
     double cellX = 0;
+    bool offLines = false;
 };
 
 inline constexpr TextPlace kManholeText{TextRank::Manhole};
 inline constexpr TextPlace kLabelText{TextRank::Label};
+inline constexpr TextPlace kPipeLabelText{TextRank::Label, 0, 0, true};
 
 // The corners of a text's box in paper mm, anticlockwise from its insertion
 // point: along its baseline as long as it reads (textLength), its height
@@ -57,6 +61,14 @@ inline constexpr double kTextClear = 0.15;
 // Whether the two boxes come closer than kTextClear.
 [[nodiscard]] bool crowd(const TextBox& a, const TextBox& b);
 
+// A line of the sheet in paper mm.
+struct SheetLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Whether the line comes closer than kTextClear to the box.
+[[nodiscard]] bool crowd(const TextBox& box, const SheetLine& line);
+
 // A text that waits for the end of its strip, as txtplot took it.
 struct WaitingText {
     double x = 0, y = 0, colour = 0, height = 0, rotation = 0;
@@ -76,9 +88,13 @@ public:
     [[nodiscard]] bool placing() const { return m_placing; }
 
     // Whether `box` stands clear of every box taken, the texts of its own
-    // cell apart.
+    // cell apart, and, for a text that keeps off the lines, of every sloping
+    // line drawn.
     [[nodiscard]] bool clear(const TextBox& box, const TextPlace& place) const;
     void take(const TextBox& box, const TextPlace& place);
+    // A line drawn from (x1, y1) to (x2, y2), y in level units: kept when it
+    // slopes (level and upright lines are the grid, the walls and the axes).
+    void line(double x1, double y1, double x2, double y2);
 
     void wait(WaitingText t) { m_waiting.push_back(std::move(t)); }
     // The texts waiting, the values at the manholes first, each rank in the
@@ -91,11 +107,15 @@ private:
         TextPlace place;
     };
     using Cell = std::pair<std::int64_t, std::int64_t>;
+    using Grid = std::map<Cell, std::vector<std::size_t>>; // indexes by the cells they reach
     [[nodiscard]] static std::array<std::int64_t, 4> cellsOf(const TextBox& box);
+    static void enter(Grid& grid, const TextBox& reach, std::size_t k);
 
     bool m_placing = false;
     std::vector<Taken> m_taken;
-    std::map<Cell, std::vector<std::size_t>> m_grid; // taken boxes by the cells they reach
+    Grid m_grid;
+    std::vector<SheetLine> m_lines;
+    Grid m_lineGrid;
     std::vector<WaitingText> m_waiting;
 };
 

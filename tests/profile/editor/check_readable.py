@@ -24,7 +24,10 @@ Checks, one line per problem (at most 40), else "ok":
   cells reach 6 mm into it);
 - the key plan (its frame around the "x= y=" label, which has two decimals)
   lies clear of every band with its level numbers and the texts over it,
-  and of every data table with its row-label column.
+  and of every data table with its row-label column;
+- the slope and diameter labels along a pipe (in its span, in its band)
+  cross none of the sloping lines there: the ground, the pipe's crown and
+  invert, connection lines.
 Prints "levels N", "texts N" before the verdict.
 """
 import math
@@ -303,6 +306,55 @@ def keyplan_problems(texts, lines, bands):
     return problems
 
 
+def crosses(quad, a, b):
+    """Whether the segment from a to b runs into the convex quadrilateral."""
+    seg = [a, b]
+    axes = []
+    for i in range(4):
+        (x1, y1), (x2, y2) = quad[i], quad[(i + 1) % 4]
+        axes.append((y1 - y2, x2 - x1))
+    axes.append((a[1] - b[1], b[0] - a[0]))
+    for nx, ny in axes:
+        q = [nx * x + ny * y for x, y in quad]
+        s = [nx * x + ny * y for x, y in seg]
+        if max(q) <= min(s) + 1e-6 or max(s) <= min(q) + 1e-6:
+            return False
+    return True
+
+
+PIPE_LABEL = re.compile(r'%%[cC]\d+|.*(o/oo|%o)')
+
+
+def label_problems(texts, lines, bands):
+    sloping = by_key([l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) > 1e-6
+                      and abs(l.dxf.start.x - l.dxf.end.x) > 0.01],
+                     lambda l: math.floor(min(l.dxf.start.x, l.dxf.end.x) / 20))
+    problems = []
+    for t in texts:
+        if not PIPE_LABEL.fullmatch(t.dxf.text.strip()):
+            continue
+        q = box(t)
+        x1, y1, x2, y2 = bounds(q)
+        cx = (x1 + x2) / 2
+        if not any(b.base <= y1 and y2 <= b.y2 and any(min(x, xto) < cx < max(x, xto)
+                                                       for x, xto, _ in b.stations)
+                   for b in bands):
+            continue
+        near_lines = [l for k in range(math.floor(x1 / 20) - 50, math.floor(x2 / 20) + 1)
+                      for l in sloping.get(k, [])]
+        for l in near_lines:
+            a = (l.dxf.start.x, l.dxf.start.y)
+            b = (l.dxf.end.x, l.dxf.end.y)
+            if max(a[0], b[0]) < x1 or min(a[0], b[0]) > x2:
+                continue
+            if crosses(q, a, b):
+                problems.append('label %r at (%.2f, %.2f) crosses the line (%.2f, %.2f)-(%.2f, %.2f)'
+                                % (t.dxf.text, t.dxf.insert.x, t.dxf.insert.y, a[0], a[1],
+                                   b[0], b[1]))
+                break
+    return problems
+
+
 def main(argv):
     layout = argv[3] if len(argv) > 3 else None
     doc, space, ground, rows, bands = read(argv[1], argv[2], layout)
@@ -313,6 +365,7 @@ def main(argv):
     problems += levels
     problems += text_problems(texts, bands, rows)
     problems += keyplan_problems(texts, lines, bands)
+    problems += label_problems(texts, lines, bands)
     print('levels %d' % count)
     print('texts %d' % len(texts))
     verdict(problems)
