@@ -57,6 +57,8 @@ Database& Entity::live() const
     return db;
 }
 
+bool Entity::inOpenDrawing() const { return m_doc != nullptr && !m_doc->closed(); }
+
 cad::Document& Entity::Document() const
 {
     dbOf(m_doc);

@@ -50,6 +50,9 @@ public:
     Entity(cad::Document* doc, std::uint32_t id);
 
     bool isNull() const { return m_doc == nullptr; }
+    // Whether the entity belongs to a drawing that is open: not null, and its
+    // drawing not closed (Document() then fails with kDisconnected).
+    bool inOpenDrawing() const;
     std::uint32_t id() const { return m_id; }
     cad::Document& Document() const;
     friend bool operator==(const Entity& a, const Entity& b)
@@ -68,7 +71,7 @@ public:
     void setColor(std::int32_t color);      // 0..256, else kInvalidArgument
     bool erased() const;
     void Erase();
-    Block OwnerBlock() const;       // the space or block definition holding it
+    Block OwnerBlock() const; // the space or block definition holding it
 
     // Extended data of one application (names without regard to case), item 0
     // being the name (code 1001); nullopt when the entity carries no such

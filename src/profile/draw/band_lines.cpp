@@ -53,7 +53,8 @@ void asBuilt(Run& r, const model::SewerLine& pipe, const Pen& ground, const Pen&
     }
     if (pipe.AbDia != pipe.Dia)
         txtplot(r, (ps.XFrom + ps.XTo) / 2, pipe.AbInvUp - d + pipe.AbDia / 1000.0 + 0.6 - ps.TxtH,
-                kAsBuiltColour, ps.TxtH - 0.5, 0, "", model::singleText(pipe.AbDia), ps.DrawMode);
+                kAsBuiltColour, ps.TxtH - 0.5, 0, "", model::singleText(pipe.AbDia), ps.DrawMode,
+                kLabelText);
 }
 
 } // namespace

@@ -106,9 +106,10 @@ void pathLabel(Run& r, std::int32_t pathOf, double x, double copyX, double y)
     if (ps.ShowPathNo != 1.0)
         return;
     const std::string text = "L" + bareNumber(model::row(r.st.tables.Links, pathOf).PathNo);
-    txtplot(r, x, y, kPathLabelColour, ps.TxtH + 0.1, 90, "", text, ps.DrawMode);
+    txtplot(r, x, y, kPathLabelColour, ps.TxtH + 0.1, 90, "", text, ps.DrawMode, kLabelText);
     if (ps.DrawMode == kCadBlocks)
-        txtplot(r, copyX, y, kPathLabelCopyColour, ps.TxtH + 0.1, 90, "", text, kCadEntities);
+        txtplot(r, copyX, y, kPathLabelCopyColour, ps.TxtH + 0.1, 90, "", text, kCadEntities,
+                kLabelText);
 }
 
 // One step of fromsub: its failure is shown and the next step follows.
@@ -224,7 +225,8 @@ void fromsub(Run& r, const BranchCall& call)
     const double labelX = rising ? xEnd + 3 : xEnd + 1;
     shown(r, [&] { pathLabel(r, call.line, labelX, labelX, foot - kLabelBelow); });
     for (const Upright& t : texts)
-        shown(r, [&] { txtplot(r, t.x, foot, colour, h, 90, "", t.text, ps.DrawMode); });
+        shown(r,
+              [&] { txtplot(r, t.x, foot, colour, h, 90, "", t.text, ps.DrawMode, kLabelText); });
     if (ps.DrawMode == kCadBlocks)
         fromBlock(r, call, xEnd, e, b);
 }
@@ -272,7 +274,7 @@ void from8sub(Run& r, const BranchCall& call)
     else
         pathLabel(r, call.line, xEnd + 1, xEnd + 1, foot - kLabelBelow);
     for (const Upright& t : texts)
-        txtplot(r, t.x, foot, colour, h, 90, "", t.text, ps.DrawMode);
+        txtplot(r, t.x, foot, colour, h, 90, "", t.text, ps.DrawMode, kLabelText);
 }
 
 } // namespace profile

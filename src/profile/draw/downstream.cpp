@@ -18,8 +18,9 @@ namespace profile {
 namespace {
 
 constexpr int kPumpColour = 14;
-constexpr double kWallClear = 2;  // mm from the manhole's axis to a text beside it
-constexpr double kScaleClear = 1; // mm before the level numbers of the next path
+constexpr double kWallClear = 2;      // mm from the manhole's axis to a text beside it
+constexpr double kScaleClear = 1;     // mm before the level numbers of the next path
+constexpr double kBandTopClear = 0.2; // y under the band's top line for the station label
 
 // How far right the texts at a run's end may reach: short of the level
 // numbers of the path that follows in the strip, left to right; no limit at
@@ -32,7 +33,7 @@ double textsReach(const Run& r)
         return std::numeric_limits<double>::infinity();
     const model::Tables& t = r.st.tables;
     const model::SewerLine& next = model::row(t.Lines, model::row(t.Links, pos - 1).Order);
-    return scaleStart(ps, ps.XTo + kPathGap / ps.HScale, next.GrUp) - kScaleClear;
+    return scaleStart(ps, ps.XTo + pathGap(ps.HScale), next.GrUp) - kScaleClear;
 }
 
 // x of a text (height h) beside the connection line at a run's end: `x` as
@@ -64,10 +65,10 @@ void connectionTexts(Run& r, const model::SewerLine& p, double x)
     ps.SheetRef = slopeText(ps, p);
     if (isShown(cfg[kDiaItem]))
         txtplot(r, besideEnd(ps, x, ps.StubDiaText, ps.TxtH, reach), ps.StubCrownY + 1,
-                cfg[kDiaItem].Color, ps.TxtH, 0, "", ps.StubDiaText, ps.DrawMode);
+                cfg[kDiaItem].Color, ps.TxtH, 0, "", ps.StubDiaText, ps.DrawMode, kLabelText);
     if (isShown(cfg[kSlopeItem]))
         txtplot(r, besideEnd(ps, x, ps.SheetRef, ps.TxtH, reach), ps.StubCrownY + 0.5,
-                cfg[kSlopeItem].Color, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode);
+                cfg[kSlopeItem].Color, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode, kLabelText);
 }
 
 std::string sheetRefOf(const Run& r, std::int32_t line)
@@ -85,15 +86,16 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
     const std::string to = "TO " + p.To.trimmed() + suffix;
     if (named)
         txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, to, ps.TxtH, reach), ps.StubInvY - 0.7,
-                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode);
+                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode, kLabelText);
     connectionTexts(r, p, ps.LabelX + 2);
     ps.SheetRef = sheetRefOf(r, d);
     if (model::hasLetter(p.Status.str(), 'F') && named)
         txtplot(r, ps.XTo - 3 - ps.TxtH, ps.CrownDownRel + 0.2, kPumpColour, ps.TxtH, 90, "",
-                "Pump St.", ps.DrawMode);
+                "Pump St.", ps.DrawMode, kLabelText);
     if (ps.ShowRefs && named)
         txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, ps.SheetRef, ps.TxtH, reach),
-                ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode);
+                ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode,
+                kLabelText);
 }
 
 void nextLastBlock(Run& r, std::int32_t d, const model::SewerLine& p)
@@ -142,9 +144,15 @@ void runEnd(Run& r)
                       ? " 0+00"
                       : model::StaText(model::row(t.Calc, d).Chainage);
     const model::CfgItem& station = r.st.cfg.Cfg[kStationItem];
-    if (ps.ProfType == 1.0 && isShown(station))
-        txtplot(r, ps.XTo + 4 + ps.TxtH / 2, ps.BaseY + 12.2 + ps.TxtH, station.Color, ps.TxtH, 90,
-                "", ps.StaLabel, ps.DrawMode);
+    if (ps.ProfType == 1.0 && isShown(station)) {
+        // upright inside the band, ending under its top line (the taller
+        // screen text read " 0+00" across it)
+        const double top = ps.BaseY + 16 + 4.0 * ps.HeightStep - kBandTopClear;
+        const double y =
+            std::min(ps.BaseY + 12.2 + ps.TxtH, top - textLength(ps.StaLabel, ps.TxtH) / 10);
+        txtplot(r, ps.XTo + 4 + ps.TxtH / 2, y, station.Color, ps.TxtH, 90, "", ps.StaLabel,
+                ps.DrawMode, kManholeText);
+    }
 }
 
 void outerDown(Run& r)
@@ -163,12 +171,12 @@ void outerDown(Run& r)
     const std::string to = "TO " + q.To.trimmed();
     if (named)
         txtplot(r, besideEnd(ps, ps.StubEndX + ps.TxtH / 2, to, ps.TxtH, reach), ps.StubInvY - 0.7,
-                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode);
+                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode, kLabelText);
     connectionTexts(r, q, ps.StubEndX + 2);
     ps.SheetRef = "Package " + entityPackage(r, t.nL + o, "package");
     if (named)
         txtplot(r, besideEnd(ps, ps.LabelX + 2, ps.SheetRef, ps.TxtH, reach), ps.StubInvY - 1.3,
-                ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode);
+                ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode, kLabelText);
 }
 
 } // namespace profile

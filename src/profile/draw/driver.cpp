@@ -30,7 +30,7 @@ void axisAt(Run& r, double x)
 
 void moveOnAfterRun(ProfileState& ps)
 {
-    const double gap = kPathGap / ps.HScale;
+    const double gap = pathGap(ps.HScale);
     ps.RunX = static_cast<float>(ps.RunX + (ps.DrawDir == 2 ? -gap : gap));
 }
 
@@ -120,8 +120,22 @@ void Main(Run& r)
     keyPlan(r);
     for (std::int32_t pos = r.ps.PosFrom; pos >= r.ps.PosTo; --pos)
         if (!drawPosition(r, pos))
-            return;
+            break;
+    placeWaitingTexts(r);
 }
+
+// The texts of one drawing of a sheet are placed among each other
+// (text_places.h) from its start to its end, however it ends.
+class PlacingTexts {
+public:
+    explicit PlacingTexts(Run& r) : m_r(r) { m_r.places.placing(true); }
+    ~PlacingTexts() { m_r.places.placing(false); }
+    PlacingTexts(const PlacingTexts&) = delete;
+    PlacingTexts& operator=(const PlacingTexts&) = delete;
+
+private:
+    Run& m_r;
+};
 
 // The strip's plan strip and, in the block target, its sheet frame.
 void afterStrip(Run& r)
@@ -157,6 +171,7 @@ RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
             std::int32_t first2)
 {
     ProfileState& ps = r.ps;
+    const PlacingTexts placing(r);
     try {
         r.markNo = 0;
         ps.TxtH =

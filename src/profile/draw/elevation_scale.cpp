@@ -56,7 +56,8 @@ void elvsub(Run& r, const ElvCall& call)
     }
     if (call.pathLabel)
         txtplot(r, call.x - 21, ps.BaseY + 15, kPathLabelColour, 0.5 + ps.TxtH / 2.0, 0, "",
-                "L" + std::to_string(model::row(t.Links, call.line).PathNo), ps.DrawMode);
+                "L" + std::to_string(model::row(t.Links, call.line).PathNo), ps.DrawMode,
+                kLabelText);
 }
 
 void Elv(Run& r)

@@ -32,6 +32,13 @@ double along(const ProfileState& ps, double metres)
     return ps.DrawDir == 2 ? -dx : dx;
 }
 
+// The x step of the gap after a path.
+double gapAlong(const ProfileState& ps)
+{
+    const double dx = pathGap(ps.HScale);
+    return ps.DrawDir == 2 ? -dx : dx;
+}
+
 bool isLastOfPath(const model::Tables& t, std::int32_t line)
 {
     return network::pathCell(t, model::row(t.Links, line).PathNo, network::kPathLast) == line;
@@ -74,7 +81,7 @@ void firstPass(Run& r)
         }
         ps.XFrom = ps.XTo;
         if (isLastOfPath(t, line))
-            ps.XFrom += along(ps, kPathGap);
+            ps.XFrom += gapAlong(ps);
     }
     ps.TxtH = std::min(ps.TxtH, kMaxTxtH);
     if (r.st.run.KeyplanScale == 0)
@@ -120,7 +127,7 @@ std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t 
         const std::int32_t line = model::row(t.Links, k).Order;
         x += along(ps, model::row(t.Lines, line).Length);
         if (isLastOfPath(t, line))
-            x += along(ps, kPathGap);
+            x += gapAlong(ps);
     }
     double table = 3;
     if (ps.ProfType == 2.0) {
@@ -222,7 +229,7 @@ void blksub(model::Tables& t, ProfileState& ps, std::int32_t first, std::int32_t
         model::row(t.Calc, line).Station = static_cast<float>(ps.XFrom);
         ps.XFrom = ps.XTo;
         if (isLastOfPath(t, line))
-            ps.XFrom += along(ps, kPathGap);
+            ps.XFrom += gapAlong(ps);
     }
 }
 

@@ -9,7 +9,9 @@
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace profile {
 
@@ -36,6 +38,94 @@ double textLength(const std::string& text, double h)
     const std::size_t end = text.find_last_not_of(' ') + 1; // 0 for blanks only
     const std::size_t shown = cad::geom::textCharCount(std::string_view(text).substr(0, end));
     return static_cast<double>(shown) * h * kAdvance;
+}
+
+namespace {
+
+// A point of the sheet in paper mm.
+struct Mm {
+    double x = 0;
+    double y = 0;
+};
+
+// A line of the pipe from its upstream to its downstream end, in mm, as
+// drawn with y in level units from (x1, y1) to (x2, y2).
+struct PipeLine {
+    Mm a, b;
+    PipeLine(double x1, double y1, double x2, double y2) : a{x1, 10 * y1}, b{x2, 10 * y2}
+    {
+        if (b.x < a.x)
+            std::swap(a, b); // drawn right to left: the label still reads left to right
+    }
+    // The unit vector along it, left to right.
+    [[nodiscard]] Mm along() const
+    {
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        return len > 0 ? Mm{(b.x - a.x) / len, (b.y - a.y) / len} : Mm{1, 0};
+    }
+    // y at x, the line continued past its ends.
+    [[nodiscard]] double yAt(double x) const
+    {
+        return b.x > a.x ? a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x) : a.y;
+    }
+};
+
+constexpr double kWalls = 2; // mm of a pipe's length its manholes' walls take
+
+// A label `length` long along `line`, centred on its middle, its baseline
+// `offset` mm over the line (under it when negative).
+PipeLabel alongLine(const PipeLine& line, double length, double offset)
+{
+    const Mm u = line.along();
+    const Mm n{-u.y, u.x}; // up, square to the line
+    const double mx = (line.a.x + line.b.x) / 2, my = (line.a.y + line.b.y) / 2;
+    return {mx - u.x * length / 2 + n.x * offset, (my - u.y * length / 2 + n.y * offset) / 10,
+            std::atan2(u.y, u.x) * 180 / model::kPi, u.x * length <= line.b.x - line.a.x - kWalls};
+}
+
+// Whether a label `length` long and `h` high at `at` stands kLabelClear
+// under `ground` along its whole top.
+bool underGround(const PipeLabel& at, double length, double h, const PipeLine& ground)
+{
+    const double a = at.degrees * model::kPi / 180;
+    const Mm u{std::cos(a), std::sin(a)};
+    const Mm top{at.x - u.y * h, 10 * at.y + u.x * h};
+    for (const double along : {0.0, length}) {
+        const double x = top.x + u.x * along, y = top.y + u.y * along;
+        if (y > ground.yAt(x) - kLabelClear)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PipeLabels pipeLabels(const ProfileState& ps, const std::string& slope, double slopeH,
+                      const std::string& dia, double diaH)
+{
+    const PipeLine invert(ps.XFrom, ps.InvUpRel, ps.XTo, ps.InvDownRel);
+    const PipeLine crown(ps.XFrom, ps.CrownUpRel, ps.XTo, ps.CrownDownRel);
+    const PipeLine ground(ps.XFrom, ps.GroundY, ps.XTo, ps.GrDownRel);
+    const double slopeLength = textLength(slope, slopeH);
+    const double diaLength = textLength(dia, diaH);
+    PipeLabels places;
+    places.slope = alongLine(invert, slopeLength, -kLabelClear - slopeH);
+    places.dia = alongLine(crown, diaLength, kLabelClear);
+    if (!underGround(places.dia, diaLength, diaH, ground))
+        places.dia = alongLine(invert, diaLength, -2 * kLabelClear - slopeH - diaH);
+    return places;
+}
+
+void manholeName(Run& r, double x, const std::string& name)
+{
+    const ProfileState& ps = r.ps;
+    const model::CfgItem& item = r.st.cfg.Cfg[kNameItem];
+    if (ps.DrawMode == kScreen)
+        txtplot(r, x - 1, ps.BaseY + 16.2 + 4.0 * ps.HeightStep, item.Color, ps.TxtH, 90, "", name,
+                ps.DrawMode, kManholeText);
+    else if (ps.DrawMode > kScreen && isShown(item))
+        txtplot(r, x - 1, ps.BaseY + 4.0 * ps.HeightStep, item.Color, ps.TxtH, 90, "", name,
+                ps.DrawMode, kManholeText);
 }
 
 double printedSheet(const Run& r, std::int32_t line)

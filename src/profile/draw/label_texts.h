@@ -32,6 +32,39 @@ namespace profile {
 // blanks not at all), as the common drawing fonts set them.
 [[nodiscard]] double textLength(const std::string& text, double h);
 
+// Where a label along a pipe stands: its insertion point (y in level
+// units) and its turn in degrees; whether it fits along the pipe between
+// its manholes' walls (a longer one would stand over the pipes beside it).
+struct PipeLabel {
+    double x = 0;
+    double y = 0;
+    double degrees = 0;
+    bool fits = true;
+};
+
+// The places of the slope label (text `slope`, `slopeH` mm high) and the
+// diameter label (`dia`, `diaH` high) of the pipe being drawn, as drawn at
+// its levels (InvUpRel .. CrownDownRel, XFrom .. XTo) whatever the scale:
+// each centred on the pipe's middle and reading left to right along it,
+// the slope label's top kLabelClear under the invert, the diameter label
+// kLabelClear over the crown, or, where the ground (GroundY .. GrDownRel)
+// leaves it no room there, kLabelClear under the slope label. A label
+// longer than the pipe between its walls does not fit.
+struct PipeLabels {
+    PipeLabel slope;
+    PipeLabel dia;
+};
+inline constexpr double kLabelClear = 1; // mm between a pipe's label and its lines
+[[nodiscard]] PipeLabels pipeLabels(const ProfileState& ps, const std::string& slope, double slopeH,
+                                    const std::string& dia, double diaH);
+
+// The name of the manhole at x in the labelled profile, upright just left
+// of its axis: on the screen over the band's top, in the file and the
+// drawing at the band's foot, there only when drawing item 1 is shown. The
+// first manhole of a run stands where the others stand (in the file and the
+// drawing it stood 4 m over the band's top, the others at its foot).
+void manholeName(Run& r, double x, const std::string& name);
+
 // SheetBase + LineCalc::Sheet of `line`, the number printed on its sheet.
 [[nodiscard]] double printedSheet(const Run& r, std::int32_t line);
 

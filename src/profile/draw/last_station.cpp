@@ -3,6 +3,7 @@
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "profile/draw/items.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 #include "profile/draw/station_block.h"
 #include "profile/draw/table_rows.h"
@@ -26,22 +27,16 @@ void stationLabels(Run& r, const model::SewerLine& l)
     const ProfileState& ps = r.ps;
     const auto& cfg = r.st.cfg.Cfg;
     const double h = ps.TxtH - 0.5;
-    const double nameX = ps.XFrom - 3 - ps.TxtH / 2;
     if (isShown(cfg[kGroundLevelItem]))
         txtplot(r, ps.XFrom - 3 - 3.6, ps.BaseY - 3, cfg[kGroundLevelItem].Color, h, 90, "",
-                "G.E. " + ps.GrText, ps.DrawMode);
-    if (ps.DrawMode == kScreen)
-        txtplot(r, nameX, ps.BaseY + 16 + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,
-                "", leftTrimmed(l.From.str()), ps.DrawMode);
-    if (isShown(cfg[kNameItem]) && ps.DrawMode > kScreen)
-        txtplot(r, nameX, ps.BaseY + 20 + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,
-                "", leftTrimmed(l.From.str()), ps.DrawMode);
+                "G.E. " + ps.GrText, ps.DrawMode, kManholeText);
+    manholeName(r, ps.XFrom, leftTrimmed(l.From.str()));
     if (isShown(cfg[kInvertItem])) {
         txtplot(r, ps.XFrom + 3 + ps.TxtH / 2, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",
-                "I.E. " + ps.InvText, ps.DrawMode);
+                "I.E. " + ps.InvText, ps.DrawMode, kManholeText);
         if (!ps.Inv2Text.empty())
             txtplot(r, ps.XFrom + 8 + ps.TxtH / 1.5, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90,
-                    "", "I.E. " + ps.Inv2Text, ps.DrawMode);
+                    "", "I.E. " + ps.Inv2Text, ps.DrawMode, kManholeText);
     }
 }
 
@@ -66,11 +61,11 @@ struct StationValues {
         if (tag == "STAITION/MANHOLE")
             return l.From.trimmed();
         if (tag == "GROUND.ELEVATION")
-            return model::singleText(l.GrUp);
+            return model::FormatNum(l.GrUp, 2);
         if (tag == "INVERT1")
-            return model::singleText(l.InvUp);
+            return model::FormatNum(l.InvUp, 2);
         if (tag == "INVERT.ELEVATION")
-            return upArrivesApart() ? model::singleText(invDown(k.Up)) : "";
+            return upArrivesApart() ? model::FormatNum(invDown(k.Up), 2) : "";
         if (tag == "KM")
             return model::StaText(model::row(r.st.tables.Calc, cur).Chainage);
         if (tag == "DEPTH")

@@ -47,40 +47,39 @@ void labels(Run& r, const model::SewerLine& l)
     const auto& cfg = r.st.cfg.Cfg;
     const double mid = (ps.XFrom + ps.XTo) / 2;
     const double top = ps.BaseY + 16.2 + 4.0 * ps.HeightStep;
+    const double h = ps.TxtH - 0.5;
     ps.SheetRef = slopeText(ps, l);
     ps.DiaText = diaText(ps, l);
-    txtplot(r, mid - 4 - ps.TxtH, ps.InvUpRel + 3 - (l.Length / 20.0) * l.Slope - ps.TxtH,
-            cfg[kSlopeItem].Color, ps.TxtH, ps.PipeAng, "", ps.SheetRef, ps.DrawMode);
-    if (ps.DrawMode == kScreen)
-        txtplot(r, ps.XTo - 1, top, cfg[kNameItem].Color, ps.TxtH, 90, "", ps.DnName, ps.DrawMode);
-    else if (ps.DrawMode > kScreen && isShown(cfg[kNameItem]))
-        txtplot(r, ps.XTo - 1, ps.BaseY + 4.0 * ps.HeightStep, cfg[kNameItem].Color, ps.TxtH, 90,
-                "", ps.DnName, ps.DrawMode);
-    const double h = ps.TxtH - 0.5;
+    const PipeLabels along = pipeLabels(ps, ps.SheetRef, ps.TxtH, ps.DiaText, h);
+    if (along.slope.fits)
+        txtplot(r, along.slope.x, along.slope.y, cfg[kSlopeItem].Color, ps.TxtH,
+                along.slope.degrees, "", ps.SheetRef, ps.DrawMode, kPipeLabelText);
+    manholeName(r, ps.XTo, ps.DnName);
     if (isShown(cfg[kGroundLevelItem]))
         txtplot(r, ps.XTo - 3.6, ps.BaseY - 3, cfg[kGroundLevelItem].Color, h, 90, "",
-                "G.E. " + ps.GrText, ps.DrawMode);
+                "G.E. " + ps.GrText, ps.DrawMode, kManholeText);
     if (isShown(cfg[kInvertItem])) {
         txtplot(r, ps.XTo + 3 + ps.TxtH, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",
-                "I.E. " + ps.InvText, ps.DrawMode);
+                "I.E. " + ps.InvText, ps.DrawMode, kManholeText);
         if (!ps.Inv2Text.empty())
             txtplot(r, ps.XTo + 8 + ps.TxtH, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",
-                    "I.E. " + ps.Inv2Text, ps.DrawMode);
+                    "I.E. " + ps.Inv2Text, ps.DrawMode, kManholeText);
     }
     if (isShown(cfg[kKmItem]))
         txtplot(r, ps.XFrom + 3 + ps.TxtH, top, cfg[kKmItem].Color, h, 90, "",
                 model::StaText(
                     model::row(r.st.tables.Calc, static_cast<std::int32_t>(ps.CurLine)).Chainage),
-                ps.DrawMode);
-    txtplot(r, mid - 4 - ps.TxtH, ps.CrownUpRel + 1 - (l.Length / 20.0 - 4) * l.Slope,
-            cfg[kDiaItem].Color, h, ps.PipeAng, "", ps.DiaText, ps.DrawMode);
+                ps.DrawMode, kManholeText);
+    if (along.dia.fits)
+        txtplot(r, along.dia.x, along.dia.y, cfg[kDiaItem].Color, h, along.dia.degrees, "",
+                ps.DiaText, ps.DrawMode, kPipeLabelText);
     const std::string& status = l.Status.str();
     if (model::hasLetter(status, 'L'))
         txtplot(r, ps.XFrom + 2, ps.GroundY + 0.5, kLiftColour, ps.TxtH, 0, "", "LIFT  ST.",
-                ps.DrawMode);
+                ps.DrawMode, kLabelText);
     if (const Flag f = flagOf(status, ps.DrawMode); f.text)
         txtplot(r, mid - 8 - ps.TxtH / 2, ps.BaseY + 14 + 2.3, kFlagColour, ps.TxtH, 0, "", f.text,
-                f.mode);
+                f.mode, kLabelText);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct NoteText {
     void operator()(double x, double y, double height, const std::string& text,
                     std::int16_t mode) const
     {
-        txtplot(r, x, y, colour, height, rotation, "", text, mode);
+        txtplot(r, x, y, colour, height, rotation, "", text, mode, kLabelText);
     }
 };
 

@@ -45,15 +45,15 @@ void upstreamStub(Run& r, const model::SewerLine& u)
     const double h = ps.TxtH - 0.5;
     if (isShown(cfg[kNameItem]))
         txtplot(r, ps.LabelX, ps.StubInvY - 0.6 + ps.TxtH / 2, ps.TxtColor, h, 0, "",
-                "FROM " + u.From.trimmed(), ps.DrawMode);
+                "FROM " + u.From.trimmed(), ps.DrawMode, kLabelText);
     ps.StubDiaText = diaText(ps, u);
     ps.SheetRef = slopeText(ps, u);
     if (isShown(cfg[kDiaItem]))
         txtplot(r, ps.LabelX, ps.StubCrownY + 1 - ps.TxtH, cfg[kDiaItem].Color, h, 0, "",
-                ps.StubDiaText, ps.DrawMode);
+                ps.StubDiaText, ps.DrawMode, kLabelText);
     if (isShown(cfg[kSlopeItem]))
         txtplot(r, ps.LabelX, ps.StubCrownY + 0.4 - ps.TxtH, cfg[kSlopeItem].Color, h, 0, "",
-                ps.SheetRef, ps.DrawMode);
+                ps.SheetRef, ps.DrawMode, kLabelText);
 }
 
 // The text under the connection line's invert: a sheet reference or a package.
@@ -62,7 +62,7 @@ void underStub(Run& r)
     ProfileState& ps = r.ps;
     if (isShown(r.st.cfg.Cfg[kNameItem]))
         txtplot(r, ps.LabelX, ps.StubInvY - 1 - ps.TxtH, ps.TxtColor, ps.TxtH - 0.5, 0, "",
-                ps.SheetRef, ps.DrawMode);
+                ps.SheetRef, ps.DrawMode, kLabelText);
 }
 
 void nextLastBlock(Run& r, std::int32_t up, const model::SewerLine& u)

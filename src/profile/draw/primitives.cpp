@@ -34,6 +34,18 @@ private:
     bool m_follows;
 };
 
+// The modes that draw texts: the canvas, the file, the drawing's entities.
+bool drawsText(std::int16_t mode)
+{
+    return mode == kScreen || mode == kDxfFile || mode == kCadEntities;
+}
+
+double shownHeight(double height) { return height > 0 ? height : kMinTextHeight; }
+
+// A text drawn to the target of `modeOf`.
+void drawText(Run& r, double x, double y, double colour, double height, double rotation,
+              const std::string& style, const std::string& text, const ModeOf& modeOf);
+
 // Errors that no single drawing call handles: the run's handler does.
 bool forTheRun(const cad::Error& e)
 {
@@ -132,6 +144,8 @@ void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t m
               const std::string& linetype)
 {
     const ModeOf modeOf(r, mode);
+    if (r.places.placing())
+        r.places.line(x1, y1, x2, y2);
     guard(r, [&] {
         const ProfileState& ps = r.ps;
         switch (modeOf(r)) {
@@ -165,12 +179,42 @@ void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t m
 }
 
 void txtplot(Run& r, double x, double y, double colour, double height, double rotation,
-             const std::string& style, const std::string& text, std::int16_t mode)
+             const std::string& style, const std::string& text, std::int16_t mode,
+             const TextPlace& place)
 {
     if (text.find_first_not_of(' ') == std::string::npos)
         return;
-    const double h = height > 0 ? height : kMinTextHeight;
+    if (r.places.placing() && place.rank != TextRank::Frame) {
+        r.places.wait(
+            {x, y, colour, height, rotation, style, text, mode, mode == r.ps.DrawMode, place});
+        return;
+    }
     const ModeOf modeOf(r, mode);
+    if (r.places.placing() && drawsText(modeOf(r)))
+        r.places.take(textBox(x, y, shownHeight(height), rotation, text), place);
+    drawText(r, x, y, colour, height, rotation, style, text, modeOf);
+}
+
+void placeWaitingTexts(Run& r)
+{
+    for (const WaitingText& t : r.places.takeWaiting()) {
+        const ModeOf modeOf(r, t.followsRun ? r.ps.DrawMode : t.mode);
+        if (!drawsText(modeOf(r)))
+            continue;
+        const TextBox box = textBox(t.x, t.y, shownHeight(t.height), t.rotation, t.text);
+        if (!r.places.clear(box, t.place))
+            continue;
+        r.places.take(box, t.place);
+        drawText(r, t.x, t.y, t.colour, t.height, t.rotation, t.style, t.text, modeOf);
+    }
+}
+
+namespace {
+
+void drawText(Run& r, double x, double y, double colour, double height, double rotation,
+              const std::string& style, const std::string& text, const ModeOf& modeOf)
+{
+    const double h = shownHeight(height);
     guard(r, [&] {
         const ProfileState& ps = r.ps;
         switch (modeOf(r)) {
@@ -191,6 +235,8 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
         }
     });
 }
+
+} // namespace
 
 void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
            double y4, std::int16_t mode)

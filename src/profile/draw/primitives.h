@@ -33,8 +33,17 @@ void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t m
 // (text_style.h) and set once more; any other refusal of the drawing shows
 // its description and sends the rest of the run to the screen (DrawMode 1).
 // A text of blanks only (an empty cell) is written nowhere: it shows nothing.
+// Within a drawing of a sheet a text of `place`'s rank Manhole or Label
+// waits for the end of its strip and is drawn only where it stands clear of
+// the texts drawn before it (text_places.h).
 void txtplot(Run& r, double x, double y, double colour, double height, double rotation,
-             const std::string& style, const std::string& text, std::int16_t mode);
+             const std::string& style, const std::string& text, std::int16_t mode,
+             const TextPlace& place = {});
+
+// Draws the texts waiting for the end of the strip, the values at the
+// manholes first, each where it stands clear of the texts drawn before it;
+// the others are left out.
+void placeWaitingTexts(Run& r);
 
 // A filled shape with the corners (x1, y1) .. (x4, y4) in that order, in
 // modes 3 and 4 only, on the layer of the colour of drawing item 21.

@@ -13,6 +13,7 @@
 #include "profile/draw/controls.h"
 #include "profile/draw/dxf_stream.h"
 #include "profile/draw/state.h"
+#include "profile/draw/text_places.h"
 
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,9 @@ struct Run {
     // and the place of the last one.
     std::vector<SheetBox> keyplanNames{};
     SheetBox keyplanName{};
+    // The texts of the sheet: those drawn, and those waiting for the end of
+    // their strip (text_places.h).
+    TextPlaces places{};
 };
 
 } // namespace profile

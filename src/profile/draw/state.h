@@ -8,6 +8,7 @@
 
 #include "platform/cad/point.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,13 @@ inline constexpr std::int16_t kCadBlocks = 4;
 
 // m of profile left free after the last pipe of a path or a run.
 inline constexpr double kPathGap = 50;
+
+// mm left free after the last pipe of a path or a run at the horizontal
+// scale 1:1000 HScale: kPathGap metres, and never less than kPathGap mm, the
+// room the run's end texts and the next path's level numbers take beside
+// each other (at 1:2000 and smaller, 50 m left too little: the numbers
+// stood over the end texts).
+[[nodiscard]] inline double pathGap(float hScale) { return std::max(kPathGap / hScale, kPathGap); }
 
 struct ProfileState {
     // --- set by the window or the export commands before a run

@@ -5,6 +5,7 @@
 #include "network/path_table.h"
 #include "platform/cad/block.h"
 #include "profile/draw/driver.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 #include "profile/draw/station_block.h"
@@ -59,15 +60,15 @@ pipeValues(const model::SewerLine& l, const model::LineCalc& c, std::int32_t lin
     };
 }
 
-// A text along the pipe at (x, y) on the current layer.
-void pipeText(Run& r, double x, double y, const std::string& text)
+// A text along the pipe at `at` on the current layer.
+void pipeText(Run& r, const PipeLabel& at, const std::string& text)
 {
     const ProfileState& ps = r.ps;
     guard(r, [&] {
-        cad::Entity t = r.st.cad.PSpace.AddText(text, {x + ps.InsPt.x, 10 * y + ps.InsPt.y, 0},
-                                                kPipeTextHeight);
+        cad::Entity t = r.st.cad.PSpace.AddText(
+            text, {at.x + ps.InsPt.x, 10 * at.y + ps.InsPt.y, 0}, kPipeTextHeight);
         t.setColor(model::toInt(r.st.cfg.Cfg[kLateralItem].Color));
-        t.setRotation(ps.PipeAng * 3.14 / 180);
+        t.setRotation(at.degrees * 3.14 / 180);
     });
 }
 
@@ -77,11 +78,13 @@ void pipeTexts(Run& r, const model::SewerLine& l)
     ps.SheetRef = l.Length > kUnitLength ? " o/oo" : "";
     if (r.st.cfg.Cfg[kLateralItem].Shown != 0)
         return;
-    const double x = (ps.XFrom + ps.XTo) / 2 - 4 - ps.TxtH / 2;
-    const double fall = l.Length * l.Slope / 20.0;
-    pipeText(r, x, ps.InvUpRel + 2.4 - fall - ps.TxtH,
-             model::numText(perMille(l.Slope)) + ps.SheetRef);
-    pipeText(r, x, ps.CrownUpRel + 0.2 - fall, "%%C" + model::singleText(l.Dia));
+    // where the labelled profile writes them along the pipe
+    const std::string slope = model::numText(perMille(l.Slope)) + ps.SheetRef;
+    const std::string dia = "%%C" + model::singleText(l.Dia);
+    const PipeLabels along = pipeLabels(ps, slope, kPipeTextHeight, dia, kPipeTextHeight);
+    for (const auto& [at, text] : {std::pair{along.slope, slope}, std::pair{along.dia, dia}})
+        if (at.fits)
+            pipeText(r, at, text);
 }
 
 // The values of the downstream manhole's "TEXT1", by exact tag.
@@ -100,11 +103,11 @@ struct ManholeValues {
         if (tag == "STAITION/MANHOLE")
             return l.To.trimmed();
         if (tag == "GROUND.ELEVATION")
-            return model::singleText(l.GrDown);
+            return model::FormatNum(l.GrDown, 2);
         if (tag == "INVERT.ELEVATION")
-            return model::singleText(l.InvDown);
+            return model::FormatNum(l.InvDown, 2);
         if (tag == "INVERT1")
-            return drops ? model::singleText(d.InvUp) : "";
+            return drops ? model::FormatNum(d.InvUp, 2) : "";
         if (tag == "KM") {
             const std::int32_t path = model::row(t.Links, cur).PathNo;
             if (network::pathCell(t, path, network::kPathLast) == cur)

@@ -177,9 +177,9 @@ void tableRows(Run& r)
         case Kind::Depth:
             depthCells(cell, false, l.GrDown, l.InvDown, apart, next.InvUp, dia, -0.1 - h, h + 0.3);
             return;
-        case Kind::Ground: cell(model::singleText(l.GrDown), -0.1 - h); return;
+        case Kind::Ground: cell(ps.GrText, -0.1 - h); return;
         case Kind::Invert:
-            cell(model::singleText(l.InvDown), -0.1 - h);
+            cell(ps.InvText, -0.1 - h);
             cell(ps.Inv2Text, h + 0.3);
             return;
         case Kind::Distance: {
@@ -267,7 +267,7 @@ void TableCell(Run& r, CellOf of)
         LINEplot(r, ps.CellX, rowY + item.DivLen, ps.CellX, rowY, ps.DrawMode, divider, "");
     txtplot(r, ps.CellX - ps.CellShift + ps.CellDX, rowY + item.VSpace2, item.Color,
             model::leadingNumber(item.TextH.str()), item.Rotate, item.Style.trimmed(), ps.CellText,
-            ps.DrawMode);
+            ps.DrawMode, {TextRank::Manhole, static_cast<std::size_t>(ps.CellItem), ps.CellX});
     const auto cur = static_cast<std::int32_t>(ps.CurLine);
     const std::int32_t path = model::row(t.Links, cur).PathNo;
     const bool closes = cur == network::pathCell(t, path, network::kPathLast)

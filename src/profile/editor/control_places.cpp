@@ -37,12 +37,24 @@ void ProfileEditor::placeControls()
         taken.push_back(onCanvas(t.box));
 
     // A cover handle stands at its pipe's cover level: it moves sideways
-    // only, and first, so that the others keep clear of it.
+    // only, and first, so that the others keep clear of it. A slope bar,
+    // which the drawing hangs from the band's foot, keeps off what lies
+    // under the band as well (the data table's cells and lines).
+    std::vector<Box> underBand;
+    for (std::size_t k = 0; k < m_drawn.strips.size(); ++k) {
+        const Box& strip = m_drawn.strips[k];
+        const double foot = 10.0 * m_drawn.base[k];
+        if (!strip.empty && strip.y1 < foot)
+            underBand.push_back(onCanvas({strip.x1, strip.y1, strip.x2, foot, false}));
+    }
     const auto slots = static_cast<std::size_t>(draw.overlayCount());
     for (const Overlay kind : kOverlays) {
         std::vector<Shift>& shifts = c.overlayShift[static_cast<std::size_t>(kind)];
         shifts.assign(slots, Shift{});
-        const ControlSize size = kind == Overlay::VSlope ? kSlopeBarSize : kHandleSize;
+        const bool bar = kind == Overlay::VSlope;
+        if (bar)
+            taken.insert(taken.end(), underBand.begin(), underBand.end());
+        const ControlSize size = bar ? kSlopeBarSize : kHandleSize;
         for (std::size_t k = 1; k < slots; ++k) {
             const OverlayElement e = draw.overlay(kind, static_cast<std::int32_t>(k));
             if (!e.visible)

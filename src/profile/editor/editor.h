@@ -101,7 +101,7 @@ struct ControlSize {
 };
 inline constexpr ControlSize kSlopeBarSize{12, 48};
 inline constexpr ControlSize kHandleSize{8, 8};
-inline constexpr ControlSize kPplanSize{40, 20};
+inline constexpr ControlSize kPplanSize{64, 20}; // "Keyplan" whole in a frame
 
 // The canvas's width the window was made for, twips: the least it is laid
 // out across.

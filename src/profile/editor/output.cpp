@@ -30,6 +30,24 @@ constexpr double kSheetRise = 600;
 constexpr double kDxfSheetRise = 800;
 constexpr std::int32_t kDrawLayerColour = 23;
 
+// The drawing that takes the profile edits: the one the design was read
+// from while it is open; once it was closed, the active drawing (the same
+// drawing opened again, or a copy), said in the log; none when no drawing
+// is open (said in a box).
+cad::Document* editsDrawing(model::State& st, model::Sink& sink)
+{
+    if (st.cad.doc != nullptr && !st.cad.doc->closed())
+        return st.cad.doc;
+    if (st.cad.acad != nullptr && st.cad.acad->Documents().Count() > 0) {
+        cad::Document& active = st.cad.acad->ActiveDocument();
+        sink.log(out::kEditsGoTo + active.Name());
+        return &active;
+    }
+    sink.log(out::kNoDrawingForEdits);
+    sink.box(out::kNoDrawingForEdits);
+    return nullptr;
+}
+
 } // namespace
 
 void cfgplot(ProfileEditor& ed, model::Sink& sink)
@@ -99,10 +117,8 @@ void ProfileOutput::Command21_Click()
             doc.setActiveLayer(layer);
         },
         [&] {
-            if (ed.ps.ProfType == 1.0) {
-                ed.ps.ProfType = 2.0;
-                ed.ps.HeightStep = 0;
-            }
+            // Opening the panel leaves the sheet as the user shows it; the
+            // drawing commands take the data-table profile when they draw.
             ed.RedrawProfile();
             ed.ps.DrawMode = kCadEntities;
         },
@@ -475,8 +491,11 @@ void ProfileOutput::MNUACAD_Click()
         }
     }
     cad::CommandSink sink(st);
+    cad::Document* drawing = editsDrawing(st, sink);
+    if (drawing == nullptr)
+        return;
     model::Progress progress = model::progressOf(st);
-    (void)out::MNUACAD(st.tables, st.cad.doc, sink, progress);
+    (void)out::MNUACAD(st.tables, drawing, sink, progress);
 }
 
 void ProfileOutput::Command35_Click()

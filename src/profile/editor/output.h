@@ -47,7 +47,8 @@ public:
     // Told when the window state changes (the widgets minimise or restore).
     std::function<void()> windowStateChanged;
 
-    // "Draw" (Draw In the drawing): opens the panel, arms the drawing target.
+    // "Draw" (Draw In the drawing): opens the panel, arms the drawing target;
+    // the sheet stays in the profile type it is shown in.
     void Command21_Click();
     void Command37_Click(); // "Draw": the shown sheet into the drawing
     void Command44_Click(); // "Draw All": every sheet into layout "Profile"

@@ -34,6 +34,12 @@ inline constexpr const char* kNotFoundLines =
 inline constexpr const char* kErasedLines =
     " (erased from the drawing since Get Data, and no line lies in their place)";
 inline constexpr const char* kMovedLines = " (moved or turned in the drawing since Get Data)";
+// "SetDWG" when the drawing the design was read from was closed: the edits
+// go to the active drawing (that drawing opened again, or a copy of it).
+inline constexpr const char* kEditsGoTo =
+    "The drawing the design was read from is closed: the edits go to the active drawing ";
+inline constexpr const char* kNoDrawingForEdits =
+    "No drawing is open to take the edits: nothing was written to the plan";
 inline constexpr const char* kEditStatus = "Edit";
 inline constexpr const char* kEraseStatus = "Erase Prf";
 inline constexpr const char* kProfileLayout = "Profile";

@@ -28,7 +28,7 @@ cad::XValue single(float v) { return static_cast<double>(v); }
 // Whether entity e is a live drawn line lying in the place of line l.
 bool inPlace(const cad::Entity& e, const model::SewerLine& l)
 {
-    if (e.isNull() || e.Document().closed() || e.erased())
+    if (!e.inOpenDrawing() || e.erased())
         return false;
     const cad::Point s = e.StartPoint();
     const cad::Point en = e.EndPoint();
@@ -101,7 +101,7 @@ LineEnd write(cad::Entity e, const model::SewerLine& l)
 // erased, or it lies elsewhere.
 LineEnd cause(const std::optional<cad::Entity>& own)
 {
-    if (!own || own->isNull() || own->Document().closed())
+    if (!own || !own->inOpenDrawing())
         return LineEnd::NotFound;
     return own->erased() ? LineEnd::Erased : LineEnd::Moved;
 }
@@ -119,10 +119,11 @@ LineEnd writeLine(const model::Tables& t, std::int32_t i, cad::Document* doc, Pl
     const cad::Entity ent = cellOf(t.Ent, i);
     const std::string handle = cellOf(t.EntHandle, i);
     std::optional<cad::Entity> own;
-    cad::Document* drawing = doc != nullptr ? doc : (ent.isNull() ? nullptr : &ent.Document());
+    cad::Document* drawing =
+        doc != nullptr ? doc : (ent.inOpenDrawing() ? &ent.Document() : nullptr);
     if (!handle.empty() && drawing != nullptr && !drawing->closed())
         own = drawing->HandleToObject(handle);
-    else if (!ent.isNull())
+    else if (ent.inOpenDrawing())
         own = ent; // a drawing without handles: the entity of the table
     for (const cad::Entity& e : {ent, own.value_or(cad::Entity())})
         if (inPlace(e, l))

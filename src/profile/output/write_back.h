@@ -45,7 +45,8 @@ struct WriteBack {
 // A line in its place without a full "SEWER" group, or whose data the
 // drawing refuses, is passed over. The lines not written are named at the
 // end by cause in one box and its log entries. `doc` may be null (no
-// search of the drawing).
+// search of the drawing). A line whose entity's drawing was closed is
+// looked for in `doc` alone.
 [[nodiscard]] WriteBack MNUACAD(const model::Tables& t, cad::Document* doc, model::Sink& out,
                                 model::Progress& progress);
 

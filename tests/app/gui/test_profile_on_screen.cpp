@@ -6,7 +6,7 @@
 // enough to read, Alt+T keeps the table's row labels on the canvas, F5 shows
 // the whole sheet, "->" keeps the selected pipe's outline on the canvas, and
 // the controls over the canvas cover no text (the key-plan marker keeps off
-// the strips). On the sample drawing and on a
+// the strips and shows its whole name, the slope bars keep off the table). On the sample drawing and on a
 // generated town whose sheets reach far beyond the canvas. With
 // KULDO_SCREENSHOTS naming a folder, the window as it opens on the sample is
 // written there (profile.png, the README's picture).
@@ -18,7 +18,9 @@
 #include "town_generator.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -127,6 +129,27 @@ public:
                 ed.ps.PanX + (r.right() + 1) * ux, ed.ps.PanY - r.top() * uy, false};
     }
 
+    // Each slope bar shown over what lies under a strip's band (the data
+    // table in profile 2).
+    std::vector<std::string> barsUnderTheBand()
+    {
+        std::vector<std::string> under;
+        const profile::editor::DrawnSheet& d = editor().drawn();
+        for (const QWidget* bar : m_form->canvas().findChildren<QWidget*>(
+                 QRegularExpression("^VSlope_"), Qt::FindDirectChildrenOnly)) {
+            if (!bar->isVisible())
+                continue;
+            const Box b = sheetBox(*bar);
+            for (std::size_t k = 0; k < d.strips.size(); ++k) {
+                const Box table{d.strips[k].x1, d.strips[k].y1, d.strips[k].x2, 10.0 * d.base[k],
+                                false};
+                if (!d.strips[k].empty && table.overlaps(b))
+                    under.push_back(bar->objectName().toStdString());
+            }
+        }
+        return under;
+    }
+
     // Each control shown over the canvas that covers a text on it.
     std::vector<std::string> coveredTexts()
     {
@@ -204,6 +227,8 @@ void profileWindowChecks(OnScreen& p, const std::string& name)
     EXPECT_FALSE(labels.empty);
     EXPECT_TRUE(ed.viewBox().holds(labels));
     EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
+    // The slope bars stood over the table, hung from the band's foot.
+    EXPECT_EQ(w.barsUnderTheBand(), std::vector<std::string>{});
     w.key(Qt::Key_T, Qt::AltModifier);
 
     // F5: the whole sheet, across most of the canvas.
@@ -218,6 +243,11 @@ void profileWindowChecks(OnScreen& p, const std::string& name)
     EXPECT_TRUE(view.holds(marker));
     for (const Box& strip : ed.drawn().strips)
         EXPECT_FALSE(strip.overlaps(marker));
+    // Its name whole ("Keypla" before).
+    const auto* pplan = qobject_cast<const QLabel*>(w.form().findChild<QWidget*>("pplan"));
+    ASSERT_NE(pplan, nullptr);
+    EXPECT_GE(pplan->contentsRect().width(),
+              pplan->fontMetrics().horizontalAdvance(pplan->text()) + 2 * pplan->margin());
 
     // "->" ten times: the selected pipe's outline on the canvas each time.
     for (int k = 1; k <= 10; ++k) {

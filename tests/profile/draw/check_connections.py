@@ -49,14 +49,6 @@ def print_num(x):
     return (' ' if x >= 0 else '') + bare(x)
 
 
-def single(x):
-    for p in range(1, 10):
-        s = '%.*g' % (p, x)
-        if f32(float(s)) == f32(x):
-            return s
-    return repr(x)
-
-
 def sta(m):
     return fnum(m / 1000, 3).replace('.', '+')
 
@@ -139,7 +131,7 @@ def expected(run, lines, outer, pos):
         if (p['k'] == p['posfrom'] and l['up'] > 0 and l['outup'] == 0) or l['up'] == 0:
             depth = f32(l['grup'] - l['invup'])
             blocks.append(('TEXT1', p['xfrom'], p['basey'], off, {
-                'STAITION/MANHOLE': l['frm'].strip(), 'INVERT1': single(l['invup']),
+                'STAITION/MANHOLE': l['frm'].strip(), 'INVERT1': fnum(l['invup'], 2),
                 'KM': sta(l['chainage']),
                 'COVER': '%.15g' % (float(fnum(depth, 2)) - l['dia'] / 1000)}))
         if l['outup'] > 0:

@@ -65,6 +65,16 @@ struct SolvedSample : Program {
             static_cast<std::int16_t>(model::toInt(model::leadingNumber(st.settings.FirstSheet)));
         profile::keyplanExtents(t, ps);
         ps.ProfType = 2.0;
+        // The rows of the data table one under the other, as the window's
+        // start-up stacks them (the settings file leaves them all at 0).
+        double rows = 0;
+        for (std::size_t i = 1; i <= 16; ++i) {
+            model::CfgItem& item = st.cfg.Cfg[i];
+            if (item.Shown == -1) {
+                rows += item.RowH;
+                item.RowY = model::trimBlanks(model::printNum(rows));
+            }
+        }
     }
 
     profile::Run run(profile::Canvas& canvas)

@@ -5,6 +5,7 @@
 // the driver leaves after them.
 #include "band_fixture.h"
 #include "profile/draw/downstream.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/pipe_labels.h"
 #include "profile_blocks.h"
 
@@ -61,6 +62,22 @@ TEST(runEnd, drawsTheStubOfTheDownstreamLineWithItsTexts)
         EXPECT_NE(p.text("DWG# 7"), nullptr);
         EXPECT_NE(p.text("0+021"), nullptr); // not the end of line 1's path
         EXPECT_EQ(p.text("Pump St."), nullptr);
+    }
+}
+
+// The screen's taller texts read the station " 0+00" across the band's top
+// line: the label now ends under it whatever its height.
+TEST(runEnd, standsTheStationLabelUprightInsideTheBand)
+{
+    for (const float h : {2.5F, 3.0F, 4.0F}) {
+        Leaving b;
+        b.ps.TxtH = h;
+        profile::runEnd(b.run);
+        const auto* station = b.paper().text("0+021");
+        ASSERT_NE(station, nullptr) << h;
+        const double top = station->y + profile::textLength("0+021", h) / 10;
+        EXPECT_LE(top, b.ps.BaseY + 16 - 0.1) << h;
+        EXPECT_GT(station->y, b.ps.BaseY + 10) << h;
     }
 }
 

@@ -165,18 +165,24 @@ TEST(keyplanExtents, widensThePlanOfTheDrawnLinesByTen)
     EXPECT_DOUBLE_EQ(ps.KpMaxX, 1041.5);
 }
 
+// At 1:2000 and smaller the gap after a path shrank with the scale (5 mm at
+// 1:10000), and the next path's level numbers stood over the run's end texts.
 TEST(blksub, laysOutTheStationsFromEightPointFour)
 {
     struct Case {
         std::int16_t dir;
         bool lastOfPath;
         double xFrom;
+        float hScale = 1;
     };
-    for (const Case c : {Case{0, false, 108.4}, Case{0, true, 158.4}, Case{2, false, -91.6}}) {
+    for (const Case c :
+         {Case{0, false, 108.4}, Case{0, true, 158.4}, Case{2, false, -91.6},
+          Case{0, true, 308.4, 0.5F}, Case{0, true, 108.4, 2}, Case{2, true, -51.6, 10}}) {
         ProfileRun p(1);
         model::row(p.st.tables.Lines, 1).Length = 100;
         model::row(p.st.tables.Path, 1)[2] = c.lastOfPath ? 1 : 0;
         p.ps.DrawDir = c.dir;
+        p.ps.HScale = c.hScale;
         profile::blksub(p.st.tables, p.ps, 1, 1);
         EXPECT_NEAR(model::row(p.st.tables.Calc, 1).Station, 8.4, 1e-5);
         EXPECT_NEAR(p.ps.XFrom, c.xFrom, 1e-4);

@@ -84,15 +84,18 @@ TEST(LastStation, namesTheManholeOnTheScreenAlwaysAndElsewhereByItsItem)
     }
 }
 
+// Levels lost their trailing zeros ("101.5" in the block, "101.50" in the
+// table's column of the same station): every level is written to two
+// decimals.
 TEST(LastStation, fillsTheStationBlockByExactTags)
 {
     Station b(0.015F);
     const auto a = b.block();
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.at("STAITION/MANHOLE"), "MH-5");
-    EXPECT_EQ(a.at("GROUND.ELEVATION"), "101.5");
+    EXPECT_EQ(a.at("GROUND.ELEVATION"), "101.50");
     EXPECT_EQ(a.at("INVERT1"), "100.25");
-    EXPECT_EQ(a.at("INVERT.ELEVATION"), "100.265");
+    EXPECT_EQ(a.at("INVERT.ELEVATION"), "100.26");
     EXPECT_EQ(a.at("KM"), "0+021");
     EXPECT_EQ(a.at("DEPTH"), "1.25");
     EXPECT_EQ(a.at("DEPTH1"), "1.24");

@@ -48,14 +48,24 @@ TEST(levelLabels, labelsASecondInvertOnlyWhereTheNextPipeLeavesApart)
     }
 }
 
+// The slope label stood 0.5 over the upstream invert less the text height
+// (on it on the screen, whose texts are taller) and the diameter label a
+// metre over the upstream crown, where the ground ran through it: both now
+// stand along the pipe as drawn, the slope under the invert, the diameter
+// over the crown, each only where it fits along the pipe.
 TEST(levelLabels, writesTheLabelsOfTheLabelledProfile)
 {
     BandRun b;
     b.ps.ProfType = 1.0;
     b.line(2).Slope = 0.0045F;
+    b.line(2).Length = 40;
     b.at(2, 40, 23.6);
+    const double fall = 40 * 0.0045;
     b.ps.InvUpRel = 21.5;
+    b.ps.InvDownRel = 21.5 - fall;
     b.ps.CrownUpRel = 21.8;
+    b.ps.CrownDownRel = 21.8 - fall;
+    b.ps.GrDownRel = 23.6 - fall;
     profile::pipeLabels(b.run); // the target's affixes
     profile::levelLabels(b.run);
     const auto& ps = b.ps;
@@ -66,11 +76,30 @@ TEST(levelLabels, writesTheLabelsOfTheLabelledProfile)
     EXPECT_NEAR(p.text("G.E. 123.50")->x, ps.XTo - 3.6, 1e-9);
     EXPECT_NEAR(p.text("I.E. 121.50")->x, ps.XTo + 5.5, 1e-9);
     EXPECT_NEAR(p.text("0+021")->x, 45.5, 1e-9);
+    // y of the pipe's line from y1 at XFrom at x
+    const auto lineAt = [&](double y1, double x) {
+        return y1 - fall * (x - ps.XFrom) / (ps.XTo - ps.XFrom);
+    };
     const auto* slope = p.text("4.5 o/oo");
     ASSERT_NE(slope, nullptr);
-    EXPECT_NEAR(slope->y, 21.5 + 3 - (10.5F / 20.0) * 0.0045F - 2.5, 1e-5);
-    ASSERT_NE(p.text("%%c300"), nullptr);
-    EXPECT_DOUBLE_EQ(p.text("%%c300")->height, 2);
+    EXPECT_LT(slope->y + slope->height / 10, lineAt(21.5, slope->x));
+    const auto* dia = p.text("%%c300");
+    ASSERT_NE(dia, nullptr);
+    EXPECT_DOUBLE_EQ(dia->height, 2);
+    EXPECT_GT(dia->y, lineAt(21.8, dia->x));
+    EXPECT_LT(dia->y + dia->height / 10, lineAt(23.6, dia->x));
+
+    // 10.5 m at 1:1000: the slope label does not fit between the walls and
+    // is left out; the diameter label does.
+    BandRun shorter;
+    shorter.ps.ProfType = 1.0;
+    shorter.line(2).Slope = 0.0045F;
+    shorter.at(2, 40, 23.6);
+    profile::pipeLabels(shorter.run);
+    profile::levelLabels(shorter.run);
+    EXPECT_EQ(shorter.paper().text("4.5 o/oo"), nullptr);
+    EXPECT_NE(shorter.paper().text("%%c300"), nullptr);
+    EXPECT_NE(shorter.paper().text("MH3"), nullptr);
 }
 
 TEST(levelLabels, keepsTheDesignFlagsOnTheScreen)

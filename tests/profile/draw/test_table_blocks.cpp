@@ -3,11 +3,13 @@
 // "TEXT1" with its step thresholds and exact tags, "Explode Attrib", and
 // Esc right after the "text2" insertion.
 #include "band_fixture.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/table_blocks.h"
 #include "profile_blocks.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -94,6 +96,11 @@ TEST(tableBlocks, fillsThePipeBlockInItsFormsByTag)
     EXPECT_EQ(empty.values("text2").at("GR"), "");
 }
 
+// The slope and diameter texts stood where the levels of the pipe's upstream
+// end put them, turned as the pipe at 1:1000: the ground line ran through
+// them and slope texts stood on the pipe. They now stand where the labelled
+// profile writes them, along the pipe as drawn: the slope under its invert,
+// the diameter over its crown.
 TEST(tableBlocks, writesSlopeAndDiameterAlongThePipeOnlyWithTheLateralRowHidden)
 {
     struct Case {
@@ -108,9 +115,12 @@ TEST(tableBlocks, writesSlopeAndDiameterAlongThePipeOnlyWithTheLateralRowHidden)
         b.line(2).Length = c.length;
         b.line(2).Slope = c.slope;
         b.at(2, 40, 23.6);
+        const double fall = c.length * c.slope; // m, drawn 10 mm each
         b.ps.InvUpRel = 20;
+        b.ps.InvDownRel = 20 - fall;
         b.ps.CrownUpRel = 20.2;
-        b.ps.PipeAng = 359.9;
+        b.ps.CrownDownRel = 20.2 - fall;
+        b.ps.GrDownRel = 23.6 - fall;
         profile::tableBlocks(b.run);
         std::vector<cad::Entity> texts;
         for (const cad::Entity& e : b.st.cad.PSpace.entities())
@@ -119,17 +129,28 @@ TEST(tableBlocks, writesSlopeAndDiameterAlongThePipeOnlyWithTheLateralRowHidden)
         ASSERT_EQ(texts.size(), 2U) << c.text;
         EXPECT_EQ(texts[0].TextString(), c.text);
         EXPECT_EQ(texts[1].TextString(), "%%C200");
-        const double x = 40 + c.length / 2.0 - 4 - 1.25;
-        const double fall = c.length * c.slope / 20.0;
-        EXPECT_NEAR(texts[0].InsertionPoint().x, x, 1e-5);
-        EXPECT_NEAR(texts[0].InsertionPoint().y, 10 * (20 + 2.4 - fall - 2.5), 1e-4);
-        EXPECT_NEAR(texts[1].InsertionPoint().y, 10 * (20.2 + 0.2 - fall), 1e-4);
+        const double angle = std::atan2(-10 * fall, b.ps.XTo - b.ps.XFrom);
+        const double mid = (b.ps.XFrom + b.ps.XTo) / 2;
+        // mm over the line from (XFrom, y1) to (XTo, y1 - fall) of a point
+        const auto over = [&](double y1, double x, double y) {
+            return y - 10 * (y1 - fall * (x - b.ps.XFrom) / (b.ps.XTo - b.ps.XFrom));
+        };
         for (const cad::Entity& t : texts) {
             EXPECT_DOUBLE_EQ(t.Height(), 2);
             EXPECT_EQ(t.Color(), 4);
             EXPECT_EQ(t.Layer(), b.doc().ActiveLayer().Name());
-            EXPECT_NEAR(t.Rotation(), 359.9 * 3.14 / 180, 1e-12);
+            EXPECT_NEAR(t.Rotation(), angle, 1e-3);
+            const double length = profile::textLength(t.TextString(), 2);
+            const cad::Point p = t.InsertionPoint();
+            EXPECT_NEAR(p.x + length / 2 * std::cos(angle), mid, 0.2);
         }
+        const cad::Point slope = texts[0].InsertionPoint();
+        const cad::Point dia = texts[1].InsertionPoint();
+        // the slope's top 1 mm under the invert, the diameter 1 mm over the crown
+        // (square to the pipe: a little more upright)
+        EXPECT_NEAR(over(20, slope.x - 2 * std::sin(angle), slope.y + 2 * std::cos(angle)), -1,
+                    1e-3);
+        EXPECT_NEAR(over(20.2, dia.x, dia.y), 1, 1e-3);
     }
     Blocks shown;
     profile::tableBlocks(shown.run);
@@ -145,7 +166,7 @@ TEST(tableBlocks, fillsTheDownstreamManholeByStepAndExactTags)
         const char* drop;
     };
     for (const Case& c : {Case{0.0078125F, "", "", ""}, Case{0.015625F, "", "1.27", ""},
-                          Case{0.03125F, "100.21875", "1.28", "0.03"}}) {
+                          Case{0.03125F, "100.22", "1.28", "0.03"}}) {
         Blocks b;
         b.line(3).InvUp = 100.25F - c.step;
         const auto a = b.values("TEXT1");
@@ -153,7 +174,7 @@ TEST(tableBlocks, fillsTheDownstreamManholeByStepAndExactTags)
         EXPECT_EQ(a.at("DEPTH1"), c.depth1) << c.step;
         EXPECT_EQ(a.at("DROP"), c.drop) << c.step;
         EXPECT_EQ(a.at("STAITION/MANHOLE"), "MH-3");
-        EXPECT_EQ(a.at("GROUND.ELEVATION"), "101.5");
+        EXPECT_EQ(a.at("GROUND.ELEVATION"), "101.50"); // levels to two decimals
         EXPECT_EQ(a.at("INVERT.ELEVATION"), "100.25");
         EXPECT_EQ(a.at("KM"), "0+021");
         EXPECT_EQ(a.at("DEPTH"), "1.25");

@@ -24,7 +24,10 @@ Checks, one line per problem (at most 40), else "ok":
   cells reach 6 mm into it);
 - the key plan (its frame around the "x= y=" label, which has two decimals)
   lies clear of every band with its level numbers and the texts over it,
-  and of every data table with its row-label column.
+  and of every data table with its row-label column;
+- the slope and diameter labels along a pipe (in its span, in its band)
+  cross none of the sloping lines there: the ground, the pipe's crown and
+  invert, connection lines.
 Prints "levels N", "texts N" before the verdict.
 """
 import math
@@ -146,10 +149,33 @@ def band_of(bands, x, y):
             yield b
 
 
+def by_key(items, key):
+    """Items in buckets of `key` (whole numbers), for look-ups near a value."""
+    buckets = defaultdict(list)
+    for item in items:
+        buckets[key(item)].append(item)
+    return buckets
+
+
+def nearby(buckets, k):
+    return buckets.get(k - 1, []) + buckets.get(k, []) + buckets.get(k + 1, [])
+
+
+def on_line(y):
+    """How far from a line a point may read and lie on it: 0.05 mm, or the
+    rounding of a number the file writes in single precision (seven digits:
+    a tenth of a mm beyond 100 m)."""
+    return max(0.05, 1e-7 * abs(y))
+
+
 def level_problems(texts, lines, bands, ground):
-    grounds = [l for l in lines if l.dxf.layer == ground]
-    levels = [l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) < 1e-6
-              and abs(l.dxf.start.x - l.dxf.end.x) > 1]
+    # the ground lines by the x of either end, the level lines by their y
+    grounds = by_key([(p, q) for l in lines if l.dxf.layer == ground
+                      for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))],
+                     lambda e: math.floor(e[0].x))
+    levels = by_key([l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) < 1e-6
+                     and abs(l.dxf.start.x - l.dxf.end.x) > 1],
+                    lambda l: math.floor(l.dxf.start.y))
     problems, count = [], 0
     for t in texts:
         if not re.fullmatch(r'-?\d+', t.dxf.text.strip()):
@@ -170,16 +196,15 @@ def level_problems(texts, lines, bands, ground):
                 continue
             sx, _, grup = min(near, key=lambda s: abs(s[0] - want))
             side = -1 if b.dir == 2 else 1
-            start = [l for l in grounds for p, q in ((l.dxf.start, l.dxf.end),
-                                                     (l.dxf.end, l.dxf.start))
+            start = [p for p, q in nearby(grounds, math.floor(sx))
                      if abs(p.x - sx) < 0.02 and (q.x - p.x) * side > 0
                      and b.base - 60 <= p.y <= b.y2 + 60]
             if not start:
                 problems.append('no ground line at the station %.2f of label %s' %
                                 (sx, t.dxf.text))
                 break
-            g = start[0]
-            gy = g.dxf.start.y if abs(g.dxf.start.x - sx) < 0.02 else g.dxf.end.y
+            # the ground line itself, not a band line of its colour just beside it
+            gy = min(start, key=lambda p: abs(p.x - sx)).y
             level = int(t.dxf.text)
             line_y = gy + 10 * (level - grup)
             count += 1
@@ -187,9 +212,10 @@ def level_problems(texts, lines, bands, ground):
             if not -1e-6 <= lift <= LIFT + 1e-6:
                 problems.append('level label %s at (%.2f, %.2f) stands %.2f mm above its line'
                                 % (t.dxf.text, x, y, lift))
-            elif not any(abs(l.dxf.start.y - line_y) < 0.05
+            elif not any(abs(l.dxf.start.y - line_y) < on_line(line_y)
                          and min(l.dxf.start.x, l.dxf.end.x) - 1 <= sx
-                         <= max(l.dxf.start.x, l.dxf.end.x) + 1 for l in levels):
+                         <= max(l.dxf.start.x, l.dxf.end.x) + 1
+                         for l in nearby(levels, math.floor(line_y))):
                 problems.append('level label %s at (%.2f, %.2f): no band line at %.2f'
                                 % (t.dxf.text, x, y, line_y))
             break
@@ -255,16 +281,18 @@ def text_problems(texts, bands, rows):
 def keyplan_problems(texts, lines, bands):
     problems = []
     labels = [t for t in texts if t.dxf.text.startswith('x=')]
+    # the lines by the x of either end
+    ends = by_key([(l, p, q) for l in lines
+                   for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))],
+                  lambda e: math.floor(e[1].x))
     for t in labels:
         if not re.fullmatch(r'x=-?\d+\.\d\d  y=-?\d+\.\d\d', t.dxf.text):
             problems.append('key-plan label %r' % t.dxf.text)
         x, y = t.dxf.insert.x, t.dxf.insert.y - 20
-        right = [l for l in lines for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))
-                 if abs(p.x - x) < 0.01 and abs(p.y - y) < 0.01 and abs(q.y - y) < 0.01
-                 and q.x > p.x]
-        up = [l for l in lines for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))
-              if abs(p.x - x) < 0.01 and abs(p.y - y) < 0.01 and abs(q.x - x) < 0.01
-              and q.y > p.y]
+        at = [(l, p, q) for l, p, q in nearby(ends, math.floor(x))
+              if abs(p.x - x) < 0.01 and abs(p.y - y) < 0.01]
+        right = [l for l, p, q in at if abs(q.y - y) < 0.01 and q.x > p.x]
+        up = [l for l, p, q in at if abs(q.x - x) < 0.01 and q.y > p.y]
         if not right or not up:
             problems.append('no key-plan frame under %r' % t.dxf.text)
             continue
@@ -278,6 +306,55 @@ def keyplan_problems(texts, lines, bands):
     return problems
 
 
+def crosses(quad, a, b):
+    """Whether the segment from a to b runs into the convex quadrilateral."""
+    seg = [a, b]
+    axes = []
+    for i in range(4):
+        (x1, y1), (x2, y2) = quad[i], quad[(i + 1) % 4]
+        axes.append((y1 - y2, x2 - x1))
+    axes.append((a[1] - b[1], b[0] - a[0]))
+    for nx, ny in axes:
+        q = [nx * x + ny * y for x, y in quad]
+        s = [nx * x + ny * y for x, y in seg]
+        if max(q) <= min(s) + 1e-6 or max(s) <= min(q) + 1e-6:
+            return False
+    return True
+
+
+PIPE_LABEL = re.compile(r'%%[cC]\d+|.*(o/oo|%o)')
+
+
+def label_problems(texts, lines, bands):
+    sloping = by_key([l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) > 1e-6
+                      and abs(l.dxf.start.x - l.dxf.end.x) > 0.01],
+                     lambda l: math.floor(min(l.dxf.start.x, l.dxf.end.x) / 20))
+    problems = []
+    for t in texts:
+        if not PIPE_LABEL.fullmatch(t.dxf.text.strip()):
+            continue
+        q = box(t)
+        x1, y1, x2, y2 = bounds(q)
+        cx = (x1 + x2) / 2
+        if not any(b.base <= y1 and y2 <= b.y2 and any(min(x, xto) < cx < max(x, xto)
+                                                       for x, xto, _ in b.stations)
+                   for b in bands):
+            continue
+        near_lines = [l for k in range(math.floor(x1 / 20) - 50, math.floor(x2 / 20) + 1)
+                      for l in sloping.get(k, [])]
+        for l in near_lines:
+            a = (l.dxf.start.x, l.dxf.start.y)
+            b = (l.dxf.end.x, l.dxf.end.y)
+            if max(a[0], b[0]) < x1 or min(a[0], b[0]) > x2:
+                continue
+            if crosses(q, a, b):
+                problems.append('label %r at (%.2f, %.2f) crosses the line (%.2f, %.2f)-(%.2f, %.2f)'
+                                % (t.dxf.text, t.dxf.insert.x, t.dxf.insert.y, a[0], a[1],
+                                   b[0], b[1]))
+                break
+    return problems
+
+
 def main(argv):
     layout = argv[3] if len(argv) > 3 else None
     doc, space, ground, rows, bands = read(argv[1], argv[2], layout)
@@ -288,6 +365,7 @@ def main(argv):
     problems += levels
     problems += text_problems(texts, bands, rows)
     problems += keyplan_problems(texts, lines, bands)
+    problems += label_problems(texts, lines, bands)
     print('levels %d' % count)
     print('texts %d' % len(texts))
     verdict(problems)

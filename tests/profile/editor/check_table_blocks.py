@@ -36,14 +36,6 @@ def plain(x):
     return s
 
 
-def single(x):
-    for p in range(1, 10):
-        s = '%.*g' % (p, x)
-        if f32(float(s)) == x:
-            return s
-    return repr(x)
-
-
 def blank_led(x):
     s = plain(x)
     return s if x < 0 else ' ' + s
@@ -91,9 +83,9 @@ def manhole_values(l):
     depth = f32(l['grdown'] - l['invdown'])
     step = f32(abs(f32(l['down_invup'] - l['invdown'])))
     drops = l['down'] > 0 and step > f32(0.02)
-    v = {'STAITION/MANHOLE': l['to'].strip(), 'GROUND.ELEVATION': single(l['grdown']),
-         'INVERT.ELEVATION': single(l['invdown']),
-         'INVERT1': single(l['down_invup']) if drops else '',
+    v = {'STAITION/MANHOLE': l['to'].strip(), 'GROUND.ELEVATION': fmt(l['grdown'], 2),
+         'INVERT.ELEVATION': fmt(l['invdown'], 2),
+         'INVERT1': fmt(l['down_invup'], 2) if drops else '',
          'KM': '0+000' if l['last'] else sta(l['down_chainage']),
          'DEPTH': fmt(depth, 2),
          'DEPTH1': fmt(f32(l['grdown'] - l['down_invup']), 2)

@@ -85,16 +85,18 @@ struct OutputSample : testsupport::EditorSample {
     }
 };
 
+// Opening the panel switched the sheet to the data-table profile unasked.
 TEST(ProfileOutput, drawInAcadColoursTheLayersAndArmsTheDrawingOnlyWithAPoint)
 {
     OutputSample s;
+    ASSERT_EQ(s.ed->ps.ProfType, 1.0);
     s.output->Command21_Click();
     EXPECT_TRUE(s.output->c.Frame6);
     EXPECT_EQ(s.doc.Layers().Item("5").Color(), 23);
     EXPECT_EQ(s.doc.ActiveLayer().Name(), "5");
     EXPECT_EQ(s.doc.Layers().Item("50").Color(), 50); // item 19, shown
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kCadEntities);
-    EXPECT_EQ(s.ed->ps.ProfType, 2.0);
+    EXPECT_EQ(s.ed->ps.ProfType, 1.0);
     // No point was picked yet: the next redraw goes to the screen.
     const std::int32_t paper = s.doc.PaperSpace().Count();
     s.ed->setCombo1(1);

@@ -23,40 +23,43 @@ void expectReadable(const std::string& report, const std::string& what)
     EXPECT_EQ(report.find("levels 0\n"), std::string::npos) << what;
 }
 
-// Both profiles: with level labels under the band (as the window opens) and
-// with the data table (Alt+T).
-TEST(ReadableSheets, theSampleSheetsReadAsTheyStandInEveryFileAndAtEveryScale)
+// The window shows profile type `type`: 1 with level labels under the band
+// (as it opens), 2 with the data table (Alt+T).
+void showType(Sheets& s, profile::editor::EditPanel& keys, double type)
 {
+    if (s.ed->ps.ProfType != type)
+        (void)keys.prof1_KeyDown('T', profile::editor::kAlt);
+    ASSERT_EQ(s.ed->ps.ProfType, type);
+}
+
+// Every scale the window offers, in either profile (the parameter). Below
+// 1:1000 the level numbers of a path stood over the end texts of the run
+// before it ("120" over "TO A4" at 1:2000), and the texts of neighbouring
+// manholes over each other ("I.E." over "FROM" at a junction).
+class ReadableSample : public ::testing::TestWithParam<double> {};
+
+TEST_P(ReadableSample, theSheetsReadAsTheyStandInEveryFileAndAtEveryScale)
+{
+    const double type = GetParam();
     Sheets s(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
     std::vector<testsupport::Request> calls;
     profile::editor::EditPanel keys(*s.ed, std::make_unique<testsupport::RecordedRedesign>(calls));
+    showType(s, keys, type);
     const int scales = static_cast<int>(s.ed->c.Combo6.items.size());
-    for (const double type : {1.0, 2.0}) {
-        if (s.ed->ps.ProfType != type)
-            (void)keys.prof1_KeyDown('T', profile::editor::kAlt);
-        ASSERT_EQ(s.ed->ps.ProfType, type);
-        for (int k = 0; k < scales; ++k) {
-            s.ed->setCombo6(k);
-            const std::string name =
-                std::to_string(static_cast<int>(type)) + "-" + std::to_string(k);
-            const std::string scale =
-                s.ed->c.Combo6.items[static_cast<std::size_t>(k)] + " profile " + name;
-            const std::string shown = s.check(s.dxf("shown" + name + ".dxf", false));
-            const std::string every = s.check(s.dxf("all" + name + ".dxf", true));
-            if (k == 3) { // 1:1000, as the window opens
-                expectReadable(shown, "shown sheet " + scale);
-                expectReadable(every, "every sheet " + scale);
-            } else { // smaller and larger scales: texts may crowd, levels may not
-                for (const std::string& r : {shown, every}) {
-                    EXPECT_EQ(r.find("level label"), std::string::npos) << scale << '\n' << r;
-                    EXPECT_EQ(r.find("twice"), std::string::npos) << scale << '\n' << r;
-                    EXPECT_EQ(r.find("layer "), std::string::npos) << scale << '\n' << r;
-                    EXPECT_EQ(r.find("levels 0\n"), std::string::npos) << scale;
-                }
-            }
-        }
+    for (int k = 0; k < scales; ++k) {
+        s.ed->setCombo6(k);
+        const std::string name = std::to_string(static_cast<int>(type)) + "-" + std::to_string(k);
+        const std::string scale =
+            s.ed->c.Combo6.items[static_cast<std::size_t>(k)] + " profile " + name;
+        expectReadable(s.check(s.dxf("shown" + name + ".dxf", false)), "shown sheet " + scale);
+        expectReadable(s.check(s.dxf("all" + name + ".dxf", true)), "every sheet " + scale);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableSample, ::testing::Values(1.0, 2.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "profile" + std::to_string(static_cast<int>(info.param));
+                         });
 
 // "Draw" of each sheet at a point of its own, as lines and texts and as
 // attribute blocks.
@@ -98,6 +101,40 @@ struct Town {
         bench::writeTown(file, o);
     }
 };
+
+// A scale the window offers (its index in the scale list) and a profile type.
+struct ScaleAndType {
+    int scale = 0;
+    double type = 1;
+};
+
+class ReadableTown : public ::testing::TestWithParam<ScaleAndType> {};
+
+// Every sheet of the town at each scale the window offers, each scale in
+// one profile type and the smallest in both (1:1000 in both below).
+TEST_P(ReadableTown, everySheetReadsAsItStandsAtTheScale)
+{
+    const Town town;
+    Sheets s(town.file);
+    std::vector<testsupport::Request> calls;
+    profile::editor::EditPanel keys(*s.ed, std::make_unique<testsupport::RecordedRedesign>(calls));
+    showType(s, keys, GetParam().type);
+    s.ed->setCombo6(GetParam().scale);
+    expectReadable(s.check(s.dxf("town.dxf", true)),
+                   s.ed->c.Combo6.items[static_cast<std::size_t>(GetParam().scale)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableTown,
+                         ::testing::Values(ScaleAndType{0, 1}, ScaleAndType{1, 2},
+                                           ScaleAndType{2, 1}, ScaleAndType{4, 2},
+                                           ScaleAndType{5, 1}, ScaleAndType{6, 2},
+                                           ScaleAndType{7, 1}, ScaleAndType{8, 2},
+                                           ScaleAndType{9, 1}, ScaleAndType{10, 2},
+                                           ScaleAndType{10, 1}),
+                         [](const ::testing::TestParamInfo<ScaleAndType>& info) {
+                             return "scale" + std::to_string(info.param.scale) + "profile"
+                                    + std::to_string(static_cast<int>(info.param.type));
+                         });
 
 TEST(ReadableSheets, theSheetsOfAThousandLinesReadAsTheyStand)
 {

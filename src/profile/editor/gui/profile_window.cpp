@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -107,9 +108,16 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     m_editor = std::make_unique<ProfileEditor>(st, *m_canvas);
     m_editor->canvasChanged = [this] { applyCanvas(); };
 
-    m_tools = new QWidget(this);
+    // The tools scroll in their column: the panels they open never make the
+    // window taller than the screen holds.
+    m_toolsArea = new QScrollArea(this);
+    m_toolsArea->setObjectName("tools");
+    m_toolsArea->setFrameShape(QFrame::NoFrame);
+    m_toolsArea->setWidgetResizable(true);
+    m_toolsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tools = new QWidget;
     auto* tools = new QVBoxLayout(m_tools);
-    top->addWidget(m_tools, 0);
+    top->addWidget(m_toolsArea, 0);
     ProfileEditor& ed = *m_editor;
     m_outputPanel = new OutputPanel(ed, [this](const std::function<void()>& h) { handle(h); });
     m_outputPanel->output().windowStateChanged = [this] {
@@ -194,6 +202,7 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     m_edits = new EditWidgets(*this, *m_editor, *m_canvas);
     tools->addWidget(m_edits);
     tools->addStretch(1);
+    m_toolsArea->setWidget(m_tools);
 
     resize(app::twipsToPx(kCanvasTwips, logicalDpiX()) + 330, app::twipsToPx(9500, logicalDpiY()));
     m_started = m_editor->UserControl_Initialize();
@@ -466,8 +475,21 @@ void Form2::sync()
     m_outputPanel->sync();
     placePplan();
     m_edits->sync();
+    fitTools();
     m_canvas->update();
     m_syncing = false;
+}
+
+void Form2::fitTools()
+{
+    const int width = toolsWidth();
+    if (m_toolsArea->minimumWidth() != width)
+        m_toolsArea->setMinimumWidth(width);
+}
+
+int Form2::toolsWidth() const
+{
+    return m_tools->sizeHint().width() + m_toolsArea->verticalScrollBar()->sizeHint().width();
 }
 
 void Form2::resizeEvent(QResizeEvent* event)
@@ -482,8 +504,7 @@ void Form2::measureRoom()
                           app::pxToTwips(height(), logicalDpiY()));
     const QLayout* top = layout();
     const QMargins margins = top->contentsMargins();
-    const int room =
-        width() - margins.left() - margins.right() - top->spacing() - m_tools->sizeHint().width();
+    const int room = width() - margins.left() - margins.right() - top->spacing() - toolsWidth();
     // Narrower than the canvas the window was made for, the canvas keeps that.
     m_editor->c.canvasRoomTwips = std::max(kCanvasTwips, app::pxToTwips(room, logicalDpiX()));
 }

@@ -25,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 
 namespace profile {
@@ -78,6 +79,9 @@ private:
     void measureRoom();
     // The canvas's size, user scale and background from the editor's values.
     void applyCanvas();
+    // The tools' column as wide as the tools and a scroll bar beside them.
+    void fitTools();
+    [[nodiscard]] int toolsWidth() const;
 
     model::State& m_st;
     ProfileCanvas* m_canvas = nullptr;
@@ -93,7 +97,8 @@ private:
     QComboBox* m_combo6 = nullptr;
     QScrollBar* m_hscroll1 = nullptr;
     QLabel* m_label8 = nullptr;
-    QLabel* m_label10 = nullptr; // the cost label a drawing run sets
+    QLabel* m_label10 = nullptr;        // the cost label a drawing run sets
+    QScrollArea* m_toolsArea = nullptr; // the tools, scrolled when taller than the window
     QWidget* m_tools = nullptr;
     OutputPanel* m_outputPanel = nullptr;
 

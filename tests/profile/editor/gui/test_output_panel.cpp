@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,29 @@ TEST_F(OutputWindow, theDrawPanelDrawsTheSheetAtThePickedPoint)
     child<QPushButton>("Command38")->click();
     EXPECT_FALSE(frame6->isVisible());
     EXPECT_EQ(st.cad.doc->ActiveSpace(), 1);
+}
+
+// "Draw" switched the sheet to the data-table profile and grew the window by
+// the panel's height, past the screen's foot with the panel's lower buttons.
+TEST_F(OutputWindow, drawOpensItsPanelAsTheWindowStandsWithEveryButtonInReach)
+{
+    form->resize(form->width(), 700);
+    QApplication::processEvents();
+    const int height = form->height();
+    ASSERT_EQ(form->editor().ps.ProfType, 1.0);
+    child<QPushButton>("Command21")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(child<QGroupBox>("Frame6")->isVisible());
+    EXPECT_EQ(form->editor().ps.ProfType, 1.0);
+    EXPECT_EQ(form->height(), height);
+    // The lowest button of the panel is reached by scrolling the tools.
+    auto* tools = child<QScrollArea>("tools");
+    auto* close = child<QPushButton>("Command38");
+    tools->ensureWidgetVisible(close);
+    QApplication::processEvents();
+    const QRect shown = tools->viewport()->rect();
+    const QRect at(close->mapTo(tools->viewport(), QPoint(0, 0)), close->size());
+    EXPECT_TRUE(shown.contains(at));
 }
 
 // With KULDO_SCREENSHOTS naming a folder, the lowest sheet is also written
@@ -151,6 +175,59 @@ TEST_F(OutputWindow, lineTextStaysChosenThroughDrawAndDrawAllAndTheNextWindow)
     reopen();
     EXPECT_TRUE(child<QRadioButton>("Option7")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("Check2")->isEnabled());
+}
+
+// With the solved drawing closed and a copy of it active, three of its lines
+// moved and three erased, "SetDWG" named every line as having no SEWER data:
+// it looked for them in the closed drawing.
+TEST_F(OutputWindow, setDwgWritesIntoTheActiveCopyAndNamesEachLineItCannotWrite)
+{
+    const model::Tables& t = st.tables;
+    const std::int32_t edited = model::row(t.Links, form->editor().ps.SelHigh).Order;
+    model::row(st.tables.Lines, edited).Dia = 650;
+    const auto copy = scratch / "copy.dxf";
+    std::filesystem::copy_file(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf",
+                               copy);
+    cad::Document& solved = *st.cad.doc;
+    std::vector<std::int32_t> moved, erased;
+    {
+        cad::Document& changed = host.Documents().Open(copy);
+        for (std::int32_t i = 1; i <= t.nL && erased.size() < 3; ++i) {
+            if (i == edited)
+                continue;
+            cad::Entity line = *changed.HandleToObject(model::row(t.EntHandle, i));
+            if (moved.size() < 3) {
+                const cad::Point end = line.EndPoint();
+                line.setEndPoint({end.x + 5, end.y, end.z});
+                moved.push_back(i);
+            } else {
+                line.Erase();
+                erased.push_back(i);
+            }
+        }
+        changed.Save();
+        host.Documents().Close(changed);
+    }
+    cad::Document& other = host.Documents().Open(copy);
+    host.Documents().Close(solved);
+    ASSERT_EQ(&host.ActiveDocument(), &other);
+    const auto names = [](const std::vector<std::int32_t>& lines) {
+        std::string s;
+        for (const std::int32_t i : lines)
+            s += (s.empty() ? "" : ", ") + std::to_string(i);
+        return s;
+    };
+    child<QPushButton>("Command16")->click(); // "SetDWG"
+    namespace out = profile::output;
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{std::string(out::kNotWritten) + "\nlines " + names(erased)
+                                       + out::kNotFoundLines + "\nlines " + names(moved)
+                                       + out::kMovedLines});
+    const std::vector<std::string> log = panel.logLines();
+    EXPECT_NE(std::find(log.begin(), log.end(), out::kEditsGoTo + std::string("copy.dxf")),
+              log.end());
+    const cad::Entity written = *other.HandleToObject(model::row(t.EntHandle, edited));
+    EXPECT_FLOAT_EQ(static_cast<float>(written.GetXData("SEWER")->at(9).number()), 650);
 }
 
 TEST_F(OutputWindow, closingTheWindowAsksWhetherToWriteThePlan)

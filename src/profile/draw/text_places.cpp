@@ -1,0 +1,172 @@
+#include "profile/draw/text_places.h"
+
+#include "profile/draw/label_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace profile {
+
+namespace {
+
+constexpr double kGridCell = 20; // mm
+
+// The extent of the box's corners along the unit axis (ax, ay).
+std::pair<double, double> extent(const TextBox& b, double ax, double ay)
+{
+    double lo = INFINITY, hi = -INFINITY;
+    for (const auto& [x, y] : b.corners) {
+        const double d = x * ax + y * ay;
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+    }
+    return {lo, hi};
+}
+
+// Whether the two boxes stand kTextClear apart along an edge normal of `a`.
+bool apartAlongEdgesOf(const TextBox& a, const TextBox& b)
+{
+    for (std::size_t i = 0; i < a.corners.size(); ++i) {
+        const auto& [x1, y1] = a.corners[i];
+        const auto& [x2, y2] = a.corners[(i + 1) % a.corners.size()];
+        const double len = std::hypot(x2 - x1, y2 - y1);
+        if (len == 0)
+            continue;
+        const double ax = (y1 - y2) / len, ay = (x2 - x1) / len;
+        const auto [alo, ahi] = extent(a, ax, ay);
+        const auto [blo, bhi] = extent(b, ax, ay);
+        if (ahi + kTextClear <= blo || bhi + kTextClear <= alo)
+            return true;
+    }
+    return false;
+}
+
+// Whether the segment stands kTextClear apart from the box along the
+// box's edge normals or the segment's own normal.
+bool apart(const TextBox& box, const SheetLine& l)
+{
+    const TextBox seg{{{{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y2}, {l.x1, l.y1}}}};
+    const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+    if (len > 0) {
+        const double ax = (l.y1 - l.y2) / len, ay = (l.x2 - l.x1) / len;
+        const auto [blo, bhi] = extent(box, ax, ay);
+        const auto [slo, shi] = extent(seg, ax, ay);
+        if (bhi + kTextClear <= slo || shi + kTextClear <= blo)
+            return true;
+    }
+    return apartAlongEdgesOf(box, seg);
+}
+
+bool sameCell(const TextPlace& a, const TextPlace& b)
+{
+    return a.cellItem != 0 && a.cellItem == b.cellItem && std::abs(a.cellX - b.cellX) < 1e-6;
+}
+
+} // namespace
+
+TextBox textBox(double x, double y, double height, double degrees, const std::string& text)
+{
+    const double a = degrees * std::numbers::pi / 180;
+    const double along = textLength(text, height);
+    const double ux = std::cos(a), uy = std::sin(a);
+    const double x0 = x, y0 = 10 * y;
+    return {{{{x0, y0},
+              {x0 + along * ux, y0 + along * uy},
+              {x0 + along * ux - height * uy, y0 + along * uy + height * ux},
+              {x0 - height * uy, y0 + height * ux}}}};
+}
+
+bool crowd(const TextBox& a, const TextBox& b)
+{
+    return !apartAlongEdgesOf(a, b) && !apartAlongEdgesOf(b, a);
+}
+
+bool crowd(const TextBox& box, const SheetLine& line) { return !apart(box, line); }
+
+void TextPlaces::placing(bool on)
+{
+    m_placing = on;
+    m_taken.clear();
+    m_grid.clear();
+    m_lines.clear();
+    m_lineGrid.clear();
+    m_waiting.clear();
+}
+
+std::array<std::int64_t, 4> TextPlaces::cellsOf(const TextBox& box)
+{
+    double x1 = INFINITY, y1 = INFINITY, x2 = -INFINITY, y2 = -INFINITY;
+    for (const auto& [x, y] : box.corners) {
+        x1 = std::min(x1, x);
+        y1 = std::min(y1, y);
+        x2 = std::max(x2, x);
+        y2 = std::max(y2, y);
+    }
+    const auto cell = [](double v) {
+        return static_cast<std::int64_t>(std::floor((v) / kGridCell));
+    };
+    // one cell further each way: boxes closer than kTextClear across a
+    // cell's edge meet there
+    return {cell(x1 - kTextClear), cell(y1 - kTextClear), cell(x2 + kTextClear),
+            cell(y2 + kTextClear)};
+}
+
+bool TextPlaces::clear(const TextBox& box, const TextPlace& place) const
+{
+    const auto [gx1, gy1, gx2, gy2] = cellsOf(box);
+    for (std::int64_t gx = gx1; gx <= gx2; ++gx)
+        for (std::int64_t gy = gy1; gy <= gy2; ++gy) {
+            if (const auto it = m_grid.find({gx, gy}); it != m_grid.end())
+                for (const std::size_t k : it->second) {
+                    const Taken& t = m_taken[k];
+                    if (!sameCell(t.place, place) && crowd(t.box, box))
+                        return false;
+                }
+            if (!place.offLines)
+                continue;
+            if (const auto it = m_lineGrid.find({gx, gy}); it != m_lineGrid.end())
+                for (const std::size_t k : it->second)
+                    if (crowd(box, m_lines[k]))
+                        return false;
+        }
+    return true;
+}
+
+void TextPlaces::enter(Grid& grid, const TextBox& reach, std::size_t k)
+{
+    const auto [gx1, gy1, gx2, gy2] = cellsOf(reach);
+    for (std::int64_t gx = gx1; gx <= gx2; ++gx)
+        for (std::int64_t gy = gy1; gy <= gy2; ++gy)
+            grid[{gx, gy}].push_back(k);
+}
+
+void TextPlaces::take(const TextBox& box, const TextPlace& place)
+{
+    m_taken.push_back({box, place});
+    enter(m_grid, box, m_taken.size() - 1);
+}
+
+void TextPlaces::line(double x1, double y1, double x2, double y2)
+{
+    constexpr double kLevel = 1e-6;   // y units: a level line
+    constexpr double kUpright = 0.01; // mm: an upright line
+    if (std::abs(y2 - y1) <= kLevel || std::abs(x2 - x1) <= kUpright)
+        return;
+    const SheetLine l{x1, 10 * y1, x2, 10 * y2};
+    m_lines.push_back(l);
+    enter(m_lineGrid, {{{{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y2}, {l.x1, l.y1}}}},
+          m_lines.size() - 1);
+}
+
+std::vector<WaitingText> TextPlaces::takeWaiting()
+{
+    std::vector<WaitingText> waiting = std::move(m_waiting);
+    m_waiting.clear();
+    std::stable_sort(
+        waiting.begin(), waiting.end(),
+        [](const WaitingText& a, const WaitingText& b) { return a.place.rank < b.place.rank; });
+    return waiting;
+}
+
+} // namespace profile

@@ -1,0 +1,109 @@
+// Where the texts of a sheet stand: the boxes of turned texts and when two
+// crowd each other, and how a drawing of a sheet draws its frame as it
+// comes, then the values at the manholes and the labels each only where it
+// stands clear (a table cell's own texts may touch), the rest left out.
+#include "profile/draw/primitives.h"
+#include "profile/draw/text_places.h"
+#include "profile_fixture.h"
+
+#include "platform/cad/block.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using profile::crowd;
+using profile::kLabelText;
+using profile::kManholeText;
+using profile::TextBox;
+using profile::textBox;
+using profile::TextPlace;
+using profile::TextRank;
+using testsupport::ProfileRun;
+
+TEST(textBox, runsAlongTheBaselineAsLongAsTheTextReadsAndItsHeightAcross)
+{
+    // "%%c300" shows four characters: 4 x 0.8 x 2.5 = 8 mm along.
+    const TextBox flat = textBox(10, 2, 2.5, 0, "%%c300  ");
+    EXPECT_DOUBLE_EQ(flat.corners[0].first, 10);
+    EXPECT_DOUBLE_EQ(flat.corners[0].second, 20);
+    EXPECT_NEAR(flat.corners[2].first, 18, 1e-9);
+    EXPECT_NEAR(flat.corners[2].second, 22.5, 1e-9);
+    const TextBox upright = textBox(10, 2, 2.5, 90, "%%c300");
+    EXPECT_NEAR(upright.corners[2].first, 7.5, 1e-9);
+    EXPECT_NEAR(upright.corners[2].second, 28, 1e-9);
+}
+
+TEST(crowd, findsTextsCloserThanTheirClearanceAlongTheirTurnedBoxes)
+{
+    struct Case {
+        const char* what;
+        TextBox other;
+        bool crowds;
+    };
+    const TextBox a = textBox(0, 0, 2, 0, "12345"); // 8 mm long, 2 high
+    for (const Case& c : {
+             Case{"over it", textBox(4, 0.1, 2, 0, "1"), true},
+             Case{"0.2 mm after it", textBox(8.2, 0, 2, 0, "1"), false},
+             Case{"0.1 mm after it", textBox(8.1, 0, 2, 0, "1"), true},
+             Case{"0.2 mm over it", textBox(0, 0.22, 2, 0, "12345"), false},
+             // beside its end: their outer boxes meet, the texts do not
+             Case{"turned beside its end", textBox(9, -0.3, 2, 45, "12345"), false},
+             Case{"turned across it", textBox(4, -0.5, 2, 45, "12345"), true},
+         })
+        EXPECT_EQ(crowd(a, c.other), c.crowds) << c.what;
+}
+
+TEST(TextPlaces, keepsATextClearOfTheTakenBoxesButNotOfItsOwnCell)
+{
+    profile::TextPlaces places;
+    places.placing(true);
+    const TextPlace cell{TextRank::Manhole, 9, 80};
+    places.take(textBox(78, 5, 2.5, 90, "1.40"), cell);
+    const TextBox second = textBox(79, 5, 2.5, 90, "1.55");
+    EXPECT_TRUE(places.clear(second, cell));
+    EXPECT_FALSE(places.clear(second, kManholeText));
+    EXPECT_FALSE(places.clear(second, {TextRank::Manhole, 9, 150}));
+    EXPECT_TRUE(places.clear(textBox(90, 5, 2.5, 90, "1.55"), kLabelText));
+    places.placing(false);
+    EXPECT_TRUE(places.clear(second, kManholeText));
+}
+
+// The texts a drawing of a sheet put into paper space.
+std::vector<std::string> paperTexts(ProfileRun& p)
+{
+    std::vector<std::string> texts;
+    for (const cad::Entity& e : p.st.cad.PSpace.entities())
+        texts.push_back(e.TextString());
+    return texts;
+}
+
+TEST(txtplot, drawsTheFrameAsItComesThenTheValuesAndLabelsWhereTheyStandClear)
+{
+    ProfileRun p;
+    profile::Run& r = p.run;
+    r.places.placing(true);
+    const std::int16_t mode = profile::kCadEntities;
+    profile::txtplot(r, 0, 0.1, 4, 2, 0, "", "LABEL1", mode, kLabelText);
+    profile::txtplot(r, 0, 0.35, 4, 2, 0, "", "LABEL2", mode, kLabelText);
+    profile::txtplot(r, 0, 0.3, 4, 2, 0, "", "VALUE1", mode, kManholeText);
+    profile::txtplot(r, 0, 0, 4, 2, 0, "", "FRAME", mode);
+    profile::txtplot(r, 20, 0, 4, 2, 0, "", "LABEL3", mode, kLabelText);
+    // Only the frame is drawn before the strip's end.
+    EXPECT_EQ(paperTexts(p), std::vector<std::string>{"FRAME"});
+    profile::placeWaitingTexts(r);
+    // The value, 1 mm over the frame, before the labels; the first label
+    // would stand over the frame, the second over the value, the third
+    // stands clear.
+    EXPECT_EQ(paperTexts(p), (std::vector<std::string>{"FRAME", "VALUE1", "LABEL3"}));
+    // Outside a drawing of a sheet each text is drawn as it comes.
+    r.places.placing(false);
+    profile::txtplot(r, 0, 0, 4, 2, 0, "", "LABEL4", mode, kLabelText);
+    EXPECT_EQ(paperTexts(p).back(), "LABEL4");
+}
+
+} // namespace
