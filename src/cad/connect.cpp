@@ -182,4 +182,13 @@ bool drawingConnected(model::State& st)
     return false;
 }
 
+bool tablesOfThisDrawing(model::State& st)
+{
+    const Document* of = st.cad.linesOf;
+    if (of == nullptr || st.cad.doc == nullptr || of == st.cad.doc)
+        return true;
+    st.dialogs->message(noTableForDrawing(st.cad.doc->Name(), of->Name()));
+    return false;
+}
+
 } // namespace cad
