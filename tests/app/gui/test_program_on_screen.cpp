@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -139,6 +140,50 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
     EXPECT_FALSE(r.intersects(main))
         << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     EXPECT_EQ(r.left(), free.left() + 20) << "where it was";
+}
+
+// A grid window remembered at (-2000, -2000) and a profile window
+// remembered 3000x2000 opened at (0, 0) over the whole command panel; a
+// window remembered 40x30 opened that small. The real windows, opened by
+// their buttons, now open wholly on the screen beside the panel.
+TEST(ProgramOnScreen, windowsRememberedOverThePanelOffTheScreenOrTooSmallOpenBesideIt)
+{
+    if (!onTheNamedScreen())
+        GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
+    OnScreen p;
+    const std::tuple<const char*, QPoint, QSize> remembered[] = {
+        {"Form3", {-2000, -2000}, {700, 500}}, // the grid
+        {"Form2", {0, 0}, {3000, 2000}},       // the profile
+        {"Form1", {10, 10}, {40, 30}},         // the project window
+    };
+    for (const auto& [name, position, size] : remembered) {
+        p.places.setValue(QStringLiteral("%1/position").arg(QLatin1String(name)), position);
+        p.places.setValue(QStringLiteral("%1/size").arg(QLatin1String(name)), size);
+    }
+    app::gui::SecondaryPlaces secondary(p.window, p.places);
+    app::gui::ProgramWindows windows(p.st);
+    p.st.windows = &windows;
+    ASSERT_TRUE(exposed({&p.window, &p.drawing}));
+    p.solve();
+    const QRect main = p.window.frameGeometry();
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    app::gui::ZUZUDEZ1& panel = *p.window.ZUZUDEZ11;
+    const std::pair<QPushButton*, const char*> cases[] = {
+        {panel.Command14, "Form3"}, // SEWER
+        {panel.Command13, "Form2"}, // View
+        {panel.Command11, "Form1"}, // Project
+    };
+    for (const auto& [button, name] : cases) {
+        click(button);
+        const QWidget* w = windowNamed(name);
+        ASSERT_NE(w, nullptr) << name;
+        ASSERT_TRUE(exposed({w})) << name;
+        const QRect r = w->frameGeometry();
+        EXPECT_FALSE(r.intersects(main)) << name;
+        EXPECT_TRUE(free.contains(r)) << name;
+        EXPECT_GT(r.width(), 200) << name;
+        EXPECT_GT(r.height(), 150) << name;
+    }
 }
 
 } // namespace
