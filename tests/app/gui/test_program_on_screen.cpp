@@ -64,16 +64,37 @@ TEST(ProgramOnScreen, theWindowsShareTheScreenAndEveryControlCanBeRead)
     testsupport::screenshot(main.united(draw), QStringLiteral("windows.png"));
 }
 
+// The program on the screen with its secondary windows placed as the
+// program places them.
+struct WithWindows : OnScreen {
+    app::gui::SecondaryPlaces secondary{window, places};
+    app::gui::ProgramWindows windows{st};
+    WithWindows() { st.windows = &windows; }
+};
+
+// Clicks `button`; the window `name` it opens lies wholly on the screen,
+// clear of the main window. Its frame (empty when it did not show).
+QRect openedBesideThePanel(WithWindows& p, QPushButton* button, const char* name)
+{
+    click(button);
+    const QWidget* w = windowNamed(name);
+    if (w == nullptr || !exposed({w})) {
+        ADD_FAILURE() << name << " is not shown";
+        return {};
+    }
+    const QRect r = w->frameGeometry();
+    EXPECT_FALSE(r.intersects(p.window.frameGeometry())) << name;
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(r)) << name;
+    return r;
+}
+
 // The secondary windows once opened at the screen's corner, over the main
 // window.
 TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWereLeft)
 {
     if (!onTheNamedScreen())
         GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
-    OnScreen p;
-    app::gui::SecondaryPlaces secondary(p.window, p.places);
-    app::gui::ProgramWindows windows(p.st);
-    p.st.windows = &windows;
+    WithWindows p;
     ASSERT_TRUE(exposed({&p.window, &p.drawing}));
     p.solve();
     const QRect main = p.window.frameGeometry();
@@ -87,15 +108,8 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
         {panel.Command9, "Form5"},  // Asbuilt
         {panel.Command46, "Form7"}, // Import  Syncron
     };
-    for (const auto& [button, name] : cases) {
-        click(button);
-        const QWidget* w = windowNamed(name);
-        ASSERT_NE(w, nullptr) << name;
-        ASSERT_TRUE(exposed({w})) << name;
-        const QRect r = w->frameGeometry();
-        EXPECT_FALSE(r.intersects(main)) << name;
-        EXPECT_TRUE(free.contains(r)) << name;
-    }
+    for (const auto& [button, name] : cases)
+        ASSERT_FALSE(openedBesideThePanel(p, button, name).isEmpty()) << name;
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{});
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
         QString::fromStdString(p.scratch.string())
@@ -122,7 +136,7 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
     });
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->pos(), left);
-    secondary.rememberOpen();
+    p.secondary.rememberOpen();
     EXPECT_EQ(p.places.value(QStringLiteral("Form1/position")).toPoint(), left);
     EXPECT_TRUE(p.places.contains(QStringLiteral("Form3/position")));
 
@@ -150,7 +164,7 @@ TEST(ProgramOnScreen, windowsRememberedOverThePanelOffTheScreenOrTooSmallOpenBes
 {
     if (!onTheNamedScreen())
         GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
-    OnScreen p;
+    WithWindows p;
     const std::tuple<const char*, QPoint, QSize> remembered[] = {
         {"Form3", {-2000, -2000}, {700, 500}}, // the grid
         {"Form2", {0, 0}, {3000, 2000}},       // the profile
@@ -160,13 +174,8 @@ TEST(ProgramOnScreen, windowsRememberedOverThePanelOffTheScreenOrTooSmallOpenBes
         p.places.setValue(QStringLiteral("%1/position").arg(QLatin1String(name)), position);
         p.places.setValue(QStringLiteral("%1/size").arg(QLatin1String(name)), size);
     }
-    app::gui::SecondaryPlaces secondary(p.window, p.places);
-    app::gui::ProgramWindows windows(p.st);
-    p.st.windows = &windows;
     ASSERT_TRUE(exposed({&p.window, &p.drawing}));
     p.solve();
-    const QRect main = p.window.frameGeometry();
-    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     app::gui::ZUZUDEZ1& panel = *p.window.ZUZUDEZ11;
     const std::pair<QPushButton*, const char*> cases[] = {
         {panel.Command14, "Form3"}, // SEWER
@@ -174,13 +183,7 @@ TEST(ProgramOnScreen, windowsRememberedOverThePanelOffTheScreenOrTooSmallOpenBes
         {panel.Command11, "Form1"}, // Project
     };
     for (const auto& [button, name] : cases) {
-        click(button);
-        const QWidget* w = windowNamed(name);
-        ASSERT_NE(w, nullptr) << name;
-        ASSERT_TRUE(exposed({w})) << name;
-        const QRect r = w->frameGeometry();
-        EXPECT_FALSE(r.intersects(main)) << name;
-        EXPECT_TRUE(free.contains(r)) << name;
+        const QRect r = openedBesideThePanel(p, button, name);
         EXPECT_GT(r.width(), 200) << name;
         EXPECT_GT(r.height(), 150) << name;
     }
