@@ -127,6 +127,15 @@ TEST_F(WindowMessages, theGridsMainTableAfterStartOnAnotherDrawingLeavesThatDraw
     for (const auto& f : files)
         EXPECT_EQ(bytes(f), "the user's " + f.filename().string() + "\r\n") << f;
 
+    // The first drawing closed and opened again: its tables are still its own.
+    cad::Document& first = host.Documents().Open(town);
+    host.Documents().Close(first);
+    host.Documents().Open(town);
+    click("Command10"); // Start
+    EXPECT_EQ(press(grid, "Command13"), std::vector<std::string>{}) << "< on the reopened drawing";
+
+    host.Documents().Open(other);
+    click("Command10"); // Start
     click("Command16"); // Get Data on it
     EXPECT_EQ(press(grid, "Command13"), std::vector<std::string>{});
     EXPECT_NE(bytes(files[0]).rfind("the user's", 0), 0U) << "its own table written";
