@@ -62,7 +62,7 @@ network::Outcome setLength(network::DrawnNet& net, const LengthCheck& check)
         if (cancelled(net, k, m))
             return network::Outcome::Cancelled;
     }
-    cad::ClearErr(net.doc);
+    cad::ClearErr(net.doc, net.t.P0);
 
     const std::vector<cad::Entity> lines = net.sewerLines();
     const auto n = static_cast<long long>(lines.size());

@@ -2,6 +2,7 @@
 
 #include "annotate/messages.h"
 #include "annotate/placing.h"
+#include "cad/markers.h"
 #include "model/numtext.h"
 #include "network/line_groups.h"
 #include "platform/cad/application.h"
@@ -12,15 +13,18 @@ namespace annotate {
 namespace {
 
 constexpr const char* kCommand = "Color Reset";
-constexpr const char* kErrorLayer = "ERROR";
 constexpr double kMarkerRadius = 3;
 constexpr std::int32_t kHasUpstream = 21;
 
-std::vector<cad::Entity> onErrorLayer(network::DrawnNet& net, const char* type)
+// The markers of kind `type` on "ERROR"; the user's own entities there are
+// left alone.
+std::vector<cad::Entity> markersOf(network::DrawnNet& net, const char* type)
 {
     cad::SelectionSet set = net.freshSet("temp");
-    set.Select(cad::kSelectAll, {{0, type}, {8, kErrorLayer}});
-    return set.items();
+    set.Select(cad::kSelectAll, {{0, type}, {8, cad::kErrorLayer}});
+    std::vector<cad::Entity> markers = set.items();
+    std::erase_if(markers, [&](const cad::Entity& e) { return !cad::isMarker(e, net.t.P0); });
+    return markers;
 }
 
 } // namespace
@@ -59,20 +63,22 @@ void colorReset(network::DrawnNet& net)
 void errDisplay(network::DrawnNet& net)
 {
     net.doc.application().ZoomExtents();
-    const std::vector<cad::Entity> lines = onErrorLayer(net, "LINE");
+    const std::vector<cad::Entity> lines = markersOf(net, "LINE");
     if (!lines.empty()) {
         for (cad::Entity line : lines) {
             cad::Entity circle = net.space.AddCircle(line.EndPoint(), kMarkerRadius);
-            circle.setLayer(kErrorLayer);
+            circle.setLayer(cad::kErrorLayer);
             circle.setColor(line.Color());
+            cad::markAsMarker(circle);
             line.Erase();
         }
         return;
     }
-    for (cad::Entity circle : onErrorLayer(net, "CIRCLE")) {
+    for (cad::Entity circle : markersOf(net, "CIRCLE")) {
         cad::Entity line = net.space.AddLine(net.t.P0, circle.Center());
-        line.setLayer(kErrorLayer);
+        line.setLayer(cad::kErrorLayer);
         line.setColor(circle.Color());
+        cad::markAsMarker(line);
         circle.Erase();
     }
 }

@@ -4,7 +4,8 @@
 // else the colour kept in item 7); "Err-Display" turns the marker lines of
 // layer "ERROR" (from P0 to the fault) into circles of radius 3 at the
 // fault, or, when there are none, the circles back into marker lines; the
-// colour (the marker number) stays.
+// colour (the marker number) and the marker's mark stay, and the user's own
+// entities on the layer are left alone.
 #pragma once
 
 #include "network/drawn_net.h"
@@ -20,11 +21,12 @@ namespace annotate {
 // Throws cad::Error when the drawing fails.
 void colorReset(network::DrawnNet& net);
 
-// Zooms to the extents; the LINEs on "ERROR" (set "temp") become CIRCLEs of
-// radius 3 at their end points; when there are none, the CIRCLEs on "ERROR"
-// become LINEs from P0 (net.t.P0) to their centres. Each new entity is on
-// "ERROR" with the old one's colour before the old one is erased. Nothing is
-// logged or shown. Throws cad::Error when the drawing fails.
+// Zooms to the extents; the marker LINEs on "ERROR" (set "temp";
+// cad::isMarker) become CIRCLEs of radius 3 at their end points; when there
+// are none, the marker CIRCLEs on "ERROR" become LINEs from P0 (net.t.P0) to
+// their centres. Each new entity is on "ERROR" with the old one's colour and
+// the mark before the old one is erased. Nothing is logged or shown. Throws
+// cad::Error when the drawing fails.
 void errDisplay(network::DrawnNet& net);
 
 } // namespace annotate

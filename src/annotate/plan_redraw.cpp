@@ -3,6 +3,7 @@
 #include "annotate/messages.h"
 #include "annotate/placing.h"
 #include "capture/asbuilt_snapshot.h"
+#include "model/fixed_text.h"
 #include "model/rows.h"
 #include "platform/cad/application.h"
 #include "platform/cad/block.h"
@@ -24,9 +25,7 @@ constexpr double kMargin = 5000; // drawing units the view reaches past the extr
 
 cad::XItem text(const std::string& s, std::size_t width)
 {
-    std::string v = s.substr(0, width);
-    v.resize(width, ' ');
-    return cad::xText(1000, v);
+    return cad::xText(1000, model::fitChars(s, width));
 }
 cad::XItem single(float x) { return cad::xReal(1040, x); }
 cad::XItem zeroText() { return cad::XItem{1000, std::int32_t{0}}; }

@@ -4,6 +4,7 @@
 #include "annotate/messages.h"
 #include "annotate/placing.h"
 #include "cad/block_set.h"
+#include "model/fixed_text.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "network/line_groups.h"
@@ -28,13 +29,6 @@ constexpr const char* kOutputLayers[] = {"KULDO",   "OUT-TEXT",  "MH-TEXT", "Cor
 constexpr const char* kTextLayers[] = {"OUT-TEXT", "OUT-Len",   "MH-TEXT",   "MH-l",
                                        "OUT-Dia",  "OUT-Slope", "CORDINATE", "LATRAL"};
 
-std::string fixed(const std::string& text, std::size_t width)
-{
-    std::string s = text.substr(0, width);
-    s.resize(width, ' ');
-    return s;
-}
-
 // Colour of the depth text by the depth in metres.
 std::int32_t depthTextColour(double h)
 {
@@ -54,8 +48,8 @@ std::int32_t depthTextColour(double h)
 void updateSewer(cad::XData& g, const model::SewerLine& l)
 {
     using network::setItemReal;
-    network::setItemText(g, 1, fixed(l.From.str(), 20));
-    network::setItemText(g, 2, fixed(l.To.str(), 20));
+    network::setItemText(g, 1, model::fitChars(l.From.str(), 20));
+    network::setItemText(g, 2, model::fitChars(l.To.str(), 20));
     setItemReal(g, 3, l.Qadd);
     setItemReal(g, 9, l.Dia);
     setItemReal(g, 10, l.Slope);
@@ -63,7 +57,7 @@ void updateSewer(cad::XData& g, const model::SewerLine& l)
     setItemReal(g, 12, l.Slope2);
     network::setItemNumber(g, 13, l.DiaSel);
     setItemReal(g, 14, l.InvUp);
-    network::setItemText(g, 15, fixed(l.Status.str(), 7));
+    network::setItemText(g, 15, model::fitChars(l.Status.str(), 7));
 }
 
 bool samePlace(const model::SewerLine& l, const cad::Point& s, const cad::Point& e)
@@ -165,16 +159,16 @@ void updateAsbuilt(cad::Entity& line, const model::SewerLine& l)
     auto g = line.GetXData(kAsbuilt);
     if (!g)
         return;
-    network::setItemText(*g, 1, fixed(l.AbFrom.str(), 8));
-    network::setItemText(*g, 2, fixed(l.AbTo.str(), 8));
-    network::setItemText(*g, 8, fixed(l.AbLatral.str(), 8));
+    network::setItemText(*g, 1, model::fitChars(l.AbFrom.str(), 8));
+    network::setItemText(*g, 2, model::fitChars(l.AbTo.str(), 8));
+    network::setItemText(*g, 8, model::fitChars(l.AbLatral.str(), 8));
     network::setItemReal(*g, 9, l.Dia);
     network::setItemReal(*g, 10, l.Slope);
     network::setItemReal(*g, 11, l.AbGrUp);
     network::setItemReal(*g, 12, l.AbGrDown);
     network::setItemReal(*g, 13, l.AbInvDown);
     network::setItemReal(*g, 14, l.AbInvUp);
-    network::setItemText(*g, 15, fixed(l.AbMaterial.str(), 8));
+    network::setItemText(*g, 15, model::fitChars(l.AbMaterial.str(), 8));
     line.SetXData(*g);
 }
 

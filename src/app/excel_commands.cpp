@@ -38,6 +38,7 @@ void Command50_Click(model::State& st)
     if (read.end != exchange::GetEnd::Read)
         return;
     exchange::takeExcel(st.tables, st.settings, st.run, std::move(read.tables));
+    st.cad.linesOf = st.cad.doc;
     model::applyStage(*st.panel, model::Stage::GetExcel);
 }
 

@@ -90,6 +90,7 @@ void getdata(model::State& st)
 void Command16_Click(model::State& st)
 {
     model::newproject(st.settings, st.run, st.tables);
+    st.cad.linesOf = st.cad.doc;
     model::LogMsg(*st.panel, capture::kGetDataLog);
     if (st.settings.DiaSelect == 0)
         st.settings.DiaSelect = 3;

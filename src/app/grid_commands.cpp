@@ -120,6 +120,8 @@ void Command15_Click(model::State& st)
 
 void Command17_Click(model::State& st)
 {
+    if (!cad::tablesOfThisDrawing(st))
+        return;
     showGrid(st, [&](tables::Form3& f, tables::GridBuild& b) {
         // The table reports how its files ended itself.
         static_cast<void>(tables::mnuout(f.FLEX11, b, st.cad.doc));
@@ -152,6 +154,8 @@ void gridMainTable(model::State& st, tables::FLEX1& c)
         st.dialogs->message(tables::kNoTable);
         return;
     }
+    if (!cad::tablesOfThisDrawing(st))
+        return;
     static_cast<void>(fillTable(st, [&](model::Sink&, tables::GridBuild& b) {
         static_cast<void>(tables::mnuout(c, b, st.cad.doc));
     }));

@@ -42,7 +42,9 @@ void Command15_Click(model::State& st);
 
 // "Output": Resize1, the main output table with its export file and
 // depth-length report, the project header (annotate::topofout), the window. A drawing failure is
-// shown in a box with the bar at 0; the window is not shown then.
+// shown in a box with the bar at 0; the window is not shown then. Tables of
+// another drawing (cad::tablesOfThisDrawing) are said to be so, and nothing
+// is built or written.
 void Command17_Click(model::State& st);
 
 // What an edit in the grid window stores into: the program's tables.
@@ -53,7 +55,8 @@ void gridInsertRow(model::State& st, tables::FLEX1& c);
 // The view buttons "T1" .. "T5", ">" and "<" (the main output table with
 // its files) of the grid control `c`; a drawing failure is shown in a box.
 // "<" before "Start" has connected the drawing, or with no lines read, says
-// so in a box and builds and writes nothing.
+// so in a box and builds and writes nothing; so does "<" while the tables
+// hold another drawing's lines (cad::tablesOfThisDrawing).
 void gridView(model::State& st, tables::FLEX1& c, tables::View view);
 void gridMainTable(model::State& st, tables::FLEX1& c);
 // The "Asbuilt" button of the grid control `c`: the as-built table in it.

@@ -76,6 +76,10 @@ void Form7_Command20(model::State& st)
         if (exchange::Syncronize(net, book.active(), run, network::sheetOptionsOf(st))
             != exchange::SyncEnd::Done)
             return;
+        // An import replaces the lines; the other modes bring values into
+        // the lines the tables hold.
+        if (form.mode == exchange::SyncMode::Import)
+            st.cad.linesOf = st.cad.doc;
     } catch (const sheet::Error& e) {
         out.box(e.what());
         return;

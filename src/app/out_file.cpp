@@ -1,6 +1,7 @@
 #include "app/out_file.h"
 
 #include "cad/command_sink.h"
+#include "cad/connect.h"
 #include "model/state.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
@@ -12,6 +13,8 @@ namespace app {
 
 void Command25_Click(model::State& st)
 {
+    if (!cad::tablesOfThisDrawing(st))
+        return;
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     try {

@@ -102,10 +102,11 @@ ScreenRect ontoScreen(ScreenRect screen, ScreenRect place)
             std::clamp(place.y, screen.y, screen.bottom() - h), w, h};
 }
 
-ScreenRect rememberedPlace(ScreenRect screen, ScreenRect main, ScreenRect place, ScreenSize least)
+ScreenRect rememberedPlace(ScreenRect screen, ScreenRect main, ScreenRect place, ScreenSize least,
+                           ScreenSize wanted)
 {
     const ScreenRect onScreen = ontoScreen(screen, place);
-    if (!overlap(onScreen, main) || overlap(place, main))
+    if (!overlap(onScreen, main))
         return onScreen;
     // The free space right of, left of, below and above the main window, the
     // whole height or width of the screen, and whether the place lay there.
@@ -132,7 +133,19 @@ ScreenRect rememberedPlace(ScreenRect screen, ScreenRect main, ScreenRect place,
         if (!best || area(r) > area(*best))
             best = r;
     }
-    return best.value_or(onScreen);
+    return best ? *best : secondaryWindowPlace(screen, main, wanted, least);
+}
+
+ScreenRect withinReach(ScreenRect place)
+{
+    return {std::clamp(place.x, -kFarthest, kFarthest), std::clamp(place.y, -kFarthest, kFarthest),
+            std::clamp(place.width, 0, kFarthest), std::clamp(place.height, 0, kFarthest)};
+}
+
+bool usableSize(ScreenRect place, ScreenSize least, ScreenRect screen)
+{
+    return place.width >= least.width && place.height >= least.height && place.width <= screen.width
+           && place.height <= screen.height;
 }
 
 } // namespace app

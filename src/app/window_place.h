@@ -56,15 +56,34 @@ inline constexpr int kWindowGap = 8;
 
 // A remembered frame of a window that is no smaller than `least`, brought
 // onto the screen whose free area is `screen` beside a main window framed
-// `main`. A place the move leaves clear of the main window (or one that lay
-// over it already, as the user left it) is brought onto the screen as
-// ontoScreen does. Where the move would put it over the main window, it stays
-// on its side of the main window: moved the least that puts it inside the
-// free space there (kWindowGap from the main window), and cut to that space
-// where the space is smaller, down to its least size; on the side where most
-// of it shows when it lay beyond two sides. Only where no side holds its least
-// size does it go onto the screen over the main window.
+// `main`. A place the move leaves clear of the main window is brought onto
+// the screen as ontoScreen does. One the move would put over the main
+// window stays on its side of the main window: moved the least that puts it
+// inside the free space there (kWindowGap from the main window), and cut to
+// that space where the space is smaller, down to its least size; on the side
+// where most of it shows when it lay beyond two sides. Where no side it lay
+// on holds its least size (it lay beyond the screen's edge, or over the main
+// window), it opens in the largest free area beside the main window as a
+// window without a remembered place does (secondaryWindowPlace), wanting
+// `wanted`.
 [[nodiscard]] ScreenRect rememberedPlace(ScreenRect screen, ScreenRect main, ScreenRect place,
-                                         ScreenSize least);
+                                         ScreenSize least, ScreenSize wanted);
+
+// Remembered places come from a file the user may have edited or another
+// screen left: no value of them is trusted. Pixels beyond every screen,
+// and far enough inside an int that a frame added to a place of this reach
+// cannot overflow.
+inline constexpr int kFarthest = 1 << 20;
+
+// A remembered place (a position and a size, as read) brought within reach:
+// the position within kFarthest of the origin, a size below 0 taken as 0 and
+// one beyond kFarthest as kFarthest. Nothing else is computed on it.
+[[nodiscard]] ScreenRect withinReach(ScreenRect place);
+
+// Whether a window may open at the size of a remembered place (within
+// reach): no smaller than `least` and no larger than the free area `screen`
+// of the screen it lies on. A window whose remembered size is not usable
+// opens at its default size in its default place, as without one.
+[[nodiscard]] bool usableSize(ScreenRect place, ScreenSize least, ScreenRect screen);
 
 } // namespace app

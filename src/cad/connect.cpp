@@ -182,4 +182,16 @@ bool drawingConnected(model::State& st)
     return false;
 }
 
+bool tablesOfThisDrawing(model::State& st)
+{
+    const Document* of = st.cad.linesOf;
+    if (of == nullptr || st.cad.doc == nullptr || of == st.cad.doc)
+        return true;
+    // The same file opened again: its tables still belong beside it.
+    if (!of->FullName().empty() && of->FullName() == st.cad.doc->FullName())
+        return true;
+    st.dialogs->message(noTableForDrawing(st.cad.doc->Name(), of->Name()));
+    return false;
+}
+
 } // namespace cad

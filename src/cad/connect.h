@@ -34,4 +34,12 @@ bool ConnectAcad(model::State& st);
 // answer is false: the caller then does nothing else.
 bool drawingConnected(model::State& st);
 
+// Whether the line tables may be written out beside the connected drawing:
+// they were filled with it connected (or with the same file open before it
+// was closed and opened again), or with none (or no drawing is connected:
+// the caller's own check says so). Tables of another drawing (its "Get
+// Data", then "Start" on this one) are said to be so in a box
+// (noTableForDrawing) and the answer is false: the caller writes nothing.
+bool tablesOfThisDrawing(model::State& st);
+
 } // namespace cad

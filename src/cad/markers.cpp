@@ -9,12 +9,30 @@
 
 namespace cad {
 
+namespace {
+
+// The markers among the LINEs (and, when `circles`, the CIRCLEs) on "ERROR",
+// selected into "ss4".
+std::vector<Entity> markersIn(Document& doc, const Point& P0, bool circles)
+{
+    SelectionSet set = freshSet(doc, "ss4");
+    set.Select(kSelectAll, {{0, "LINE"}, {8, kErrorLayer}});
+    if (circles)
+        set.Select(kSelectAll, {{0, "CIRCLE"}, {8, kErrorLayer}});
+    std::vector<Entity> markers = set.items();
+    std::erase_if(markers, [&](const Entity& e) { return !isMarker(e, P0); });
+    return markers;
+}
+
+} // namespace
+
 void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::string& message)
 {
     try {
         if (st.cad.MdlSpace.isNull())
             throw Error(kNoDocument, "no drawing is connected");
-        addLine(st.cad.MdlSpace, st.tables.P0, at, "ERROR", code);
+        Entity marker = addLine(st.cad.MdlSpace, st.tables.P0, at, kErrorLayer, code);
+        markAsMarker(marker);
     } catch (const Error& e) {
         model::LogMsg(*st.panel,
                       "Error marker " + std::to_string(code) + " not drawn: " + e.description());
@@ -23,10 +41,22 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
         model::LogMsg(*st.panel, message);
 }
 
+void markAsMarker(Entity& e) { e.SetXData({xText(1001, kMarkerApp), xText(1000, "marker")}); }
+
+bool isMarker(const Entity& e, const Point& P0)
+{
+    if (e.hasXData(kMarkerApp))
+        return true;
+    if (e.EntityType() != "LINE")
+        return false;
+    const Point start = e.StartPoint();
+    return start.x == P0.x && start.y == P0.y && start.z == P0.z;
+}
+
 void ClearErr(model::State& st)
 {
     try {
-        ClearErr(use(st.cad.doc));
+        ClearErr(use(st.cad.doc), st.tables.P0);
     } catch (const Error& e) {
         st.dialogs->message(e.description());
     }
@@ -37,9 +67,7 @@ void ClearMarkers(model::State& st, const std::vector<std::int32_t>& numbers)
     if (st.cad.doc == nullptr)
         return;
     try {
-        SelectionSet set = freshSet(*st.cad.doc, "ss4");
-        set.Select(kSelectAll, {{0, "LINE"}, {8, "ERROR"}});
-        for (Entity& marker : set.items())
+        for (Entity& marker : markersIn(*st.cad.doc, st.tables.P0, false))
             if (std::find(numbers.begin(), numbers.end(), marker.Color()) != numbers.end())
                 marker.Erase();
     } catch (const Error& e) {
@@ -47,13 +75,10 @@ void ClearMarkers(model::State& st, const std::vector<std::int32_t>& numbers)
     }
 }
 
-void ClearErr(Document& doc)
+void ClearErr(Document& doc, const Point& P0)
 {
-    SelectionSet set = freshSet(doc, "ss4");
-    set.Select(kSelectAll, {{0, "LINE"}, {8, "ERROR"}});
-    set.Select(kSelectAll, {{0, "CIRCLE"}, {8, "ERROR"}});
-    if (set.Count() > 0)
-        set.Erase();
+    for (Entity& marker : markersIn(doc, P0, true))
+        marker.Erase();
 }
 
 } // namespace cad

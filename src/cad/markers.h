@@ -1,6 +1,8 @@
 // Error markers in the drawing: a line from the project reference point P0 to
 // the place of a fault, on layer "ERROR", its colour the marker number; the
-// marker's message goes to the message log. Works through the drawing
+// marker's message goes to the message log. Each marker carries the
+// program's mark (extended data "KULDO"), so that clearing the markers never
+// takes what the user drew on that layer. Works through the drawing
 // references of the state (set by the connection to the drawing).
 #pragma once
 
@@ -17,23 +19,40 @@ struct State;
 namespace cad {
 
 class Document;
+class Entity;
+
+// The layer of the markers (any case).
+inline constexpr const char* kErrorLayer = "ERROR";
+// The application of the markers' mark.
+inline constexpr const char* kMarkerApp = "KULDO";
 
 // Draws marker `code` at `at` and logs `message` when it is not empty. A
 // marker that cannot be drawn (no drawing connected, a drawing error) is
 // reported in the log instead; the caller goes on.
 void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::string& message);
 
-// Erases every LINE and CIRCLE on layer "ERROR" (the markers of earlier
-// commands), through the selection set "ss4". A drawing failure is shown in
-// a message box and ends it.
-void ClearErr(model::State& st);
-// The same in `doc`; throws cad::Error when the drawing fails.
-void ClearErr(Document& doc);
+// Gives `e` the mark of a marker (a LINE or CIRCLE the program draws on
+// "ERROR"). Throws cad::Error when the drawing fails.
+void markAsMarker(Entity& e);
 
-// Erases the markers numbered `numbers` (LINEs on layer "ERROR" of those
-// colours), those of one check whose numbers no other check uses, through the
-// selection set "ss4". A drawing failure is shown in a message box and ends it;
-// without a drawing there is nothing to erase.
+// Whether `e` is one of the program's markers: it carries the mark, or it is
+// a LINE starting at `P0` exactly, as the markers of drawings worked on
+// before the mark existed do. Whatever else lies on "ERROR" is the user's.
+[[nodiscard]] bool isMarker(const Entity& e, const Point& P0);
+
+// Erases the markers (LINEs and CIRCLEs on layer "ERROR" that isMarker takes)
+// of earlier commands, through the selection set "ss4"; the user's own
+// entities on the layer stay. A drawing failure is shown in a message box
+// and ends it.
+void ClearErr(model::State& st);
+// The same in `doc` with the reference point `P0`; throws cad::Error when the
+// drawing fails.
+void ClearErr(Document& doc, const Point& P0);
+
+// Erases the markers numbered `numbers` (marker LINEs of those colours),
+// those of one check whose numbers no other check uses, through the
+// selection set "ss4". A drawing failure is shown in a message box and ends
+// it; without a drawing there is nothing to erase.
 void ClearMarkers(model::State& st, const std::vector<std::int32_t>& numbers);
 
 } // namespace cad

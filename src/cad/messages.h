@@ -6,6 +6,8 @@
 
 #include "platform/cad/errors.h"
 
+#include <string>
+
 namespace cad {
 
 // The log of the connection, in this order; the version lines end in the
@@ -31,5 +33,14 @@ inline constexpr const char* kOpenDrawing =
 // A command that needs the connected drawing, used before "Start": the
 // text of a drawing reference used before it was set (platform/cad/errors.h).
 inline constexpr const char* kStartFirst = kObjectNotSetText;
+
+// A command that writes the tables beside the connected drawing, when the
+// tables hold another drawing's lines: "No table for this drawing (B.dxf):
+// the tables hold the lines of A.dxf; run "Get Data" first".
+inline std::string noTableForDrawing(const std::string& drawing, const std::string& tablesOf)
+{
+    return "No table for this drawing (" + drawing + "): the tables hold the lines of " + tablesOf
+           + "; run \"Get Data\" first";
+}
 
 } // namespace cad

@@ -25,10 +25,12 @@ constexpr int kItemRecordsRead = 27; // records 1..27; the profile window reads 
 class Writer {
 public:
     explicit Writer(CfgRecord& rec) : m_rec(rec) {}
+    // A text field of `width` bytes: the whole characters that fit, then blanks.
     void text(const std::string& s, std::size_t width)
     {
+        const std::string t = firstCharsInBytes(s, width);
         for (std::size_t i = 0; i < width; ++i)
-            put(static_cast<std::uint8_t>(i < s.size() ? s[i] : ' '));
+            put(static_cast<std::uint8_t>(i < t.size() ? t[i] : ' '));
     }
     void i16(std::int16_t v)
     {
@@ -95,7 +97,7 @@ CfgRecord encodeCfgItem(const CfgItem& item)
 {
     CfgRecord rec{};
     Writer w(rec);
-    const std::string hpos = item.HPos.substr(0, kMaxHPos);
+    const std::string hpos = firstCharsInBytes(item.HPos, kMaxHPos);
     w.text(item.Name.str(), 18);
     w.text(item.TextH.str(), 7);
     w.text(item.Style.str(), 7);
@@ -371,8 +373,7 @@ CfgLoad loadcfg(State& st)
     st.cfg = defaultCfg();
     st.run.SheetOpt = 1;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    if (const std::string failure = files::replaceFile(path, newCfgFileBytes());
-        !failure.empty()) {
+    if (const std::string failure = files::replaceFile(path, newCfgFileBytes()); !failure.empty()) {
         report(st, "Settings file " + path + " cannot be created: " + failure);
         return CfgLoad::Failed;
     }

@@ -1,21 +1,17 @@
 // Lines of the text reports as a line printer lays them out: fields of a
 // fixed number of characters, print zones of 14 characters, numbers in print
-// form with a trailing blank. Widths count characters (UTF-8 code points),
-// not bytes, so that names in any script keep their columns.
+// form with a trailing blank. Widths count characters (UTF-8 code points,
+// model/fixed_text.h), not bytes, so that names in any script keep their
+// columns.
 #pragma once
+
+#include "model/fixed_text.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace model {
-
-// Characters (UTF-8 code points) of a text.
-[[nodiscard]] std::size_t charCount(std::string_view text);
-
-// The text left-aligned in a field of exactly `chars` characters: cut after
-// the last character that fits, or padded with blanks.
-[[nodiscard]] std::string fitChars(std::string_view text, std::size_t chars);
 
 // One print line being built. Zones start every 14 characters (columns 1,
 // 15, 29 ...); an advance moves to the start of the next zone, so an advance

@@ -30,6 +30,11 @@ struct CadRefs {
     cad::Document* doc = nullptr;
     cad::Block MdlSpace;
     cad::Block PSpace;
+    // The drawing that was connected when the line tables were last filled
+    // ("Get Data", "Get Excel", an import): the drawing whose files the
+    // tables' reports belong beside. Empty for tables filled before any
+    // connection (a network imported before "Start").
+    const cad::Document* linesOf = nullptr;
 };
 
 struct State {

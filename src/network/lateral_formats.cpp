@@ -1,5 +1,6 @@
 #include "network/lateral_formats.h"
 
+#include "model/fixed_text.h"
 #include "network/name_order.h"
 #include "network/path_table.h"
 
@@ -98,14 +99,14 @@ bool Formats::latno(std::size_t limit)
     std::string base;
     std::int32_t count = 0;
     for (std::int32_t p = m_t.nPath; p >= 1; --p) {
-        if (lastName(p).size() <= limit) {
+        if (model::charCount(lastName(p)) <= limit) {
             base = lastName(p);
             count = 1;
             continue;
         }
         const std::string name = base + "-" + std::to_string(++count);
         const bool done = walkUp(p, [&](std::int32_t j) {
-            if (m_w.nameOf(j).size() <= limit)
+            if (model::charCount(m_w.nameOf(j)) <= limit)
                 return false;
             rename(j, name);
             return true;

@@ -1,5 +1,6 @@
 #include "network/lateral_naming.h"
 
+#include "model/fixed_text.h"
 #include "model/rows.h"
 #include "network/line_groups.h"
 #include "network/messages.h"
@@ -200,8 +201,7 @@ void Naming::finish()
     // deep network makes names of hundreds of characters; a lateral name has
     // the width of the lines' lateral name field.
     for (std::string& name : m_w.name)
-        if (name.size() > kLatralWidth)
-            name.resize(kLatralWidth);
+        name = model::firstChars(name, kLatralWidth);
     m_w.written = m_w.name;
     m_w.net.out.status(kSetLateralWritten);
 }

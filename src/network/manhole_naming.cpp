@@ -169,12 +169,12 @@ bool Manholes::byNames(std::size_t width)
     // starts, each group in row order.
     std::map<std::string, std::vector<std::int32_t>> groups;
     for (std::int32_t p = 1; p <= m_t.nPath; ++p)
-        groups[lateralName(first(p)).substr(0, width)].push_back(p);
+        groups[model::firstChars(lateralName(first(p)), width)].push_back(p);
     std::string group;
     for (std::int32_t q = 1; q <= m_t.nPath; ++q) {
         if (pathCell(m_t, q, kPathMark) == 1)
             continue;
-        const std::string s = lateralName(pathCell(m_t, q, kPathLast)).substr(0, width);
+        const std::string s = model::firstChars(lateralName(pathCell(m_t, q, kPathLast)), width);
         if (s == group)
             continue;
         m_w.net.out.box(group);

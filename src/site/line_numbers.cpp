@@ -30,7 +30,7 @@ ZoneEnd eraseSewerTexts(ZoneDrawing& z, const std::string& setName, EscKey esc)
     cad::SelectionSet texts = cad::freshSet(z.doc, setName);
     texts.Select(cad::kSelectAll, {{0, "TEXT"}, {8, z.sewerLayer}});
     z.progress.begin();
-    const bool done = eraseEach(z, texts, esc);
+    const bool done = eraseEach(z, texts.items(), esc);
     texts.Delete();
     return done ? ZoneEnd::Done : ZoneEnd::Cancelled;
 }

@@ -169,7 +169,7 @@ void cleanUp(ZoneDrawing& z)
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
     set.Select(cad::kSelectAll, {{0, "line"}, {8, "temp"}});
     set.Select(cad::kSelectAll, {{0, "text"}, {8, z.sewerLayer}});
-    (void)eraseEach(z, set, EscKey::Ignored);
+    (void)eraseEach(z, set.items(), EscKey::Ignored);
 }
 
 } // namespace

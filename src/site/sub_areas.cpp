@@ -50,7 +50,7 @@ void eraseOldMarks(ZoneDrawing& z)
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
     set.Select(cad::kSelectAll, {{0, "POint"}, {8, "Area-pline"}});
     set.Select(cad::kSelectAll, {{0, "line"}, {8, "Area-pline"}});
-    (void)eraseEach(z, set, EscKey::Ignored);
+    (void)eraseEach(z, set.items(), EscKey::Ignored);
 }
 
 void markVertices(ZoneDrawing& z, const std::vector<cad::Entity>& polylines)

@@ -16,12 +16,12 @@ ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& p
                        st.cad.MdlSpace,
                        st.panel->LayCombo(),
                        out,
-                       progress};
+                       progress,
+                       st.tables.P0};
 }
 
-bool eraseEach(ZoneDrawing& z, const cad::SelectionSet& set, EscKey esc)
+bool eraseEach(ZoneDrawing& z, const std::vector<cad::Entity>& items, EscKey esc)
 {
-    const std::vector<cad::Entity> items = set.items();
     const auto n = static_cast<long long>(items.size());
     for (long long k = 0; k < n; ++k) {
         cad::Entity e = items[static_cast<std::size_t>(k)];

@@ -32,6 +32,7 @@ struct ZoneDrawing {
     std::string sewerLayer;
     model::Sink& out;
     model::Progress& progress;
+    cad::Point P0{}; // project reference point: where the error markers start
 };
 
 // How a command ended.
@@ -50,9 +51,9 @@ enum class EscKey { Polled, Ignored };
 // the panel.
 ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& progress);
 
-// Erases every entity of the set, in order, showing the progress; false when
+// Erases every entity of `items`, in order, showing the progress; false when
 // Esc stopped it (the rest stays).
-[[nodiscard]] bool eraseEach(ZoneDrawing& z, const cad::SelectionSet& set, EscKey esc);
+[[nodiscard]] bool eraseEach(ZoneDrawing& z, const std::vector<cad::Entity>& items, EscKey esc);
 
 // The vertices of a polyline, one by one whatever its kind: x and y of each
 // vertex of a light-weight polyline, x, y and z of an old-style one.

@@ -1,5 +1,6 @@
 #include "site/zone_passes.h"
 
+#include "cad/markers.h"
 #include "cad/selection_sets.h"
 #include "platform/cad/application.h"
 #include "platform/cad/database.h"
@@ -46,10 +47,15 @@ ZoneEnd clearZoneLayers(ZoneDrawing& z)
     for (const char* layer : kClearedLayers)
         set.Select(cad::kSelectAll, {{8, layer}});
     set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "Areablock"}});
+    // The markers of the last run go; what the user drew on "ERROR" stays.
+    std::vector<cad::Entity> items = set.items();
+    std::erase_if(items, [&](const cad::Entity& e) {
+        return cad::sameName(e.Layer(), cad::kErrorLayer) && !cad::isMarker(e, z.P0);
+    });
     z.out.log(kRegionStart);
     z.progress.clear();
     z.out.status(kClearRegionLayers);
-    const bool done = eraseEach(z, set, EscKey::Polled);
+    const bool done = eraseEach(z, items, EscKey::Polled);
     set.Delete();
     return done ? ZoneEnd::Done : ZoneEnd::Cancelled;
 }
@@ -90,7 +96,7 @@ ZoneEnd eraseRegions(ZoneDrawing& z)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET5");
     set.Select(cad::kSelectAll, {{0, "REGION"}});
-    return eraseEach(z, set, EscKey::Polled) ? ZoneEnd::Done : ZoneEnd::Cancelled;
+    return eraseEach(z, set.items(), EscKey::Polled) ? ZoneEnd::Done : ZoneEnd::Cancelled;
 }
 
 ZoneEnd cleanUp(ZoneDrawing& z)
@@ -98,7 +104,7 @@ ZoneEnd cleanUp(ZoneDrawing& z)
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
     for (const char* layer : {"TEMP", "A-REGION", "T-REGION"})
         set.Select(cad::kSelectAll, {{8, layer}});
-    if (!eraseEach(z, set, EscKey::Polled))
+    if (!eraseEach(z, set.items(), EscKey::Polled))
         return ZoneEnd::Cancelled;
     z.progress.clear();
     z.out.status("");

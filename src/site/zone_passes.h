@@ -16,9 +16,10 @@ namespace site {
 
 // The whole command on the drawing. Logs "Active Document =" with the
 // drawing's name first and "Region..." at the end. Erased at the start:
-// everything on "AREA-PLine", "T-REGION", "TEMP", "A-REGION", "ERROR",
-// "DEN-TXT", "DEn-Pline", "AREA-BLOCK", every "Areablock" insert, every
-// region, and (pass 1) every TEXT on the sewer layer. Esc ends it with
+// everything on "AREA-PLine", "T-REGION", "TEMP", "A-REGION", "DEN-TXT",
+// "DEn-Pline", "AREA-BLOCK", the error markers on "ERROR" (the user's own
+// entities there stay), every "Areablock" insert, every region, and (pass
+// 1) every TEXT on the sewer layer. Esc ends it with
 // "Ready" and no log line (Cancelled), keeping what was written; a sewer
 // line without an "MAA" number ends it with "Edit Error" (Failed). A
 // drawing failure throws cad::Error.

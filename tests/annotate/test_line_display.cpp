@@ -44,21 +44,28 @@ TEST_F(PlanTest, colorResetColoursLinesFromTheirNetworkAddress)
     EXPECT_EQ(view().with("line", 1, "SEWER-1").size(), 6U);
 }
 
+// The user's own line and circle on "ERROR" were turned too (and the circle
+// became a line from P0): only the program's markers change form, keeping
+// their mark.
 TEST_F(PlanTest, errDisplayTurnsMarkersIntoCirclesAndBackWithTheirColour)
 {
     click("Command10");
     st.tables.P0 = {100, 200, 0};
+    doc.ModelSpace().AddLine({20, 20, 0}, {30, 30, 0}).setLayer("ERROR");
+    doc.ModelSpace().AddCircle({40, 40, 0}, 3).setLayer("ERROR");
     click("Command31");
     View v = view("circles.dxf");
-    ASSERT_EQ(v.with("circle", 1, "ERROR").size(), 1U);
-    EXPECT_EQ(v.with("circle", 1, "ERROR")[0], "circle ERROR 7 5,5 3");
-    EXPECT_TRUE(v.with("line", 1, "ERROR").empty());
+    EXPECT_EQ(v.with("circle", 1, "ERROR"),
+              (std::vector<std::string>{"circle ERROR 256 40,40 3", "circle ERROR 7 5,5 3"}));
+    EXPECT_EQ(v.with("line", 1, "ERROR"),
+              std::vector<std::string>{"line ERROR 256 20,20,0 30,30,0"});
 
     click("Command31");
     v = view("lines.dxf");
-    ASSERT_EQ(v.with("line", 1, "ERROR").size(), 1U);
-    EXPECT_EQ(v.with("line", 1, "ERROR")[0], "line ERROR 7 100,200,0 5,5,0");
-    EXPECT_TRUE(v.with("circle", 1, "ERROR").empty());
+    EXPECT_EQ(v.with("line", 1, "ERROR"),
+              (std::vector<std::string>{"line ERROR 256 20,20,0 30,30,0",
+                                        "line ERROR 7 100,200,0 5,5,0 KULDO[1000:marker]"}));
+    EXPECT_EQ(v.with("circle", 1, "ERROR"), std::vector<std::string>{"circle ERROR 256 40,40 3"});
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -134,6 +134,27 @@ TEST(Mhname, theLateralNamesGroupTheManholesByTheirFirstCharacters)
     EXPECT_EQ(n.d.dialogs.messages, (std::vector<std::string>{"", "02", "010"}));
 }
 
+// The first characters of a lateral name were its first bytes: a name
+// beginning with "Ő" gave groups and manhole names with half a character.
+TEST(Mhname, theFirstCharactersOfANameInAnyScriptAreWholeCharacters)
+{
+    Naming n;
+    n.match();
+    n.setLateral(0);
+    for (cad::Entity e : n.d.st.cad.MdlSpace.entities()) {
+        auto sewer = e.GetXData("SEWER");
+        if (!sewer || sewer->size() <= 8)
+            continue;
+        (*sewer)[8] = cad::xText(1000, "ŐŐ" + (*sewer)[8].text());
+        e.SetXData(*sewer);
+    }
+    n.mhname(4); // Latno-101: the first 3 characters
+    const View v = n.view();
+    for (const char* start : {E1, A1, F1})
+        EXPECT_EQ(v.at(start, "from").rfind("\\U+0150\\U+01500", 0), 0U) << v.at(start, "from");
+    EXPECT_EQ(n.d.dialogs.messages, (std::vector<std::string>{""})) << "one group: ŐŐ0";
+}
+
 TEST(Mhname, namesFromGetMhAreReplacedOnlyAfterAYes)
 {
     for (const bool yes : {false, true}) {

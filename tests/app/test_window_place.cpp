@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace app {
 
 // How a failing case prints a rectangle.
@@ -165,23 +167,93 @@ TEST(WindowPlace, aRememberedPlacePartlyOffTheScreenComesBackBesideTheMainWindow
          {1050, 650, 400, 500},
          {200, 200},
          {880, 608, 400, 416}},
-        {"no side holds its least size: over the main window's edge",
+        {"its side does not hold its least size: the largest free space beside",
          main,
          {907, 200, 450, 500},
          {420, 300},
-         {830, 200, 450, 500}},
-        {"left over the main window by the user: only brought onto the screen",
+         {0, 375, 450, 500}},
+        {"no side holds its least size: over the main window's edge",
+         {0, 0, 1000, 800},
+         {1050, 200, 450, 500},
+         {420, 300},
+         {860, 0, 420, 500}},
+        {"left over the main window: the largest free space beside it",
          main,
          {500, 100, 900, 400},
          least,
-         {380, 100, 900, 400}},
+         {0, 375, 900, 400}},
         {"wholly on the screen: kept", main, {877, 40, 403, 720}, least, {877, 40, 403, 720}},
     };
     for (const Case& c : cases) {
-        const ScreenRect r = app::rememberedPlace(screen, c.main, c.remembered, c.least);
+        const ScreenRect r = app::rememberedPlace(screen, c.main, c.remembered, c.least,
+                                                  {c.remembered.width, c.remembered.height});
         EXPECT_EQ(r, c.place) << c.what;
         EXPECT_EQ(app::ontoScreen(screen, r), r) << c.what << ": wholly on the screen";
     }
+}
+
+// A main window remembered 1x1 or 40x30 opened that small (the command
+// panel could not be seen), and values near the end of an int overflowed in
+// the arithmetic of the frame. Every value is brought within reach before
+// anything is computed on it, and a size below the least or beyond the
+// screen is not used: the window opens as the first time.
+TEST(WindowPlace, aRememberedSizeTooSmallTooLargeOrOutOfRangeIsNotUsed)
+{
+    const ScreenRect screen{0, 0, 1280, 1024};
+    const app::ScreenSize least{434, 183};
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kFar = app::kFarthest;
+    struct Case {
+        const char* what;
+        ScreenRect remembered, within;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"a usable size", {40, 30, 600, 300}, {40, 30, 600, 300}, true},
+        {"the whole screen", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}, true},
+        {"1x1", {40, 30, 1, 1}, {40, 30, 1, 1}, false},
+        {"40x30", {40, 30, 40, 30}, {40, 30, 40, 30}, false},
+        {"no size", {40, 30, 0, -5}, {40, 30, 0, 0}, false},
+        {"beyond the screen", {0, 0, 3000, 2000}, {0, 0, 3000, 2000}, false},
+        {"2^31 - 1 everywhere", {kMax, kMax, kMax, kMax}, {kFar, kFar, kFar, kFar}, false},
+        {"the least int everywhere", {kMin, kMin, kMin, kMin}, {-kFar, -kFar, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        const ScreenRect within = app::withinReach(c.remembered);
+        EXPECT_EQ(within, c.within) << c.what;
+        EXPECT_EQ(app::usableSize(within, least, screen), c.usable) << c.what;
+    }
+}
+
+// A grid window remembered at (-2000, -2000) and a profile window
+// remembered 3000x2000 opened at (0, 0) over the whole command panel,
+// though 1280x716 was free below it.
+TEST(WindowPlace, aRememberedPlaceOverTheMainWindowOpensInTheLargestFreeSpaceBesideIt)
+{
+    const ScreenRect screen{0, 0, 1280, 1024};
+    const ScreenRect main{0, 0, 869, 300};
+    const app::ScreenSize least{300, 200};
+    struct Case {
+        const char* what;
+        ScreenRect remembered, place;
+    };
+    const Case cases[] = {
+        {"a grid window far above and left", {-2000, -2000, 600, 400}, {0, 308, 600, 400}},
+        {"a window over the panel's right half", {400, 50, 600, 400}, {0, 308, 600, 400}},
+        {"a window over the whole panel", {0, 0, 1000, 700}, {0, 308, 1000, 700}},
+    };
+    for (const Case& c : cases) {
+        const ScreenRect r = app::rememberedPlace(screen, main, c.remembered, least,
+                                                  {c.remembered.width, c.remembered.height});
+        EXPECT_EQ(r, c.place) << c.what;
+        EXPECT_EQ(app::ontoScreen(screen, r), r) << c.what << ": wholly on the screen";
+    }
+    // The profile window's size is not usable: it opens as the first time,
+    // filling the largest free space beside the main window.
+    ASSERT_FALSE(app::usableSize(app::withinReach({0, 0, 3000, 2000}), {500, 400}, screen));
+    EXPECT_EQ(app::secondaryWindowPlace(screen, main, {screen.width, screen.height}, {500, 400}),
+              (ScreenRect{0, 308, 1280, 716}));
 }
 
 } // namespace

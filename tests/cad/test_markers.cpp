@@ -38,21 +38,32 @@ TEST(ErrMark, withoutADrawingLogsThatTheMarkerIsMissingAndTheMessage)
 
 namespace {
 
-TEST(ClearErr, erasesTheLinesAndCirclesOnLayerErrorOnly)
+// ClearErr erased every line and circle on "ERROR", the user's own with the
+// markers: it now erases the program's markers only, in both forms, and
+// the lines of drawings worked on before the markers carried their mark
+// (lines from P0).
+TEST(ClearErr, erasesTheMarkersOnLayerErrorOnly)
 {
     testsupport::DrawingState d;
+    d.st.tables.P0 = {1400, 550, 0};
     auto ms = d.st.cad.MdlSpace;
     cad::ErrMark(d.st, {10, 20, 0}, 42, "");
-    ms.AddCircle({5, 5, 0}, 1).setLayer("error");
+    cad::Entity circle = ms.AddCircle({5, 5, 0}, 3);
+    circle.setLayer("error");
+    cad::markAsMarker(circle);
+    ms.AddLine({1400, 550, 0}, {7, 8, 0}).setLayer("ERROR"); // an earlier version's marker
     ms.AddLine({0, 0, 0}, {1, 1, 0}).setLayer("SEWER");
     ms.AddText("note", {0, 0, 0}, 1).setLayer("ERROR");
+    ms.AddLine({1400, 551, 0}, {2, 2, 0}).setLayer("ERROR");
+    ms.AddCircle({6, 6, 0}, 3).setLayer("Error");
     d.doc().SelectionSets().Add("ss4"); // left by an earlier command
 
     cad::ClearErr(d.st);
-    const auto left = ms.entities();
-    ASSERT_EQ(left.size(), 2U);
-    EXPECT_EQ(left[0].Layer(), "SEWER");
-    EXPECT_EQ(left[1].ObjectName(), "AcDbText");
+    std::vector<std::string> left;
+    for (const cad::Entity& e : ms.entities())
+        left.push_back(e.EntityType() + " " + e.Layer());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"LINE SEWER", "TEXT ERROR", "LINE ERROR", "CIRCLE Error"}));
     EXPECT_TRUE(d.doc().SelectionSets().exists("ss4")) << "the set stays in the drawing";
     EXPECT_TRUE(d.dialogs.messages.empty());
 }
@@ -86,7 +97,8 @@ TEST(ErrMark, markersOfAConnectedDrawingLieOnItsErrorLayerUntilCleared)
 
     const std::string marked = testsupport::ezdxf("dump", d.save("marked.dxf"));
     EXPECT_NE(marked.find(R"({"color": 40, "end": [10.0, 20.0, 0.0], "layer": "ERROR", )"
-                          R"("space": "model", "start": [1400.0, 550.0, 0.0], "type": "LINE"})"),
+                          R"("space": "model", "start": [1400.0, 550.0, 0.0], "type": "LINE", )"
+                          R"("xdata": {"KULDO": [[1000, "marker"]]}})"),
               std::string::npos)
         << marked;
     EXPECT_NE(marked.find(R"({"color": 7, "layer": "Error"})"), std::string::npos);

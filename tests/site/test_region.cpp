@@ -522,6 +522,33 @@ TEST(Region, aLineTakesTheShareOfItsOwnTextOnly)
     EXPECT_NEAR(west, 0.25, 1e-15);
 }
 
+// The clearing at the start erased everything on "ERROR", the user's own
+// entities with the markers of the last run.
+TEST(Region, aSecondRunReplacesItsMarkersAndKeepsTheUsersEntitiesOnLayerError)
+{
+    Zones z("zones_faults.dxf");
+    cad::Block ms = z.d.st.cad.MdlSpace;
+    ms.AddLine({-50, -50, 0}, {-40, -40, 0}).setLayer("ERROR");
+    ms.AddCircle({-50, -50, 0}, 3).setLayer("ERROR");
+    ms.AddText("checked", {-50, -60, 0}, 2).setLayer("ERROR");
+    const auto marks = [&] {
+        std::vector<int> out;
+        for (const cad::Entity& e : z.on("ERROR", "LINE"))
+            if (e.hasXData("KULDO"))
+                out.push_back(e.Color());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    z.region();
+    const std::vector<int> first = marks();
+    EXPECT_FALSE(first.empty());
+    z.region();
+    EXPECT_EQ(marks(), first);
+    EXPECT_EQ(z.on("ERROR", "LINE").size(), first.size() + 1);
+    EXPECT_EQ(z.on("ERROR", "CIRCLE").size(), 1U);
+    EXPECT_EQ(z.on("ERROR", "TEXT").size(), 1U);
+}
+
 TEST(Region, escEndsWithReadyAndNoLogLine)
 {
     Zones z("zones_town.dxf");

@@ -19,13 +19,20 @@ import ezdxf
 
 
 _UNICODE = re.compile(r'\\[Uu]\+([0-9A-Fa-f]{4})')
+_SURROGATE_PAIR = re.compile('[\ud800-\udbff][\udc00-\udfff]')
+_LONE_SURROGATE = re.compile('[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]')
 
 
 def _num(v):
     if isinstance(v, str):
         # Texts of files before 2007 hold characters outside their code page
-        # as \U+XXXX; this ezdxf gives them as stored.
-        return _UNICODE.sub(lambda m: chr(int(m.group(1), 16)), v)
+        # as \U+XXXX, those beyond U+FFFF as their two UTF-16 surrogates;
+        # this ezdxf gives them as stored. A surrogate without its partner
+        # stays as its escape text.
+        units = _UNICODE.sub(lambda m: chr(int(m.group(1), 16)), v)
+        return _SURROGATE_PAIR.sub(
+            lambda m: m.group(0).encode('utf-16-le', 'surrogatepass').decode('utf-16-le'),
+            _LONE_SURROGATE.sub(lambda m: '\\U+%04X' % ord(m.group(0)), units))
     if isinstance(v, float):
         return round(v, 9)
     if isinstance(v, (tuple, list)) or hasattr(v, 'x'):

@@ -57,14 +57,38 @@ QMargins frameOf(const QWidget& w)
             outer.bottom() - inner.bottom()};
 }
 
-// A remembered frame: its position and the client size with `frame` around it.
-std::optional<QRect> remembered(QSettings& places, const QString& window, const QMargins& frame)
+// The least frame a window opens at: its minimum size, or, for a window
+// without one (the main window), half its default size, below which it
+// shows too little to work in; with `frame` around it.
+ScreenSize leastOf(const QWidget& w, const QMargins& frame)
+{
+    QSize least = w.minimumSize().expandedTo(w.minimumSizeHint());
+    if (least.isEmpty())
+        least = least.expandedTo(w.size() / 2);
+    least = least.grownBy(frame);
+    return {least.width(), least.height()};
+}
+
+// A remembered frame: its position and the client size with `frame` around
+// it, both brought within reach before anything is computed on them. None
+// when the file holds no place, or a size below `least` or beyond the free
+// area of the screen the place lies on: the window then opens as the first
+// time, at its default size in its default place.
+std::optional<QRect> remembered(QSettings& places, const QString& window, const QMargins& frame,
+                                ScreenSize least)
 {
     const QVariant pos = places.value(window + QStringLiteral("/position"));
     const QVariant size = places.value(window + QStringLiteral("/size"));
-    if (!pos.canConvert<QPoint>() || !size.canConvert<QSize>() || size.toSize().isEmpty())
+    if (!pos.canConvert<QPoint>() || !size.canConvert<QSize>())
         return std::nullopt;
-    return QRect(pos.toPoint(), size.toSize().grownBy(frame));
+    const QPoint p = pos.toPoint();
+    const QSize s = size.toSize();
+    const ScreenRect client = withinReach({p.x(), p.y(), s.width(), s.height()});
+    const QRect outer(QPoint(client.x, client.y),
+                      QSize(client.width, client.height).grownBy(frame));
+    if (!usableSize(screenRect(outer), least, screenRect(freeArea(outer.center()))))
+        return std::nullopt;
+    return outer;
 }
 
 // Puts the window's frame at `outer`.
@@ -80,26 +104,28 @@ void remember(const QWidget& w, const QString& window, QSettings& places)
     places.setValue(window + QStringLiteral("/size"), w.size());
 }
 
-// The least frame of `w`, with `frame` around it.
-ScreenSize leastOf(const QWidget& w, const QMargins& frame)
-{
-    const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint()).grownBy(frame);
-    return {least.width(), least.height()};
-}
-
 // The frame a window of least frame `least` opens in: its remembered place
 // brought onto a screen clear of the main window, or without one the place
-// `beside` gives it on the main window's screen (beside(screen's free area,
-// main window's frame)).
+// `beside` gives it on the main window's screen. A remembered place that
+// would cover the main window and fits on no side it lay on goes where
+// `beside` puts a window wanting its remembered size, or, for a window
+// filling the space beside the main window, the whole screen.
+// beside(screen's free area, main window's frame, wanted frame).
 template <typename Beside>
 QRect openingPlace(QSettings& places, const QString& window, const QMargins& frame,
-                   ScreenSize least, const QWidget& main, Beside&& beside)
+                   ScreenSize least, bool fills, ScreenSize standard, const QWidget& main,
+                   Beside&& beside)
 {
-    const QRect mainFrame = main.frameGeometry();
-    if (const auto r = remembered(places, window, frame))
-        return qRect(rememberedPlace(screenRect(freeArea(r->center())), screenRect(mainFrame),
-                                     screenRect(*r), least));
-    return qRect(beside(screenRect(freeArea(mainFrame.center())), screenRect(mainFrame)));
+    const ScreenRect mainFrame = screenRect(main.frameGeometry());
+    if (const auto r = remembered(places, window, frame, least)) {
+        const ScreenRect screen = screenRect(freeArea(r->center()));
+        const ScreenSize wanted =
+            fills ? ScreenSize{screen.width, screen.height} : ScreenSize{r->width(), r->height()};
+        return qRect(rememberedPlace(screen, mainFrame, screenRect(*r), least, wanted));
+    }
+    const ScreenRect screen = screenRect(freeArea(main.frameGeometry().center()));
+    return qRect(
+        beside(screen, mainFrame, fills ? ScreenSize{screen.width, screen.height} : standard));
 }
 
 // The widget when it is one of the secondary windows.
@@ -119,23 +145,29 @@ QString windowPlacesFile()
 
 void openWindows(QWidget& main, cad::gui::DrawingWindow& drawing, QSettings& places)
 {
-    if (const auto r = remembered(places, kMain, frameOf(main))) {
-        put(main, qRect(ontoScreen(screenRect(freeArea(r->center())), screenRect(*r))),
-            frameOf(main));
-    } else {
-        main.move(freeArea(main.frameGeometry().center()).topLeft());
-    }
+    // Shown first, so that the frame the platform adds is known where it
+    // can be; its size stays the default one until a remembered one replaces it.
+    const QSize standard = main.size();
     main.show();
+    const QMargins mainFrame = frameOf(main);
+    main.resize(standard);
+    // Without a usable remembered place: at the top left corner of the
+    // screen's free area, no larger than it.
+    const QRect free = freeArea(main.frameGeometry().center());
+    const QRect place = remembered(places, kMain, mainFrame, leastOf(main, mainFrame))
+                            .value_or(QRect(free.topLeft(), standard.grownBy(mainFrame)));
+    put(main, qRect(ontoScreen(screenRect(freeArea(place.center())), screenRect(place))),
+        mainFrame);
 
     // The drawing window's frame is taken to be as the main window's.
     const QMargins frame = frameOf(main);
     const QSize wanted = drawing.size().grownBy(frame);
     put(drawing,
-        openingPlace(
-            places, kDrawing, frame, leastOf(drawing, frame), main,
-            [&](ScreenRect screen, ScreenRect mainFrame) {
-                return drawingWindowPlace(screen, mainFrame, {wanted.width(), wanted.height()});
-            }),
+        openingPlace(places, kDrawing, frame, leastOf(drawing, frame), false,
+                     {wanted.width(), wanted.height()}, main,
+                     [](ScreenRect screen, ScreenRect mainFrame, ScreenSize want) {
+                         return drawingWindowPlace(screen, mainFrame, want);
+                     }),
         frame);
     drawing.open();
 }
@@ -185,11 +217,9 @@ bool SecondaryPlaces::eventFilter(QObject* watched, QEvent* event)
     const QMargins frame = frameOf(m_main);
     const QSize size = w->size().grownBy(frame);
     const ScreenSize least = leastOf(*w, frame);
-    const bool fills = kFilling.contains(name);
     const QRect outer = openingPlace(
-        m_places, name, frame, least, m_main, [&](ScreenRect screen, ScreenRect mainFrame) {
-            const ScreenSize wanted = fills ? ScreenSize{screen.width, screen.height}
-                                            : ScreenSize{size.width(), size.height()};
+        m_places, name, frame, least, kFilling.contains(name), {size.width(), size.height()},
+        m_main, [&](ScreenRect screen, ScreenRect mainFrame, ScreenSize wanted) {
             return secondaryWindowPlace(screen, mainFrame, wanted, least);
         });
     put(*w, outer, frame);

@@ -3,7 +3,10 @@
 // start. The places are a setting of the program for its user (an INI file in
 // the user's config folder, ~/.config/kuldo/windows.ini), not of a drawing and
 // not in kuldo.cfg; a remembered place the screens no longer hold is brought
-// back onto a screen, clear of the main window (app/window_place.h).
+// back onto a screen, clear of the main window (app/window_place.h). The
+// file's values are not trusted: they are brought within reach before any
+// arithmetic, and a size too small to work in or larger than the screen is
+// not used (the window opens as the first time).
 #pragma once
 
 #include <QObject>
@@ -22,8 +25,9 @@ namespace app::gui {
 [[nodiscard]] QString windowPlacesFile();
 
 // Shows the main window and opens the drawing window, each in its
-// remembered place; without one, the main window at the top left corner of
-// the screen's free area and the drawing window beside it or below it
+// remembered place; without one (or with one whose size is not usable), the
+// main window at its first size at the top left corner of the screen's free
+// area, no larger than it, and the drawing window beside it or below it
 // (app/window_place.h).
 void openWindows(QWidget& main, cad::gui::DrawingWindow& drawing, QSettings& places);
 

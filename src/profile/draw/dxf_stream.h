@@ -1,5 +1,6 @@
 // The profile DXF file: a stream of group-code and value lines, each ended
-// by CR LF, texts in Windows-1252 with \U+XXXX for the characters it lacks.
+// by CR LF, texts in Windows-1252 with \U+XXXX for the characters it lacks
+// (those beyond U+FFFF as their two UTF-16 surrogates).
 // The export commands open it and finish it; a drawing run writes its entity
 // records in between. The records wait in a scratch file until `finish`
 // writes the tables (the linetypes, and the layers the records name, so

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -63,16 +64,37 @@ TEST(ProgramOnScreen, theWindowsShareTheScreenAndEveryControlCanBeRead)
     testsupport::screenshot(main.united(draw), QStringLiteral("windows.png"));
 }
 
+// The program on the screen with its secondary windows placed as the
+// program places them.
+struct WithWindows : OnScreen {
+    app::gui::SecondaryPlaces secondary{window, places};
+    app::gui::ProgramWindows windows{st};
+    WithWindows() { st.windows = &windows; }
+};
+
+// Clicks `button`; the window `name` it opens lies wholly on the screen,
+// clear of the main window. Its frame (empty when it did not show).
+QRect openedBesideThePanel(WithWindows& p, QPushButton* button, const char* name)
+{
+    click(button);
+    const QWidget* w = windowNamed(name);
+    if (w == nullptr || !exposed({w})) {
+        ADD_FAILURE() << name << " is not shown";
+        return {};
+    }
+    const QRect r = w->frameGeometry();
+    EXPECT_FALSE(r.intersects(p.window.frameGeometry())) << name;
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(r)) << name;
+    return r;
+}
+
 // The secondary windows once opened at the screen's corner, over the main
 // window.
 TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWereLeft)
 {
     if (!onTheNamedScreen())
         GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
-    OnScreen p;
-    app::gui::SecondaryPlaces secondary(p.window, p.places);
-    app::gui::ProgramWindows windows(p.st);
-    p.st.windows = &windows;
+    WithWindows p;
     ASSERT_TRUE(exposed({&p.window, &p.drawing}));
     p.solve();
     const QRect main = p.window.frameGeometry();
@@ -86,15 +108,8 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
         {panel.Command9, "Form5"},  // Asbuilt
         {panel.Command46, "Form7"}, // Import  Syncron
     };
-    for (const auto& [button, name] : cases) {
-        click(button);
-        const QWidget* w = windowNamed(name);
-        ASSERT_NE(w, nullptr) << name;
-        ASSERT_TRUE(exposed({w})) << name;
-        const QRect r = w->frameGeometry();
-        EXPECT_FALSE(r.intersects(main)) << name;
-        EXPECT_TRUE(free.contains(r)) << name;
-    }
+    for (const auto& [button, name] : cases)
+        ASSERT_FALSE(openedBesideThePanel(p, button, name).isEmpty()) << name;
     EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{});
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
         QString::fromStdString(p.scratch.string())
@@ -121,7 +136,7 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
     });
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->pos(), left);
-    secondary.rememberOpen();
+    p.secondary.rememberOpen();
     EXPECT_EQ(p.places.value(QStringLiteral("Form1/position")).toPoint(), left);
     EXPECT_TRUE(p.places.contains(QStringLiteral("Form3/position")));
 
@@ -139,6 +154,39 @@ TEST(ProgramOnScreen, theSecondaryWindowsOpenBesideTheMainWindowAndWhereTheyWere
     EXPECT_FALSE(r.intersects(main))
         << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     EXPECT_EQ(r.left(), free.left() + 20) << "where it was";
+}
+
+// A grid window remembered at (-2000, -2000) and a profile window
+// remembered 3000x2000 opened at (0, 0) over the whole command panel; a
+// window remembered 40x30 opened that small. The real windows, opened by
+// their buttons, now open wholly on the screen beside the panel.
+TEST(ProgramOnScreen, windowsRememberedOverThePanelOffTheScreenOrTooSmallOpenBesideIt)
+{
+    if (!onTheNamedScreen())
+        GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
+    WithWindows p;
+    const std::tuple<const char*, QPoint, QSize> remembered[] = {
+        {"Form3", {-2000, -2000}, {700, 500}}, // the grid
+        {"Form2", {0, 0}, {3000, 2000}},       // the profile
+        {"Form1", {10, 10}, {40, 30}},         // the project window
+    };
+    for (const auto& [name, position, size] : remembered) {
+        p.places.setValue(QStringLiteral("%1/position").arg(QLatin1String(name)), position);
+        p.places.setValue(QStringLiteral("%1/size").arg(QLatin1String(name)), size);
+    }
+    ASSERT_TRUE(exposed({&p.window, &p.drawing}));
+    p.solve();
+    app::gui::ZUZUDEZ1& panel = *p.window.ZUZUDEZ11;
+    const std::pair<QPushButton*, const char*> cases[] = {
+        {panel.Command14, "Form3"}, // SEWER
+        {panel.Command13, "Form2"}, // View
+        {panel.Command11, "Form1"}, // Project
+    };
+    for (const auto& [button, name] : cases) {
+        const QRect r = openedBesideThePanel(p, button, name);
+        EXPECT_GT(r.width(), 200) << name;
+        EXPECT_GT(r.height(), 150) << name;
+    }
 }
 
 } // namespace

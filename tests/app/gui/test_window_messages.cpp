@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -85,6 +86,59 @@ TEST_F(WindowMessages, theAsBuiltWindowsMainTableWithNoLinesReadAsksForGetDataAn
     click("Command16"); // Get Data
     EXPECT_EQ(press(asBuilt, "Command13"), std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(scratch / "town.csv"));
+}
+
+// "<" in the grid window after "Start" on a second drawing, where "Get
+// Data" had not run, wrote the first drawing's table over the second's
+// table export and depth report, with no box. "<", "Output" and "Out To
+// file" now say whose the tables are and leave the files byte for byte.
+TEST_F(WindowMessages, theGridsMainTableAfterStartOnAnotherDrawingLeavesThatDrawingsFiles)
+{
+    const auto town = scratch / "town.dxf";
+    const auto other = scratch / "other.dxf";
+    for (const auto& drawing : {town, other})
+        std::filesystem::copy_file(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf",
+                                   drawing);
+    const std::vector<std::filesystem::path> files{scratch / "other.csv", scratch / "other.out",
+                                                   scratch / "other.prn"};
+    for (const auto& f : files)
+        std::ofstream(f, std::ios::binary) << "the user's " << f.filename().string() << "\r\n";
+    const auto bytes = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    host.Documents().Open(town);
+    click("Command10"); // Start
+    click("Command16"); // Get Data
+    EXPECT_EQ(clicked("Command17"), std::vector<std::string>{}) << "Output";
+    QWidget* grid = windows.form3();
+    ASSERT_NE(grid, nullptr);
+
+    host.Documents().Open(other);
+    click("Command10"); // Start on the other drawing
+    ASSERT_EQ(st.cad.doc->Name(), "other.dxf");
+    const std::vector<std::string> none{
+        "No table for this drawing (other.dxf): the tables hold the lines of town.dxf; run "
+        "\"Get Data\" first"};
+    EXPECT_EQ(press(grid, "Command13"), none) << "<";
+    EXPECT_EQ(clicked("Command17"), none) << "Output";
+    EXPECT_EQ(clicked("Command25"), none) << "Out To file";
+    for (const auto& f : files)
+        EXPECT_EQ(bytes(f), "the user's " + f.filename().string() + "\r\n") << f;
+
+    // The first drawing closed and opened again: its tables are still its own.
+    cad::Document& first = host.Documents().Open(town);
+    host.Documents().Close(first);
+    host.Documents().Open(town);
+    click("Command10"); // Start
+    EXPECT_EQ(press(grid, "Command13"), std::vector<std::string>{}) << "< on the reopened drawing";
+
+    host.Documents().Open(other);
+    click("Command10"); // Start
+    click("Command16"); // Get Data on it
+    EXPECT_EQ(press(grid, "Command13"), std::vector<std::string>{});
+    EXPECT_NE(bytes(files[0]).rfind("the user's", 0), 0U) << "its own table written";
 }
 
 } // namespace

@@ -230,6 +230,66 @@ TEST(DxfRoundTrip, TextsInTheCodePageAndInUtf8ReadAndWriteBack)
     }
 }
 
+// A character beyond U+FFFF was written as five digits ("\U+1F6BD"),
+// which readers take as four digits and a letter ("ὫD"). Files before 2007
+// now hold it as its two UTF-16 surrogates, both ways: written so, read so
+// by the program and by an independent reader; a surrogate without its
+// partner is no character and stays as it stands. UTF-8 files hold it as
+// it is.
+TEST(DxfRoundTrip, CharactersBeyondU_FFFFRoundTripInEveryVersion)
+{
+    const std::string wc = "WC \U0001F6BD M1";
+    const auto dir = testsupport::scratchDir();
+    struct Case {
+        const char* file;
+        const char* stored; // the text as the saved file holds it
+    };
+    const Case cases[] = {{"r2000_cp1252.dxf", R"(WC \U+D83D\U+DEBD M1)"},
+                          {"r12_no_handles.dxf", R"(WC \U+D83D\U+DEBD M1)"},
+                          {"r2018_utf8.dxf", "WC \U0001F6BD M1"}};
+    for (const Case& c : cases) {
+        cad::Application app;
+        auto& doc = app.Documents().Open(fixture(c.file));
+        doc.ModelSpace().AddText(wc, {1, 2, 0}, 2.5);
+        const auto out = dir / c.file;
+        doc.SaveAs(out);
+        std::ifstream in(out, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        const std::size_t at = bytes.find(std::string("\n") + c.stored);
+        ASSERT_NE(at, std::string::npos) << c.file;
+        const char after = bytes[at + 1 + std::string(c.stored).size()];
+        EXPECT_TRUE(after == '\r' || after == '\n') << c.file << ": the whole value";
+        EXPECT_EQ(bytes.find("1F6BD"), std::string::npos) << c.file;
+        EXPECT_NE(testsupport::ezdxf("dump", out).find("\"text\": \"" + wc + "\""),
+                  std::string::npos)
+            << c.file;
+        cad::Application other;
+        EXPECT_EQ(other.Documents().Open(out).ModelSpace().entities().back().TextString(), wc)
+            << c.file;
+    }
+
+    // Written by another program: a pair in lower case, a lone surrogate.
+    const auto written = dir / "other_writer.dxf";
+    {
+        std::ifstream in(dir / "r2000_cp1252.dxf", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string stored = R"(WC \U+D83D\U+DEBD M1)";
+        bytes.replace(bytes.find(stored), stored.size(), R"(\u+d83d\u+debd and \U+D83D alone)");
+        std::ofstream(written, std::ios::binary) << bytes;
+    }
+    cad::Application app;
+    auto& doc = app.Documents().Open(written);
+    cad::Entity text = doc.ModelSpace().entities().back();
+    EXPECT_EQ(text.TextString(), "\U0001F6BD and \\U+D83D alone");
+    text.setTextString(text.TextString() + ".");
+    const auto again = dir / "again.dxf";
+    doc.SaveAs(again);
+    cad::Application other;
+    EXPECT_EQ(other.Documents().Open(again).ModelSpace().entities().back().TextString(),
+              "\U0001F6BD and \\U+D83D alone.");
+}
+
 TEST(DxfRead, MalformedFilesNameTheLineAndNothingIsLoaded)
 {
     struct Case {

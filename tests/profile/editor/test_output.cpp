@@ -10,6 +10,7 @@
 #include "profile/draw/drawn_sheets.h"
 #include "profile/editor/output.h"
 #include "profile/output/messages.h"
+#include "support/ezdxf_check.h"
 #include "support/picks.h"
 
 #include <gtest/gtest.h>
@@ -395,6 +396,45 @@ TEST(ProfileOutput, theDxfFileHoldsTheSheetInProportionAsTheDrawingDoes)
     const std::string rows = s.check({"rows", dxf.string()});
     EXPECT_EQ(rows.rfind("rows ", 0), 0U) << "no data-table text taller than its row: " << rows;
     EXPECT_GT(std::stoi(rows.substr(5)), 100);
+}
+
+// A manhole name holding U+1F6BD was written as "\U+1F6BD", which readers
+// take as "ὫD": the profile DXF of such a drawing held altered texts. The
+// name now comes through the drawing's DXF, "Get Data" and the profile DXF
+// whole, as an independent reader reads it.
+TEST(ProfileOutput, aNameBeyondU_FFFFComesThroughTheDrawingAndTheProfileDxfWhole)
+{
+    const std::string wc = "\U0001F6BD";
+    const auto drawing = testsupport::scratchDir() / "wc.dxf";
+    {
+        cad::Application app;
+        cad::Document& doc =
+            app.Documents().Open(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+        for (cad::Entity e : doc.ModelSpace().entities()) {
+            auto sewer = e.GetXData("SEWER");
+            if (!sewer || sewer->size() <= 2)
+                continue;
+            for (const std::size_t item : {1U, 2U})
+                (*sewer)[item] = cad::xText(1000, wc + model::trimBlanks((*sewer)[item].text()));
+            e.SetXData(*sewer);
+        }
+        doc.SaveAs(drawing);
+    }
+    testsupport::EditorSample s(drawing);
+    ASSERT_EQ(model::row(s.st.tables.Lines, 1).From.trimmed().rfind(wc, 0), 0U);
+    s.open();
+    ProfileOutput output(*s.ed);
+    const auto dxf = s.folder() / "wc-profile.dxf";
+    s.dialogs.files = {dxf.string()};
+    output.Command15_Click();
+
+    std::ifstream in(dxf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find(R"(\U+D83D\U+DEBD)"), std::string::npos);
+    EXPECT_EQ(bytes.find("1F6BD"), std::string::npos);
+    const std::string dump = testsupport::ezdxf("dump", dxf);
+    EXPECT_NE(dump.find("\"text\": \"" + wc), std::string::npos) << "a name as a text of its own";
+    EXPECT_EQ(dump.find("\\U+"), std::string::npos) << "every escape read as a character";
 }
 
 TEST(ProfileOutput, anExistingFileStaysOnNoAndACancelledDialogWritesNothing)

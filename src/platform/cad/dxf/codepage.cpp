@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 namespace cad::dxf {
@@ -84,20 +85,44 @@ std::string convert(iconv_t cd, std::string_view in)
     return out;
 }
 
-// Decodes \U+XXXX escapes and caret forms in a UTF-8 text.
+// The code unit of a \U+XXXX escape at `at` (four hexadecimal digits);
+// none when no escape stands there.
+std::optional<char32_t> escapeAt(std::string_view s, std::size_t at)
+{
+    if (at + 7 > s.size() || s[at] != '\\' || (s[at + 1] != 'U' && s[at + 1] != 'u')
+        || s[at + 2] != '+')
+        return std::nullopt;
+    unsigned v = 0;
+    const auto r = std::from_chars(s.data() + at + 3, s.data() + at + 7, v, 16);
+    if (r.ec != std::errc() || r.ptr != s.data() + at + 7)
+        return std::nullopt;
+    return static_cast<char32_t>(v);
+}
+
+bool isHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// Decodes \U+XXXX escapes and caret forms in a UTF-8 text. A character
+// beyond U+FFFF comes as two escapes, its UTF-16 surrogates; a surrogate
+// without its partner is no character and stays as its escape text.
 std::string unescape(std::string_view s)
 {
+    constexpr std::size_t kEscape = 7;
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == '\\' && i + 6 < s.size() + 0 && (s[i + 1] == 'U' || s[i + 1] == 'u')
-            && s[i + 2] == '+') {
-            unsigned v = 0;
-            const auto r = std::from_chars(s.data() + i + 3, s.data() + i + 7, v, 16);
-            if (r.ec == std::errc() && r.ptr == s.data() + i + 7) {
-                appendUtf8(out, v);
-                i += 6;
+        if (const auto u = escapeAt(s, i)) {
+            if (isHighSurrogate(*u)) {
+                const auto low = escapeAt(s, i + kEscape);
+                if (low && isLowSurrogate(*low)) {
+                    appendUtf8(out, 0x10000 + ((*u - 0xD800) << 10) + (*low - 0xDC00));
+                    i += 2 * kEscape - 1;
+                    continue;
+                }
+            } else if (!isLowSurrogate(*u)) {
+                appendUtf8(out, *u);
+                i += kEscape - 1;
                 continue;
             }
         }
@@ -117,6 +142,20 @@ std::string unescape(std::string_view s)
         out += c;
     }
     return out;
+}
+
+// The escape of one UTF-16 code unit: "\U+" and four upper-case digits.
+std::string escapeOf(char32_t unit)
+{
+    std::array<char, 8> hex{};
+    const auto r =
+        std::to_chars(hex.data(), hex.data() + hex.size(), static_cast<unsigned>(unit), 16);
+    std::string h(hex.data(), r.ptr);
+    for (char& c : h)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    while (h.size() < 4)
+        h.insert(0, "0");
+    return "\\U+" + h;
 }
 
 } // namespace
@@ -218,16 +257,15 @@ std::string TextCodec::encode(std::string_view utf8)
             out += bytes;
             continue;
         }
+        // The escape holds four digits: a character beyond U+FFFF is written
+        // as its two UTF-16 surrogates, as readers of these files take it.
         const char32_t cp = utf8Decode(seq);
-        std::array<char, 8> hex{};
-        const auto r =
-            std::to_chars(hex.data(), hex.data() + hex.size(), static_cast<unsigned>(cp), 16);
-        std::string h(hex.data(), r.ptr);
-        for (char& c : h)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        while (h.size() < 4)
-            h.insert(0, "0");
-        out += "\\U+" + h;
+        if (cp > 0xFFFF) {
+            out += escapeOf(0xD800 + ((cp - 0x10000) >> 10));
+            out += escapeOf(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            out += escapeOf(cp);
+        }
     }
     return out;
 }

@@ -511,6 +511,10 @@ void Form2::measureRoom()
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
+    // The children watched get events while the window is still being made,
+    // before its editor exists.
+    if (m_editor == nullptr)
+        return false;
     const QEvent::Type type = event->type();
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     ProfileEditor& ed = *m_editor;
