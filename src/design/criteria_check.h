@@ -115,9 +115,6 @@ checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbo
 [[nodiscard]] std::int32_t criterionMarker(Criterion c);
 // Every number criterionMarker gives, for erasing the markers of a check.
 [[nodiscard]] std::vector<std::int32_t> criteriaMarkers();
-// Whether a line breaking `c` stands on a mistake of the drawing or the
-// settings (kCriteria).
-[[nodiscard]] bool onMistake(Criterion c);
 
 // Reports every finding, one each naming the line by number, lateral and
 // manhole names, what it has and the limit it breaks: with `markers`, as an

@@ -107,7 +107,7 @@ inline constexpr const char* kNotSolved = "Not solved";
 // outside the criteria or on a mistake, at `place` (linePlace).
 [[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
 
-// How many lines stand on one kind of mistake (onMistake), and the limit the
+// How many lines stand on one kind of mistake (kCriteria), and the limit the
 // last of them was found with (NoFlow: LPCD2).
 struct MistakeCount {
     Criterion criterion = Criterion::GroundZero;
