@@ -80,8 +80,8 @@ inline constexpr const char* kNotSolved = "Not solved";
 [[nodiscard]] std::string diaBeyondTableText(std::int32_t line);
 // "Gr-Slope= 0.62": the ground slope of line `l`, beyond `limit` either way
 // (model::numTextBeyond); when one of its ground levels is 0, what makes it so
-// steep: "Gr-Slope= 1.27 (ground level 0 at its downstream end: no GELV text
-// there)".
+// steep: "Gr-Slope= 1.27 (ground level 0 at its downstream end: put a GELV
+// text there and run Gelv)".
 [[nodiscard]] std::string groundSlopeText(double slope, double limit, const model::SewerLine& l);
 // "Error #151 :Gr-Slope= -0.2": marker 151 of the design run, the same way.
 [[nodiscard]] std::string groundSlopeMarkerText(double slope, double limit,
