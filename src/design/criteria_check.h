@@ -109,7 +109,7 @@ struct CriteriaFinding {
 // No outlet is judged for a network from a workbook (`fromWorkbook`), whose
 // outlet lines end in a manhole of any name.
 [[nodiscard]] std::vector<CriteriaFinding>
-checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbook = false);
+checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbook);
 
 // The error marker of each criterion (kCriteria).
 [[nodiscard]] std::int32_t criterionMarker(Criterion c);
