@@ -120,7 +120,7 @@ struct MistakeCount {
 // mistake with lines on them counted before the colon: "...0.01 %), 2 of
 // them on ground level 0, 4 draining to no outlet: error markers ...".
 [[nodiscard]] std::string outsideCriteriaText(std::int64_t lines, bool markers,
-                                              const std::vector<MistakeCount>& mistakes = {});
+                                              const std::vector<MistakeCount>& mistakes);
 // The status while a design stands on a mistake of the drawing or the settings.
 inline constexpr const char* kNotSound = "Not sound: see the log";
 
