@@ -287,12 +287,6 @@ std::vector<std::int32_t> criteriaMarkers()
     return numbers;
 }
 
-bool onMistake(Criterion c)
-{
-    return std::any_of(std::begin(kCriteria), std::end(kCriteria),
-                       [c](const CriterionKind& k) { return k.criterion == c && k.mistake; });
-}
-
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
                     model::Sink& out, bool markers)
 {

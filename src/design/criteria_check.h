@@ -109,15 +109,12 @@ struct CriteriaFinding {
 // No outlet is judged for a network from a workbook (`fromWorkbook`), whose
 // outlet lines end in a manhole of any name.
 [[nodiscard]] std::vector<CriteriaFinding>
-checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbook = false);
+checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbook);
 
 // The error marker of each criterion (kCriteria).
 [[nodiscard]] std::int32_t criterionMarker(Criterion c);
 // Every number criterionMarker gives, for erasing the markers of a check.
 [[nodiscard]] std::vector<std::int32_t> criteriaMarkers();
-// Whether a line breaking `c` stands on a mistake of the drawing or the
-// settings (kCriteria).
-[[nodiscard]] bool onMistake(Criterion c);
 
 // Reports every finding, one each naming the line by number, lateral and
 // manhole names, what it has and the limit it breaks: with `markers`, as an

@@ -80,8 +80,8 @@ inline constexpr const char* kNotSolved = "Not solved";
 [[nodiscard]] std::string diaBeyondTableText(std::int32_t line);
 // "Gr-Slope= 0.62": the ground slope of line `l`, beyond `limit` either way
 // (model::numTextBeyond); when one of its ground levels is 0, what makes it so
-// steep: "Gr-Slope= 1.27 (ground level 0 at its downstream end: no GELV text
-// there)".
+// steep: "Gr-Slope= 1.27 (ground level 0 at its downstream end: put a GELV
+// text there and run Gelv)".
 [[nodiscard]] std::string groundSlopeText(double slope, double limit, const model::SewerLine& l);
 // "Error #151 :Gr-Slope= -0.2": marker 151 of the design run, the same way.
 [[nodiscard]] std::string groundSlopeMarkerText(double slope, double limit,
@@ -107,7 +107,7 @@ inline constexpr const char* kNotSolved = "Not solved";
 // outside the criteria or on a mistake, at `place` (linePlace).
 [[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
 
-// How many lines stand on one kind of mistake (onMistake), and the limit the
+// How many lines stand on one kind of mistake (kCriteria), and the limit the
 // last of them was found with (NoFlow: LPCD2).
 struct MistakeCount {
     Criterion criterion = Criterion::GroundZero;
@@ -120,7 +120,7 @@ struct MistakeCount {
 // mistake with lines on them counted before the colon: "...0.01 %), 2 of
 // them on ground level 0, 4 draining to no outlet: error markers ...".
 [[nodiscard]] std::string outsideCriteriaText(std::int64_t lines, bool markers,
-                                              const std::vector<MistakeCount>& mistakes = {});
+                                              const std::vector<MistakeCount>& mistakes);
 // The status while a design stands on a mistake of the drawing or the settings.
 inline constexpr const char* kNotSound = "Not sound: see the log";
 

@@ -41,7 +41,10 @@ struct TwoPipes : Fixture {
             calc(i).Qd = 5.0F + 15.0F * static_cast<float>(i - 1);
         }
     }
-    std::vector<design::CriteriaFinding> check() const { return design::checkCriteria(t, st); }
+    std::vector<design::CriteriaFinding> check() const
+    {
+        return design::checkCriteria(t, st, fromWorkbook);
+    }
     // Line 2 starts `m` metres higher, its cover there kept.
     void raiseStart(float m)
     {
@@ -281,7 +284,7 @@ TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
         TwoPipes f;
         c.change(f);
         std::vector<Found> found;
-        for (const design::CriteriaFinding& x : design::checkCriteria(f.t, f.st, f.fromWorkbook))
+        for (const design::CriteriaFinding& x : f.check())
             found.emplace_back(x.line, x.criterion);
         EXPECT_EQ(found, c.found) << c.what;
     }

@@ -205,12 +205,16 @@ TEST(solveall, givesStartingSlopesOnVerySteepOrRisingGround)
         EXPECT_FLOAT_EQ(n.line(i).Slope, c.after) << c.grDown << c.status << c.mode;
         EXPECT_EQ(n.out.lastStatus(), "Ready");
     }
+    // A design of one line, 100 m long, on ground from `grUp` to `grDown`.
+    const auto designOn = [](RunNet& n, float grUp, float grDown) {
+        n.pipe(0, 0, 100, 0, "A", "B", "A", 5);
+        n.line(1).GrUp = grUp;
+        n.line(1).GrDown = grDown;
+        n.st.run.CalcMode = "D";
+        (void)n.run();
+    };
     RunNet steep;
-    steep.pipe(0, 0, 100, 0, "A", "B", "A", 5);
-    steep.line(1).GrUp = 150;
-    steep.line(1).GrDown = 100;
-    steep.st.run.CalcMode = "D";
-    (void)steep.run();
+    designOn(steep, 150, 100);
     EXPECT_EQ(steep.log()[1], "Error #151 :Gr-Slope= 0.5");
     // The marker's line is named with its start point, as every other
     // message about a line names it (it once gave the number alone).
@@ -219,11 +223,7 @@ TEST(solveall, givesStartingSlopesOnVerySteepOrRisingGround)
     // A ground level of 0 at one end (no level text there) is named as the
     // cause of the slope, which shows to two decimals.
     RunNet bare;
-    bare.pipe(0, 0, 100, 0, "A", "B", "A", 5);
-    bare.line(1).GrUp = 0;
-    bare.line(1).GrDown = 96.618F;
-    bare.st.run.CalcMode = "D";
-    (void)bare.run();
+    designOn(bare, 0, 96.618F);
     EXPECT_EQ(bare.log()[1], "Error #151 :Gr-Slope= -0.97 (ground level 0 at its upstream end: "
                              "put a GELV text there and run Gelv)");
 }

@@ -279,6 +279,19 @@ TEST(QCalc, noConnectionGivesNoPeakedFlowAndNoError)
     EXPECT_NEAR(f.calc(2).Qd, f.stormFlow(15), 1e-4);
 }
 
+// Line 2 a pipe of `dia` mm at 0.004 draining 1 ha, its concentration time
+// 15 minutes, in a simulation.
+struct PipeAsGiven : StormFixture {
+    explicit PipeAsGiven(float dia)
+    {
+        mode = model::Calculation::Simulate;
+        line(2).CT = 15;
+        calc(2).Area2Tot = 1;
+        line(2).Dia = dia;
+        line(2).Slope = 0.004F;
+    }
+};
+
 // The quick pass keeps every pipe: its storm iteration sized each line
 // again, so that a 600 mm pipe at 0.004 carrying about 100 l/s became
 // 400 mm at 0.005. With the pipes kept a line keeps its diameter and slope and
@@ -291,12 +304,7 @@ TEST(QCalc, keptPipesAreNotSizedAgain)
         LineEnd end;
     };
     for (const Case& c : {Case{600, LineEnd::Done}, Case{200, LineEnd::Overloaded}}) {
-        StormFixture f;
-        f.mode = model::Calculation::Simulate;
-        f.line(2).CT = 15;
-        f.calc(2).Area2Tot = 1;
-        f.line(2).Dia = c.dia;
-        f.line(2).Slope = 0.004F;
+        PipeAsGiven f(c.dia);
         design::Context kept = f.ctx();
         kept.keepPipes = true;
         EXPECT_EQ(design::QCalc(kept, 2, f.out).end, c.end) << c.dia;
@@ -305,12 +313,7 @@ TEST(QCalc, keptPipesAreNotSizedAgain)
         EXPECT_NEAR(f.calc(2).Qd, f.stormFlow(15) / 10, 1e-3) << "1 ha in place of 10";
         EXPECT_EQ(f.calc(2).Vd > 0, c.end == LineEnd::Done) << "none where the pipe runs full";
     }
-    StormFixture sized;
-    sized.mode = model::Calculation::Simulate;
-    sized.line(2).CT = 15;
-    sized.calc(2).Area2Tot = 1;
-    sized.line(2).Dia = 600;
-    sized.line(2).Slope = 0.004F;
+    PipeAsGiven sized(600);
     EXPECT_EQ(design::QCalc(sized.ctx(), 2, sized.out).end, LineEnd::Done);
     EXPECT_FLOAT_EQ(sized.line(2).Dia, 400) << "the line design of a run sizes it";
 }
