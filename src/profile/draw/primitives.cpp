@@ -42,10 +42,6 @@ bool drawsText(std::int16_t mode)
 
 double shownHeight(double height) { return height > 0 ? height : kMinTextHeight; }
 
-// A text drawn to the target of `modeOf`.
-void drawText(Run& r, double x, double y, double colour, double height, double rotation,
-              const std::string& style, const std::string& text, const ModeOf& modeOf);
-
 // Errors that no single drawing call handles: the run's handler does.
 bool forTheRun(const cad::Error& e)
 {
@@ -130,6 +126,32 @@ std::pair<double, double> textSpan(double y, double h, double degrees, std::size
     return {y + low, y + high};
 }
 
+// A text drawn to the target of `modeOf`.
+void drawText(Run& r, double x, double y, double colour, double height, double rotation,
+              const std::string& style, const std::string& text, const ModeOf& modeOf)
+{
+    const double h = shownHeight(height);
+    guard(r, [&] {
+        const ProfileState& ps = r.ps;
+        switch (modeOf(r)) {
+        case kScreen:
+            FontStuff(r.canvas, x - ps.PanX, ps.PanY - 10 * y, text, rotation, h, colour);
+            return;
+        case kDxfFile: {
+            const cad::Point at = dxfPoint(r, x, y);
+            const auto [low, high] = textSpan(at.y, h, rotation, text.size());
+            r.dxf.reach(low, high);
+            std::vector<std::string> record = textRecord(at.x, at.y, colour, h, rotation, text);
+            record.back() = r.dxf.encode(record.back());
+            writeDxf(r, record);
+            return;
+        }
+        case kCadEntities: cadText(r, x, y, colour, h, rotation, style, text); return;
+        default: return;
+        }
+    });
+}
+
 } // namespace
 
 std::string upperTrimmed(const std::string& s)
@@ -208,35 +230,6 @@ void placeWaitingTexts(Run& r)
         drawText(r, t.x, t.y, t.colour, t.height, t.rotation, t.style, t.text, modeOf);
     }
 }
-
-namespace {
-
-void drawText(Run& r, double x, double y, double colour, double height, double rotation,
-              const std::string& style, const std::string& text, const ModeOf& modeOf)
-{
-    const double h = shownHeight(height);
-    guard(r, [&] {
-        const ProfileState& ps = r.ps;
-        switch (modeOf(r)) {
-        case kScreen:
-            FontStuff(r.canvas, x - ps.PanX, ps.PanY - 10 * y, text, rotation, h, colour);
-            return;
-        case kDxfFile: {
-            const cad::Point at = dxfPoint(r, x, y);
-            const auto [low, high] = textSpan(at.y, h, rotation, text.size());
-            r.dxf.reach(low, high);
-            std::vector<std::string> record = textRecord(at.x, at.y, colour, h, rotation, text);
-            record.back() = r.dxf.encode(record.back());
-            writeDxf(r, record);
-            return;
-        }
-        case kCadEntities: cadText(r, x, y, colour, h, rotation, style, text); return;
-        default: return;
-        }
-    });
-}
-
-} // namespace
 
 void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
            double y4, std::int16_t mode)
