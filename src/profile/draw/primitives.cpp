@@ -42,6 +42,9 @@ bool drawsText(std::int16_t mode)
 
 double shownHeight(double height) { return height > 0 ? height : kMinTextHeight; }
 
+// A text of blanks only shows nothing.
+bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 // Errors that no single drawing call handles: the run's handler does.
 bool forTheRun(const cad::Error& e)
 {
@@ -204,7 +207,7 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
              const std::string& style, const std::string& text, std::int16_t mode,
              const TextPlace& place)
 {
-    if (text.find_first_not_of(' ') == std::string::npos)
+    if (blank(text))
         return;
     if (r.places.placing() && place.rank != TextRank::Frame) {
         r.places.wait(
@@ -264,7 +267,7 @@ void attValue(Run& r, cad::Entity a, const std::string& value)
     }
     // An empty value shows nothing: a text of it would be one more object
     // for the reader to find, with nothing in it.
-    if (value.find_first_not_of(' ') == std::string::npos)
+    if (blank(value))
         return;
     const cad::Point at = a.InsertionPoint();
     cad::Entity t = r.st.cad.PSpace.AddText(value, at, 10);
