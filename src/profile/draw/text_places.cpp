@@ -101,16 +101,9 @@ void TextPlaces::placing(bool on)
 
 std::array<std::int64_t, 4> TextPlaces::cellsOf(const TextBox& box)
 {
-    double x1 = INFINITY, y1 = INFINITY, x2 = -INFINITY, y2 = -INFINITY;
-    for (const auto& [x, y] : box.corners) {
-        x1 = std::min(x1, x);
-        y1 = std::min(y1, y);
-        x2 = std::max(x2, x);
-        y2 = std::max(y2, y);
-    }
-    const auto cell = [](double v) {
-        return static_cast<std::int64_t>(std::floor((v) / kGridCell));
-    };
+    const auto [x1, x2] = extent(box, 1, 0);
+    const auto [y1, y2] = extent(box, 0, 1);
+    const auto cell = [](double v) { return static_cast<std::int64_t>(std::floor(v / kGridCell)); };
     // one cell further each way: boxes closer than kTextClear across a
     // cell's edge meet there
     return {cell(x1 - kTextClear), cell(y1 - kTextClear), cell(x2 + kTextClear),
