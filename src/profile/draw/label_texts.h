@@ -61,8 +61,7 @@ inline constexpr double kLabelClear = 1; // mm between a pipe's label and its li
 // The name of the manhole at x in the labelled profile, upright just left
 // of its axis: on the screen over the band's top, in the file and the
 // drawing at the band's foot, there only when drawing item 1 is shown. The
-// first manhole of a run stands where the others stand (in the file and the
-// drawing it stood 4 m over the band's top, the others at its foot).
+// first manhole of a run stands where the others stand.
 void manholeName(Run& r, double x, const std::string& name);
 
 // SheetBase + LineCalc::Sheet of `line`, the number printed on its sheet.
