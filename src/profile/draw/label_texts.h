@@ -42,6 +42,13 @@ struct PipeLabel {
     bool fits = true;
 };
 
+struct PipeLabels {
+    PipeLabel slope;
+    PipeLabel dia;
+};
+
+inline constexpr double kLabelClear = 1; // mm between a pipe's label and its lines
+
 // The places of the slope label (text `slope`, `slopeH` mm high) and the
 // diameter label (`dia`, `diaH` high) of the pipe being drawn, as drawn at
 // its levels (InvUpRel .. CrownDownRel, XFrom .. XTo) whatever the scale:
@@ -50,11 +57,6 @@ struct PipeLabel {
 // kLabelClear over the crown, or, where the ground (GroundY .. GrDownRel)
 // leaves it no room there, kLabelClear under the slope label. A label
 // longer than the pipe between its walls does not fit.
-struct PipeLabels {
-    PipeLabel slope;
-    PipeLabel dia;
-};
-inline constexpr double kLabelClear = 1; // mm between a pipe's label and its lines
 [[nodiscard]] PipeLabels pipeLabels(const ProfileState& ps, const std::string& slope, double slopeH,
                                     const std::string& dia, double diaH);
 
