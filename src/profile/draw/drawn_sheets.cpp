@@ -1,6 +1,7 @@
 #include "profile/draw/drawn_sheets.h"
 
 #include "platform/cad/document.h"
+#include "platform/cad/geometry/box.h"
 #include "platform/cad/xdata.h"
 
 #include <algorithm>
@@ -8,18 +9,6 @@
 #include <string>
 
 namespace profile {
-
-namespace {
-
-void widen(cad::geom::Box& box, const cad::geom::Box& by)
-{
-    box.minX = std::min(box.minX, by.minX);
-    box.minY = std::min(box.minY, by.minY);
-    box.maxX = std::max(box.maxX, by.maxX);
-    box.maxY = std::max(box.maxY, by.maxY);
-}
-
-} // namespace
 
 void tagSheet(const std::vector<cad::Entity>& sheet)
 {
@@ -48,12 +37,11 @@ std::vector<cad::geom::Box> sheetBoxes(const cad::Block& space)
         const std::optional<cad::XData> tag = e.GetXData(kSheetApp);
         const std::string drawing = tag && tag->size() > 1 ? (*tag)[1].text() : std::string();
         if (const auto box = e.GetBoundingBox())
-            widen(sheets[drawing], *box);
+            cad::geom::include(sheets[drawing], *box);
     }
     std::vector<cad::geom::Box> boxes;
     for (const auto& [drawing, box] : sheets)
-        if (box.minX <= box.maxX)
-            boxes.push_back(box);
+        boxes.push_back(box);
     return boxes;
 }
 
@@ -62,13 +50,13 @@ cad::geom::Box boxOf(const std::vector<cad::Entity>& sheet)
     cad::geom::Box box;
     for (const cad::Entity& e : sheet)
         if (const auto b = e.GetBoundingBox())
-            widen(box, *b);
+            cad::geom::include(box, *b);
     return box;
 }
 
 double riseClear(cad::geom::Box box, const std::vector<cad::geom::Box>& others, double gap)
 {
-    if (box.minX > box.maxX)
+    if (cad::geom::isEmpty(box))
         return 0;
     double rise = 0;
     for (std::size_t step = 0; step <= others.size(); ++step) {

@@ -23,8 +23,7 @@ struct ElvCall {
 // BaseShift through groundY) and stand 0.2 over the line of that level: at
 // y = groundY - (GrUp - trunc(GrUp)) - k + 0.2, height TxtH - 0.5 at x - 22 -
 // len x TxtH / 2, or TxtH at x + 12 when DrawDir is 2; in the block target
-// as plain texts of paper space, as in the line and text target (a level at
-// the band's foot in two decimals stood over the lowest number).
+// as plain texts of paper space, as in the line and text target.
 void elvsub(Run& r, const ElvCall& call);
 
 // The scale of the engine at XFrom with GroundY of CurLine, the path label

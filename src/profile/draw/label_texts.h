@@ -42,6 +42,13 @@ struct PipeLabel {
     bool fits = true;
 };
 
+struct PipeLabels {
+    PipeLabel slope;
+    PipeLabel dia;
+};
+
+inline constexpr double kLabelClear = 1; // mm between a pipe's label and its lines
+
 // The places of the slope label (text `slope`, `slopeH` mm high) and the
 // diameter label (`dia`, `diaH` high) of the pipe being drawn, as drawn at
 // its levels (InvUpRel .. CrownDownRel, XFrom .. XTo) whatever the scale:
@@ -50,19 +57,13 @@ struct PipeLabel {
 // kLabelClear over the crown, or, where the ground (GroundY .. GrDownRel)
 // leaves it no room there, kLabelClear under the slope label. A label
 // longer than the pipe between its walls does not fit.
-struct PipeLabels {
-    PipeLabel slope;
-    PipeLabel dia;
-};
-inline constexpr double kLabelClear = 1; // mm between a pipe's label and its lines
 [[nodiscard]] PipeLabels pipeLabels(const ProfileState& ps, const std::string& slope, double slopeH,
                                     const std::string& dia, double diaH);
 
 // The name of the manhole at x in the labelled profile, upright just left
 // of its axis: on the screen over the band's top, in the file and the
 // drawing at the band's foot, there only when drawing item 1 is shown. The
-// first manhole of a run stands where the others stand (in the file and the
-// drawing it stood 4 m over the band's top, the others at its foot).
+// first manhole of a run stands where the others stand.
 void manholeName(Run& r, double x, const std::string& name);
 
 // SheetBase + LineCalc::Sheet of `line`, the number printed on its sheet.

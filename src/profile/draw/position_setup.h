@@ -22,12 +22,11 @@ void keyplanPipe(Run& r);
 void keyplanName(Run& r, std::int16_t mode);
 
 // The sheet-index marks of a path start: the lateral name in paper space at
-// its key-plan place (height 2.5, once: a second one 0.16 high stood on the
-// same point), the text "Prf-" S "-(" n ")" in
-// model space six units beside the plan line's midpoint on layer
-// "sheet-index" with its leader from the line's start, and the same text in
-// paper space above the pipe's station (height 5). Numbers count on through
-// the run's strips.
+// its key-plan place (height 2.5), the text "Prf-" S "-(" n ")" in model
+// space six units beside the plan line's midpoint on layer "sheet-index"
+// with its leader from the line's start, and the same text in paper space
+// above the pipe's station (height 5). Numbers count on through the run's
+// strips.
 void sheetMarks(Run& r);
 
 // The base shift from the highest ground along the run downstream of the

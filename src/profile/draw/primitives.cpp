@@ -42,9 +42,8 @@ bool drawsText(std::int16_t mode)
 
 double shownHeight(double height) { return height > 0 ? height : kMinTextHeight; }
 
-// A text drawn to the target of `modeOf`.
-void drawText(Run& r, double x, double y, double colour, double height, double rotation,
-              const std::string& style, const std::string& text, const ModeOf& modeOf);
+// A text of blanks only shows nothing.
+bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // Errors that no single drawing call handles: the run's handler does.
 bool forTheRun(const cad::Error& e)
@@ -130,6 +129,32 @@ std::pair<double, double> textSpan(double y, double h, double degrees, std::size
     return {y + low, y + high};
 }
 
+// A text drawn to the target of `modeOf`.
+void drawText(Run& r, double x, double y, double colour, double height, double rotation,
+              const std::string& style, const std::string& text, const ModeOf& modeOf)
+{
+    const double h = shownHeight(height);
+    guard(r, [&] {
+        const ProfileState& ps = r.ps;
+        switch (modeOf(r)) {
+        case kScreen:
+            FontStuff(r.canvas, x - ps.PanX, ps.PanY - 10 * y, text, rotation, h, colour);
+            return;
+        case kDxfFile: {
+            const cad::Point at = dxfPoint(r, x, y);
+            const auto [low, high] = textSpan(at.y, h, rotation, text.size());
+            r.dxf.reach(low, high);
+            std::vector<std::string> record = textRecord(at.x, at.y, colour, h, rotation, text);
+            record.back() = r.dxf.encode(record.back());
+            writeDxf(r, record);
+            return;
+        }
+        case kCadEntities: cadText(r, x, y, colour, h, rotation, style, text); return;
+        default: return;
+        }
+    });
+}
+
 } // namespace
 
 std::string upperTrimmed(const std::string& s)
@@ -182,7 +207,7 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
              const std::string& style, const std::string& text, std::int16_t mode,
              const TextPlace& place)
 {
-    if (text.find_first_not_of(' ') == std::string::npos)
+    if (blank(text))
         return;
     if (r.places.placing() && place.rank != TextRank::Frame) {
         r.places.wait(
@@ -208,35 +233,6 @@ void placeWaitingTexts(Run& r)
         drawText(r, t.x, t.y, t.colour, t.height, t.rotation, t.style, t.text, modeOf);
     }
 }
-
-namespace {
-
-void drawText(Run& r, double x, double y, double colour, double height, double rotation,
-              const std::string& style, const std::string& text, const ModeOf& modeOf)
-{
-    const double h = shownHeight(height);
-    guard(r, [&] {
-        const ProfileState& ps = r.ps;
-        switch (modeOf(r)) {
-        case kScreen:
-            FontStuff(r.canvas, x - ps.PanX, ps.PanY - 10 * y, text, rotation, h, colour);
-            return;
-        case kDxfFile: {
-            const cad::Point at = dxfPoint(r, x, y);
-            const auto [low, high] = textSpan(at.y, h, rotation, text.size());
-            r.dxf.reach(low, high);
-            std::vector<std::string> record = textRecord(at.x, at.y, colour, h, rotation, text);
-            record.back() = r.dxf.encode(record.back());
-            writeDxf(r, record);
-            return;
-        }
-        case kCadEntities: cadText(r, x, y, colour, h, rotation, style, text); return;
-        default: return;
-        }
-    });
-}
-
-} // namespace
 
 void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
            double y4, std::int16_t mode)
@@ -271,7 +267,7 @@ void attValue(Run& r, cad::Entity a, const std::string& value)
     }
     // An empty value shows nothing: a text of it would be one more object
     // for the reader to find, with nothing in it.
-    if (value.find_first_not_of(' ') == std::string::npos)
+    if (blank(value))
         return;
     const cad::Point at = a.InsertionPoint();
     cad::Entity t = r.st.cad.PSpace.AddText(value, at, 10);

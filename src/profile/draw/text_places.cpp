@@ -24,38 +24,43 @@ std::pair<double, double> extent(const TextBox& b, double ax, double ay)
     return {lo, hi};
 }
 
+// Whether the two boxes stand kTextClear apart along the normal of the edge
+// from (x1, y1) to (x2, y2); a point has none.
+bool apartAcross(const TextBox& a, const TextBox& b, double x1, double y1, double x2, double y2)
+{
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    if (len == 0)
+        return false;
+    const double ax = (y1 - y2) / len, ay = (x2 - x1) / len;
+    const auto [alo, ahi] = extent(a, ax, ay);
+    const auto [blo, bhi] = extent(b, ax, ay);
+    return ahi + kTextClear <= blo || bhi + kTextClear <= alo;
+}
+
 // Whether the two boxes stand kTextClear apart along an edge normal of `a`.
 bool apartAlongEdgesOf(const TextBox& a, const TextBox& b)
 {
     for (std::size_t i = 0; i < a.corners.size(); ++i) {
         const auto& [x1, y1] = a.corners[i];
         const auto& [x2, y2] = a.corners[(i + 1) % a.corners.size()];
-        const double len = std::hypot(x2 - x1, y2 - y1);
-        if (len == 0)
-            continue;
-        const double ax = (y1 - y2) / len, ay = (x2 - x1) / len;
-        const auto [alo, ahi] = extent(a, ax, ay);
-        const auto [blo, bhi] = extent(b, ax, ay);
-        if (ahi + kTextClear <= blo || bhi + kTextClear <= alo)
+        if (apartAcross(a, b, x1, y1, x2, y2))
             return true;
     }
     return false;
 }
 
+// The line as a box without width, for the tests of boxes.
+TextBox boxOf(const SheetLine& l)
+{
+    return {{{{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y2}, {l.x1, l.y1}}}};
+}
+
 // Whether the segment stands kTextClear apart from the box along the
-// box's edge normals or the segment's own normal.
+// segment's own normal or the box's edge normals.
 bool apart(const TextBox& box, const SheetLine& l)
 {
-    const TextBox seg{{{{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y2}, {l.x1, l.y1}}}};
-    const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
-    if (len > 0) {
-        const double ax = (l.y1 - l.y2) / len, ay = (l.x2 - l.x1) / len;
-        const auto [blo, bhi] = extent(box, ax, ay);
-        const auto [slo, shi] = extent(seg, ax, ay);
-        if (bhi + kTextClear <= slo || shi + kTextClear <= blo)
-            return true;
-    }
-    return apartAlongEdgesOf(box, seg);
+    const TextBox seg = boxOf(l);
+    return apartAcross(box, seg, l.x1, l.y1, l.x2, l.y2) || apartAlongEdgesOf(box, seg);
 }
 
 bool sameCell(const TextPlace& a, const TextPlace& b)
@@ -96,16 +101,9 @@ void TextPlaces::placing(bool on)
 
 std::array<std::int64_t, 4> TextPlaces::cellsOf(const TextBox& box)
 {
-    double x1 = INFINITY, y1 = INFINITY, x2 = -INFINITY, y2 = -INFINITY;
-    for (const auto& [x, y] : box.corners) {
-        x1 = std::min(x1, x);
-        y1 = std::min(y1, y);
-        x2 = std::max(x2, x);
-        y2 = std::max(y2, y);
-    }
-    const auto cell = [](double v) {
-        return static_cast<std::int64_t>(std::floor((v) / kGridCell));
-    };
+    const auto [x1, x2] = extent(box, 1, 0);
+    const auto [y1, y2] = extent(box, 0, 1);
+    const auto cell = [](double v) { return static_cast<std::int64_t>(std::floor(v / kGridCell)); };
     // one cell further each way: boxes closer than kTextClear across a
     // cell's edge meet there
     return {cell(x1 - kTextClear), cell(y1 - kTextClear), cell(x2 + kTextClear),
@@ -155,8 +153,7 @@ void TextPlaces::line(double x1, double y1, double x2, double y2)
         return;
     const SheetLine l{x1, 10 * y1, x2, 10 * y2};
     m_lines.push_back(l);
-    enter(m_lineGrid, {{{{l.x1, l.y1}, {l.x2, l.y2}, {l.x2, l.y2}, {l.x1, l.y1}}}},
-          m_lines.size() - 1);
+    enter(m_lineGrid, boxOf(l), m_lines.size() - 1);
 }
 
 std::vector<WaitingText> TextPlaces::takeWaiting()
