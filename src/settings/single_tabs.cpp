@@ -36,7 +36,7 @@ struct Row {
 struct Tab {
     const char* frame = "";
     std::vector<Row> rows;
-    std::vector<const char*> hints; // what each row's setting means, by row; none beyond
+    std::vector<const char*> hints = {}; // what each row's setting means, by row; none beyond
 };
 
 const Tab& tabOf(SingleTab tab)
