@@ -14,6 +14,7 @@
 // no more than 1.5 times the run without them.
 #include "app/commands.h"
 #include "app/large_pages.h"
+#include "headless_session.h"
 #include "model/state.h"
 #include "one_file_dialogs.h"
 #include "platform/cad/application.h"
@@ -82,10 +83,10 @@ void measure(int lines)
         return std::chrono::duration<double>(Clock::now() - t0).count();
     };
     const double setNew = timed("Command49");
-    const std::string setLog = panel.LogBox().substr(panel.LogBox().rfind('\n') + 1);
+    const std::string setLog = bench::lastLogLine(panel);
     const double setAgain = timed("Command49");
     const double get = timed("Command50");
-    const std::string getLog = panel.LogBox().substr(panel.LogBox().rfind('\n') + 1);
+    const std::string getLog = bench::lastLogLine(panel);
     const double megabytes = static_cast<double>(std::filesystem::file_size(book)) / 1e6;
     std::printf("%7d lines (%d read): Set Excel %.3f s new (%s), %.3f s over the file; "
                 "Get Excel %.3f s (%s, %d lines); %.1f MB; openpyxl reads it in %.2f s\n",
@@ -149,9 +150,9 @@ void measureLargeUnchanged(int lines, int sheets, int megabytes)
         return;
     }
     const double withoutThem = setExcelOver(st, run, plain, book);
-    const std::string log = panel.LogBox().substr(panel.LogBox().rfind('\n') + 1);
+    const std::string log = bench::lastLogLine(panel);
     const double withThem = setExcelOver(st, run, large, book);
-    const std::string largeLog = panel.LogBox().substr(panel.LogBox().rfind('\n') + 1);
+    const std::string largeLog = bench::lastLogLine(panel);
     std::printf("Set Excel over a workbook of %d lines: %.3f s (%s, %.1f MB); with %d unchanged "
                 "sheets of %d MB of XML: %.3f s (%s, %.1f MB): %.2f times\n",
                 lines, withoutThem, log.c_str(),

@@ -36,7 +36,7 @@ struct Row {
 struct Tab {
     const char* frame = "";
     std::vector<Row> rows;
-    std::vector<const char*> hints; // what each row's setting means, by row; none beyond
+    std::vector<const char*> hints = {}; // what each row's setting means, by row; none beyond
 };
 
 const Tab& tabOf(SingleTab tab)
@@ -174,6 +174,7 @@ std::optional<SingleTab> tabOfCaption(std::string_view caption)
 void fillTab(SingleTab tab, const model::Settings& s, BoxRows& rows)
 {
     const std::vector<Row>& used = tabOf(tab).rows;
+    const std::vector<const char*>& hints = tabOf(tab).hints;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         BoxRow& box = rows[k];
         if (k >= used.size()) {
@@ -184,7 +185,6 @@ void fillTab(SingleTab tab, const model::Settings& s, BoxRows& rows)
             continue;
         }
         const Row& row = used[k];
-        const std::vector<const char*>& hints = tabOf(tab).hints;
         box.hint = k < hints.size() ? hints[k] : "";
         const bool hasSetting = !std::holds_alternative<std::monostate>(row.field);
         box.caption = row.caption;

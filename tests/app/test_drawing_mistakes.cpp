@@ -92,8 +92,9 @@ TEST(DrawingMistakes, editNamesAGapWithBothLinesAndItsLengthAndTheLinesCutOffWit
     const std::regex cut(R"(line (\d+) reaches no outlet: it is cut off with line )"
                          + std::to_string(loose) + R"( at 512420\.00,4306999\.70)");
     for (const std::string& t : named)
-        if (&t != &*gapLine)
+        if (&t != &*gapLine) {
             EXPECT_TRUE(std::regex_match(t, cut)) << t;
+        }
 
     // Marker 1 for each line (a line from the reference point), the gap's at
     // the loose end.

@@ -131,6 +131,17 @@ TEST(WindowPlace, aRememberedPlaceIsBroughtBackOntoTheScreen)
         EXPECT_EQ(app::ontoScreen(screen, c.remembered), c.place) << c.what;
 }
 
+// A window remembered at `remembered`, wanting that size again, opens at
+// `place` (rememberedPlace), wholly on the screen.
+void expectRememberedPlace(ScreenRect screen, ScreenRect main, ScreenRect remembered,
+                           app::ScreenSize least, ScreenRect place, const char* what)
+{
+    const ScreenRect r = app::rememberedPlace(screen, main, remembered, least,
+                                              {remembered.width, remembered.height});
+    EXPECT_EQ(r, place) << what;
+    EXPECT_EQ(app::ontoScreen(screen, r), r) << what << ": wholly on the screen";
+}
+
 // A place left partly off a 1280x1024 screen, beside the main window, came
 // back over the main window (38 x 167 pixels of it): moved onto the screen
 // the least, it now stays on its side of the main window, cut where that
@@ -184,12 +195,8 @@ TEST(WindowPlace, aRememberedPlacePartlyOffTheScreenComesBackBesideTheMainWindow
          {0, 375, 900, 400}},
         {"wholly on the screen: kept", main, {877, 40, 403, 720}, least, {877, 40, 403, 720}},
     };
-    for (const Case& c : cases) {
-        const ScreenRect r = app::rememberedPlace(screen, c.main, c.remembered, c.least,
-                                                  {c.remembered.width, c.remembered.height});
-        EXPECT_EQ(r, c.place) << c.what;
-        EXPECT_EQ(app::ontoScreen(screen, r), r) << c.what << ": wholly on the screen";
-    }
+    for (const Case& c : cases)
+        expectRememberedPlace(screen, c.main, c.remembered, c.least, c.place, c.what);
 }
 
 // A main window remembered 1x1 or 40x30 opened that small (the command
@@ -243,12 +250,8 @@ TEST(WindowPlace, aRememberedPlaceOverTheMainWindowOpensInTheLargestFreeSpaceBes
         {"a window over the panel's right half", {400, 50, 600, 400}, {0, 308, 600, 400}},
         {"a window over the whole panel", {0, 0, 1000, 700}, {0, 308, 1000, 700}},
     };
-    for (const Case& c : cases) {
-        const ScreenRect r = app::rememberedPlace(screen, main, c.remembered, least,
-                                                  {c.remembered.width, c.remembered.height});
-        EXPECT_EQ(r, c.place) << c.what;
-        EXPECT_EQ(app::ontoScreen(screen, r), r) << c.what << ": wholly on the screen";
-    }
+    for (const Case& c : cases)
+        expectRememberedPlace(screen, main, c.remembered, least, c.place, c.what);
     // The profile window's size is not usable: it opens as the first time,
     // filling the largest free space beside the main window.
     ASSERT_FALSE(app::usableSize(app::withinReach({0, 0, 3000, 2000}), {500, 400}, screen));

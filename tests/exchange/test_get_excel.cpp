@@ -182,8 +182,6 @@ TEST(GetExcel, theLineTableEndsAtEndOrAnEmptyRow)
     EXPECT_EQ(model::row(p.st.tables.Lines, 11).From.str(), padded("End", 20));
 }
 
-// The workbook spoilt by tests/platform/sheet/make_workbooks.py (`kind` and
-// its arguments after the file).
 // Bad input leaves the tables, the settings, ExcelNet, the buttons and
 // DiaSelect as they were: 21 diameters, a missing or renamed sheet and a
 // cancelled dialog ask the user to try again, the log naming the diameters
@@ -204,6 +202,13 @@ TEST(GetExcel, badInputChangesNothing)
         bool tryAgain;
         const char* box;         // part of the message
         std::string logged = {}; // before " Open Excel file and Try again "
+    };
+    // A case's spoiling: the workbook changed by make_workbooks.py's `kind`
+    // with `args`.
+    const auto spoiling = [](std::string kind, std::vector<std::string> args) {
+        return [kind = std::move(kind), args = std::move(args)](Written& p) {
+            spoilt(p.book, kind, args);
+        };
     };
     const Case cases[] = {
         {"21 diameters",
@@ -236,13 +241,9 @@ TEST(GetExcel, badInputChangesNothing)
         {"no workbook",
          [](Written& p) { std::ofstream(p.book, std::ios::trunc) << "Manhole;To\n"; }, false,
          "net.xlsx"},
-        {"a workbook part without sheets", [](Written& p) { spoilt(p.book, "no-sheets", {}); },
-         true, nullptr},
-        {"NaN as a ground level",
-         [](Written& p) {
-             spoilt(p.book, "raw-number", {"sewer", "C5", "NaN"});
-         },
-         false, "cell C5 of the sheet \"sewer\" holds \"nan\", which is no number"},
+        {"a workbook part without sheets", spoiling("no-sheets", {}), true, nullptr},
+        {"NaN as a ground level", spoiling("raw-number", {"sewer", "C5", "NaN"}), false,
+         "cell C5 of the sheet \"sewer\" holds \"nan\", which is no number"},
         {"1e308 as an invert level",
          [](Written& p) {
              p.edit("sewer", {"F5", "n", "1e308"});
@@ -253,46 +254,21 @@ TEST(GetExcel, badInputChangesNothing)
              p.edit("diameter", {"A4", "n", "1e308"});
          },
          false, "cell A4 of the sheet \"diameter\" holds 1E+308"},
-        {"INF as X1",
-         [](Written& p) {
-             spoilt(p.book, "raw-number", {"sewer", "S5", "INF"});
-         },
-         false, "cell S5 of the sheet \"sewer\" holds \"inf\""},
-        {"NaN as the minimum cover",
-         [](Written& p) {
-             spoilt(p.book, "raw-number", {"project", "B12", "NaN"});
-         },
-         false, "cell B12 of the sheet \"project\" holds \"nan\""},
-        {"an empty sewer part",
-         [](Written& p) {
-             spoilt(p.book, "spoil", {"sewer", "empty"});
-         },
-         false, "the sheet \"sewer\" is no worksheet"},
-        {"a sewer part of text",
-         [](Written& p) {
-             spoilt(p.book, "spoil", {"sewer", "text"});
-         },
-         false, "the sheet \"sewer\" is no worksheet"},
-        {"a sewer part that is the workbook part",
-         [](Written& p) {
-             spoilt(p.book, "spoil", {"sewer", "workbook"});
-         },
-         false, "the part of the sheet \"sewer\" (xl/workbook.xml) is not a sheet's own"},
-        {"a sewer part in Shift_JIS",
-         [](Written& p) {
-             spoilt(p.book, "recode", {"shift_jis", "sewer"});
-         },
-         false, "is written in the encoding \"Shift_JIS\", which the program does not read"},
-        {"a sewer part stating 4 GB",
-         [](Written& p) {
-             spoilt(p.book, "spoil", {"sewer", "lying-size"});
-         },
-         false, "states 4294967294 bytes"},
-        {"a sewer part in the archive twice",
-         [](Written& p) {
-             spoilt(p.book, "duplicate", {"slash", "sewer"});
-         },
-         false,
+        {"INF as X1", spoiling("raw-number", {"sewer", "S5", "INF"}), false,
+         "cell S5 of the sheet \"sewer\" holds \"inf\""},
+        {"NaN as the minimum cover", spoiling("raw-number", {"project", "B12", "NaN"}), false,
+         "cell B12 of the sheet \"project\" holds \"nan\""},
+        {"an empty sewer part", spoiling("spoil", {"sewer", "empty"}), false,
+         "the sheet \"sewer\" is no worksheet"},
+        {"a sewer part of text", spoiling("spoil", {"sewer", "text"}), false,
+         "the sheet \"sewer\" is no worksheet"},
+        {"a sewer part that is the workbook part", spoiling("spoil", {"sewer", "workbook"}), false,
+         "the part of the sheet \"sewer\" (xl/workbook.xml) is not a sheet's own"},
+        {"a sewer part in Shift_JIS", spoiling("recode", {"shift_jis", "sewer"}), false,
+         "is written in the encoding \"Shift_JIS\", which the program does not read"},
+        {"a sewer part stating 4 GB", spoiling("spoil", {"sewer", "lying-size"}), false,
+         "states 4294967294 bytes"},
+        {"a sewer part in the archive twice", spoiling("duplicate", {"slash", "sewer"}), false,
          "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
          "xl\\worksheets\\sheet1.xml"},
         {"a sewer part in Latin-1 without a declaration",
@@ -307,15 +283,10 @@ TEST(GetExcel, badInputChangesNothing)
          "the part xl/worksheets/sheet1.xml is not UTF-8 and declares no encoding: its byte "
          "0xE9 at offset "},
         {"a manhole name holding half a surrogate pair",
-         [](Written& p) {
-             spoilt(p.book, "raw-text", {"sewer", "A4", "M_xD800_1"});
-         },
-         false, "cell A4 of the sheet \"sewer\" cannot be read"},
+         spoiling("raw-text", {"sewer", "A4", "M_xD800_1"}), false,
+         "cell A4 of the sheet \"sewer\" cannot be read"},
         {"a workbook part whose declaration does not end",
-         [](Written& p) {
-             spoilt(p.book, "declaration",
-                    {"xl/workbook.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\""});
-         },
+         spoiling("declaration", {"xl/workbook.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\""}),
          false, "the part xl/workbook.xml has an XML declaration that does not end (no \"?>\")"},
     };
     for (const Case& c : cases) {

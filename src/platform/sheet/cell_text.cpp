@@ -99,10 +99,10 @@ std::string decodeCellText(std::string text)
         std::size_t length = 7;
         // A character beyond U+FFFF may be written as the two halves of its
         // UTF-16 surrogate pair, one escape each.
-        if (cp >= 0xD800 && cp <= 0xDBFF && escapeAt(text, p + 7)) {
+        if (unicode::isHighSurrogate(cp) && escapeAt(text, p + 7)) {
             const std::uint32_t low = valueAt(p + 7);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            if (unicode::isLowSurrogate(low)) {
+                cp = unicode::fromSurrogates(cp, low);
                 length = 14;
             }
         }

@@ -201,20 +201,20 @@ PartText decodeWide(std::string_view bytes, Detected d, bool head)
     PartText out;
     out.text.reserve((end - d.mark) / unit);
     for (std::size_t p = d.mark; p < end; p += unit) {
-        std::uint32_t cp = at(p);
+        const std::uint32_t cp = at(p);
         std::string why;
-        const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-        if (utf16 && cp >= 0xD800 && cp <= 0xDBFF && p + unit < end) {
+        const bool high = unicode::isHighSurrogate(cp);
+        const bool surrogate = high || unicode::isLowSurrogate(cp);
+        if (utf16 && high && p + unit < end) {
             const std::uint32_t low = at(p + unit);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                unicode::appendUtf8(out.text, cp);
+            if (unicode::isLowSurrogate(low)) {
+                unicode::appendUtf8(out.text, unicode::fromSurrogates(cp, low));
                 p += unit;
                 continue;
             }
         }
         if (utf16 && surrogate) {
-            if (head && cp <= 0xDBFF && p + unit == end)
+            if (head && high && p + unit == end)
                 break;
             why = "the UTF-16 unit " + hex(cp, 4)
                   + ", half of a surrogate pair without its other half";

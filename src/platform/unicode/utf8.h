@@ -1,7 +1,8 @@
 // UTF-8 at the level of bytes, for the readers and writers of files that
 // carry text (the drawing host's code pages, the parts of a workbook): the
-// bytes of a character, whether a value is a character at all, and where a
-// text's bytes stop being well-formed UTF-8.
+// bytes of a character, whether a value is a character at all, the halves
+// of a UTF-16 surrogate pair, and where a text's bytes stop being
+// well-formed UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,16 @@ namespace unicode {
 
 // Whether `cp` is a character: at most U+10FFFF and no surrogate.
 [[nodiscard]] bool isCharacter(std::uint32_t cp);
+
+// Whether `u` is the first (high) or the second (low) half of a UTF-16
+// surrogate pair.
+[[nodiscard]] constexpr bool isHighSurrogate(std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+[[nodiscard]] constexpr bool isLowSurrogate(std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+// The character the surrogate pair `high`, `low` stands for.
+[[nodiscard]] constexpr char32_t fromSurrogates(std::uint32_t high, std::uint32_t low)
+{
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
 
 // Appends the UTF-8 bytes of the character `cp` (isCharacter) to `out`.
 void appendUtf8(std::string& out, char32_t cp);

@@ -103,10 +103,6 @@ TEST_F(WindowMessages, theGridsMainTableAfterStartOnAnotherDrawingLeavesThatDraw
                                                    scratch / "other.prn"};
     for (const auto& f : files)
         std::ofstream(f, std::ios::binary) << "the user's " << f.filename().string() << "\r\n";
-    const auto bytes = [](const std::filesystem::path& f) {
-        std::ifstream in(f, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
 
     host.Documents().Open(town);
     click("Command10"); // Start
@@ -125,7 +121,7 @@ TEST_F(WindowMessages, theGridsMainTableAfterStartOnAnotherDrawingLeavesThatDraw
     EXPECT_EQ(clicked("Command17"), none) << "Output";
     EXPECT_EQ(clicked("Command25"), none) << "Out To file";
     for (const auto& f : files)
-        EXPECT_EQ(bytes(f), "the user's " + f.filename().string() + "\r\n") << f;
+        EXPECT_EQ(testsupport::readFile(f), "the user's " + f.filename().string() + "\r\n") << f;
 
     // The first drawing closed and opened again: its tables are still its own.
     cad::Document& first = host.Documents().Open(town);
@@ -138,7 +134,8 @@ TEST_F(WindowMessages, theGridsMainTableAfterStartOnAnotherDrawingLeavesThatDraw
     click("Command10"); // Start
     click("Command16"); // Get Data on it
     EXPECT_EQ(press(grid, "Command13"), std::vector<std::string>{});
-    EXPECT_NE(bytes(files[0]).rfind("the user's", 0), 0U) << "its own table written";
+    EXPECT_NE(testsupport::readFile(files[0]).rfind("the user's", 0), 0U)
+        << "its own table written";
 }
 
 } // namespace

@@ -253,9 +253,7 @@ TEST(DxfRoundTrip, CharactersBeyondU_FFFFRoundTripInEveryVersion)
         doc.ModelSpace().AddText(wc, {1, 2, 0}, 2.5);
         const auto out = dir / c.file;
         doc.SaveAs(out);
-        std::ifstream in(out, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+        const std::string bytes = testsupport::readFile(out);
         const std::size_t at = bytes.find(std::string("\n") + c.stored);
         ASSERT_NE(at, std::string::npos) << c.file;
         const char after = bytes[at + 1 + std::string(c.stored).size()];
@@ -272,8 +270,7 @@ TEST(DxfRoundTrip, CharactersBeyondU_FFFFRoundTripInEveryVersion)
     // Written by another program: a pair in lower case, a lone surrogate.
     const auto written = dir / "other_writer.dxf";
     {
-        std::ifstream in(dir / "r2000_cp1252.dxf", std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes = testsupport::readFile(dir / "r2000_cp1252.dxf");
         const std::string stored = R"(WC \U+D83D\U+DEBD M1)";
         bytes.replace(bytes.find(stored), stored.size(), R"(\u+d83d\u+debd and \U+D83D alone)");
         std::ofstream(written, std::ios::binary) << bytes;

@@ -44,6 +44,8 @@ std::string iconvNameOf(std::string_view codePage)
 }
 
 using unicode::appendUtf8;
+using unicode::isHighSurrogate;
+using unicode::isLowSurrogate;
 
 // Length of the UTF-8 sequence starting with byte b (1 for stray bytes).
 std::size_t utf8Length(unsigned char b)
@@ -99,9 +101,6 @@ std::optional<char32_t> escapeAt(std::string_view s, std::size_t at)
     return static_cast<char32_t>(v);
 }
 
-bool isHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
 // Decodes \U+XXXX escapes and caret forms in a UTF-8 text. A character
 // beyond U+FFFF comes as two escapes, its UTF-16 surrogates; a surrogate
 // without its partner is no character and stays as its escape text.
@@ -116,7 +115,7 @@ std::string unescape(std::string_view s)
             if (isHighSurrogate(*u)) {
                 const auto low = escapeAt(s, i + kEscape);
                 if (low && isLowSurrogate(*low)) {
-                    appendUtf8(out, 0x10000 + ((*u - 0xD800) << 10) + (*low - 0xDC00));
+                    appendUtf8(out, unicode::fromSurrogates(*u, *low));
                     i += 2 * kEscape - 1;
                     continue;
                 }
