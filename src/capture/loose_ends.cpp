@@ -90,9 +90,7 @@ std::int32_t original(Reader& r, const EditLines& edit, const LineEnds& ends, st
         const std::int32_t m = edit.numberOf(line);
         if (m == 0 || m == k)
             continue;
-        const Ends& e = ends.of(m);
-        if ((coincide(c.s, e.s) && coincide(c.e, e.e))
-            || (coincide(c.s, e.e) && coincide(c.e, e.s))) {
+        if (sameEnds(c, ends.of(m))) {
             found = m;
             break;
         }
