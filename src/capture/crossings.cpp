@@ -22,8 +22,7 @@ Meeting meeting(const Ends& line, const Ends& other)
 {
     const cad::Point& s = line.s;
     const cad::Point& e = line.e;
-    if ((coincide(other.s, s) && coincide(other.e, e))
-        || (coincide(other.s, e) && coincide(other.e, s)))
+    if (sameEnds(line, other))
         return Meeting::Copy;
     if (coincide(other.s, s) || coincide(other.s, e) || coincide(other.e, s)
         || coincide(other.e, e))

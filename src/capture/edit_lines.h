@@ -5,6 +5,7 @@
 // finds each line's number here.
 #pragma once
 
+#include "capture/coincide.h"
 #include "platform/cad/entity.h"
 
 #include <cstdint>
@@ -38,6 +39,13 @@ struct Ends {
     cad::Point s;
     cad::Point e;
 };
+
+// Whether two lines have the same ends, either way round (coincide.h): one
+// is a copy of the other.
+[[nodiscard]] inline bool sameEnds(const Ends& a, const Ends& b)
+{
+    return (coincide(a.s, b.s) && coincide(a.e, b.e)) || (coincide(a.s, b.e) && coincide(a.e, b.s));
+}
 
 // The ends of every line of "Edit", read from the drawing once (a line is
 // met by the selections around several others) and read again by whoever

@@ -38,6 +38,22 @@ struct Near {
     cad::Point at;      // the loose end
 };
 
+// The lines of the sewer layer other than line k that cross the square of
+// half side `reach` round `p` (set "TEST_SSET2"), by their numbers in `edit`.
+std::vector<std::int32_t> linesNear(Reader& r, const EditLines& edit, std::int32_t k,
+                                    const cad::Point& p, double reach)
+{
+    cad::SelectionSet set = cad::freshSet(r.doc, "TEST_SSET2");
+    set.Select(cad::kSelectCrossing, {p.x - reach, p.y - reach, 0}, {p.x + reach, p.y + reach, 0},
+               {{0, "LINE"}, {8, edit.layer}});
+    std::vector<std::int32_t> out;
+    for (const cad::Entity& line : set.items())
+        if (const std::int32_t m = edit.numberOf(line); m != 0 && m != k)
+            out.push_back(m);
+    set.Delete();
+    return out;
+}
+
 // What lies around one end of line k: whether another line ends there (and
 // which unreached ones), and the nearest reached line.
 struct AroundEnd {
@@ -50,13 +66,7 @@ AroundEnd around(Reader& r, const EditLines& edit, const NetWalk& walk, const Li
                  std::int32_t k, const cad::Point& p)
 {
     AroundEnd out;
-    cad::SelectionSet set = cad::freshSet(r.doc, "TEST_SSET2");
-    set.Select(cad::kSelectCrossing, {p.x - kNearLine, p.y - kNearLine, 0},
-               {p.x + kNearLine, p.y + kNearLine, 0}, {{0, "LINE"}, {8, edit.layer}});
-    for (const cad::Entity& line : set.items()) {
-        const std::int32_t m = edit.numberOf(line);
-        if (m == 0 || m == k)
-            continue;
+    for (const std::int32_t m : linesNear(r, edit, k, p, kNearLine)) {
         const Ends& e = ends.of(m);
         if (coincide(p, e.s) || coincide(p, e.e)) {
             out.joined = true;
@@ -74,7 +84,6 @@ AroundEnd around(Reader& r, const EditLines& edit, const NetWalk& walk, const Li
         out.nearest =
             Near{m, foot.distance, foot.along < kEndShare || foot.along > 1 - kEndShare, p};
     }
-    set.Delete();
     return out;
 }
 
@@ -82,23 +91,10 @@ AroundEnd around(Reader& r, const EditLines& edit, const NetWalk& walk, const Li
 std::int32_t original(Reader& r, const EditLines& edit, const LineEnds& ends, std::int32_t k)
 {
     const Ends& c = ends.of(k);
-    cad::SelectionSet set = cad::freshSet(r.doc, "TEST_SSET2");
-    set.Select(cad::kSelectCrossing, {c.s.x - kCoincide, c.s.y - kCoincide, 0},
-               {c.s.x + kCoincide, c.s.y + kCoincide, 0}, {{0, "LINE"}, {8, edit.layer}});
-    std::int32_t found = 0;
-    for (const cad::Entity& line : set.items()) {
-        const std::int32_t m = edit.numberOf(line);
-        if (m == 0 || m == k)
-            continue;
-        const Ends& e = ends.of(m);
-        if ((coincide(c.s, e.s) && coincide(c.e, e.e))
-            || (coincide(c.s, e.e) && coincide(c.e, e.s))) {
-            found = m;
-            break;
-        }
-    }
-    set.Delete();
-    return found;
+    for (const std::int32_t m : linesNear(r, edit, k, c.s, kCoincide))
+        if (sameEnds(c, ends.of(m)))
+            return m;
+    return 0;
 }
 
 // Groups of unreached lines joined end to end.

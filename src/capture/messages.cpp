@@ -39,11 +39,13 @@ std::string looseLineText(const LooseLine& loose)
     const std::string gap = model::FormatNum(loose.gap, 2) + " m from ";
     switch (loose.why) {
     case LooseLine::Why::Gap: return line + " ends " + gap + other + at + ": join the ends";
-    case LooseLine::Why::OnLine:
+    case LooseLine::Why::OnLine: {
         // Less than half a centimetre reads as on the line.
-        return line + " ends " + (loose.gap < 0.005 ? "on" : gap) + " the middle of " + other + at
+        const bool on = loose.gap < 0.005;
+        return line + " ends " + (on ? "on" : gap) + " the middle of " + other + at
                + ": lines join only at their ends, split " + other + " there"
-               + (loose.gap < 0.005 ? "" : " and join the ends");
+               + (on ? "" : " and join the ends");
+    }
     case LooseLine::Why::Copy:
         return line + " is a copy of " + (loose.other > 0 ? other : "another line")
                + " (moved to layer temp): erase it";

@@ -1,6 +1,6 @@
 #include "site/zone_messages.h"
 
-#include "model/numtext.h"
+#include "model/report.h"
 
 namespace site {
 
@@ -12,12 +12,6 @@ namespace {
 std::string counted(std::size_t n, const std::string& what)
 {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
-
-// "100.00,200.00".
-std::string pointText(const cad::Point& at)
-{
-    return model::FormatNum(at.x, 2) + "," + model::FormatNum(at.y, 2);
 }
 
 } // namespace
@@ -50,8 +44,8 @@ std::string zoneWithoutDensityText(const std::string& where, bool densityZone, s
 
 std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64_t lines)
 {
-    return "area outline at " + pointText(at) + " holds " + counted(zones, "zone") + ": its "
-           + std::to_string(lines)
+    return "area outline at " + model::pointWhere(at) + " holds " + counted(zones, "zone")
+           + ": its " + std::to_string(lines)
            + (lines == 1 ? " line lies in no zone and keeps its values"
                          : " lines lie in no zone and keep their values")
            + ": add a D1/D2/P1/P2 text inside it if it is a zone";
@@ -59,7 +53,7 @@ std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64
 
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at)
 {
-    return kind + " " + handle + " at " + pointText(at);
+    return kind + " " + handle + " at " + model::pointWhere(at);
 }
 
 } // namespace site

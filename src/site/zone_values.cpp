@@ -23,6 +23,12 @@ std::string zoneWhere(const Zone& zone)
     return entityWhere(kind, std::to_string(zone.number), zone.label);
 }
 
+// The TEXTs on `layer` in the zone, outside its islands.
+std::vector<cad::Entity> textsIn(ZoneDrawing& z, const Zone& zone, const std::string& layer)
+{
+    return outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), layer), zone);
+}
+
 void outline(ZoneDrawing& z, const Zone& zone)
 {
     cad::Entity pl = z.space.AddPolyline(flatXyz(zone.polygon.vertices));
@@ -117,10 +123,7 @@ ZoneShare areaShare(const Zone& zone, const RegionRun& run)
 ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes)
 {
     const ZoneShare share = areaShare(zone, run);
-    const ZoneLines lines = zoneLines(
-        z, run.index,
-        outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), zone),
-        run.shared);
+    const ZoneLines lines = zoneLines(z, run.index, textsIn(z, zone, z.sewerLayer), run.shared);
     pipes = lines.pipes;
     if (!shareOut(z, lines, share, zone.label, zoneWhere(zone), EscKey::Polled))
         return ZoneEnd::Cancelled;
@@ -159,8 +162,7 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
 std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineIndex& index)
 {
     std::vector<std::uint32_t> out;
-    for (const cad::Entity& text :
-         outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), z.sewerLayer), zone))
+    for (const cad::Entity& text : textsIn(z, zone, z.sewerLayer))
         if (const auto number = lineNumberOf(text))
             for (const cad::Entity& line :
                  linesOfText(z, index, number->number, text.InsertionPoint()))
@@ -182,7 +184,7 @@ std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const
 
 std::vector<cad::Entity> densityTexts(ZoneDrawing& z, const Zone& zone)
 {
-    return outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), "Density"), zone);
+    return textsIn(z, zone, "Density");
 }
 
 bool holdsDensityText(ZoneDrawing& z, const Zone& zone)
