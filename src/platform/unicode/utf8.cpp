@@ -57,6 +57,17 @@ std::size_t utf8Length(std::string_view s, std::size_t at)
     return length;
 }
 
+char32_t utf8Char(std::string_view s, std::size_t at, std::size_t length)
+{
+    const auto lead = static_cast<unsigned char>(s[at]);
+    if (length == 1)
+        return lead;
+    char32_t cp = lead & (0xFFU >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3FU);
+    return cp;
+}
+
 std::size_t firstNonUtf8(std::string_view s)
 {
     std::size_t p = 0;
