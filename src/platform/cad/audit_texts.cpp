@@ -16,11 +16,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::size_t kShownCharacters = 60; // of a text in a finding
 constexpr std::size_t kShownBytes = 4;       // of the bytes of one text
 
-bool hasHighByte(std::string_view v)
-{
-    return std::any_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 std::string hexByte(unsigned char b)
 {
     constexpr const char* kHex = "0123456789ABCDEF";
@@ -101,10 +96,14 @@ std::vector<Finding> auditTexts(Database& db)
         else
             out.push_back(Finding{Severity::Note, std::move(where), std::move(text)});
     };
+    // Most drawings hold no such byte anywhere: one pass over the file tells.
+    const std::string_view file = std::string_view(db.text).substr(db.textStart);
+    const bool none = codec.utf8() ? unicode::firstNonUtf8(file) == std::string_view::npos
+                                   : unicode::isAscii(file);
     const auto& tags = db.fileTags;
     std::size_t record = 0;
     std::string_view variable;
-    for (std::size_t k = 0; k < tags.size(); ++k) {
+    for (std::size_t k = 0; !none && k < tags.size(); ++k) {
         const Tag& t = tags[k];
         if (t.code == 0) {
             record = k;
@@ -114,7 +113,8 @@ std::vector<Finding> auditTexts(Database& db)
         if (t.code == 9)
             variable = t.value();
         // Comments are kept as they are and read by nothing.
-        if (t.code == 999 || dxf::codeType(t.code) != dxf::ValueType::String || !hasHighByte(t.value()))
+        if (t.code == 999 || dxf::codeType(t.code) != dxf::ValueType::String
+            || unicode::isAscii(t.value()))
             continue;
         const auto faults = codec.faults(t.value());
         if (faults.empty())

@@ -1,5 +1,6 @@
 #include "platform/unicode/utf8.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace unicode {
@@ -68,17 +69,36 @@ char32_t utf8Char(std::string_view s, std::size_t at, std::size_t length)
     return cp;
 }
 
+namespace {
+
+// The offset of the first byte at or after `p` of the eight-byte word that
+// holds a byte above ASCII; at most s.size() - 7 past the words of ASCII.
+std::size_t skipAsciiWords(std::string_view s, std::size_t p)
+{
+    std::uint64_t word = 0;
+    while (p + sizeof word <= s.size()) {
+        std::memcpy(&word, s.data() + p, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
+        p += sizeof word;
+    }
+    return p;
+}
+
+} // namespace
+
+bool isAscii(std::string_view s)
+{
+    const std::size_t p = skipAsciiWords(s, 0);
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(p), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::size_t firstNonUtf8(std::string_view s)
 {
     std::size_t p = 0;
     while (p < s.size()) {
-        std::uint64_t word = 0;
-        while (p + sizeof word <= s.size()) {
-            std::memcpy(&word, s.data() + p, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            p += sizeof word;
-        }
+        p = skipAsciiWords(s, p);
         if (p >= s.size())
             break;
         const std::size_t n = utf8Length(s, p);

@@ -212,7 +212,7 @@ std::string TextCodec::readBytes(std::string_view raw, std::vector<ByteFault>* f
         }
         appendUtf8(out, readAs);
         if (faults != nullptr)
-            faults->push_back(ByteFault{i, b, readAs});
+            faults->push_back(ByteFault{b, readAs});
         ++i;
     }
     return out;

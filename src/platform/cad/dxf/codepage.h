@@ -22,10 +22,9 @@ namespace cad::dxf {
 // them (upper case), in the order of the DXF list.
 [[nodiscard]] std::vector<std::string_view> codePageNames();
 
-// A byte of a value that the file's encoding does not hold: where it
-// stands in the value and the character it was read as (U+FFFD: none).
+// A byte of a value that the file's encoding does not hold, and the
+// character it was read as (U+FFFD: none).
 struct ByteFault {
-    std::size_t at = 0;
     unsigned char byte = 0;
     char32_t readAs = 0;
 };
