@@ -79,7 +79,7 @@ TEST_F(OpenedDrawings, bytesThatAreNoUtf8AreNamedWithTheirTextAndPlaceAndReadEac
 // Drawings before 2007: a code page the host does not know was taken as
 // ANSI_1252 without a word, and a byte the code page leaves out turned the
 // whole text into Latin-1. Both are named; the other characters of the text
-// are read in its code page.
+// are read in its code page. A record without a handle is placed by its line.
 TEST_F(OpenedDrawings, anUnknownCodePageAndBytesACodePageLeavesOutAreNamed)
 {
     struct Case {
@@ -99,8 +99,12 @@ TEST_F(OpenedDrawings, anUnknownCodePageAndBytesACodePageLeavesOutAreNamed)
          {"Drawing cp1252_gap.dxf, structure check:", kViewports,
           "  Note - handle 38: text \"Düsseldorf – Stra\uFFFDe\" (group code 1) holds byte 81, "
           "which code page ANSI_1252 does not define: read as U+FFFD"}},
+        {"r12_no_handles.dxf", "\nMH1\n", "\nMH\x81\n", "MH1",
+         {"Drawing r12_gap.dxf, structure check:",
+          "  Note - line 1132: text \"MH\uFFFD\" (group code 1000) holds byte 81, which code "
+          "page ANSI_1252 does not define: read as U+FFFD"}},
     };
-    const char* names[] = {"ansi_9999.dxf", "cp1252_gap.dxf"};
+    const char* names[] = {"ansi_9999.dxf", "cp1252_gap.dxf", "r12_gap.dxf"};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
         std::ifstream in(testsupport::fixture(std::string("dxf/") + c.fixture), std::ios::binary);
