@@ -123,8 +123,9 @@ bool beyond(double value, double limit) { return value > limit * (1.0 + kHydraul
 // Whether a line at Q/Qf `ratio` cannot carry its design flow.
 bool overloaded(double ratio) { return beyond(ratio, 1.0); }
 
-// Capacity, filling and velocities at the design flow.
-void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds& b, std::int32_t i,
+// Capacity, filling and velocities at the design flow; without bounds
+// (`b` null) every line is judged by the curves.
+void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds* b, std::int32_t i,
                 bool existing, std::vector<CriteriaFinding>& found)
 {
     const model::SewerLine& l = model::row(t.Lines, i);
@@ -134,11 +135,10 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
         return;
     const model::DiaRow& row = model::row(t.DiaTab, k);
     const std::optional<double> ratio = qfull(t, qd, i).ratio;
-    if (ratio && overloaded(*ratio)) {
+    const bool full = ratio && overloaded(*ratio);
+    if (full) {
         found.push_back({i, Criterion::Capacity, qd, qd / *ratio});
-        return;
-    }
-    if (ratio && *ratio >= b.overfilling[static_cast<std::size_t>(k)]) {
+    } else if (ratio && (!b || *ratio >= b->overfilling[static_cast<std::size_t>(k)])) {
         const double limit = Bounds::fillingLimit(t, st, k);
         if (const double h = hdq(*ratio); beyond(h, limit))
             found.push_back({i, Criterion::Filling, h, limit});
@@ -146,12 +146,13 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
     // The velocities of a new line follow from the capacity Q/Qf was taken
     // against (within its rounding to 0.01 l/s): a line that cannot run
     // faster than its maximum, nor fill to MinHD, needs no curve. An
-    // existing line runs at its second slope.
-    if (!existing && ratio && *ratio > 0.0) {
+    // existing line runs at its second slope; a line running full at its
+    // flow over its section.
+    if (b && !existing && !full && ratio && *ratio > 0.0) {
         const double d = l.Dia / 1000.0;
         const double area = model::kPi * d * d / 4.0;
-        const double fastest = b.fastest * (qd / *ratio + 0.01) / 1000.0 / area;
-        const bool slowMatters = st.MinVel > 0.0 && *ratio >= b.minHd;
+        const double fastest = b->fastest * (qd / *ratio + 0.01) / 1000.0 / area;
+        const bool slowMatters = st.MinVel > 0.0 && *ratio >= b->minHd;
         if (!slowMatters && (!(row.Maxvel > 0.0F) || fastest <= row.Maxvel))
             return;
     }
@@ -159,11 +160,13 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
     if (!p.velocity)
         return;
     const double v = *p.velocity;
+    // A velocity without a partial-flow filling is that of a pipe running full.
+    const double filling = p.filling.value_or(1.0F);
     if (row.Maxvel > 0.0F && beyond(v, row.Maxvel))
         found.push_back({i, Criterion::MaxVelocity, v, row.Maxvel});
-    if (st.MinVel > 0.0 && p.filling && *p.filling >= st.MinHD && beyond(st.MinVel, v)) {
+    if (st.MinVel > 0.0 && filling >= st.MinHD && beyond(st.MinVel, v)) {
         CriteriaFinding f{i, Criterion::MinVelocity, v, st.MinVel};
-        f.filling = *p.filling;
+        f.filling = filling;
         found.push_back(f);
     }
 }
@@ -266,9 +269,23 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
             for (const Criterion c : {Criterion::Crown, Criterion::InvertRise})
                 if (const auto f = aboveEntering(t, i, c))
                     found.push_back(*f);
-        hydraulics(t, st, bounds, i, model::hasLetter(status, 'E'), found);
+        hydraulics(t, st, &bounds, i, model::hasLetter(status, 'E'), found);
     }
     return found;
+}
+
+std::vector<Criterion> hydraulicFaults(const model::Tables& t, const model::Settings& st,
+                                       std::int32_t line)
+{
+    std::vector<CriteriaFinding> found;
+    const model::SewerLine& l = model::row(t.Lines, line);
+    const std::string& status = l.Status.str();
+    if (l.Dia > 0.0F && st.SysType != kWaterSystem && !model::hasLetter(status, 'F'))
+        hydraulics(t, st, nullptr, line, model::hasLetter(status, 'E'), found);
+    std::vector<Criterion> faults;
+    for (const CriteriaFinding& f : found)
+        faults.push_back(f.criterion);
+    return faults;
 }
 
 std::int32_t criterionMarker(Criterion c)

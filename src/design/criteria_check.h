@@ -42,8 +42,10 @@ inline constexpr double kHydraulicTolerance = 1e-4;
 enum class Criterion {
     NoDiameter,  // diameter 0: neither its levels nor its hydraulics are judged
     Cover,       // value: the smaller cover of both ends (m); limit: CoverMin
-    MaxVelocity, // value: velocity at the design flow (m/s); limit: Maxvel of its row
-    MinVelocity, // value: velocity at the design flow, filling at least MinHD; limit: MinVel
+    MaxVelocity, // value: velocity at the design flow (m/s), of a line running full its
+                 // flow over its section; limit: Maxvel of its row
+    MinVelocity, // value: velocity at the design flow, filling at least MinHD (a line
+                 // running full fills its pipe); limit: MinVel
     Filling,     // value: h/D at the design flow; limit: HdMax of its row (1 for SysType 2)
     Capacity,    // value: design flow (l/s); limit: full-pipe capacity (l/s)
     Crown,       // value: the line's crown at its start (m); limit: the lowest crown of
@@ -93,7 +95,7 @@ struct CriteriaFinding {
     bool downstream = false; // GroundZero: at the downstream end
     std::int32_t other = 0;  // Crown, InvertRise: the entering line; NoOutlet: where its
                              // walk down ends
-    double filling = 0.0;    // MinVelocity: h/D at the design flow
+    double filling = 0.0;    // MinVelocity: h/D at the design flow, 1 running full
 };
 
 // Judges lines 1..nL as they stand, in line order, each criterion once per
@@ -103,13 +105,21 @@ struct CriteriaFinding {
 // diameter. Cover below CoverMin (MinCover where a line has none), a crown
 // above another or an invert above another, by kLevelRounding or more (less
 // the noise of single-precision levels); filling, velocity and design flow
-// beyond their limits by more than kHydraulicTolerance of the limit. A
+// beyond their limits by more than kHydraulicTolerance of the limit; a line
+// that cannot carry its design flow is judged for its velocity running full
+// (the flow over its section), not for its filling. A
 // "Water" system (SysType 3) is judged for diameter and cover only, and for
 // the mistakes of its drawing.
 // No outlet is judged for a network from a workbook (`fromWorkbook`), whose
 // outlet lines end in a manhole of any name.
 [[nodiscard]] std::vector<CriteriaFinding>
 checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbook);
+
+// The hydraulic criteria (velocities, filling, capacity) `line` breaks as it
+// stands, as checkCriteria judges them; none for a line it does not judge
+// so (no diameter, "F", a "Water" system).
+[[nodiscard]] std::vector<Criterion> hydraulicFaults(const model::Tables& t,
+                                                     const model::Settings& st, std::int32_t line);
 
 // The error marker of each criterion (kCriteria).
 [[nodiscard]] std::int32_t criterionMarker(Criterion c);

@@ -106,6 +106,26 @@ TEST(checkCriteria, findsEachCriterionALineBreaksAndNothingOnASoundDesign)
          },
          {}},
         {"over its capacity", [](TwoPipes& f) { f.calc(2).Qd = 70; }, {Criterion::Capacity}},
+        // Running full at 70 l/s over its section: 0.990 m/s.
+        {"over its capacity, running full within its velocities",
+         [](TwoPipes& f) {
+             f.calc(2).Qd = 70;
+             f.t.DiaTab[2].Maxvel = 1;
+         },
+         {Criterion::Capacity}},
+        {"over its capacity, running full faster than the maximum",
+         [](TwoPipes& f) {
+             f.calc(2).Qd = 70;
+             f.t.DiaTab[2].Maxvel = 0.98F;
+         },
+         {Criterion::Capacity, Criterion::MaxVelocity}},
+        {"over its capacity, running full slower than the minimum",
+         [](TwoPipes& f) {
+             f.calc(2).Qd = 70;
+             f.st.MinVel = 1;
+             f.st.MinHD = 0.99;
+         },
+         {Criterion::Capacity, Criterion::MinVelocity}},
         {"filled above the limit of its row",
          [](TwoPipes& f) { f.t.DiaTab[2].HdMax = 0.3F; },
          {Criterion::Filling}},
