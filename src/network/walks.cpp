@@ -56,33 +56,9 @@ std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL)
 
 DrainOrder drainOrder(const model::Tables& t, std::int32_t nL, const std::vector<char>& starts)
 {
-    const auto rows = static_cast<std::size_t>(nL) + 1;
-    auto down = [&t](std::int32_t k) { return model::lineOrNone(t, model::row(t.Links, k).Down); };
-    std::vector<char> reached(rows, 0);
-    for (std::int32_t s = 1; s <= nL; ++s)
-        for (std::int32_t k = starts[static_cast<std::size_t>(s)] != 0 ? s : 0;
-             k != 0 && reached[static_cast<std::size_t>(k)] == 0; k = down(k))
-            reached[static_cast<std::size_t>(k)] = 1;
-    // Each reached line waits for the reached lines draining into it.
-    std::vector<std::int32_t> waiting(rows, 0);
-    for (std::int32_t k = 1; k <= nL; ++k)
-        if (reached[static_cast<std::size_t>(k)] != 0)
-            if (const std::int32_t d = down(k); d != 0)
-                ++waiting[static_cast<std::size_t>(d)];
-    DrainOrder o;
-    for (std::int32_t k = 1; k <= nL; ++k)
-        if (reached[static_cast<std::size_t>(k)] != 0 && waiting[static_cast<std::size_t>(k)] == 0)
-            o.lines.push_back(k);
-    for (std::size_t next = 0; next < o.lines.size(); ++next) {
-        const std::int32_t d = down(o.lines[next]);
-        if (d != 0 && --waiting[static_cast<std::size_t>(d)] == 0)
-            o.lines.push_back(d);
-    }
-    // A reached line never freed waits on a ring.
-    for (std::int32_t k = 1; k <= nL && o.ring == 0; ++k)
-        if (reached[static_cast<std::size_t>(k)] != 0 && waiting[static_cast<std::size_t>(k)] > 0)
-            o.ring = k;
-    return o;
+    return drainOrderBy(nL, starts, [&t](std::int32_t k) {
+        return model::lineOrNone(t, model::row(t.Links, k).Down);
+    });
 }
 
 } // namespace network
