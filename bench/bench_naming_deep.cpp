@@ -4,11 +4,10 @@
 // its manholes from either side; the walk from every head down to the outlet
 // is what makes a naming slow) of about 10,000, 100,000 and 300,000 lines,
 // drawn in random order (so that "Match" takes any line entering a manhole
-// as its main upstream line), written as DXF and opened from disk. Each command runs in a process of its
-// own after "Start" and "Match": "By Len", "Set-lateral" on the lines as
-// drawn (colour by layer) and "Set-lateral" with every line red, where the
-// main line follows each head's colour down to the outlet. Prints each
-// command's time (and the processor time it took), the peak memory and a
+// as its main upstream line), written as DXF and opened from disk. Each command runs in a process
+// of its own after "Start" and "Match": "By Len", "Set-lateral" on the lines as drawn (colour by
+// layer) and "Set-lateral" with every line red, where the main line follows each head's colour down
+// to the outlet. Prints each command's time (and the processor time it took), the peak memory and a
 // digest of the drawing it leaves (saved as DXF: every name, colour, address
 // and text), then the growth from one size to the next. Targets: each
 // command under 3 s at 100,000 lines, at most 3.5 times as long for three

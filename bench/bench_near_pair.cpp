@@ -14,8 +14,8 @@
 // with the pair over its time without it, the fastest of three tries of
 // each (the towns taking turns). Target: within 1.5 times.
 // "bench_near_pair LINES [TRIES]" measures that size, that many times.
-#include "app/large_pages.h"
 #include "apart.h"
+#include "app/large_pages.h"
 #include "each_size.h"
 #include "model/rows.h"
 #include "profile/editor/gui/profile_window.h"
@@ -68,8 +68,8 @@ std::uint64_t digestOf(const model::Tables& t)
     Digest d;
     for (std::int32_t i = 1; i <= t.nL; ++i) {
         const model::SewerLine& l = model::row(t.Lines, i);
-        const float values[] = {l.Length, l.Dia,     l.Slope2,    l.Slope, l.GrUp,
-                                l.GrDown, l.InvUp,   l.InvDown,   l.CT,    l.WorkLevel,
+        const float values[] = {l.Length,   l.Dia,        l.Slope2,      l.Slope, l.GrUp,
+                                l.GrDown,   l.InvUp,      l.InvDown,     l.CT,    l.WorkLevel,
                                 l.CoverMin, l.Laid.InvUp, l.Laid.InvDown};
         d.add(values, sizeof values);
         d.add(l.Status.str().data(), l.Status.str().size());
@@ -155,7 +155,8 @@ int main(int argc, char** argv)
                     return measure(lines, shape, n == 0 ? 3.0 : 0.07);
                 });
                 for (std::size_t k = 0; k < kStepCount; ++k) {
-                    fastest[n].wall[k] = t == 0 ? m.wall[k] : std::min(fastest[n].wall[k], m.wall[k]);
+                    fastest[n].wall[k] =
+                        t == 0 ? m.wall[k] : std::min(fastest[n].wall[k], m.wall[k]);
                     fastest[n].cpu[k] = t == 0 ? m.cpu[k] : std::min(fastest[n].cpu[k], m.cpu[k]);
                 }
             }

@@ -28,10 +28,7 @@ public:
     explicit HeadSets(std::int32_t n) : m_of(at(n) + 1, -1) {}
 
     bool any(std::int32_t x) const { return m_of[at(x)] >= 0; }
-    const std::set<std::int32_t>& of(std::int32_t x) const
-    {
-        return m_sets[at(m_of[at(x)])];
-    }
+    const std::set<std::int32_t>& of(std::int32_t x) const { return m_sets[at(m_of[at(x)])]; }
     // Line x takes the set of `from` (its walks go on to x).
     void pass(std::int32_t from, std::int32_t x)
     {
@@ -66,8 +63,7 @@ private:
 } // namespace
 
 std::vector<std::int32_t> walkColourChains(std::vector<AddrRow>& rows,
-                                           const std::vector<std::int32_t>& colour,
-                                           std::int32_t n)
+                                           const std::vector<std::int32_t>& colour, std::int32_t n)
 {
     // Where a walk at x goes on to (0: it stops).
     auto next = [&](std::int32_t x) {

@@ -23,7 +23,6 @@ namespace network {
 // outlet. Returns the heads that walk (those still heads at their turn), in
 // ascending order.
 std::vector<std::int32_t> walkColourChains(std::vector<AddrRow>& rows,
-                                           const std::vector<std::int32_t>& colour,
-                                           std::int32_t n);
+                                           const std::vector<std::int32_t>& colour, std::int32_t n);
 
 } // namespace network

@@ -109,8 +109,7 @@ Outcome mainByLength(Laterals& w)
     // its length alone when it is a head. Adding a length keeps the order of
     // two sums, so this is the longest of the sums the walk from each head
     // makes; a sum that is no number stays out, as it does of the walks.
-    const DrainOrder order =
-        drainOrderBy(n, heads, [&w](std::int32_t k) { return w.at(k).down; });
+    const DrainOrder order = drainOrderBy(n, heads, [&w](std::int32_t k) { return w.at(k).down; });
     constexpr double kNone = -std::numeric_limits<double>::infinity();
     std::vector<double> into(at(n) + 1, kNone);
     std::vector<std::int32_t> run(at(n) + 1, 0);

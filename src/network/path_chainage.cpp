@@ -68,10 +68,7 @@ struct UpChains {
     std::vector<std::int32_t> start; // by chain: where its lines begin in `lines`
     std::vector<std::int32_t> lines; // each chain's lines from its lowest up
 
-    std::int32_t line(std::int32_t c, std::int32_t k) const
-    {
-        return lines[at(start[at(c)] + k)];
-    }
+    std::int32_t line(std::int32_t c, std::int32_t k) const { return lines[at(start[at(c)] + k)]; }
     std::int32_t top(std::int32_t c) const { return lines[at(start[at(c) + 1] - 1)]; }
     std::int32_t topPlace(std::int32_t c) const { return start[at(c) + 1] - start[at(c)] - 1; }
 };
@@ -204,7 +201,8 @@ private:
         while (true) {
             const std::int32_t c = m_c.chain[at(y)];
             const std::int32_t from = m_c.place[at(y)];
-            const bool ends = first != 0 && m_c.chain[at(first)] == c && m_c.place[at(first)] >= from;
+            const bool ends =
+                first != 0 && m_c.chain[at(first)] == c && m_c.place[at(first)] >= from;
             const std::int32_t to = ends ? m_c.place[at(first)] : m_c.topPlace(c);
             const std::int32_t count = countFor(c, from, y, seed);
             m_stretches.push_back({p, c, from, to, count});
@@ -230,9 +228,8 @@ private:
 
     std::int32_t countFor(std::int32_t c, std::int32_t from, std::int32_t y, float seed)
     {
-        const std::uint64_t key =
-            static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32
-            | std::bit_cast<std::uint32_t>(seed);
+        const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32
+                                  | std::bit_cast<std::uint32_t>(seed);
         const auto [it, added] =
             m_countOf.try_emplace(key, static_cast<std::int32_t>(m_counts.size()));
         if (added)
@@ -247,7 +244,8 @@ private:
         Count& n = m_counts[at(k)];
         const auto offset = at(m_c.place[at(y)] - n.from);
         while (n.chainage.size() <= offset) {
-            const std::int32_t next = m_c.line(n.chain, n.from + static_cast<std::int32_t>(n.chainage.size()));
+            const std::int32_t next =
+                m_c.line(n.chain, n.from + static_cast<std::int32_t>(n.chainage.size()));
             n.chainage.push_back(model::row(m_t.Lines, next).Length + n.chainage.back());
         }
         return n.chainage[offset];
@@ -256,9 +254,9 @@ private:
     model::Tables& m_t;
     UpChains m_c;
     std::int32_t m_nL;
-    std::vector<char> m_read;                      // by line: read by a walk leaving a chain
+    std::vector<char> m_read;                       // by line: read by a walk leaving a chain
     std::vector<std::vector<std::int32_t>> m_reads; // by chain: the places of those lines
-    std::vector<std::int32_t> m_counted;           // by read line: the count it holds (-1 none)
+    std::vector<std::int32_t> m_counted;            // by read line: the count it holds (-1 none)
     std::vector<Count> m_counts;
     std::unordered_map<std::uint64_t, std::int32_t> m_countOf; // by line entered and seed
     std::vector<Stretch> m_stretches;
