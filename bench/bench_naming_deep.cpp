@@ -13,9 +13,9 @@
 // command under 3 s at 100,000 lines, at most 3.5 times as long for three
 // times the lines.
 //
-// "bench_naming_deep LINES [DIR]" measures that size only; with DIR it also
-// keeps the drawings the commands leave there, so that two builds can be
-// compared file by file.
+// "bench_naming_deep LINES [DIR [TRIES]]" measures that size only; with DIR
+// it also keeps the drawings the commands leave there, so that two builds
+// can be compared file by file.
 #include "apart.h"
 #include "app/large_pages.h"
 #include "headless_session.h"
@@ -23,6 +23,7 @@
 #include "stopwatch.h"
 #include "town_generator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -167,6 +168,12 @@ Measured run(const Command& c, int lines, const std::string& keep)
 
 } // namespace
 
+// Without an argument 10,000, 100,000 and 300,000 lines; with one, that
+// many only; a second keeps the drawings the commands leave in that folder
+// ("-" keeps none); a third says how many times each command runs at each
+// size, each time in a process of its own (3 by default; the growth is
+// taken of the fastest runs, the sizes taking turns, since a busy host only
+// ever slows a run down).
 int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
@@ -174,28 +181,42 @@ int main(int argc, char** argv)
     std::vector<int> sizes{10000, 100000, 300000};
     if (argc > 1)
         sizes.assign(1, std::atoi(argv[1]));
-    const std::string keep = argc > 2 ? argv[2] : "";
+    const std::string keep = argc > 2 && std::string(argv[2]) != "-" ? argv[2] : "";
+    const int tries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     if (!keep.empty())
         std::filesystem::create_directories(keep);
-    std::vector<std::vector<Measured>> measured;
-    for (const int lines : sizes) {
+    for (const int lines : sizes)
         bench::inChildProcess([&] {
             writeDrawings(lines);
             return 0;
         });
-        auto& row = measured.emplace_back();
-        for (const Command& c : kCommands)
-            row.push_back(bench::inChildProcess([&] { return run(c, lines, keep); }));
-        std::filesystem::remove(drawingPath(lines, false));
-        std::filesystem::remove(drawingPath(lines, true));
-    }
+    std::vector<std::vector<Measured>> fastest(sizes.size(),
+                                               std::vector<Measured>(std::size(kCommands)));
+    for (int t = 0; t < tries; ++t)
+        for (std::size_t k = 0; k < sizes.size(); ++k)
+            for (std::size_t c = 0; c < std::size(kCommands); ++c) {
+                const Measured m =
+                    bench::inChildProcess([&] { return run(kCommands[c], sizes[k], keep); });
+                Measured& f = fastest[k][c];
+                f.wall = t == 0 ? m.wall : std::min(f.wall, m.wall);
+                f.cpu = t == 0 ? m.cpu : std::min(f.cpu, m.cpu);
+            }
+    std::printf("the fastest of %d:\n", tries);
+    for (std::size_t k = 0; k < sizes.size(); ++k)
+        for (std::size_t c = 0; c < std::size(kCommands); ++c)
+            std::printf("  %-16s %6d lines: %7.3f s (%6.3f s CPU)\n", kCommands[c].name, sizes[k],
+                        fastest[k][c].wall, fastest[k][c].cpu);
     for (std::size_t k = 1; k < sizes.size(); ++k) {
         std::printf("%d / %d lines:", sizes[k], sizes[k - 1]);
         for (std::size_t c = 0; c < std::size(kCommands); ++c)
             std::printf(" %s %.1f (CPU %.1f)%s", kCommands[c].name,
-                        measured[k][c].wall / measured[k - 1][c].wall,
-                        measured[k][c].cpu / measured[k - 1][c].cpu,
+                        fastest[k][c].wall / fastest[k - 1][c].wall,
+                        fastest[k][c].cpu / fastest[k - 1][c].cpu,
                         c + 1 < std::size(kCommands) ? "," : "\n");
+    }
+    for (const int lines : sizes) {
+        std::filesystem::remove(drawingPath(lines, false));
+        std::filesystem::remove(drawingPath(lines, true));
     }
     return 0;
 }

@@ -12,8 +12,9 @@
 // group 2 at 120 to 260 persons per ha), its number and its package, and the
 // drawing its project carriers: a diameter table of 200 to 3000 mm and the
 // settings of a sanitary design, or of a storm design by the rational method
-// (an intensity curve in two ranges). Some pipes may be existing ones.
-// Coordinates start from any origin: projected ones of millions of metres or
+// (an intensity curve in two ranges). Some pipes may be existing ones, and
+// two manholes may be drawn a few centimetres apart (the pipe moved for it
+// may cross others). Coordinates start from any origin: projected ones of millions of metres or
 // small local ones.
 #pragma once
 
