@@ -17,10 +17,10 @@ namespace {
 
 std::size_t at(std::int32_t x) { return static_cast<std::size_t>(x); }
 
-// Whether the downstream walk from each line ends at an outlet.
-std::vector<char> walksEnd(const Laterals& w)
+// Where the downstream walk from each line ends.
+std::vector<WalkEnd> downstreamEnds(const Laterals& w)
 {
-    return walksThatEnd(w.n, [&w](std::int32_t k) { return w.at(k).down; });
+    return walkEnds(w.n, [&w](std::int32_t k) { return w.at(k).down; });
 }
 
 // A head whose walk runs into a ring: walked as far as the walks' bound,
@@ -39,7 +39,7 @@ Outcome walkIntoRing(Laterals& w, std::int32_t h)
 // colour, the heads in ascending order. A walk stops at the first line that
 // an earlier walk of a colour no larger passed: every line below holds such a
 // colour already.
-Outcome spreadColours(Laterals& w, const std::vector<char>& ends)
+Outcome spreadColours(Laterals& w, const std::vector<WalkEnd>& ends)
 {
     DrawnNet& net = w.net;
     const std::int32_t n = w.n;
@@ -52,7 +52,7 @@ Outcome spreadColours(Laterals& w, const std::vector<char>& ends)
         const std::int32_t headColour = w.colourOf(h);
         WalkLimit limit(n);
         for (std::int32_t j = w.at(h).down; j != 0; j = w.at(j).down) {
-            if (ends[at(h)] != 0 && offered[at(j)] <= headColour)
+            if (ends[at(h)] == WalkEnd::Ends && offered[at(j)] <= headColour)
                 break;
             offered[at(j)] = std::min(offered[at(j)], headColour);
             if (w.colourOf(j) > headColour)
@@ -71,7 +71,7 @@ Outcome spreadColours(Laterals& w, const std::vector<char>& ends)
 Outcome mainByColour(Laterals& w)
 {
     DrawnNet& net = w.net;
-    if (const Outcome spread = spreadColours(w, walksEnd(w)); spread != Outcome::Completed)
+    if (const Outcome spread = spreadColours(w, downstreamEnds(w)); spread != Outcome::Completed)
         return spread;
 
     net.out.status(kSetData);
@@ -94,13 +94,13 @@ Outcome mainByLength(Laterals& w)
     for (std::int32_t i = 1; i <= n; ++i)
         length[at(i)] = model::row(net.t.Ent, i).Length();
 
-    const std::vector<char> ends = walksEnd(w);
+    const std::vector<WalkEnd> ends = downstreamEnds(w);
     std::vector<char> heads(at(n) + 1, 0);
     for (std::int32_t h = 1; h <= n; ++h) {
         if (w.at(h).up != 0)
             continue;
         net.progress.show(h, n);
-        if (ends[at(h)] == 0)
+        if (ends[at(h)] != WalkEnd::Ends)
             return walkIntoRing(w, h);
         heads[at(h)] = 1;
     }

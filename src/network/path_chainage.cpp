@@ -265,12 +265,12 @@ private:
 // Whether a row's walk runs into a ring of main upstream links.
 bool walksIntoRing(const model::Tables& t, std::int32_t nL)
 {
-    const std::vector<char> ends = walksThatEnd(nL, [&t](std::int32_t k) { return upOf(t, k); });
+    const std::vector<WalkEnd> end = walkEnds(nL, [&t](std::int32_t k) { return upOf(t, k); });
     const std::int32_t rows = pathRows(t);
     for (std::int32_t p = 1; p <= rows; ++p)
         if (!emptyPath(t, p))
             if (const std::int32_t last = model::lineOrNone(t, pathCell(t, p, kPathLast));
-                last != 0 && ends[at(last)] == 0)
+                last != 0 && end[at(last)] != WalkEnd::Ends)
                 return true;
     return false;
 }

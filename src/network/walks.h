@@ -98,13 +98,15 @@ DrainOrder drainOrderBy(std::int32_t n, const std::vector<char>& starts, Down&& 
     return o;
 }
 
-// Whether the walk from each line 1..n along `next` (`next`(k): the line
-// after k, 0 for none) ends, rather than running into a ring: indexed
-// 0..n, each line looked at once.
-template <typename Next> std::vector<char> walksThatEnd(std::int32_t n, Next&& next)
+// Where the walk from each line 1..n along `next` (`next`(k): the line after
+// k, 0 for none) goes: it ends, or the line lies on a ring, or the walk runs
+// into one. Indexed 0..n, each line looked at once.
+enum class WalkEnd : char { Ends, OnRing, IntoRing };
+template <typename Next> std::vector<WalkEnd> walkEnds(std::int32_t n, Next&& next)
 {
-    enum : char { kNew, kOnWalk, kEnds, kRing };
+    enum : char { kNew, kOnWalk, kDone };
     std::vector<char> state(static_cast<std::size_t>(n) + 1, kNew);
+    std::vector<WalkEnd> end(static_cast<std::size_t>(n) + 1, WalkEnd::Ends);
     std::vector<std::int32_t> walk;
     for (std::int32_t s = 1; s <= n; ++s) {
         walk.clear();
@@ -114,14 +116,20 @@ template <typename Next> std::vector<char> walksThatEnd(std::int32_t n, Next&& n
             walk.push_back(k);
             k = next(k);
         }
-        const char end = k == 0 || state[static_cast<std::size_t>(k)] == kEnds ? kEnds : kRing;
-        for (const std::int32_t w : walk)
-            state[static_cast<std::size_t>(w)] = end;
+        // Reaching a line of this same walk closes a ring: the lines from it
+        // to the walk's end lie on the ring, those before it run into it.
+        const bool ring = k != 0 && state[static_cast<std::size_t>(k)] == kOnWalk;
+        const WalkEnd reached = k == 0 ? WalkEnd::Ends : end[static_cast<std::size_t>(k)];
+        bool passed = false; // back past the line where the ring closes
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+            end[static_cast<std::size_t>(*it)] =
+                ring ? (passed ? WalkEnd::IntoRing : WalkEnd::OnRing)
+                     : (reached == WalkEnd::Ends ? WalkEnd::Ends : WalkEnd::IntoRing);
+            passed = passed || (ring && *it == k);
+            state[static_cast<std::size_t>(*it)] = kDone;
+        }
     }
-    std::vector<char> ends(state.size(), 0);
-    for (std::size_t k = 1; k < state.size(); ++k)
-        ends[k] = state[k] == kEnds ? 1 : 0;
-    return ends;
+    return end;
 }
 
 } // namespace network
