@@ -38,7 +38,9 @@ Outcome walkIntoRing(Laterals& w, std::int32_t h)
 // The colour of each head spread down its walk to every line of a larger
 // colour, the heads in ascending order. A walk stops at the first line that
 // an earlier walk of a colour no larger passed: every line below holds such a
-// colour already.
+// colour already. So a line is passed once for each smaller colour a head
+// brings it, a few times however deep the network. The walk of a head that
+// runs into a ring goes on to the walks' bound, where the ring is reported.
 Outcome spreadColours(Laterals& w, const std::vector<WalkEnd>& ends)
 {
     DrawnNet& net = w.net;
