@@ -7,6 +7,7 @@
 #include "platform/cad/document.h"
 #include "site/area_block.h"
 #include "site/density_text.h"
+#include "site/label_place.h"
 #include "site/line_numbers.h"
 #include "site/zone_messages.h"
 #include "site/zone_polygon.h"
@@ -31,7 +32,7 @@ struct AreaPolygon {
     PolylineOutline outline;
     std::vector<double> xyz; // the vertex list for the selections
     cad::Point ref;          // the vertex of least x
-    cad::Point p;            // where a new zone block goes
+    cad::Point p;            // where a new zone block goes (label_place.h)
     double area = 0.0;       // the polyline's area rounded to whole m2
 };
 
@@ -91,7 +92,7 @@ AreaPolygon prepare(ZoneDrawing& z, std::size_t number, const cad::Entity& polyl
     const auto& v = a.outline.vertices;
     if (!v.empty()) {
         a.ref = v[a.outline.ref];
-        a.p = labelPoint(a.ref, v[a.outline.next], v[a.outline.prev]);
+        a.p = labelPlace(a.ref, v[a.outline.next], v[a.outline.prev], v, {}, kBlockRoom).at;
     }
     a.area = model::roundHalfEven(polyline.Area());
     return a;
@@ -177,7 +178,7 @@ void areaPolygon(ZoneDrawing& z, const AreaPolygon& a, const LineIndex& index,
                  std::unordered_set<std::uint32_t>& shared)
 {
     markOverlaps(z, a);
-    const std::vector<cad::Entity> blocks = blocksInside(z, a.xyz);
+    const std::vector<cad::Entity> blocks = blocksInside(z, a.outline.vertices);
     cad::Point last = a.p;
     const ZoneShare share = blocks.empty() ? newBlock(z, a) : blocksPresent(z, a, blocks, last);
     if (std::fabs(share.s1 - a.area) > kAreaTolerance)

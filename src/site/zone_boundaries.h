@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/cad/entity.h"
+#include "site/zone_curves.h"
 #include "site/zone_drawing.h"
 
 #include <vector>
@@ -23,12 +24,15 @@ std::vector<const char*> boundaryLayers(int pass);
 
 // "Check Area & Pop Line": marker 10 at the first TEXT on the sewer layer
 // that a boundary line runs through (fence, set "TEST_SS3"), at most one per
-// line.
-[[nodiscard]] ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z,
+// line; the log names the boundary line (as drawn: `curves`) and the
+// sewer line whose middle it crosses.
+[[nodiscard]] ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const CurveSides& curves,
                                              const std::vector<cad::Entity>& boundaries);
 
 // "Check Area & Density Line": for each boundary line, the boundary lines it
-// touches (fences on "AREA-DENSITY", "AREA" and "DENSITY", set "TEST_SS3"):
+// touches (fences on "AREA-DENSITY", "AREA" and "DENSITY", set "TEST_SS3")
+// and those crossing a window of 0.5 round either of its ends (an end
+// stopping short of a corner joins it as well as one running past it):
 // - one that coincides with it (ends within 0.1 in x and y, either way,
 //   the line itself included) is a duplicate: it goes to layer "temp" (the
 //   pass's clean-up erases it) when one coinciding before it, in the
@@ -41,15 +45,21 @@ std::vector<const char*> boundaryLayers(int pass);
 // - any other gets marker 13 where the two lines meet, unless they meet
 //   where one of them is cut by a line running along it (boundary_cuts.h):
 //   two lines drawn along one another, or a line ending where such a cut
-//   lies, are joined there.
+//   lies, are joined there; nor where a zone's corner only touches the
+//   middle of the other (two lines or more of the fence end there, all on
+//   one side of it), which leaves both loops as drawn. The log names the
+//   two lines and the point, and whether one ends on the other's middle.
 // A line longer than 0.1 with an end that nothing joined gets marker 12 at
-// its start: duplicates and the line itself join nothing.
-[[nodiscard]] ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries);
+// that end (the start when both are open): duplicates and the line itself
+// join nothing. The log names each open end with the nearest other
+// boundary line within 5 and how far it lies.
+[[nodiscard]] ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const CurveSides& curves,
+                                        const std::vector<cad::Entity>& boundaries);
 
 // The boundary list of a pass: every boundary line, in order, flattened to
-// z 0 at both ends; a line that lines running along it cut (boundary_cuts.h)
-// is listed as its pieces, new lines on "TEMP" (erased by the pass's
-// clean-up), the drawn line staying as it is.
+// z 0 at both ends; a line that lines running along it or crossing it cut
+// (boundary_cuts.h) is listed as its pieces, new lines on "TEMP" (erased by
+// the pass's clean-up), the drawn line staying as it is.
 struct BoundaryList {
     ZoneEnd end = ZoneEnd::Done;
     std::vector<cad::Entity> lines;

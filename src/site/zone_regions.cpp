@@ -5,6 +5,7 @@
 #include "platform/cad/block.h"
 #include "platform/cad/geometry/spatial_index.h"
 #include "site/area_block.h"
+#include "site/label_place.h"
 #include "site/zone_messages.h"
 
 #include <algorithm>
@@ -184,16 +185,20 @@ struct Face {
     bool outline = false;
 };
 
-// The point where a zone's label goes, or that names what is left of an
-// outline: near its vertex of least x or, where that point is not in what
-// is left, the middle of the widest room left, so that a zone block there
-// counts for this zone alone.
-cad::Point labelOf(const Zone& zone)
+// The point where a zone's label and zone block go, or that names what is
+// left of an outline (label_place.h), with the room round it.
+Room labelOf(const Zone& zone)
 {
-    const cad::Point near = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
-    if (insideLeft(zone.polygon.vertices, zone.islands, near))
-        return near;
-    return insidePoint(zone.polygon.vertices, zone.islands);
+    return labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev, zone.polygon.vertices,
+                      zone.islands, kBlockRoom);
+}
+
+// Gives the zone its label point and the room round it.
+void label(Zone& zone)
+{
+    const Room room = labelOf(zone);
+    zone.label = room.at;
+    zone.room = room.clearance;
 }
 
 // The regions of the pass as zones and outlines, each with its number,
@@ -211,7 +216,7 @@ std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShap
         faces[i].outline = isOutline(z, nesting[i], zone);
         if (faces[i].outline)
             continue;
-        zone.label = labelOf(zone);
+        label(zone);
         zone.area = model::roundHalfEven(nesting[i].area);
     }
     return faces;
@@ -291,7 +296,7 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
         // left in an outline keep theirs, and the run names them.
         if (faces[i].outline) {
             if (pass == 3 && !nesting[i].filled) {
-                zone.label = labelOf(zone);
+                label(zone);
                 noteOutline(z, zone, nesting[i].held, run);
             }
             continue;
@@ -299,7 +304,7 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
         z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
         z.acad.ZoomScaled(0.9, 1);
         if (pass != 1)
-            zone.blocks = outsideIslands(blocksInside(z, flatXyz(zone.polygon.vertices)), zone);
+            zone.blocks = outsideIslands(blocksInside(z, zone.polygon.vertices), zone);
         if (zoneSteps(z, zone, run) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
     }

@@ -152,6 +152,8 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
         const std::string area = valueText(zone.area, 0);
         setAttribute(block, "AREA1", area);
         setAttribute(block, "AREA2", area);
+        if (zone.room < kBlockRoom)
+            z.out.log(blockWithoutRoom(zoneWhere(zone), 2 * zone.room));
     }
     if (zone.pass == 3 && !pipes)
         z.out.marker(zone.label, kMarkNoPipe.number, kMarkNoPipe.text, 0, zoneWhere(zone));

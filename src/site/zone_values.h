@@ -60,7 +60,8 @@ struct Zone {
     // The loops cut out of the zone (islands inside it, and loops its own
     // boundary cuts out): what lies in them is not the zone's.
     std::vector<std::vector<cad::Point>> islands;
-    cad::Point label;
+    cad::Point label;                // where its leader ends and its zone block stands
+    double room = 0.0;               // how far the label point lies from the zone's sides, m
     double area = 0.0;               // the region's area less its islands, rounded to whole m2
     std::vector<cad::Entity> blocks; // zone blocks inside (passes 2 and 3)
 };

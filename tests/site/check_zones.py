@@ -4,8 +4,10 @@ shapely (python3-ezdxf, python3-shapely).
 
   check_zones.py ORIGINAL SAVED SEWERLAYER
 
-The zones are made here from the boundary lines of the saved drawing,
-noded where they meet or run along one another (shapely's unary_union),
+The zones are made here from the boundary lines of the saved drawing (and
+the spans of its polylines and the chords of its arcs on those layers),
+each cut where another running along it within 0.1 ends, then noded where
+they meet, cross or run along one another (shapely's unary_union),
 with shapely's polygonize: sub-zones from the lines on AREA, DENSITY and
 AREA-DENSITY, density zones from DENSITY and AREA-DENSITY, area zones from
 AREA and AREA-DENSITY; a zone drawn inside another is an island of it, cut
@@ -46,6 +48,7 @@ import re
 import sys
 
 import ezdxf
+from ezdxf.math import Vec3
 from shapely.geometry import LineString, Point, Polygon
 from shapely.ops import polygonize, unary_union
 
@@ -102,10 +105,57 @@ def bays(face):
     return out
 
 
+def sides(msp, layers):
+    """The zone sides on `layers`: lines, the spans of polylines (a bulged
+    span as its chord) and the chords of arcs, in the drawing's plane."""
+    out = []
+    for e in msp.query('LINE ARC LWPOLYLINE POLYLINE'):
+        if e.dxf.layer.upper() not in layers:
+            continue
+        kind = e.dxftype()
+        if kind == 'LINE':
+            points = [e.dxf.start, e.dxf.end]
+        elif kind == 'ARC':
+            points = [e.start_point, e.end_point]
+        elif kind == 'LWPOLYLINE':
+            points = list(e.ocs().points_to_wcs(Vec3(x, y, 0) for x, y in e.get_points('xy')))
+        else:
+            points = [v.dxf.location for v in e.vertices]
+            if not e.is_3d_polyline:
+                points = list(e.ocs().points_to_wcs(points))
+        if kind == 'LWPOLYLINE' and e.closed or kind == 'POLYLINE' and e.is_closed:
+            points.append(points[0])
+        for a, b in zip(points, points[1:]):
+            if math.dist((a[0], a[1]), (b[0], b[1])) > 0.1:
+                out.append(((a[0], a[1]), (b[0], b[1])))
+    return out
+
+
+def cut_along(segments):
+    """Each side cut where another side longer than 0.1 running along it
+    (both its ends within 0.1 of its line) ends on it, away from its own
+    ends: a zone's side drawn over a stretch of a frame's side."""
+    out = []
+    for i, (a, b) in enumerate(segments):
+        length = math.dist(a, b)
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        cuts = []
+        for j, (c, d) in enumerate(segments):
+            off = [abs(ux * (p[1] - a[1]) - uy * (p[0] - a[0])) for p in (c, d)]
+            if j == i or math.dist(c, d) <= 0.1 or max(off) >= 0.1:
+                continue
+            for p in (c, d):
+                t = ux * (p[0] - a[0]) + uy * (p[1] - a[1])
+                if 0 < t < length and all(max(abs(p[0] - q[0]), abs(p[1] - q[1])) >= 0.5
+                                          for q in (a, b)):
+                    cuts.append((t, p))
+        points = [a] + [p for _, p in sorted(cuts)] + [b]
+        out += [LineString([p, q]) for p, q in zip(points, points[1:]) if p != q]
+    return out
+
+
 def zones(msp, layers):
-    drawn = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)])
-             for e in msp.query('LINE') if e.dxf.layer.upper() in layers]
-    lines = parts(unary_union(drawn))
+    lines = parts(unary_union(cut_along(sides(msp, layers))))
     texts = [Point(t.dxf.insert.x, t.dxf.insert.y) for t in density_texts(msp)]
     faces = list(polygonize(lines))
 
