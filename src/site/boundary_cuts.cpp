@@ -122,4 +122,37 @@ std::vector<std::vector<cad::Point>> crossingsOf(const std::vector<Piece>& lines
     return out;
 }
 
+RegionPieces regionPieces(const std::vector<Piece>& lines, double clearOfEnds)
+{
+    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(lines, clearOfEnds);
+    std::vector<Piece> cut;
+    std::vector<std::size_t> cutOwner;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        cad::Point from = lines[k].start;
+        for (const cad::Point& to : cuts[k]) {
+            cut.push_back({from, to});
+            cutOwner.push_back(k);
+            from = to;
+        }
+        cut.push_back({from, lines[k].end});
+        cutOwner.push_back(k);
+    }
+    const std::vector<std::vector<cad::Point>> crossings = crossingsOf(cut);
+    RegionPieces out;
+    out.whole.assign(lines.size(), true);
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        const std::size_t k = cutOwner[i];
+        out.whole[k] = out.whole[k] && cuts[k].empty() && crossings[i].empty();
+        cad::Point from = cut[i].start;
+        for (const cad::Point& to : crossings[i]) {
+            out.pieces.push_back({from, to});
+            out.owner.push_back(k);
+            from = to;
+        }
+        out.pieces.push_back({from, cut[i].end});
+        out.owner.push_back(k);
+    }
+    return out;
+}
+
 } // namespace site

@@ -20,6 +20,17 @@ namespace site {
 // ends). In order from its start, each point once.
 std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, double clearOfEnds);
 
+// The lines as the regions are made of them: each cut where lines running
+// along it end (cutsAlong, `clearOfEnds`), then each piece cut where others
+// cross it (crossingsOf); the pieces of a line in order from its start, the
+// lines in their order.
+struct RegionPieces {
+    std::vector<Piece> pieces;
+    std::vector<std::size_t> owner; // per piece: the line it is of
+    std::vector<bool> whole;        // per line: left in one piece
+};
+RegionPieces regionPieces(const std::vector<Piece>& lines, double clearOfEnds);
+
 // For each of `lines`, the points where another line crosses it: each runs
 // on through the other, the point lying more than a micrometre off the ends
 // of both (a line ending on another's middle crosses nothing). The two

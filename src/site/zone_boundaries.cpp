@@ -434,34 +434,13 @@ BoundaryList boundaryList(ZoneDrawing& z, const std::vector<cad::Entity>& bounda
         line.setEndPoint(e);
         flat.push_back({s, e});
     }
-    // The lines cut where others run along them, then the pieces cut where
-    // others cross them.
-    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(flat, kJoin);
-    std::vector<Piece> pieces;
-    std::vector<std::size_t> ownerOf;
-    for (std::size_t k = 0; k < flat.size(); ++k) {
-        cad::Point from = flat[k].start;
-        for (const cad::Point& to : cuts[k]) {
-            pieces.push_back({from, to});
-            ownerOf.push_back(k);
-            from = to;
-        }
-        pieces.push_back({from, flat[k].end});
-        ownerOf.push_back(k);
-    }
-    const std::vector<std::vector<cad::Point>> crossings = crossingsOf(pieces);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::size_t k = ownerOf[i];
-        if (cuts[k].empty() && crossings[i].empty()) {
+    const RegionPieces split = regionPieces(flat, kJoin);
+    for (std::size_t i = 0; i < split.pieces.size(); ++i) {
+        const std::size_t k = split.owner[i];
+        if (split.whole[k])
             out.lines.push_back(boundaries[k]);
-            continue;
-        }
-        cad::Point from = pieces[i].start;
-        for (const cad::Point& to : crossings[i]) {
-            out.lines.push_back(piece(z, from, to));
-            from = to;
-        }
-        out.lines.push_back(piece(z, from, pieces[i].end));
+        else
+            out.lines.push_back(piece(z, split.pieces[i].start, split.pieces[i].end));
     }
     z.acad.ZoomExtents();
     return out;

@@ -17,6 +17,10 @@
 
 namespace site {
 
+// Distance in x and in y within which boundary ends join, and within which
+// a line running along another ends clear of its ends.
+inline constexpr double kJoinEnds = 0.5;
+
 // The boundary layers of a pass (1 to 3), in selection order: "AREA",
 // "DENSITY" and "AREA-DENSITY"; "DENSITY" and "AREA-DENSITY"; "AREA" and
 // "AREA-DENSITY".

@@ -45,6 +45,13 @@ std::string zoneWithoutDensityText(const std::string& where, bool densityZone, s
            + "draw a DENSITY zone round it with a D1/D2/P1/P2 text";
 }
 
+std::string densityLoweredBy(const std::string& where, double area, std::int64_t lines)
+{
+    return where + " has no D1/D2/P1/P2 text: its " + model::FormatNum(area / 10000, 2)
+           + " ha count as density 0 in the densities of " + std::to_string(lines)
+           + (lines == 1 ? " line" : " lines") + ": add a D1/D2/P1/P2 text inside it";
+}
+
 std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64_t lines)
 {
     return "area outline at " + model::pointWhere(at) + " holds " + counted(zones, "zone")

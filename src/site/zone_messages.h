@@ -70,6 +70,12 @@ inline constexpr Marker kMarkNoPackage{210, "Set PACKAGE Error (Error #210)"};
 // density zone: its 12 lines get density 0: ...".
 std::string zoneWithoutDensityText(const std::string& where, bool densityZone, std::int64_t lines);
 
+// A density zone without a density text (`where`) of `area` m2 whose area
+// lowers the densities of `lines` lines: "density zone 3 at 100.00,200.00
+// has no D1/D2/P1/P2 text: its 3.00 ha count as density 0 in the densities
+// of 4 lines: add a D1/D2/P1/P2 text inside it".
+std::string densityLoweredBy(const std::string& where, double area, std::int64_t lines);
+
 // An outline of the area pass at `at` (a point inside what is left of it)
 // holding `zones` zones, whose lines lie in no zone: "area outline at
 // 100.00,200.00 holds 3 zones: its 2 lines lie in no zone and keep their

@@ -8,6 +8,7 @@
 #include "site/line_numbers.h"
 #include "site/zone_boundaries.h"
 #include "site/zone_curves.h"
+#include "site/zone_loops.h"
 #include "site/zone_messages.h"
 #include "site/zone_regions.h"
 #include "site/zone_values.h"
@@ -128,6 +129,8 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, const CurveSides& curves, RegionRun&
     z.acad.ZoomExtents();
     if (pass == 1 && checkBoundaryEnds(z, curves, boundaries) != ZoneEnd::Done)
         return ZoneEnd::Cancelled;
+    if (pass == 1)
+        run.zoneLoops = zoneLoopsOf(z, boundaries);
     if (boundaries.size() < 2)
         return ZoneEnd::Done;
     const BoundaryList list = boundaryList(z, boundaries);

@@ -43,6 +43,11 @@ struct RegionShape {
     double area = 0.0; // m2
 };
 
+// The shape of a region whose boundary explodes into `pieces`, of `area`:
+// the pieces chained loop by loop, the loop enclosing the most the zone
+// polygon, the others the holes its boundary cuts out.
+RegionShape shapeOf(const std::vector<Piece>& pieces, double area);
+
 // Where a region stands among the others of its pass.
 struct Nesting {
     // The regions directly inside it fill it (to less than half a square
@@ -64,6 +69,14 @@ struct Nesting {
     std::vector<std::vector<cad::Point>> islands;
     double area = 0.0; // the region's area less the regions directly inside it, m2
 };
+
+// Whether a region of a pass gets no zone steps: the outline of a group of
+// zones that fill it; or one holding other regions and lying within none
+// whose outer loop is none of `zoneLoops` (zone_loops.h) and that has no
+// density text (D1, D2, P1, P2) of its own in what is left of it (the
+// outline of the plan or of a group of zones).
+bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
+               const std::vector<LoopKey>& zoneLoops);
 
 // The nesting of the regions of a pass. A region lies directly inside
 // another when a point inside it lies inside the other's outermost loop and

@@ -17,10 +17,10 @@ the straight stretch across the gap closes off a piece outside the face).
 A face is within another when it lies inside the other's outer ring or in
 one of its bays, the other being larger, or when it reaches no side of the
 outline of its group of joined lines. A face holding others and within
-none is a zone only when a density text (D1, D2, P1, P2) stands in it;
-otherwise it is the outline of the plan (a frame round zones it does not
-fill, also one whose sides zones touch, or two frames sharing a side) and
-no zone. Each sub-zone holds its
+none is a zone only when a density text (D1, D2, P1, P2) stands in it or
+when its outer ring is a zone's in one of the other passes; otherwise it is
+the outline of the plan (a frame round zones it does not fill, also one
+whose sides zones touch, or two frames sharing a side) and no zone. Each sub-zone holds its
 area rounded to whole m2 and the densities of its density zone (from the
 texts D1, D2, P1, P2 inside it, rounded to two decimals); each area zone
 the sums of its sub-zones and their area-weighted densities. A sewer line
@@ -154,7 +154,9 @@ def cut_along(segments):
     return out
 
 
-def zones(msp, layers):
+def pass_faces(msp, layers):
+    """The faces the lines on `layers` make, each with whether it is an
+    outline in this pass."""
     lines = parts(unary_union(cut_along(sides(msp, layers))))
     texts = [Point(t.dxf.insert.x, t.dxf.insert.y) for t in density_texts(msp)]
     faces = list(polygonize(lines))
@@ -192,8 +194,23 @@ def zones(msp, layers):
         rings = outline[root(faces[i].exterior.coords[0])]
         return not any(faces[i].exterior.intersection(o.exterior).length > 0 for o in rings)
 
-    return [f for i, f in enumerate(faces)
-            if not holds(i) or within(i) or any(f.contains(t) for t in texts)]
+    return [(f, holds(i) and not within(i) and not any(f.contains(t) for t in texts))
+            for i, f in enumerate(faces)]
+
+
+def same_ring(a, b):
+    return a.bounds == b.bounds and abs(Polygon(a.exterior).area - Polygon(b.exterior).area) < 1e-6
+
+
+def zones_of_passes(msp):
+    """The zones of the three passes: a face that would be an outline in its
+    pass is a zone when its outer ring is a zone's in any pass."""
+    passes = [pass_faces(msp, layers) for layers in ({'AREA', 'DENSITY', 'AREA-DENSITY'},
+                                                  {'DENSITY', 'AREA-DENSITY'},
+                                                  {'AREA', 'AREA-DENSITY'})]
+    zone_rings = [f for found in passes for f, outline in found if not outline]
+    return [[f for f, outline in found
+             if not outline or any(same_ring(f, g) for g in zone_rings)] for found in passes]
 
 
 def holding(faces, point):
@@ -267,9 +284,7 @@ def main(original_path, saved_path, layer):
     before = sewer_lines(ezdxf.readfile(original_path).modelspace(), layer)
     after = sewer_lines(msp, layer)
 
-    subs = zones(msp, {'AREA', 'DENSITY', 'AREA-DENSITY'})
-    dens = zones(msp, {'DENSITY', 'AREA-DENSITY'})
-    areas = zones(msp, {'AREA', 'AREA-DENSITY'})
+    subs, dens, areas = zones_of_passes(msp)
 
     density = [[0.0, 0.0] for _ in dens]
     persons = [True, True]
