@@ -102,7 +102,8 @@ std::string crossingWhere(const std::string& line, const std::string& other, con
         return line + " has the end of " + other + " on its middle" + where + ": split it there";
     case Meeting::Crossing: break;
     }
-    return line + " crosses " + other + where;
+    return line + " crosses " + other + " at " + model::pointWhere(at)
+           + ": both are cut there, and the zones they bound end at the crossing";
 }
 
 std::string openEndsWhere(const std::string& line, const std::vector<OpenEnd>& ends)

@@ -113,8 +113,8 @@ enum class Meeting {
     OtherEnds, // the other ends on its middle
 };
 // Marker 13: `line` meets `other` (boundaryKind) at `at`: "AREA line from
-// ... to ... crosses an AREA-DENSITY line at 100.00,200.00: zone lines join
-// only at their ends", "... ends on the middle of an AREA line at ...: zone
+// ... to ... crosses an AREA-DENSITY line at 100.00,200.00: both are cut
+// there, and the zones they bound end at the crossing", "... ends on the middle of an AREA line at ...: zone
 // lines join only at their ends: split that line there", "... has the end
 // of an AREA line on its middle at ...: zone lines join only at their ends:
 // split it there".

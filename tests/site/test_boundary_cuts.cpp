@@ -50,4 +50,37 @@ TEST(BoundaryCuts, aLineIsCutWhereTheLinesRunningAlongItEnd)
     EXPECT_EQ(xy(cuts[0]), (XY{{20, 0}, {100, 0}, {200, 0}}));
 }
 
+TEST(BoundaryCuts, twoLinesThatCrossAreBothCutAtOneAndTheSamePoint)
+{
+    struct Case {
+        const char* name;
+        Piece other;
+        XY frameCuts; // of the frame's side (0,0)-(300,0)
+        XY otherCuts;
+    };
+    const Case cases[] = {
+        {"a zone's side across it", {{250, -50, 0}, {250, 50, 0}}, {{250, 0}}, {{250, 0}}},
+        {"at a slant", {{100, -5, 0}, {110, 5, 0}}, {{105, 0}}, {{105, 0}}},
+        {"ending on its middle", {{150, 0, 0}, {150, 100, 0}}, {}, {}},
+        {"from its end", {{300, 0, 0}, {300, 100, 0}}, {}, {}},
+        {"along it", {{20, 0, 0}, {100, 0, 0}}, {}, {}},
+        {"past its end", {{310, -5, 0}, {310, 5, 0}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto crossings = site::crossingsOf({{{0, 0, 0}, {300, 0, 0}}, c.other});
+        EXPECT_EQ(xy(crossings[0]), c.frameCuts) << c.name;
+        EXPECT_EQ(xy(crossings[1]), c.otherCuts) << c.name;
+    }
+
+    // The boundary list's pieces: cut along, then across.
+    const site::RegionPieces split = site::regionPieces(
+        {{{0, 0, 0}, {300, 0, 0}}, {{20, 0, 0}, {100, 0, 0}}, {{250, -50, 0}, {250, 50, 0}}}, 0.5);
+    EXPECT_EQ(split.owner, (std::vector<std::size_t>{0, 0, 0, 0, 1, 2, 2}));
+    EXPECT_EQ(split.whole, (std::vector<bool>{false, true, false}));
+    std::vector<cad::Point> ends;
+    for (const Piece& p : split.pieces)
+        ends.push_back(p.end);
+    EXPECT_EQ(xy(ends), (XY{{20, 0}, {100, 0}, {250, 0}, {300, 0}, {100, 0}, {250, 0}, {250, 50}}));
+}
+
 } // namespace
