@@ -219,6 +219,7 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
     // length; 15: a population in a zone of no area; 50: line 2's short
     // "SEWER" group and line 3's short "MAA" group.
     EXPECT_EQ(numbers, (std::vector<int>{10, 11, 12, 12, 12, 13, 13, 14, 15, 50, 50}));
+    zonetest::expectMarkersPlaced(z);
     EXPECT_TRUE(near(m[0].second, 25, 50));
     EXPECT_TRUE(near(m[2].second, 25, 40));
     EXPECT_TRUE(near(m[5].second, 200, 50));

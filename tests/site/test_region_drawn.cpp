@@ -12,6 +12,7 @@
 
 namespace {
 
+using zonetest::expectMarkersPlaced;
 using zonetest::near;
 using zonetest::Zones;
 
@@ -124,6 +125,7 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
         EXPECT_TRUE(z.d.dialogs.messages.empty()) << c.fixture;
         EXPECT_EQ(z.log().back(), "Region...") << c.fixture;
         EXPECT_EQ(named(z), c.named) << c.fixture;
+        expectMarkersPlaced(z);
         const auto markers = z.markers();
         ASSERT_EQ(markers.size(), c.markers.size()) << c.fixture;
         for (std::size_t i = 0; i < markers.size(); ++i) {
