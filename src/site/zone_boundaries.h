@@ -34,9 +34,7 @@ std::vector<const char*> boundaryLayers(int pass);
                                              const std::vector<cad::Entity>& boundaries);
 
 // "Check Area & Density Line": for each boundary line, the boundary lines it
-// touches (fences on "AREA-DENSITY", "AREA" and "DENSITY", set "TEST_SS3")
-// and those crossing a window of 0.5 round either of its ends (an end
-// stopping short of a corner joins it as well as one running past it):
+// touches (fences on "AREA-DENSITY", "AREA" and "DENSITY", set "TEST_SS3"):
 // - one that coincides with it (ends within 0.1 in x and y, either way,
 //   the line itself included) is a duplicate: it goes to layer "temp" (the
 //   pass's clean-up erases it) when one coinciding before it, in the
@@ -53,6 +51,9 @@ std::vector<const char*> boundaryLayers(int pass);
 //   middle of the other (two lines or more of the fence end there, all on
 //   one side of it), which leaves both loops as drawn. The log names the
 //   two lines and the point, and whether one ends on the other's middle.
+// An end none of them joined, stopping short of the end of another boundary
+// line by less than 0.5 in x and in y, is moved onto the nearest such end
+// (a side drawn short of its corner), which joins it.
 // A line longer than 0.1 with an end that nothing joined gets marker 12 at
 // that end (the start when both are open): duplicates and the line itself
 // join nothing. The log names each open end with the nearest other
