@@ -6,22 +6,21 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "site/boundary_cuts.h"
+#include "site/boundary_ends.h"
 #include "site/zone_curves.h"
 #include "site/zone_messages.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 namespace site {
 
 namespace {
 
-constexpr double kSameLine = 0.1;  // ends of a duplicate, in x and in y
-constexpr double kJoin = 0.5;      // an end moved onto a boundary end, in x and in y
-constexpr double kShortest = 0.1;  // a shorter line gets no marker 12
-constexpr double kGapSearch = 5.0; // how far the log looks for the line an open end stops short of
+constexpr double kSameLine = 0.1;   // ends of a duplicate, in x and in y
+constexpr double kJoin = kJoinEnds; // an end moved onto a boundary end, in x and in y
+constexpr double kShortest = 0.1;   // a shorter line gets no marker 12
 
 bool near(const cad::Point& a, const cad::Point& b, double tolerance)
 {
@@ -31,12 +30,6 @@ bool near(const cad::Point& a, const cad::Point& b, double tolerance)
 std::vector<double> fence(const cad::Point& s, const cad::Point& e)
 {
     return {s.x, s.y, s.z, e.x, e.y, e.z};
-}
-
-bool coincide(const cad::Point& s, const cad::Point& e, const cad::Point& cs, const cad::Point& ce)
-{
-    return (near(s, cs, kSameLine) && near(e, ce, kSameLine))
-           || (near(e, cs, kSameLine) && near(s, ce, kSameLine));
 }
 
 // What examining one boundary line found so far.
@@ -124,33 +117,6 @@ bool cutAt(const std::vector<Candidate>& fence, const cad::Entity& line, const c
     return false;
 }
 
-// Whether a boundary line on `layer` bounds the zones of some pass.
-bool onBoundaryLayer(const std::string& layer)
-{
-    const std::vector<const char*> layers = boundaryLayers(1);
-    return std::any_of(layers.begin(), layers.end(),
-                       [&](const char* l) { return cad::sameName(l, layer); });
-}
-
-// Adds the lines in a crossing window of `half` round `at` to the set.
-void selectNear(cad::SelectionSet& set, const cad::Point& at, double half)
-{
-    set.Select(cad::kSelectCrossing, {at.x - half, at.y - half, 0.0},
-               {at.x + half, at.y + half, 0.0}, {{0, "LINE"}});
-}
-
-// The boundary lines in a crossing window of `half` round `at` (selection
-// set "TEST_SS4", deleted after).
-std::vector<cad::Entity> boundariesNear(ZoneDrawing& z, const cad::Point& at, double half)
-{
-    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS4");
-    selectNear(set, at, half);
-    std::vector<cad::Entity> out = set.items();
-    set.Delete();
-    std::erase_if(out, [](const cad::Entity& e) { return !onBoundaryLayer(e.Layer()); });
-    return out;
-}
-
 // Whether a line running along `line` or `other` cuts it at `at` though it
 // does not touch the line examined (a zone's side 5 cm outside a frame's):
 // cutAt with the boundary lines ending near `at` too.
@@ -163,57 +129,6 @@ bool cutNear(ZoneDrawing& z, const std::vector<Candidate>& fence, const cad::Ent
                          [&](const Candidate& c) { return c.line == e; }))
             more.push_back({e, {e.StartPoint(), e.EndPoint()}});
     return more.size() > fence.size() && cutAt(more, line, other, at);
-}
-
-std::string whereOf(const CurveSides& curves, const cad::Entity& line, const cad::Point& s,
-                    const cad::Point& e)
-{
-    return boundaryWhere(curves.drawnAs(line), line.Layer(), s, e);
-}
-
-std::string kindOf(const CurveSides& curves, const cad::Entity& line)
-{
-    return boundaryKind(curves.drawnAs(line), line.Layer());
-}
-
-// The distance from p to the line from a to b, and the nearest point on it.
-double distanceTo(const cad::Point& p, const cad::Point& a, const cad::Point& b, cad::Point& at)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    const double t =
-        length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
-    at = {a.x + t * dx, a.y + t * dy, 0.0};
-    return std::hypot(at.x - p.x, at.y - p.y);
-}
-
-// What an open end of `line` stops short of: the nearest boundary line
-// within kGapSearch that does not run over it.
-OpenEnd openEnd(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line,
-                const cad::Point& end)
-{
-    OpenEnd out;
-    out.end = end;
-    const cad::Point s = line.StartPoint();
-    const cad::Point e = line.EndPoint();
-    double best = kGapSearch;
-    for (const cad::Entity& other : boundariesNear(z, end, kGapSearch)) {
-        const cad::Point os = other.StartPoint();
-        const cad::Point oe = other.EndPoint();
-        if (other == line || coincide(s, e, os, oe))
-            continue;
-        cad::Point at;
-        const double gap = distanceTo(end, os, oe, at);
-        if (gap >= best)
-            continue;
-        best = gap;
-        out.gap = gap;
-        out.other = kindOf(curves, other);
-        out.toEnd = (at.x == os.x && at.y == os.y) || (at.x == oe.x && at.y == oe.y);
-        out.at = at;
-    }
-    return out;
 }
 
 // Which side of the line from a to b the point p lies: 1 left, -1 right,
@@ -262,39 +177,6 @@ bool touchesOnly(const std::vector<Candidate>& fence, const cad::Entity& line,
     return ending >= 2 && (left == ending || right == ending);
 }
 
-// An end of the line that no line touching it joined, drawn short of
-// another boundary line's end by less than 0.5 in x and in y: it is moved
-// onto the nearest such end (whatever else meets there stays). False when
-// there is none.
-bool closeGap(ZoneDrawing& z, cad::Entity line, bool atStart)
-{
-    const cad::Point s = line.StartPoint();
-    const cad::Point e = line.EndPoint();
-    const cad::Point end = atStart ? s : e;
-    std::optional<cad::Point> to;
-    double best = 0.0;
-    for (const cad::Entity& other : boundariesNear(z, end, kJoin)) {
-        const cad::Point os = other.StartPoint();
-        const cad::Point oe = other.EndPoint();
-        if (other == line || coincide(s, e, os, oe))
-            continue;
-        for (const cad::Point& q : {os, oe}) {
-            const double gap = std::hypot(q.x - end.x, q.y - end.y);
-            if (near(q, end, kJoin) && (!to || gap < best)) {
-                to = q;
-                best = gap;
-            }
-        }
-    }
-    if (!to)
-        return false;
-    if (atStart)
-        line.setStartPoint(*to);
-    else
-        line.setEndPoint(*to);
-    return true;
-}
-
 // One boundary line against the boundary lines its fences return; then its
 // ends that none of them joined against the ends of the lines near them.
 void examine(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
@@ -310,12 +192,12 @@ void examine(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
     for (const cad::Entity& c : set.items())
         fence.push_back({c, {c.StartPoint(), c.EndPoint()}});
     Joins j;
-    const std::string where = whereOf(curves, line, s, e);
+    const std::string where = curves.where(line, s, e);
     for (Candidate& candidate : fence) {
         cad::Entity& c = candidate.line;
         const cad::Point cs = candidate.ends.start;
         const cad::Point ce = candidate.ends.end;
-        if (c == line || coincide(s, e, cs, ce)) {
+        if (c == line || sameSide(s, e, cs, ce)) {
             setAsideDuplicate(c, j);
             continue;
         }
@@ -333,7 +215,7 @@ void examine(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
                                     ? Meeting::OtherEnds
                                     : Meeting::Crossing;
         z.out.marker(at, kMarkCrossing.number, kMarkCrossing.text, 0,
-                     crossingWhere(where, kindOf(curves, c), at, meeting));
+                     crossingWhere(where, curves.kind(c), at, meeting));
     }
     set.Delete();
     j.start = j.start || closeGap(z, line, true);
@@ -358,9 +240,9 @@ void textThrough(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& li
     set.SelectByPolygon(cad::kSelectFence, fence(s, e), {{0, "TEXT"}, {8, z.sewerLayer}});
     if (set.Count() > 0) {
         const cad::Entity text = set.Item(0);
-        z.out.marker(text.InsertionPoint(), kMarkTextOnBoundary.number, kMarkTextOnBoundary.text, 0,
-                     throughLineMiddle(whereOf(curves, line, s, e), text.TextString(),
-                                       text.InsertionPoint()));
+        z.out.marker(
+            text.InsertionPoint(), kMarkTextOnBoundary.number, kMarkTextOnBoundary.text, 0,
+            throughLineMiddle(curves.where(line, s, e), text.TextString(), text.InsertionPoint()));
     }
     set.Delete();
 }

@@ -163,4 +163,15 @@ std::string CurveSides::drawnAs(const cad::Entity& line) const
     return it == m_drawnAs.end() ? "line" : it->second;
 }
 
+std::string CurveSides::where(const cad::Entity& line, const cad::Point& s,
+                              const cad::Point& e) const
+{
+    return boundaryWhere(drawnAs(line), line.Layer(), s, e);
+}
+
+std::string CurveSides::kind(const cad::Entity& line) const
+{
+    return boundaryKind(drawnAs(line), line.Layer());
+}
+
 } // namespace site

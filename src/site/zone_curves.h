@@ -39,6 +39,11 @@ public:
     // What a boundary line was drawn as: "line" for a drawn LINE, "side of
     // a polyline" or "arc" for a line standing for a curve.
     std::string drawnAs(const cad::Entity& line) const;
+    // A boundary line from s to e for the log (zone_messages.h
+    // boundaryWhere): "AREA line from ... to ...".
+    std::string where(const cad::Entity& line, const cad::Point& s, const cad::Point& e) const;
+    // Its kind with its article (boundaryKind): "an AREA line".
+    std::string kind(const cad::Entity& line) const;
 
 private:
     std::vector<cad::Entity> m_lines;

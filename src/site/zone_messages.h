@@ -114,10 +114,9 @@ enum class Meeting {
 };
 // Marker 13: `line` meets `other` (boundaryKind) at `at`: "AREA line from
 // ... to ... crosses an AREA-DENSITY line at 100.00,200.00: both are cut
-// there, and the zones they bound end at the crossing", "... ends on the middle of an AREA line at ...: zone
-// lines join only at their ends: split that line there", "... has the end
-// of an AREA line on its middle at ...: zone lines join only at their ends:
-// split it there".
+// there, and the zones they bound end at the crossing", "... ends on the middle of an AREA line at
+// ...: zone lines join only at their ends: split that line there", "... has the end of an AREA line
+// on its middle at ...: zone lines join only at their ends: split it there".
 std::string crossingWhere(const std::string& line, const std::string& other, const cad::Point& at,
                           Meeting meeting);
 
