@@ -155,18 +155,12 @@ struct Face {
     bool outline = false;
 };
 
-// The point where a zone's label and zone block go, or that names what is
-// left of an outline (label_place.h), with the room round it.
-Room labelOf(const Zone& zone)
-{
-    return labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev, zone.polygon.vertices,
-                      zone.islands, kBlockRoom);
-}
-
-// Gives the zone its label point and the room round it.
+// Gives the zone the point where its label and zone block go, or that names
+// what is left of an outline (label_place.h), with the room round it.
 void label(Zone& zone)
 {
-    const Room room = labelOf(zone);
+    const Room room = labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev,
+                                 zone.polygon.vertices, zone.islands, kBlockRoom);
     zone.label = room.at;
     zone.room = room.clearance;
 }

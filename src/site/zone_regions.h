@@ -27,9 +27,11 @@ namespace site {
 // region's position from 0, with the status "k from N" while it is done,
 // its exploded pieces left on "TEMP" for the pass's clean-up, its area that
 // of the region less its islands, rounded to whole m2, its label point near
-// the vertex of least x (or, where that point is not the zone's, the
-// middle of the widest room the zone leaves), and its zone blocks (passes 2
-// and 3). Esc stops it (Cancelled).
+// the vertex of least x where a zone block has room there (or the point
+// farthest from its sides, label_place.h), and its zone blocks, those
+// standing in it (passes 2 and 3). A region that would be an outline is a
+// zone when its outer loop is one of `run.zoneLoops`. Esc stops it
+// (Cancelled).
 [[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass,
                                   const std::vector<cad::Entity>& boundaries, RegionRun& run);
 
