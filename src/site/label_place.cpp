@@ -12,10 +12,14 @@ namespace site {
 namespace {
 
 // Cells the search for the roomiest point looks at, at most: each costs a
-// pass over the polygon's sides.
+// pass over the polygon's sides, so a polygon of many sides (a frame round
+// thousands of zones) gets fewer, down to kFewestCells.
+constexpr double kMostSideChecks = 5e6;
 constexpr long kMostCells = 20000;
-// Cells of the first grid over the polygon's extent, at most.
-constexpr double kMostFirstCells = 2000;
+constexpr long kFewestCells = 500;
+// Cells of the first grid over the polygon's extent, at most: a tenth of
+// those the search may look at.
+constexpr double kFirstCellsShare = 0.1;
 
 double squaredDistance(const cad::Point& p, const cad::Point& a, const cad::Point& b)
 {
@@ -113,8 +117,13 @@ Room roomiestPoint(const std::vector<cad::Point>& outer,
     const Room none{{outer.front().x, outer.front().y, 0.0}, 0.0};
     if (width <= 0 || height <= 0)
         return none;
+    std::size_t sides = outer.size();
+    for (const auto& hole : holes)
+        sides += hole.size();
+    const long most = std::clamp(static_cast<long>(kMostSideChecks / static_cast<double>(sides)),
+                                 kFewestCells, kMostCells);
     const double size =
-        std::max(std::min(width, height), std::sqrt(width * height / kMostFirstCells));
+        std::max(std::min(width, height), std::sqrt(width * height / (kFirstCellsShare * most)));
     const double precision = std::max(1e-3, std::max(width, height) / 1000);
     const Search search{outer, holes};
     const auto fewerRoom = [](const Cell& a, const Cell& b) { return a.most < b.most; };
@@ -127,7 +136,7 @@ Room roomiestPoint(const std::vector<cad::Point>& outer,
     if (const Cell c = search.cell((low.x + high.x) / 2, (low.y + high.y) / 2, 0.0);
         c.clearance > best.clearance)
         best = c;
-    for (long looked = 0; !cells.empty() && looked < kMostCells; ++looked) {
+    for (long looked = 0; !cells.empty() && looked < most; ++looked) {
         const Cell c = cells.top();
         cells.pop();
         if (c.clearance > best.clearance)
