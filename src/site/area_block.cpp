@@ -6,6 +6,9 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "site/zone_polygon.h"
+
+#include <algorithm>
 
 namespace site {
 
@@ -59,11 +62,22 @@ cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p)
     return z.space.InsertBlock(p, "AREABLOCK", 1, 1, 1, 0);
 }
 
-std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<double>& polygon)
+std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Point>& polygon)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "blk_sset4");
-    set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "INSERT"}, {2, kAreaBlock}});
-    return set.items();
+    if (polygon.empty())
+        return {};
+    cad::Point low = polygon.front();
+    cad::Point high = low;
+    for (const cad::Point& p : polygon) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), 0.0};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), 0.0};
+    }
+    set.Select(cad::kSelectCrossing, low, high, {{0, "INSERT"}, {2, kAreaBlock}});
+    std::vector<cad::Entity> blocks = set.items();
+    std::erase_if(blocks,
+                  [&](const cad::Entity& b) { return !inside(polygon, b.InsertionPoint()); });
+    return blocks;
 }
 
 BlockValues blockValues(const cad::Entity& block)

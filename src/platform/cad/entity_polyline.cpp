@@ -4,6 +4,7 @@
 
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_geometry.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
 
@@ -105,6 +106,15 @@ void Entity::setClosed(bool closed)
     auto flags = rec::integer(db, m_id, 70, 0);
     flags = closed ? (flags | 1) : (flags & ~1LL);
     rec::setInt(db, m_id, 70, flags);
+}
+
+double Entity::GetBulge(std::int32_t index) const
+{
+    Database& db = checked(*this, "GetBulge");
+    const geom::Polyline pl = polylineOf(db, m_id);
+    if (index < 0 || static_cast<std::size_t>(index) >= pl.vertices.size())
+        throw Error(kInvalidArgument, "Invalid vertex index " + std::to_string(index));
+    return pl.vertices[static_cast<std::size_t>(index)].bulge;
 }
 
 void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
