@@ -115,7 +115,15 @@ void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_den1");
     set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "TEXT"}, {8, "DENSITY"}});
     for (const cad::Entity& text : set.items()) {
-        const DensityText d = densityText(text.TextString());
+        const std::string string = text.TextString();
+        const DensityText d = densityText(string);
+        if (d.key == "D1" || d.key == "D2")
+            if (std::string note =
+                    densityTextNote(string, text.InsertionPoint(), d, kSetAreaCommand);
+                !note.empty())
+                z.out.log(std::move(note));
+        if (!givesDensity(d))
+            continue;
         if (d.key == "D1")
             v.den1s = d.value;
         else if (d.key == "D2")

@@ -52,7 +52,13 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         const cad::Entity& text = texts[static_cast<std::size_t>(c - 1)];
         if (z.progress.step(c, n))
             return ZoneEnd::Cancelled;
-        const DensityText d = densityText(text.TextString());
+        const std::string string = text.TextString();
+        const DensityText d = densityText(string);
+        if (densityKey(d))
+            if (std::string note =
+                    densityTextNote(string, text.InsertionPoint(), d, kRegionCommand);
+                !note.empty())
+                z.out.log(std::move(note));
         if (!givesDensity(d))
             continue;
         given = true;

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,56 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
                  return std::fabs(a.first - 420) < 0.01 && a.second < -0.29;
              });
          }},
+        // The level text at T7 written "9O.68", or a second one there 3 m
+        // higher: as if none stood there.
+        {{"--letter-level", "T7"},
+         150,
+         ", 3 of them on ground level 0",
+         2,
+         3,
+         [](const OwnDrawing&, const Points& at) {
+             return std::all_of(at.begin(), at.end(),
+                                [](const auto& a) { return near(a, 360, 0); });
+         }},
+        {{"--two-levels", "T7"},
+         150,
+         ", 3 of them on ground level 0",
+         2,
+         3,
+         [](const OwnDrawing&, const Points& at) {
+             return std::all_of(at.begin(), at.end(),
+                                [](const auto& a) { return near(a, 360, 0); });
+         }},
+        // The east zone's density text written "D2=22O": as if it had none.
+        {{"--density-letter"},
+         150,
+         ", 17 of them in zones without population",
+         110,
+         17,
+         [](const OwnDrawing& p, Points at) {
+             Points east = eastStarts(p.st.tables);
+             std::sort(at.begin(), at.end());
+             std::sort(east.begin(), east.end());
+             return at == east;
+         }},
+        // T3-T4 drawn a second time over its first 36 m: the copy joins at T3
+        // and its loose end, on the middle of T3-T4, has no level.
+        {{"--overlap"},
+         150,
+         ", 1 of them on ground level 0",
+         2,
+         1,
+         [](const OwnDrawing&, const Points& at) {
+             return !at.empty() && near(at.front(), 156, 0);
+         }},
+        // The Endblock at the head of the trunk, T1: the town drains uphill
+        // to it; its line is named at the outlet.
+        {{"--outlet-at-head"},
+         150,
+         ", 1 of them at an outlet above its network",
+         230,
+         1,
+         [](const OwnDrawing&, const Points& at) { return !at.empty() && near(at.front(), 0, 0); }},
         {{},
          0,
          ", 29 of them with population and no design flow (LPCD2 = 0, Project, Criteria tab)",
@@ -147,7 +198,7 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
         p.click("Command12");
         const std::string closing = p.panel.logLines().back();
         EXPECT_EQ(closing.find("0 lines"), std::string::npos) << closing;
-        EXPECT_NE(closing.find(" lines outside the criteria (levels within 5 mm, h/D, velocities "
+        EXPECT_NE(closing.find(" outside the criteria (levels within 5 mm, h/D, velocities "
                                "and flows within 0.01 %)"),
                   std::string::npos)
             << closing;
@@ -161,6 +212,51 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
         EXPECT_EQ(at.size(), c.lines) << what;
         EXPECT_TRUE(c.where(p, at)) << what;
     }
+}
+
+// A decimal comma in a level text and blanks round "=" in a density text are
+// read as meant: the design is the design of the clean drawing.
+TEST(SolveOnAMistake, whatIsReadAsMeantGivesTheDesignOfTheCleanDrawing)
+{
+    OwnDrawing clean({}, 150);
+    clean.click("Command12");
+    for (const std::vector<std::string>& mistake :
+         {std::vector<std::string>{"--comma-level", "T7"}, {"--density-blanks"}}) {
+        OwnDrawing p(mistake, 150);
+        p.click("Command12");
+        EXPECT_EQ(p.panel.logLines().back(), clean.panel.logLines().back()) << mistake.front();
+        EXPECT_EQ(p.panel.StatusPane(), "") << mistake.front();
+        const model::Tables& a = p.st.tables;
+        const model::Tables& b = clean.st.tables;
+        ASSERT_EQ(a.nL, b.nL);
+        for (std::int32_t i = 1; i <= a.nL; ++i) {
+            const model::SewerLine& la = model::row(a.Lines, i);
+            const model::SewerLine& lb = model::row(b.Lines, i);
+            EXPECT_EQ(std::tuple(la.Dia, la.Slope, la.InvUp, la.Pop2),
+                      std::tuple(lb.Dia, lb.Slope, lb.InvUp, lb.Pop2))
+                << mistake.front() << ", line " << i;
+        }
+    }
+}
+
+// The log kept about 1,500 characters: of 85 lines named only the last ten
+// or so could be read, and the closing line had scrolled out once. Every
+// finding of the last command now stays in the log.
+TEST(SolveOnAMistake, everyFindingCanBeReadInTheLogAfterSolveEnds)
+{
+    OwnDrawing p({"--long"}, 0); // 87 lines, LPCD2 still 0
+    p.click("Command12");
+    const auto log = p.panel.logLines();
+    ASSERT_EQ(p.st.tables.nL, 87);
+    for (std::int32_t i = 1; i <= 87; ++i) {
+        const std::string line = "Line " + std::to_string(i) + " (";
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& e) {
+            return e.starts_with(line) && e.find("): population ") != std::string::npos;
+        })) << line;
+    }
+    EXPECT_NE(log.back().find(", 87 of them with population and no design flow"), std::string::npos)
+        << log.back();
+    EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log");
 }
 
 // "Qsolve" and "Latral" end with the same check.
