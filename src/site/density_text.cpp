@@ -64,4 +64,16 @@ std::string densityTextNote(const std::string& text, const cad::Point& at, const
     return note;
 }
 
+DensityText readDensityText(const cad::Entity& text, model::Sink& out, const std::string& command,
+                            bool populations)
+{
+    const std::string string = text.TextString();
+    DensityText d = densityText(string);
+    if (densityKey(d) && (populations || d.key[0] == 'D'))
+        if (std::string note = densityTextNote(string, text.InsertionPoint(), d, command);
+            !note.empty())
+            out.log(std::move(note));
+    return d;
+}
+
 } // namespace site

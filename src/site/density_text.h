@@ -4,6 +4,8 @@
 #pragma once
 
 #include "model/numtext.h"
+#include "model/report.h"
+#include "platform/cad/entity.h"
 #include "platform/cad/point.h"
 
 #include <string>
@@ -44,5 +46,12 @@ bool givesDensity(const DensityText& d);
 // empty for a text read whole.
 std::string densityTextNote(const std::string& text, const cad::Point& at, const DensityText& d,
                             const std::string& command);
+
+// The density text `text` (a TEXT of the drawing) as `command` reads it,
+// named in `out` (densityTextNote) when its key is one the command reads
+// (D1 and D2, with `populations` P1 and P2 too) and its value was not read
+// whole.
+DensityText readDensityText(const cad::Entity& text, model::Sink& out, const std::string& command,
+                            bool populations);
 
 } // namespace site

@@ -115,13 +115,7 @@ void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_den1");
     set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "TEXT"}, {8, "DENSITY"}});
     for (const cad::Entity& text : set.items()) {
-        const std::string string = text.TextString();
-        const DensityText d = densityText(string);
-        if (d.key == "D1" || d.key == "D2")
-            if (std::string note =
-                    densityTextNote(string, text.InsertionPoint(), d, kSetAreaCommand);
-                !note.empty())
-                z.out.log(std::move(note));
+        const DensityText d = readDensityText(text, z.out, kSetAreaCommand, false);
         if (!givesDensity(d))
             continue;
         if (d.key == "D1")

@@ -52,13 +52,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         const cad::Entity& text = texts[static_cast<std::size_t>(c - 1)];
         if (z.progress.step(c, n))
             return ZoneEnd::Cancelled;
-        const std::string string = text.TextString();
-        const DensityText d = densityText(string);
-        if (densityKey(d))
-            if (std::string note =
-                    densityTextNote(string, text.InsertionPoint(), d, kRegionCommand);
-                !note.empty())
-                z.out.log(std::move(note));
+        const DensityText d = readDensityText(text, z.out, kRegionCommand, true);
         if (!givesDensity(d))
             continue;
         given = true;

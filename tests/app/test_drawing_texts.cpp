@@ -7,7 +7,7 @@
 // named where it is, with what to do; what can be read as meant is read so.
 // A clean drawing, and the sample, get none of these.
 #include "model/rows.h"
-#include "program_fixture.h"
+#include "own_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,9 @@ namespace {
 
 using testsupport::Program;
 
-constexpr double kX0 = 512000; // the drawing's origin
-constexpr double kY0 = 4307000;
+using owndrawing::kX0;
+using owndrawing::kY0;
+using owndrawing::OwnDrawing;
 
 // The README's road up to "Gelv", "Region" and "Get Data".
 constexpr const char* kStart = "Command10";
@@ -33,47 +34,6 @@ constexpr const char* kRegion = "Command8";
 constexpr const char* kByLen = "Command44";
 constexpr const char* kGetData = "Command16";
 constexpr const char* kSolve = "Command12";
-
-struct OwnDrawing : Program {
-    cad::Document* doc = nullptr;
-
-    explicit OwnDrawing(const std::vector<std::string>& options)
-    {
-        const auto dxf = testsupport::scratchDir() / "own.dxf";
-        std::vector<std::string> args{dxf.string()};
-        args.insert(args.end(), options.begin(), options.end());
-        EXPECT_EQ(testsupport::pythonScript("tests/app/own_drawing.py", args), "");
-        doc = &host.Documents().Open(dxf);
-    }
-
-    void run(std::initializer_list<const char*> controls)
-    {
-        for (const char* c : controls)
-            click(c);
-    }
-
-    // The log entries that follow `text`, in order.
-    std::vector<std::string> after(const std::string& text) const
-    {
-        const auto log = panel.logLines();
-        std::vector<std::string> out;
-        for (std::size_t k = 0; k + 1 < log.size(); ++k)
-            if (log[k] == text)
-                out.push_back(log[k + 1]);
-        return out;
-    }
-
-    // The error markers of number `colour` in the saved drawing, as the
-    // independent reader gives them.
-    std::vector<std::string> markers(int colour)
-    {
-        std::vector<std::string> out;
-        for (const std::string& m : testsupport::containing(savedDump(*doc), "\"ERROR\""))
-            if (m.find("\"color\": " + std::to_string(colour) + ",") != std::string::npos)
-                out.push_back(m);
-        return out;
-    }
-};
 
 // What the checks of this file say, in any of their forms.
 bool namesAReading(const std::string& entry)

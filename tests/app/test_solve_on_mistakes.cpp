@@ -9,7 +9,7 @@
 // status "Not sound: see the log"; the result buttons stay enabled as
 // before.
 #include "model/rows.h"
-#include "program_fixture.h"
+#include "own_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +23,19 @@
 
 namespace {
 
-constexpr double kX0 = 512000; // the drawing's origin
-constexpr double kY0 = 4307000;
+using owndrawing::kX0;
+using owndrawing::kY0;
 
-struct OwnDrawing : testsupport::Program {
-    cad::Document* doc = nullptr;
-
+struct OwnDrawing : owndrawing::OwnDrawing {
     // The drawing with the option of own_drawing.py that draws a mistake
     // (none when empty), through "Start", "Edit", "Match", "Get  Mh",
     // "Gelv", "Region", "By Len" and "Get Data", with the criteria the
     // README's first design sets in the project window but LPCD2 `lpcd`.
     OwnDrawing(const std::vector<std::string>& mistake, double lpcd)
+        : owndrawing::OwnDrawing(mistake)
     {
-        const auto dxf = testsupport::scratchDir() / "own.dxf";
-        std::vector<std::string> args{dxf.string()};
-        args.insert(args.end(), mistake.begin(), mistake.end());
-        EXPECT_EQ(testsupport::pythonScript("tests/app/own_drawing.py", args), "");
-        doc = &host.Documents().Open(dxf);
-        for (const char* command : {"Command10", "Command1", "Command2", "Command33", "Command4",
-                                    "Command8", "Command44", "Command16"})
-            click(command);
+        run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8", "Command44",
+             "Command16"});
         model::Settings& s = st.settings;
         s.LPCD2 = lpcd;
         s.MinCover = 1.2;
@@ -56,7 +49,7 @@ struct OwnDrawing : testsupport::Program {
     {
         std::vector<std::pair<double, double>> at;
         const std::string tag = "\"color\": " + std::to_string(colour) + ", \"end\": [";
-        for (const std::string& m : testsupport::containing(savedDump(*doc), R"("layer": "ERROR")"))
+        for (const std::string& m : markers(colour))
             if (const auto p = m.find(tag); p != std::string::npos) {
                 const std::string xy = m.substr(p + tag.size());
                 const auto comma = xy.find(',');
@@ -88,6 +81,26 @@ bool near(const std::pair<double, double>& at, double x, double y)
     return std::hypot(at.first - x, at.second - y) < 0.01;
 }
 
+using Where = std::function<bool(const OwnDrawing&, Points)>;
+
+// The markers at the starts of the lines in the zone east of x = 200.
+bool atEastStarts(const OwnDrawing& p, Points at)
+{
+    Points east = eastStarts(p.st.tables);
+    std::sort(at.begin(), at.end());
+    std::sort(east.begin(), east.end());
+    return at == east;
+}
+
+// Every marker, and one at least, within a centimetre of (x, y).
+Where allAt(double x, double y)
+{
+    return [x, y](const OwnDrawing&, const Points& at) {
+        return !at.empty()
+               && std::all_of(at.begin(), at.end(), [&](const auto& a) { return near(a, x, y); });
+    };
+}
+
 struct Mistake {
     std::vector<std::string> mistake; // the option of own_drawing.py
     double lpcd;
@@ -95,35 +108,17 @@ struct Mistake {
     int colour;          // of the markers on the lines concerned
     std::size_t lines;
     // Whether the markers point where the lines concerned lie.
-    std::function<bool(const OwnDrawing&, Points)> where;
+    Where where;
 };
 
 TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosingLine)
 {
     const Mistake cases[] = {
         // The east zone without its "D2=220": its 17 lines, at their starts.
-        {{"--no-density"},
-         150,
-         ", 17 of them in zones without population",
-         110,
-         17,
-         [](const OwnDrawing& p, Points at) {
-             Points east = eastStarts(p.st.tables);
-             std::sort(at.begin(), at.end());
-             std::sort(east.begin(), east.end());
-             return at == east;
-         }},
+        {{"--no-density"}, 150, ", 17 of them in zones without population", 110, 17, atEastStarts},
         // No level text at T7 (360,0): the two lines ending there, the one
         // starting there, each at that end.
-        {{"--no-level", "T7"},
-         150,
-         ", 3 of them on ground level 0",
-         2,
-         3,
-         [](const OwnDrawing&, const Points& at) {
-             return std::all_of(at.begin(), at.end(),
-                                [](const auto& a) { return near(a, 360, 0); });
-         }},
+        {{"--no-level", "T7"}, 150, ", 3 of them on ground level 0", 2, 3, allAt(360, 0)},
         // Run D (x = 420) ending 0.30 m short of the trunk at T8 (420,0): its
         // three lines.
         {{"--gap"},
@@ -138,46 +133,18 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
          }},
         // The level text at T7 written "9O.68", or a second one there 3 m
         // higher: as if none stood there.
-        {{"--letter-level", "T7"},
-         150,
-         ", 3 of them on ground level 0",
-         2,
-         3,
-         [](const OwnDrawing&, const Points& at) {
-             return std::all_of(at.begin(), at.end(),
-                                [](const auto& a) { return near(a, 360, 0); });
-         }},
-        {{"--two-levels", "T7"},
-         150,
-         ", 3 of them on ground level 0",
-         2,
-         3,
-         [](const OwnDrawing&, const Points& at) {
-             return std::all_of(at.begin(), at.end(),
-                                [](const auto& a) { return near(a, 360, 0); });
-         }},
+        {{"--letter-level", "T7"}, 150, ", 3 of them on ground level 0", 2, 3, allAt(360, 0)},
+        {{"--two-levels", "T7"}, 150, ", 3 of them on ground level 0", 2, 3, allAt(360, 0)},
         // The east zone's density text written "D2=22O": as if it had none.
         {{"--density-letter"},
          150,
          ", 17 of them in zones without population",
          110,
          17,
-         [](const OwnDrawing& p, Points at) {
-             Points east = eastStarts(p.st.tables);
-             std::sort(at.begin(), at.end());
-             std::sort(east.begin(), east.end());
-             return at == east;
-         }},
+         atEastStarts},
         // T3-T4 drawn a second time over its first 36 m: the copy joins at T3
         // and its loose end, on the middle of T3-T4, has no level.
-        {{"--overlap"},
-         150,
-         ", 1 of them on ground level 0",
-         2,
-         1,
-         [](const OwnDrawing&, const Points& at) {
-             return !at.empty() && near(at.front(), 156, 0);
-         }},
+        {{"--overlap"}, 150, ", 1 of them on ground level 0", 2, 1, allAt(156, 0)},
         // The Endblock at the head of the trunk, T1: the town drains uphill
         // to it; its line is named at the outlet.
         {{"--outlet-at-head"},
@@ -185,7 +152,7 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
          ", 1 of them at an outlet above its network",
          230,
          1,
-         [](const OwnDrawing&, const Points& at) { return !at.empty() && near(at.front(), 0, 0); }},
+         allAt(0, 0)},
         {{},
          0,
          ", 29 of them with population and no design flow (LPCD2 = 0, Project, Criteria tab)",
