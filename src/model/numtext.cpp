@@ -264,7 +264,14 @@ DrawnNumber drawnNumber(std::string_view text)
             end = q;
     }
     const std::string_view rest = t.substr(end);
-    if ((!rest.empty() && !isBlank(rest.front())) || std::any_of(rest.begin(), rest.end(), isDigit))
+    std::size_t r = 0;
+    while (r < rest.size() && isBlank(rest[r]))
+        ++r;
+    // Glued to the number, or another number after it.
+    const auto numberLike = [](char c) {
+        return isDigit(c) || c == '+' || c == '-' || c == '.' || c == ',';
+    };
+    if (!rest.empty() && (r == 0 || numberLike(rest[r])))
         return n;
     std::string number(t.substr(t[0] == '+' ? 1 : 0, end - (t[0] == '+' ? 1 : 0)));
     std::replace(number.begin(), number.end(), ',', '.');
@@ -275,9 +282,6 @@ DrawnNumber drawnNumber(std::string_view text)
     n.value = v;
     n.commaBeforeThree = comma && decimals == 3 && end == p;
     n.read = rest.empty() ? DrawnRead::Whole : DrawnRead::WithWords;
-    std::size_t r = 0;
-    while (r < rest.size() && isBlank(rest[r]))
-        ++r;
     n.rest = std::string(rest.substr(r));
     return n;
 }

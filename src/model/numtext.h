@@ -64,11 +64,11 @@ bool parseNumber(std::string_view text, double& value);
 // How a text of the drawing reads as a number (drawnNumber).
 enum class DrawnRead {
     Whole,     // the text is one number, blanks around it allowed
-    WithWords, // a number, a blank and words that hold no digit ("102.35 m"): the
-               // number is taken, the words (`rest`) are not read
+    WithWords, // a number, a blank and words ("102.35 m", "1200 m2"): the number
+               // is taken, the words (`rest`) are not read
     NoNumber,  // no number at its start ("GL 102.35", "", "-"), a number run into
-               // other characters ("22O", "6O.71", "102.35m") or followed by more
-               // figures ("61 53", "1,234.5"): nothing is taken
+               // other characters ("22O", "6O.71", "102.35m") or followed by
+               // another number ("61 53", "1,234.5"): nothing is taken
 };
 struct DrawnNumber {
     DrawnRead read = DrawnRead::NoNumber;

@@ -134,7 +134,7 @@ ZoneShare blocksPresent(ZoneDrawing& z, const AreaPolygon& a,
     double d1 = 0.0;
     double d2 = 0.0;
     for (const cad::Entity& block : blocks) {
-        BlockValues v = blockValues(block);
+        BlockValues v = readBlockValues(block, z.out, kSetAreaCommand);
         if (blocks.size() == 1)
             densityTexts(z, a, v);
         share.s1 += v.area1;

@@ -149,6 +149,8 @@ TEST(DrawnNumber, readsTheWholeTextOrSaysWhatWasNotRead)
         {"1,250", R::Whole, 1.25, "", true},
         {"102.35 m", R::WithWords, 102.35, "m", false},
         {"150 p/ha", R::WithWords, 150, "p/ha", false},
+        {"1200 m2", R::WithWords, 1200, "m2", false},
+        {"61 -53", R::NoNumber, 0, "", false},
         {"150p/ha", R::NoNumber, 0, "", false},
         {"22O", R::NoNumber, 0, "", false},
         {"12e", R::NoNumber, 0, "", false},
