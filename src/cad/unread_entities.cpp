@@ -6,6 +6,7 @@
 #include "platform/cad/document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace cad {
