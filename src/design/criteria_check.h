@@ -55,6 +55,10 @@ enum class Criterion {
     GroundZero,  // a ground level of 0, the level of no text: upstream, at the end or both
     NoOutlet,    // its walk down ends at line `other`, which ends in manhole "0": at no
                  // outlet and no line
+    OutletHigh,  // an outlet line: value: the ground at the outlet (m); limit: the lowest
+                 // ground (m) of the lines draining to it by gravity, at line `other`;
+                 // the outlet stands above it by more than a pipe at the least cover
+                 // (the outlet block may stand at the head of a branch)
     NoDensity,   // value: its own area of group 2 (ha), its own densities or populations
                  // of both groups 0: a zone without a D1/D2/P1/P2 text (no storm data,
                  // no density curve of group 2)
@@ -82,6 +86,7 @@ inline constexpr CriterionKind kCriteria[] = {
     {Criterion::InvertRise, 20, false},   // red orange
     {Criterion::GroundZero, 2, true},     // yellow
     {Criterion::NoOutlet, 60, true},      // yellow green
+    {Criterion::OutletHigh, 230, true},   // rose
     {Criterion::NoDensity, 110, true},    // sea green
     {Criterion::NoFlow, 180, true},       // violet
 };
@@ -94,7 +99,7 @@ struct CriteriaFinding {
     bool upstream = false;   // Cover, GroundZero: at the upstream end
     bool downstream = false; // GroundZero: at the downstream end
     std::int32_t other = 0;  // Crown, InvertRise: the entering line; NoOutlet: where its
-                             // walk down ends
+                             // walk down ends; OutletHigh: the line of the lowest ground
     double filling = 0.0;    // MinVelocity: h/D at the design flow, 1 running full
 };
 
@@ -110,6 +115,10 @@ struct CriteriaFinding {
 // (the flow over its section), not for its filling. A
 // "Water" system (SysType 3) is judged for diameter and cover only, and for
 // the mistakes of its drawing.
+// An outlet line (its walk down ends at itself, at an outlet) stands on a
+// mistake when the ground at the outlet lies above the lowest ground of the
+// lines draining to it (both ends; levels of 0 and the lines at or above a
+// lift station "L" left out) by more than its diameter and its minimum cover.
 // No outlet is judged for a network from a workbook (`fromWorkbook`), whose
 // outlet lines end in a manhole of any name.
 [[nodiscard]] std::vector<CriteriaFinding>

@@ -1,6 +1,7 @@
 #include "site/area_block.h"
 
 #include "cad/selection_sets.h"
+#include "model/fixed_text.h"
 #include "model/numtext.h"
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
@@ -80,22 +81,39 @@ std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Poi
     return blocks;
 }
 
-BlockValues blockValues(const cad::Entity& block)
+namespace {
+
+BlockValues valuesOf(const cad::Entity& block, model::Sink* out, const std::string& command)
 {
     BlockValues v;
     for (const cad::Entity& a : block.GetAttributes()) {
         const std::string tag = tagOf(a);
-        const double value = model::leadingNumber(a.TextString());
-        if (tag == "AREA1")
-            v.area1 = value;
-        else if (tag == "AREA2")
-            v.area2 = value;
-        else if (tag == "DEN1S")
-            v.den1s = value;
-        else if (tag == "DEN2S")
-            v.den2s = value;
+        double* value = tag == "AREA1"   ? &v.area1
+                        : tag == "AREA2" ? &v.area2
+                        : tag == "DEN1S" ? &v.den1s
+                        : tag == "DEN2S" ? &v.den2s
+                                         : nullptr;
+        if (value == nullptr)
+            continue;
+        const std::string text = a.TextString();
+        const model::DrawnNumber read = model::drawnNumber(text);
+        *value = read.value;
+        if (out != nullptr && !model::trimBlanks(text).empty())
+            if (std::string note = model::drawnNumberNote("zone block " + tag, text,
+                                                          block.InsertionPoint(), read, command);
+                !note.empty())
+                out->log(std::move(note));
     }
     return v;
+}
+
+} // namespace
+
+BlockValues blockValues(const cad::Entity& block) { return valuesOf(block, nullptr, {}); }
+
+BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command)
+{
+    return valuesOf(block, &out, command);
 }
 
 bool setAttribute(const cad::Entity& block, const std::string& tag, const std::string& text)

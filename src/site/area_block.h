@@ -37,8 +37,9 @@ cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p);
 std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Point>& polygon);
 
 // What a zone block holds: "AREA1", "AREA2" (m2), "DEN1S", "DEN2S" (persons
-// per hectare), each value the leading number of its text; tags compared
-// trimmed and upper-cased; of two attributes with one tag the later counts.
+// per hectare), each value its text read whole (model::drawnNumber: 0 when it
+// is no number); tags compared trimmed and upper-cased; of two attributes
+// with one tag the later counts.
 struct BlockValues {
     double area1 = 0.0;
     double area2 = 0.0;
@@ -46,6 +47,10 @@ struct BlockValues {
     double den2s = 0.0;
 };
 BlockValues blockValues(const cad::Entity& block);
+// The same as `command` reads the values the user types ("Set Area"): a value
+// not read whole is named in `out` at the block (model::drawnNumberNote; an
+// empty one reads 0 unsaid).
+BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command);
 
 // Writes `text` into every attribute tagged `tag` (upper case); false when
 // the block has none.

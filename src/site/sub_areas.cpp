@@ -136,8 +136,8 @@ void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
     set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "TEXT"}, {8, "DENSITY"}});
     GroupReadings readings;
     for (const cad::Entity& text : set.items()) {
-        const DensityText d = densityText(text.TextString());
-        if (d.key != "D1" && d.key != "D2")
+        const DensityText d = readDensityText(text, z.out, kSetAreaCommand, false);
+        if (!givesDensity(d) || (d.key != "D1" && d.key != "D2"))
             continue;
         (d.key == "D1" ? v.den1s : v.den2s) = d.value;
         readings[d.key == "D1" ? 0 : 1].push_back(
@@ -155,7 +155,7 @@ ZoneShare blocksPresent(ZoneDrawing& z, const AreaPolygon& a,
     double d1 = 0.0;
     double d2 = 0.0;
     for (const cad::Entity& block : blocks) {
-        BlockValues v = blockValues(block);
+        BlockValues v = readBlockValues(block, z.out, kSetAreaCommand);
         if (blocks.size() == 1)
             densityTexts(z, a, v);
         share.s1 += v.area1;

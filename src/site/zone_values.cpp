@@ -54,7 +54,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         const cad::Entity& text = texts[static_cast<std::size_t>(c - 1)];
         if (z.progress.step(c, n))
             return ZoneEnd::Cancelled;
-        const DensityText d = densityText(text.TextString());
+        const DensityText d = readDensityText(text, z.out, kRegionCommand, true);
         if (!givesDensity(d))
             continue;
         given = true;

@@ -147,6 +147,12 @@ public:
     void SetWidth(std::int32_t segment, double startWidth, double endWidth);
     void GetWidth(std::int32_t segment, double& startWidth, double& endWidth) const;
 
+    // Where the user finds the entity, of any kind: an old-style polyline's
+    // first vertex, else the first point its record holds (a line's start, a
+    // text's or an insert's insertion point, an arc's or a circle's centre, a
+    // light-weight polyline's first vertex); none when it holds none.
+    std::optional<Point> PlacePoint() const;
+
     // --- geometry (entity_shapes.cpp)
     // Where a LINE meets another LINE, a LWPOLYLINE or a POLYLINE (or a
     // polyline meets a line), neither extended (`extend` 0; others fail with

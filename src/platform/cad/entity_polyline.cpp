@@ -1,5 +1,6 @@
 // Polyline and point properties: vertex lists, single vertices, closure and
-// segment widths of light-weight and old-style polylines.
+// segment widths of light-weight and old-style polylines; the place of an
+// entity of any kind.
 #include "platform/cad/entity.h"
 
 #include "platform/cad/database.h"
@@ -92,6 +93,18 @@ Point Entity::Coordinate(std::int32_t index) const
     if (index < 0 || static_cast<std::size_t>(index) >= v.size())
         throw Error(kInvalidArgument, "Invalid vertex index " + std::to_string(index));
     return rec::point(db, v[static_cast<std::size_t>(index)], 10);
+}
+
+std::optional<Point> Entity::PlacePoint() const
+{
+    const Database& db = live();
+    if (db.recs[m_id].kind == Kind::Polyline) {
+        const auto v = vertices(db, m_id);
+        return v.empty() ? std::nullopt : std::optional<Point>(rec::point(db, v.front(), 10));
+    }
+    if (!rec::raw(db, m_id, 10))
+        return std::nullopt;
+    return rec::point(db, m_id, 10);
 }
 
 bool Entity::Closed() const
