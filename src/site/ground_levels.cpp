@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace site {
@@ -35,12 +36,18 @@ struct EndRule {
 constexpr EndRule kStartRule{End::Start, 0.2};
 constexpr EndRule kEndRule{End::Finish, 0.1};
 
+// A level text this near a place without a level (in x and in y), serving no
+// line end elsewhere, is named as the text meant for it.
+constexpr double kNearText = 2.0;
+
 // What the level passes leave for the check: why each line end without a
-// level has none, and the texts already named as disagreeing.
+// level has none, the texts already named as disagreeing, and where each text
+// that gave a level gave it.
 struct PassState {
     explicit PassState(std::size_t lines) : causes(lines + 1) {}
     std::vector<std::array<NoLevelCause, 2>> causes; // by position: end, start
     std::set<std::pair<std::uint32_t, std::uint32_t>> disagreeing;
+    std::unordered_map<const LevelText*, cad::Point> served;
 };
 
 // The end's level from the texts qualifying for it: the last one in drawing
@@ -81,6 +88,7 @@ void levelEnd(Levels& w, cad::Entity& line, std::int64_t position, const LevelTe
         for (const LevelText* t : giving) {
             cad::Entity text = t->text;
             text.setColor(kApplied);
+            state.served[t] = p;
         }
     }
     if (rule.end == End::Start)
@@ -180,11 +188,29 @@ NoLevelCause placeCause(const std::vector<BareEnd>& place, const PassState& stat
     return worst;
 }
 
+// Why a place without a level text serving it has none: the level text
+// standing nearest, too far off or aligned there with its insertion point off,
+// unless it gave the level of a line end elsewhere; none when no text stands
+// near.
+NoLevelCause nearCause(const LevelTexts& texts, const cad::Point& at, const PassState& state)
+{
+    const LevelTexts::Near near = texts.nearest(at, kNearText);
+    if (near.text == nullptr)
+        return {};
+    if (const auto served = state.served.find(near.text); served != state.served.end()
+        && (std::abs(served->second.x - at.x) >= kStartRule.tolerance
+            || std::abs(served->second.y - at.y) >= kStartRule.tolerance))
+        return {};
+    if (near.byAlignment)
+        return {NoLevelCause::Kind::Aligned, near.text->string, near.text->at};
+    return {NoLevelCause::Kind::TextOff, near.text->string, near.text->at, near.off};
+}
+
 // The checks of the line at `position` of the selection: marker 5 at each
 // of its ends that is the first end of a place without a level (the place's
 // ends named after it, and why it has none), then its ground slope.
 void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t position,
-               const BarePlaces& bare, const PassState& state)
+               const LevelTexts& texts, const BarePlaces& bare, const PassState& state)
 {
     const cad::Entity& line = lines[static_cast<std::size_t>(position - 1)];
     for (const bool start : {false, true})
@@ -195,8 +221,11 @@ void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t po
                     {model::sewerLineName(lines[static_cast<std::size_t>(end.position - 1)],
                                           end.position),
                      end.start});
+            NoLevelCause cause = placeCause(*place, state);
+            if (cause.kind == NoLevelCause::Kind::NoText)
+                cause = nearCause(texts, place->front().at, state);
             w.out.marker(place->front().at, kMarkNoLevel, kNoLevel, 0,
-                         noLevelWhere(place->front().at, ends, placeCause(*place, state)));
+                         noLevelWhere(place->front().at, ends, cause));
         }
     const cad::Point s = line.StartPoint();
     const cad::Point e = line.EndPoint();
@@ -219,7 +248,8 @@ void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t po
                      groundSlopeWhere(where, g, g > 0 ? kSteep : -kSteep, missing));
 }
 
-LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const PassState& state)
+LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const LevelTexts& texts,
+                    const PassState& state)
 {
     w.progress.begin();
     w.out.status(kCheckGelvStatus);
@@ -230,7 +260,7 @@ LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const Pass
             model::reportCancel(w.out, w.progress);
             return LevelsEnd::Cancelled;
         }
-        checkLine(w, lines, i, bare, state);
+        checkLine(w, lines, i, texts, bare, state);
     }
     return LevelsEnd::Done;
 }
@@ -253,7 +283,7 @@ LevelsEnd SetGelv(Levels& w, const std::vector<cad::Entity>& lines)
     w.out.status(kSetGelvStatus);
     if (levelPass(w, lines, texts, kEndRule, state) == LevelsEnd::Cancelled)
         return LevelsEnd::Cancelled;
-    if (checkPass(w, lines, state) == LevelsEnd::Cancelled)
+    if (checkPass(w, lines, texts, state) == LevelsEnd::Cancelled)
         return LevelsEnd::Cancelled;
     w.progress.clear();
     w.out.status("");

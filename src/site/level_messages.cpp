@@ -28,6 +28,16 @@ std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& e
         return text + ": its level text \"" + cause.text
                + "\" is no level: write the level there in figures";
     case Kind::Disagree: return text + ": its level texts disagree: erase the wrong one";
+    case Kind::TextOff:
+        return text + ": the level text \"" + cause.text + "\" at " + model::pointWhere(cause.at)
+               + " stands " + model::numTextBeyond(cause.off, 0.1)
+               + " m off: move it there (Gelv reads a level text whose insertion point lies "
+                 "within 0.1 of a line's end and 0.2 of its start, in x and in y)";
+    case Kind::Aligned:
+        return text + ": the level text \"" + cause.text
+               + "\" is aligned there, its insertion point lies at " + model::pointWhere(cause.at)
+               + ": align it left at the line end (Gelv reads a level text at its insertion "
+                 "point)";
     }
     return text + ": put a GELV text there";
 }

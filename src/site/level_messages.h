@@ -49,16 +49,26 @@ struct NoLevelCause {
         NoText,    // no level text stands there
         NotALevel, // the text there is no number, or reads 0: `text` as drawn
         Disagree,  // the texts there give levels more than 5 mm apart
+        TextOff,   // a level text stands near, too far off to serve: `text` at `at`
+        Aligned,   // a level text is aligned there, its insertion point at `at` lies off
     };
     Kind kind = Kind::NoText;
     std::string text;
+    cad::Point at{};
+    double off = 0; // TextOff: how far the text stands off, in x or in y
 };
 // What marker 5 says after its text, once for the place where the level is
 // missing: "no level text at 512300.00,4307000.00 for the end of sewer line
 // 67 (SA03 - SA04) and the start of sewer line 68 (SA04 - SA05): put a GELV
 // text there"; "no level at ... for ...: its level text "6O.71" is no level:
 // write the level there in figures"; "no level at ... for ...: its level
-// texts disagree: erase the wrong one".
+// texts disagree: erase the wrong one"; "no level at ... for ...: the level
+// text "64.86" at 512300.15,4307000.00 stands 0.15 m off: move it there (Gelv
+// reads a level text whose insertion point lies within 0.1 of a line's end and
+// 0.2 of its start, in x and in y)"; "no level at ... for ...: the level text
+// "64.86" is aligned there, its insertion point lies at 512297.00,4306999.25:
+// align it left at the line end (Gelv reads a level text at its insertion
+// point)".
 std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& ends,
                          const NoLevelCause& cause);
 

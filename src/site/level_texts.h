@@ -12,6 +12,7 @@
 #include "platform/cad/geometry/spatial_index.h"
 #include "platform/cad/point.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ inline constexpr const char* kSpotLayer = "ELEVATION";
 struct LevelText {
     cad::Entity text;
     cad::Point at;      // insertion point
+    // Where a text not aligned left (centred, right-aligned ...) is aligned;
+    // its insertion point then lies off that point, by the text's width.
+    std::optional<cad::Point> aligned;
     std::string string; // as drawn
     // The string read as a number (model::drawnNumber): a decimal comma is
     // a decimal point, words after the number are not read.
@@ -47,6 +51,17 @@ public:
     // `half` (drawing units) around p in plan, in drawing order.
     [[nodiscard]] std::vector<const LevelText*> around(const cad::Point& p, double half) const;
 
+    // The text standing nearest to p within `half` in x and in y (the larger
+    // of the two distances), by its insertion point or, for a text not
+    // aligned left, by the point it is aligned at; none when no text stands
+    // there. Names a level text that stands near a line end without serving it.
+    struct Near {
+        const LevelText* text = nullptr;
+        bool byAlignment = false; // found by the point it is aligned at
+        double off = 0;           // its distance from p, as above
+    };
+    [[nodiscard]] Near nearest(const cad::Point& p, double half) const;
+
     [[nodiscard]] std::size_t size() const { return m_texts.size(); }
 
     // Each text whose string was not read whole, named in the log at its
@@ -56,7 +71,8 @@ public:
 
 private:
     std::vector<LevelText> m_texts;
-    cad::geom::SpatialIndex m_index; // ids are positions in m_texts
+    cad::geom::SpatialIndex m_index;   // ids are positions in m_texts
+    cad::geom::SpatialIndex m_aligned; // their alignment points, for those not aligned left
 };
 
 } // namespace site

@@ -17,6 +17,10 @@ Options after the path draw it with one of a new user's mistakes:
   --letter-level T7   the level text at T7 written with the letter O for its
                       first 0 after the first figure ("9O.68")
   --two-levels T7     a second level text at T7, 3.00 m higher, drawn last
+  --level-off T7      the level text at T7 0.15 m east of it (near enough
+                      for the line starting there, not for those ending there)
+  --level-centred T7  the level text at T7 centred on it: aligned there, its
+                      insertion point off to the lower left
   --density-blanks    the east zone's density text written "D2 = 220"
   --density-letter    the east zone's density text written "D2=22O"
   --outlet-at-head    the Endblock at the head of the trunk, T1, instead of
@@ -115,6 +119,13 @@ def main(path, options):
         if name == "T7" and "--unread" in options:
             msp.add_mtext(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "char_height": 1.5,
                                                             "insert": (x + 0.05, y - 0.05)})
+        elif name == option_value(options, "--level-off"):
+            msp.add_text(level_text(ground(*p), name, options),
+                         dxfattribs={"layer": "GELV", "height": 1.5, "insert": (x + 0.15, y)})
+        elif name == option_value(options, "--level-centred"):
+            msp.add_text(level_text(ground(*p), name, options),
+                         dxfattribs={"layer": "GELV", "height": 1.5, "halign": 1, "valign": 2,
+                                     "insert": (x - 2.4, y - 0.75), "align_point": (x, y)})
         elif name != bare:
             msp.add_text(level_text(ground(*p), name, options),
                          dxfattribs={"layer": "GELV", "height": 1.5,

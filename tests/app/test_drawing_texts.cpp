@@ -78,6 +78,38 @@ TEST(DrawingTexts, gelvNamesTwoLevelTextsThatDisagreeAndTakesNeither)
     EXPECT_EQ(p.markers(5).size(), 1U);
 }
 
+// A level text near a manhole that serves none of the lines ending there:
+// 0.15 m off (it serves the line starting there, 0.2 being enough for a
+// start), and centred on the manhole, its insertion point off. Marker 5 names
+// the text and why it was not read, not "no level text".
+TEST(DrawingTexts, gelvNamesTheLevelTextStandingOffAManholeAndWhyItWasNotRead)
+{
+    struct Case {
+        const char* option;
+        const char* cause;
+    };
+    for (const Case& c : {
+             Case{"--level-off",
+                  R"(: the level text "91\.68" at 512360\.15,4307000\.00 stands 0\.15 m off: )"
+                  R"(move it there \(Gelv reads a level text whose insertion point lies within )"
+                  R"(0\.1 of a line's end and 0\.2 of its start, in x and in y\))"},
+             Case{"--level-centred",
+                  R"(: the level text "91\.68" is aligned there, its insertion point lies at )"
+                  R"(512357\.60,4306999\.25: align it left at the line end \(Gelv reads a level )"
+                  R"(text at its insertion point\))"},
+         }) {
+        OwnDrawing p({c.option, "T7"});
+        p.run({kStart, kEdit, kMatch, kGelv});
+        const std::vector<std::string> named = p.after("Error Gr.El.=0 (Error #5)");
+        ASSERT_EQ(named.size(), 1U) << c.option;
+        EXPECT_TRUE(std::regex_match(
+            named.front(),
+            std::regex(std::string(R"(no level at 512360\.00,4307000\.00 for the end of .*)")
+                       + c.cause)))
+            << named.front();
+    }
+}
+
 // "61,53" was read as 61 and "D2 = 220" as 0; both are now read as meant.
 TEST(DrawingTexts, aDecimalCommaAndBlanksRoundTheEqualsSignAreReadAsMeant)
 {

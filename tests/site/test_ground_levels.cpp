@@ -80,7 +80,8 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
     // marker pointing at its other end). A text not read whole is named at
     // its place first (" 102.35 m" once read 102.35 and "GL 102.35" 0 in
     // silence), texts that disagree when they are met (the later one once
-    // gave the level).
+    // gave the level). A level text standing just too far off a line end is
+    // named with how far (the marker once said "no level text" beside it).
     const std::vector<std::string> log = l.log();
     ASSERT_EQ(log.size(), 37U);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 12),
@@ -95,12 +96,17 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
                   "Gr.Slope not checked: the line has no length in plan",
                   "sewer line 1 at 0.00,0.00",
                   "Error Gr.El.=0 (Error #5)",
-                  "no level text at 30.00,30.00 for the end of sewer line 4: put a GELV text there",
+                  R"(no level at 30.00,30.00 for the end of sewer line 4: the level text "59.40" )"
+                  R"(at 29.88,30.00 stands 0.12 m off: move it there (Gelv reads a level text )"
+                  R"(whose insertion point lies within 0.1 of a line's end and 0.2 of its start, )"
+                  R"(in x and in y))",
                   "Gr.Slope <-.1",
                   "sewer line 4 at 0.00,30.00: ground slope 2 (no level at its end)",
               }));
-    EXPECT_EQ(log[13],
-              "no level text at 0.00,40.00 for the start of sewer line 5: put a GELV text there");
+    EXPECT_EQ(log[13], R"(no level at 0.00,40.00 for the start of sewer line 5: the level text )"
+                       R"("70.00" at 0.25,40.00 stands 0.25 m off: move it there (Gelv reads a )"
+                       R"(level text whose insertion point lies within 0.1 of a line's end and )"
+                       R"(0.2 of its start, in x and in y))");
     EXPECT_EQ(log[15], "sewer line 5 at 0.00,40.00: ground slope -2.33 (no level at its start)");
     EXPECT_EQ(log[17], R"(no level at 30.00,60.00 for the end of sewer line 7: its level text )"
                        R"("GL 102.35" is no level: write the level there in figures)");
