@@ -6,7 +6,10 @@
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace capture {
 
@@ -34,6 +37,14 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     MhTextsRun run;
     run.lines = static_cast<std::int32_t>(lines.size());
 
+    // The first text of each name, to name a name standing at two manholes
+    // once.
+    struct FirstName {
+        std::uint32_t text = 0;
+        cad::Point at;
+    };
+    std::unordered_map<std::string, FirstName> named;
+    std::unordered_set<std::string> reported;
     cad::SelectionSet texts = net.freshSet("TEST2");
     for (std::int32_t i = 1; i <= run.lines; ++i) {
         if (network::escaped(net, i, run.lines)) {
@@ -49,10 +60,17 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
             net.out.marker(s, kMarkTextNotFound, kTextNotFound, 0, model::sewerLineWhere(line, i));
             continue;
         }
+        std::vector<NameText> taken;
+        const std::string where = model::sewerLineWhere(line, i); // before its name is taken
         for (cad::Entity text : texts.items()) {
             const cad::Point at = text.InsertionPoint();
             if (!near(s.x, at.x) || !near(s.y, at.y))
                 continue;
+            std::string name = text.TextString();
+            if (const auto [first, added] = named.try_emplace(name, FirstName{text.id(), at});
+                !added && first->second.text != text.id() && reported.insert(name).second)
+                net.out.log(nameTwice(name, first->second.at, at));
+            taken.push_back({std::move(name), at});
             auto sewer = line.GetXData(kSewerApp);
             if (!sewer) {
                 net.out.box(lineSkipped(kGetMhnameLog, "SEWER"), 0, model::sewerLineWhere(line, i));
@@ -63,6 +81,9 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
             line.SetXData(*sewer);
             text.setColor(kUsedColour);
         }
+        const auto differs = [&taken](const NameText& t) { return t.text != taken.front().text; };
+        if (std::any_of(taken.begin(), taken.end(), differs))
+            net.out.log(nameTextsDisagree(taken, where));
     }
     texts.Delete();
     net.progress.clear();

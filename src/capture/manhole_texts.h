@@ -25,10 +25,11 @@ struct MhTextsRun {
 // [Esc=Cancel]" and logs "Get MhName"; for each line in order, a window
 // without texts gives marker 120 "text not found" at its start; every
 // matching text turns colour 120 and the last one in selection order gives
-// the name. A line without "sewer" data that a text matches ends the run
-// with a box naming it (Error); Esc ends it with "Cancel" (Cancelled). What
-// was written stays. The selection set "TEST2" is made afresh and deleted
-// at the end. Throws cad::Error when the drawing fails.
+// the name; texts of different names there are named in the log, and so is
+// a name standing on texts at two manholes. A line without "sewer" data that a text matches ends
+// the run with a box naming it (Error); Esc ends it with "Cancel" (Cancelled). What was written
+// stays. The selection set "TEST2" is made afresh and deleted at the end. Throws cad::Error when
+// the drawing fails.
 [[nodiscard]] MhTextsRun manholeNamesFromTexts(network::DrawnNet& net);
 
 } // namespace capture

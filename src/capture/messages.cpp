@@ -158,4 +158,22 @@ std::string densityNotFolded(int group, int branches)
            + " not folded in, own area and branch area together are 0 or less";
 }
 
+std::string nameTextsDisagree(const std::vector<NameText>& texts, const std::string& where)
+{
+    std::string text = "manhole name texts ";
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k > 0)
+            text += k + 1 == texts.size() ? " and " : ", ";
+        text += "\"" + texts[k].text + "\" at " + model::pointWhere(texts[k].at);
+    }
+    return text + " stand at the start of " + where + ": Get Mh took \"" + texts.back().text
+           + "\", the last drawn: erase the others";
+}
+
+std::string nameTwice(const std::string& name, const cad::Point& first, const cad::Point& second)
+{
+    return "manhole name \"" + name + "\" stands at two manholes, at " + model::pointWhere(first)
+           + " and " + model::pointWhere(second) + ": give each manhole a name of its own";
+}
+
 } // namespace capture

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace capture {
 
@@ -128,6 +129,21 @@ inline constexpr const char* kMainLayerLog =
 inline constexpr const char* kMainColourDone = "Main color Changed to 7 ";
 inline constexpr const char* kScanPackage = " Scan Package";
 inline constexpr const char* kLatnameLog = "Latname";
+
+// A manhole-name text as the log names it: its string and insertion point.
+struct NameText {
+    std::string text;
+    cad::Point at;
+};
+// Several name texts with different strings at the start of one line:
+// "manhole name texts "N90" at 10.10,20.10 and "MH-X" at 10.20,19.90 stand at
+// the start of sewer line 73 (N90 - N100) at 10.00,20.00: Get Mh took "MH-X",
+// the last drawn: erase the others".
+std::string nameTextsDisagree(const std::vector<NameText>& texts, const std::string& where);
+// One name on texts at two manholes: "manhole name "N90" stands at two
+// manholes, at 10.10,20.10 and 50.10,20.10: give each manhole a name of its
+// own".
+std::string nameTwice(const std::string& name, const cad::Point& first, const cad::Point& second);
 
 // Why "Update DWG" leaves the drawing as it is: the network address of the
 // selected lines is not whole.

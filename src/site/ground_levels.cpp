@@ -197,7 +197,8 @@ NoLevelCause nearCause(const LevelTexts& texts, const cad::Point& at, const Pass
     const LevelTexts::Near near = texts.nearest(at, kNearText);
     if (near.text == nullptr)
         return {};
-    if (const auto served = state.served.find(near.text); served != state.served.end()
+    if (const auto served = state.served.find(near.text);
+        served != state.served.end()
         && (std::abs(served->second.x - at.x) >= kStartRule.tolerance
             || std::abs(served->second.y - at.y) >= kStartRule.tolerance))
         return {};

@@ -27,7 +27,7 @@ inline constexpr const char* kSpotLayer = "ELEVATION";
 
 struct LevelText {
     cad::Entity text;
-    cad::Point at;      // insertion point
+    cad::Point at; // insertion point
     // Where a text not aligned left (centred, right-aligned ...) is aligned;
     // its insertion point then lies off that point, by the text's width.
     std::optional<cad::Point> aligned;

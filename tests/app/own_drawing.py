@@ -21,6 +21,9 @@ Options after the path draw it with one of a new user's mistakes:
                       for the line starting there, not for those ending there)
   --level-centred T7  the level text at T7 centred on it: aligned there, its
                       insertion point off to the lower left
+  --two-names T7      a second name text "MH-X" at T7, drawn last
+  --name-twice T7     the name text at T7 written "T3", the name of another
+                      manhole
   --density-blanks    the east zone's density text written "D2 = 220"
   --density-letter    the east zone's density text written "D2=22O"
   --outlet-at-head    the Endblock at the head of the trunk, T1, instead of
@@ -114,8 +117,12 @@ def main(path, options):
     for p, name in names.items():
         x, y = X0 + p[0], Y0 + p[1]
         if name != "OUT":
-            msp.add_text(name, dxfattribs={"layer": "MH-TEXT", "height": 2,
-                                           "insert": (x + 0.3, y + 0.2)})
+            drawn_name = "T3" if name == option_value(options, "--name-twice") else name
+            msp.add_text(drawn_name, dxfattribs={"layer": "MH-TEXT", "height": 2,
+                                                 "insert": (x + 0.3, y + 0.2)})
+        if name == option_value(options, "--two-names"):
+            msp.add_text("MH-X", dxfattribs={"layer": "MH-TEXT", "height": 2,
+                                             "insert": (x + 0.2, y - 0.2)})
         if name == "T7" and "--unread" in options:
             msp.add_mtext(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "char_height": 1.5,
                                                             "insert": (x + 0.05, y - 0.05)})

@@ -110,6 +110,37 @@ TEST(DrawingTexts, gelvNamesTheLevelTextStandingOffAManholeAndWhyItWasNotRead)
     }
 }
 
+bool loggedLike(const OwnDrawing& p, const std::string& pattern)
+{
+    const auto log = p.panel.logLines();
+    const std::regex entry(pattern);
+    return std::any_of(log.begin(), log.end(),
+                       [&entry](const std::string& e) { return std::regex_match(e, entry); });
+}
+
+// Two name texts at one manhole (the last one drawn gave the name in
+// silence) and one name at two manholes are named by "Get Mh" with their
+// places.
+TEST(DrawingTexts, getMhNamesTwoNamesAtOneManholeAndOneNameAtTwo)
+{
+    {
+        OwnDrawing p({"--two-names", "T7"});
+        p.run({kStart, kEdit, kMatch, kGetMh});
+        EXPECT_TRUE(
+            loggedLike(p, R"(manhole name texts "T7" at 512360\.30,4307000\.20 and "MH-X" at )"
+                          R"(512360\.20,4306999\.80 stand at the start of sewer line \d+ )"
+                          R"((\(.*\) )?at 512360\.00,4307000\.00: Get Mh took "MH-X", the last )"
+                          R"(drawn: erase the others)"));
+    }
+    {
+        OwnDrawing p({"--name-twice", "T7"});
+        p.run({kStart, kEdit, kMatch, kGetMh});
+        EXPECT_TRUE(
+            loggedLike(p, R"(manhole name "T3" stands at two manholes, at 512\d+\.30,4307000\.20 )"
+                          R"(and 512\d+\.30,4307000\.20: give each manhole a name of its own)"));
+    }
+}
+
 // "61,53" was read as 61 and "D2 = 220" as 0; both are now read as meant.
 TEST(DrawingTexts, aDecimalCommaAndBlanksRoundTheEqualsSignAreReadAsMeant)
 {
