@@ -68,9 +68,10 @@ void checkLengths(Reader& r, const std::string& layer)
     for (cad::Entity line : lines.items()) {
         ++position;
         const double length = line.Length();
-        if (length <= kErasedLength)
+        if (length <= kErasedLength) {
+            r.out.log(shortLineErased(model::sewerLineWhere(line, position), length));
             line.Erase();
-        else if (length < kShortLength)
+        } else if (length < kShortLength)
             r.out.marker(line.StartPoint(), kMarkShortLine, kShortLine, 0,
                          model::sewerLineWhere(line, position));
     }

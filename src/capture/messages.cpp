@@ -65,6 +65,13 @@ std::string overlapWhere(const std::string& line, const std::string& other, doub
            + "drawn twice";
 }
 
+std::string shortLineErased(const std::string& line, double length)
+{
+    return line + " is " + model::FormatNum(length, 2)
+           + " long: Edit erased it (a line of 2 or less is taken for a slip of the pen): draw it "
+             "longer if it is a pipe";
+}
+
 std::string getSewerDataLog(std::int64_t lines)
 {
     return "Get sewer data " + std::to_string(lines) + " Line";

@@ -56,6 +56,11 @@ constexpr std::int32_t kMarkNotConnected = 1;
 std::string overlapWhere(const std::string& line, const std::string& other, double metres,
                          double share);
 
+// A line of 2 units or less that "Edit" erases as a slip of the pen:
+// "sewer line 47 at 10.00,20.00 is 1.50 long: Edit erased it (a line of 2 or
+// less is taken for a slip of the pen): draw it longer if it is a pipe".
+std::string shortLineErased(const std::string& line, double length);
+
 // "12 Line": the number of lines "Edit" works on.
 std::string editLinesLog(std::int64_t lines);
 // "Endblock count = 2".

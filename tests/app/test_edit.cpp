@@ -85,6 +85,9 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
                   "Check Xdata",
                   "Error : Length <4",
                   "sewer line 6 (MH7 - ) at 500150.00,4000003.00",
+                  R"(sewer line 7 (MH8 - ) at 500200.00,4000200.00 is 1.50 long: Edit erased it )"
+                  R"((a line of 2 or less is taken for a slip of the pen): draw it longer if it )"
+                  R"(is a pipe)",
                   "9 Line",
                   "Check Sewer Intersection ",
                   "intersection error (error #3)",

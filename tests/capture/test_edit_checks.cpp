@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using capture::EditEnd;
@@ -27,6 +29,14 @@ TEST(EditChecks, linesOfTwoOrLessAreErasedAndLinesShorterThanFourMarkedAtTheirSt
     EXPECT_EQ(e.markers(capture::kMarkShortLine), (std::vector<cad::Point>{{200, 100, 0}}));
     EXPECT_EQ(e.d.st.tables.Ent.size(), 4U) << "three lines left, row 0 blank";
     EXPECT_EQ(e.out.markers().at(0).text, "Error : Length <4");
+    const std::vector<std::string> logs = e.out.logs();
+    EXPECT_NE(
+        std::find(
+            logs.begin(), logs.end(),
+            "sewer line 2 (* 99 - 0) at 100.00,100.00 is 2.00 long: Edit erased it (a "
+            "line of 2 or less is taken for a slip of the pen): draw it longer if it is a pipe"),
+        logs.end())
+        << "a line erased is named at its place";
 }
 
 TEST(EditChecks, ofThreeIdenticalLinesOneStaysAndTheOthersGoToTempMarkedAsNotConnected)
