@@ -161,16 +161,11 @@ void fromBlock(Run& r, const BranchCall& call, double xEnd, double e, const mode
     }
     if (block.isNull())
         return;
-    shown(r, [&] {
-        for (cad::Entity a : block.GetAttributes()) {
-            const std::string tag = upperTrimmed(a.TagString());
-            if (tag == "MH" || tag == "DIAS" || tag == "INV" || tag == "LATRAL" || tag == "PACK")
-                a.setTextString(fromAttribute(r, tag, call.line, b));
-            ps.SheetRef = fromAttribute(r, "DWG", call.line, b);
-            if (tag == "DWG")
-                a.setTextString(ps.SheetRef);
-        }
-    });
+    ps.SheetRef = fromAttribute(r, "DWG", call.line, b);
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const char* tag : {"MH", "DIAS", "INV", "LATRAL", "PACK", "DWG"})
+        values.emplace_back(tag, fromAttribute(r, tag, call.line, b));
+    shown(r, [&] { labelBlock(r, block, values); });
 }
 
 } // namespace

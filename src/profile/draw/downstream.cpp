@@ -55,19 +55,24 @@ void connectionShape(ProfileState& ps, const model::SewerLine& p)
     ps.LabelX = ps.DrawDir == 2 ? ps.XTo - 5 : ps.XTo + 5;
 }
 
+// The lowest text of a connection line at a run's end stands this far under
+// its invert (the sheet reference or package).
+constexpr double kLowestText = 1.3;
+
 // The diameter and slope texts of a connection line of line p at x.
 void connectionTexts(Run& r, const model::SewerLine& p, double x)
 {
     ProfileState& ps = r.ps;
     const double reach = textsReach(r);
+    const double lift = stubTextLift(ps, kLowestText);
     const auto& cfg = r.st.cfg.Cfg;
     ps.StubDiaText = diaText(ps, p);
     ps.SheetRef = slopeText(ps, p);
     if (isShown(cfg[kDiaItem]))
-        txtplot(r, besideEnd(ps, x, ps.StubDiaText, ps.TxtH, reach), ps.StubCrownY + 1,
+        txtplot(r, besideEnd(ps, x, ps.StubDiaText, ps.TxtH, reach), ps.StubCrownY + 1 + lift,
                 cfg[kDiaItem].Color, ps.TxtH, 0, "", ps.StubDiaText, ps.DrawMode, kLabelText);
     if (isShown(cfg[kSlopeItem]))
-        txtplot(r, besideEnd(ps, x, ps.SheetRef, ps.TxtH, reach), ps.StubCrownY + 0.5,
+        txtplot(r, besideEnd(ps, x, ps.SheetRef, ps.TxtH, reach), ps.StubCrownY + 0.5 + lift,
                 cfg[kSlopeItem].Color, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode, kLabelText);
 }
 
@@ -84,9 +89,10 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
     const std::string suffix =
         ps.ShowPathNo == 1.0 ? "(" + bareNumber(model::row(r.st.tables.Links, d).PathNo) + ")" : "";
     const std::string to = "TO " + p.To.trimmed() + suffix;
+    const double lift = stubTextLift(ps, kLowestText);
     if (named)
-        txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, to, ps.TxtH, reach), ps.StubInvY - 0.7,
-                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode, kLabelText);
+        txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, to, ps.TxtH, reach),
+                ps.StubInvY - 0.7 + lift, ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode, kLabelText);
     connectionTexts(r, p, ps.LabelX + 2);
     ps.SheetRef = sheetRefOf(r, d);
     if (model::hasLetter(p.Status.str(), 'F') && named)
@@ -94,22 +100,24 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
                 "Pump St.", ps.DrawMode, kLabelText);
     if (ps.ShowRefs && named)
         txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, ps.SheetRef, ps.TxtH, reach),
-                ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode,
-                kLabelText);
+                ps.StubInvY - kLowestText + lift, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef,
+                ps.DrawMode, kLabelText);
 }
 
 void nextLastBlock(Run& r, std::int32_t d, const model::SewerLine& p)
 {
     ProfileState& ps = r.ps;
-    const cad::Entity block = connectionBlock(r, "NEXT-Last", ps.XTo, ps.StubCrownY);
+    const cad::Entity block = connectionBlock(r, "NEXT-Last", ps.XTo,
+                                              ps.StubCrownY + stubTextLift(ps, kLowestText));
     ps.SheetRef = sheetRefOf(r, d);
     if (block.isNull())
         return;
-    attplot(r, block, "MH", "TO " + p.To.trimmed());
-    attplot(r, block, "DIA", "%%C" + bareNumber(p.Dia));
-    attplot(r, block, "PACK", model::printNum(p.Package));
-    attplot(r, block, "SLOPE", bareNumber(slopePerMille(p)) + "  O/OO");
-    attplot(r, block, "DWG", ps.SheetRef);
+    labelBlock(r, block,
+               {{"MH", "TO " + p.To.trimmed()},
+                {"DIA", "%%C" + bareNumber(p.Dia)},
+                {"PACK", model::printNum(p.Package)},
+                {"SLOPE", bareNumber(slopePerMille(p)) + "  O/OO"},
+                {"DWG", ps.SheetRef}});
 }
 
 } // namespace
@@ -169,14 +177,16 @@ void outerDown(Run& r)
     const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
     const double reach = textsReach(r);
     const std::string to = "TO " + q.To.trimmed();
+    const double lift = stubTextLift(ps, kLowestText);
     if (named)
-        txtplot(r, besideEnd(ps, ps.StubEndX + ps.TxtH / 2, to, ps.TxtH, reach), ps.StubInvY - 0.7,
-                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode, kLabelText);
+        txtplot(r, besideEnd(ps, ps.StubEndX + ps.TxtH / 2, to, ps.TxtH, reach),
+                ps.StubInvY - 0.7 + lift, ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode, kLabelText);
     connectionTexts(r, q, ps.StubEndX + 2);
     ps.SheetRef = "Package " + entityPackage(r, t.nL + o, "package");
     if (named)
-        txtplot(r, besideEnd(ps, ps.LabelX + 2, ps.SheetRef, ps.TxtH, reach), ps.StubInvY - 1.3,
-                ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode, kLabelText);
+        txtplot(r, besideEnd(ps, ps.LabelX + 2, ps.SheetRef, ps.TxtH, reach),
+                ps.StubInvY - kLowestText + lift, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef,
+                ps.DrawMode, kLabelText);
 }
 
 } // namespace profile

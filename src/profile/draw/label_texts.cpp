@@ -9,7 +9,9 @@
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <string_view>
 #include <utility>
 
@@ -149,6 +151,52 @@ cad::Entity connectionBlock(Run& r, const std::string& name, double x, double cr
     });
     escAfterBlock(r);
     return block;
+}
+
+double stubTextLift(const ProfileState& ps, double below)
+{
+    constexpr double kOverFoot = 0.3; // level units
+    return std::max(0.0, ps.BaseY + kOverFoot - (ps.StubInvY - below));
+}
+
+void labelBlock(Run& r, const cad::Entity& block,
+                const std::vector<std::pair<std::string, std::string>>& values)
+{
+    struct Label {
+        cad::Entity a;
+        std::string value;
+        double x = 0, y = 0, height = 0, degrees = 0;
+    };
+    std::vector<Label> labels;
+    guard(r, [&] {
+        const ProfileState& ps = r.ps;
+        for (const cad::Entity& a : block.GetAttributes()) {
+            const std::string tag = upperTrimmed(a.TagString());
+            for (const auto& [name, value] : values)
+                if (upperTrimmed(name) == tag) {
+                    const cad::Point at = a.InsertionPoint();
+                    labels.push_back({a, value, at.x - ps.InsPt.x, (at.y - ps.InsPt.y) / 10,
+                                      a.Height(), a.Rotation() * 180 / model::kPi});
+                }
+        }
+    });
+    // upright labels of one column, from the lowest up
+    constexpr double kUpright = 90, kSameColumn = 0.01; // degrees; mm
+    std::vector<Label*> upright;
+    for (Label& l : labels)
+        if (std::abs(l.degrees - kUpright) < 1e-3)
+            upright.push_back(&l);
+    std::stable_sort(upright.begin(), upright.end(), [](const Label* a, const Label* b) {
+        return std::tie(a->x, a->y) < std::tie(b->x, b->y);
+    });
+    for (std::size_t k = 1; k < upright.size(); ++k) {
+        const Label& under = *upright[k - 1];
+        Label& l = *upright[k];
+        if (std::abs(l.x - under.x) < kSameColumn)
+            l.y = std::max(l.y, under.y + (textLength(under.value, under.height) + kLabelClear) / 10);
+    }
+    for (const Label& l : labels)
+        waitAttribute(r, l.a, l.value, l.x, l.y, l.height, l.degrees, kLabelText);
 }
 
 std::string entityPackage(const Run& r, std::int32_t ent, const std::string& app)

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace profile {
 
@@ -77,6 +79,21 @@ void connectionLine(Run& r, double x1, double y1, double x2, double y2);
 // crownY) with y scale 10 under the run's error handling; Esc right after
 // it ends the run. A null entity when the insertion was skipped.
 [[nodiscard]] cad::Entity connectionBlock(Run& r, const std::string& name, double x, double crownY);
+
+// How far (level units) the texts of a connection line whose invert stands
+// at StubInvY, the lowest of them `below` under it, move up to stand over
+// the band's foot: a line leaving a deep drop at a run's end runs under the
+// foot (where the band cuts it) and its texts stood in the data table.
+[[nodiscard]] double stubTextLift(const ProfileState& ps, double below);
+
+// The values of a connection block's attributes by tag (blanks around it
+// removed, any case; every attribute of the tag takes it, one of no listed
+// tag keeps its text): each a label of the sheet where its block put it
+// (waitAttribute), its upright attributes standing one above another in a
+// column (the "FROM" block's name and invert) first moved up to begin
+// kLabelClear over the end of the one under them as their values read.
+void labelBlock(Run& r, const cad::Entity& block,
+                const std::vector<std::pair<std::string, std::string>>& values);
 
 // The first value after the application name of the extended data `app`
 // (any case) of drawing entity `ent` (a row of Ent) as text; empty when the

@@ -19,6 +19,10 @@ const model::SewerLine& pipe(const Run& r)
     return model::row(r.st.tables.Lines, static_cast<std::int32_t>(r.ps.CurLine));
 }
 
+// How far the lowest text of an upstream connection line (its sheet
+// reference or package) stands under its invert.
+double lowestText(const ProfileState& ps) { return 1 + ps.TxtH; }
+
 // +1: the upstream side lies right of the manhole (DrawDir 2), else -1.
 double upstreamSide(const ProfileState& ps) { return ps.DrawDir == 2 ? 1 : -1; }
 
@@ -43,17 +47,18 @@ void upstreamStub(Run& r, const model::SewerLine& u)
     ps.LabelX = ps.XFrom + 18 * s;
 
     const double h = ps.TxtH - 0.5;
+    const double lift = stubTextLift(ps, lowestText(ps));
     if (isShown(cfg[kNameItem]))
-        txtplot(r, ps.LabelX, ps.StubInvY - 0.6 + ps.TxtH / 2, ps.TxtColor, h, 0, "",
+        txtplot(r, ps.LabelX, ps.StubInvY - 0.6 + ps.TxtH / 2 + lift, ps.TxtColor, h, 0, "",
                 "FROM " + u.From.trimmed(), ps.DrawMode, kLabelText);
     ps.StubDiaText = diaText(ps, u);
     ps.SheetRef = slopeText(ps, u);
     if (isShown(cfg[kDiaItem]))
-        txtplot(r, ps.LabelX, ps.StubCrownY + 1 - ps.TxtH, cfg[kDiaItem].Color, h, 0, "",
+        txtplot(r, ps.LabelX, ps.StubCrownY + 1 - ps.TxtH + lift, cfg[kDiaItem].Color, h, 0, "",
                 ps.StubDiaText, ps.DrawMode, kLabelText);
     if (isShown(cfg[kSlopeItem]))
-        txtplot(r, ps.LabelX, ps.StubCrownY + 0.4 - ps.TxtH, cfg[kSlopeItem].Color, h, 0, "",
-                ps.SheetRef, ps.DrawMode, kLabelText);
+        txtplot(r, ps.LabelX, ps.StubCrownY + 0.4 - ps.TxtH + lift, cfg[kSlopeItem].Color, h, 0,
+                "", ps.SheetRef, ps.DrawMode, kLabelText);
 }
 
 // The text under the connection line's invert: a sheet reference or a package.
@@ -61,22 +66,24 @@ void underStub(Run& r)
 {
     ProfileState& ps = r.ps;
     if (isShown(r.st.cfg.Cfg[kNameItem]))
-        txtplot(r, ps.LabelX, ps.StubInvY - 1 - ps.TxtH, ps.TxtColor, ps.TxtH - 0.5, 0, "",
-                ps.SheetRef, ps.DrawMode, kLabelText);
+        txtplot(r, ps.LabelX, ps.StubInvY - lowestText(ps) + stubTextLift(ps, lowestText(ps)),
+                ps.TxtColor, ps.TxtH - 0.5, 0, "", ps.SheetRef, ps.DrawMode, kLabelText);
 }
 
 void nextLastBlock(Run& r, std::int32_t up, const model::SewerLine& u)
 {
     ProfileState& ps = r.ps;
-    const cad::Entity block = connectionBlock(r, "NEXT-LAST", ps.XFrom, ps.StubCrownY);
+    const cad::Entity block = connectionBlock(r, "NEXT-LAST", ps.XFrom,
+                                              ps.StubCrownY + stubTextLift(ps, lowestText(ps)));
     ps.SheetRef = "DWG# " + bareNumber(printedSheet(r, up));
     if (block.isNull())
         return;
-    attplot(r, block, "MH", u.From.str());
-    attplot(r, block, "DIA", model::printSingle(u.Dia));
-    attplot(r, block, "SLOPE", model::printNum(slopePerMille(u)) + "  O/OO");
-    attplot(r, block, "PACK", model::printNum(u.Package));
-    attplot(r, block, "DWG", ps.SheetRef);
+    labelBlock(r, block,
+               {{"MH", u.From.str()},
+                {"DIA", model::printSingle(u.Dia)},
+                {"SLOPE", model::printNum(slopePerMille(u)) + "  O/OO"},
+                {"PACK", model::printNum(u.Package)},
+                {"DWG", ps.SheetRef}});
 }
 
 } // namespace

@@ -58,19 +58,22 @@ TEST(crowd, findsTextsCloserThanTheirClearanceAlongTheirTurnedBoxes)
         EXPECT_EQ(crowd(a, c.other), c.crowds) << c.what;
 }
 
-TEST(TextPlaces, keepsATextClearOfTheTakenBoxesButNotOfItsOwnCell)
+// The texts of one cell may touch, never overprint (the two covers of a
+// manhole stood over each other).
+TEST(TextPlaces, keepsATextClearOfTheTakenBoxesButLetsTheTextsOfItsOwnCellTouch)
 {
     profile::TextPlaces places;
     places.placing(true);
     const TextPlace cell{TextRank::Manhole, 9, 80};
-    places.take(textBox(78, 5, 2.5, 90, "1.40"), cell);
-    const TextBox second = textBox(79, 5, 2.5, 90, "1.55");
-    EXPECT_TRUE(places.clear(second, cell));
-    EXPECT_FALSE(places.clear(second, kManholeText));
-    EXPECT_FALSE(places.clear(second, {TextRank::Manhole, 9, 150}));
+    places.take(textBox(78, 5, 2.5, 90, "1.40"), cell); // x 75.5 .. 78
+    const TextBox touching = textBox(80.5, 5, 2.5, 90, "1.55");
+    EXPECT_TRUE(places.clear(touching, cell));
+    EXPECT_FALSE(places.clear(textBox(79, 5, 2.5, 90, "1.55"), cell));
+    EXPECT_FALSE(places.clear(touching, kManholeText));
+    EXPECT_FALSE(places.clear(touching, {TextRank::Manhole, 9, 150}));
     EXPECT_TRUE(places.clear(textBox(90, 5, 2.5, 90, "1.55"), kLabelText));
     places.placing(false);
-    EXPECT_TRUE(places.clear(second, kManholeText));
+    EXPECT_TRUE(places.clear(touching, kManholeText));
 }
 
 // The texts a drawing of a sheet put into paper space.

@@ -194,17 +194,18 @@ def level_problems(texts, lines, bands, ground):
             near = [s for s in b.stations if abs(s[0] - want) < 0.5]
             if not near:
                 continue
-            sx, _, grup = min(near, key=lambda s: abs(s[0] - want))
+            sx, sxto, grup = min(near, key=lambda s: abs(s[0] - want))
             side = -1 if b.dir == 2 else 1
-            start = [p for p, q in nearby(grounds, math.floor(sx))
+            start = [(p, q) for p, q in nearby(grounds, math.floor(sx))
                      if abs(p.x - sx) < 0.02 and (q.x - p.x) * side > 0
                      and b.base - 60 <= p.y <= b.y2 + 60]
             if not start:
                 problems.append('no ground line at the station %.2f of label %s' %
                                 (sx, t.dxf.text))
                 break
-            # the ground line itself, not a band line of its colour just beside it
-            gy = min(start, key=lambda p: abs(p.x - sx)).y
+            # the ground line itself, from the station to the pipe's far
+            # manhole, not a band or connection line of its colour beside it
+            gy = min(start, key=lambda e: (abs(e[0].x - sx), abs(e[1].x - sxto)))[0].y
             level = int(t.dxf.text)
             line_y = gy + 10 * (level - grup)
             count += 1
