@@ -199,6 +199,36 @@ void labelBlock(Run& r, const cad::Entity& block,
         waitAttribute(r, l.a, l.value, l.x, l.y, l.height, l.degrees, kLabelText);
 }
 
+void connectionLabels(Run& r, const cad::Entity& block, const std::vector<ConnectionText>& texts,
+                      const std::vector<std::pair<std::string, std::string>>& others)
+{
+    const ProfileState& ps = r.ps;
+    if (ps.DrawMode != kCadBlocks) {
+        for (const ConnectionText& t : texts)
+            txtplot(r, t.x, t.y, t.colour, t.height, 0, "", t.text, ps.DrawMode, kLabelText);
+        return;
+    }
+    std::vector<bool> taken(texts.size(), false);
+    if (!block.isNull())
+        guard(r, [&] {
+            for (const cad::Entity& a : block.GetAttributes()) {
+                const std::string tag = upperTrimmed(a.TagString());
+                for (std::size_t k = 0; k < texts.size(); ++k)
+                    if (!taken[k] && upperTrimmed(texts[k].tag) == tag) {
+                        taken[k] = true;
+                        waitAttribute(r, a, texts[k].text, texts[k].x, texts[k].y,
+                                      texts[k].height, 0, kLabelText);
+                    }
+            }
+        });
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (!taken[k])
+            txtplot(r, texts[k].x, texts[k].y, texts[k].colour, texts[k].height, 0, "",
+                    texts[k].text, kCadEntities, kLabelText);
+    if (!block.isNull())
+        labelBlock(r, block, others);
+}
+
 std::string entityPackage(const Run& r, std::int32_t ent, const std::string& app)
 {
     const auto& table = r.st.tables.Ent;

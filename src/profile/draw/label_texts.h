@@ -86,6 +86,24 @@ void connectionLine(Run& r, double x1, double y1, double x2, double y2);
 // foot (where the band cuts it) and its texts stood in the data table.
 [[nodiscard]] double stubTextLift(const ProfileState& ps, double below);
 
+// A text of a connection line as the line and text target writes it
+// (colour, height in mm, place), and the tag of the attribute of the
+// connection block that takes it in the block target.
+struct ConnectionText {
+    std::string tag;
+    std::string text;
+    double x = 0, y = 0, colour = 0, height = 0;
+};
+
+// The texts of a connection line, each a label of the sheet: in the block
+// target into the attribute of its tag of `block` (any case, blanks around
+// it ignored), standing where the line and text target writes the text (a
+// text the block has no attribute for is a plain text there), the block's
+// other attributes taking `others` by tag where the block put them
+// (labelBlock); in the other targets as texts.
+void connectionLabels(Run& r, const cad::Entity& block, const std::vector<ConnectionText>& texts,
+                      const std::vector<std::pair<std::string, std::string>>& others);
+
 // The values of a connection block's attributes by tag (blanks around it
 // removed, any case; every attribute of the tag takes it, one of no listed
 // tag keeps its text): each a label of the sheet where its block put it

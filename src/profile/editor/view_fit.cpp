@@ -51,8 +51,7 @@ double zoomWidth(int v, const ZoomFrame& f)
     return sheet * (1 + kBeyondSheet * (v - 50) / 50.0);
 }
 
-ZoomFrame zoomFrame(const DrawnSheet& sheet, int strip, double pixelWidth, double aspect,
-                    double margin)
+ZoomFrame zoomFrame(const DrawnSheet& sheet, int strip, double aspect, double margin)
 {
     const Box whole = sheet.sheet();
     const Box own = sheet.strip(strip);
@@ -61,7 +60,7 @@ ZoomFrame zoomFrame(const DrawnSheet& sheet, int strip, double pixelWidth, doubl
     const double stripHigh = own.empty ? kNominalStripHeight : own.height();
     ZoomFrame f;
     f.sheet = std::max(wide + 2 * margin, (high + 2 * margin) / aspect);
-    f.strip = std::min({(stripHigh + 2 * margin) / aspect, pixelWidth / kReadableScale, f.sheet});
+    f.strip = std::min((stripHigh + 2 * margin) / aspect, f.sheet);
     return f;
 }
 
