@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kGridCell = 20;      // mm
 constexpr double kSameStation = 1e-3; // mm: one manhole (the x of a run is kept in single precision)
+// Heights of room between texts of neighbouring columns or spans that run
+// along one line: about a blank.
+constexpr double kWordGap = 0.5;
 
 // The extent of the box's corners along the unit axis (ax, ay).
 std::pair<double, double> extent(const TextBox& b, double ax, double ay)
@@ -202,19 +205,24 @@ std::optional<Fitted> TextPlaces::fit(double x, double y, double height, double 
         if (ay < 0)
             h = std::min(h, (low - y0) / ay);
     }
+    // A text running across the columns keeps a blank's room more off their
+    // edges: two names or laterals side by side read as one word.
+    const double apart = std::abs(std::sin(degrees * std::numbers::pi / 180)) < 0.5
+                             ? kWordGap * height / 2
+                             : 0;
     double lo = -INFINITY, hi = INFINITY;
     if (place.keep == Keep::Column && placing()) {
         const auto [cLo, cHi] = column(place.x1);
-        lo = cLo + kEdge;
-        hi = cHi - kEdge;
+        lo = cLo + kEdge + apart;
+        hi = cHi - kEdge - apart;
         // a value stays on its side of its manhole's line
         if (x + bx * height <= place.x1 + 1e-9)
             hi = std::min(hi, place.x1 - kLineClear);
         else if (x + ax * height >= place.x1 - 1e-9)
             lo = std::max(lo, place.x1 + kLineClear);
     } else if (place.keep == Keep::Span) {
-        lo = std::min(place.x1, place.x2) + kLineClear;
-        hi = std::max(place.x1, place.x2) - kLineClear;
+        lo = std::min(place.x1, place.x2) + kLineClear + apart;
+        hi = std::max(place.x1, place.x2) - kLineClear - apart;
     }
     if (bx > ax && hi < INFINITY)
         h = std::min(h, (hi - lo) / (bx - ax));
