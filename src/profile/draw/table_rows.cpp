@@ -105,12 +105,14 @@ template <typename Cells> void eachRow(Run& r, double x, Cells cells)
         if (kind == Kind::None || !isShown(item))
             continue;
         int n = 0;
-        cells(kind, item, [&](const std::string& text, double dx) {
+        // `leaving`: the value takes the block's tag of the second value
+        // wherever it stands
+        cells(kind, item, [&](const std::string& text, double dx, bool leaving = false) {
             ps.CellX = x;
             ps.CellDX = dx;
             ps.CellItem = static_cast<double>(i);
             ps.CellText = text;
-            TableCell(r, ofTheSpan(kind) ? CellOf::Span : CellOf::Manhole, ++n == 2);
+            TableCell(r, ofTheSpan(kind) ? CellOf::Span : CellOf::Manhole, ++n == 2 || leaving);
         });
     }
 }
@@ -290,7 +292,10 @@ void startStationRows(Run& r)
             return;
         case Kind::Ground: cell(ps.GrText, -0.1 - h / 2); return;
         case Kind::Invert:
-            cell(ps.InvText, -0.1 - h / 2);
+            // the pipe's own invert alone (no line arrives apart from it) is
+            // the leaving one: the block's second invert, where the table
+            // writes the first
+            cell(ps.InvText, -0.1 - h / 2, ps.Inv2Text.empty());
             cell(ps.Inv2Text, h + 0.3);
             return;
         case Kind::Km:
@@ -355,9 +360,11 @@ void TableCell(Run& r, CellOf of, bool second)
     const double y = rowY + item.VSpace2;
     const double height = model::leadingNumber(item.TextH.str());
     if (getenv("DBGT") && ps.CellText == getenv("DBGT")) fprintf(stderr, "CELL %s cellx=%.2f dx=%.2f txth=%.2f second=%d mode=%d item=%d\n", ps.CellText.c_str(), ps.CellX, ps.CellDX, ps.TxtH, (int)second, ps.DrawMode, (int)ps.CellItem);
-    if (ps.DrawMode == kCadBlocks) {
+    const bool empty = ps.CellText.find_first_not_of(' ') == std::string::npos;
+    if (ps.DrawMode == kCadBlocks && !empty) {
         // The block's attribute takes the value where the other targets
         // write it; a value the block has no attribute for is a plain text.
+        // (The attributes of the table's rows start empty.)
         const cad::Entity a =
             cellAttribute(of == CellOf::Span ? r.pipeBlock : r.manholeBlock, item, second);
         if (!a.isNull())
@@ -365,7 +372,7 @@ void TableCell(Run& r, CellOf of, bool second)
         else
             txtplot(r, x, y, item.Color, height, item.Rotate, item.Style.trimmed(), ps.CellText,
                     kCadEntities, place);
-    } else {
+    } else if (ps.DrawMode != kCadBlocks) {
         txtplot(r, x, y, item.Color, height, item.Rotate, item.Style.trimmed(), ps.CellText,
                 ps.DrawMode, place);
     }

@@ -120,13 +120,20 @@ def expected(run, lines, outer, pos):
         texts.append((l['to'].strip(), p['xto'] - 1, p['basey'], off))
         continues = l['down'] == p['next']
         inv_rel = l['invup'] - p['datum']
+        # the texts of a line arriving under the band's foot stand over it
+        def lift(stub):
+            return max(0.0, p['basey'] + 0.3 - (stub - 1 - h))
+
         if p['k'] == p['posfrom'] and l['up'] > 0 and l['outup'] == 0:
             u = lines[l['up']]
             stub = inv_rel + 10 * u['slope'] + f32(u['invdown'] - l['invup'])
-            texts.append(('FROM ' + u['frm'].strip(), p['xfrom'] + 18 * s, stub - 0.6 + h / 2, off))
-            blocks.append(('NEXT-LAST', p['xfrom'], stub + thickness(u), off, {
-                'MH': u['frm'], 'DIA': print_num(u['dia']),
-                'SLOPE': print_num(spm(u['slope'])) + '  O/OO',
+            up = lift(stub)
+            texts.append(('FROM ' + u['frm'].strip(), p['xfrom'] + 18 * s,
+                          stub - 0.6 + h / 2 + up, off))
+            # the block takes the texts the other targets write
+            blocks.append(('NEXT-LAST', p['xfrom'], stub + thickness(u) + up, off, {
+                'MH': 'FROM ' + u['frm'].strip(), 'DIA': '%%c' + bare(u['dia']),
+                'SLOPE': bare(spm(u['slope'])) + ' o/oo',
                 'DWG': 'DWG# ' + bare(run['sheetbase'] + u['sheet'])}))
         if (p['k'] == p['posfrom'] and l['up'] > 0 and l['outup'] == 0) or l['up'] == 0:
             depth = f32(l['grup'] - l['invup'])
@@ -137,8 +144,10 @@ def expected(run, lines, outer, pos):
         if l['outup'] > 0:
             o = outer[l['outup']]
             stub = inv_rel + 10 * o['slope'] + f32(o['invdown'] - l['invup'])
-            texts.append(('FROM ' + o['frm'].strip(), p['xfrom'] + 18 * s, stub - 0.6 + h / 2, off))
-            texts.append(('Pacage 1', p['xfrom'] + 18 * s, stub - 1 - h, off))
+            up = lift(stub)
+            texts.append(('FROM ' + o['frm'].strip(), p['xfrom'] + 18 * s,
+                          stub - 0.6 + h / 2 + up, off))
+            texts.append(('Pacage 1', p['xfrom'] + 18 * s, stub - 1 - h + up, off))
         if continues and l['down'] > 0:
             for side, j in ((0.7, l['join2']), (-0.7, l['join3'])):
                 if j == 0:
@@ -174,10 +183,12 @@ def expected(run, lines, outer, pos):
             stub = p['nextinv'] if 'F' in d['status'].upper() else p['nextinv'] - 10 * d['slope']
             label = p['xto'] - 5 if p['dir'] == 2 else p['xto'] + 5
             text = 'TO ' + d['to'].strip()
-            texts.append((text, beside_end(p, label + h / 2, text, h, reach), stub - 0.7, off))
-            blocks.append(('NEXT-LAST', p['xto'], stub + thickness(d), off, {
-                'MH': 'TO ' + d['to'].strip(), 'DIA': '%%C' + bare(d['dia']),
-                'SLOPE': bare(spm(d['slope'])) + '  O/OO',
+            up = max(0.0, p['basey'] + 0.3 - (stub - 1.3))
+            texts.append((text, beside_end(p, label + h / 2, text, h, reach), stub - 0.7 + up,
+                          off))
+            blocks.append(('NEXT-LAST', p['xto'], stub + thickness(d) + up, off, {
+                'MH': 'TO ' + d['to'].strip(), 'DIA': '%%c' + bare(d['dia']),
+                'SLOPE': bare(spm(d['slope'])) + ' o/oo',
                 'DWG': 'DWG# ' + bare(run['sheetbase'] + d['sheet'])}))
         if l['outdown'] > 0:
             o = outer[l['outdown']]
@@ -185,9 +196,10 @@ def expected(run, lines, outer, pos):
             end = p['xto'] - 12 if p['dir'] == 2 else p['xto'] + 10
             label = p['xto'] - 5 if p['dir'] == 2 else p['xto'] + 5
             text = 'TO ' + o['to'].strip()
-            texts.append((text, beside_end(p, end + h / 2, text, h, reach), stub - 0.7, off))
+            up = max(0.0, p['basey'] + 0.3 - (stub - 1.3))
+            texts.append((text, beside_end(p, end + h / 2, text, h, reach), stub - 0.7 + up, off))
             texts.append(('Package 1', beside_end(p, label + 2, 'Package 1', h, reach),
-                          stub - 1.3, off))
+                          stub - 1.3 + up, off))
     return texts, blocks
 
 

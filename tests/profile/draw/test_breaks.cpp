@@ -66,8 +66,10 @@ TEST(breaks, breaksWhereTheGroundOrTheInvertLeavesTheBandButNeverAtAPathsFirstLi
         // nine numbers, but none for the level 15 over the foot: the band
         // draws no line there
         EXPECT_EQ(scaleLabels(b.paper()), c.groundY > 15 ? 8U : 9U);
-        // just over the line of 123 under the new datum
-        EXPECT_NEAR(b.paper().text("123")->y, 123 - b.ps.Datum + 0.2, 1e-5);
+        // just over the line of 122 under the new datum
+        const auto p = b.paper();
+        ASSERT_NE(p.text("122"), nullptr);
+        EXPECT_NEAR(p.text("122")->y, 122 - b.ps.Datum + 0.2, 1e-5);
     }
 }
 

@@ -135,7 +135,7 @@ TEST(LastStation, writesTheMainLinesDropAsTheTableRowDoesAndNoneOfAJoiningLine)
 }
 
 // At a path head the table's column holds the pipe's invert once, in its
-// first place; the block the same.
+// first place: the block has it as the leaving invert there.
 TEST(LastStation, leavesTheArrivalValuesEmptyAtAPathHead)
 {
     Station b(0.5F);
@@ -143,8 +143,8 @@ TEST(LastStation, leavesTheArrivalValuesEmptyAtAPathHead)
     b.line(1).From = "MH-1";
     b.line(1).InvUp = 121.7F;
     const auto a = b.block();
-    EXPECT_EQ(a.at("INVERT.ELEVATION"), "121.70");
-    EXPECT_EQ(a.at("INVERT1"), "");
+    EXPECT_EQ(a.at("INVERT.ELEVATION"), "");
+    EXPECT_EQ(a.at("INVERT1"), "121.70");
     EXPECT_EQ(a.at("DEPTH1"), "");
     EXPECT_EQ(a.at("DROP"), "");
     EXPECT_EQ(b.ps.Inv2Text, "");

@@ -514,7 +514,7 @@ def table_problems(texts, bands, rows):
                 elif text not in b.span_values(*s):
                     problems.append('text %s in the span %.2f-%.2f, not its value'
                                     % (where, s[0], s[1]))
-        ms = b.manholes()
+        ms = b.manholes() if any(r[3].upper() == 'DROP' for r in rows.bands) else []
         for i, m in enumerate(ms):
             drop = b.drop_at(m)
             room = i == 0 or m - ms[i - 1] >= ROOM

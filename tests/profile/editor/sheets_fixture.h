@@ -72,6 +72,10 @@ struct Sheets : EditorSample {
         return model::FormatNum(a.InvDown - l.InvUp, 2);
     }
 
+    // The profile type and band height step the sheets were drawn in.
+    double drawnType = 0;
+    std::int16_t drawnStep = 0;
+
     // Whether the screen's drawings are noted, at (0, screenAt): a sheet
     // drawn on the screen is written there by screenFile.
     bool screen = false;
@@ -85,6 +89,8 @@ struct Sheets : EditorSample {
             return;
         const bool file = ps.DrawMode == profile::kDxfFile;
         const bool onScreen = ps.DrawMode == profile::kScreen;
+        drawnType = ps.ProfType.value_or(0);
+        drawnStep = ps.HeightStep;
         const double ox = onScreen ? 0 : file ? r.st.run.DxfOrgX : ps.InsPt.x;
         const double oy = onScreen ? screenAt : file ? r.st.run.DxfOrgY : ps.InsPt.y;
         double table = ps.ProfType == 2.0 ? 0 : 3; // the level labels under a band without it
@@ -186,20 +192,19 @@ struct Sheets : EditorSample {
         return file;
     }
 
-    // The rows of the data table shown, for the scripts: their lines from
-    // the band's foot and whether they hold the manholes' or the pipes'
-    // values.
+    // The rows of the data table the sheets were drawn with, for the
+    // scripts: their lines from the band's foot and whether they hold the
+    // manholes' or the pipes' values.
     void writeRows(std::ostream& o) const
     {
         static const std::set<std::string> spans{"GR.SLOPE", "DISTANCE", "DIAMETER",
                                                  "SLOPE",    "LATERAL",  "QDESIGN",
                                                  "VDESIGN",  "QMAX1",    "VMAX1"};
-        for (std::size_t i = 1; i <= 16 && ed->ps.ProfType == 2.0; ++i) {
+        for (std::size_t i = 1; i <= 16 && drawnType == 2.0; ++i) {
             const model::CfgItem& item = st.cfg.Cfg[i];
             if (item.Shown != -1)
                 continue;
-            const double low =
-                -model::leadingNumber(item.RowY.str()) - 4.0 * ed->ps.HeightStep;
+            const double low = -model::leadingNumber(item.RowY.str()) - 4.0 * drawnStep;
             const std::string name = item.Name.trimmed();
             o << "row " << low << ' ' << low + item.RowH << ' '
               << (spans.count(profile::upperTrimmed(name)) ? "span " : "manhole ") << name << '\n';

@@ -113,6 +113,23 @@ struct Town {
     }
 };
 
+// The window on `drawing` showing profile type `type` at the scale of index
+// `scale` in the window's list.
+struct ShownAtScale : Sheets {
+    std::vector<testsupport::Request> calls;
+    profile::editor::EditPanel keys{*ed, std::make_unique<testsupport::RecordedRedesign>(calls)};
+
+    ShownAtScale(const std::filesystem::path& drawing, double type, int scale) : Sheets(drawing)
+    {
+        showType(*this, keys, type);
+        ed->setCombo6(scale);
+    }
+    std::string scaleName() const
+    {
+        return ed->c.Combo6.items[static_cast<std::size_t>(ed->c.Combo6.ListIndex)];
+    }
+};
+
 // A scale the window offers (its index in the scale list) and a profile type.
 struct ScaleAndType {
     int scale = 0;
@@ -126,13 +143,8 @@ class ReadableTown : public ::testing::TestWithParam<ScaleAndType> {};
 TEST_P(ReadableTown, everySheetReadsAsItStandsAtTheScale)
 {
     const Town town;
-    Sheets s(town.file);
-    std::vector<testsupport::Request> calls;
-    profile::editor::EditPanel keys(*s.ed, std::make_unique<testsupport::RecordedRedesign>(calls));
-    showType(s, keys, GetParam().type);
-    s.ed->setCombo6(GetParam().scale);
-    expectReadable(s.check(s.dxf("town.dxf", true)),
-                   s.ed->c.Combo6.items[static_cast<std::size_t>(GetParam().scale)]);
+    ShownAtScale s(town.file, GetParam().type, GetParam().scale);
+    expectReadable(s.check(s.dxf("town.dxf", true)), s.scaleName());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableTown,
@@ -245,11 +257,7 @@ class ReadableSteep : public ::testing::TestWithParam<int> {};
 TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
 {
     const Steep steep;
-    Sheets s(steep.file);
-    std::vector<testsupport::Request> calls;
-    profile::editor::EditPanel keys(*s.ed, std::make_unique<testsupport::RecordedRedesign>(calls));
-    showType(s, keys, 2);
-    s.ed->setCombo6(GetParam());
+    ShownAtScale s(steep.file, 2, GetParam());
     const std::vector<int> sheets = hardSheets(s);
     ASSERT_GE(sheets.size(), 3U);
     std::ofstream list(s.folder() / "files.txt");
@@ -307,10 +315,9 @@ TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
     list << drawn.string() << ' ' << stationsFile("drawn") << ' ' << s.doc.ActiveLayout().Name()
          << '\n';
     list.close();
-    if (getenv("KEEP")) std::filesystem::copy(s.folder(), getenv("KEEP"), std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     expectReadable(testsupport::pythonScript("tests/profile/editor/check_readable.py",
                                              {"--list", (s.folder() / "files.txt").string()}),
-                   s.ed->c.Combo6.items[static_cast<std::size_t>(GetParam())]);
+                   s.scaleName());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableSteep, ::testing::Range(0, 11),
