@@ -90,6 +90,13 @@ TextBox textBox(double x, double y, double height, double degrees, const std::st
 
 bool crowd(const TextBox& a, const TextBox& b, double clear)
 {
+    // boxes apart across or along the sheet are apart: most are
+    for (const auto& [ax, ay] : {std::pair{1.0, 0.0}, std::pair{0.0, 1.0}}) {
+        const auto [alo, ahi] = extent(a, ax, ay);
+        const auto [blo, bhi] = extent(b, ax, ay);
+        if (ahi + clear <= blo || bhi + clear <= alo)
+            return false;
+    }
     return !apartAlongEdgesOf(a, b, clear) && !apartAlongEdgesOf(b, a, clear);
 }
 

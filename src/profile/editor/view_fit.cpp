@@ -105,8 +105,8 @@ Shift freePlace(const Box& at, const std::vector<Box>& taken, const Box& canvas,
     // The nearest first; of equal ones the least upright move, upwards
     // before downwards, then to the left before the right.
     std::sort(steps.begin(), steps.end(), [](const Shift& a, const Shift& b) {
-        return std::make_tuple(std::hypot(a.dx, a.dy), std::abs(a.dy), a.dy, a.dx)
-               < std::make_tuple(std::hypot(b.dx, b.dy), std::abs(b.dy), b.dy, b.dx);
+        return std::make_tuple(a.dx * a.dx + a.dy * a.dy, std::abs(a.dy), a.dy, a.dx)
+               < std::make_tuple(b.dx * b.dx + b.dy * b.dy, std::abs(b.dy), b.dy, b.dx);
     });
     for (const Shift& s : steps)
         if (free(moved(at, s)))
