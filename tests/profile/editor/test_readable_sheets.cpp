@@ -101,16 +101,21 @@ TEST(ReadableSheets, drawPutsTheSampleSheetsIntoTheDrawingAsReadableAsTheFile)
     }
 }
 
-struct Town {
+// A network the benchmarks' generator writes into the test's scratch
+// folder, its outlet at (1000, 2000).
+struct Generated {
     std::filesystem::path file = testsupport::scratchDir() / "town.dxf";
-    Town()
+    explicit Generated(bench::TownOptions o)
     {
-        bench::TownOptions o;
-        o.lines = 1000;
         o.x0 = 1000;
         o.y0 = 2000;
         bench::writeTown(file, o);
     }
+};
+
+// A town of 1,000 lines.
+struct Town : Generated {
+    Town() : Generated(bench::TownOptions{}) {}
 };
 
 // The window on `drawing` showing profile type `type` at the scale of index
@@ -180,19 +185,17 @@ TEST(ReadableSheets, theSheetsOfAThousandLinesReadAsTheyStand)
 // every 17th pipe 4.5 to 5 m long, every 7th an existing one; its design
 // drops up to some 10 m into the next pipe at a manhole and, below an
 // existing pipe laid high, some metres up.
-struct Steep {
-    std::filesystem::path file = testsupport::scratchDir() / "steep.dxf";
-    Steep()
+struct Steep : Generated {
+    Steep() : Generated(options()) {}
+    static bench::TownOptions options()
     {
         bench::TownOptions o;
         o.lines = 600;
-        o.x0 = 1000;
-        o.y0 = 2000;
         o.fall = 0.06;
         o.wave = 12;
         o.shortEvery = 17;
         o.existingEvery = 7;
-        bench::writeTown(file, o);
+        return o;
     }
 };
 
