@@ -13,8 +13,9 @@
 // group 2 at 120 to 260 persons per ha), its number and its package, and the
 // drawing its project carriers: a diameter table of 200 to 3000 mm and the
 // settings of a sanitary design, or of a storm design by the rational method
-// (an intensity curve in two ranges). Some pipes may be existing ones.
-// Coordinates start from any origin: projected ones of millions of metres or
+// (an intensity curve in two ranges). Some pipes may be existing ones, and
+// two manholes may be drawn a few centimetres apart (the pipe moved for it
+// may cross others). Coordinates start from any origin: projected ones of millions of metres or
 // small local ones.
 #pragma once
 
@@ -81,6 +82,10 @@ struct TownOptions {
     double wave = 1;
     // Every k-th pipe laid is a short one, 4.5 to 5 m long (0: none).
     int shortEvery = 0;
+    // Two manholes this far apart (m; 0: none), as a slip of the pen draws
+    // them: the upstream end of the head pipe of a branch in the middle of
+    // the town moved beside the manhole of another branch nearest to it.
+    double nearPair = 0;
     double x0 = 3512000.0; // the outlet
     double y0 = 5406000.0;
     unsigned seed = 7;
@@ -247,6 +252,41 @@ inline void carriers(cad::Block& space, const cad::Point& p0, bool storm = false
         text.SetXData(group);
 }
 
+// The upstream end of the head pipe of a branch nearest the middle of the
+// list moved to `gap` m east of the nearest manhole that a pipe of another
+// branch leaves and one enters.
+template <typename Pipe> void moveHeadBeside(std::vector<Pipe>& pipes, double gap)
+{
+    std::set<std::string> entered;
+    std::set<std::string> left;
+    for (const Pipe& p : pipes) {
+        entered.insert(p.down.name);
+        left.insert(p.up.name);
+    }
+    std::size_t head = pipes.size();
+    for (std::size_t k = pipes.size() / 2; k < pipes.size() && head == pipes.size(); ++k)
+        if (entered.count(pipes[k].up.name) == 0)
+            head = k;
+    if (head == pipes.size())
+        return;
+    Node& moved = pipes[head].up;
+    const Node* beside = nullptr;
+    double nearest = 0;
+    for (const Pipe& p : pipes) {
+        if (p.branch == pipes[head].branch || left.count(p.down.name) == 0)
+            continue;
+        const double d = std::hypot(p.down.x - moved.x, p.down.y - moved.y);
+        if (beside == nullptr || d < nearest) {
+            beside = &p.down;
+            nearest = d;
+        }
+    }
+    if (beside != nullptr) {
+        moved.x = beside->x + gap;
+        moved.y = beside->y;
+    }
+}
+
 } // namespace town
 
 // What a town drawing holds: its pipes, and the pairs of lines in it that
@@ -344,6 +384,8 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
             down = up;
         }
     }
+    if (o.nearPair > 0)
+        town::moveHeadBeside(pipes, o.nearPair);
     if (o.raw)
         std::reverse(pipes.begin(), pipes.end());
     std::vector<std::size_t> drawOrder(pipes.size());

@@ -10,6 +10,11 @@ std::string linesKept(std::int64_t count, const std::string& what)
            + ": colour kept";
 }
 
+std::string sheetSizeName(const std::string& sheet, const std::string& tag)
+{
+    return "sheet block " + sheet + " " + tag;
+}
+
 std::string badSheetSize(const std::string& name, const std::string& length,
                          const std::string& height)
 {

@@ -53,6 +53,10 @@ inline constexpr const char* kSetSheetLog = "Setsheet";
 inline constexpr const char* kSheetBlockCount = "sheetlock count = ";
 inline constexpr const char* kSetSheetStatus = "Set Sheet";
 inline constexpr const char* kSetSheetDone = "Setsheet...";
+// "Set Sheet" as its notes name it; a size attribute of a sheet block as
+// they name it: "sheet block A1 LENGTH=".
+inline constexpr const char* kSetSheetName = "Set Sheet";
+std::string sheetSizeName(const std::string& sheet, const std::string& tag);
 // A sheet block whose size reads 0 or less.
 std::string badSheetSize(const std::string& name, const std::string& length,
                          const std::string& height);

@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace annotate {
 
@@ -116,8 +117,25 @@ SheetBlock readSheet(const cad::Entity& block)
             b.height = a.TextString();
     }
     const cad::Point at = block.InsertionPoint();
-    b.box = {at.x, at.y, model::leadingNumber(b.length), model::leadingNumber(b.height)};
+    b.box = {at.x, at.y, model::drawnNumber(b.length).value, model::drawnNumber(b.height).value};
     return b;
+}
+
+// The size attributes of a sheet block not read whole, named at the block.
+void nameUnreadSize(Plan& p, const SheetBlock& sheet)
+{
+    const cad::Point at{sheet.box.x, sheet.box.y, 0};
+    for (const auto& [tag, text] :
+         {std::pair{"LENGTH=", &sheet.length}, std::pair{"HEIGHT=", &sheet.height}}) {
+        // A size that is no number reads 0: badSheetSize names it.
+        const model::DrawnNumber read = model::drawnNumber(*text);
+        if (read.read == model::DrawnRead::NoNumber)
+            continue;
+        if (std::string note = model::drawnNumberNote(sheetSizeName(sheet.name, tag), *text, at,
+                                                      read, kSetSheetName);
+            !note.empty())
+            p.out.log(std::move(note));
+    }
 }
 
 // The line's "MAA" group with `sheet` as item 8: items 1 to 7 and, where
@@ -208,6 +226,7 @@ PlanEnd setSheetIndex(Plan& p, const std::string& sewerLayer)
     for (long long n = 1; n <= count; ++n) {
         p.progress.show(n, count);
         const SheetBlock sheet = readSheet(found[static_cast<std::size_t>(n - 1)]);
+        nameUnreadSize(p, sheet);
         const SheetBox& b = sheet.box;
         if (b.length <= 0 || b.height <= 0) {
             p.out.log(badSheetSize(sheet.name, sheet.length, sheet.height));

@@ -73,6 +73,22 @@ std::string stoppedBy(const std::exception_ptr& error)
 
 bool runCommand(model::State& st, const std::string& title, const std::function<void()>& command)
 {
+    // What the command logs stays whole in the log until the next command.
+    struct Logging {
+        model::Panel* panel;
+        explicit Logging(model::Panel* p) : panel(p)
+        {
+            if (panel != nullptr)
+                panel->commandStarts();
+        }
+        ~Logging()
+        {
+            if (panel != nullptr)
+                panel->commandEnds();
+        }
+        Logging(const Logging&) = delete;
+        Logging& operator=(const Logging&) = delete;
+    } logging(st.panel);
     try {
         command();
         return true;

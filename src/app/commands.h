@@ -50,7 +50,9 @@ private:
 // (errorNumberText) and description, for a want of memory that the program
 // ran out of memory, for any other exception a fault of the program itself,
 // with its text. What the command did before the error stays, as each
-// command's own error handling leaves it. True when the command ran to its end.
+// command's own error handling leaves it. What the command logs is kept whole
+// in the log until the next command starts (model::Panel::commandStarts).
+// True when the command ran to its end.
 bool runCommand(model::State& st, const std::string& title, const std::function<void()>& command);
 
 // What stopped a command, as the message puts it after the command's name:

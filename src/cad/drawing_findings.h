@@ -1,8 +1,9 @@
-// The findings of the structure check of a drawing opened in the host, in
-// the command panel's message log: a line naming the drawing, then one line
-// per finding with its kind, the handle or record it is about and what is
-// wrong. The host runs the check when it reads a file (platform/cad/audit.h);
-// this module only shows what it found.
+// The findings of the checks of a drawing opened in the host (its structure,
+// its texts), in the command panel's message log: a line naming the
+// drawing, then one line per finding with its kind, the handle or record it
+// is about and what is wrong. The host runs the checks when it reads a file
+// (platform/cad/audit.h, audit_texts.h); this module only shows what they
+// found.
 #pragma once
 
 namespace model {

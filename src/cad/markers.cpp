@@ -2,10 +2,14 @@
 
 #include "cad/selection_sets.h"
 #include "model/state.h"
+#include "platform/cad/block.h"
+#include "platform/cad/document.h"
 #include "platform/cad/entity_factory.h"
 #include "platform/cad/errors.h"
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 namespace cad {
 
@@ -41,13 +45,18 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
         model::LogMsg(*st.panel, message);
 }
 
-void markAsMarker(Entity& e) { e.SetXData({xText(1001, kMarkerApp), xText(1000, "marker")}); }
+void markAsMarker(Entity& e) { e.SetXData({xText(1001, kMarkerApp), xText(1000, kMarkerValue)}); }
 
 bool isMarker(const Entity& e, const Point& P0)
 {
-    if (e.hasXData(kMarkerApp))
-        return true;
-    if (e.EntityType() != "LINE")
+    const std::string type = e.EntityType();
+    if ((type != "LINE" && type != "CIRCLE") || !(e.OwnerBlock() == e.Document().ModelSpace()))
+        return false;
+    if (const std::optional<XData> mark = e.GetXData(kMarkerApp))
+        return mark->size() == 2 && (*mark)[1].code == 1000
+               && std::holds_alternative<std::string>((*mark)[1].value)
+               && std::get<std::string>((*mark)[1].value) == kMarkerValue;
+    if (type != "LINE")
         return false;
     const Point start = e.StartPoint();
     return start.x == P0.x && start.y == P0.y && start.z == P0.z;

@@ -23,8 +23,10 @@ class Entity;
 
 // The layer of the markers (any case).
 inline constexpr const char* kErrorLayer = "ERROR";
-// The application of the markers' mark.
+// The mark of a marker: the application "KULDO" with the one text item
+// "marker".
 inline constexpr const char* kMarkerApp = "KULDO";
+inline constexpr const char* kMarkerValue = "marker";
 
 // Draws marker `code` at `at` and logs `message` when it is not empty. A
 // marker that cannot be drawn (no drawing connected, a drawing error) is
@@ -35,9 +37,13 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
 // "ERROR"). Throws cad::Error when the drawing fails.
 void markAsMarker(Entity& e);
 
-// Whether `e` is one of the program's markers: it carries the mark, or it is
-// a LINE starting at `P0` exactly, as the markers of drawings worked on
-// before the mark existed do. Whatever else lies on "ERROR" is the user's.
+// Whether `e` is one of the program's markers: a LINE or CIRCLE in model
+// space that carries the mark exactly (the application with the value the
+// program writes), or an unmarked LINE there starting at `P0` exactly, as
+// the markers of drawings worked on before the mark existed do. Whatever
+// else lies on "ERROR" is the user's: other kinds, anything in paper space
+// or a block, and a line or circle carrying the application with any other
+// value.
 [[nodiscard]] bool isMarker(const Entity& e, const Point& P0);
 
 // Erases the markers (LINEs and CIRCLEs on layer "ERROR" that isMarker takes)

@@ -2,7 +2,8 @@
 // of the sewer layer and of "EDIT" it meets (through the drawing host's
 // spatial index, never all pairs), so that the first "Edit" on new lines
 // finds their crossings too. A second copy of the line goes to layer "temp", a line
-// joining at an end is fine, any other meeting is a crossing marked 3.
+// lying over part of another is named, a line joining at an end is fine, any
+// other meeting is a crossing marked 3.
 #pragma once
 
 #include "capture/edit_lines.h"
@@ -13,7 +14,11 @@ namespace capture {
 // Checks every line of `edit` in order ("Check Sewer Intersection " logged
 // and shown, the bar following the lines). Of the lines that lie end for
 // end on one another, the first one met keeps its layer and every further
-// one goes to "temp"; a crossing gets marker 3 "intersection error (error
+// one goes to "temp"; a line lying over more than kCoincide of another
+// (within kCoincide of it, a copy of part of it or running on past its end)
+// gets marker 3 at the middle of the stretch they share, once for the pair
+// (from the shorter line), followed by both lines, the length and its share of
+// the longer line (overlapWhere); a crossing gets marker 3 "intersection error (error
 // #3)" at the first point where the lines meet (none when the drawing gives
 // no point), usually twice, once from each line. Esc (polled once per line)
 // stops the check: "Ready", the bar cleared, "Cancel". Throws cad::Error when

@@ -1,6 +1,7 @@
 #include "capture/edit_checks.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "capture/messages.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -45,6 +46,19 @@ void clearTexts(Reader& r, const std::string& layer)
     }
 }
 
+} // namespace
+
+void nameUnreadOnSewerLayer(Reader& r, const std::string& layer)
+{
+    // The program's own texts (line numbers, package markers) and the
+    // "IN-OUT" blocks "Get Data" takes onto the layer stay there.
+    for (std::string line :
+         cad::unreadEntities(r.doc, {layer, {"LINE"}, kSewerLinesRead, {"TEXT"}, {"IN-OUT"}}))
+        r.out.log(std::move(line));
+}
+
+namespace {
+
 void checkLengths(Reader& r, const std::string& layer)
 {
     const cad::SelectionSet lines = cad::SelSewer(r.doc, layer);
@@ -82,6 +96,7 @@ Box checkLineData(Reader& r, const std::string& layer)
 std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer)
 {
     clearTexts(r, layer);
+    nameUnreadOnSewerLayer(r, layer);
     checkLengths(r, layer);
     const Box box = checkLineData(r, layer);
     if (!box.empty) {

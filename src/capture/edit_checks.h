@@ -12,9 +12,16 @@
 
 namespace capture {
 
+// Every entity on the sewer layer `layer` other than a LINE, a TEXT (the
+// program's line numbers and markers; "Edit" erases them) or an "IN-OUT"
+// insert named in the log, by kind, with its place (cad/unread_entities.h):
+// "Edit" and "Get Data" read only the lines.
+void nameUnreadOnSewerLayer(Reader& r, const std::string& layer);
+
 // In order:
 // - every TEXT on `layer` erased (layer "TEMP" made first; status "Edit",
 //   then "Erase Text" after each erasure);
+// - every other entity on `layer` that is no LINE named (nameUnreadOnSewerLayer);
 // - "Check Xdata" (status and log); a line of 2 units or less (its 3D
 //   length) erased, one shorter than 4 marked 40 "Error : Length <4" at its
 //   start;

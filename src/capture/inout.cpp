@@ -4,7 +4,9 @@
 #include "capture/coincide.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
+#include "model/fixed_text.h"
 #include "model/numtext.h"
+#include "model/report.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 
@@ -33,12 +35,32 @@ void setNumber(cad::XData& g, std::size_t item, double value) { g[item].value = 
 
 double numberOf(const cad::XData& g, std::size_t item) { return g[item].number(); }
 
-// The block's attribute values into the line's group.
-void applyAttributes(const cad::Entity& block, cad::XData& g, double startZ)
+bool readTag(const std::string& tag)
+{
+    for (const char* t : {"DIA", "SLOPE", "AREA1", "AREA2", "P1", "P2", "INV"})
+        if (tag == t)
+            return true;
+    return false;
+}
+
+// The block's attribute values into the line's group. An empty value reads
+// 0; a value that is no number is named and changes nothing.
+void applyAttributes(Reader& r, const cad::Entity& block, cad::XData& g, double startZ)
 {
     for (const cad::Entity& att : block.GetAttributes()) {
         const std::string tag = upperText(trimTrailing(att.TagString()));
-        const double value = model::leadingNumber(att.TextString());
+        if (!readTag(tag))
+            continue;
+        const std::string text = att.TextString();
+        const model::DrawnNumber read = model::drawnNumber(text);
+        if (std::string note = model::drawnNumberNote(inOutValueName(tag), text,
+                                                      block.InsertionPoint(), read, kGetDataName);
+            !note.empty() && !model::trimBlanks(text).empty()) {
+            r.out.log(std::move(note));
+            if (read.read == model::DrawnRead::NoNumber)
+                continue;
+        }
+        const double value = read.value;
         if (tag == "DIA") {
             setNumber(g, kDia, value);
             g[kStatus].value = std::string("SD");
@@ -75,7 +97,7 @@ void applyBlock(Reader& r, const cad::Entity& block, cad::Entity line, const cad
         r.out.marker(start, kMarkLineData, inOutNotApplied(), 0, model::sewerLineWhere(line, 0));
         return;
     }
-    applyAttributes(block, *group, start.z);
+    applyAttributes(r, block, *group, start.z);
     densities(r.settings, *group);
     line.SetXData(*group);
 }

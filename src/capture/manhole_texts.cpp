@@ -1,5 +1,6 @@
 #include "capture/manhole_texts.h"
 
+#include "cad/unread_entities.h"
 #include "capture/messages.h"
 #include "network/line_groups.h"
 #include "platform/cad/application.h"
@@ -28,6 +29,8 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     net.progress.begin();
     net.out.status(kGetMhnameStatus);
     net.out.log(kGetMhnameLog);
+    for (std::string line : cad::unreadEntities(net.doc, {kTextLayer, {"TEXT"}, kManholeNamesRead}))
+        net.out.log(std::move(line));
     MhTextsRun run;
     run.lines = static_cast<std::int32_t>(lines.size());
 

@@ -57,6 +57,14 @@ std::string looseLineText(const LooseLine& loose)
            + model::FormatNum(kNearLine, 0) + " m): join it, or put an Endblock at its outlet";
 }
 
+std::string overlapWhere(const std::string& line, const std::string& other, double metres,
+                         double share)
+{
+    return line + " lies over " + model::FormatNum(metres, 2) + " m of " + other + " ("
+           + model::FormatNum(share * 100.0, 0) + " % of it): a line drawn twice: erase what is "
+           + "drawn twice";
+}
+
 std::string getSewerDataLog(std::int64_t lines)
 {
     return "Get sewer data " + std::to_string(lines) + " Line";
@@ -88,6 +96,8 @@ std::string circleWhere(const std::string& handle, const cad::Point& centre)
 {
     return "circle " + handle + " at " + model::pointWhere(centre);
 }
+
+std::string inOutValueName(const std::string& tag) { return "IN-OUT value " + tag; }
 
 std::string inOutNotApplied()
 {

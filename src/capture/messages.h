@@ -22,6 +22,9 @@ inline constexpr const char* kGetDataDone = "Get data...";
 inline constexpr const char* kMatchError = "Match error";
 inline constexpr const char* kNewSewerLine = "New Sewer Line";
 
+// What "Edit" and "Get Data" read from the sewer layer, as the log names it.
+inline constexpr const char* kSewerLinesRead = "sewer lines";
+
 // "Edit": the checks of the drawn lines and the network definition.
 inline constexpr const char* kEditLog = "EDIT";
 inline constexpr const char* kEditDone = "EDIT...";
@@ -45,6 +48,12 @@ constexpr std::int32_t kMarkShortLine = 40;
 constexpr std::int32_t kMarkCrossing = 3;
 constexpr std::int32_t kMarkOutlet = 4;
 constexpr std::int32_t kMarkNotConnected = 1;
+
+// A line lying over part of another, after its marker 3: "sewer line 6 at
+// 10.00,20.00 lies over 12.00 m of sewer line 2 (60 % of it): a line drawn
+// twice: erase what is drawn twice".
+std::string overlapWhere(const std::string& line, const std::string& other, double metres,
+                         double share);
 
 // "12 Line": the number of lines "Edit" works on.
 std::string editLinesLog(std::int64_t lines);
@@ -92,6 +101,10 @@ std::string circleWhere(const std::string& handle, const cad::Point& centre);
 
 // An "IN-OUT" block whose line carries no complete "SEWER" group.
 std::string inOutNotApplied();
+// "Get Data" as its notes name it; a value of an "IN-OUT" block as they
+// name it: "IN-OUT value DIA".
+inline constexpr const char* kGetDataName = "Get Data";
+std::string inOutValueName(const std::string& tag);
 
 // Description of a "Diameter" item that holds a text that is no number.
 std::string diameterItemNoNumber(const std::string& circleHandle, int item,
@@ -107,6 +120,7 @@ inline constexpr const char* kGetMhnameStatus = "Get MhName [Esc=Cancel]";
 inline constexpr const char* kGetMhnameLog = "Get MhName";
 inline constexpr const char* kGetMhnameDone = "Get Mhname...";
 inline constexpr const char* kTextNotFound = "text not found";
+inline constexpr const char* kManholeNamesRead = "manhole names";
 constexpr std::int32_t kMarkTextNotFound = 120;
 inline constexpr const char* kMainLayerLog =
     "Make SEWER-Main Layer for Use  after make press Start "

@@ -1,6 +1,7 @@
 #include "capture/sewer_lines.h"
 
 #include "cad/selection_sets.h"
+#include "capture/edit_checks.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
 #include "model/rows.h"
@@ -121,6 +122,7 @@ LinesRead readLines(Reader& r, const std::string& sewerLayer, const std::string&
 {
     model::Tables& t = r.t;
     t.nL = 0;
+    nameUnreadOnSewerLayer(r, sewerLayer);
     cad::SelectionSet set = cad::freshSet(r.doc, "temp");
     set.Select(cad::kSelectAll, {{0, "LINE"}, {8, sewerLayer}});
     const std::vector<cad::Entity> lines = set.items();

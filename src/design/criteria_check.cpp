@@ -123,8 +123,9 @@ bool beyond(double value, double limit) { return value > limit * (1.0 + kHydraul
 // Whether a line at Q/Qf `ratio` cannot carry its design flow.
 bool overloaded(double ratio) { return beyond(ratio, 1.0); }
 
-// Capacity, filling and velocities at the design flow.
-void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds& b, std::int32_t i,
+// Capacity, filling and velocities at the design flow; without bounds
+// (`b` null) every line is judged by the curves.
+void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds* b, std::int32_t i,
                 bool existing, std::vector<CriteriaFinding>& found)
 {
     const model::SewerLine& l = model::row(t.Lines, i);
@@ -134,11 +135,10 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
         return;
     const model::DiaRow& row = model::row(t.DiaTab, k);
     const std::optional<double> ratio = qfull(t, qd, i).ratio;
-    if (ratio && overloaded(*ratio)) {
+    const bool full = ratio && overloaded(*ratio);
+    if (full) {
         found.push_back({i, Criterion::Capacity, qd, qd / *ratio});
-        return;
-    }
-    if (ratio && *ratio >= b.overfilling[static_cast<std::size_t>(k)]) {
+    } else if (ratio && (!b || *ratio >= b->overfilling[static_cast<std::size_t>(k)])) {
         const double limit = Bounds::fillingLimit(t, st, k);
         if (const double h = hdq(*ratio); beyond(h, limit))
             found.push_back({i, Criterion::Filling, h, limit});
@@ -146,12 +146,13 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
     // The velocities of a new line follow from the capacity Q/Qf was taken
     // against (within its rounding to 0.01 l/s): a line that cannot run
     // faster than its maximum, nor fill to MinHD, needs no curve. An
-    // existing line runs at its second slope.
-    if (!existing && ratio && *ratio > 0.0) {
+    // existing line runs at its second slope; a line running full at its
+    // flow over its section.
+    if (b && !existing && !full && ratio && *ratio > 0.0) {
         const double d = l.Dia / 1000.0;
         const double area = model::kPi * d * d / 4.0;
-        const double fastest = b.fastest * (qd / *ratio + 0.01) / 1000.0 / area;
-        const bool slowMatters = st.MinVel > 0.0 && *ratio >= b.minHd;
+        const double fastest = b->fastest * (qd / *ratio + 0.01) / 1000.0 / area;
+        const bool slowMatters = st.MinVel > 0.0 && *ratio >= b->minHd;
         if (!slowMatters && (!(row.Maxvel > 0.0F) || fastest <= row.Maxvel))
             return;
     }
@@ -159,30 +160,42 @@ void hydraulics(const model::Tables& t, const model::Settings& st, const Bounds&
     if (!p.velocity)
         return;
     const double v = *p.velocity;
+    // A velocity without a partial-flow filling is that of a pipe running full.
+    const double filling = p.filling.value_or(1.0F);
     if (row.Maxvel > 0.0F && beyond(v, row.Maxvel))
         found.push_back({i, Criterion::MaxVelocity, v, row.Maxvel});
-    if (st.MinVel > 0.0 && p.filling && *p.filling >= st.MinHD && beyond(st.MinVel, v)) {
+    if (st.MinVel > 0.0 && filling >= st.MinHD && beyond(st.MinVel, v)) {
         CriteriaFinding f{i, Criterion::MinVelocity, v, st.MinVel};
-        f.filling = *p.filling;
+        f.filling = filling;
         found.push_back(f);
     }
 }
 
-// The line at the end of the walk down from each line 1..nL (0 for a line
-// whose walk runs into a ring).
-std::vector<std::int32_t> lastLines(const model::Tables& t, std::int32_t nL)
+// The walks down from lines 1..nL: where each ends (0 for a line whose walk
+// runs into a ring), and whether a lift station lies on it, the line itself
+// included.
+struct WalksDown {
+    std::vector<std::int32_t> last;
+    std::vector<char> pumped;
+};
+
+WalksDown walksDown(const model::Tables& t, std::int32_t nL)
 {
     std::vector<char> every(static_cast<std::size_t>(nL) + 1, 1);
     every[0] = 0;
     const std::vector<std::int32_t> order = network::drainOrder(t, nL, every).lines;
-    std::vector<std::int32_t> last(static_cast<std::size_t>(nL) + 1, 0);
+    WalksDown w{std::vector<std::int32_t>(static_cast<std::size_t>(nL) + 1, 0),
+                std::vector<char>(static_cast<std::size_t>(nL) + 1, 0)};
     // Downstream first: the line below is known before the lines above it.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const auto i = static_cast<std::size_t>(*it);
         const std::int32_t down = model::lineOrNone(t, model::row(t.Links, *it).Down);
-        last[static_cast<std::size_t>(*it)] =
-            down == 0 ? *it : last[static_cast<std::size_t>(down)];
+        const auto d = static_cast<std::size_t>(down);
+        w.last[i] = down == 0 ? *it : w.last[d];
+        w.pumped[i] = (down != 0 && w.pumped[d] != 0)
+                      || model::hasLetter(model::row(t.Lines, *it).Status.str(), 'L');
     }
-    return last;
+    return w;
 }
 
 // Whether line `last`, the end of a walk down, ends at no outlet: in the
@@ -194,10 +207,63 @@ bool endsAtNoOutlet(const model::Tables& t, std::int32_t last)
            && model::row(t.Links, last).OutDown == 0;
 }
 
+// Of each outlet line, the lowest ground of the lines draining to it by
+// gravity, and the line it lies at (0 for none); indexed by line.
+struct LowestGround {
+    std::vector<double> level;
+    std::vector<std::int32_t> line;
+};
+
+LowestGround lowestGround(const model::Tables& t, const WalksDown& w, std::int32_t nL)
+{
+    LowestGround low{std::vector<double>(static_cast<std::size_t>(nL) + 1, 0.0),
+                     std::vector<std::int32_t>(static_cast<std::size_t>(nL) + 1, 0)};
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::int32_t o = w.last[k];
+        if (o == 0 || w.pumped[k] != 0)
+            continue;
+        const model::SewerLine& l = model::row(t.Lines, i);
+        for (const float g : {l.GrUp, l.GrDown}) {
+            const auto ko = static_cast<std::size_t>(o);
+            if (g != 0.0F && (low.line[ko] == 0 || g < low.level[ko])) {
+                low.level[ko] = g;
+                low.line[ko] = i;
+            }
+        }
+    }
+    return low;
+}
+
+// An outlet line whose outlet stands above the lowest ground of its network
+// by more than a pipe at its least cover.
+std::optional<CriteriaFinding> outletHigh(const model::Tables& t, const model::Settings& st,
+                                          const LowestGround& low, std::int32_t i)
+{
+    const auto k = static_cast<std::size_t>(i);
+    const model::SewerLine& l = model::row(t.Lines, i);
+    if (low.line[k] == 0 || l.GrDown == 0.0F || endsAtNoOutlet(t, i)
+        || model::row(t.Links, i).OutDown != 0)
+        return std::nullopt;
+    const double cover = l.CoverMin > 0.0F ? static_cast<double>(l.CoverMin) : st.MinCover;
+    const double pipe = cover + l.Dia / 1000.0;
+    if (!(l.GrDown - low.level[k] > pipe + kLevelRounding))
+        return std::nullopt;
+    CriteriaFinding f{i, Criterion::OutletHigh, l.GrDown, low.level[k]};
+    f.other = low.line[k];
+    return f;
+}
+
+// The walks down and the lowest grounds of the outlets; none for a network
+// from a workbook.
+struct Outlets {
+    WalksDown walks;
+    LowestGround low;
+};
+
 // The mistakes of the drawing or the settings line i stands on.
-void mistakes(const model::Tables& t, const model::Settings& st,
-              const std::vector<std::int32_t>& last, std::int32_t i,
-              std::vector<CriteriaFinding>& found)
+void mistakes(const model::Tables& t, const model::Settings& st, const std::optional<Outlets>& o,
+              std::int32_t i, std::vector<CriteriaFinding>& found)
 {
     const model::SewerLine& l = model::row(t.Lines, i);
     if (l.GrUp == 0.0F || l.GrDown == 0.0F) {
@@ -206,13 +272,15 @@ void mistakes(const model::Tables& t, const model::Settings& st,
         f.downstream = l.GrDown == 0.0F;
         found.push_back(f);
     }
-    if (!last.empty()) {
-        const std::int32_t end = last[static_cast<std::size_t>(i)];
+    if (o) {
+        const std::int32_t end = o->walks.last[static_cast<std::size_t>(i)];
         if (endsAtNoOutlet(t, end)) {
             CriteriaFinding f{i, Criterion::NoOutlet, 0.0, 0.0};
             f.other = end;
             found.push_back(f);
         }
+        if (const auto f = outletHigh(t, st, o->low, i))
+            found.push_back(*f);
     }
     // A "Water" system has no flows; population method 5 takes the design
     // flow from the added flow, not from the population; with storm data
@@ -248,11 +316,15 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
     std::int32_t nL = 0;
     while (model::isLine(t, nL + 1))
         ++nL;
-    const std::vector<std::int32_t> last =
-        fromWorkbook ? std::vector<std::int32_t>{} : lastLines(t, nL);
+    std::optional<Outlets> outlets;
+    if (!fromWorkbook) {
+        WalksDown walks = walksDown(t, nL);
+        LowestGround low = lowestGround(t, walks, nL);
+        outlets = Outlets{std::move(walks), std::move(low)};
+    }
     for (std::int32_t i = 1; i <= nL; ++i) {
         const model::SewerLine& l = model::row(t.Lines, i);
-        mistakes(t, st, last, i, found);
+        mistakes(t, st, outlets, i, found);
         if (!(l.Dia > 0.0F)) {
             found.push_back({i, Criterion::NoDiameter, 0.0, 0.0});
             continue;
@@ -266,9 +338,23 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
             for (const Criterion c : {Criterion::Crown, Criterion::InvertRise})
                 if (const auto f = aboveEntering(t, i, c))
                     found.push_back(*f);
-        hydraulics(t, st, bounds, i, model::hasLetter(status, 'E'), found);
+        hydraulics(t, st, &bounds, i, model::hasLetter(status, 'E'), found);
     }
     return found;
+}
+
+std::vector<Criterion> hydraulicFaults(const model::Tables& t, const model::Settings& st,
+                                       std::int32_t line)
+{
+    std::vector<CriteriaFinding> found;
+    const model::SewerLine& l = model::row(t.Lines, line);
+    const std::string& status = l.Status.str();
+    if (l.Dia > 0.0F && st.SysType != kWaterSystem && !model::hasLetter(status, 'F'))
+        hydraulics(t, st, nullptr, line, model::hasLetter(status, 'E'), found);
+    std::vector<Criterion> faults;
+    for (const CriteriaFinding& f : found)
+        faults.push_back(f.criterion);
+    return faults;
 }
 
 std::int32_t criterionMarker(Criterion c)
@@ -300,8 +386,9 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
         std::string text = criteriaText(f, linePlace(t, f.line));
         if (markers) {
             const bool end =
-                (f.criterion == Criterion::Cover || f.criterion == Criterion::GroundZero)
-                && !f.upstream;
+                ((f.criterion == Criterion::Cover || f.criterion == Criterion::GroundZero)
+                 && !f.upstream)
+                || f.criterion == Criterion::OutletHigh;
             out.marker(end ? model::markerEnd(t, f.line) : model::markerStart(t, f.line),
                        criterionMarker(f.criterion), std::move(text));
         } else {

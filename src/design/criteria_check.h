@@ -42,8 +42,10 @@ inline constexpr double kHydraulicTolerance = 1e-4;
 enum class Criterion {
     NoDiameter,  // diameter 0: neither its levels nor its hydraulics are judged
     Cover,       // value: the smaller cover of both ends (m); limit: CoverMin
-    MaxVelocity, // value: velocity at the design flow (m/s); limit: Maxvel of its row
-    MinVelocity, // value: velocity at the design flow, filling at least MinHD; limit: MinVel
+    MaxVelocity, // value: velocity at the design flow (m/s), of a line running full its
+                 // flow over its section; limit: Maxvel of its row
+    MinVelocity, // value: velocity at the design flow, filling at least MinHD (a line
+                 // running full fills its pipe); limit: MinVel
     Filling,     // value: h/D at the design flow; limit: HdMax of its row (1 for SysType 2)
     Capacity,    // value: design flow (l/s); limit: full-pipe capacity (l/s)
     Crown,       // value: the line's crown at its start (m); limit: the lowest crown of
@@ -53,6 +55,10 @@ enum class Criterion {
     GroundZero,  // a ground level of 0, the level of no text: upstream, at the end or both
     NoOutlet,    // its walk down ends at line `other`, which ends in manhole "0": at no
                  // outlet and no line
+    OutletHigh,  // an outlet line: value: the ground at the outlet (m); limit: the lowest
+                 // ground (m) of the lines draining to it by gravity, at line `other`;
+                 // the outlet stands above it by more than a pipe at the least cover
+                 // (the outlet block may stand at the head of a branch)
     NoDensity,   // value: its own area of group 2 (ha), its own densities or populations
                  // of both groups 0: a zone without a D1/D2/P1/P2 text (no storm data,
                  // no density curve of group 2)
@@ -80,6 +86,7 @@ inline constexpr CriterionKind kCriteria[] = {
     {Criterion::InvertRise, 20, false},   // red orange
     {Criterion::GroundZero, 2, true},     // yellow
     {Criterion::NoOutlet, 60, true},      // yellow green
+    {Criterion::OutletHigh, 230, true},   // rose
     {Criterion::NoDensity, 110, true},    // sea green
     {Criterion::NoFlow, 180, true},       // violet
 };
@@ -92,8 +99,8 @@ struct CriteriaFinding {
     bool upstream = false;   // Cover, GroundZero: at the upstream end
     bool downstream = false; // GroundZero: at the downstream end
     std::int32_t other = 0;  // Crown, InvertRise: the entering line; NoOutlet: where its
-                             // walk down ends
-    double filling = 0.0;    // MinVelocity: h/D at the design flow
+                             // walk down ends; OutletHigh: the line of the lowest ground
+    double filling = 0.0;    // MinVelocity: h/D at the design flow, 1 running full
 };
 
 // Judges lines 1..nL as they stand, in line order, each criterion once per
@@ -103,13 +110,25 @@ struct CriteriaFinding {
 // diameter. Cover below CoverMin (MinCover where a line has none), a crown
 // above another or an invert above another, by kLevelRounding or more (less
 // the noise of single-precision levels); filling, velocity and design flow
-// beyond their limits by more than kHydraulicTolerance of the limit. A
+// beyond their limits by more than kHydraulicTolerance of the limit; a line
+// that cannot carry its design flow is judged for its velocity running full
+// (the flow over its section), not for its filling. A
 // "Water" system (SysType 3) is judged for diameter and cover only, and for
 // the mistakes of its drawing.
+// An outlet line (its walk down ends at itself, at an outlet) stands on a
+// mistake when the ground at the outlet lies above the lowest ground of the
+// lines draining to it (both ends; levels of 0 and the lines at or above a
+// lift station "L" left out) by more than its diameter and its minimum cover.
 // No outlet is judged for a network from a workbook (`fromWorkbook`), whose
 // outlet lines end in a manhole of any name.
 [[nodiscard]] std::vector<CriteriaFinding>
 checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbook);
+
+// The hydraulic criteria (velocities, filling, capacity) `line` breaks as it
+// stands, as checkCriteria judges them; none for a line it does not judge
+// so (no diameter, "F", a "Water" system).
+[[nodiscard]] std::vector<Criterion> hydraulicFaults(const model::Tables& t,
+                                                     const model::Settings& st, std::int32_t line);
 
 // The error marker of each criterion (kCriteria).
 [[nodiscard]] std::int32_t criterionMarker(Criterion c);

@@ -1,12 +1,15 @@
 #include "design/inverts.h"
 
+#include "design/criteria_check.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace design {
 
@@ -93,8 +96,50 @@ bool belowJunction(const model::SewerLine& l)
     return !model::hasLetter(status, 'E') && !model::hasLetter(status, 'L');
 }
 
+constexpr double kCentimetre = 0.01; // m
+
 // `level` (m) to the nearest centimetre, half to even.
 double toCentimetre(double level) { return model::roundHalfEven(level * 100.0) / 100.0; }
+
+// How far (m) the levels of `l` fall beyond the fall of its slope:
+// (InvUp - InvDown) - Slope x Length.
+double offSlope(const model::SewerLine& l)
+{
+    return static_cast<double>(l.InvUp) - l.InvDown - static_cast<double>(l.Slope) * l.Length;
+}
+
+// The slope of the levels of `l`: (InvUp - InvDown) / Length.
+double levelsSlope(const model::SewerLine& l)
+{
+    return (static_cast<double>(l.InvUp) - l.InvDown) / l.Length;
+}
+
+// Whether `line`, laid at the slope it has, breaks a criterion of its
+// hydraulics (hydraulicFaults) that it meets laid at `designed` (m/m).
+bool fallsOutside(const Context& d, std::int32_t line, float designed)
+{
+    model::SewerLine& l = model::row(d.t.Lines, line);
+    const std::vector<Criterion> now = hydraulicFaults(d.t, d.settings, line);
+    if (now.empty())
+        return false;
+    const float laid = l.Slope;
+    l.Slope = designed;
+    const std::vector<Criterion> before = hydraulicFaults(d.t, d.settings, line);
+    l.Slope = laid;
+    return std::any_of(now.begin(), now.end(), [&before](Criterion c) {
+        return std::find(before.begin(), before.end(), c) == before.end();
+    });
+}
+
+// The whole centimetre at or below `level` (m): where rounding would lift
+// it by more than the noise of a single-precision level, the centimetre
+// below.
+float centimetreAtOrBelow(double level)
+{
+    const double rounded = toCentimetre(level);
+    return static_cast<float>(rounded > level + levelNoise(level) ? rounded - kCentimetre
+                                                                  : rounded);
+}
 
 // The whole centimetre below `level`, itself a whole centimetre.
 float centimetreBelow(float level)
@@ -215,20 +260,52 @@ void finishLine(const Context& d, std::int32_t line, bool slopeKept)
     l.InvUp = roundedUp;
     if (!slopeKept && closeSmallDrop(d, line))
         raised = true;
-    // Closing a drop here raises the start of a line already laid, and
-    // nothing else: the slope becomes that of the levels, so that the slope,
-    // the levels and the velocities tell of one pipe. A slope that stays
-    // keeps the drop instead. The centimetre taken below for cover does not
-    // flatten it.
-    if (raised && l.Length > 0.0F)
-        l.Slope = static_cast<float>((static_cast<double>(l.InvUp) - l.InvDown) / l.Length);
     const float designedStart = l.InvUp;
-    const float designedEnd = l.InvDown;
-    if (roundingTakesCover(down, invertAtCover(l, l.GrDown)))
+    float designedEnd = l.InvDown;
+    bool endBelow = roundingTakesCover(down, invertAtCover(l, l.GrDown));
+    bool startBelow = (l.InvUp == roundedUp && roundingTakesCover(up, invertAtCover(l, l.GrUp)))
+                      || aboveLoweredLine(d, line);
+    if (endBelow)
         l.InvDown = centimetreBelow(l.InvDown);
-    if ((l.InvUp == roundedUp && roundingTakesCover(up, invertAtCover(l, l.GrUp)))
-        || aboveLoweredLine(d, line))
+    if (startBelow)
         l.InvUp = centimetreBelow(l.InvUp);
+    // With the rounding, a centimetre below at one end could leave the levels
+    // falling up to 1.5 cm off the slope: flatter than the line's minimum
+    // slope by more than the rounding of a level, or steeper than a slope
+    // that stays. The other end then follows a centimetre down. An existing
+    // pipe lies as it lies. An end laid lower so is where the lines below
+    // start from: the centimetre is the line's slope, not its cover.
+    if (!existing) {
+        const double off = offSlope(l);
+        const double noise = levelNoise(std::max(std::fabs(up), std::fabs(down)));
+        if (off < -(kCentimetre + noise) && !endBelow) {
+            endBelow = true;
+            l.InvDown = centimetreBelow(l.InvDown);
+            designedEnd = l.InvDown;
+        } else if (slopeKept && off > kCentimetre + noise && !startBelow) {
+            l.InvUp = centimetreBelow(l.InvUp);
+            startBelow = true;
+        }
+    }
+    // Closing a drop raises the start of a line already laid, and a
+    // centimetre below for cover moves one end: a slope the design chose
+    // becomes that of the levels, so that the slope, the levels and the
+    // velocities tell of one pipe. A slope that stays keeps its value, its
+    // levels within a centimetre of it, and the drop open.
+    if (!slopeKept && (raised || endBelow || startBelow) && l.Length > 0.0F) {
+        const float designed = l.Slope;
+        l.Slope = static_cast<float>(levelsSlope(l));
+        // Flatter than designed, the pipe may fall outside a criterion of its
+        // hydraulics (filling, capacity, velocity) it met as designed: its
+        // end then goes down to the centimetre at or below where the designed
+        // slope from its start ends, and the line keeps at least its fall.
+        if (l.Slope < designed && fallsOutside(d, line, designed)) {
+            l.InvDown = centimetreAtOrBelow(static_cast<double>(l.InvUp)
+                                            - static_cast<double>(designed) * l.Length);
+            designedEnd = l.InvDown;
+            l.Slope = static_cast<float>(levelsSlope(l));
+        }
+    }
 
     const std::int32_t u = upOf(t, line);
     if (existing && u > 0) {

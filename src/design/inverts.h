@@ -42,19 +42,25 @@ void startInvert(const Context& d, std::int32_t line, bool markJoins);
 // Finish of `line` after its slope design: InvDown = InvUp - Slope x Length;
 // a line without "E" lowered parallel to itself until its crown lies
 // CoverMin below GrDown; both inverts rounded to whole centimetres (half to
-// even); small drops closed, the line then taking the slope of its levels,
-// (InvUp - InvDown) / Length, since only its start rose; with slopeKept (a
-// slope the design may not change: given by a flag, by simulation, by the
-// user's edit, an existing pipe's or a full line's) the line keeps its slope
-// and the drops the finish opens. Then an end whose rounding took cover away
-// (roundingTakesCover), and a start that lies above the crown of a line
-// entering the manhole only because that line took such a centimetre (not
-// for "L"), a centimetre lower. WorkLevel carried down from the main
-// upstream line with Slope2 for an existing line below one, else InvDown.
-// The levels it leaves are recorded as laid (layLevels), with where the
-// rounding put them: the rules of the lines designed after it read those
-// (designedUp, designedDown), so that the centimetre below stays at the
-// line it was taken for.
+// even); small drops closed; with slopeKept (a slope the design may not
+// change: given by a flag, by simulation, by the user's edit, an existing
+// pipe's or a full line's) the line keeps the drops the finish opens. Then
+// an end whose rounding took cover away (roundingTakesCover), and a start
+// that lies above the crown of a line entering the manhole only because
+// that line took such a centimetre (not for "L"), a centimetre lower. A
+// line without "E" whose levels then fall more than a centimetre less than
+// its slope (Slope x Length) has its end a centimetre lower too, and one
+// with slopeKept whose levels fall more than a centimetre more its start.
+// A line whose start rose to close a drop or one of whose ends went a
+// centimetre lower takes the slope of its levels, (InvUp - InvDown) /
+// Length, unless slopeKept: the levels of every line without "E" fall within
+// a centimetre of its slope, and a chosen slope lies at most a centimetre
+// over the line below the slope the design gave it. WorkLevel carried down
+// from the main upstream line with Slope2 for an existing line below one,
+// else InvDown. The levels it leaves are recorded as laid (layLevels), with
+// where the rounding put them: the rules of the lines designed after it
+// read those (designedUp, designedDown), so that the centimetre below stays
+// at the line it was taken for.
 void finishLine(const Context& d, std::int32_t line, bool slopeKept);
 
 // Whether rounding `level` (m) to the nearest centimetre, half to even,

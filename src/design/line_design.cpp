@@ -242,19 +242,16 @@ bool velocitiesAt(model::Tables& t, const model::Settings& st, std::int32_t line
 {
     const model::SewerLine& ln = model::row(t.Lines, line);
     model::LineCalc& c = model::row(t.Calc, line);
-    if (ratio.value_or(0.0) >= 1.0) {
-        c.Vd = c.Vavg2 = c.Vmax1 = 0.0F;
-        return false;
-    }
+    const bool partlyFull = ratio.value_or(0.0) < 1.0;
     if (!(ln.Slope > 0.0F))
-        return true;
+        return partlyFull;
     const PipeFlow pipe = pipeOf(t, st, line, ln.Slope, ln.Dia);
     storeLinePar(linepar(t, pipe, c.Qd, line), c.Qd, c.Vd);
     if (ln.Slope > 0.0F)
         storeLinePar(linepar(t, pipe, c.Qavg2, line), c.Qavg2, c.Vavg2);
     if (c.Qmax1 > 0.0F && ln.Slope > 0.0F)
         storeLinePar(linepar(t, pipe, c.Qmax1, line), c.Qmax1, c.Vmax1);
-    return true;
+    return partlyFull;
 }
 
 } // namespace

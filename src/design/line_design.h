@@ -18,16 +18,18 @@ namespace design {
 // Calc(line).Qd: writes Lines Dia, Slope and, when a given diameter fails its
 // filling check, drops the "D" flag from Status (its other letters stay);
 // Calc Qinf1, Qinf2, the flows (calcflow, which may repair LimitMaxPf and
-// LoadFactor in the settings) and the velocities Vd, Vavg2, Vmax1 where the
-// line runs partly full. Reports nothing: the caller reports the result.
+// LoadFactor in the settings) and the velocities Vd, Vavg2, Vmax1
+// (lineVelocities). Reports nothing: the caller reports the result.
 [[nodiscard]] LineReport designline(const Context& d, std::int32_t line);
 
 // The velocities Vd, Vavg2 and Vmax1 of `line` (1..nL) at its flows Qd, Qavg2
 // and Qmax1 for its pipe as it stands (linepar at its Slope and Dia, where
-// the slope is positive; a line with Qmax1 0 keeps its Vmax1) when it runs
-// partly full: Qd / Qf (qfull; an empty ratio counts as 0) below 1. A line
-// running full gets none: all three become 0, so that no velocity of an
-// earlier pipe stays with it. Whether Qd / Qf is below 1.
+// the slope is positive; a line with Qmax1 0 keeps its Vmax1): by the
+// partial-flow curves where the flow runs the pipe partly full, the flow
+// over the full section where it runs it full, so that a line that cannot
+// carry its design flow has the velocity and travel time of that flow
+// through the full pipe. Whether it runs partly full at its design flow:
+// Qd / Qf (qfull; an empty ratio counts as 0) below 1.
 bool lineVelocities(model::Tables& t, const model::Settings& st, std::int32_t line);
 
 // The infiltration of `line` (1..nL) as the line design sets it for the

@@ -134,6 +134,15 @@ PassRatio resizeForStorm(const Context& d, std::int32_t line, LineReport& r, dou
     return {};
 }
 
+// Whether the pipe of `line` runs full at its design flow: Q/Qf (as `sized`
+// knows it, else qfull) at or above 1.
+bool runsFull(const model::Tables& t, std::int32_t line, const PassRatio& sized)
+{
+    const std::optional<double> ratio =
+        sized.known ? sized.ratio : qfull(t, model::row(t.Calc, line).Qd, line).ratio;
+    return ratio.value_or(0.0) >= 1.0;
+}
+
 // The storm-flow iteration of a line (storm data present).
 LineReport stormDesign(const Context& d, std::int32_t line)
 {
@@ -191,9 +200,11 @@ LineReport stormDesign(const Context& d, std::int32_t line)
         // A slope lowered after the last pass would be left without a design.
         if (v > maxVel && designing && pass < kStormPasses) {
             // An existing pipe keeps its slope: the excess is only reported.
+            // A pipe running full runs at its flow over its section whatever
+            // its slope: flattening it would only take capacity away.
             if (existing) {
                 tooFast = std::max(tooFast, v);
-            } else if (!model::hasLetter(ln.Status.str(), 'S')) {
+            } else if (!model::hasLetter(ln.Status.str(), 'S') && !runsFull(t, line, sized)) {
                 const double lowered = static_cast<double>(ln.Slope) - kSlopeStep;
                 const double floor = std::min(static_cast<double>(ln.Slope), minslope(t, st, line));
                 ln.Slope = static_cast<float>(std::max(lowered, floor));

@@ -31,8 +31,12 @@ inline constexpr double kVelocitySettled = 0.05;
 // table row exists (not when the context keeps the pipes, nor an existing
 // line). In design mode a velocity above the Maxvel of the line's
 // row lowers its Slope by 0.001 for the next pass, never below its minimum
-// slope; not for a line flagged "S", and an existing line ("E") keeps its
-// slope: the excess is reported. A line still overloaded at the end is
+// slope; not for a line flagged "S" nor a pipe running full (its velocity,
+// the flow over its section, does not fall with its slope), and an existing
+// line ("E") keeps its slope: the excess is reported. Each pass takes its
+// travel time at the design velocity of the pass before (0.5 m/s for a line
+// without one), which for a pipe running full is that of its flow through
+// the full pipe (lineVelocities). A line still overloaded at the end is
 // Overloaded (marker 49). A line whose values are not all numbers, or whose
 // design leaves one, fails. A failed computation or design ends this line
 // only: its report goes into `out` once (reportLine) and is returned; the

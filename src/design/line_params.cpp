@@ -10,6 +10,11 @@
 
 namespace design {
 
+double fullPipeVelocity(double flow, double diaMm)
+{
+    return flow / (model::kPi * std::pow(diaMm / 2000.0, 2)) / 1000.0;
+}
+
 PipeFlow pipeOf(const model::Tables& t, const model::Settings& st, std::int32_t line, double slope,
                 double dia)
 {
@@ -60,9 +65,16 @@ LinePar lineparOf(const PipeFlow& pipe, double flow)
     LinePar r = pipe.base;
     if (!pipe.full)
         r.flow = flow;
-    // A flow at or above the capacity surcharges the line: no partial-flow value.
-    if (!pipe.evaluable || !(r.flow > 0.0) || r.flow >= pipe.qf)
+    if (!pipe.evaluable || !(r.flow > 0.0))
         return r;
+    // A flow at or above the capacity surcharges the line: it runs full, at
+    // the flow over the full section, and has no partial-flow filling. A
+    // pipe without diameter has no section.
+    if (r.flow >= pipe.qf) {
+        if (r.dia > 0.0)
+            r.velocity = fullPipeVelocity(r.flow, r.dia);
+        return r;
+    }
     const double qf = pipe.qf;
     const double x = r.flow / qf;
     const double vf = qf / (model::kPi * std::pow(r.dia / 1000.0, 2) / 4.0) / 1000.0;
@@ -97,7 +109,7 @@ LinePar linepar(model::Tables& t, const PipeFlow& pipe, double flow, std::int32_
         1000.0 * model::kPi / (kFourPow53 * r.n) * std::pow(r.dia / 1000.0, kEightThirds);
     const double ratio = c.Qd / qf1;
     ln.Slope = static_cast<float>(model::roundHalfEven(10000.0 * ratio * ratio) / 10000.0 + 0.0001);
-    c.Vd = static_cast<float>(c.Qd / (model::kPi * std::pow(r.dia / 2000.0, 2)) / 1000.0);
+    c.Vd = static_cast<float>(fullPipeVelocity(c.Qd, r.dia));
     return r;
 }
 

@@ -1,6 +1,7 @@
 // Hydraulic parameters of one line at one flow (linepar): the Manning n the
 // line uses, its full-pipe capacity and velocity, and from them the filling
-// ratio h/D and the velocity at the flow through the partial-flow curves.
+// ratio h/D and the velocity at the flow through the partial-flow curves; a
+// flow the pipe cannot carry runs it full, at the flow over its section.
 // Existing lines ("E") are evaluated with their own Dia and Slope2; full lines
 // ("F", not "E") get the full-flow friction slope and full-pipe velocity.
 #pragma once
@@ -16,10 +17,14 @@ namespace design {
 struct LinePar {
     double flow = 0.0; // the flow evaluated, l/s; a full line's Qd
     double dia = 0.0;  // the diameter evaluated, mm; an existing or full line's own Dia
-    // Filling ratio h/D and velocity (m/s) at the flow; empty when the line
-    // was not evaluated at it (slope not positive, flow 0 or negative, flow at
-    // or above the full-pipe capacity, or a full line).
+    // Filling ratio h/D at the flow; empty when the line was not evaluated at
+    // it (slope not positive, flow 0 or negative, or a full line) or the flow
+    // is at or above the full-pipe capacity.
     std::optional<float> filling;
+    // Velocity (m/s) at the flow: by the partial-flow curves below the
+    // full-pipe capacity, the flow over the full section at or above it (the
+    // pipe runs full, fullPipeVelocity); empty where the line was not
+    // evaluated at it or a pipe without diameter cannot carry the flow.
     std::optional<double> velocity;
     // The Manning n the line was evaluated with: an existing or full line's
     // own n within 0.01..0.03, else 0.013; any other line's own n within
@@ -42,6 +47,10 @@ struct PipeFlow {
     bool evaluable = false;  // the working slope is positive: qf holds the capacity
     double qf = 0.0;         // full-pipe capacity, l/s
 };
+
+// The velocity (m/s) of `flow` (l/s) through the full section of a pipe of
+// `diaMm` mm: the velocity of a pipe running full.
+[[nodiscard]] double fullPipeVelocity(double flow, double diaMm);
 
 // The pipe of `line` as lineparOf evaluates it at the caller's slope (m/m) and
 // diameter (mm). Reads only.

@@ -149,6 +149,7 @@ std::string mistakeText(const MistakeCount& m)
     switch (m.criterion) {
     case Criterion::GroundZero: return "on ground level 0";
     case Criterion::NoOutlet: return "draining to no outlet";
+    case Criterion::OutletHigh: return "at an outlet above its network";
     case Criterion::NoDensity: return "in zones without population";
     case Criterion::NoFlow: return "with population and no design flow (" + lpcdText(m.limit) + ")";
     default: return "";
@@ -235,6 +236,11 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
                + (f.other == f.line ? std::string("it")
                                     : "line " + std::to_string(f.other) + ", below it,")
                + " ends in manhole 0, at no outlet and no line";
+    case Criterion::OutletHigh:
+        return place + ": its outlet stands at ground " + two(f.value) + " m, "
+               + two(f.value - f.limit) + " m above the lowest ground " + two(f.limit)
+               + " m of the lines draining to it, at line " + std::to_string(f.other)
+               + ": is the Endblock at the outlet?";
     case Criterion::NoDensity:
         return place + ": area " + two(f.value)
                + " ha without population: its zone has no D1/D2/P1/P2 text (Region)";

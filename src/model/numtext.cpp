@@ -216,6 +216,76 @@ bool parseNumber(std::string_view text, double& value)
     return true;
 }
 
+namespace {
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The digits from `p` on; `p` moves past them.
+std::size_t skipDigits(std::string_view t, std::size_t& p)
+{
+    const std::size_t from = p;
+    while (p < t.size() && isDigit(t[p]))
+        ++p;
+    return p - from;
+}
+
+} // namespace
+
+DrawnNumber drawnNumber(std::string_view text)
+{
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
+    const std::string_view t = text.substr(b, e - b);
+    DrawnNumber n;
+    std::size_t p = 0;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-'))
+        ++p;
+    std::size_t digits = skipDigits(t, p);
+    std::size_t decimals = 0;
+    bool comma = false;
+    if (p < t.size() && (t[p] == '.' || t[p] == ',')) {
+        comma = t[p] == ',';
+        ++p;
+        decimals = skipDigits(t, p);
+        digits += decimals;
+    }
+    if (digits == 0)
+        return n;
+    std::size_t end = p;
+    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+        std::size_t q = p + 1;
+        if (q < t.size() && (t[q] == '+' || t[q] == '-'))
+            ++q;
+        if (skipDigits(t, q) > 0)
+            end = q;
+    }
+    const std::string_view rest = t.substr(end);
+    std::size_t r = 0;
+    while (r < rest.size() && isBlank(rest[r]))
+        ++r;
+    // Glued to the number, or another number after it.
+    const auto numberLike = [](char c) {
+        return isDigit(c) || c == '+' || c == '-' || c == '.' || c == ',';
+    };
+    if (!rest.empty() && (r == 0 || numberLike(rest[r])))
+        return n;
+    std::string number(t.substr(t[0] == '+' ? 1 : 0, end - (t[0] == '+' ? 1 : 0)));
+    std::replace(number.begin(), number.end(), ',', '.');
+    double v = 0.0;
+    const auto res = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (res.ec != std::errc() || !std::isfinite(v))
+        return n;
+    n.value = v;
+    n.commaBeforeThree = comma && decimals == 3 && end == p;
+    n.read = rest.empty() ? DrawnRead::Whole : DrawnRead::WithWords;
+    n.rest = std::string(rest.substr(r));
+    return n;
+}
+
 std::string StaText(double metres)
 {
     std::string t = FormatNum(metres / 1000.0, 3);

@@ -61,6 +61,31 @@ double leadingNumber(std::string_view text);
 // goes to `value`.
 bool parseNumber(std::string_view text, double& value);
 
+// How a text of the drawing reads as a number (drawnNumber).
+enum class DrawnRead {
+    Whole,     // the text is one number, blanks around it allowed
+    WithWords, // a number, a blank and words ("102.35 m", "1200 m2"): the number
+               // is taken, the words (`rest`) are not read
+    NoNumber,  // no number at its start ("GL 102.35", "", "-"), a number run into
+               // other characters ("22O", "6O.71", "102.35m") or followed by
+               // another number ("61 53", "1,234.5"): nothing is taken
+};
+struct DrawnNumber {
+    DrawnRead read = DrawnRead::NoNumber;
+    double value = 0.0; // 0 for NoNumber
+    std::string rest;   // WithWords: what follows the number, trimmed
+    // The decimal point was a comma followed by exactly three digits ("1,250"):
+    // it may have been meant as a thousands separator.
+    bool commaBeforeThree = false;
+};
+// A number as the engineer writes it in a text of the drawing (a level, a
+// density, an attribute value): an optional sign, digits with one decimal
+// point, "." or "," ("61,53" reads 61.53), and an optional exponent ("1E3"),
+// blanks around it. The whole text is read, or what was not read is said:
+// " 102.35 " -> Whole 102.35; "102.35 m" -> WithWords 102.35, "m";
+// "6O.71", "22O" -> NoNumber; ".5" -> Whole 0.5.
+DrawnNumber drawnNumber(std::string_view text);
+
 // Chainage text k+mmm from metres: 1234.5678 -> "1+235", -250 -> "-0+250".
 std::string StaText(double metres);
 

@@ -1,5 +1,6 @@
 #include "model/panel.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace model {
@@ -8,26 +9,66 @@ namespace {
 constexpr std::size_t kLogLimit = 1500; // characters the log is kept near
 }
 
+std::size_t logCut(const std::string& log, std::size_t entry, std::size_t keptFrom)
+{
+    const std::size_t older = std::min(keptFrom, log.size());
+    if (entry + older <= kLogLimit || older == 0)
+        return 0;
+    // 1-based position n + 100 is 0-based index n + 99.
+    std::size_t from = entry + 99;
+    if (keptFrom != std::string::npos && older > 2 * kLogLimit)
+        from = std::max(from, older + entry - kLogLimit);
+    // The CR LF that begins the kept part may end the cut.
+    const std::size_t crlf = from <= older ? log.find("\r\n", from) : std::string::npos;
+    if (crlf != std::string::npos && crlf <= older)
+        return crlf + 2;
+    // A part before a command's output far too long, without a line break
+    // late enough, goes down to near 1500 characters at once.
+    return from > entry + 99 ? std::min(older, from) : 1;
+}
+
 std::string appendLog(std::string text, const std::string& entry)
 {
-    const std::size_t n = entry.size();
-    if (n + text.size() > kLogLimit) {
-        // 1-based position n + 100 is 0-based index n + 99.
-        const std::size_t from = n + 99;
-        const std::size_t crlf = from < text.size() ? text.find("\r\n", from) : std::string::npos;
-        if (crlf != std::string::npos)
-            text.erase(0, crlf + 2);
-        else if (!text.empty())
-            text.erase(0, 1);
-    }
+    text.erase(0, logCut(text, entry.size(), std::string::npos));
     text += "\r\n";
     text += entry;
     return text;
 }
 
-void LogMsg(Panel& panel, const std::string& entry)
+void LogMsg(Panel& panel, const std::string& entry) { panel.appendLogEntry(entry); }
+
+void Panel::setLogBox(std::string text)
 {
-    panel.setLogBox(appendLog(panel.LogBox(), entry));
+    m_log = std::move(text);
+    m_logKeptFrom = m_commands > 0 ? 0 : std::string::npos;
+    ++m_logCuts;
+    logChanged();
+}
+
+void Panel::appendLogEntry(const std::string& entry)
+{
+    const std::size_t cut = logCut(m_log, entry.size(), m_logKeptFrom);
+    if (cut > 0) {
+        m_log.erase(0, cut);
+        if (m_logKeptFrom != std::string::npos)
+            m_logKeptFrom = m_logKeptFrom > cut ? m_logKeptFrom - cut : 0;
+        ++m_logCuts;
+    }
+    m_log += "\r\n";
+    m_log += entry;
+    logChanged();
+}
+
+void Panel::commandStarts()
+{
+    if (m_commands++ == 0)
+        m_logKeptFrom = m_log.size();
+}
+
+void Panel::commandEnds()
+{
+    if (m_commands > 0)
+        --m_commands;
 }
 
 } // namespace model

@@ -5,6 +5,7 @@
 // PlainPanel keeps the same state in memory for headless runs and tests.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -26,8 +27,16 @@ public:
 
     // The message log text; setLogBox replaces it (taking the text over) and
     // shows its end.
-    virtual const std::string& LogBox() const = 0;
-    virtual void setLogBox(std::string text) = 0;
+    const std::string& LogBox() const { return m_log; }
+    void setLogBox(std::string text);
+    // Appends one entry to the log (LogMsg).
+    void appendLogEntry(const std::string& entry);
+    // A command starts and ends: what the outermost running command logs is
+    // kept whole until the next command starts, so that its findings can be
+    // read after it ended; before it the log keeps near 1500 characters
+    // (logCut).
+    void commandStarts();
+    void commandEnds();
 
     // Controls by name ("Command12", "Combo2", "Check3", "Text3", "Text2" ...).
     // The Qt panel throws std::invalid_argument for a name it does not have.
@@ -82,8 +91,17 @@ protected:
             m_choiceHook(list);
     }
 
+    // The log changed; shown by a panel with a window. While logCuts() stays
+    // as it was, the log only grew at its end since the last change.
+    virtual void logChanged() {}
+    std::uint64_t logCuts() const { return m_logCuts; }
+
 private:
     ChoiceHook m_choiceHook;
+    std::string m_log;
+    std::size_t m_logKeptFrom = std::string::npos; // the running command's first entry
+    std::uint64_t m_logCuts = 0; // times the log's start was cut or the log replaced
+    int m_commands = 0;          // commands running, nested ones included
 };
 
 inline constexpr int kGuideFrames = 21; // Shape_2(0..20)
@@ -99,9 +117,6 @@ public:
     std::string PLabel() const override { return m_plabel; }
     void setStatusPane(const std::string& text) override { m_status = text; }
     std::string StatusPane() const override { return m_status; }
-    const std::string& LogBox() const override { return m_log; }
-    void setLogBox(std::string text) override { m_log = std::move(text); }
-
     void setEnabled(const std::string& control, bool enabled) override;
     bool enabled(const std::string& control) const override;
     void setVisible(const std::string& control, bool visible) override;
@@ -140,20 +155,26 @@ private:
     int m_pbar = 0;
     std::string m_plabel;
     std::string m_status;
-    std::string m_log;
     std::string m_focus;
     std::vector<Control> m_controls;
     std::vector<bool> m_frames = std::vector<bool>(kGuideFrames, false);
 };
 
-// New log text after appending `entry` to `log`: when both together exceed
-// 1500 characters, the oldest part is dropped up to the first CR LF at or
-// after position length(entry) + 100 (1-based), or only the first character
-// when there is none; then CR LF and the entry are appended.
+// How many characters at the start of `log` go before an entry of `entry`
+// characters is appended, the log from `keptFrom` on being kept whole (npos:
+// none of it). When the entry and the part before `keptFrom` together exceed
+// 1500 characters, that part is dropped up to the first CR LF at or after
+// position length(entry) + 100 (1-based) — or, of a part over 3000 characters
+// before a kept part, at or after the position that leaves near 1500 — or
+// only its first character when there is none.
+std::size_t logCut(const std::string& log, std::size_t entry, std::size_t keptFrom);
+
+// New log text after appending `entry` to `log`, nothing of it kept whole
+// (logCut): the oldest part dropped as needed, then CR LF and the entry.
 std::string appendLog(std::string log, const std::string& entry);
 
-// Appends one entry to the panel's message log (the log copied once: a long
-// run of error lines costs no more per line than the check that logs them).
+// Appends one entry to the panel's message log, in place: a long run of
+// error lines costs no more per line than the check that logs them.
 void LogMsg(Panel& panel, const std::string& entry);
 
 } // namespace model

@@ -47,6 +47,22 @@ std::string lineAtWhere(std::int64_t number, const std::string& from, const std:
     return lineWhere(number, from, to) + " at " + pointWhere(at);
 }
 
+std::string drawnNumberNote(const std::string& what, const std::string& text, const cad::Point& at,
+                            const DrawnNumber& read, const std::string& command)
+{
+    const std::string place = what + " \"" + text + "\" at " + pointWhere(at);
+    switch (read.read) {
+    case DrawnRead::NoNumber: return place + " is no number: " + command + " skipped it";
+    case DrawnRead::WithWords:
+        return place + " is read as " + numText(read.value) + ": \"" + read.rest + "\" is not read";
+    case DrawnRead::Whole: break;
+    }
+    if (read.commaBeforeThree)
+        return place + " is read as " + numText(read.value)
+               + ": its comma is taken as the decimal point";
+    return {};
+}
+
 std::string sewerLineName(const cad::Entity& line, std::int64_t position)
 {
     constexpr std::size_t kFrom = 1; // "SEWER" items: upstream and downstream manhole

@@ -6,6 +6,7 @@
 // as they come; a Recorder keeps them for a caller or a test to read).
 #pragma once
 
+#include "model/numtext.h"
 #include "platform/cad/entity.h"
 #include "platform/cad/point.h"
 
@@ -85,6 +86,17 @@ std::string pointWhere(const cad::Point& at);
 // "sewer line 12 (MH4 - MH5) at 3512000.00,5406000.00".
 std::string lineAtWhere(std::int64_t number, const std::string& from, const std::string& to,
                         const cad::Point& at);
+
+// What the log says of a text of the drawing read as a number
+// (numtext.h drawnNumber) that was not read whole, at its place: `what` names
+// the text, `command` the command that read it.
+//   no number:  level text "6O.71" at 10.05,20.00 is no number: Gelv skipped it
+//   with words: level text "102.35 m" at 10.05,20.00 is read as 102.35: "m" is not read
+//   a comma before three digits: density text "1,250" at 10.05,20.00 is read as
+//   1.25: its comma is taken as the decimal point
+// Empty for a text read whole with a point or a comma before other than three digits.
+std::string drawnNumberNote(const std::string& what, const std::string& text, const cad::Point& at,
+                            const DrawnNumber& read, const std::string& command);
 
 // The place of a sewer line of the drawing for the user, as the commands on
 // the drawn lines name a line they mark, stop at or pass over: its position

@@ -1,6 +1,5 @@
 #include "network/lateral_scan.h"
 
-#include "model/numtext.h"
 #include "model/rows.h"
 #include "network/line_groups.h"
 #include "network/messages.h"
@@ -25,9 +24,6 @@ std::int32_t lineOf(std::int32_t value, std::int32_t n)
 {
     return value >= 1 && value <= n ? value : 0;
 }
-
-// Exchanges the main upstream line of `row` with its further upstream line k.
-void makeMain(AddrRow& row, std::size_t k) { std::swap(row.up, row.more[k]); }
 
 } // namespace
 
@@ -88,90 +84,6 @@ Outcome scanLines(Laterals& w)
     }
     net.out.status(kSetLatral);
     net.progress.begin();
-    return Outcome::Completed;
-}
-
-Outcome mainByColour(Laterals& w)
-{
-    DrawnNet& net = w.net;
-    const std::int32_t n = w.n;
-    for (std::int32_t h = 1; h <= n; ++h) {
-        if (w.at(h).up != 0)
-            continue;
-        if (escaped(net, h, n))
-            return Outcome::Cancelled;
-        const std::int32_t headColour = w.colour[static_cast<std::size_t>(h)];
-        WalkLimit limit(n);
-        for (std::int32_t j = w.at(h).down; j != 0; j = w.at(j).down) {
-            if (w.colour[static_cast<std::size_t>(j)] > headColour)
-                w.paint(j, headColour);
-            if (!limit.step()) {
-                w.loop(j);
-                return Outcome::Error;
-            }
-        }
-    }
-
-    net.out.status(kSetData);
-    net.progress.begin();
-    for (std::int32_t h = 1; h <= n; ++h) {
-        if (w.at(h).up != 0)
-            continue;
-        if (escaped(net, h, n))
-            return Outcome::Cancelled;
-        WalkLimit limit(n);
-        for (std::int32_t prev = h, j = w.at(h).down; j != 0; prev = j, j = w.at(j).down) {
-            if (w.colour[static_cast<std::size_t>(prev)] > w.colour[static_cast<std::size_t>(j)])
-                break;
-            AddrRow& row = w.at(j);
-            const auto k = std::find(row.more.begin(), row.more.end(), prev);
-            if (k != row.more.end())
-                makeMain(row, static_cast<std::size_t>(k - row.more.begin()));
-            if (!limit.step()) {
-                w.loop(j);
-                return Outcome::Error;
-            }
-        }
-    }
-    return Outcome::Completed;
-}
-
-Outcome mainByLength(Laterals& w)
-{
-    DrawnNet& net = w.net;
-    const std::int32_t n = w.n;
-    net.out.log(kByLength);
-    net.out.status(kMaxLength);
-    std::vector<double> length(static_cast<std::size_t>(n) + 1, 0);
-    for (std::int32_t i = 1; i <= n; ++i)
-        length[static_cast<std::size_t>(i)] = model::row(net.t.Ent, i).Length();
-
-    // The longest run from any head down to the end of each line.
-    std::vector<std::int32_t> run(static_cast<std::size_t>(n) + 1, 0);
-    for (std::int32_t h = 1; h <= n; ++h) {
-        if (w.at(h).up != 0)
-            continue;
-        net.progress.show(h, n);
-        double sum = 0;
-        WalkLimit limit(n);
-        for (std::int32_t j = h; j != 0; j = w.at(j).down) {
-            sum += length[static_cast<std::size_t>(j)];
-            std::int32_t& longest = run[static_cast<std::size_t>(j)];
-            if (longest < sum)
-                longest = model::toInt(sum);
-            if (!limit.step()) {
-                w.loop(j);
-                return Outcome::Error;
-            }
-        }
-    }
-    auto runOf = [&](std::int32_t i) { return run[static_cast<std::size_t>(i)]; };
-    for (std::int32_t i = 1; i <= n; ++i) {
-        AddrRow& row = w.at(i);
-        for (std::size_t k = 0; k < 2; ++k)
-            if (row.more[k] > 0 && runOf(row.more[k]) > runOf(row.up))
-                makeMain(row, k);
-    }
     return Outcome::Completed;
 }
 

@@ -1,8 +1,8 @@
 // The frame the lateral and manhole naming share: the sewer lines of the
 // drawing scanned into a work table of their network address ("MAA" items 1
-// to 6), the choice of the main upstream line at each node (by the lines'
-// colours or by the longest upstream run) and the cutting of the network
-// into laterals, the rows of the path table. A lateral starts at a head line
+// to 6), and the cutting of the network into laterals, the rows of the path
+// table (between them the choice of the main upstream line at each node,
+// lateral_mains.h). A lateral starts at a head line
 // (no main upstream line) and runs downstream as long as each line is the
 // main upstream line of the next. Every walk is bounded by the number of
 // lines and reports a loop (walks.h).
@@ -106,18 +106,6 @@ template <typename Visit>
 // upstream line is coloured 21. Esc: "Cancel", Cancelled. Ends with the
 // status "Set Latral" and the bar at 0.
 [[nodiscard]] Outcome scanLines(Laterals& w);
-
-// "Set-lateral": the colour of each head line spread down its downstream
-// walk to every line of a larger colour, then the main upstream line at each
-// node set along each head's walk for as long as the colours do not rise
-// ("Set Data"). Esc: "Cancel", Cancelled; a walk in a loop: Error.
-[[nodiscard]] Outcome mainByColour(Laterals& w);
-
-// "By Len": "Set Latral By Length", "Set max len"; the main upstream line at
-// each node becomes the first or second further upstream line whose longest
-// upstream run (line lengths in drawing units, rounded) is longer than the
-// main one's. A walk in a loop: Error.
-[[nodiscard]] Outcome mainByLength(Laterals& w);
 
 // The laterals: nPath and Path (rows 0..nPath, column 1 the head line,
 // column 2 the last line) in the order of the head lines, each line's

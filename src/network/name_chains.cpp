@@ -1,6 +1,7 @@
 #include "network/name_chains.h"
 
 #include "model/rows.h"
+#include "network/walks.h"
 
 #include <algorithm>
 
@@ -17,34 +18,17 @@ NameChains::NameChains(const model::Tables& t, std::int32_t nL)
             m_next[at(x)] = d;
     }
     // Chains that run into a ring never end.
-    enum : char { kNew, kOnWalk, kEnds, kRing };
-    std::vector<char> state(rows, kNew);
-    std::vector<std::int32_t> walk;
-    for (std::int32_t s = 1; s <= nL; ++s) {
-        walk.clear();
-        std::int32_t k = s;
-        while (k != 0 && state[at(k)] == kNew) {
-            state[at(k)] = kOnWalk;
-            walk.push_back(k);
-            k = m_next[at(k)];
-        }
-        const char end = k == 0 || state[at(k)] == kEnds ? kEnds : kRing;
-        for (const std::int32_t w : walk)
-            state[at(w)] = end;
-    }
-    m_ends.assign(rows, 0);
+    m_ends = walkEnds(nL, [this](std::int32_t k) { return m_next[at(k)]; });
     m_childStart.assign(rows + 1, 0);
-    for (std::int32_t x = 1; x <= nL; ++x) {
-        m_ends[at(x)] = state[at(x)] == kEnds ? 1 : 0;
-        if (m_ends[at(x)] != 0 && m_next[at(x)] != 0)
+    for (std::int32_t x = 1; x <= nL; ++x)
+        if (ends(x) && m_next[at(x)] != 0)
             ++m_childStart[at(m_next[at(x)]) + 1];
-    }
     for (std::size_t k = 1; k <= rows; ++k)
         m_childStart[k] += m_childStart[k - 1];
     m_children.assign(static_cast<std::size_t>(m_childStart[rows]), 0);
     std::vector<std::int32_t> fill(m_childStart.begin(), m_childStart.end() - 1);
     for (std::int32_t x = 1; x <= nL; ++x)
-        if (m_ends[at(x)] != 0 && m_next[at(x)] != 0)
+        if (ends(x) && m_next[at(x)] != 0)
             m_children[static_cast<std::size_t>(fill[at(m_next[at(x)])]++)] = x;
 
     m_in.assign(rows, 0);
@@ -52,7 +36,7 @@ NameChains::NameChains(const model::Tables& t, std::int32_t nL)
     m_root.assign(rows, 0);
     std::vector<std::int32_t> stack;
     for (std::int32_t r = 1; r <= nL; ++r) {
-        if (m_ends[at(r)] == 0 || m_next[at(r)] != 0)
+        if (!ends(r) || m_next[at(r)] != 0)
             continue;
         stack.push_back(r);
         while (!stack.empty()) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "model/tables.h"
+#include "network/walks.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     NameChains(const model::Tables& t, std::int32_t nL);
 
     // Whether the chain of line x ends (runs into no ring).
-    bool ends(std::int32_t x) const { return m_ends[at(x)] != 0; }
+    bool ends(std::int32_t x) const { return m_ends[at(x)] == WalkEnd::Ends; }
     // The last line of the chain of x (it ends).
     std::int32_t last(std::int32_t x) const { return m_root[at(x)]; }
     // The line entering x through which the last walk added so far reached
@@ -43,8 +44,9 @@ private:
     std::int32_t subtreeMax(std::int32_t x) const;
 
     std::vector<std::int32_t> m_next;
-    std::vector<char> m_ends;
-    std::vector<std::int32_t> m_childStart; // the lines entering x: m_children[start(x)..start(x+1))
+    std::vector<WalkEnd> m_ends;
+    std::vector<std::int32_t>
+        m_childStart; // the lines entering x: m_children[start(x)..start(x+1))
     std::vector<std::int32_t> m_children;
     std::vector<std::int32_t> m_order; // the lines of the forest, each before its subtree
     std::vector<std::int32_t> m_in;    // position in m_order

@@ -1,6 +1,7 @@
 #include "network/set_latral.h"
 
 #include "network/lateral_formats.h"
+#include "network/lateral_mains.h"
 #include "network/lateral_naming.h"
 #include "network/lateral_writes.h"
 #include "network/line_order.h"

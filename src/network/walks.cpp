@@ -24,65 +24,19 @@ void LoopReport::operator()(std::int32_t line)
 
 std::int32_t firstLineOnRing(const model::Tables& t, std::int32_t nL)
 {
-    enum : std::uint8_t { kNew, kOnWalk, kDone };
-    std::vector<std::uint8_t> state(static_cast<std::size_t>(nL) + 1, kNew);
-    std::vector<bool> onRing(static_cast<std::size_t>(nL) + 1, false);
-    std::vector<std::int32_t> walk;
-    for (std::int32_t s = 1; s <= nL; ++s) {
-        walk.clear();
-        std::int32_t k = s;
-        while (k != 0 && state[static_cast<std::size_t>(k)] == kNew) {
-            state[static_cast<std::size_t>(k)] = kOnWalk;
-            walk.push_back(k);
-            k = model::lineOrNone(t, model::row(t.Links, k).Down);
-        }
-        // Reaching a line of this same walk closes a ring: the lines from it
-        // to the walk's end lie on the ring.
-        if (k != 0 && state[static_cast<std::size_t>(k)] == kOnWalk) {
-            for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
-                onRing[static_cast<std::size_t>(*it)] = true;
-                if (*it == k)
-                    break;
-            }
-        }
-        for (const std::int32_t w : walk)
-            state[static_cast<std::size_t>(w)] = kDone;
-    }
+    const std::vector<WalkEnd> end = walkEnds(
+        nL, [&t](std::int32_t k) { return model::lineOrNone(t, model::row(t.Links, k).Down); });
     for (std::int32_t i = 1; i <= nL; ++i)
-        if (onRing[static_cast<std::size_t>(i)])
+        if (end[static_cast<std::size_t>(i)] == WalkEnd::OnRing)
             return i;
     return 0;
 }
 
 DrainOrder drainOrder(const model::Tables& t, std::int32_t nL, const std::vector<char>& starts)
 {
-    const auto rows = static_cast<std::size_t>(nL) + 1;
-    auto down = [&t](std::int32_t k) { return model::lineOrNone(t, model::row(t.Links, k).Down); };
-    std::vector<char> reached(rows, 0);
-    for (std::int32_t s = 1; s <= nL; ++s)
-        for (std::int32_t k = starts[static_cast<std::size_t>(s)] != 0 ? s : 0;
-             k != 0 && reached[static_cast<std::size_t>(k)] == 0; k = down(k))
-            reached[static_cast<std::size_t>(k)] = 1;
-    // Each reached line waits for the reached lines draining into it.
-    std::vector<std::int32_t> waiting(rows, 0);
-    for (std::int32_t k = 1; k <= nL; ++k)
-        if (reached[static_cast<std::size_t>(k)] != 0)
-            if (const std::int32_t d = down(k); d != 0)
-                ++waiting[static_cast<std::size_t>(d)];
-    DrainOrder o;
-    for (std::int32_t k = 1; k <= nL; ++k)
-        if (reached[static_cast<std::size_t>(k)] != 0 && waiting[static_cast<std::size_t>(k)] == 0)
-            o.lines.push_back(k);
-    for (std::size_t next = 0; next < o.lines.size(); ++next) {
-        const std::int32_t d = down(o.lines[next]);
-        if (d != 0 && --waiting[static_cast<std::size_t>(d)] == 0)
-            o.lines.push_back(d);
-    }
-    // A reached line never freed waits on a ring.
-    for (std::int32_t k = 1; k <= nL && o.ring == 0; ++k)
-        if (reached[static_cast<std::size_t>(k)] != 0 && waiting[static_cast<std::size_t>(k)] > 0)
-            o.ring = k;
-    return o;
+    return drainOrderBy(nL, starts, [&t](std::int32_t k) {
+        return model::lineOrNone(t, model::row(t.Links, k).Down);
+    });
 }
 
 } // namespace network

@@ -64,4 +64,72 @@ struct DrainOrder {
 };
 DrainOrder drainOrder(const model::Tables& t, std::int32_t nL, const std::vector<char>& starts);
 
+// The same along any link: `down`(k) is the line that line k (1..n) leads
+// into, 0 for none.
+template <typename Down>
+DrainOrder drainOrderBy(std::int32_t n, const std::vector<char>& starts, Down&& down)
+{
+    const auto rows = static_cast<std::size_t>(n) + 1;
+    auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
+    std::vector<char> reached(rows, 0);
+    for (std::int32_t s = 1; s <= n; ++s)
+        for (std::int32_t k = starts[at(s)] != 0 ? s : 0; k != 0 && reached[at(k)] == 0;
+             k = down(k))
+            reached[at(k)] = 1;
+    // Each reached line waits for the reached lines leading into it.
+    std::vector<std::int32_t> waiting(rows, 0);
+    for (std::int32_t k = 1; k <= n; ++k)
+        if (reached[at(k)] != 0)
+            if (const std::int32_t d = down(k); d != 0)
+                ++waiting[at(d)];
+    DrainOrder o;
+    for (std::int32_t k = 1; k <= n; ++k)
+        if (reached[at(k)] != 0 && waiting[at(k)] == 0)
+            o.lines.push_back(k);
+    for (std::size_t next = 0; next < o.lines.size(); ++next) {
+        const std::int32_t d = down(o.lines[next]);
+        if (d != 0 && --waiting[at(d)] == 0)
+            o.lines.push_back(d);
+    }
+    // A reached line never freed waits on a ring.
+    for (std::int32_t k = 1; k <= n && o.ring == 0; ++k)
+        if (reached[at(k)] != 0 && waiting[at(k)] > 0)
+            o.ring = k;
+    return o;
+}
+
+// Where the walk from each line 1..n along `next` (`next`(k): the line after
+// k, 0 for none) goes: it ends, or the line lies on a ring, or the walk runs
+// into one. Indexed 0..n, each line looked at once.
+enum class WalkEnd : char { Ends, OnRing, IntoRing };
+template <typename Next> std::vector<WalkEnd> walkEnds(std::int32_t n, Next&& next)
+{
+    enum : char { kNew, kOnWalk, kDone };
+    std::vector<char> state(static_cast<std::size_t>(n) + 1, kNew);
+    std::vector<WalkEnd> end(static_cast<std::size_t>(n) + 1, WalkEnd::Ends);
+    std::vector<std::int32_t> walk;
+    for (std::int32_t s = 1; s <= n; ++s) {
+        walk.clear();
+        std::int32_t k = s;
+        while (k != 0 && state[static_cast<std::size_t>(k)] == kNew) {
+            state[static_cast<std::size_t>(k)] = kOnWalk;
+            walk.push_back(k);
+            k = next(k);
+        }
+        // Reaching a line of this same walk closes a ring: the lines from it
+        // to the walk's end lie on the ring, those before it run into it.
+        const bool ring = k != 0 && state[static_cast<std::size_t>(k)] == kOnWalk;
+        const WalkEnd reached = k == 0 ? WalkEnd::Ends : end[static_cast<std::size_t>(k)];
+        bool passed = false; // back past the line where the ring closes
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+            end[static_cast<std::size_t>(*it)] =
+                ring ? (passed ? WalkEnd::IntoRing : WalkEnd::OnRing)
+                     : (reached == WalkEnd::Ends ? WalkEnd::Ends : WalkEnd::IntoRing);
+            passed = passed || (ring && *it == k);
+            state[static_cast<std::size_t>(*it)] = kDone;
+        }
+    }
+    return end;
+}
+
 } // namespace network

@@ -1,11 +1,15 @@
 #include "site/area_block.h"
 
 #include "cad/selection_sets.h"
+#include "model/fixed_text.h"
 #include "model/numtext.h"
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "site/zone_polygon.h"
+
+#include <algorithm>
 
 namespace site {
 
@@ -59,29 +63,57 @@ cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p)
     return z.space.InsertBlock(p, "AREABLOCK", 1, 1, 1, 0);
 }
 
-std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<double>& polygon)
+std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Point>& polygon)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "blk_sset4");
-    set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "INSERT"}, {2, kAreaBlock}});
-    return set.items();
+    if (polygon.empty())
+        return {};
+    cad::Point low = polygon.front();
+    cad::Point high = low;
+    for (const cad::Point& p : polygon) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), 0.0};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), 0.0};
+    }
+    set.Select(cad::kSelectCrossing, low, high, {{0, "INSERT"}, {2, kAreaBlock}});
+    std::vector<cad::Entity> blocks = set.items();
+    std::erase_if(blocks,
+                  [&](const cad::Entity& b) { return !inside(polygon, b.InsertionPoint()); });
+    return blocks;
 }
 
-BlockValues blockValues(const cad::Entity& block)
+namespace {
+
+BlockValues valuesOf(const cad::Entity& block, model::Sink* out, const std::string& command)
 {
     BlockValues v;
     for (const cad::Entity& a : block.GetAttributes()) {
         const std::string tag = tagOf(a);
-        const double value = model::leadingNumber(a.TextString());
-        if (tag == "AREA1")
-            v.area1 = value;
-        else if (tag == "AREA2")
-            v.area2 = value;
-        else if (tag == "DEN1S")
-            v.den1s = value;
-        else if (tag == "DEN2S")
-            v.den2s = value;
+        double* value = tag == "AREA1"   ? &v.area1
+                        : tag == "AREA2" ? &v.area2
+                        : tag == "DEN1S" ? &v.den1s
+                        : tag == "DEN2S" ? &v.den2s
+                                         : nullptr;
+        if (value == nullptr)
+            continue;
+        const std::string text = a.TextString();
+        const model::DrawnNumber read = model::drawnNumber(text);
+        *value = read.value;
+        if (out != nullptr && !model::trimBlanks(text).empty())
+            if (std::string note = model::drawnNumberNote("zone block " + tag, text,
+                                                          block.InsertionPoint(), read, command);
+                !note.empty())
+                out->log(std::move(note));
     }
     return v;
+}
+
+} // namespace
+
+BlockValues blockValues(const cad::Entity& block) { return valuesOf(block, nullptr, {}); }
+
+BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command)
+{
+    return valuesOf(block, &out, command);
 }
 
 bool setAttribute(const cad::Entity& block, const std::string& tag, const std::string& text)

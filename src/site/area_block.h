@@ -16,6 +16,11 @@ class Document;
 
 namespace site {
 
+// The room a zone block needs round its insertion point to lie inside its
+// zone, m: its circle of 0.3 and its attribute texts of height 0.1, up to
+// eight characters, running 0.7 to the right of it.
+inline constexpr double kBlockRoom = 1.0;
+
 // Defines the block "Areablock" (base point 0.1, 0, 0) on layer
 // "AREA-BLOCK", which becomes the drawing's active layer and stays so.
 void defineAreaBlock(cad::Document& doc);
@@ -24,13 +29,17 @@ void defineAreaBlock(cad::Document& doc);
 // drawing without the block gets its definition first.
 cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p);
 
-// The zone blocks (inserts of "Areablock") lying wholly inside the polygon
-// (x, y, z per vertex), in selection set "blk_sset4", which stays.
-std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<double>& polygon);
+// The zone blocks (inserts of "Areablock") whose insertion points lie inside
+// the closed polygon, in drawing order: the block counts for the zone it
+// stands in even where it reaches over the zone's side. Found through the
+// selection set "blk_sset4" (a crossing window over the polygon's extent),
+// which stays.
+std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Point>& polygon);
 
 // What a zone block holds: "AREA1", "AREA2" (m2), "DEN1S", "DEN2S" (persons
-// per hectare), each value the leading number of its text; tags compared
-// trimmed and upper-cased; of two attributes with one tag the later counts.
+// per hectare), each value its text read whole (model::drawnNumber: 0 when it
+// is no number); tags compared trimmed and upper-cased; of two attributes
+// with one tag the later counts.
 struct BlockValues {
     double area1 = 0.0;
     double area2 = 0.0;
@@ -38,6 +47,10 @@ struct BlockValues {
     double den2s = 0.0;
 };
 BlockValues blockValues(const cad::Entity& block);
+// The same as `command` reads the values the user types ("Set Area"): a value
+// not read whole is named in `out` at the block (model::drawnNumberNote; an
+// empty one reads 0 unsaid).
+BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command);
 
 // Writes `text` into every attribute tagged `tag` (upper case); false when
 // the block has none.

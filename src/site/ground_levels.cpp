@@ -1,12 +1,16 @@
 #include "site/ground_levels.h"
 
+#include "cad/unread_entities.h"
 #include "model/numtext.h"
 #include "platform/cad/geometry/spatial_index.h"
 #include "site/level_messages.h"
 #include "site/level_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace site {
 
@@ -15,6 +19,8 @@ namespace {
 constexpr std::int32_t kApplied = 120; // colour of a level text that gave a level
 constexpr double kRising = -0.1;       // ground slopes (m/m) of the check
 constexpr double kSteep = 0.5;
+// Levels read from decimal texts differ from the decimals written by far less.
+constexpr double kTextNoise = 1e-9;
 
 enum class End { Start, Finish };
 
@@ -29,19 +35,54 @@ struct EndRule {
 constexpr EndRule kStartRule{End::Start, 0.2};
 constexpr EndRule kEndRule{End::Finish, 0.1};
 
-void levelEnd(cad::Entity& line, const LevelTexts& texts, const EndRule& rule)
+// What the level passes leave for the check: why each line end without a
+// level has none, and the texts already named as disagreeing.
+struct PassState {
+    explicit PassState(std::size_t lines) : causes(lines + 1) {}
+    std::vector<std::array<NoLevelCause, 2>> causes; // by position: end, start
+    std::set<std::pair<std::uint32_t, std::uint32_t>> disagreeing;
+};
+
+// The end's level from the texts qualifying for it: the last one in drawing
+// order, when their levels agree within kLevelsAgree (each then turns colour
+// 120); none when they disagree (named once for each pair of texts) or when
+// none gives a level.
+void levelEnd(Levels& w, cad::Entity& line, std::int64_t position, const LevelTexts& texts,
+              const EndRule& rule, PassState& state)
 {
     cad::Point p = rule.end == End::Start ? line.StartPoint() : line.EndPoint();
-    double level = 0;
+    std::vector<const LevelText*> giving;
+    const LevelText* notALevel = nullptr;
     for (const LevelText* t : texts.around(p, rule.tolerance)) {
-        if (std::abs(t->at.x - p.x) >= rule.tolerance || std::abs(t->at.y - p.y) >= rule.tolerance
-            || t->level == 0)
+        if (std::abs(t->at.x - p.x) >= rule.tolerance || std::abs(t->at.y - p.y) >= rule.tolerance)
             continue;
-        level = t->level;
-        cad::Entity text = t->text;
-        text.setColor(kApplied);
+        if (t->level == 0)
+            notALevel = notALevel != nullptr ? notALevel : t;
+        else
+            giving.push_back(t);
     }
-    p.z = level;
+    NoLevelCause& cause = state.causes[static_cast<std::size_t>(position)][rule.end == End::Start];
+    cause = {};
+    p.z = 0;
+    const auto [low, high] = std::minmax_element(
+        giving.begin(), giving.end(),
+        [](const LevelText* a, const LevelText* b) { return a->level < b->level; });
+    if (giving.empty()) {
+        if (notALevel != nullptr)
+            cause = {NoLevelCause::Kind::NotALevel, notALevel->string};
+    } else if ((*high)->level - (*low)->level > kLevelsAgree + kTextNoise) {
+        cause = {NoLevelCause::Kind::Disagree, {}};
+        const auto pair = std::minmax((*low)->text.id(), (*high)->text.id());
+        if (state.disagreeing.insert(pair).second)
+            w.out.log(levelsDisagree({(*low)->string, (*low)->at}, {(*high)->string, (*high)->at},
+                                     (*high)->level - (*low)->level));
+    } else {
+        p.z = giving.back()->level;
+        for (const LevelText* t : giving) {
+            cad::Entity text = t->text;
+            text.setColor(kApplied);
+        }
+    }
     if (rule.end == End::Start)
         line.setStartPoint(p);
     else
@@ -49,7 +90,7 @@ void levelEnd(cad::Entity& line, const LevelTexts& texts, const EndRule& rule)
 }
 
 LevelsEnd levelPass(Levels& w, const std::vector<cad::Entity>& lines, const LevelTexts& texts,
-                    const EndRule& rule)
+                    const EndRule& rule, PassState& state)
 {
     const auto n = static_cast<std::int64_t>(lines.size());
     std::int64_t i = 0;
@@ -58,7 +99,7 @@ LevelsEnd levelPass(Levels& w, const std::vector<cad::Entity>& lines, const Leve
             model::reportCancel(w.out, w.progress);
             return LevelsEnd::Cancelled;
         }
-        levelEnd(line, texts, rule);
+        levelEnd(w, line, i, texts, rule, state);
     }
     return LevelsEnd::Done;
 }
@@ -124,11 +165,26 @@ private:
     cad::geom::SpatialIndex m_index;                    // ids are positions in m_places
 };
 
+// Why the ends of a place have no level: texts that disagree before a text
+// that is no level, before none.
+NoLevelCause placeCause(const std::vector<BareEnd>& place, const PassState& state)
+{
+    NoLevelCause worst;
+    for (const BareEnd& end : place) {
+        const NoLevelCause& c = state.causes[static_cast<std::size_t>(end.position)][end.start];
+        if (c.kind == NoLevelCause::Kind::Disagree)
+            return c;
+        if (c.kind == NoLevelCause::Kind::NotALevel)
+            worst = c;
+    }
+    return worst;
+}
+
 // The checks of the line at `position` of the selection: marker 5 at each
 // of its ends that is the first end of a place without a level (the place's
-// ends named after it), then its ground slope.
+// ends named after it, and why it has none), then its ground slope.
 void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t position,
-               const BarePlaces& bare)
+               const BarePlaces& bare, const PassState& state)
 {
     const cad::Entity& line = lines[static_cast<std::size_t>(position - 1)];
     for (const bool start : {false, true})
@@ -140,7 +196,7 @@ void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t po
                                           end.position),
                      end.start});
             w.out.marker(place->front().at, kMarkNoLevel, kNoLevel, 0,
-                         noLevelWhere(place->front().at, ends));
+                         noLevelWhere(place->front().at, ends, placeCause(*place, state)));
         }
     const cad::Point s = line.StartPoint();
     const cad::Point e = line.EndPoint();
@@ -163,7 +219,7 @@ void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t po
                      groundSlopeWhere(where, g, g > 0 ? kSteep : -kSteep, missing));
 }
 
-LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines)
+LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const PassState& state)
 {
     w.progress.begin();
     w.out.status(kCheckGelvStatus);
@@ -174,7 +230,7 @@ LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines)
             model::reportCancel(w.out, w.progress);
             return LevelsEnd::Cancelled;
         }
-        checkLine(w, lines, i, bare);
+        checkLine(w, lines, i, bare, state);
     }
     return LevelsEnd::Done;
 }
@@ -187,13 +243,17 @@ LevelsEnd SetGelv(Levels& w, const std::vector<cad::Entity>& lines)
     w.out.status(kSetGelvStatus);
     w.out.log(kGelvHelp);
     const LevelTexts texts = LevelTexts::take(w.doc, kLevelLayer);
-    if (levelPass(w, lines, texts, kStartRule) == LevelsEnd::Cancelled)
+    texts.nameUnread(w.out, kLevelTextName, kGelvCommand);
+    for (std::string line : cad::unreadEntities(w.doc, {kLevelLayer, {"TEXT"}, kLevelTextsRead}))
+        w.out.log(std::move(line));
+    PassState state(lines.size());
+    if (levelPass(w, lines, texts, kStartRule, state) == LevelsEnd::Cancelled)
         return LevelsEnd::Cancelled;
     w.progress.begin();
     w.out.status(kSetGelvStatus);
-    if (levelPass(w, lines, texts, kEndRule) == LevelsEnd::Cancelled)
+    if (levelPass(w, lines, texts, kEndRule, state) == LevelsEnd::Cancelled)
         return LevelsEnd::Cancelled;
-    if (checkPass(w, lines) == LevelsEnd::Cancelled)
+    if (checkPass(w, lines, state) == LevelsEnd::Cancelled)
         return LevelsEnd::Cancelled;
     w.progress.clear();
     w.out.status("");

@@ -11,15 +11,32 @@ std::string elvSetCounts(std::int64_t total, std::int64_t noLevel, std::int64_t 
            + "\nFind Gelv =" + std::to_string(found);
 }
 
-std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& ends)
+std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& ends,
+                         const NoLevelCause& cause)
 {
-    std::string text = "no level text at " + model::pointWhere(at) + " for ";
+    using Kind = NoLevelCause::Kind;
+    std::string text = (cause.kind == Kind::NoText ? "no level text at " : "no level at ")
+                       + model::pointWhere(at) + " for ";
     for (std::size_t k = 0; k < ends.size(); ++k) {
         if (k > 0)
             text += k + 1 == ends.size() ? " and " : ", ";
         text += (ends[k].start ? "the start of " : "the end of ") + ends[k].line;
     }
+    switch (cause.kind) {
+    case Kind::NoText: break;
+    case Kind::NotALevel:
+        return text + ": its level text \"" + cause.text
+               + "\" is no level: write the level there in figures";
+    case Kind::Disagree: return text + ": its level texts disagree: erase the wrong one";
+    }
     return text + ": put a GELV text there";
+}
+
+std::string levelsDisagree(const NamedText& a, const NamedText& b, double apart)
+{
+    return "level texts \"" + a.text + "\" at " + model::pointWhere(a.at) + " and \"" + b.text
+           + "\" at " + model::pointWhere(b.at) + " disagree by "
+           + model::numTextBeyond(apart, kLevelsAgree) + " m: Gelv took neither";
 }
 
 std::string groundSlopeWhere(const std::string& where, double slope, double limit,

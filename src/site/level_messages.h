@@ -18,6 +18,13 @@ inline constexpr const char* kGelvHelp =
 inline constexpr const char* kSetGelvStatus = "Set GELV [Esc=Cancel]";
 inline constexpr const char* kCheckGelvStatus = "Check GELV";
 inline constexpr const char* kGelvDone = "Gelv...";
+// How the log names the texts the level commands read and the commands.
+inline constexpr const char* kLevelTextName = "level text";
+inline constexpr const char* kSpotTextName = "spot level text";
+inline constexpr const char* kGelvCommand = "Gelv";
+inline constexpr const char* kLevelTextsRead = "level texts";
+inline constexpr const char* kSpotLevelsRead = "spot levels";
+inline constexpr const char* kElvSetCommand = "Elv-set";
 
 // Marker 5 at a line end without ground level; 51 at the start of a line
 // whose ground rises by more than 0.1 m per m along it; 151 at the start of a
@@ -36,11 +43,37 @@ struct LineEndName {
     std::string line;
     bool start = false;
 };
-// What marker 5 says after its text, once for the place where a level text
-// is missing: "no level text at 512300.00,4307000.00 for the end of sewer
-// line 67 (SA03 - SA04) and the start of sewer line 68 (SA04 - SA05): put a
-// GELV text there".
-std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& ends);
+// Why the line ends of a place have no level.
+struct NoLevelCause {
+    enum class Kind {
+        NoText,    // no level text stands there
+        NotALevel, // the text there is no number, or reads 0: `text` as drawn
+        Disagree,  // the texts there give levels more than 5 mm apart
+    };
+    Kind kind = Kind::NoText;
+    std::string text;
+};
+// What marker 5 says after its text, once for the place where the level is
+// missing: "no level text at 512300.00,4307000.00 for the end of sewer line
+// 67 (SA03 - SA04) and the start of sewer line 68 (SA04 - SA05): put a GELV
+// text there"; "no level at ... for ...: its level text "6O.71" is no level:
+// write the level there in figures"; "no level at ... for ...: its level
+// texts disagree: erase the wrong one".
+std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& ends,
+                         const NoLevelCause& cause);
+
+// Level texts at one line end agree when their levels lie this close (m):
+// "Elv-set" writes a level unrounded and to two decimals at one point.
+inline constexpr double kLevelsAgree = 0.005;
+// A level text as the log names it: its string as drawn and its place.
+struct NamedText {
+    std::string text;
+    cad::Point at;
+};
+// Two level texts at one line end whose levels lie more than 5 mm apart:
+// "level texts "64.10" at 10.05,-0.05 and "61.10" at 10.00,0.08 disagree by
+// 3 m: Gelv took neither".
+std::string levelsDisagree(const NamedText& a, const NamedText& b, double apart);
 
 // Which end of a line lacks its level, when one does.
 enum class MissingLevel { None, AtStart, AtEnd };

@@ -8,8 +8,6 @@
 
 namespace site {
 
-double textLevel(std::string_view text) { return model::leadingNumber(text); }
-
 LevelTexts LevelTexts::take(cad::Document& doc, const std::string& layer)
 {
     cad::SelectionSet set = cad::freshSet(doc, "TEST2");
@@ -21,7 +19,9 @@ LevelTexts LevelTexts::take(cad::Document& doc, const std::string& layer)
     for (const cad::Entity& e : items) {
         const cad::Point at = e.InsertionPoint();
         const auto id = texts.m_texts.size();
-        texts.m_texts.push_back({e, at, textLevel(e.TextString())});
+        std::string string = e.TextString();
+        const model::DrawnNumber read = model::drawnNumber(string);
+        texts.m_texts.push_back({e, at, std::move(string), read, read.value});
         texts.m_index.insert(id, cad::geom::Box{at.x, at.y, at.x, at.y});
     }
     return texts;
@@ -34,6 +34,19 @@ std::vector<const LevelText*> LevelTexts::around(const cad::Point& p, double hal
     for (const auto id : m_index.query(cad::geom::Box{p.x - h, p.y - h, p.x + h, p.y + h}))
         out.push_back(&m_texts[id]);
     return out;
+}
+
+} // namespace site
+
+namespace site {
+
+void LevelTexts::nameUnread(model::Sink& out, const std::string& what,
+                            const std::string& command) const
+{
+    for (const LevelText& t : m_texts)
+        if (std::string note = model::drawnNumberNote(what, t.string, t.at, t.read, command);
+            !note.empty())
+            out.log(std::move(note));
 }
 
 } // namespace site

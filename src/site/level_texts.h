@@ -6,12 +6,13 @@
 // drawing's order.
 #pragma once
 
+#include "model/numtext.h"
+#include "model/report.h"
 #include "platform/cad/entity.h"
 #include "platform/cad/geometry/spatial_index.h"
 #include "platform/cad/point.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace cad {
@@ -23,13 +24,14 @@ namespace site {
 inline constexpr const char* kLevelLayer = "GELV";
 inline constexpr const char* kSpotLayer = "ELEVATION";
 
-// The level a text's string gives: the number at its start (blanks skipped),
-// 0 when the string does not begin with a number. A level of 0 is no level.
-[[nodiscard]] double textLevel(std::string_view text);
-
 struct LevelText {
     cad::Entity text;
-    cad::Point at; // insertion point
+    cad::Point at;      // insertion point
+    std::string string; // as drawn
+    // The string read as a number (model::drawnNumber): a decimal comma is
+    // a decimal point, words after the number are not read.
+    model::DrawnNumber read;
+    // The level the text gives: 0, no level, when its string is no number.
     double level = 0;
 };
 
@@ -46,6 +48,11 @@ public:
     [[nodiscard]] std::vector<const LevelText*> around(const cad::Point& p, double half) const;
 
     [[nodiscard]] std::size_t size() const { return m_texts.size(); }
+
+    // Each text whose string was not read whole, named in the log at its
+    // place (model::drawnNumberNote) as `what` ("level text") that `command`
+    // read, in drawing order.
+    void nameUnread(model::Sink& out, const std::string& what, const std::string& command) const;
 
 private:
     std::vector<LevelText> m_texts;

@@ -1,6 +1,7 @@
 #include "site/packages.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "platform/cad/application.h"
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
@@ -179,6 +180,9 @@ ZoneEnd setPackage(ZoneDrawing& z)
     (void)eraseSewerTexts(z, "TEST_SSET2", EscKey::Ignored);
     Assignment a = markLines(z);
     z.doc.Layers().Add("TEMP");
+    for (std::string line : cad::unreadEntities(
+             z.doc, {"Package", {"LWPOLYLINE", "POLYLINE", "TEXT"}, "packages and their names"}))
+        z.out.log(std::move(line));
     const std::vector<cad::Entity> polylines = packagePolylines(z);
     const auto n = static_cast<long long>(polylines.size());
     for (long long k = 1; k <= n; ++k)

@@ -1,6 +1,7 @@
 #include "site/spot_elevations.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "model/numtext.h"
 #include "platform/cad/block.h"
 #include "platform/cad/document.h"
@@ -29,12 +30,14 @@ cad::Entity addLevelText(cad::Document& doc, const std::string& text, const cad:
     return t;
 }
 
-// The spots of a node's window, for the rule.
+// The spots of a node's window, for the rule; a text that is no number is
+// skipped (named at the start).
 std::vector<Spot> spotsAround(const LevelTexts& spots, const cad::Point& p, double half)
 {
     std::vector<Spot> out;
     for (const LevelText* t : spots.around(p, half))
-        out.push_back({t->at.x, t->at.y, t->level});
+        if (t->read.read != model::DrawnRead::NoNumber)
+            out.push_back({t->at.x, t->at.y, t->level});
     return out;
 }
 
@@ -71,6 +74,9 @@ SpotRun ElvSet(Levels& w, cad::SelectionSet& nodes, double half)
     old.Select(cad::kSelectAll, {{0, "TEXT"}, {8, kLevelLayer}});
     const std::vector<cad::Entity> oldTexts = old.items();
     const LevelTexts spots = LevelTexts::take(w.doc, kSpotLayer);
+    spots.nameUnread(w.out, kSpotTextName, kElvSetCommand);
+    for (std::string line : cad::unreadEntities(w.doc, {kSpotLayer, {"TEXT"}, kSpotLevelsRead}))
+        w.out.log(std::move(line));
 
     SpotRun run;
     std::vector<cad::Entity> items = nodes.items();

@@ -2,11 +2,14 @@
 
 #include "cad/selection_sets.h"
 #include "model/numtext.h"
+#include "model/report.h"
 #include "platform/cad/application.h"
 #include "platform/cad/block.h"
 #include "platform/cad/document.h"
 #include "site/area_block.h"
+#include "site/density_conflicts.h"
 #include "site/density_text.h"
+#include "site/label_place.h"
 #include "site/line_numbers.h"
 #include "site/zone_messages.h"
 #include "site/zone_polygon.h"
@@ -31,9 +34,23 @@ struct AreaPolygon {
     PolylineOutline outline;
     std::vector<double> xyz; // the vertex list for the selections
     cad::Point ref;          // the vertex of least x
-    cad::Point p;            // where a new zone block goes
+    cad::Point p;            // where a new zone block goes (label_place.h)
     double area = 0.0;       // the polyline's area rounded to whole m2
 };
+
+// "area polygon 3 at 100.00,200.00" (at its new-block point).
+std::string polygonWhere(const AreaPolygon& a)
+{
+    return entityWhere("area polygon", std::to_string(a.number), a.p);
+}
+
+// "area polygon 3 at ...: the Area1 of its zone blocks add up to 3000 m2 of
+// its 3100 m2".
+std::string areasDiffer(const std::string& where, int group, double blocks, double area)
+{
+    return where + ": the Area" + std::to_string(group) + " of its zone blocks add up to "
+           + valueText(blocks, 0) + " m2 of its " + valueText(area, 0) + " m2";
+}
 
 std::vector<cad::Entity> areaPolylines(ZoneDrawing& z)
 {
@@ -91,7 +108,7 @@ AreaPolygon prepare(ZoneDrawing& z, std::size_t number, const cad::Entity& polyl
     const auto& v = a.outline.vertices;
     if (!v.empty()) {
         a.ref = v[a.outline.ref];
-        a.p = labelPoint(a.ref, v[a.outline.next], v[a.outline.prev]);
+        a.p = labelPlace(a.ref, v[a.outline.next], v[a.outline.prev], v, {}, kBlockRoom).at;
     }
     a.area = model::roundHalfEven(polyline.Area());
     return a;
@@ -103,24 +120,30 @@ void markOverlaps(ZoneDrawing& z, const AreaPolygon& a)
     set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "Point"}, {8, "area-pline"}});
     for (cad::Entity point : set.items()) {
         const std::vector<double> at = point.Coordinates();
-        z.out.marker({at[0], at[1], at[2]}, kMarkOverlap.number, kMarkOverlap.text);
+        const cad::Point vertex{at[0], at[1], at[2]};
+        z.out.marker(vertex, kMarkOverlap.number, kMarkOverlap.text, 0,
+                     "a vertex of another area polygon at " + model::pointWhere(vertex)
+                         + " lies inside " + polygonWhere(a));
         point.setLayer("temp");
     }
 }
 
 // The sub-densities of the single block of a polygon, as the density texts
-// inside the polygon set them.
+// inside the polygon set them; texts of one group that disagree are named.
 void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_den1");
     set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "TEXT"}, {8, "DENSITY"}});
+    GroupReadings readings;
     for (const cad::Entity& text : set.items()) {
-        const DensityText d = densityText(text.TextString());
-        if (d.key == "D1")
-            v.den1s = d.value;
-        else if (d.key == "D2")
-            v.den2s = d.value;
+        const DensityText d = readDensityText(text, z.out, kSetAreaCommand, false);
+        if (!givesDensity(d) || (d.key != "D1" && d.key != "D2"))
+            continue;
+        (d.key == "D1" ? v.den1s : v.den2s) = d.value;
+        readings[d.key == "D1" ? 0 : 1].push_back(
+            {text.TextString(), text.InsertionPoint(), false, d.value});
     }
+    reportDisagreements(z.out, polygonWhere(a), readings);
 }
 
 // The areas and weighted densities of the polygon's zone blocks; `last` is
@@ -132,7 +155,7 @@ ZoneShare blocksPresent(ZoneDrawing& z, const AreaPolygon& a,
     double d1 = 0.0;
     double d2 = 0.0;
     for (const cad::Entity& block : blocks) {
-        BlockValues v = blockValues(block);
+        BlockValues v = readBlockValues(block, z.out, kSetAreaCommand);
         if (blocks.size() == 1)
             densityTexts(z, a, v);
         share.s1 += v.area1;
@@ -166,7 +189,8 @@ ZoneShare newBlock(ZoneDrawing& z, const AreaPolygon& a)
     setAttribute(block, "AREA2", area);
     setAttribute(block, "DEN1S", "0");
     setAttribute(block, "DEN2S", "0");
-    z.out.marker(a.p, kMarkNewBlock.number, kMarkNewBlock.text);
+    z.out.marker(a.p, kMarkNewBlock.number, kMarkNewBlock.text, 0,
+                 polygonWhere(a) + ": its zone block holds its area and density 0");
     ZoneShare share;
     share.s1 = a.area;
     share.s2 = a.area;
@@ -177,18 +201,21 @@ void areaPolygon(ZoneDrawing& z, const AreaPolygon& a, const LineIndex& index,
                  std::unordered_set<std::uint32_t>& shared)
 {
     markOverlaps(z, a);
-    const std::vector<cad::Entity> blocks = blocksInside(z, a.xyz);
+    const std::vector<cad::Entity> blocks = blocksInside(z, a.outline.vertices);
     cad::Point last = a.p;
     const ZoneShare share = blocks.empty() ? newBlock(z, a) : blocksPresent(z, a, blocks, last);
+    const std::string where = polygonWhere(a);
     if (std::fabs(share.s1 - a.area) > kAreaTolerance)
-        z.out.marker(last, kMarkArea1.number, kMarkArea1.text);
+        z.out.marker(last, kMarkArea1.number, kMarkArea1.text, 0,
+                     areasDiffer(where, 1, share.s1, a.area));
     if (std::fabs(share.s2 - a.area) > kAreaTolerance)
-        z.out.marker(last, kMarkArea2.number, kMarkArea2.text);
+        z.out.marker(last, kMarkArea2.number, kMarkArea2.text, 0,
+                     areasDiffer(where, 2, share.s2, a.area));
     if (share.w2 == 0)
-        z.out.marker(a.p, kMarkDensity0.number, kMarkDensity0.text);
+        z.out.marker(a.p, kMarkDensity0.number, kMarkDensity0.text, 0,
+                     where + ": its density 2 is 0");
     const ZoneLines lines = zoneLines(z, index, textsInside(z, a.xyz, z.sewerLayer), shared);
-    (void)shareOut(z, lines, share, a.p, entityWhere("area polygon", std::to_string(a.number), a.p),
-                   EscKey::Ignored);
+    (void)shareOut(z, lines, share, a.p, where, EscKey::Ignored);
 }
 
 } // namespace

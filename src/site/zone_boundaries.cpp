@@ -6,6 +6,8 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "site/boundary_cuts.h"
+#include "site/boundary_ends.h"
+#include "site/zone_curves.h"
 #include "site/zone_messages.h"
 
 #include <algorithm>
@@ -16,9 +18,9 @@ namespace site {
 
 namespace {
 
-constexpr double kSameLine = 0.1; // ends of a duplicate, in x and in y
-constexpr double kJoin = 0.5;     // an end moved onto a boundary end, in x and in y
-constexpr double kShortest = 0.1; // a shorter line gets no marker 12
+constexpr double kSameLine = 0.1;   // ends of a duplicate, in x and in y
+constexpr double kJoin = kJoinEnds; // an end moved onto a boundary end, in x and in y
+constexpr double kShortest = 0.1;   // a shorter line gets no marker 12
 
 bool near(const cad::Point& a, const cad::Point& b, double tolerance)
 {
@@ -28,12 +30,6 @@ bool near(const cad::Point& a, const cad::Point& b, double tolerance)
 std::vector<double> fence(const cad::Point& s, const cad::Point& e)
 {
     return {s.x, s.y, s.z, e.x, e.y, e.z};
-}
-
-bool coincide(const cad::Point& s, const cad::Point& e, const cad::Point& cs, const cad::Point& ce)
-{
-    return (near(s, cs, kSameLine) && near(e, ce, kSameLine))
-           || (near(e, cs, kSameLine) && near(s, ce, kSameLine));
 }
 
 // What examining one boundary line found so far.
@@ -121,8 +117,69 @@ bool cutAt(const std::vector<Candidate>& fence, const cad::Entity& line, const c
     return false;
 }
 
-// One boundary line against the boundary lines its fence returns.
-void examine(ZoneDrawing& z, const cad::Entity& line)
+// Whether a line running along `line` or `other` cuts it at `at` though it
+// does not touch the line examined (a zone's side 5 cm outside a frame's):
+// cutAt with the boundary lines ending near `at` too.
+bool cutNear(ZoneDrawing& z, const std::vector<Candidate>& fence, const cad::Entity& line,
+             const cad::Entity& other, const cad::Point& at)
+{
+    std::vector<Candidate> more = fence;
+    for (const cad::Entity& e : boundariesNear(z, at, kJoin))
+        if (std::none_of(fence.begin(), fence.end(),
+                         [&](const Candidate& c) { return c.line == e; }))
+            more.push_back({e, {e.StartPoint(), e.EndPoint()}});
+    return more.size() > fence.size() && cutAt(more, line, other, at);
+}
+
+// Which side of the line from a to b the point p lies: 1 left, -1 right,
+// 0 on it (within kSameLine).
+int sideOf(const cad::Point& a, const cad::Point& b, const cad::Point& p)
+{
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length == 0)
+        return 0;
+    const double offset = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+    return offset > kSameLine ? 1 : offset < -kSameLine ? -1 : 0;
+}
+
+// Where two boundary lines meet at `at` off their ends, whether the zone
+// boundary only touches one of them there: two or more lines of the fence
+// end at `at`, on the middle of the other, all on one side of it (a zone's
+// corner touching a frame's side from inside or outside). Each loop keeps
+// its own boundary, so the regions come out as drawn.
+bool touchesOnly(const std::vector<Candidate>& fence, const cad::Entity& line,
+                 const cad::Entity& other, const cad::Point& at)
+{
+    const auto endsAt = [&](const Piece& p) {
+        return near(p.start, at, kSameLine) || near(p.end, at, kSameLine);
+    };
+    Piece middle{};
+    bool found = false;
+    for (const Candidate& c : fence)
+        if ((c.line == line || c.line == other) && !endsAt(c.ends)) {
+            middle = c.ends;
+            found = true;
+        }
+    if (!found)
+        return false;
+    int ending = 0;
+    int left = 0;
+    int right = 0;
+    for (const Candidate& c : fence) {
+        if (!endsAt(c.ends))
+            continue;
+        ++ending;
+        const cad::Point& far = near(c.ends.start, at, kSameLine) ? c.ends.end : c.ends.start;
+        const int side = sideOf(middle.start, middle.end, far);
+        left += side > 0 ? 1 : 0;
+        right += side < 0 ? 1 : 0;
+    }
+    return ending >= 2 && (left == ending || right == ending);
+}
+
+// One boundary line against the boundary lines its fences return; then its
+// ends that none of them joined against the ends of the lines near them.
+void examine(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
 {
     const cad::Point s = line.StartPoint();
     const cad::Point e = line.EndPoint();
@@ -135,40 +192,65 @@ void examine(ZoneDrawing& z, const cad::Entity& line)
     for (const cad::Entity& c : set.items())
         fence.push_back({c, {c.StartPoint(), c.EndPoint()}});
     Joins j;
+    const std::string where = curves.where(line, s, e);
     for (Candidate& candidate : fence) {
         cad::Entity& c = candidate.line;
         const cad::Point cs = candidate.ends.start;
         const cad::Point ce = candidate.ends.end;
-        if (c == line || coincide(s, e, cs, ce)) {
+        if (c == line || sameSide(s, e, cs, ce)) {
             setAsideDuplicate(c, j);
             continue;
         }
         if (join(c, s, e, cs, ce, j))
             continue;
-        const std::vector<double> at = line.IntersectWith(c, 0);
-        if (at.size() >= 3 && !cutAt(fence, line, c, {at[0], at[1], at[2]}))
-            z.out.marker({at[0], at[1], at[2]}, kMarkCrossing.number, kMarkCrossing.text);
+        const std::vector<double> hit = line.IntersectWith(c, 0);
+        if (hit.size() < 3)
+            continue;
+        const cad::Point at{hit[0], hit[1], hit[2]};
+        if (cutAt(fence, line, c, at) || touchesOnly(fence, line, c, at)
+            || cutNear(z, fence, line, c, at))
+            continue;
+        const Meeting meeting = near(s, at, kSameLine) || near(e, at, kSameLine) ? Meeting::LineEnds
+                                : near(cs, at, kSameLine) || near(ce, at, kSameLine)
+                                    ? Meeting::OtherEnds
+                                    : Meeting::Crossing;
+        z.out.marker(at, kMarkCrossing.number, kMarkCrossing.text, 0,
+                     crossingWhere(where, curves.kind(c), at, meeting));
     }
-    if (!(j.start && j.end) && line.Length() > kShortest)
-        z.out.marker(s, kMarkOpenEnd.number, kMarkOpenEnd.text);
     set.Delete();
+    j.start = j.start || closeGap(z, line, true);
+    j.end = j.end || closeGap(z, line, false);
+    if ((j.start && j.end) || line.Length() <= kShortest)
+        return;
+    std::vector<OpenEnd> open;
+    if (!j.start)
+        open.push_back(openEnd(z, curves, line, s));
+    if (!j.end)
+        open.push_back(openEnd(z, curves, line, e));
+    z.out.marker(open.front().end, kMarkOpenEnd.number, kMarkOpenEnd.text, 0,
+                 openEndsWhere(where, open));
 }
 
 // Marker 10 at the first line-number text the boundary line runs through.
-void textThrough(ZoneDrawing& z, const cad::Entity& line)
+void textThrough(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
-    set.SelectByPolygon(cad::kSelectFence, fence(line.StartPoint(), line.EndPoint()),
-                        {{0, "TEXT"}, {8, z.sewerLayer}});
-    if (set.Count() > 0)
-        z.out.marker(set.Item(0).InsertionPoint(), kMarkTextOnBoundary.number,
-                     kMarkTextOnBoundary.text);
+    const cad::Point s = line.StartPoint();
+    const cad::Point e = line.EndPoint();
+    set.SelectByPolygon(cad::kSelectFence, fence(s, e), {{0, "TEXT"}, {8, z.sewerLayer}});
+    if (set.Count() > 0) {
+        const cad::Entity text = set.Item(0);
+        z.out.marker(
+            text.InsertionPoint(), kMarkTextOnBoundary.number, kMarkTextOnBoundary.text, 0,
+            throughLineMiddle(curves.where(line, s, e), text.TextString(), text.InsertionPoint()));
+    }
     set.Delete();
 }
 
 // A check over every boundary line with its log line, status and progress.
-ZoneEnd check(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries, const char* log,
-              const char* status, void (*each)(ZoneDrawing&, const cad::Entity&))
+ZoneEnd check(ZoneDrawing& z, const CurveSides& curves, const std::vector<cad::Entity>& boundaries,
+              const char* log, const char* status,
+              void (*each)(ZoneDrawing&, const CurveSides&, const cad::Entity&))
 {
     z.progress.begin();
     z.out.log(log);
@@ -177,7 +259,7 @@ ZoneEnd check(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries, const 
     for (long long k = 1; k <= n; ++k) {
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
-        each(z, boundaries[static_cast<std::size_t>(k - 1)]);
+        each(z, curves, boundaries[static_cast<std::size_t>(k - 1)]);
     }
     return ZoneEnd::Done;
 }
@@ -202,14 +284,16 @@ std::vector<const char*> boundaryLayers(int pass)
     return {"AREA", "AREA-DENSITY"};
 }
 
-ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries)
+ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const CurveSides& curves,
+                               const std::vector<cad::Entity>& boundaries)
 {
-    return check(z, boundaries, kCheckPopLog, kCheckPopStatus, textThrough);
+    return check(z, curves, boundaries, kCheckPopLog, kCheckPopStatus, textThrough);
 }
 
-ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries)
+ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const CurveSides& curves,
+                          const std::vector<cad::Entity>& boundaries)
 {
-    return check(z, boundaries, kCheckDensity, kCheckDensity, examine);
+    return check(z, curves, boundaries, kCheckDensity, kCheckDensity, examine);
 }
 
 BoundaryList boundaryList(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries)
@@ -232,18 +316,13 @@ BoundaryList boundaryList(ZoneDrawing& z, const std::vector<cad::Entity>& bounda
         line.setEndPoint(e);
         flat.push_back({s, e});
     }
-    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(flat, kJoin);
-    for (std::size_t k = 0; k < boundaries.size(); ++k) {
-        if (cuts[k].empty()) {
+    const RegionPieces split = regionPieces(flat, kJoin);
+    for (std::size_t i = 0; i < split.pieces.size(); ++i) {
+        const std::size_t k = split.owner[i];
+        if (split.whole[k])
             out.lines.push_back(boundaries[k]);
-            continue;
-        }
-        cad::Point from = flat[k].start;
-        for (const cad::Point& to : cuts[k]) {
-            out.lines.push_back(piece(z, from, to));
-            from = to;
-        }
-        out.lines.push_back(piece(z, from, flat[k].end));
+        else
+            out.lines.push_back(piece(z, split.pieces[i].start, split.pieces[i].end));
     }
     z.acad.ZoomExtents();
     return out;

@@ -10,11 +10,16 @@
 #pragma once
 
 #include "platform/cad/entity.h"
+#include "site/zone_curves.h"
 #include "site/zone_drawing.h"
 
 #include <vector>
 
 namespace site {
+
+// Distance in x and in y within which boundary ends join, and within which
+// a line running along another ends clear of its ends.
+inline constexpr double kJoinEnds = 0.5;
 
 // The boundary layers of a pass (1 to 3), in selection order: "AREA",
 // "DENSITY" and "AREA-DENSITY"; "DENSITY" and "AREA-DENSITY"; "AREA" and
@@ -23,8 +28,9 @@ std::vector<const char*> boundaryLayers(int pass);
 
 // "Check Area & Pop Line": marker 10 at the first TEXT on the sewer layer
 // that a boundary line runs through (fence, set "TEST_SS3"), at most one per
-// line.
-[[nodiscard]] ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z,
+// line; the log names the boundary line (as drawn: `curves`) and the
+// sewer line whose middle it crosses.
+[[nodiscard]] ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const CurveSides& curves,
                                              const std::vector<cad::Entity>& boundaries);
 
 // "Check Area & Density Line": for each boundary line, the boundary lines it
@@ -41,15 +47,24 @@ std::vector<const char*> boundaryLayers(int pass);
 // - any other gets marker 13 where the two lines meet, unless they meet
 //   where one of them is cut by a line running along it (boundary_cuts.h):
 //   two lines drawn along one another, or a line ending where such a cut
-//   lies, are joined there.
+//   lies, are joined there; nor where a zone's corner only touches the
+//   middle of the other (two lines or more of the fence end there, all on
+//   one side of it), which leaves both loops as drawn. The log names the
+//   two lines and the point, and whether one ends on the other's middle.
+// An end none of them joined, stopping short of the end of another boundary
+// line by less than 0.5 in x and in y, is moved onto the nearest such end
+// (a side drawn short of its corner), which joins it.
 // A line longer than 0.1 with an end that nothing joined gets marker 12 at
-// its start: duplicates and the line itself join nothing.
-[[nodiscard]] ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries);
+// that end (the start when both are open): duplicates and the line itself
+// join nothing. The log names each open end with the nearest other
+// boundary line within 5 and how far it lies.
+[[nodiscard]] ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const CurveSides& curves,
+                                        const std::vector<cad::Entity>& boundaries);
 
 // The boundary list of a pass: every boundary line, in order, flattened to
-// z 0 at both ends; a line that lines running along it cut (boundary_cuts.h)
-// is listed as its pieces, new lines on "TEMP" (erased by the pass's
-// clean-up), the drawn line staying as it is.
+// z 0 at both ends; a line that lines running along it or crossing it cut
+// (boundary_cuts.h) is listed as its pieces, new lines on "TEMP" (erased by
+// the pass's clean-up), the drawn line staying as it is.
 struct BoundaryList {
     ZoneEnd end = ZoneEnd::Done;
     std::vector<cad::Entity> lines;

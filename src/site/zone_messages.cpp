@@ -1,6 +1,9 @@
 #include "site/zone_messages.h"
 
+#include "model/numtext.h"
 #include "model/report.h"
+
+#include <cctype>
 
 namespace site {
 
@@ -42,6 +45,13 @@ std::string zoneWithoutDensityText(const std::string& where, bool densityZone, s
            + "draw a DENSITY zone round it with a D1/D2/P1/P2 text";
 }
 
+std::string densityLoweredBy(const std::string& where, double area, std::int64_t lines)
+{
+    return where + " has no D1/D2/P1/P2 text: its " + model::FormatNum(area / 10000, 2)
+           + " ha count as density 0 in the densities of " + std::to_string(lines)
+           + (lines == 1 ? " line" : " lines") + ": add a D1/D2/P1/P2 text inside it";
+}
+
 std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64_t lines)
 {
     return "area outline at " + model::pointWhere(at) + " holds " + counted(zones, "zone")
@@ -49,6 +59,92 @@ std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64
            + (lines == 1 ? " line lies in no zone and keeps its values"
                          : " lines lie in no zone and keep their values")
            + ": add a D1/D2/P1/P2 text inside it if it is a zone";
+}
+
+std::string blockWithoutRoom(const std::string& where, double across)
+{
+    return where + " is too narrow for its zone block (" + model::FormatNum(across, 2)
+           + " m across where it stands): the block reaches over its side, and its values "
+             "reach its lines all the same";
+}
+
+std::string boundaryWhere(const std::string& drawnAs, const std::string& layer, const cad::Point& s,
+                          const cad::Point& e)
+{
+    const std::string what = drawnAs == "line" ? layer + " line" : drawnAs + " on " + layer;
+    return what + " from " + model::pointWhere(s) + " to " + model::pointWhere(e);
+}
+
+std::string boundaryKind(const std::string& drawnAs, const std::string& layer)
+{
+    const std::string what = drawnAs == "line" ? layer + " line" : drawnAs + " on " + layer;
+    const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(what.front())));
+    return (std::string("AEIOU").find(first) != std::string::npos ? "an " : "a ") + what;
+}
+
+std::string throughLineMiddle(const std::string& line, const std::string& number,
+                              const cad::Point& at)
+{
+    return line + " runs through the middle of sewer line " + number + " at "
+           + model::pointWhere(at)
+           + ": a zone side must pass beside it, or that line takes no zone's share";
+}
+
+std::string crossingWhere(const std::string& line, const std::string& other, const cad::Point& at,
+                          Meeting meeting)
+{
+    const std::string where =
+        " at " + model::pointWhere(at) + ": zone lines join only at their ends";
+    switch (meeting) {
+    case Meeting::LineEnds:
+        return line + " ends on the middle of " + other + where + ": split that line there";
+    case Meeting::OtherEnds:
+        return line + " has the end of " + other + " on its middle" + where + ": split it there";
+    case Meeting::Crossing: break;
+    }
+    return line + " crosses " + other + " at " + model::pointWhere(at)
+           + ": both are cut there, and the zones they bound end at the crossing";
+}
+
+std::string openEndsWhere(const std::string& line, const std::vector<OpenEnd>& ends)
+{
+    std::string out = line;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const OpenEnd& o = ends[i];
+        out += (i == 0 ? ": its end at " : "; its end at ") + model::pointWhere(o.end);
+        if (!o.gap)
+            out += " joins no zone line";
+        else if (*o.gap < 0.005)
+            out += " lies on the middle of " + o.other + ": zone lines join only at their ends";
+        else if (o.toEnd)
+            out += " lies " + model::FormatNum(*o.gap, 2) + " m from the end of " + o.other + " at "
+                   + model::pointWhere(o.at) + ": ends join only less than 0.5 apart in x and in y";
+        else
+            out += " lies " + model::FormatNum(*o.gap, 2) + " m from the middle of " + o.other
+                   + ": zone lines join only at their ends";
+    }
+    return out;
+}
+
+std::string notZoneSide(const std::string& what)
+{
+    return what + " is not read as a zone side: draw zones with lines, polylines or arcs";
+}
+
+std::string curveOutOfPlan(const std::string& what)
+{
+    return what + " lies in another plane than the drawing's: it is not read as a zone side";
+}
+
+std::string readAsChords(const std::string& what, int arcs, double off)
+{
+    const std::string offCurve = " (up to " + model::FormatNum(off, 2) + " m off the curve)";
+    if (what.rfind("arc ", 0) == 0)
+        return what + " is read as the straight line between its ends" + offCurve;
+    if (arcs == 1)
+        return what + ": its arc is read as the straight line between its ends" + offCurve;
+    return what + ": its " + std::to_string(arcs)
+           + " arcs are read as the straight lines between their ends" + offCurve;
 }
 
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at)

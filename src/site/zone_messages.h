@@ -6,7 +6,9 @@
 #include "platform/cad/point.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace site {
 
@@ -68,11 +70,87 @@ inline constexpr Marker kMarkNoPackage{210, "Set PACKAGE Error (Error #210)"};
 // density zone: its 12 lines get density 0: ...".
 std::string zoneWithoutDensityText(const std::string& where, bool densityZone, std::int64_t lines);
 
+// A density zone without a density text (`where`) of `area` m2 whose area
+// lowers the densities of `lines` lines: "density zone 3 at 100.00,200.00
+// has no D1/D2/P1/P2 text: its 3.00 ha count as density 0 in the densities
+// of 4 lines: add a D1/D2/P1/P2 text inside it".
+std::string densityLoweredBy(const std::string& where, double area, std::int64_t lines);
+
 // An outline of the area pass at `at` (a point inside what is left of it)
 // holding `zones` zones, whose lines lie in no zone: "area outline at
 // 100.00,200.00 holds 3 zones: its 2 lines lie in no zone and keep their
 // values: add a D1/D2/P1/P2 text inside it if it is a zone".
 std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64_t lines);
+
+// A sub-zone too narrow to hold its zone block wholly (`where`, "sub-zone 8
+// at 100.00,200.00"), `across` the room at the block's point, twice its
+// distance to the nearest side: "sub-zone 8 at 100.00,200.00 is too narrow
+// for its zone block (1.50 m across where it stands): the block reaches
+// over its side, and its values reach its lines all the same".
+std::string blockWithoutRoom(const std::string& where, double across);
+
+// A zone boundary line for the log, drawn as `drawnAs` ("line", "side of a
+// polyline", "arc"): "AREA line from 100.00,0.00 to 100.00,99.40", "arc on
+// AREA from ... to ...".
+std::string boundaryWhere(const std::string& drawnAs, const std::string& layer, const cad::Point& s,
+                          const cad::Point& e);
+// The kind of a boundary line with its article: "an AREA line", "a DENSITY
+// line", "a side of a polyline on AREA", "an arc on AREA".
+std::string boundaryKind(const std::string& drawnAs, const std::string& layer);
+
+// Marker 10: a boundary line (`line`, boundaryWhere) through the middle of
+// the sewer line numbered `number` whose line-number text stands at `at`:
+// "AREA line from ... to ... runs through the middle of sewer line 12 at
+// 100.00,200.00: a zone side must pass beside it, or that line takes no
+// zone's share".
+std::string throughLineMiddle(const std::string& line, const std::string& number,
+                              const cad::Point& at);
+
+// How two boundary lines meet off their joined ends.
+enum class Meeting {
+    Crossing,  // each passes through the other
+    LineEnds,  // the line examined ends on the other's middle
+    OtherEnds, // the other ends on its middle
+};
+// Marker 13: `line` meets `other` (boundaryKind) at `at`: "AREA line from
+// ... to ... crosses an AREA-DENSITY line at 100.00,200.00: both are cut
+// there, and the zones they bound end at the crossing", "... ends on the middle of an AREA line at
+// ...: zone lines join only at their ends: split that line there", "... has the end of an AREA line
+// on its middle at ...: zone lines join only at their ends: split it there".
+std::string crossingWhere(const std::string& line, const std::string& other, const cad::Point& at,
+                          Meeting meeting);
+
+// Marker 12: an end of a boundary line that no other joins, and what it
+// stops short of: the nearest boundary line within 5 (`other`, boundaryKind)
+// and the point of it nearest to the end.
+struct OpenEnd {
+    cad::Point end;
+    std::optional<double> gap; // none: no boundary line within 5
+    std::string other;
+    bool toEnd = false; // the nearest point is an end of `other`
+    cad::Point at;
+};
+// "AREA line from ... to ...: its end at 100.00,99.40 lies 0.60 m from the
+// end of an AREA line at 100.00,100.00: ends join only less than 0.5 apart
+// in x and in y", "...: its end at ... lies on the middle of an AREA line:
+// zone lines join only at their ends", "...: its end at ... joins no zone
+// line"; the open ends one after another.
+std::string openEndsWhere(const std::string& line, const std::vector<OpenEnd>& ends);
+
+// What a zone layer holds that is not read as a zone side (`what`: "circle
+// on AREA at 100.00,200.00"): "circle on AREA at 100.00,200.00 is not read
+// as a zone side: draw zones with lines, polylines or arcs".
+std::string notZoneSide(const std::string& what);
+// A curve of a zone layer drawn in another plane than the drawing's: "arc
+// on AREA (handle 2F) lies in another plane than the drawing's: it is not
+// read as a zone side".
+std::string curveOutOfPlan(const std::string& what);
+// A curve read as the chords of its `arcs` arcs, which run up to `off` m off
+// it: "polyline on AREA at 100.00,200.00: its 2 arcs are read as the
+// straight lines between their ends (up to 17.50 m off the curve)"; an arc:
+// "arc on AREA at 100.00,200.00 is read as the straight line between its
+// ends (up to 20.71 m off the curve)".
+std::string readAsChords(const std::string& what, int arcs, double off);
 
 // Where an entity lies, for the log after a report: "sewer line 2F at
 // 100.00,200.00" (kind, handle, the point).

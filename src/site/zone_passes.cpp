@@ -7,6 +7,8 @@
 #include "platform/cad/document.h"
 #include "site/line_numbers.h"
 #include "site/zone_boundaries.h"
+#include "site/zone_curves.h"
+#include "site/zone_loops.h"
 #include "site/zone_messages.h"
 #include "site/zone_regions.h"
 #include "site/zone_values.h"
@@ -112,7 +114,7 @@ ZoneEnd cleanUp(ZoneDrawing& z)
 }
 
 // The steps of one pass, up to its clean-up.
-ZoneEnd passSteps(ZoneDrawing& z, int pass, RegionRun& run)
+ZoneEnd passSteps(ZoneDrawing& z, int pass, const CurveSides& curves, RegionRun& run)
 {
     if (pass == 1) {
         if (const ZoneEnd end = numberTheLines(z, run); end != ZoneEnd::Done)
@@ -122,11 +124,13 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, RegionRun& run)
     const std::vector<cad::Entity> boundaries = boundaryLines(z, pass);
     if (eraseRegions(z) != ZoneEnd::Done)
         return ZoneEnd::Cancelled;
-    if (pass == 3 && checkTextsOnBoundaries(z, boundaries) != ZoneEnd::Done)
+    if (pass == 3 && checkTextsOnBoundaries(z, curves, boundaries) != ZoneEnd::Done)
         return ZoneEnd::Cancelled;
     z.acad.ZoomExtents();
-    if (pass == 1 && checkBoundaryEnds(z, boundaries) != ZoneEnd::Done)
+    if (pass == 1 && checkBoundaryEnds(z, curves, boundaries) != ZoneEnd::Done)
         return ZoneEnd::Cancelled;
+    if (pass == 1)
+        run.zoneLoops = zoneLoopsOf(z, boundaries);
     if (boundaries.size() < 2)
         return ZoneEnd::Done;
     const BoundaryList list = boundaryList(z, boundaries);
@@ -144,10 +148,12 @@ ZoneEnd setRegion(ZoneDrawing& z)
     z.acad.ZoomExtents();
     ZoneEnd end = clearZoneLayers(z);
     RegionRun run;
+    CurveSides curves;
     if (end == ZoneEnd::Done) {
         makeZoneLayers(z);
+        curves.read(z);
         for (int pass = 1; pass <= 3 && end == ZoneEnd::Done; ++pass) {
-            end = passSteps(z, pass, run);
+            end = passSteps(z, pass, curves, run);
             if (end == ZoneEnd::Done)
                 end = cleanUp(z);
         }

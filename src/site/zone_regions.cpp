@@ -5,6 +5,7 @@
 #include "platform/cad/block.h"
 #include "platform/cad/geometry/spatial_index.h"
 #include "site/area_block.h"
+#include "site/label_place.h"
 #include "site/zone_messages.h"
 
 #include <algorithm>
@@ -24,31 +25,15 @@ struct PassRegion {
     RegionShape shape;
 };
 
-// The region's boundary chained loop by loop: the loop enclosing the most is
-// the zone polygon, the others are the holes its boundary cuts out.
-RegionShape shapeOf(const cad::Entity& region)
+// The region's shape from its exploded boundary, the pieces left on "TEMP".
+RegionShape shapeOfRegion(const cad::Entity& region)
 {
     std::vector<Piece> pieces;
     for (cad::Entity piece : region.Explode()) {
         piece.setLayer("TEMP");
         pieces.push_back({piece.StartPoint(), piece.EndPoint()});
     }
-    RegionShape shape;
-    shape.area = region.Area();
-    std::vector<ZonePolygon> loops;
-    for (std::vector<Piece>& loop : loopsOf(pieces))
-        loops.push_back(chainPieces(std::move(loop)));
-    if (loops.empty())
-        return shape;
-    std::size_t outer = 0;
-    for (std::size_t i = 1; i < loops.size(); ++i)
-        if (loopArea(loops[i].vertices) > loopArea(loops[outer].vertices))
-            outer = i;
-    for (std::size_t i = 0; i < loops.size(); ++i)
-        if (i != outer)
-            shape.holes.push_back(loops[i].vertices);
-    shape.polygon = std::move(loops[outer]);
-    return shape;
+    return shapeOf(pieces, region.Area());
 }
 
 // The regions of the pass with their shapes; empty when Esc stopped it.
@@ -66,7 +51,7 @@ std::vector<PassRegion> passRegions(ZoneDrawing& z, int pass,
             cancelled = true;
             return {};
         }
-        out.push_back({region, shapeOf(region)});
+        out.push_back({region, shapeOfRegion(region)});
     }
     return out;
 }
@@ -163,20 +148,6 @@ void markWithin(const std::vector<RegionShape>& regions, const std::vector<Size>
     }
 }
 
-// Whether a region gets no zone steps: the outline of a group of zones that
-// fill it, or one holding other regions and lying within none that has no
-// density text of its own in what is left of it (the outline of the plan).
-bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone)
-{
-    if (nesting.filled)
-        return true;
-    if (!nesting.holds || nesting.inside)
-        return false;
-    z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
-    z.acad.ZoomScaled(0.9, 1);
-    return !holdsDensityText(z, zone);
-}
-
 // A region of the pass: a zone, or an outline (no zone steps) with what is
 // left of it.
 struct Face {
@@ -184,22 +155,21 @@ struct Face {
     bool outline = false;
 };
 
-// The point where a zone's label goes, or that names what is left of an
-// outline: near its vertex of least x or, where that point is not in what
-// is left, the middle of the widest room left, so that a zone block there
-// counts for this zone alone.
-cad::Point labelOf(const Zone& zone)
+// Gives the zone the point where its label and zone block go, or that names
+// what is left of an outline (label_place.h), with the room round it.
+void label(Zone& zone)
 {
-    const cad::Point near = labelPoint(zone.polygon.ref, zone.polygon.next, zone.polygon.prev);
-    if (insideLeft(zone.polygon.vertices, zone.islands, near))
-        return near;
-    return insidePoint(zone.polygon.vertices, zone.islands);
+    const Room room = labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev,
+                                 zone.polygon.vertices, zone.islands, kBlockRoom);
+    zone.label = room.at;
+    zone.room = room.clearance;
 }
 
 // The regions of the pass as zones and outlines, each with its number,
 // polygon and islands; a zone with its label point and area.
 std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
-                          const std::vector<Nesting>& nesting)
+                          const std::vector<Nesting>& nesting,
+                          const std::vector<LoopKey>& zoneLoops)
 {
     std::vector<Face> faces(shapes.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -208,16 +178,52 @@ std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShap
         zone.number = static_cast<std::int32_t>(i);
         zone.polygon = shapes[i].polygon;
         zone.islands = nesting[i].islands;
-        faces[i].outline = isOutline(z, nesting[i], zone);
+        faces[i].outline = isOutline(z, nesting[i], zone, zoneLoops);
         if (faces[i].outline)
             continue;
-        zone.label = labelOf(zone);
+        label(zone);
         zone.area = model::roundHalfEven(nesting[i].area);
     }
     return faces;
 }
 
 } // namespace
+
+RegionShape shapeOf(const std::vector<Piece>& pieces, double area)
+{
+    RegionShape shape;
+    shape.area = area;
+    std::vector<ZonePolygon> loops;
+    for (std::vector<Piece>& loop : loopsOf(pieces))
+        loops.push_back(chainPieces(std::move(loop)));
+    if (loops.empty())
+        return shape;
+    std::size_t outer = 0;
+    for (std::size_t i = 1; i < loops.size(); ++i)
+        if (loopArea(loops[i].vertices) > loopArea(loops[outer].vertices))
+            outer = i;
+    for (std::size_t i = 0; i < loops.size(); ++i)
+        if (i != outer)
+            shape.holes.push_back(loops[i].vertices);
+    shape.polygon = std::move(loops[outer]);
+    return shape;
+}
+
+bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
+               const std::vector<LoopKey>& zoneLoops)
+{
+    if (nesting.filled)
+        return true;
+    if (!nesting.holds || nesting.inside)
+        return false;
+    const LoopKey key = loopKeyOf(zone.polygon);
+    if (std::any_of(zoneLoops.begin(), zoneLoops.end(),
+                    [&](const LoopKey& k) { return sameLoop(k, key); }))
+        return false;
+    z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
+    z.acad.ZoomScaled(0.9, 1);
+    return !holdsDensityText(z, zone);
+}
 
 std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
 {
@@ -274,7 +280,7 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
     for (const PassRegion& r : regions)
         shapes.push_back(r.shape);
     const std::vector<Nesting> nesting = nestRegions(shapes);
-    std::vector<Face> faces = facesOf(z, pass, shapes, nesting);
+    std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run.zoneLoops);
     const auto zoneCount = static_cast<std::size_t>(
         std::count_if(faces.begin(), faces.end(), [](const Face& f) { return !f.outline; }));
     z.out.log(analizLog(pass, regions.size(), zoneCount));
@@ -291,7 +297,7 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
         // left in an outline keep theirs, and the run names them.
         if (faces[i].outline) {
             if (pass == 3 && !nesting[i].filled) {
-                zone.label = labelOf(zone);
+                label(zone);
                 noteOutline(z, zone, nesting[i].held, run);
             }
             continue;
@@ -299,7 +305,7 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& bo
         z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
         z.acad.ZoomScaled(0.9, 1);
         if (pass != 1)
-            zone.blocks = outsideIslands(blocksInside(z, flatXyz(zone.polygon.vertices)), zone);
+            zone.blocks = outsideIslands(blocksInside(z, zone.polygon.vertices), zone);
         if (zoneSteps(z, zone, run) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
     }

@@ -27,9 +27,11 @@ namespace site {
 // region's position from 0, with the status "k from N" while it is done,
 // its exploded pieces left on "TEMP" for the pass's clean-up, its area that
 // of the region less its islands, rounded to whole m2, its label point near
-// the vertex of least x (or, where that point is not the zone's, the
-// middle of the widest room the zone leaves), and its zone blocks (passes 2
-// and 3). Esc stops it (Cancelled).
+// the vertex of least x where a zone block has room there (or the point
+// farthest from its sides, label_place.h), and its zone blocks, those
+// standing in it (passes 2 and 3). A region that would be an outline is a
+// zone when its outer loop is one of `run.zoneLoops`. Esc stops it
+// (Cancelled).
 [[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass,
                                   const std::vector<cad::Entity>& boundaries, RegionRun& run);
 
@@ -42,6 +44,11 @@ struct RegionShape {
     std::vector<std::vector<cad::Point>> holes;
     double area = 0.0; // m2
 };
+
+// The shape of a region whose boundary explodes into `pieces`, of `area`:
+// the pieces chained loop by loop, the loop enclosing the most the zone
+// polygon, the others the holes its boundary cuts out.
+RegionShape shapeOf(const std::vector<Piece>& pieces, double area);
 
 // Where a region stands among the others of its pass.
 struct Nesting {
@@ -64,6 +71,14 @@ struct Nesting {
     std::vector<std::vector<cad::Point>> islands;
     double area = 0.0; // the region's area less the regions directly inside it, m2
 };
+
+// Whether a region of a pass gets no zone steps: the outline of a group of
+// zones that fill it; or one holding other regions and lying within none
+// whose outer loop is none of `zoneLoops` (zone_loops.h) and that has no
+// density text (D1, D2, P1, P2) of its own in what is left of it (the
+// outline of the plan or of a group of zones).
+bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
+               const std::vector<LoopKey>& zoneLoops);
 
 // The nesting of the regions of a pass. A region lies directly inside
 // another when a point inside it lies inside the other's outermost loop and

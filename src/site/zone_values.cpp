@@ -4,6 +4,7 @@
 #include "platform/cad/block.h"
 #include "platform/cad/document.h"
 #include "site/area_block.h"
+#include "site/density_conflicts.h"
 #include "site/density_text.h"
 #include "site/zone_messages.h"
 #include "site/zone_shares.h"
@@ -45,6 +46,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
     double zd1 = 0.0;
     double zd2 = 0.0;
     bool given = false; // a density text stands in the zone
+    GroupReadings readings;
     run.densityZones = true;
     const std::vector<cad::Entity> texts = densityTexts(z, zone);
     const auto n = static_cast<long long>(texts.size());
@@ -52,7 +54,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         const cad::Entity& text = texts[static_cast<std::size_t>(c - 1)];
         if (z.progress.step(c, n))
             return ZoneEnd::Cancelled;
-        const DensityText d = densityText(text.TextString());
+        const DensityText d = readDensityText(text, z.out, kRegionCommand, true);
         if (!givesDensity(d))
             continue;
         given = true;
@@ -63,6 +65,8 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
             continue;
         }
         const double value = persons ? d.value / zone.area * 10000 : d.value;
+        readings[d.key[1] == '1' ? 0 : 1].push_back(
+            {text.TextString(), text.InsertionPoint(), persons, value});
         if (d.key[1] == '1') {
             zd1 = value;
             run.persons1 = persons;
@@ -71,6 +75,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
             run.persons2 = persons;
         }
     }
+    reportDisagreements(z.out, zoneWhere(zone), readings);
     for (cad::Entity block : zone.blocks) {
         setAttribute(block, "ZONE", "DEN-" + std::to_string(zone.number));
         setAttribute(block, "DEN1S", valueText(zd1, 2));
@@ -78,8 +83,12 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         block.setLayer("DEN-TXT");
         run.densityBlocks.insert(block.id());
     }
-    if (!given)
-        run.withoutDensity.push_back({zoneWhere(zone), true, linesIn(z, zone, run.index)});
+    if (!given) {
+        for (const cad::Entity& block : zone.blocks)
+            run.textlessBlocks.emplace(block.id(), run.withoutDensity.size());
+        run.withoutDensity.push_back(
+            {zoneWhere(zone), true, linesIn(z, zone, run.index), zone.area, {}});
+    }
     return ZoneEnd::Done;
 }
 
@@ -125,10 +134,14 @@ ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes
     const ZoneShare share = areaShare(zone, run);
     const ZoneLines lines = zoneLines(z, run.index, textsIn(z, zone, z.sewerLayer), run.shared);
     pipes = lines.pipes;
+    for (const cad::Entity& block : zone.blocks)
+        if (const auto at = run.textlessBlocks.find(block.id()); at != run.textlessBlocks.end())
+            for (const ZoneLine& l : lines.lines)
+                run.withoutDensity[at->second].lowered.insert(l.line.id());
     if (!shareOut(z, lines, share, zone.label, zoneWhere(zone), EscKey::Polled))
         return ZoneEnd::Cancelled;
     if (share.w1 == 0 && share.w2 == 0 && lines.length > 0) {
-        ZoneWithoutDensity without{zoneWhere(zone), false, {}};
+        ZoneWithoutDensity without{zoneWhere(zone), false, {}, 0.0, {}};
         for (const ZoneLine& l : lines.lines) {
             run.noDensity.insert(l.line.id());
             without.lines.push_back(l.line.id());
@@ -152,6 +165,8 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
         const std::string area = valueText(zone.area, 0);
         setAttribute(block, "AREA1", area);
         setAttribute(block, "AREA2", area);
+        if (zone.room < kBlockRoom)
+            z.out.log(blockWithoutRoom(zoneWhere(zone), 2 * zone.room));
     }
     if (zone.pass == 3 && !pipes)
         z.out.marker(zone.label, kMarkNoPipe.number, kMarkNoPipe.text, 0, zoneWhere(zone));
@@ -217,6 +232,9 @@ void reportZonesWithoutDensity(ZoneDrawing& z, const RegionRun& run)
                           [&](std::uint32_t id) { return run.noDensity.contains(id); });
         if (lines > 0 && (zone.densityZone || run.densityZones))
             z.out.log(zoneWithoutDensityText(zone.where, zone.densityZone, lines));
+        else if (!zone.lowered.empty())
+            z.out.log(densityLoweredBy(zone.where, zone.area,
+                                       static_cast<std::int64_t>(zone.lowered.size())));
     }
 }
 

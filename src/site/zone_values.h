@@ -11,11 +11,13 @@
 #include "platform/cad/entity.h"
 #include "site/line_numbers.h"
 #include "site/zone_drawing.h"
+#include "site/zone_loops.h"
 #include "site/zone_polygon.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -27,6 +29,10 @@ struct ZoneWithoutDensity {
     std::string where;                // "density zone 3 at 100.00,200.00"
     bool densityZone = true;          // false: an area zone in no density zone
     std::vector<std::uint32_t> lines; // the lines whose texts lie in it
+    double area = 0.0;                // a density zone's area, m2
+    // The lines of the area zones its zone blocks lie in: their densities
+    // count its area with density 0.
+    std::unordered_set<std::uint32_t> lowered;
 };
 
 // An outline of the area pass holding sewer lines in what is left of it:
@@ -40,6 +46,9 @@ struct OutlineWithLines {
 // What one run of "Region" carries from pass to pass.
 struct RegionRun {
     LineIndex index; // the lines numbered in pass 1
+    // The outer loops that are zones in some pass (zone_loops.h), found in
+    // pass 1.
+    std::vector<LoopKey> zoneLoops;
     // The kind of the last "D1"/"P1" ("D2"/"P2") text read in pass 2: true
     // for a population, false for a density; none read counts as population.
     std::optional<bool> persons1;
@@ -48,6 +57,9 @@ struct RegionRun {
     bool densityZones = false;                       // pass 2 found a density zone
     std::unordered_set<std::uint32_t> densityBlocks; // zone blocks a density zone wrote
     std::vector<ZoneWithoutDensity> withoutDensity;
+    // The zone blocks of a density zone without a density text: its place in
+    // `withoutDensity`.
+    std::unordered_map<std::uint32_t, std::size_t> textlessBlocks;
     std::unordered_set<std::uint32_t> noDensity; // lines pass 3 gave density 0 in both groups
     std::vector<OutlineWithLines> outlines;
 };
@@ -60,7 +72,8 @@ struct Zone {
     // The loops cut out of the zone (islands inside it, and loops its own
     // boundary cuts out): what lies in them is not the zone's.
     std::vector<std::vector<cad::Point>> islands;
-    cad::Point label;
+    cad::Point label;                // where its leader ends and its zone block stands
+    double room = 0.0;               // how far the label point lies from the zone's sides, m
     double area = 0.0;               // the region's area less its islands, rounded to whole m2
     std::vector<cad::Entity> blocks; // zone blocks inside (passes 2 and 3)
 };
@@ -101,7 +114,11 @@ std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineI
 // 0: add a D1/D2/P1/P2 text inside it", once each, the zone's own lines
 // counted. An area zone in no density zone is named only when the drawing
 // has density zones: without any, the densities come from elsewhere (a
-// density curve, the lines' own data).
+// density curve, the lines' own data). A density zone without a text whose
+// area only lowers the densities of lines that other density zones give
+// theirs is named with them: "density zone 3 at 100.00,200.00 has no
+// D1/D2/P1/P2 text: its 3.00 ha count as density 0 in the densities of 4
+// lines: add a D1/D2/P1/P2 text inside it".
 void reportZonesWithoutDensity(ZoneDrawing& z, const RegionRun& run);
 
 // Notes an outline of the area pass (`outline`: its polygon, its islands

@@ -7,10 +7,12 @@ namespace tables {
 
 std::string reportName(std::string_view drawingName, std::string_view ext)
 {
-    const std::size_t dot = drawingName.find('.');
+    // The extension is what follows the last "."; a name whose only "." is
+    // its first character (".dxf") has none.
+    const std::size_t dot = drawingName.rfind('.');
     const std::string_view stem =
-        dot == std::string_view::npos ? std::string_view{} : drawingName.substr(0, dot + 1);
-    return std::string(stem) + std::string(ext);
+        dot == std::string_view::npos || dot == 0 ? drawingName : drawingName.substr(0, dot);
+    return std::string(stem) + "." + std::string(ext);
 }
 
 ReportPlace reportPlace(const cad::Document& doc, std::string_view ext)

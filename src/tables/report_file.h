@@ -1,8 +1,8 @@
 // The text files the reports write beside the drawing: the file name (the
-// drawing's name up to and including its first ".", then the report's
-// extension) and a writer that puts the lines, each ended by CR LF, in place
-// of the report only when every line is written (platform/files), so that a
-// failed run leaves an earlier report as it was.
+// drawing's whole name up to its extension, then the report's extension)
+// and a writer that puts the lines, each ended by CR LF, in place of the
+// report only when every line is written (platform/files), so that a failed
+// run leaves an earlier report as it was.
 #pragma once
 
 #include "platform/files/replace_file.h"
@@ -18,8 +18,9 @@ class Document;
 
 namespace tables {
 
-// "net1.dxf" and "prn" give "net1.prn", "a.b.dxf" gives "a.prn", a name
-// without "." gives "prn".
+// "net1.dxf" and "prn" give "net1.prn", "site.v1.dxf" gives "site.v1.prn"
+// (so that "site.v2.dxf" has reports of its own), a name without an
+// extension ("plan") gives "plan.prn".
 [[nodiscard]] std::string reportName(std::string_view drawingName, std::string_view ext);
 
 struct ReportPlace {

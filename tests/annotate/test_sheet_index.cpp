@@ -146,13 +146,20 @@ TEST(SetSheet, theUsersSheetsAreKeptAndLinesTakeTheSheetTheyStartOn)
     EXPECT_TRUE(d.logged("sheetlock count = 2"));
 }
 
+// A size that is no number ("6OO" once read 6) reads 0; words after a size
+// are named and the size taken.
 TEST(SetSheet, aSheetWithoutSizeIsLoggedAndSkipped)
 {
     Sheets d;
     d.place(1150, 2200, "*Z", "0", "400");
+    d.place(1150, 2200, "*O", "6OO", "400");
+    d.place(1150, 2200, "*M", "600 m", "400");
     d.click("Command35");
-    EXPECT_TRUE(d.saved().of("polyline").empty());
+    EXPECT_EQ(d.saved().of("polyline").size(), 1U);
     EXPECT_TRUE(d.logged("Sheet block *Z skipped: LENGTH=0 HEIGHT=400 (a size must be above 0)"));
+    EXPECT_TRUE(d.logged("Sheet block *O skipped: LENGTH=6OO HEIGHT=400 (a size must be above 0)"));
+    EXPECT_TRUE(d.logged(R"(sheet block *M LENGTH= "600 m" at 1150.00,2200.00 is read as 600: )"
+                         R"("m" is not read)"));
     EXPECT_TRUE(d.logged("Setsheet..."));
 }
 

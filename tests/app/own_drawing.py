@@ -12,7 +12,20 @@ Options after the path draw it with one of a new user's mistakes:
   --gap           the last line of run D (D3-D4) ending 0.30 m short of the
                   trunk at T8
   --on-line       run D moved 30 m east, its last line ending on the middle
-                  of the trunk's line T8-T9"""
+                  of the trunk's line T8-T9
+  --comma-level T7    the level text at T7 written with a decimal comma
+  --letter-level T7   the level text at T7 written with the letter O for its
+                      first 0 after the first figure ("9O.68")
+  --two-levels T7     a second level text at T7, 3.00 m higher, drawn last
+  --density-blanks    the east zone's density text written "D2 = 220"
+  --density-letter    the east zone's density text written "D2=22O"
+  --outlet-at-head    the Endblock at the head of the trunk, T1, instead of
+                      at its outlet
+  --overlap           the trunk's line T3-T4 drawn a second time over its
+                      first 36 m (60 %)
+  --unread            run E drawn as one polyline on SEWER, an arc beside it,
+                      the level at T7 written as a multiline text
+  --long              every run three times as many lines (87 in all)"""
 import math
 import sys
 
@@ -46,8 +59,23 @@ RUNS = [
 GAP = 0.30
 
 
+def level_text(level, name, options):
+    text = f"{level:.2f}"
+    if name == option_value(options, "--comma-level"):
+        text = text.replace(".", ",")
+    if name == option_value(options, "--letter-level"):
+        text = text[0] + "O" + text[2:]
+    return text
+
+
+def option_value(options, option):
+    return options[options.index(option) + 1] if option in options else None
+
+
 def main(path, options):
     runs = RUNS
+    if "--long" in options:
+        runs = [(p, steps(pts[0], pts[-1], 3 * (len(pts) - 1))) for p, pts in RUNS]
     if "--on-line" in options:
         runs = [(p, steps((450, -180), (450, 0), 3)) if p == "D" else (p, pts)
                 for p, pts in RUNS]
@@ -66,25 +94,40 @@ def main(path, options):
         if prefix == "D" and "--gap" in options:
             (x, y) = points[-1]
             points = points[:-1] + [(x, y - GAP)]
+        if prefix == "E" and "--unread" in options:
+            msp.add_lwpolyline([(X0 + x, Y0 + y) for x, y in points], dxfattribs={"layer": "SEWER"})
+            msp.add_arc((X0 + 30, Y0 - 60), 10, 0, 90, dxfattribs={"layer": "SEWER"})
+            continue
         for a, b in zip(points, points[1:]):
             drawn += 1
             # every third line drawn against the flow
             start, end = (b, a) if drawn % 3 == 0 else (a, b)
             msp.add_line((X0 + start[0], Y0 + start[1]), (X0 + end[0], Y0 + end[1]),
                          dxfattribs={"layer": "SEWER"})
-    bare = options[options.index("--no-level") + 1] if "--no-level" in options else None
+    if "--overlap" in options:
+        msp.add_line((X0 + 120, Y0), (X0 + 156, Y0), dxfattribs={"layer": "SEWER"})
+    bare = option_value(options, "--no-level")
     for p, name in names.items():
         x, y = X0 + p[0], Y0 + p[1]
         if name != "OUT":
             msp.add_text(name, dxfattribs={"layer": "MH-TEXT", "height": 2,
                                            "insert": (x + 0.3, y + 0.2)})
-        if name != bare:
-            msp.add_text(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "height": 1.5,
-                                                           "insert": (x + 0.05, y - 0.05)})
+        if name == "T7" and "--unread" in options:
+            msp.add_mtext(f"{ground(*p):.2f}", dxfattribs={"layer": "GELV", "char_height": 1.5,
+                                                            "insert": (x + 0.05, y - 0.05)})
+        elif name != bare:
+            msp.add_text(level_text(ground(*p), name, options),
+                         dxfattribs={"layer": "GELV", "height": 1.5,
+                                     "insert": (x + 0.05, y - 0.05)})
+        if name == option_value(options, "--two-levels"):
+            msp.add_text(f"{ground(*p) + 3:.2f}", dxfattribs={"layer": "GELV", "height": 1.5,
+                                                               "insert": (x - 0.05, y + 0.05)})
     block = doc.blocks.new("Endblock")
     block.add_attdef("MhName", (0, 0), dxfattribs={"height": 1, "prompt": "EndPoint"})
     block.add_circle((0, 0), 0.5)
     block.add_circle((0, 0), 1)
+    if "--outlet-at-head" in options:
+        outlet = runs[0][1][0]
     ref = msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1]))
     ref.add_auto_attribs({"MhName": "OUT"})
     # Two zones: west and east of x = 200, inside a frame round the network.
@@ -96,8 +139,10 @@ def main(path, options):
     msp.add_text("D2=150", dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + 20, Y0 + 330)})
     if "--no-density" not in options:
-        msp.add_text("D2=220", dxfattribs={"layer": "DENSITY", "height": 5,
-                                          "insert": (X0 + 300, Y0 + 330)})
+        east = ("D2 = 220" if "--density-blanks" in options
+                else "D2=22O" if "--density-letter" in options else "D2=220")
+        msp.add_text(east, dxfattribs={"layer": "DENSITY", "height": 5,
+                                      "insert": (X0 + 300, Y0 + 330)})
     doc.saveas(path)
 
 

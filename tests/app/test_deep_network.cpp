@@ -1,7 +1,8 @@
 // A deep network on the user's whole road: tests/fixtures/deep.dxf (written
 // by make_deep_dxf.py: 390 raw lines whose lateral names nest 130 levels
-// deep) opened, "Start", "Edit", "Match", "Set-lateral", "Mhname", "Get
-// Data" and "Solve" clicked; the saved drawing read back with python3-ezdxf.
+// deep; deep_near.dxf the same with two manholes 0.07 units apart) opened,
+// "Start", "Edit", "Match", "Set-lateral", "Mhname", "Get Data" and "Solve"
+// clicked; the saved drawing read back with python3-ezdxf.
 // The nested names once grew past what a text item of extended data holds:
 // "Set-lateral" stopped with "Extended data text longer than 255
 // characters", "Mhname" then found stale addresses ("Match error") and "Get
@@ -104,6 +105,47 @@ TEST(DeepNetwork, withoutLateralNamesEachLineIsDrawnOnceAtMost)
     // (nothing told the user why the sheets left most lines out).
     EXPECT_TRUE(p.logged("390 of 390 lines carry no lateral name: the profile sheets follow "
                          "lateral names; \"Set-lateral\" or \"By Len\" gives them"));
+}
+
+// Two manholes drawn 0.07 units apart (tests/fixtures/deep_near.dxf): the
+// line leaving one of them takes as its main upstream line a line that
+// drains into the other, and two lines stay without a design. The chainage
+// of the paths then walked every row again, one line at a time up the whole
+// trunk; each line must still take the path number and the chainage that
+// walk gave it.
+TEST(DeepNetwork, twoManholesDrawnCentimetresApartLeaveEachLineTheChainageOfTheRowWalks)
+{
+    Program p;
+    p.host.Documents().Open(testsupport::fixture("deep_near.dxf"));
+    for (const char* button : {"Command10", "Command1", "Command2", "Command16", "Command12"})
+        p.click(button);
+    EXPECT_TRUE(p.logged("2 lines not designed"));
+    model::Tables walked = p.st.tables;
+    ASSERT_EQ(walked.nL, 390);
+    const auto at = [](std::int32_t k) { return static_cast<std::size_t>(k); };
+    auto& lines = walked.Lines;
+    auto& links = walked.Links;
+    auto& calc = walked.Calc;
+    for (std::int32_t i = 1; i <= walked.nL; ++i)
+        calc[at(i)].Chainage = 0;
+    // Each row from its last line up the main upstream links to its first.
+    for (std::int32_t r = 1; r <= walked.nPath; ++r) {
+        const auto first = static_cast<std::int32_t>(walked.Path[at(r)][1]);
+        auto j = static_cast<std::int32_t>(walked.Path[at(r)][2]);
+        if (first == 0 || j == 0)
+            continue;
+        calc[at(j)].Chainage = lines[at(j)].Length;
+        while (true) {
+            links[at(j)].PathNo = r;
+            if (j == first || (j = links[at(j)].Up) == 0)
+                break;
+            calc[at(j)].Chainage = lines[at(j)].Length + calc[at(links[at(j)].Down)].Chainage;
+        }
+    }
+    for (std::int32_t i = 1; i <= walked.nL; ++i) {
+        EXPECT_EQ(model::row(p.st.tables.Calc, i).Chainage, calc[at(i)].Chainage) << i;
+        EXPECT_EQ(model::row(p.st.tables.Links, i).PathNo, links[at(i)].PathNo) << i;
+    }
 }
 
 } // namespace

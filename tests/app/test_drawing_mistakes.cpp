@@ -5,7 +5,7 @@
 // a missing level text three reports at points up to 60 m from it, and a
 // zone without a density text nothing at all while its lines took density 0.
 #include "model/rows.h"
-#include "program_fixture.h"
+#include "own_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,50 +14,11 @@
 
 namespace {
 
-using testsupport::Program;
+using owndrawing::kX0;
+using owndrawing::kY0;
 
-constexpr double kX0 = 512000; // the drawing's origin
-constexpr double kY0 = 4307000;
-
-struct OwnDrawing : Program {
-    cad::Document* doc = nullptr;
-
-    explicit OwnDrawing(const std::vector<std::string>& options)
-    {
-        const auto dxf = testsupport::scratchDir() / "own.dxf";
-        std::vector<std::string> args{dxf.string()};
-        args.insert(args.end(), options.begin(), options.end());
-        EXPECT_EQ(testsupport::pythonScript("tests/app/own_drawing.py", args), "");
-        doc = &host.Documents().Open(dxf);
-    }
-
-    void run(std::initializer_list<const char*> controls)
-    {
-        for (const char* c : controls)
-            click(c);
-    }
-
-    // The log entries that follow `text`, in order.
-    std::vector<std::string> after(const std::string& text) const
-    {
-        const auto log = panel.logLines();
-        std::vector<std::string> out;
-        for (std::size_t k = 0; k + 1 < log.size(); ++k)
-            if (log[k] == text)
-                out.push_back(log[k + 1]);
-        return out;
-    }
-
-    // The error markers of number `colour` in the saved drawing, as the
-    // independent reader gives them.
-    std::vector<std::string> markers(int colour)
-    {
-        std::vector<std::string> out;
-        for (const std::string& m : testsupport::containing(savedDump(*doc), "\"ERROR\""))
-            if (m.find("\"color\": " + std::to_string(colour) + ",") != std::string::npos)
-                out.push_back(m);
-        return out;
-    }
+struct OwnDrawing : owndrawing::OwnDrawing {
+    using owndrawing::OwnDrawing::OwnDrawing;
 
     // Whether the drawn line `k` of "Edit" has an end at (x, y) from the origin.
     bool endsAt(std::int32_t k, double x, double y) const

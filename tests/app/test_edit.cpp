@@ -80,12 +80,22 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
     ASSERT_NE(from, log.end());
     EXPECT_EQ(std::vector<std::string>(from, log.end()),
               (std::vector<std::string>{
-                  "EDIT", "Active Document =edit.dxf", "Check Xdata", "Error : Length <4",
-                  "sewer line 6 (MH7 - ) at 500150.00,4000003.00", "9 Line",
-                  "Check Sewer Intersection ", "intersection error (error #3)",
+                  "EDIT",
+                  "Active Document =edit.dxf",
+                  "Check Xdata",
+                  "Error : Length <4",
+                  "sewer line 6 (MH7 - ) at 500150.00,4000003.00",
+                  "9 Line",
+                  "Check Sewer Intersection ",
+                  "intersection error (error #3)",
                   "sewer line 4 (MH6 - ) at 500140.00,3999980.00",
-                  "intersection error (error #3)", "sewer line 9 at 500100.00,4000000.00", "Set Xdata ", "Endblock count = 1",
-                  "Endblock X= 500000 Y=4000000", "Net Define", "Net Connection Error #1",
+                  "intersection error (error #3)",
+                  "sewer line 9 at 500100.00,4000000.00",
+                  "Set Xdata ",
+                  "Endblock count = 1",
+                  "Endblock X= 500000 Y=4000000",
+                  "Net Define",
+                  "Net Connection Error #1",
                   "line 6 is a copy of line 2 (moved to layer temp): erase it",
                   "Net Connection Error #1",
                   "line 7 reaches no outlet: it lies apart from the network (nothing within 1 "
@@ -111,11 +121,12 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
     doc->SaveAs(afterPath);
     EXPECT_EQ(testsupport::ezdxf("audit", afterPath), "errors 0\n");
     std::vector<std::string> expected{
-        "erased LINE SEWER 8", "erased TEXT SEWER MH9", "layer 9 temp",    "marker 1 100 0",
-        "marker 1 350 300",    "marker 3 130 0",        "marker 3 130 0",  "marker 40 150 3", "numbers distinct",
-        "to 1 OUT-1",          "walk 1 outlet",         "walk 10 open",    "walk 2 outlet",
-        "walk 3 outlet",       "walk 4 outlet",         "walk 5 outlet",   "walk 6 outlet",
-        "walk 7 outlet",
+        "erased LINE SEWER 8", "erased TEXT SEWER MH9", "layer 9 temp",
+        "marker 1 100 0",      "marker 1 350 300",      "marker 3 130 0",
+        "marker 3 130 0",      "marker 40 150 3",       "numbers distinct",
+        "to 1 OUT-1",          "walk 1 outlet",         "walk 10 open",
+        "walk 2 outlet",       "walk 3 outlet",         "walk 4 outlet",
+        "walk 5 outlet",       "walk 6 outlet",         "walk 7 outlet",
     };
     EXPECT_EQ(
         linesOf(testsupport::pythonScript("tests/capture/check_edit.py",
@@ -149,10 +160,10 @@ TEST(EditRaw, theFirstEditOnNewLinesFindsTheirCrossingAndCopyAsTheSecondDoes)
         p.click("Command1");
         const auto afterPath = scratch / ("after" + std::to_string(click + 1) + ".dxf");
         doc.SaveAs(afterPath);
-        EXPECT_EQ(linesOf(testsupport::pythonScript(
-                      "tests/capture/check_edit.py",
-                      {beforePath.string(), afterPath.string(), "SEWER"})),
-                  expected[click])
+        EXPECT_EQ(
+            linesOf(testsupport::pythonScript("tests/capture/check_edit.py",
+                                              {beforePath.string(), afterPath.string(), "SEWER"})),
+            expected[click])
             << "click " << click + 1;
     }
     EXPECT_TRUE(p.dialogs.messages.empty());

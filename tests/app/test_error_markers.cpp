@@ -1,11 +1,13 @@
-// The error markers as a user meets them through the commands: "Edit" and
-// "Solve" erase the markers of earlier runs and draw their own, and what the
-// user drew on layer "ERROR" stays, as the saved drawing shows an
-// independent reader.
+// The error markers as a user meets them through the commands: "Edit",
+// "Solve" and "Region" erase the markers of earlier runs and draw their own,
+// and what the user drew on layer "ERROR" stays, as the saved drawing shows
+// an independent reader.
 #include "cad/markers.h"
 #include "program_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +57,48 @@ TEST(ErrorMarkers, theUsersOwnEntitiesOnLayerErrorStayWhileTheMarkersComeAndGo)
         dump = p.savedDump(doc, "solved.dxf");
         EXPECT_EQ(users(dump), drawn) << run;
         EXPECT_EQ(markers(dump).size(), 2U) << run << ": the line design's and the check's";
+    }
+}
+
+// A LINE or CIRCLE on "ERROR" carrying the program's application with
+// another value ("user note", "", a number, a second item) was erased by
+// "Edit", any other kind carrying it by "Region", and a paper-space line
+// from the reference point by both. Only the program's own markers go: a
+// line or circle in model space with the mark exactly, or an unmarked line
+// from the reference point as the version before the mark drew them.
+TEST(ErrorMarkers, entitiesCarryingTheProgramsApplicationStayWhateverTheyHoldAndWhereverTheyLie)
+{
+    const auto onError = [](const std::vector<std::string>& dump) {
+        return containing(containing(dump, R"("layer": "ERROR")"), R"("type": )");
+    };
+    const auto earlierRuns = [](const std::string& l) {
+        return l.find(R"("color": 25)") != std::string::npos; // 251 to 253
+    };
+    const auto drawnByTheRun = [](const std::string& l) {
+        return l.find(R"("space": "model")") != std::string::npos
+               && l.find(R"("type": "LINE")") != std::string::npos
+               && l.find(R"("xdata": {"KULDO": [[1000, "marker"]]})") != std::string::npos;
+    };
+    const std::pair<const char*, std::vector<const char*>> commands[] = {
+        {"Edit", {"Command1"}},
+        {"Region", {"Command8"}},
+        {"Solve", {"Command16", "Command12"}}, // Get Data first
+    };
+    for (const auto& [command, clicks] : commands) {
+        Program p;
+        cad::Document& doc =
+            p.host.Documents().Open(testsupport::fixture("design_error_layer.dxf"));
+        std::vector<std::string> users = onError(p.savedDump(doc, "opened.dxf"));
+        std::erase_if(users, earlierRuns);
+        ASSERT_EQ(users.size(), 14U) << ::testing::PrintToString(users);
+        p.click("Command10"); // Start
+        for (const char* click : clicks)
+            p.click(click);
+        std::vector<std::string> left = onError(p.savedDump(doc, "run.dxf"));
+        EXPECT_EQ(std::count_if(left.begin(), left.end(), earlierRuns), 0)
+            << command << ": the earlier runs' markers are gone";
+        std::erase_if(left, drawnByTheRun);
+        EXPECT_EQ(left, users) << command;
     }
 }
 

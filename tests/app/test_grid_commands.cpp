@@ -195,13 +195,15 @@ TEST(GridCommands, theDepthReportLeavesOutLinesWithoutADiameter)
     EXPECT_EQ(file.find(" 80 "), std::string::npos) << "no 80 m of undesigned lines";
 }
 
-TEST(GridCommands, theExportFileIsNamedUpToTheDrawingsFirstDot)
+// A drawing named without an extension wrote files named "csv" and "out".
+TEST(GridCommands, theExportFileOfADrawingWithoutAnExtensionKeepsItsWholeName)
 {
-    GridDrawing p("net1.old.dxf");
+    GridDrawing p("plan");
     p.startAndGetData();
     p.click("Command17");
-    EXPECT_TRUE(fs::exists(p.dir / "net1.csv"));
-    EXPECT_TRUE(fs::exists(p.dir / "net1.out"));
+    EXPECT_TRUE(fs::exists(p.dir / "plan.csv"));
+    EXPECT_TRUE(fs::exists(p.dir / "plan.out"));
+    EXPECT_FALSE(fs::exists(p.dir / "csv"));
 }
 
 TEST(GridCommands, aFailedExportIsLoggedAndShownAndTheTableStays)

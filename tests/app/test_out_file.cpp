@@ -1,7 +1,7 @@
 // "Out To file" as the user runs it: on a drawing opened in the host, after
 // "Start" and "Get Data" of its package, the listing beside the drawing; a
-// drawing name with two dots; a drawing without its date stamp; a drawing
-// never saved.
+// drawing name without an extension; a drawing without its date stamp; a
+// drawing never saved.
 #include "model/cfg_file.h"
 #include "program_fixture.h"
 
@@ -119,15 +119,17 @@ TEST(OutToFile, viewRecordsThatAreNotUsableAreNamedAndTheDefaultViewsPrinted)
     }
 }
 
-TEST(OutToFile, aDrawingNameWithTwoDotsGivesTheNameUpToTheFirst)
+// A drawing named without an extension wrote its listing as "prn".
+TEST(OutToFile, aDrawingNameWithoutAnExtensionGivesTheListingItsWholeName)
 {
-    Listing p("a.b.dxf");
+    Listing p("plan");
     p.startAndGetData();
     p.click("Command25");
-    EXPECT_TRUE(p.logged("Set outdata to file a.prn"));
-    const std::string file = testsupport::readFile(p.dir / "a.prn");
-    EXPECT_NE(file.find("\r\nOutput File: a.prn" + std::string(10, ' ') + "     Page  1 \r\n"),
+    EXPECT_TRUE(p.logged("Set outdata to file plan.prn"));
+    const std::string file = testsupport::readFile(p.dir / "plan.prn");
+    EXPECT_NE(file.find("\r\nOutput File: plan.prn" + std::string(7, ' ') + "     Page  1 \r\n"),
               std::string::npos);
+    EXPECT_FALSE(fs::exists(p.dir / "prn"));
 }
 
 TEST(OutToFile, aDrawingWithoutItsDateStampKeepsTheEarlierListing)

@@ -2,13 +2,25 @@
 // quick pass's invert and calculation checks on a small network entered by
 // hand (it reads nothing from the drawing), the calculation mode, a failed
 // check, and the lateral table of the sample drawing.
+#include "design/criteria_check.h"
+#include "design/inverts.h"
+#include "design/min_slope.h"
+#include "model/fixed_text.h"
 #include "model/numtext.h"
 #include "model/rows.h"
+#include "profile/editor/edit_panel.h"
+#include "profile/editor/editor.h"
+#include "profile/editor/redesign.h"
 #include "program_fixture.h"
+#include "support/canvas_recorder.h"
+#include "tables/grid_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 namespace {
 
@@ -433,11 +445,86 @@ TEST(Solve, aLineThatEndsTheStormDesignWithinItsCapacityIsNeitherBoxedNorMarked)
     EXPECT_GT(model::row(p.st.tables.Calc, 2).Qsw, 250) << "a storm design";
     ASSERT_EQ(p.dialogs.messages.size(), 1U);
     const std::string& box = p.dialogs.messages.front();
-    EXPECT_EQ(box.rfind("Q/Qf = 1.09", 0), 0U) << box;
+    EXPECT_EQ(box.rfind("Q/Qf = 1.08", 0), 0U) << box;
     EXPECT_EQ(box.substr(box.size() - 14), "        Line#1") << box;
     EXPECT_FALSE(p.logged("Q/Qf = 0")) << "nothing said of line 2";
     EXPECT_EQ(markerColours(p), (std::vector<int>{49, 240})) << "line 1's, then its criterion";
     EXPECT_EQ(p.panel.logLines().back(), "1 line outside the criteria" + kTolerances + kMarked);
+}
+
+// Line 1 of that drawing cannot carry its storm flow in the largest pipe
+// (Q/Qf 1.08): it got the velocities 0, the tables showed 0 m/s, and the
+// storm pass took its travel time at the 0.5 m/s of a line without
+// velocity, so that the storm reached the lines below it late, at a lower
+// intensity. A pipe running full runs at its flow over its section, Qd / A:
+// its velocity in the tables, the grid and its export, the profile window,
+// and the travel time the line below adds to its concentration time.
+TEST(Solve, aLineThatCannotCarryItsStormFlowRunsFullAtItsFlowOverItsSection)
+{
+    testsupport::GridDrawing p("net1.dxf", "design_storm_overload.dxf");
+    p.startAndGetData();
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const model::Tables& t = p.st.tables;
+    ASSERT_EQ(design::carriesDesignFlow(t, 1), std::optional<bool>(false));
+    // The velocity of a pipe running full and the minutes it takes to pass a
+    // line; the travel time of a pass is taken at the velocity of the pass
+    // before, which the storm pass lets differ by 0.05 m/s.
+    auto full = [&t](std::int32_t i) {
+        const model::LineCalc& c = model::row(t.Calc, i);
+        return c.Qd / 1000.0 / (3.14159 * std::pow(model::row(t.Lines, i).Dia / 2000.0, 2));
+    };
+    auto minutes = [&t](std::int32_t i, double v) {
+        return model::row(t.Lines, i).Length / v / 60.0;
+    };
+    auto settled = [&](std::int32_t i, double v) { return minutes(i, v - 0.05) - minutes(i, v); };
+    const double v1 = full(1);
+    EXPECT_FLOAT_EQ(model::row(t.Calc, 1).Vd, static_cast<float>(v1));
+    const double v2 = model::row(t.Calc, 2).Vd;
+    const double inlet = p.st.settings.InletTime;
+    const float ct1 = model::row(t.Lines, 1).CT;
+    const float ct2 = model::row(t.Lines, 2).CT;
+    EXPECT_NEAR(ct1, inlet + minutes(1, v1), settled(1, v1));
+    EXPECT_NEAR(ct2, ct1 + minutes(2, v2), settled(2, v2));
+    EXPECT_NEAR(ct2, inlet + minutes(1, v1) + minutes(2, v2), settled(1, v1) + settled(2, v2))
+        << "line 2 adds line 1's travel time at Qd / A";
+
+    // Output: the grid's design velocity, and the velocity at the storm flow
+    // its cells work out afresh, in the window and in the export file.
+    p.click("Command17");
+    const tables::FLEX1& c = p.form().FLEX11;
+    const std::string shown = model::FormatNum(v1, 2);
+    for (const std::int32_t code : {28, 12})
+        EXPECT_EQ(model::trimBlanks(c.MSFlexGrid1.text(2, testsupport::columnOf(c, code))), shown)
+            << code;
+    const std::vector<std::string> csv = testsupport::gridView("csv", p.dir / "net1.csv");
+    ASSERT_GE(csv.size(), 4U);
+    std::istringstream row(csv[3]);
+    std::vector<std::string> fields;
+    for (std::string f; std::getline(row, f, '\t');)
+        fields.push_back(f);
+    ASSERT_GT(fields.size(), static_cast<std::size_t>(testsupport::columnOf(c, 28)));
+    EXPECT_EQ(model::trimBlanks(fields[static_cast<std::size_t>(testsupport::columnOf(c, 28) - 1)]),
+              shown);
+
+    // The profile window's hydraulic notes (Alt+I) of both pipes; the window
+    // keeps its records in a settings file of its own.
+    const auto cfg = p.dir / "kuldo.cfg";
+    std::filesystem::copy_file(testsupport::fixture("kuldo_default.cfg"), cfg);
+    p.st.run.CfgFile = cfg.string();
+    testsupport::CanvasRecorder canvas;
+    profile::editor::ProfileEditor ed(p.st, canvas);
+    profile::editor::EditPanel edits(ed, profile::editor::engineRedesign(p.st));
+    ASSERT_TRUE(ed.UserControl_Initialize());
+    ed.Resize1();
+    ed.ff();
+    (void)edits.prof1_KeyDown(73, profile::editor::kAlt);
+    ASSERT_EQ(ed.ps.HydInfo, 1);
+    std::vector<std::string> notes;
+    for (const auto& text : canvas.of(testsupport::CanvasRecorder::Item::Kind::Text))
+        if (text.text.rfind("Vd=", 0) == 0)
+            notes.push_back(text.text);
+    EXPECT_EQ(notes, (std::vector<std::string>{"Vd=" + shown, "Vd=" + model::FormatNum(v2, 2)}));
 }
 
 // A new drawing: "Start" makes the settings of a new project, whose minimum
@@ -560,6 +647,52 @@ TEST(Qsolve, afterSolveKeepsTheLevelsAndFlowsAndReportsWhatSolveReported)
     p.click("Command22");
     EXPECT_EQ(l.InvDown, static_cast<float>(static_cast<double>(l.InvUp) - l.Slope * l.Length));
     EXPECT_NE(l.InvDown, lines[61].InvDown);
+}
+
+// The same drawing's lines 5 and 6 (laterals D and E, minimum cover 1.234
+// m) start a centimetre below where their design put them: line 5 below
+// line 4, whose end took the centimetre below for its cover, line 6 because
+// its start at the cover rounds up into it. Both kept the minimum slope of
+// 0.005 as their slope, while their levels fell 1.45 and 1.09 cm less than
+// it over the line: the tables and the hydraulics told of a steeper pipe
+// than the levels lay, below its minimum slope, and a slope edit of a
+// millionth then moved an invert by a centimetre. Each end now goes the
+// centimetre lower too, and a slope the design chose is the slope of the
+// levels (line 3's start also went a centimetre lower: 0.00475).
+TEST(Solve, theLevelsOfEachNewLineFallAsItsSlopeAndNotBelowItsMinimumSlopeBeyondACentimetre)
+{
+    SmallNetwork p("design_cover_steps.dxf");
+    p.click("Command12");
+    ASSERT_EQ(p.st.run.Solved, 2);
+    const model::Tables& t = p.st.tables;
+    ASSERT_EQ(t.nL, 6);
+    for (std::int32_t i = 1; i <= t.nL; ++i) {
+        const model::SewerLine& l = p.line(i);
+        const double fall = static_cast<double>(l.InvUp) - l.InvDown;
+        // The levels are single-precision numbers near 100 m.
+        const double within = 0.01 + 2 * design::levelNoise(l.InvUp);
+        EXPECT_NEAR(fall, l.Slope * l.Length, within) << i;
+        EXPECT_GE(fall, design::minslope(t, p.st.settings, i) * l.Length - within) << i;
+        EXPECT_GE(p.coverUp(i), l.CoverMin - 1e-5) << i;
+        EXPECT_GE(l.GrDown - l.InvDown - l.Dia / 1000.0, l.CoverMin - 1e-5) << i;
+    }
+    struct Levels {
+        std::int32_t line;
+        float up;
+        float down;
+    };
+    for (const Levels& v : {Levels{5, 98.86F, 98.66F}, Levels{6, 98.86F, 98.62F}}) {
+        EXPECT_FLOAT_EQ(p.line(v.line).InvUp, v.up) << v.line;
+        EXPECT_FLOAT_EQ(p.line(v.line).InvDown, v.down) << v.line;
+    }
+    for (const std::int32_t i : {3, 5, 6})
+        EXPECT_FLOAT_EQ(p.line(i).Slope, (p.line(i).InvUp - p.line(i).InvDown) / p.line(i).Length)
+            << i;
+    EXPECT_EQ(p.panel.logLines().back(), kNoneOutside);
+
+    const std::vector<LineValues> design = lineValues(t);
+    p.click("Command22");
+    EXPECT_EQ(changedValues(design, lineValues(t)), std::vector<std::string>{});
 }
 
 // A storm design, numbered from the outlet up: "Qsolve" ran its storm pass

@@ -9,7 +9,7 @@
 // status "Not sound: see the log"; the result buttons stay enabled as
 // before.
 #include "model/rows.h"
-#include "program_fixture.h"
+#include "own_drawing_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,31 +17,25 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr double kX0 = 512000; // the drawing's origin
-constexpr double kY0 = 4307000;
+using owndrawing::kX0;
+using owndrawing::kY0;
 
-struct OwnDrawing : testsupport::Program {
-    cad::Document* doc = nullptr;
-
+struct OwnDrawing : owndrawing::OwnDrawing {
     // The drawing with the option of own_drawing.py that draws a mistake
     // (none when empty), through "Start", "Edit", "Match", "Get  Mh",
     // "Gelv", "Region", "By Len" and "Get Data", with the criteria the
     // README's first design sets in the project window but LPCD2 `lpcd`.
     OwnDrawing(const std::vector<std::string>& mistake, double lpcd)
+        : owndrawing::OwnDrawing(mistake)
     {
-        const auto dxf = testsupport::scratchDir() / "own.dxf";
-        std::vector<std::string> args{dxf.string()};
-        args.insert(args.end(), mistake.begin(), mistake.end());
-        EXPECT_EQ(testsupport::pythonScript("tests/app/own_drawing.py", args), "");
-        doc = &host.Documents().Open(dxf);
-        for (const char* command : {"Command10", "Command1", "Command2", "Command33", "Command4",
-                                    "Command8", "Command44", "Command16"})
-            click(command);
+        run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8", "Command44",
+             "Command16"});
         model::Settings& s = st.settings;
         s.LPCD2 = lpcd;
         s.MinCover = 1.2;
@@ -55,7 +49,7 @@ struct OwnDrawing : testsupport::Program {
     {
         std::vector<std::pair<double, double>> at;
         const std::string tag = "\"color\": " + std::to_string(colour) + ", \"end\": [";
-        for (const std::string& m : testsupport::containing(savedDump(*doc), R"("layer": "ERROR")"))
+        for (const std::string& m : markers(colour))
             if (const auto p = m.find(tag); p != std::string::npos) {
                 const std::string xy = m.substr(p + tag.size());
                 const auto comma = xy.find(',');
@@ -87,6 +81,26 @@ bool near(const std::pair<double, double>& at, double x, double y)
     return std::hypot(at.first - x, at.second - y) < 0.01;
 }
 
+using Where = std::function<bool(const OwnDrawing&, Points)>;
+
+// The markers at the starts of the lines in the zone east of x = 200.
+bool atEastStarts(const OwnDrawing& p, Points at)
+{
+    Points east = eastStarts(p.st.tables);
+    std::sort(at.begin(), at.end());
+    std::sort(east.begin(), east.end());
+    return at == east;
+}
+
+// Every marker, and one at least, within a centimetre of (x, y).
+Where allAt(double x, double y)
+{
+    return [x, y](const OwnDrawing&, const Points& at) {
+        return !at.empty()
+               && std::all_of(at.begin(), at.end(), [&](const auto& a) { return near(a, x, y); });
+    };
+}
+
 struct Mistake {
     std::vector<std::string> mistake; // the option of own_drawing.py
     double lpcd;
@@ -94,35 +108,17 @@ struct Mistake {
     int colour;          // of the markers on the lines concerned
     std::size_t lines;
     // Whether the markers point where the lines concerned lie.
-    std::function<bool(const OwnDrawing&, Points)> where;
+    Where where;
 };
 
 TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosingLine)
 {
     const Mistake cases[] = {
         // The east zone without its "D2=220": its 17 lines, at their starts.
-        {{"--no-density"},
-         150,
-         ", 17 of them in zones without population",
-         110,
-         17,
-         [](const OwnDrawing& p, Points at) {
-             Points east = eastStarts(p.st.tables);
-             std::sort(at.begin(), at.end());
-             std::sort(east.begin(), east.end());
-             return at == east;
-         }},
+        {{"--no-density"}, 150, ", 17 of them in zones without population", 110, 17, atEastStarts},
         // No level text at T7 (360,0): the two lines ending there, the one
         // starting there, each at that end.
-        {{"--no-level", "T7"},
-         150,
-         ", 3 of them on ground level 0",
-         2,
-         3,
-         [](const OwnDrawing&, const Points& at) {
-             return std::all_of(at.begin(), at.end(),
-                                [](const auto& a) { return near(a, 360, 0); });
-         }},
+        {{"--no-level", "T7"}, 150, ", 3 of them on ground level 0", 2, 3, allAt(360, 0)},
         // Run D (x = 420) ending 0.30 m short of the trunk at T8 (420,0): its
         // three lines.
         {{"--gap"},
@@ -135,6 +131,28 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
                  return std::fabs(a.first - 420) < 0.01 && a.second < -0.29;
              });
          }},
+        // The level text at T7 written "9O.68", or a second one there 3 m
+        // higher: as if none stood there.
+        {{"--letter-level", "T7"}, 150, ", 3 of them on ground level 0", 2, 3, allAt(360, 0)},
+        {{"--two-levels", "T7"}, 150, ", 3 of them on ground level 0", 2, 3, allAt(360, 0)},
+        // The east zone's density text written "D2=22O": as if it had none.
+        {{"--density-letter"},
+         150,
+         ", 17 of them in zones without population",
+         110,
+         17,
+         atEastStarts},
+        // T3-T4 drawn a second time over its first 36 m: the copy joins at T3
+        // and its loose end, on the middle of T3-T4, has no level.
+        {{"--overlap"}, 150, ", 1 of them on ground level 0", 2, 1, allAt(156, 0)},
+        // The Endblock at the head of the trunk, T1: the town drains uphill
+        // to it; its line is named at the outlet.
+        {{"--outlet-at-head"},
+         150,
+         ", 1 of them at an outlet above its network",
+         230,
+         1,
+         allAt(0, 0)},
         {{},
          0,
          ", 29 of them with population and no design flow (LPCD2 = 0, Project, Criteria tab)",
@@ -147,7 +165,7 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
         p.click("Command12");
         const std::string closing = p.panel.logLines().back();
         EXPECT_EQ(closing.find("0 lines"), std::string::npos) << closing;
-        EXPECT_NE(closing.find(" lines outside the criteria (levels within 5 mm, h/D, velocities "
+        EXPECT_NE(closing.find(" outside the criteria (levels within 5 mm, h/D, velocities "
                                "and flows within 0.01 %)"),
                   std::string::npos)
             << closing;
@@ -161,6 +179,51 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
         EXPECT_EQ(at.size(), c.lines) << what;
         EXPECT_TRUE(c.where(p, at)) << what;
     }
+}
+
+// A decimal comma in a level text and blanks round "=" in a density text are
+// read as meant: the design is the design of the clean drawing.
+TEST(SolveOnAMistake, whatIsReadAsMeantGivesTheDesignOfTheCleanDrawing)
+{
+    OwnDrawing clean({}, 150);
+    clean.click("Command12");
+    for (const std::vector<std::string>& mistake :
+         {std::vector<std::string>{"--comma-level", "T7"}, {"--density-blanks"}}) {
+        OwnDrawing p(mistake, 150);
+        p.click("Command12");
+        EXPECT_EQ(p.panel.logLines().back(), clean.panel.logLines().back()) << mistake.front();
+        EXPECT_EQ(p.panel.StatusPane(), "") << mistake.front();
+        const model::Tables& a = p.st.tables;
+        const model::Tables& b = clean.st.tables;
+        ASSERT_EQ(a.nL, b.nL);
+        for (std::int32_t i = 1; i <= a.nL; ++i) {
+            const model::SewerLine& la = model::row(a.Lines, i);
+            const model::SewerLine& lb = model::row(b.Lines, i);
+            EXPECT_EQ(std::tuple(la.Dia, la.Slope, la.InvUp, la.Pop2),
+                      std::tuple(lb.Dia, lb.Slope, lb.InvUp, lb.Pop2))
+                << mistake.front() << ", line " << i;
+        }
+    }
+}
+
+// The log kept about 1,500 characters: of 85 lines named only the last ten
+// or so could be read, and the closing line had scrolled out once. Every
+// finding of the last command now stays in the log.
+TEST(SolveOnAMistake, everyFindingCanBeReadInTheLogAfterSolveEnds)
+{
+    OwnDrawing p({"--long"}, 0); // 87 lines, LPCD2 still 0
+    p.click("Command12");
+    const auto log = p.panel.logLines();
+    ASSERT_EQ(p.st.tables.nL, 87);
+    for (std::int32_t i = 1; i <= 87; ++i) {
+        const std::string line = "Line " + std::to_string(i) + " (";
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& e) {
+            return e.starts_with(line) && e.find("): population ") != std::string::npos;
+        })) << line;
+    }
+    EXPECT_NE(log.back().find(", 87 of them with population and no design flow"), std::string::npos)
+        << log.back();
+    EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log");
 }
 
 // "Qsolve" and "Latral" end with the same check.

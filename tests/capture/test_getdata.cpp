@@ -85,9 +85,12 @@ TEST_F(CaptureTest, allPackagesReadEverySewerLineWithItsDataEndPointsAndEntity)
 
     EXPECT_EQ(t.nPath, 0) << "not linked when all packages are read";
     EXPECT_EQ(t.Links[1].Down, 0);
-    EXPECT_EQ(log(), (std::vector<std::string>{"Get data", "Active Document =capture.dxf",
-                                               "Get diameter data", "Get Criteria ",
-                                               "Get sewer data 5 Line", "Get data..."}));
+    EXPECT_EQ(log(), (std::vector<std::string>{
+                         "Get data", "Active Document =capture.dxf", "Get diameter data",
+                         "Get Criteria ",
+                         R"(IN-OUT value P2 "12 p" at 100.00,0.00 is read as 12: "p" is not read)",
+                         "Get sewer data 5 Line", "Get data..."}))
+        << "the value of the block at the start of a line named, the number taken";
     EXPECT_EQ(d.panel.StatusPane(), "Get Sewer data");
     EXPECT_TRUE(markers().empty());
 }

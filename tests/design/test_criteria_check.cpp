@@ -106,6 +106,26 @@ TEST(checkCriteria, findsEachCriterionALineBreaksAndNothingOnASoundDesign)
          },
          {}},
         {"over its capacity", [](TwoPipes& f) { f.calc(2).Qd = 70; }, {Criterion::Capacity}},
+        // Running full at 70 l/s over its section: 0.990 m/s.
+        {"over its capacity, running full within its velocities",
+         [](TwoPipes& f) {
+             f.calc(2).Qd = 70;
+             f.t.DiaTab[2].Maxvel = 1;
+         },
+         {Criterion::Capacity}},
+        {"over its capacity, running full faster than the maximum",
+         [](TwoPipes& f) {
+             f.calc(2).Qd = 70;
+             f.t.DiaTab[2].Maxvel = 0.98F;
+         },
+         {Criterion::Capacity, Criterion::MaxVelocity}},
+        {"over its capacity, running full slower than the minimum",
+         [](TwoPipes& f) {
+             f.calc(2).Qd = 70;
+             f.st.MinVel = 1;
+             f.st.MinHD = 0.99;
+         },
+         {Criterion::Capacity, Criterion::MinVelocity}},
         {"filled above the limit of its row",
          [](TwoPipes& f) { f.t.DiaTab[2].HdMax = 0.3F; },
          {Criterion::Filling}},
@@ -237,6 +257,19 @@ TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
              f.fromWorkbook = true;
          },
          {}},
+        {"the outlet at the head of a branch: line 2 ends 1.85 m above the end of line 1",
+         [](TwoPipes& f) { f.line(2).GrDown = 104.6F; },
+         {{2, Criterion::OutletHigh}}},
+        {"an outlet 1.25 m above the lowest ground: within a 300 mm pipe at 1 m cover",
+         [](TwoPipes& f) { f.line(2).GrDown = 104.0F; },
+         {}},
+        {"a lift station pumps line 1 up to the outlet",
+         [](TwoPipes& f) {
+             f.line(2).GrDown = 104.6F;
+             f.line(2).GrUp = 104.2F;
+             f.line(1).Status = "L";
+         },
+         {}},
         {"line 1 in a zone without population",
          [](TwoPipes& f) { f.line(1).Area2 = 0.5F; },
          {{1, Criterion::NoDensity}}},
@@ -291,6 +324,9 @@ TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
     TwoPipes f;
     f.line(2).To = "0";
     EXPECT_EQ(f.check().front().other, 2) << "the line that ends at no outlet";
+    TwoPipes high;
+    high.line(2).GrDown = 104.6F;
+    EXPECT_EQ(high.check().front().other, 1) << "the line of the lowest ground";
 }
 
 // The closing line counted lines outside the criteria only, and a design on

@@ -2,11 +2,13 @@
 // line starts below the lines entering its manhole, the closing of small
 // drops, the cover correction, the rounding to centimetres and the level of
 // existing pipes.
+#include "design/hydraulics.h"
 #include "design/inverts.h"
 #include "design_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -242,6 +244,70 @@ TEST(finishLine, aDropClosedAfterTheCoverLoweringGivesTheLineTheSlopeOfItsLevels
         EXPECT_FLOAT_EQ(l.InvUp, kept ? 99.50F : 99.53F) << kept;
         EXPECT_NEAR(l.Slope, kept ? 0.016 : 0.0166, 1e-7) << kept;
         EXPECT_NEAR(l.InvUp - l.Slope * l.Length, l.InvDown, 1e-5) << kept;
+    }
+}
+
+// A 200 mm line on its own on flat ground at 100.3 m, its own minimum
+// cover 1.234 m, laid at 0.005: from the start at the cover, 98.866 m, the
+// rounding to whole centimetres took 4 mm of the cover and the start went a
+// centimetre lower, so that the levels fell up to 1.5 cm less than the
+// slope over the line and below its minimum slope, and a slope the design
+// chose was kept while its levels lay flatter. An end a centimetre lower
+// for its cover likewise left a slope that stays 1.4 cm off its levels. The
+// levels now fall within a centimetre of the slope, a slope the design chose
+// is that of its levels, and a line that would fill its pipe beyond its
+// limit at the flatter slope of its levels keeps the fall of its slope.
+TEST(finishLine, laysTheLevelsWithinACentimetreOfTheSlopeAndAChosenSlopeFallsWithThem)
+{
+    struct Case {
+        const char* what;
+        float length;
+        float invUp;
+        float fall; // m, at the slope laid
+        bool kept;
+        double share; // Q/Qf at the slope laid
+        float up;
+        float down;
+        bool levelsSlope; // the slope becomes that of the levels
+    };
+    const Case cases[] = {
+        {"1.09 cm flatter: the end a centimetre lower too", 48.18F, 98.866F, 0.2409F, false, 0.1,
+         98.86F, 98.62F, true},
+        {"a slope that stays, the same levels", 48.18F, 98.866F, 0.2409F, true, 0.1, 98.86F, 98.62F,
+         false},
+        {"1 cm flatter: the slope of the levels", 40, 98.866F, 0.2F, false, 0.1, 98.86F, 98.67F,
+         true},
+        {"a slope that stays, 1 cm off its levels", 40, 98.866F, 0.2F, true, 0.1, 98.86F, 98.67F,
+         false},
+        {"filled to h/D 0.805 at the slope of its levels: the fall of its slope", 40, 98.866F, 0.2F,
+         false, 0.89, 98.86F, 98.66F, true},
+        // Not at the cover: the start rounds up 4.5 mm and the end, at the
+        // cover, goes a centimetre lower.
+        {"1.44 cm steeper: a chosen slope as its levels", 60, 99.1655F, 0.2996F, false, 0.1, 99.17F,
+         98.86F, true},
+        {"1.44 cm steeper than a slope that stays: the start a centimetre lower", 60, 99.1655F,
+         0.2996F, true, 0.1, 99.16F, 98.86F, false},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.table({{200, 0.005F}});
+        model::SewerLine& l = f.line(2);
+        l.Length = c.length;
+        l.GrUp = c.invUp < 99 ? 100.3F : 101.0F; // at the cover, or deeper
+        l.GrDown = 100.3F;
+        l.CoverMin = 1.234F;
+        l.Dia = 200;
+        l.InvUp = c.invUp;
+        l.Slope = c.fall / c.length;
+        const float laid = l.Slope;
+        f.calc(2).Qd = static_cast<float>(c.share * design::fullCapacity(200, laid, 0.013));
+        design::finishLine(f.ctx(), 2, c.kept);
+        EXPECT_FLOAT_EQ(l.InvUp, c.up) << c.what;
+        EXPECT_FLOAT_EQ(l.InvDown, c.down) << c.what;
+        const double levels = (static_cast<double>(l.InvUp) - l.InvDown) / l.Length;
+        EXPECT_FLOAT_EQ(l.Slope, c.levelsSlope ? static_cast<float>(levels) : laid) << c.what;
+        EXPECT_LE(std::fabs(levels - l.Slope) * l.Length, 0.01 + 1e-4) << c.what;
+        EXPECT_GE((levels - laid) * l.Length, -0.01 - 1e-4) << c.what << ": at most 1 cm flatter";
     }
 }
 

@@ -265,7 +265,8 @@ TEST(designline, overloadedLineGetsMarker49AndStillItsFlows)
     EXPECT_EQ(f.reported(),
               (std::vector<std::string>{"box 1: " + r.overload, "marker 1: " + r.overload}));
     EXPECT_FLOAT_EQ(f.calc(1).Qd, 2000);
-    EXPECT_FLOAT_EQ(f.calc(1).Vd, 0); // Q/Qf above 1: no velocities
+    // Q/Qf above 1: the pipe runs full, at its flow over its section.
+    EXPECT_FLOAT_EQ(f.calc(1).Vd, static_cast<float>(2000 / (model::kPi * 0.25) / 1000));
 
     DesignFixture excel;
     excel.fromWorkbook = true;
@@ -357,8 +358,9 @@ TEST(designline, existingLineKeepsDiameterAndSlopeButGetsFlowsAndVelocities)
     EXPECT_FLOAT_EQ(f.calc(1).Vd,
                     static_cast<float>(*design::linepar(f.t, f.st, 5, 2, 0.003F, 300).velocity));
 
-    // Q/Qf at the line's own slope above 1: no velocities. The overload of an
-    // existing pipe used to go unreported when the project had no storm data.
+    // Q/Qf at the line's own slope above 1. The overload of an existing pipe
+    // used to go unreported when the project had no storm data. Its velocity
+    // is still that of its pipe at Slope2, where it runs partly full.
     f.calc(1).QaddTot = 26.48F;
     f.calc(1).Vd = 0;
     const design::LineReport over = design::designline(f.ctx(), 1);
@@ -367,7 +369,9 @@ TEST(designline, existingLineKeepsDiameterAndSlopeButGetsFlowsAndVelocities)
     EXPECT_NE(over.overload.find("Line#1"), std::string::npos) << over.overload;
     ASSERT_TRUE(over.marker.has_value());
     EXPECT_EQ(over.marker->number, design::kOverloadMarker);
-    EXPECT_FLOAT_EQ(f.calc(1).Vd, 0);
+    EXPECT_FLOAT_EQ(
+        f.calc(1).Vd,
+        static_cast<float>(*design::linepar(f.t, f.st, 26.48F, 2, 0.003F, 300).velocity));
 }
 
 TEST(designline, infiltrationByLengthCarriesStatusAddendsAndUpstreamFlows)

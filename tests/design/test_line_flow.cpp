@@ -1,5 +1,6 @@
 #include "design/capacity.h"
 #include "design/line_flow.h"
+#include "design/line_params.h"
 #include "design/min_slope.h"
 #include "design_fixture.h"
 
@@ -311,7 +312,12 @@ TEST(QCalc, keptPipesAreNotSizedAgain)
         EXPECT_FLOAT_EQ(f.line(2).Dia, c.dia);
         EXPECT_FLOAT_EQ(f.line(2).Slope, 0.004F);
         EXPECT_NEAR(f.calc(2).Qd, f.stormFlow(15) / 10, 1e-3) << "1 ha in place of 10";
-        EXPECT_EQ(f.calc(2).Vd > 0, c.end == LineEnd::Done) << "none where the pipe runs full";
+        const double v =
+            c.end == LineEnd::Done
+                ? *design::lineparOf(f.t, f.st, f.calc(2).Qd, 2, 0.004F, c.dia).velocity
+                : design::fullPipeVelocity(f.calc(2).Qd, c.dia);
+        EXPECT_FLOAT_EQ(f.calc(2).Vd, static_cast<float>(v))
+            << "running full where it cannot carry";
     }
     PipeAsGiven sized(600);
     EXPECT_EQ(design::QCalc(sized.ctx(), 2, sized.out).end, LineEnd::Done);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using designtest::Fixture;
@@ -122,20 +124,35 @@ TEST(linepar, takesTheManningNByKindOfLine)
     EXPECT_FLOAT_EQ(design::linepar(f.t, f.st, 10, 1, 0.0, 500).n, 0.0F);
 }
 
-TEST(linepar, leavesVelocityAndFillingWithoutAPartlyFullFlow)
+// A flow at or above the full-pipe capacity surcharges the pipe: it runs
+// full at the flow over its section (it used to get no velocity, and a
+// line that could not carry its flow showed 0 m/s), without a filling.
+TEST(linepar, givesAFlowThePipeCannotCarryTheVelocityOfThePipeRunningFull)
 {
     const double qf = design::fullCapacity(300, 0.003F, 0.013F);
-    const std::pair<double, double> cases[] = {{10, 0.0},
-                                               {10, -0.001},
-                                               {0, 0.003},
-                                               {qf * 1.01, 0.003},
-                                               // exactly full: surcharged, not a division by zero
-                                               {qf, 0.003}};
-    for (const auto& [q, slope] : cases) {
+    struct Case {
+        double q;
+        double slope;
+        double dia;
+        std::optional<double> velocity;
+    };
+    const Case cases[] = {
+        {10, 0.0, 300, {}},
+        {10, -0.001, 300, {}},
+        {0, 0.003, 300, {}},
+        {qf * 1.01, 0.003, 300, qf * 1.01 / (model::kPi * 0.0225) / 1000},
+        // exactly full: surcharged, not a division by zero
+        {qf, 0.003, 300, qf / (model::kPi * 0.0225) / 1000},
+        {10, 0.003, 0, {}}, // no section to run full
+    };
+    for (const Case& c : cases) {
         ParFixture f;
-        const design::LinePar r = design::linepar(f.t, f.st, q, 1, slope, 300);
-        EXPECT_FALSE(r.velocity.has_value()) << q << " at " << slope;
-        EXPECT_FALSE(r.filling.has_value()) << q << " at " << slope;
+        const design::LinePar r = design::linepar(f.t, f.st, c.q, 1, c.slope, c.dia);
+        EXPECT_EQ(r.velocity.has_value(), c.velocity.has_value()) << c.q << " at " << c.slope;
+        if (c.velocity && r.velocity) {
+            EXPECT_NEAR(*r.velocity, *c.velocity, 1e-9) << c.q;
+        }
+        EXPECT_FALSE(r.filling.has_value()) << c.q << " at " << c.slope;
     }
 }
 

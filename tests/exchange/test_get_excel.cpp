@@ -14,6 +14,7 @@
 namespace {
 
 using testsupport::padded;
+using testsupport::pyText;
 using testsupport::SampleWorkbook;
 using testsupport::spoilt;
 using testsupport::xlsx;
@@ -150,6 +151,30 @@ TEST(GetExcel, aWorkbookReadAsWrittenGivesEveryLineBack)
     EXPECT_EQ(p.st.settings.DiaSelect, 5);
 }
 
+// U+FFFE and U+FFFF, which XML cannot carry, in a manhole name of the
+// drawing were written into the workbook as three U+FFFD each. They are
+// written as their escapes, which openpyxl reads as it reads every escape
+// (showing them as they stand), and come back as they were.
+TEST(GetExcel, aNameHoldingUFFFEOrUFFFFComesBackAsItWas)
+{
+    SampleWorkbook p;
+    const std::string name = "M\xEF\xBF\xBE"
+                             "1\xEF\xBF\xBF";
+    cad::Entity line = model::row(p.st.tables.Ent, 1);
+    cad::XData sewer = *line.GetXData("SEWER");
+    sewer[1].value = name;
+    line.SetXData(sewer);
+    p.click("Command16"); // Get Data
+    ASSERT_EQ(model::row(p.st.tables.Lines, 1).From.trimmed(), name);
+    p.setExcel(p.book);
+    EXPECT_EQ(testsupport::xlsxCells(p.book, "sewer")["A3"].repr,
+              pyText("M_xFFFE_1_xFFFF_" + std::string(16, ' ')))
+        << "four characters of the twenty";
+    p.getExcel(p.book);
+    EXPECT_TRUE(p.dialogs.messages.empty()) << p.dialogs.messages.front();
+    EXPECT_EQ(model::row(p.st.tables.Lines, 1).From.trimmed(), name);
+}
+
 // Where "sewer" ends: "END" in capitals or columns 1 to 4 empty, whatever
 // follows; "End" is a manhole name; a blank name or a zero keeps a row.
 TEST(GetExcel, theLineTableEndsAtEndOrAnEmptyRow)
@@ -188,9 +213,10 @@ TEST(GetExcel, theLineTableEndsAtEndOrAnEmptyRow)
 // or the sheet and the sheets there are; a text in a column that must hold
 // a number, a number that is none (NaN, infinity) or lies beyond its
 // field, a "sewer" part that is no worksheet, states a false size, is in
-// the archive twice, is Latin-1 without a declaration or holds half a
-// surrogate pair, a workbook part whose declaration does not end, and a
-// file that is no workbook, are shown in a box naming the cause. (NaN and
+// the archive twice, is Latin-1 without a declaration, holds half a
+// surrogate pair or an unknown entity (named by its byte), a workbook part
+// whose declaration does not end, and a file that is no workbook, are
+// shown in a box naming the cause. (NaN and
 // 1e308 were taken as 0 and infinity without a word, a spoilt "sewer" as an
 // empty sheet, a missing sheet only asked to try again, the Latin-1 "\xE9"
 // as U+FFFD and the surrogate as "?".)
@@ -285,6 +311,10 @@ TEST(GetExcel, badInputChangesNothing)
         {"a manhole name holding half a surrogate pair",
          spoiling("raw-text", {"sewer", "A4", "M_xD800_1"}), false,
          "cell A4 of the sheet \"sewer\" cannot be read"},
+        {"a manhole name holding an unknown entity",
+         spoiling("raw-text", {"sewer", "A4", "M&bogus;1"}), false,
+         "cell A4 of the sheet \"sewer\" cannot be read (xl/worksheets/sheet1.xml: malformed XML "
+         "at byte "},
         {"a workbook part whose declaration does not end",
          spoiling("declaration", {"xl/workbook.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\""}),
          false, "the part xl/workbook.xml has an XML declaration that does not end (no \"?>\")"},

@@ -128,6 +128,51 @@ TEST(LeadingNumber, readsTheNumberAtTheStartIgnoringBlanks)
         EXPECT_DOUBLE_EQ(model::leadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(DrawnNumber, readsTheWholeTextOrSaysWhatWasNotRead)
+{
+    using R = model::DrawnRead;
+    struct Case {
+        const char* text;
+        R read;
+        double value;
+        const char* rest;
+        bool commaBeforeThree;
+    };
+    const Case cases[] = {
+        {" 102.35 ", R::Whole, 102.35, "", false},
+        {"61,53", R::Whole, 61.53, "", false},
+        {"-3.5", R::Whole, -3.5, "", false},
+        {"+7", R::Whole, 7, "", false},
+        {".25", R::Whole, 0.25, "", false},
+        {"3.", R::Whole, 3, "", false},
+        {"1E3", R::Whole, 1000, "", false},
+        {"1,250", R::Whole, 1.25, "", true},
+        {"102.35 m", R::WithWords, 102.35, "m", false},
+        {"150 p/ha", R::WithWords, 150, "p/ha", false},
+        {"1200 m2", R::WithWords, 1200, "m2", false},
+        {"61 -53", R::NoNumber, 0, "", false},
+        {"150p/ha", R::NoNumber, 0, "", false},
+        {"22O", R::NoNumber, 0, "", false},
+        {"12e", R::NoNumber, 0, "", false},
+        {"6O.71", R::NoNumber, 0, "", false},
+        {"61 53", R::NoNumber, 0, "", false},
+        {"1,234.5", R::NoNumber, 0, "", false},
+        {"61..5", R::NoNumber, 0, "", false},
+        {"GL 102.35", R::NoNumber, 0, "", false},
+        {"= 120", R::NoNumber, 0, "", false},
+        {"", R::NoNumber, 0, "", false},
+        {" - ", R::NoNumber, 0, "", false},
+        {"1e999", R::NoNumber, 0, "", false},
+    };
+    for (const auto& c : cases) {
+        const model::DrawnNumber n = model::drawnNumber(c.text);
+        EXPECT_EQ(n.read, c.read) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(n.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(n.rest, c.rest) << '"' << c.text << '"';
+        EXPECT_EQ(n.commaBeforeThree, c.commaBeforeThree) << '"' << c.text << '"';
+    }
+}
+
 TEST(NumText, writesUpTo15SignificantDigitsWithAPoint)
 {
     EXPECT_EQ(model::numText(0.5), "0.5");

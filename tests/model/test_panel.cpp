@@ -47,6 +47,44 @@ TEST(LogMsg, keepsTheLogNear1500Characters)
     }
 }
 
+// The log kept about 1,500 characters: of a command naming 85 lines only the
+// last ten or so could be read once it ended. What the running command logs
+// is now kept whole until the next command starts; before it the log still
+// keeps near 1,500 characters.
+TEST(LogMsg, keepsTheWholeOutputOfTheLastCommand)
+{
+    model::PlainPanel panel;
+    const auto finding = [](int k) {
+        return "Line " + std::to_string(k) + " (Lat1, M" + std::to_string(k)
+               + "): population 120 and design flow 0 (LPCD2 = 0, Project, Criteria tab)";
+    };
+    for (int k = 0; k < 40; ++k)
+        model::LogMsg(panel, "earlier " + std::to_string(k) + std::string(50, '.'));
+    panel.commandStarts();
+    for (int k = 1; k <= 85; ++k)
+        model::LogMsg(panel, finding(k));
+    model::LogMsg(panel, "85 lines outside the criteria");
+    panel.commandEnds();
+    const std::string& log = panel.LogBox();
+    for (int k = 1; k <= 85; ++k)
+        EXPECT_NE(log.find("\r\n" + finding(k) + "\r\n"), std::string::npos) << k;
+    EXPECT_NE(log.find("earlier 39"), std::string::npos) << "what came before, as far as it fits";
+    EXPECT_EQ(log.find("earlier 0."), std::string::npos);
+
+    // The next command: of the earlier output near 1,500 characters stay.
+    panel.commandStarts();
+    model::LogMsg(panel, "Solve");
+    EXPECT_LT(panel.LogBox().size(), 1700U);
+    EXPECT_NE(panel.LogBox().find("85 lines outside the criteria\r\nSolve"), std::string::npos);
+    // A command run inside it keeps the outer command's start.
+    panel.commandStarts();
+    for (int k = 1; k <= 85; ++k)
+        model::LogMsg(panel, finding(k));
+    panel.commandEnds();
+    panel.commandEnds();
+    EXPECT_NE(panel.LogBox().find("\r\nSolve\r\n"), std::string::npos);
+}
+
 TEST(PlainPanel, listsRunTheirChoiceHandlingWhenTheChosenEntryChanges)
 {
     model::PlainPanel panel;

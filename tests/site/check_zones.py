@@ -4,8 +4,10 @@ shapely (python3-ezdxf, python3-shapely).
 
   check_zones.py ORIGINAL SAVED SEWERLAYER
 
-The zones are made here from the boundary lines of the saved drawing,
-noded where they meet or run along one another (shapely's unary_union),
+The zones are made here from the boundary lines of the saved drawing (and
+the spans of its polylines and the chords of its arcs on those layers),
+each cut where another running along it within 0.1 ends, then noded where
+they meet, cross or run along one another (shapely's unary_union),
 with shapely's polygonize: sub-zones from the lines on AREA, DENSITY and
 AREA-DENSITY, density zones from DENSITY and AREA-DENSITY, area zones from
 AREA and AREA-DENSITY; a zone drawn inside another is an island of it, cut
@@ -15,10 +17,10 @@ the straight stretch across the gap closes off a piece outside the face).
 A face is within another when it lies inside the other's outer ring or in
 one of its bays, the other being larger, or when it reaches no side of the
 outline of its group of joined lines. A face holding others and within
-none is a zone only when a density text (D1, D2, P1, P2) stands in it;
-otherwise it is the outline of the plan (a frame round zones it does not
-fill, also one whose sides zones touch, or two frames sharing a side) and
-no zone. Each sub-zone holds its
+none is a zone only when a density text (D1, D2, P1, P2) stands in it or
+when its outer ring is a zone's in one of the other passes; otherwise it is
+the outline of the plan (a frame round zones it does not fill, also one
+whose sides zones touch, or two frames sharing a side) and no zone. Each sub-zone holds its
 area rounded to whole m2 and the densities of its density zone (from the
 texts D1, D2, P1, P2 inside it, rounded to two decimals); each area zone
 the sums of its sub-zones and their area-weighted densities. A sewer line
@@ -46,6 +48,7 @@ import re
 import sys
 
 import ezdxf
+from ezdxf.math import Vec3
 from shapely.geometry import LineString, Point, Polygon
 from shapely.ops import polygonize, unary_union
 
@@ -102,10 +105,59 @@ def bays(face):
     return out
 
 
-def zones(msp, layers):
-    drawn = [LineString([(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)])
-             for e in msp.query('LINE') if e.dxf.layer.upper() in layers]
-    lines = parts(unary_union(drawn))
+def sides(msp, layers):
+    """The zone sides on `layers`: lines, the spans of polylines (a bulged
+    span as its chord) and the chords of arcs, in the drawing's plane."""
+    out = []
+    for e in msp.query('LINE ARC LWPOLYLINE POLYLINE'):
+        if e.dxf.layer.upper() not in layers:
+            continue
+        kind = e.dxftype()
+        if kind == 'LINE':
+            points = [e.dxf.start, e.dxf.end]
+        elif kind == 'ARC':
+            points = [e.start_point, e.end_point]
+        elif kind == 'LWPOLYLINE':
+            points = list(e.ocs().points_to_wcs(Vec3(x, y, 0) for x, y in e.get_points('xy')))
+        else:
+            points = [v.dxf.location for v in e.vertices]
+            if not e.is_3d_polyline:
+                points = list(e.ocs().points_to_wcs(points))
+        if kind == 'LWPOLYLINE' and e.closed or kind == 'POLYLINE' and e.is_closed:
+            points.append(points[0])
+        for a, b in zip(points, points[1:]):
+            if math.dist((a[0], a[1]), (b[0], b[1])) > 0.1:
+                out.append(((a[0], a[1]), (b[0], b[1])))
+    return out
+
+
+def cut_along(segments):
+    """Each side cut where another side longer than 0.1 running along it
+    (both its ends within 0.1 of its line) ends on it, away from its own
+    ends: a zone's side drawn over a stretch of a frame's side."""
+    out = []
+    for i, (a, b) in enumerate(segments):
+        length = math.dist(a, b)
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        cuts = []
+        for j, (c, d) in enumerate(segments):
+            off = [abs(ux * (p[1] - a[1]) - uy * (p[0] - a[0])) for p in (c, d)]
+            if j == i or math.dist(c, d) <= 0.1 or max(off) >= 0.1:
+                continue
+            for p in (c, d):
+                t = ux * (p[0] - a[0]) + uy * (p[1] - a[1])
+                if 0 < t < length and all(max(abs(p[0] - q[0]), abs(p[1] - q[1])) >= 0.5
+                                          for q in (a, b)):
+                    cuts.append((t, p))
+        points = [a] + [p for _, p in sorted(cuts)] + [b]
+        out += [LineString([p, q]) for p, q in zip(points, points[1:]) if p != q]
+    return out
+
+
+def pass_faces(msp, layers):
+    """The faces the lines on `layers` make, each with whether it is an
+    outline in this pass."""
+    lines = parts(unary_union(cut_along(sides(msp, layers))))
     texts = [Point(t.dxf.insert.x, t.dxf.insert.y) for t in density_texts(msp)]
     faces = list(polygonize(lines))
 
@@ -142,8 +194,23 @@ def zones(msp, layers):
         rings = outline[root(faces[i].exterior.coords[0])]
         return not any(faces[i].exterior.intersection(o.exterior).length > 0 for o in rings)
 
-    return [f for i, f in enumerate(faces)
-            if not holds(i) or within(i) or any(f.contains(t) for t in texts)]
+    return [(f, holds(i) and not within(i) and not any(f.contains(t) for t in texts))
+            for i, f in enumerate(faces)]
+
+
+def same_ring(a, b):
+    return a.bounds == b.bounds and abs(Polygon(a.exterior).area - Polygon(b.exterior).area) < 1e-6
+
+
+def zones_of_passes(msp):
+    """The zones of the three passes: a face that would be an outline in its
+    pass is a zone when its outer ring is a zone's in any pass."""
+    passes = [pass_faces(msp, layers) for layers in ({'AREA', 'DENSITY', 'AREA-DENSITY'},
+                                                  {'DENSITY', 'AREA-DENSITY'},
+                                                  {'AREA', 'AREA-DENSITY'})]
+    zone_rings = [f for found in passes for f, outline in found if not outline]
+    return [[f for f, outline in found
+             if not outline or any(same_ring(f, g) for g in zone_rings)] for found in passes]
 
 
 def holding(faces, point):
@@ -217,9 +284,7 @@ def main(original_path, saved_path, layer):
     before = sewer_lines(ezdxf.readfile(original_path).modelspace(), layer)
     after = sewer_lines(msp, layer)
 
-    subs = zones(msp, {'AREA', 'DENSITY', 'AREA-DENSITY'})
-    dens = zones(msp, {'DENSITY', 'AREA-DENSITY'})
-    areas = zones(msp, {'AREA', 'AREA-DENSITY'})
+    subs, dens, areas = zones_of_passes(msp)
 
     density = [[0.0, 0.0] for _ in dens]
     persons = [True, True]

@@ -19,35 +19,37 @@ const std::vector<std::string> kLevelled = {
     "SEWER-1 50.1500 50.0000",   // a start takes a text 0.15 away, an end one 0.08 away
     "SEWER-1 60.0000 0.0000",    // an end takes no text 0.15 or 0.12 away
     "SEWER-1 0.0000 69.9000",    // a start takes no text 0.25 away
-    "SEWER-1 80.3000 80.0000",   // two texts at a start: the later one
+    "SEWER-1 80.3000 80.0000",   // two texts 2 mm apart at a start: the later one
     "SEWER-1 102.3500 0.0000",   // " 102.35 m" reads 102.35, "GL 102.35" no level
     "SEWER-1 90.0000 89.9000",   // a "0" after "90.00" does not undo the level
     "SEWER-1 100.0000 100.2000", "SEWER-1 100.0000 100.1000", "SEWER-1 100.0000 100.5000",
     "SEWER-1 100.0000 100.2000", "SEWER-1 100.6000 100.0000",
-    "SEWER-1 0.0000 0.0000", // drawn at z 5 without texts
+    "SEWER-1 0.0000 70.0000", // two texts 3 m apart at a start: neither
+    "SEWER-1 0.0000 0.0000",  // drawn at z 5 without texts
     "EDIT 30.0000 29.0000",      "0 7.0000 7.0000",
 };
 
 // The markers: colour (the marker number) and the point it marks.
 const std::vector<std::string> kMarkers = {
-    "5 30.000 30.000",   "151 0.000 30.000", // no level at the end; g = 2
-    "5 0.000 40.000",    "151 0.000 40.000", // no level at the start; g = -2.33
-    "5 30.000 60.000",   "151 0.000 60.000", // "GL 102.35"
-    "51 0.000 80.000",                       // g = -0.2
-    "151 0.000 100.000",                     // g = -0.5: 151, not 51
-    "151 0.000 110.000",                     // g = -0.67
-    "151 0.000 120.000",                     // g = 0.6
-    "5 20.000 130.000",  "5 0.000 130.000",  // both ends without level, no slope marker
+    "5 30.000 30.000",   "151 0.000 30.000",  // no level at the end; g = 2
+    "5 0.000 40.000",    "151 0.000 40.000",  // no level at the start; g = -2.33
+    "5 30.000 60.000",   "151 0.000 60.000",  // "GL 102.35"
+    "51 0.000 80.000",                        // g = -0.2
+    "151 0.000 100.000",                      // g = -0.5: 151, not 51
+    "151 0.000 110.000",                      // g = -0.67
+    "151 0.000 120.000",                      // g = 0.6
+    "5 0.000 130.000",   "151 0.000 130.000", // texts that disagree; g = -2.33
+    "5 20.000 140.000",  "5 0.000 140.000",   // both ends without level, no slope marker
 };
 
 // The level texts in drawing order with their colour: 120 where applied.
 const std::vector<std::string> kTexts = {
     "10.00|120",  "101.20|120",    "100.90|120",    "50.15|120",  "50.00|120",  "60.00|120",
-    "59.50|256",  "59.40|256",     "70.00|256",     "69.90|120",  "80.10|120",  "80.30|120",
+    "59.50|256",  "59.40|256",     "70.00|256",     "69.90|120",  "80.298|120", "80.30|120",
     "80.00|120",  " 102.35 m|120", "GL 102.35|256", "90.00|120",  "0|256",      "89.90|120",
     "100.00|120", "100.20|120",    "100.00|120",    "100.10|120", "100.00|120", "100.50|120",
-    "100.00|120", "100.20|120",    "100.60|120",    "100.00|120", "30.00|120",  "29.00|120",
-    "1.00|256",   "1.00|256",
+    "100.00|120", "100.20|120",    "100.60|120",    "100.00|120", "70.10|256",  "73.10|256",
+    "70.00|120",  "30.00|120",     "29.00|120",     "1.00|256",   "1.00|256",
 };
 
 std::vector<std::string> colours(const std::vector<std::string>& markers)
@@ -75,14 +77,21 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
     // did not): a missing level the end the marker stands at, a slope marker
     // its line, the slope to two decimals and the missing level it comes
     // from (the level markers once named the line by its start point, the
-    // marker pointing at its other end).
+    // marker pointing at its other end). A text not read whole is named at
+    // its place first (" 102.35 m" once read 102.35 and "GL 102.35" 0 in
+    // silence), texts that disagree when they are met (the later one once
+    // gave the level).
     const std::vector<std::string> log = l.log();
-    ASSERT_EQ(log.size(), 30U);
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 9),
+    ASSERT_EQ(log.size(), 37U);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 12),
               (std::vector<std::string>{
                   "Active Document =gelv.dxf",
                   "Set Ground elevation From Gelv Text ",
                   "Gelv Text is a text in `Gelv` Layer that inserted end of each sewer Line ",
+                  R"(level text " 102.35 m" at 0.00,60.06 is read as 102.35: "m" is not read)",
+                  R"(level text "GL 102.35" at 30.04,60.00 is no number: Gelv skipped it)",
+                  R"(level texts "70.10" at 0.03,130.00 and "73.10" at -0.03,130.01 disagree )"
+                  R"(by 3 m: Gelv took neither)",
                   "Gr.Slope not checked: the line has no length in plan",
                   "sewer line 1 at 0.00,0.00",
                   "Error Gr.El.=0 (Error #5)",
@@ -90,15 +99,19 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
                   "Gr.Slope <-.1",
                   "sewer line 4 at 0.00,30.00: ground slope 2 (no level at its end)",
               }));
-    EXPECT_EQ(log[10],
+    EXPECT_EQ(log[13],
               "no level text at 0.00,40.00 for the start of sewer line 5: put a GELV text there");
-    EXPECT_EQ(log[12], "sewer line 5 at 0.00,40.00: ground slope -2.33 (no level at its start)");
-    EXPECT_EQ(log[17], "Error Gr.Slope <-.1 (error #51)");
-    EXPECT_EQ(log[18], "sewer line 9 at 0.00,80.00: ground slope -0.2");
-    EXPECT_EQ(log[22], "sewer line 12 at 0.00,110.00: ground slope -0.67");
-    for (std::size_t k = 5; k + 1 < log.size(); k += 2)
+    EXPECT_EQ(log[15], "sewer line 5 at 0.00,40.00: ground slope -2.33 (no level at its start)");
+    EXPECT_EQ(log[17], R"(no level at 30.00,60.00 for the end of sewer line 7: its level text )"
+                       R"("GL 102.35" is no level: write the level there in figures)");
+    EXPECT_EQ(log[20], "Error Gr.Slope <-.1 (error #51)");
+    EXPECT_EQ(log[21], "sewer line 9 at 0.00,80.00: ground slope -0.2");
+    EXPECT_EQ(log[25], "sewer line 12 at 0.00,110.00: ground slope -0.67");
+    EXPECT_EQ(log[29], "no level at 0.00,130.00 for the start of sewer line 14: its level texts "
+                       "disagree: erase the wrong one");
+    for (std::size_t k = 8; k + 1 < log.size(); k += 2)
         EXPECT_NE(log[k + 1].find("sewer line "), std::string::npos) << log[k];
-    EXPECT_EQ(log[29], "Gelv...");
+    EXPECT_EQ(log[36], "Gelv...");
     l.expectEditEnded();
 }
 
@@ -125,14 +138,14 @@ TEST(Gelv, runTwiceGivesTheSameLevelsFromTheTextsItColoured)
 TEST(Gelv, escInTheEndPassKeepsTheLevelsWrittenAndDrawsNoMarker)
 {
     Levels l("gelv.dxf");
-    // 15 sewer lines, each a new percent: one key read per line; the fifth
+    // 16 sewer lines, each a new percent: one key read per line; the fifth
     // line of the end pass finds Esc down.
-    l.d.keyboard.escAtRead = 15 + 5;
+    l.d.keyboard.escAtRead = 16 + 5;
     l.gelv();
 
     std::vector<std::string> expected = kLevelled;
-    for (std::size_t k = 4; k < 15; ++k) {
-        const std::string drawn = k == 13 ? "5.0000" : "0.0000";
+    for (std::size_t k = 4; k < 16; ++k) {
+        const std::string drawn = k == 14 ? "5.0000" : "0.0000";
         expected[k] = expected[k].substr(0, expected[k].rfind(' ') + 1) + drawn;
     }
     EXPECT_EQ(l.check("lines"), expected);

@@ -72,21 +72,41 @@ TEST(LineNumbers, aLineWithoutItsNumberEndsTheNumberingWithEditError)
     EXPECT_EQ(n.out.boxes(), std::vector<std::string>{"Edit Error"});
 }
 
-TEST(DensityText, keyAndTheNumberFromTheFourthCharacterOn)
+TEST(DensityText, keyAndTheNumberAfterTheSeparatorReadWhole)
 {
     struct Case {
         const char* text;
         const char* key;
         double value;
+        bool gives; // a density or population
     };
-    for (const Case& c :
-         {Case{"D1=150", "D1", 150}, Case{"d1 80", "D1", 80}, Case{"P2:400", "P2", 400},
-          Case{"D1150", "D1", 50}, Case{"D2= 1.5e2", "D2", 150}, Case{"D1=abc", "D1", 0},
-          Case{"D1", "D1", 0}}) {
+    for (const Case& c : {Case{"D1=150", "D1", 150, true}, Case{"d1 80", "D1", 80, true},
+                          Case{"P2:400", "P2", 400, true}, Case{"D1150", "D1", 50, true},
+                          Case{"D2= 1.5e2", "D2", 150, true}, Case{"D2 = 220", "D2", 220, true},
+                          Case{"D1 :80", "D1", 80, true}, Case{"D2=0", "D2", 0, true},
+                          Case{"D1=12,5", "D1", 12.5, true}, Case{"D1=abc", "D1", 0, false},
+                          Case{"D2=22O", "D2", 0, false}, Case{"D1", "D1", 0, false},
+                          Case{"AREA 12", "AR", 0, false}}) {
         const site::DensityText d = site::densityText(c.text);
         EXPECT_EQ(d.key, c.key) << c.text;
         EXPECT_DOUBLE_EQ(d.value, c.value) << c.text;
+        EXPECT_EQ(site::givesDensity(d), c.gives) << c.text;
     }
+}
+
+TEST(DensityText, aTextNotReadWholeIsNamedWithItsPlace)
+{
+    const cad::Point at{300, 330, 0};
+    const auto note = [&](const std::string& text) {
+        return site::densityTextNote(text, at, site::densityText(text), "Region");
+    };
+    EXPECT_EQ(note("D2=22O"), "density text \"D2=22O\" at 300.00,330.00 is no number: Region "
+                              "skipped it");
+    EXPECT_EQ(note("D1150"), "density text \"D1150\" at 300.00,330.00 is read as 50: its third "
+                             "character \"1\" is taken as the separator");
+    EXPECT_EQ(note("D1=150 p/ha"),
+              "density text \"D1=150 p/ha\" at 300.00,330.00 is read as 150: \"p/ha\" is not read");
+    EXPECT_EQ(note("D2 = 220"), "");
 }
 
 } // namespace

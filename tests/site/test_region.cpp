@@ -219,6 +219,7 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
     // length; 15: a population in a zone of no area; 50: line 2's short
     // "SEWER" group and line 3's short "MAA" group.
     EXPECT_EQ(numbers, (std::vector<int>{10, 11, 12, 12, 12, 13, 13, 14, 15, 50, 50}));
+    zonetest::expectMarkersPlaced(z);
     EXPECT_TRUE(near(m[0].second, 25, 50));
     EXPECT_TRUE(near(m[2].second, 25, 40));
     EXPECT_TRUE(near(m[5].second, 200, 50));
@@ -331,7 +332,7 @@ TEST(Region, aFrameRoundZonesItDoesNotFillIsNoZoneUnlessADensityTextStandsInWhat
         {"zones_frame.dxf",
          {{{1, 2}, 2.16}, {{3, 4}, 2.52}},
          {5, 6, 7},
-         {"area outline at 700140.00,4200100.00 holds 2 zones: its 2 lines lie in no zone and "
+         {"area outline at 700140.04,4200087.70 holds 2 zones: its 2 lines lie in no zone and "
           "keep their values: add a D1/D2/P1/P2 text inside it if it is a zone"}},
         {"zones_frame_text.dxf", {{{1, 2}, 2.16}, {{3, 4}, 2.52}, {{5, 6}, 1.32}}, {7}, {}},
         // Slivers without lines: nothing is lost there.
@@ -402,7 +403,7 @@ TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
           "6 Regions: 3 zones, 3 outlines"},
          {"area outline at 740025.02,4200016.69 holds 2 zones: its 2 lines lie in no zone and "
           "keep their values: add a D1/D2/P1/P2 text inside it if it is a zone",
-          "area outline at 740300.02,4200061.69 holds 1 zone: its 1 line lies in no zone and "
+          "area outline at 740317.58,4200017.58 holds 1 zone: its 1 line lies in no zone and "
           "keeps its values: add a D1/D2/P1/P2 text inside it if it is a zone"}},
         // The frame lies on DENSITY alone: the area pass has no outline.
         {"zones_frame_edges.dxf",
@@ -431,9 +432,10 @@ TEST(Region, framesTouchedByZonesOrSharingASideAreTheOutlineOfThePlan)
             EXPECT_DOUBLE_EQ(z.item(own, "MAA", 10), 0) << c.fixture << " line " << own;
         }
         EXPECT_EQ(z.on("AREA-BLOCK", "INSERT").size(), c.zones.size()) << c.fixture;
-        if (std::string(c.fixture) == "zones_frame_edges.dxf")
+        if (std::string(c.fixture) == "zones_frame_edges.dxf") {
             EXPECT_EQ(z.on("AREA", "LINE").size() + z.on("DENSITY", "LINE").size(), drawn)
                 << "the lines drawn over one another stay as drawn";
+        }
         expectCheckedApart(z, c.fixture);
     }
 }

@@ -78,11 +78,21 @@ TEST(ElvSet, levelsEveryNodeByTheQuadrantRuleAndRewritesTheLevelTexts)
     for (const char* old : {"11.11", "22.22", "33.33"})
         EXPECT_FALSE(has(texts, old)) << old;
 
-    EXPECT_EQ(l.log(), (std::vector<std::string>{
-                           "Active Document =elevations.dxf",
-                           "Ground Elevation Set to `Gelv` layer from  code in `elevation` layer "
-                           "with interpolation",
-                           "Elv set..."}));
+    // The spot texts not read whole are named: "abc" is skipped; of the nine
+    // written with " m" after the level, the level is taken.
+    const std::vector<std::string> log = l.log();
+    ASSERT_EQ(log.size(), 13U);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+              (std::vector<std::string>{
+                  "Active Document =elevations.dxf",
+                  "Ground Elevation Set to `Gelv` layer from  code in `elevation` layer "
+                  "with interpolation",
+                  R"(spot level text "abc" at 204.00,-4.00 is no number: Elv-set skipped it)"}));
+    for (std::size_t k = 3; k < 12; ++k)
+        EXPECT_TRUE(log[k].starts_with("spot level text \"")
+                    && log[k].ends_with(R"(: "m" is not read)"))
+            << log[k];
+    EXPECT_EQ(log.back(), "Elv set...");
     EXPECT_FALSE(l.d.doc().SelectionSets().exists("ss4"));
     l.expectEditEnded();
 }

@@ -68,6 +68,13 @@ TEST(SetArea, sharesEachPolygonsAreasAndWeightedDensitiesOutToItsLines)
     EXPECT_TRUE(near(m[1].second, 480, 20));
     EXPECT_TRUE(near(m[5].second, 540, 40));
     EXPECT_TRUE(near(m[6].second, 540, 40));
+    for (const char* place :
+         {"a vertex of another area polygon at 500.00,50.00 lies inside area polygon 2 at "
+          "486.69,65.86",
+          "area polygon 2 at 486.69,65.86: the Area1 of its zone blocks add up to 1000 m2 of its "
+          "4000 m2",
+          "area polygon 4 at 408.36,45.86: its zone block holds its area and density 0"})
+        EXPECT_TRUE(z.logged(place)) << place;
 
     const auto saved = z.d.save();
     EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
@@ -76,6 +83,18 @@ TEST(SetArea, sharesEachPolygonsAreasAndWeightedDensitiesOutToItsLines)
                         "0.104], [1040, 150.0], [1040, 40.0], [1000, \"L1\"]"),
               std::string::npos)
         << dump;
+}
+
+TEST(SetArea, densityTextsOfOnePolygonThatDisagreeAreNamedAndTheLastReadCounts)
+{
+    Zones z("areas.dxf");
+    z.d.st.cad.MdlSpace.AddText("D1=90", {20, 27, 0}, 2).setLayer("DENSITY");
+    z.setArea();
+    expectShares(z, 1, {0.104, 0.104, 90, 40});
+    EXPECT_TRUE(z.logged("area polygon 1 at 8.36,28.44 holds 2 texts of density 1 that disagree: "
+                         "\"D1=150\" at 60.00,27.00, \"D1=90\" at 20.00,27.00: the last read, "
+                         "\"D1=90\" at 20.00,27.00, counts for the whole zone: draw a DENSITY "
+                         "line between zones of other densities"));
 }
 
 TEST(SetArea, aShortSewerGroupIsMarkedAndTheCommandGoesOn)

@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "model/stages.h"
 #include "platform/cad/document.h"
+#include "site/zone_messages.h"
 #include "support/drawing.h"
 #include "support/ezdxf_check.h"
 #include "support/fixtures.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +128,24 @@ struct Zones {
         return s;
     }
 };
+
+// Each error marker's message of "Region" the log holds is followed by a
+// line naming a place ("... at 100.00,200.00").
+inline void expectMarkersPlaced(const Zones& z)
+{
+    const std::vector<std::string> markerTexts{
+        site::kMarkTextOnBoundary.text, site::kMarkNoPipe.text,   site::kMarkOpenEnd.text,
+        site::kMarkCrossing.text,       site::kMarkNoLength.text, site::kMarkNoArea.text,
+        site::kMarkEditError.text};
+    const std::vector<std::string> log = z.log();
+    const std::regex place(R"(-?\d+\.\d\d,-?\d+\.\d\d)");
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (std::find(markerTexts.begin(), markerTexts.end(), log[i]) == markerTexts.end())
+            continue;
+        EXPECT_TRUE(i + 1 < log.size() && std::regex_search(log[i + 1], place))
+            << log[i] << " is followed by no place";
+    }
+}
 
 // Where two points meet within a thousandth in x and y.
 inline bool near(const cad::Point& a, double x, double y)

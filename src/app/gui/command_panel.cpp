@@ -42,9 +42,9 @@ QString qs(std::string_view s)
 std::string ss(const QString& s) { return s.toStdString(); }
 
 // The log's CR LF line ends as the text box shows them.
-QString shownLog(const std::string& log)
+QString shownLog(std::string_view log)
 {
-    QString text = QString::fromStdString(log);
+    QString text = qs(log);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
@@ -297,9 +297,8 @@ void ZUZUDEZ1::showStatus(std::size_t pane, const std::string& text)
 
 std::string ZUZUDEZ1::StatusPane() const { return m_status[0]; }
 
-void ZUZUDEZ1::setLogBox(std::string text)
+void ZUZUDEZ1::logChanged()
 {
-    m_log = std::move(text);
     // While a command runs, a long run of log lines (an error at every line
     // of a drawing) is shown a few times a second instead of line by line:
     // showing the whole log again costs far more than the check that logs.
@@ -317,7 +316,17 @@ void ZUZUDEZ1::showLog()
 {
     m_logPending = false;
     m_logShown.start();
-    Text2->setPlainText(shownLog(m_log));
+    const std::string& log = LogBox();
+    if (m_logShownOnce && logCuts() == m_shownCuts && log.size() >= m_shownLength) {
+        QTextCursor end(Text2->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(shownLog(std::string_view(log).substr(m_shownLength)));
+    } else {
+        Text2->setPlainText(shownLog(log));
+    }
+    m_logShownOnce = true;
+    m_shownCuts = logCuts();
+    m_shownLength = log.size();
     Text2->moveCursor(QTextCursor::End);
     Text2->verticalScrollBar()->setValue(Text2->verticalScrollBar()->maximum());
     Text2->repaint();
@@ -361,7 +370,7 @@ std::string ZUZUDEZ1::focused() const
 std::string ZUZUDEZ1::text(const std::string& control) const
 {
     if (control == "Text2")
-        return m_log;
+        return LogBox();
     const QWidget* w = this->control(control);
     if (const auto* b = qobject_cast<const QComboBox*>(w))
         return ss(b->currentText());

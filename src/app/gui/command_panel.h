@@ -53,8 +53,6 @@ public:
     std::string PLabel() const override;
     void setStatusPane(const std::string& text) override;
     std::string StatusPane() const override;
-    const std::string& LogBox() const override { return m_log; }
-    void setLogBox(std::string text) override;
     void setEnabled(const std::string& control, bool enabled) override;
     bool enabled(const std::string& control) const override;
     void setVisible(const std::string& control, bool visible) override;
@@ -137,13 +135,18 @@ private:
 
     model::State& m_state;
     Commands& m_commands;
+    void logChanged() override;
     // The log as last shown; lines logged within kLogShowMs of it wait
-    // (m_logPending) for the next line after that, or the command's end.
+    // (m_logPending) for the next line after that, or the command's end. A
+    // log that only grew since it was shown (its cuts as then) gets the new
+    // text appended: the whole output of a long command stays in the box.
     void showLog();
     static constexpr qint64 kLogShowMs = 100;
-    std::string m_log;
     QElapsedTimer m_logShown;
     bool m_logPending = false;
+    std::uint64_t m_shownCuts = 0;
+    std::size_t m_shownLength = 0;
+    bool m_logShownOnce = false;
     std::array<std::string, 3> m_status; // the texts of the status panels
     std::map<std::string, QWidget*> m_controls;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/cad/application.h"
 #include "platform/cad/audit.h"
+#include "platform/cad/audit_texts.h"
 #include "platform/cad/database.h"
 #include "platform/cad/drawing_file.h"
 #include "platform/cad/dxf/reader.h"
@@ -56,6 +57,8 @@ Document::Document(Application* app, const std::filesystem::path& file)
                     file.filename().string() + ": too large for the memory the program has left");
     }
     m_findings = audit(*m_db, false);
+    const std::vector<Finding> texts = auditTexts(*m_db);
+    m_findings.insert(m_findings.end(), texts.begin(), texts.end());
 }
 
 Document::~Document() = default;

@@ -210,7 +210,8 @@ public:
     std::string dxfVersion() const; // "AC1015"
 
     // Checks of the structure (after loading and before saving), errors
-    // apart from what was repaired; capped in number.
+    // apart from what was repaired, and after loading of the texts
+    // (audit_texts.h); capped in number.
     const std::vector<Finding>& findings() const { return m_findings; }
 
     // The entity (of a space or a block) that holds the handle `handle`

@@ -220,6 +220,28 @@ double Entity::Radius() const
     return rec::real(a.db, m_id, 40, 0.0);
 }
 
+double Entity::StartAngle() const
+{
+    EntityAccess a(*this);
+    a.need({Kind::Arc}, "StartAngle");
+    return rec::real(a.db, m_id, 50, 0.0) * std::numbers::pi / 180;
+}
+
+double Entity::EndAngle() const
+{
+    EntityAccess a(*this);
+    a.need({Kind::Arc}, "EndAngle");
+    return rec::real(a.db, m_id, 51, 0.0) * std::numbers::pi / 180;
+}
+
+Point Entity::Normal() const
+{
+    EntityAccess a(*this);
+    a.need({Kind::Circle, Kind::Arc, Kind::LwPolyline, Kind::Polyline}, "Normal");
+    return {rec::real(a.db, m_id, 210, 0.0), rec::real(a.db, m_id, 220, 0.0),
+            rec::real(a.db, m_id, 230, 1.0)};
+}
+
 // --- block reference
 
 std::string Entity::Name() const

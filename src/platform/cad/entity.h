@@ -102,6 +102,12 @@ public:
     // --- circle, arc, viewport
     Point Center() const;
     double Radius() const;
+    double StartAngle() const; // arc: radians from the x axis of its plane, counter-clockwise
+    double EndAngle() const;
+    // The direction its plane faces (group 210): circle, arc, light-weight
+    // polyline and polyline; (0, 0, 1) when the drawing gives none. Their
+    // points lie in that plane (a polyline of 3D vertices excepted).
+    Point Normal() const;
 
     // --- text, attribute definition, attribute reference, block reference, point
     Point InsertionPoint() const;
@@ -135,8 +141,17 @@ public:
     Point Coordinate(std::int32_t index) const; // vertex from 0
     bool Closed() const;
     void setClosed(bool closed);
+    // The bulge of the span from vertex `index` (from 0): tan of a quarter of
+    // its arc's sweep, positive counter-clockwise, 0 for a straight span.
+    double GetBulge(std::int32_t index) const;
     void SetWidth(std::int32_t segment, double startWidth, double endWidth);
     void GetWidth(std::int32_t segment, double& startWidth, double& endWidth) const;
+
+    // Where the user finds the entity, of any kind: an old-style polyline's
+    // first vertex, else the first point its record holds (a line's start, a
+    // text's or an insert's insertion point, an arc's or a circle's centre, a
+    // light-weight polyline's first vertex); none when it holds none.
+    std::optional<Point> PlacePoint() const;
 
     // --- geometry (entity_shapes.cpp)
     // Where a LINE meets another LINE, a LWPOLYLINE or a POLYLINE (or a

@@ -1,9 +1,11 @@
 // Polyline and point properties: vertex lists, single vertices, closure and
-// segment widths of light-weight and old-style polylines.
+// segment widths of light-weight and old-style polylines; the place of an
+// entity of any kind.
 #include "platform/cad/entity.h"
 
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_geometry.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
 
@@ -93,6 +95,18 @@ Point Entity::Coordinate(std::int32_t index) const
     return rec::point(db, v[static_cast<std::size_t>(index)], 10);
 }
 
+std::optional<Point> Entity::PlacePoint() const
+{
+    const Database& db = live();
+    if (db.recs[m_id].kind == Kind::Polyline) {
+        const auto v = vertices(db, m_id);
+        return v.empty() ? std::nullopt : std::optional<Point>(rec::point(db, v.front(), 10));
+    }
+    if (!rec::raw(db, m_id, 10))
+        return std::nullopt;
+    return rec::point(db, m_id, 10);
+}
+
 bool Entity::Closed() const
 {
     Database& db = checked(*this, "Closed");
@@ -105,6 +119,15 @@ void Entity::setClosed(bool closed)
     auto flags = rec::integer(db, m_id, 70, 0);
     flags = closed ? (flags | 1) : (flags & ~1LL);
     rec::setInt(db, m_id, 70, flags);
+}
+
+double Entity::GetBulge(std::int32_t index) const
+{
+    Database& db = checked(*this, "GetBulge");
+    const geom::Polyline pl = polylineOf(db, m_id);
+    if (index < 0 || static_cast<std::size_t>(index) >= pl.vertices.size())
+        throw Error(kInvalidArgument, "Invalid vertex index " + std::to_string(index));
+    return pl.vertices[static_cast<std::size_t>(index)].bulge;
 }
 
 void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace sheet {
 
@@ -22,14 +23,16 @@ bool escapeAt(std::string_view s, std::size_t p)
            && isHex(s[p + 4]) && isHex(s[p + 5]) && s[p + 6] == '_';
 }
 
-// The length of the UTF-8 sequence of a character at `p` that XML carries,
-// 0 when the bytes there are none: not UTF-8, or U+FFFE or U+FFFF.
-std::size_t utf8Length(std::string_view s, std::size_t p)
+// U+FFFE or U+FFFF at `p`: characters that XML cannot carry, written as
+// their escapes.
+std::optional<unsigned> xmlNoncharacterAt(std::string_view s, std::size_t p)
 {
     const std::string_view at = s.substr(p, 3);
-    if (at == "\xEF\xBF\xBE" || at == "\xEF\xBF\xBF")
-        return 0;
-    return unicode::utf8Length(s, p);
+    if (at == "\xEF\xBF\xBE")
+        return 0xFFFE;
+    if (at == "\xEF\xBF\xBF")
+        return 0xFFFF;
+    return std::nullopt;
 }
 
 void appendEscape(std::string& out, unsigned value)
@@ -54,7 +57,12 @@ std::string encodeCellText(std::string_view text)
             continue;
         }
         if (b >= 0x80) {
-            const std::size_t n = utf8Length(text, p);
+            if (const auto value = xmlNoncharacterAt(text, p)) {
+                appendEscape(out, *value);
+                p += 3;
+                continue;
+            }
+            const std::size_t n = unicode::utf8Length(text, p);
             if (n == 0) {
                 out += "\xEF\xBF\xBD";
                 ++p;

@@ -1,8 +1,9 @@
 // Texts of cells as the sheet parts hold them. Characters XML cannot carry
-// (control characters other than tab, line feed and carriage return) are
-// written as _xHHHH_, and a text that itself looks like such an escape has
-// its underscore escaped (_x005F_), so that every text reads back as it was
-// written; bytes that are not UTF-8 are written as U+FFFD.
+// (control characters other than tab, line feed and carriage return, and
+// U+FFFE and U+FFFF) are written as _xHHHH_, and a text that itself looks
+// like such an escape has its underscore escaped (_x005F_), so that every
+// text reads back as it was written; bytes that are not UTF-8 are written
+// as U+FFFD.
 #pragma once
 
 #include <string>

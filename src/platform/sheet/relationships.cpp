@@ -17,8 +17,7 @@ constexpr std::string_view kRelsNamespace =
 
 std::string attr(const xml::Scanner& s, std::string_view name)
 {
-    const auto v = s.attribute(name);
-    return v ? xml::decodeEntities(*v) : std::string();
+    return s.attributeText(name).value_or("");
 }
 
 std::string lowered(std::string_view s)

@@ -23,20 +23,22 @@ std::string richText(xml::Scanner& s)
         } else if (t == xml::Token::Text && inText) {
             try {
                 text += s.text();
-            } catch (const xml::NoCharacter& no) {
+            } catch (const xml::BadText& bad) {
                 if (fault.empty())
-                    fault = no.what();
+                    fault = bad.what();
             }
         }
     }
     if (!fault.empty())
-        throw xml::NoCharacter(fault);
+        throw xml::BadText(fault);
     return decodeCellText(std::move(text));
 }
 
-SharedStrings readSharedStrings(std::string_view xml, const std::vector<xml::BadCharacter>& bad)
+SharedStrings readSharedStrings(std::string_view xml, std::string part,
+                                const std::vector<xml::BadCharacter>& bad)
 {
     SharedStrings shared;
+    shared.part = std::move(part);
     auto next = bad.begin();
     xml::Scanner s(xml);
     for (xml::Token t = s.next(); t != xml::Token::Eof; t = s.next()) {
@@ -48,9 +50,9 @@ SharedStrings readSharedStrings(std::string_view xml, const std::vector<xml::Bad
             throw xml::Malformed(next->textAt, "outside the texts: " + next->what);
         try {
             shared.texts.push_back(richText(s));
-        } catch (const xml::NoCharacter& no) {
+        } catch (const xml::BadText& text) {
             shared.texts.emplace_back();
-            shared.faults[index] = no.what();
+            shared.faults[index] = text.what();
         }
         if (next != bad.end() && next->textAt < s.end()) {
             shared.faults.try_emplace(index, "its text holds " + next->what);

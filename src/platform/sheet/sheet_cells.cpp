@@ -81,8 +81,8 @@ Cell cellOf(std::string_view type, RawCell&& raw, const SharedStrings& shared, s
         if (!parse(raw.value, index) || index >= shared.texts.size())
             throw xml::Malformed(at, "the shared string " + raw.value + " does not exist");
         if (const auto fault = shared.faults.find(index); fault != shared.faults.end())
-            throw xml::NoCharacter("it shows the shared text " + std::to_string(index)
-                                   + ", which cannot be read: " + fault->second);
+            throw xml::BadText("it shows the shared text " + std::to_string(index) + " ("
+                               + shared.part + "), which cannot be read: " + fault->second);
         return Cell::of(shared.texts[index]);
     }
     if (type == "b")

@@ -31,8 +31,9 @@ private:
 // (xml_encoding.h). Throws sheet::Error (NotWorksheet, saying what the part
 // holds) for a part that is no worksheet: empty, text, or another element
 // first. Throws CellFault for a cell whose value cannot be read: a number,
-// a string index or markup that is not well formed, a text holding what is
-// no character (its own or the shared one it shows). Throws xml::Malformed
+// a string index or markup that is not well formed, a text holding a
+// reference that is not well formed or what is no character (its own or
+// the shared one it shows). Throws xml::Malformed
 // for markup or references outside the cells that are not well formed, and
 // for a unit that is no character outside the cells.
 void readSheetCells(std::string_view xml, const SharedStrings& shared, Sheet& sheet,

@@ -136,7 +136,7 @@ void collectRelIds(std::string_view xml, const xml::Element& e, std::set<std::st
         if (t == xml::Token::Start)
             for (const xml::Attribute& a : s.attributes())
                 if (a.name.find(':') != std::string_view::npos && xml::localPart(a.name) == "id")
-                    ids.insert(xml::decodeEntities(a.value));
+                    ids.insert(xml::attributeText(a));
         if (s.depth() == 0)
             break;
     }

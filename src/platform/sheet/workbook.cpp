@@ -146,7 +146,7 @@ const SharedStrings& Workbook::Impl::sharedStrings()
         } else {
             const xml::PartText text = partText(package, *e);
             try {
-                shared = readSharedStrings(text.text, text.bad);
+                shared = readSharedStrings(text.text, e->name, text.bad);
             } catch (const xml::Malformed& m) {
                 throw fileError(Error::Kind::Damaged, file,
                                 "the shared texts are damaged (" + e->name + ", " + m.what() + ")");

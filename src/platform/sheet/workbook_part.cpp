@@ -29,7 +29,7 @@ std::string relationshipId(const xml::Scanner& s)
 {
     for (const xml::Attribute& a : s.attributes())
         if (xml::localPart(a.name) == "id" && a.name.find(':') != std::string_view::npos)
-            return xml::decodeEntities(a.value);
+            return xml::attributeText(a);
     return {};
 }
 
@@ -45,7 +45,7 @@ WorkbookPart readWorkbookPart(std::string_view xml)
             continue;
         if (s.localName() == "sheet" && s.depth() == 3) {
             SheetEntry e;
-            e.name = xml::decodeEntities(s.attribute("name").value_or(""));
+            e.name = s.attributeText("name").value_or("");
             e.sheetId = number<std::int64_t>(s.attribute("sheetId").value_or(""), 0);
             e.relId = relationshipId(s);
             part.sheets.push_back(std::move(e));

@@ -33,13 +33,13 @@ void appendEntity(std::string& out, std::string_view ref, std::size_t at)
         const auto [p, ec] =
             std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
         if (digits.empty() || ec != std::errc{} || p != digits.data() + digits.size())
-            throw Malformed(at, "bad character reference &" + std::string(ref) + ";");
+            throw BadText(at, "bad character reference &" + std::string(ref) + ";");
         if (!unicode::isCharacter(cp))
             throw NoCharacter(at, "the character reference &" + std::string(ref)
                                       + "; stands for no character");
         unicode::appendUtf8(out, cp);
     } else {
-        throw Malformed(at, "unknown entity &" + std::string(ref) + ";");
+        throw BadText(at, "unknown entity &" + std::string(ref) + ";");
     }
 }
 
@@ -73,9 +73,13 @@ Malformed::Malformed(std::size_t offset, const std::string& what)
 
 Malformed::Malformed(const std::string& text) : std::runtime_error(text) {}
 
-NoCharacter::NoCharacter(std::size_t offset, const std::string& what) : Malformed(offset, what) {}
+BadText::BadText(std::size_t offset, const std::string& what) : Malformed(offset, what) {}
 
-NoCharacter::NoCharacter(const std::string& what) : Malformed(what) {}
+BadText::BadText(const std::string& what) : Malformed(what) {}
+
+NoCharacter::NoCharacter(std::size_t offset, const std::string& what) : BadText(offset, what) {}
+
+NoCharacter::NoCharacter(const std::string& what) : BadText(what) {}
 
 std::string_view localPart(std::string_view qualified)
 {
@@ -101,11 +105,19 @@ std::optional<std::string_view> Scanner::attribute(std::string_view localName) c
     return std::nullopt;
 }
 
+std::optional<std::string> Scanner::attributeText(std::string_view localName) const
+{
+    for (const Attribute& a : m_attributes)
+        if (localPart(a.name) == localName)
+            return xml::attributeText(a);
+    return std::nullopt;
+}
+
 std::string Scanner::text() const
 {
     if (m_cdata || m_text.find('&') == std::string_view::npos)
         return std::string(m_text);
-    return decodeEntities(m_text);
+    return decodeEntities(m_text, m_begin);
 }
 
 void Scanner::fail(std::size_t at, const std::string& what) const { throw Malformed(at, what); }
@@ -244,7 +256,7 @@ void Scanner::skipElement()
             return;
 }
 
-std::string decodeEntities(std::string_view raw)
+std::string decodeEntities(std::string_view raw, std::size_t at)
 {
     std::string out;
     out.reserve(raw.size());
@@ -258,12 +270,14 @@ std::string decodeEntities(std::string_view raw)
         out.append(raw.substr(p, amp - p));
         const std::size_t semi = raw.find(';', amp);
         if (semi == std::string_view::npos)
-            throw Malformed(amp, "an '&' that starts no entity");
-        appendEntity(out, raw.substr(amp + 1, semi - amp - 1), amp);
+            throw BadText(at + amp, "an '&' that starts no entity");
+        appendEntity(out, raw.substr(amp + 1, semi - amp - 1), at + amp);
         p = semi + 1;
     }
     return out;
 }
+
+std::string attributeText(const Attribute& a) { return decodeEntities(a.value, a.valueBegin); }
 
 std::string escapeText(std::string_view text) { return escape(text, false); }
 

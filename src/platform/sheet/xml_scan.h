@@ -24,10 +24,19 @@ protected:
     explicit Malformed(const std::string& text);
 };
 
+// A text that cannot be read (a reference that is not well formed or
+// stands for no character, an escape of half a surrogate pair), where the
+// markup around it can: the reader of a cell names the cell, that of the
+// shared strings keeps it aside for the cell that shows the text.
+class BadText : public Malformed {
+public:
+    BadText(std::size_t offset, const std::string& what);
+    explicit BadText(const std::string& what);
+};
+
 // A character reference, or an escape of a cell text, that stands for no
-// character: half of a surrogate pair, a value beyond U+10FFFF. The reader
-// of a cell names the cell.
-class NoCharacter : public Malformed {
+// character: half of a surrogate pair, a value beyond U+10FFFF.
+class NoCharacter : public BadText {
 public:
     NoCharacter(std::size_t offset, const std::string& what);
     explicit NoCharacter(const std::string& what);
@@ -62,10 +71,13 @@ public:
     // name is `localName` (any prefix).
     const std::vector<Attribute>& attributes() const { return m_attributes; }
     std::optional<std::string_view> attribute(std::string_view localName) const;
+    // The same with its entities replaced (decodeEntities).
+    std::optional<std::string> attributeText(std::string_view localName) const;
     // Text: the text as written (of CDATA: its content, to be taken as it is).
     std::string_view rawText() const { return m_text; }
     bool cdata() const { return m_cdata; }
-    // The text with entities replaced (CDATA as it is).
+    // The text with entities replaced (CDATA as it is). Throws as
+    // decodeEntities does, naming the byte of the part.
     std::string text() const;
 
     // Offsets of the token: its first byte and the byte after it (the End of
@@ -99,9 +111,13 @@ private:
 };
 
 // The text of a raw attribute value or text with its entities replaced
-// (&lt; &gt; &amp; &quot; &apos; &#NN; &#xHH;). Throws Malformed on any
-// other, NoCharacter on a reference to what is no character.
-[[nodiscard]] std::string decodeEntities(std::string_view raw);
+// (&lt; &gt; &amp; &quot; &apos; &#NN; &#xHH;); `at` the offset of `raw` in
+// the part, so that a fault names its byte there. Throws BadText on any
+// other reference or a lone "&", NoCharacter on a reference to what is no
+// character.
+[[nodiscard]] std::string decodeEntities(std::string_view raw, std::size_t at);
+// The value of `a` with its entities replaced.
+[[nodiscard]] std::string attributeText(const Attribute& a);
 
 // `text` escaped for XML element content (& < >) or an attribute value in
 // double quotes (& < > ").

@@ -85,15 +85,19 @@ void checkStart(const std::filesystem::path& file)
                         "the file is not a workbook (.xlsx is a zip archive)");
 }
 
-// Part names are one name whatever the case of their letters and whichever
-// slash parts their folders: a spreadsheet program may take either of two
-// entries that differ only so, and a save would write two entries of one
-// name. Such an archive is refused naming both.
+// Part names are one name whatever the case of their letters, whichever
+// slash parts their folders and whether they begin with "/" or "./": a
+// spreadsheet program may take either of two entries that differ only so,
+// an unzip tool writes both to one file, the later over the earlier, and a
+// save would write two entries of one name. Such an archive is refused
+// naming both.
 void checkOnce(std::map<QString, QString>& names, const QString& name,
                const std::filesystem::path& file)
 {
     QString key = name;
     key.replace(u'\\', u'/');
+    while (key.startsWith(u'/') || key.startsWith(u"./"))
+        key.remove(0, key.startsWith(u'/') ? 1 : 2);
     const auto [at, added] = names.try_emplace(key.toCaseFolded(), name);
     if (added)
         return;
@@ -102,8 +106,8 @@ void checkOnce(std::map<QString, QString>& names, const QString& name,
     const std::string also =
         first == second ? std::string()
                         : ", also as " + second
-                              + " (names that differ only in the case of letters or in \"\\\" "
-                                "for \"/\" name one part)";
+                              + " (names that differ only in the case of letters, in \"\\\" "
+                                "for \"/\" or in a leading \"/\" or \"./\" name one part)";
     throw fileError(Error::Kind::Damaged, file,
                     "the archive holds the part " + first + " twice" + also
                         + "; a spreadsheet program may read either one: save the workbook again "

@@ -1,5 +1,6 @@
 #include "platform/unicode/utf8.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace unicode {
@@ -57,17 +58,47 @@ std::size_t utf8Length(std::string_view s, std::size_t at)
     return length;
 }
 
+char32_t utf8Char(std::string_view s, std::size_t at, std::size_t length)
+{
+    const auto lead = static_cast<unsigned char>(s[at]);
+    if (length == 1)
+        return lead;
+    char32_t cp = lead & (0xFFU >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3FU);
+    return cp;
+}
+
+namespace {
+
+// The offset of the first byte at or after `p` of the eight-byte word that
+// holds a byte above ASCII; at most s.size() - 7 past the words of ASCII.
+std::size_t skipAsciiWords(std::string_view s, std::size_t p)
+{
+    std::uint64_t word = 0;
+    while (p + sizeof word <= s.size()) {
+        std::memcpy(&word, s.data() + p, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
+        p += sizeof word;
+    }
+    return p;
+}
+
+} // namespace
+
+bool isAscii(std::string_view s)
+{
+    const std::size_t p = skipAsciiWords(s, 0);
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(p), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::size_t firstNonUtf8(std::string_view s)
 {
     std::size_t p = 0;
     while (p < s.size()) {
-        std::uint64_t word = 0;
-        while (p + sizeof word <= s.size()) {
-            std::memcpy(&word, s.data() + p, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            p += sizeof word;
-        }
+        p = skipAsciiWords(s, p);
         if (p >= s.size())
             break;
         const std::size_t n = utf8Length(s, p);

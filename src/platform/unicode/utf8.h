@@ -33,6 +33,13 @@ void appendUtf8(std::string& out, char32_t cp);
 // byte whose sequence is cut, overlong, beyond U+10FFFF or a surrogate).
 [[nodiscard]] std::size_t utf8Length(std::string_view s, std::size_t at);
 
+// The character of the well-formed sequence of `length` bytes (utf8Length)
+// at offset `at` of `s`.
+[[nodiscard]] char32_t utf8Char(std::string_view s, std::size_t at, std::size_t length);
+
+// Whether every byte of `s` is ASCII (below 0x80); eight bytes at a time.
+[[nodiscard]] bool isAscii(std::string_view s);
+
 // The offset of the first byte of `s` that starts no well-formed UTF-8
 // sequence; npos when all of `s` is UTF-8. ASCII is passed eight bytes at a
 // time.

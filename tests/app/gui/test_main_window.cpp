@@ -312,7 +312,11 @@ TEST_F(MainWindowTest, aLongRunOfLogLinesIsShownAFewTimesAndWhollyAtTheEnd)
     panel->Command10->click();
     qApp->removeEventFilter(&count);
     EXPECT_LT(count.paints, kLines / 10);
-    EXPECT_TRUE(panel->Text2->toPlainText().endsWith("intersection error (error #3) 2000"));
+    // Every line the command logged stays in the box after it ends.
+    const QStringList shown = panel->Text2->toPlainText().split('\n');
+    ASSERT_EQ(shown.size(), kLines + 1);
+    EXPECT_EQ(shown[1], "intersection error (error #3) 1");
+    EXPECT_EQ(shown.back(), "intersection error (error #3) 2000");
 }
 
 // A loop of 100,000 lines spent most of its time repainting a progress bar

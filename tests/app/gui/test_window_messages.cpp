@@ -2,7 +2,8 @@
 // from a workbook before "Start" has connected the drawing, and the as-built
 // window with no lines read. Each box names what is missing and what to run
 // first; the windows once showed "Object reference not set" there, or
-// "Profile stopped by error 91: Object reference not set".
+// "Profile stopped by error 91: Object reference not set". And the report
+// files of two drawings whose names differ only after a dot.
 #include "app/gui/import_window.h"
 #include "profile/editor/gui/profile_window.h"
 #include "program_with_windows.h"
@@ -136,6 +137,50 @@ TEST_F(WindowMessages, theGridsMainTableAfterStartOnAnotherDrawingLeavesThatDraw
     EXPECT_EQ(press(grid, "Command13"), std::vector<std::string>{});
     EXPECT_NE(testsupport::readFile(files[0]).rfind("the user's", 0), 0U)
         << "its own table written";
+}
+
+// The reports were named by the drawing's name cut at its first dot:
+// "a.v1.dxf" and "a.v2.dxf" both wrote a.csv, a.out and a.prn, each over
+// the other's. Each drawing keeps its own, whichever command writes them:
+// "Output" and "Out To file" on the first, "<" in the grid window and "Out
+// To file" on the second, designed since.
+TEST_F(WindowMessages, twoVersionsOfADrawingEachKeepTheirOwnReportFiles)
+{
+    const auto reports = [&](const std::string& stem) {
+        std::vector<std::filesystem::path> files;
+        for (const char* ext : {".csv", ".out", ".prn"})
+            files.push_back(scratch / (stem + ext));
+        return files;
+    };
+    for (const char* name : {"a.v1.dxf", "a.v2.dxf"})
+        std::filesystem::copy_file(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf",
+                                   scratch / name);
+    host.Documents().Open(scratch / "a.v1.dxf");
+    click("Command10"); // Start
+    click("Command16"); // Get Data
+    EXPECT_EQ(clicked("Command17"), std::vector<std::string>{}) << "Output";
+    EXPECT_EQ(clicked("Command25"), std::vector<std::string>{}) << "Out To file";
+    std::vector<std::string> first;
+    for (const auto& f : reports("a.v1"))
+        first.push_back(testsupport::readFile(f));
+
+    host.Documents().Open(scratch / "a.v2.dxf");
+    click("Command10"); // Start
+    click("Command16"); // Get Data
+    click("Command12"); // Solve
+    ASSERT_TRUE(logged("Solve..."));
+    EXPECT_EQ(press(windows.form3(), "Command13"), std::vector<std::string>{}) << "<";
+    EXPECT_EQ(clicked("Command25"), std::vector<std::string>{}) << "Out To file";
+    EXPECT_TRUE(logged("Set outdata to file a.v2.prn"));
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        EXPECT_EQ(testsupport::readFile(reports("a.v1")[k]), first[k]) << reports("a.v1")[k];
+        EXPECT_NE(testsupport::readFile(reports("a.v2")[k]), first[k]) << reports("a.v2")[k];
+    }
+    EXPECT_NE(first[2].find("Output File: a.v1.prn"), std::string::npos);
+    EXPECT_NE(testsupport::readFile(reports("a.v2")[2]).find("Output File: a.v2.prn"),
+              std::string::npos);
+    for (const auto& f : reports("a"))
+        EXPECT_FALSE(std::filesystem::exists(f)) << f;
 }
 
 } // namespace

@@ -287,6 +287,35 @@ TEST(Document, PolylinesKeepVerticesAndWidths)
     EXPECT_EQ(e[1].ObjectName(), "AcDbPolyline");
 }
 
+// Arcs and polylines read from a file: an arc drawn from below (its plane
+// facing down, as a mirrored one is) gives its angles in its own plane and
+// that plane's direction; a polyline the bulge of each span.
+TEST(Document, ArcsGiveTheirAnglesAndPlaneAndPolylinesTheBulgesOfTheirSpans)
+{
+    cad::Application app;
+    cad::Document& doc = app.Documents().Open(testsupport::fixture("zones_polylines.dxf"));
+    std::vector<cad::Entity> arcs;
+    std::vector<cad::Entity> bulged;
+    for (const cad::Entity& e : doc.ModelSpace().entities()) {
+        if (e.EntityType() == "ARC")
+            arcs.push_back(e);
+        if (e.EntityType() == "LWPOLYLINE" && e.Coordinate(0).x == 780150)
+            bulged.push_back(e);
+    }
+    ASSERT_EQ(arcs.size(), 1U);
+    EXPECT_DOUBLE_EQ(arcs[0].StartAngle(), std::numbers::pi / 4);
+    EXPECT_DOUBLE_EQ(arcs[0].EndAngle(), 3 * std::numbers::pi / 4);
+    EXPECT_EQ(arcs[0].Normal(), (Point{0, 0, -1}));
+    ASSERT_EQ(bulged.size(), 1U);
+    EXPECT_EQ(bulged[0].Normal(), (Point{0, 0, 1})) << "none given";
+    std::vector<double> bulges;
+    for (int i = 0; i < 4; ++i)
+        bulges.push_back(bulged[0].GetBulge(i));
+    EXPECT_EQ(bulges, (std::vector<double>{0, 0.5, 0, 0.3}));
+    EXPECT_EQ(errorOf([&] { (void)bulged[0].GetBulge(4); }), cad::kInvalidArgument);
+    EXPECT_EQ(errorOf([&] { (void)bulged[0].StartAngle(); }), cad::kNotSupported);
+}
+
 struct Recorder : cad::EntityObserver {
     std::vector<std::pair<cad::RecId, cad::Change>> seen;
     void entityChanged(cad::RecId id, cad::Change c) override { seen.emplace_back(id, c); }

@@ -70,8 +70,10 @@ can lie:
                                         SHEET again, named with "\" between
                                         folders and holding no cells),
                                         "case" (the same, its name in
-                                        capitals), "workbook" (the workbook
-                                        part again, as it is)
+                                        capitals), "leading-slash" and
+                                        "dot-slash" (the same, its name
+                                        after "/" or "./"), "workbook" (the
+                                        workbook part again, as it is)
   make_workbooks.py pad FILE SHEET KB   a comment of KB kilobytes before the
                                         views of the sheet SHEET
   make_workbooks.py backslash FILE      the entries of a workbook named with
@@ -448,7 +450,8 @@ def duplicate(path, how, sheet):
         part, _ = sheet_part(parts, sheet)
         stale = re.sub(r"<((?:\w+:)?)sheetData>.*</\1sheetData>", r"<\1sheetData/>",
                        parts[part].decode(), flags=re.S)
-        name = part.replace("/", "\\") if how == "slash" else part.upper()
+        name = {"slash": part.replace("/", "\\"), "case": part.upper(),
+                "leading-slash": "/" + part, "dot-slash": "./" + part}[how]
         entries.append(Entry(name, stale.encode()))
     write_entries(path, entries)
 

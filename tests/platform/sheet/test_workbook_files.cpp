@@ -262,17 +262,24 @@ TEST(WorkbookFiles, partsInUtf16AndNamesWithBackslashesReadAsTheSameWorkbook)
     }
 }
 
-// A part in the archive twice, under names that differ in "\" for "/" or in
-// case, or under one name: the first was read and a save wrote two entries
-// of one name, of which openpyxl read the stale one. Refused naming both.
+// A part in the archive twice, under names that differ in "\" for "/", in
+// case or in a leading "/" or "./", or under one name: the first was read
+// and a save wrote two entries of one name, of which openpyxl read the
+// stale one (an unzip tool wrote the stale copy under "/" or "./" over the
+// real part). Refused naming both.
 TEST(WorkbookFiles, aPartInTheArchiveTwiceIsRefusedNamingBoth)
 {
     const std::pair<const char*, std::string> cases[] = {
         {"slash", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
-                  "xl\\worksheets\\sheet1.xml (names that differ only in the case of letters or "
-                  "in \"\\\" for \"/\" name one part); a spreadsheet program may read either one"},
+                  "xl\\worksheets\\sheet1.xml (names that differ only in the case of letters, "
+                  "in \"\\\" for \"/\" or in a leading \"/\" or \"./\" name one part); a "
+                  "spreadsheet program may read either one"},
         {"case", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
                  "XL/WORKSHEETS/SHEET1.XML"},
+        {"leading-slash", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+                          "/xl/worksheets/sheet1.xml"},
+        {"dot-slash", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+                      "./xl/worksheets/sheet1.xml"},
         {"workbook", "the archive holds the part xl/workbook.xml twice; a spreadsheet program"},
     };
     const fs::path dir = testsupport::scratchDir();
@@ -290,20 +297,26 @@ TEST(WorkbookFiles, aPartInTheArchiveTwiceIsRefusedNamingBoth)
 // pair, a reference to one or beyond U+10FFFF, a lone surrogate of a UTF-16
 // part, a UTF-32 value beyond U+10FFFF, and the same in the shared text a
 // cell shows. The escapes of both halves of a pair are its one character.
+// So is a reference that is not well formed. A reference at fault is named
+// by its byte in the part, where the message named its place in the text
+// ("byte 1" for the second character); one in the shared strings refused
+// the whole workbook, naming no cell.
 TEST(WorkbookFiles, aCellHoldingWhatIsNoCharacterIsRefusedNamingTheCell)
 {
     struct Case {
         const char* name;
         std::vector<std::vector<std::string>> steps;
         const char* cell;
-        std::string said; // part of the refusal; empty: read as `text`
+        std::string said; // part of the refusal, "{byte}" the offset of `at`; empty: read as `text`
         std::string text;
+        std::string at = {}; // the reference at fault, as the part holds it
+        const char* part = "xl/worksheets/sheet1.xml";
     };
     const std::string b4 =
         "cell B4 of the sheet \"Data\" cannot be read (xl/worksheets/sheet1.xml: ";
     const std::string a1 =
         "cell A1 of the sheet \"Data\" cannot be read (xl/worksheets/sheet1.xml: "
-        "it shows the shared text 0, which cannot be read: ";
+        "it shows the shared text 0 (xl/sharedStrings.xml), which cannot be read: ";
     const Case cases[] = {
         {"a pair of escapes",
          {{"raw-text", "Data", "B4", "a_xD83D__xDEBD_b"}},
@@ -327,16 +340,24 @@ TEST(WorkbookFiles, aCellHoldingWhatIsNoCharacterIsRefusedNamingTheCell)
          {{"raw-text", "Data", "B4", "a&#xD800;b"}},
          "B4",
          b4
-             + "malformed XML at byte 1: the character reference &#xD800; stands for no "
+             + "malformed XML at byte {byte}: the character reference &#xD800; stands for no "
                "character)",
-         ""},
+         "",
+         "&#xD800;"},
         {"a reference beyond U+10FFFF",
          {{"raw-text", "Data", "B4", "&#1114112;"}},
          "B4",
          b4
-             + "malformed XML at byte 0: the character reference &#1114112; stands for no "
+             + "malformed XML at byte {byte}: the character reference &#1114112; stands for no "
                "character)",
-         ""},
+         "",
+         "&#1114112;"},
+        {"an unknown entity",
+         {{"raw-text", "Data", "B4", "M1 &amp; M2 &bogus; M3"}},
+         "B4",
+         b4 + "malformed XML at byte {byte}: unknown entity &bogus;)",
+         "",
+         "&bogus;"},
         {"a lone surrogate in UTF-16",
          {{"raw-text", "Data", "B4", "x~y"}, {"recode", "utf-16-lone", "Data"}},
          "B4",
@@ -359,22 +380,36 @@ TEST(WorkbookFiles, aCellHoldingWhatIsNoCharacterIsRefusedNamingTheCell)
          "A1",
          a1 + "its text holds the UTF-16 unit 0xD800",
          ""},
+        {"a shared text with an unknown entity",
+         {{"shared-text", "0", "M&bogus;1"}},
+         "A1",
+         a1 + "malformed XML at byte {byte}: unknown entity &bogus;)",
+         "",
+         "&bogus;",
+         "xl/sharedStrings.xml"},
     };
     const fs::path dir = testsupport::scratchDir();
     int k = 0;
     for (const Case& c : cases) {
         const fs::path file = featuresWith(dir, "nochar" + std::to_string(k++), c.steps);
+        std::string said = c.said;
+        if (const std::size_t mark = said.find("{byte}"); mark != std::string::npos) {
+            const std::string part = testsupport::pythonScript("tests/support/xlsx_check.py",
+                                                               {"part", file.string(), c.part});
+            ASSERT_NE(part.find(c.at), std::string::npos) << c.name;
+            said.replace(mark, 6, std::to_string(part.find(c.at)));
+        }
         const auto ref = sheet::parseCellRef(c.cell);
         ASSERT_TRUE(ref);
         try {
             Workbook wb = Workbook::open(file);
             const Cell got = wb.find("Data")->cell(ref->row, ref->column);
-            EXPECT_EQ(c.said, "") << c.name << " was read";
+            EXPECT_EQ(said, "") << c.name << " was read";
             EXPECT_EQ(got.text, c.text) << c.name;
         } catch (const sheet::Error& e) {
             EXPECT_EQ(e.kind(), sheet::Error::Kind::Damaged) << e.what();
-            ASSERT_NE(c.said, "") << c.name << ": " << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos)
+            ASSERT_NE(said, "") << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(said), std::string::npos)
                 << c.name << ": " << e.what();
         }
     }

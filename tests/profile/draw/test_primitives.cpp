@@ -119,6 +119,18 @@ TEST(txtplot, writesTheTextRecordWithoutLeadingBlanksOrControlCharacters)
                           " 7 ",  "STANDARD", " 40 ", " 2.5 ",   " 1 ",  "x"}));
 }
 
+// A byte that starts no UTF-8 character (a settings file of another code
+// page) took the bytes after it as its own: "Caf\xE9-12" was written
+// "Caf\U+9B712". It stands alone as the replacement character now.
+TEST(txtplot, aByteThatIsNoUtf8IsWrittenAloneAndTheCharactersAfterItStay)
+{
+    DxfRun p;
+    profile::txtplot(p.run, 1, 2, 4, 2.5, 0, "", "Caf\xE9-12 \xF0\x9F-", profile::kDxfFile);
+    const Lines rec = p.records();
+    ASSERT_FALSE(rec.empty());
+    EXPECT_EQ(rec.back(), "Caf\\U+FFFD-12 \\U+FFFD\\U+FFFD-");
+}
+
 TEST(LINEplot, drawsIntoPaperSpaceOnTheColoursLayerInModesThreeAndFour)
 {
     for (const std::int16_t mode : {profile::kCadEntities, profile::kCadBlocks}) {

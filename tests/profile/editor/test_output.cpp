@@ -4,6 +4,7 @@
 // the write-back read by the next "Get Data". Saved drawings and DXF files
 // are read with python3-ezdxf (check_output.py).
 #include "cad/command_sink.h"
+#include "cad/drawing_findings.h"
 #include "edit_fixture.h"
 #include "model/rows.h"
 #include "platform/cad/view.h"
@@ -460,6 +461,56 @@ TEST(ProfileOutput, aNameBeyondU_FFFFComesThroughTheDrawingAndTheProfileDxfWhole
     const std::string dump = testsupport::ezdxf("dump", dxf);
     EXPECT_NE(dump.find("\"text\": \"" + wc), std::string::npos) << "a name as a text of its own";
     EXPECT_EQ(dump.find("\\U+"), std::string::npos) << "every escape read as a character";
+}
+
+// A drawing of 2007 or later holding a manhole name with a byte that is no
+// UTF-8 ("Caf\xE9-12", left by a program writing the drawing's code page):
+// nothing was said on opening, and in the profile DXF the byte swallowed
+// the two characters after it ("Caf\U+9B712"). The drawing is named on
+// opening, the byte is read alone as its code page has it, and the name
+// comes through "Get Data", "Solve" and the profile DXF whole.
+TEST(ProfileOutput, aNameWithAByteThatIsNoUtf8IsNamedOnOpeningAndComesThroughTheProfileDxfWhole)
+{
+    const auto drawing = testsupport::scratchDir() / "cafe.dxf";
+    {
+        std::string bytes =
+            testsupport::readFile(std::filesystem::path(KULDO_SOURCE_DIR) / "examples/sample.dxf");
+        const auto replace = [&](const std::string& from, const std::string& to) {
+            ASSERT_NE(bytes.find(from), std::string::npos) << from;
+            for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
+                bytes.replace(at, from.size(), to);
+        };
+        replace("\nAC1015\n", "\nAC1027\n");
+        replace("\n1000\nC6\n", "\n1000\nCaf\xE9-12\n"); // the manhole of lines 65 and 66
+        std::ofstream(drawing, std::ios::binary) << bytes;
+    }
+    {
+        testsupport::Program program;
+        cad::logFindingsOnOpen(program.st, program.host);
+        program.host.Documents().Open(drawing);
+        for (const char* handle : {"65", "66"})
+            EXPECT_TRUE(program.logged("  Note - handle " + std::string(handle)
+                                       + ": text \"Café-12\" (group code 1000) holds byte E9, "
+                                         "which is no UTF-8: read as \"é\" (code page ANSI_1252)"))
+                << program.panel.LogBox();
+    }
+    testsupport::EditorSample s(drawing);
+    const model::Tables& t = s.st.tables;
+    std::int32_t named = 0;
+    for (std::int32_t i = 1; i <= t.nL; ++i)
+        named += model::row(t.Lines, i).From.trimmed() == "Café-12" ? 1 : 0;
+    EXPECT_EQ(named, 1);
+    s.open();
+    ProfileOutput output(*s.ed);
+    const auto dxf = s.folder() / "cafe-profile.dxf";
+    s.dialogs.files = {dxf.string()};
+    output.Command15_Click();
+
+    const std::string bytes = testsupport::readFile(dxf);
+    EXPECT_NE(bytes.find("\nCaf\xE9-12"), std::string::npos) << "é in the file's code page";
+    EXPECT_EQ(bytes.find("\\U+"), std::string::npos);
+    const std::string dump = testsupport::ezdxf("dump", dxf);
+    EXPECT_NE(dump.find("\"text\": \"Café-12\""), std::string::npos) << dump;
 }
 
 TEST(ProfileOutput, anExistingFileStaysOnNoAndACancelledDialogWritesNothing)

@@ -1,90 +1,78 @@
 #include "platform/cad/dxf/codepage.h"
 
+#include "platform/unicode/code_page.h"
 #include "platform/unicode/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <iconv.h>
 #include <optional>
-#include <vector>
 
 namespace cad::dxf {
 
 namespace {
 
-std::string iconvNameOf(std::string_view codePage)
-{
-    std::string up;
-    for (char c : codePage)
-        up += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    auto digitsAfter = [&](std::string_view prefix) -> std::string {
-        if (up.rfind(prefix, 0) != 0)
-            return {};
-        std::string d = up.substr(prefix.size());
-        for (char c : d)
-            if (!std::isdigit(static_cast<unsigned char>(c)))
-                return {};
-        return d;
-    };
-    if (const auto d = digitsAfter("ANSI_"); !d.empty()) {
-        if (d == "936")
-            return "GBK";
-        if (d == "950")
-            return "BIG5";
-        return "CP" + d;
-    }
-    if (const auto d = digitsAfter("DOS"); !d.empty())
-        return "CP" + d;
-    if (up.rfind("ISO8859-", 0) == 0)
-        return "ISO-8859-" + up.substr(8);
-    if (up == "BIG5" || up == "GB2312" || up == "JOHAB")
-        return up;
-    return "CP1252";
-}
-
 using unicode::appendUtf8;
 using unicode::isHighSurrogate;
 using unicode::isLowSurrogate;
 
-// Length of the UTF-8 sequence starting with byte b (1 for stray bytes).
-std::size_t utf8Length(unsigned char b)
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The DXF name of each code page and the name iconv knows it by, in the
+// order of the DXF list (the reserved ANSI_1200, UTF-16, has no place in a
+// file of single lines of bytes).
+struct PageName {
+    std::string_view dxf;
+    const char* iconv;
+};
+constexpr PageName kPages[] = {
+    {"ASCII", "ASCII"},          {"ISO8859-1", "ISO-8859-1"}, {"ISO8859-2", "ISO-8859-2"},
+    {"ISO8859-3", "ISO-8859-3"}, {"ISO8859-4", "ISO-8859-4"}, {"ISO8859-5", "ISO-8859-5"},
+    {"ISO8859-6", "ISO-8859-6"}, {"ISO8859-7", "ISO-8859-7"}, {"ISO8859-8", "ISO-8859-8"},
+    {"ISO8859-9", "ISO-8859-9"}, {"ISO8859-10", "ISO-8859-10"}, {"DOS437", "CP437"},
+    {"DOS850", "CP850"},         {"DOS852", "CP852"},         {"DOS855", "CP855"},
+    {"DOS857", "CP857"},         {"DOS860", "CP860"},         {"DOS861", "CP861"},
+    {"DOS863", "CP863"},         {"DOS864", "CP864"},         {"DOS865", "CP865"},
+    {"DOS869", "CP869"},         {"DOS932", "CP932"},         {"MACINTOSH", "MACINTOSH"},
+    {"BIG5", "BIG5"},            {"KSC5601", "EUC-KR"},       {"JOHAB", "JOHAB"},
+    {"DOS866", "CP866"},         {"ANSI_1250", "CP1250"},     {"ANSI_1251", "CP1251"},
+    {"ANSI_1252", "CP1252"},     {"GB2312", "GB2312"},        {"ANSI_1253", "CP1253"},
+    {"ANSI_1254", "CP1254"},     {"ANSI_1255", "CP1255"},     {"ANSI_1256", "CP1256"},
+    {"ANSI_1257", "CP1257"},     {"ANSI_874", "CP874"},       {"ANSI_932", "CP932"},
+    {"ANSI_936", "GBK"},         {"ANSI_949", "CP949"},       {"ANSI_950", "CP950"},
+    {"ANSI_1361", "JOHAB"},      {"ANSI_1258", "CP1258"},
+};
+constexpr std::string_view kDefaultPage = "ANSI_1252";
+
+// The code page named in a drawing (any case, blanks around it; an empty
+// name names none, as a missing one); none when the host does not know the
+// name.
+const PageName* pageNamed(std::string_view codePage)
 {
-    if (b < 0xC0)
-        return 1;
-    if (b < 0xE0)
-        return 2;
-    if (b < 0xF0)
-        return 3;
-    return 4;
+    while (!codePage.empty() && codePage.front() == ' ')
+        codePage.remove_prefix(1);
+    while (!codePage.empty() && codePage.back() == ' ')
+        codePage.remove_suffix(1);
+    std::string up;
+    for (char c : codePage)
+        up += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (up.empty())
+        up = kDefaultPage;
+    for (const PageName& p : kPages)
+        if (p.dxf == up)
+            return &p;
+    return nullptr;
 }
 
-char32_t utf8Decode(std::string_view s)
+bool iconvKnows(const char* name)
 {
-    const auto b = static_cast<unsigned char>(s[0]);
-    if (s.size() == 1)
-        return b;
-    char32_t cp = b & (0xFF >> (s.size() + 1));
-    for (std::size_t i = 1; i < s.size(); ++i)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    return cp;
-}
-
-std::string convert(iconv_t cd, std::string_view in)
-{
+    const iconv_t cd = iconv_open("UTF-8", name);
     if (cd == reinterpret_cast<iconv_t>(-1))
-        return {};
-    std::string out(in.size() * 4 + 8, '\0');
-    std::vector<char> src(in.begin(), in.end());
-    char* ip = src.data();
-    std::size_t il = src.size();
-    char* op = out.data();
-    std::size_t ol = out.size();
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1))
-        return {};
-    out.resize(out.size() - ol);
-    return out;
+        return false;
+    iconv_close(cd);
+    return true;
 }
 
 // The code unit of a \U+XXXX escape at `at` (four hexadecimal digits);
@@ -159,6 +147,14 @@ std::string escapeOf(char32_t unit)
 
 } // namespace
 
+std::vector<std::string_view> codePageNames()
+{
+    std::vector<std::string_view> names;
+    for (const PageName& p : kPages)
+        names.push_back(p.dxf);
+    return names;
+}
+
 bool isPlainText(std::string_view raw)
 {
     for (char c : raw) {
@@ -169,43 +165,72 @@ bool isPlainText(std::string_view raw)
     return true;
 }
 
-TextCodec::TextCodec(bool utf8, std::string_view codePage)
-    : m_utf8(utf8), m_iconvName(iconvNameOf(codePage))
+TextCodec::TextCodec(bool utf8, std::string_view codePage) : m_utf8(utf8)
 {
+    const PageName* page = pageNamed(codePage);
+    if (page == nullptr || !iconvKnows(page->iconv)) {
+        m_known = false;
+        page = pageNamed(kDefaultPage);
+    }
+    m_codePage = page->dxf;
+    m_iconvName = page->iconv;
 }
 
-TextCodec::~TextCodec()
+TextCodec::~TextCodec() = default;
+
+unicode::CodePage& TextCodec::page()
 {
-    if (m_toUtf8 != reinterpret_cast<iconv_t>(-1))
-        iconv_close(m_toUtf8);
-    if (m_fromUtf8 != reinterpret_cast<iconv_t>(-1))
-        iconv_close(m_fromUtf8);
+    if (m_page == nullptr)
+        m_page = unicode::CodePage::open(m_iconvName);
+    return *m_page;
+}
+
+std::string TextCodec::readBytes(std::string_view raw, std::vector<ByteFault>* faults)
+{
+    std::string out;
+    out.reserve(raw.size() + 8);
+    for (std::size_t i = 0; i < raw.size();) {
+        const auto b = static_cast<unsigned char>(raw[i]);
+        if (b < 0x80) {
+            out += raw[i++];
+            continue;
+        }
+        char32_t readAs = kReplacement;
+        if (m_utf8) {
+            if (const std::size_t n = unicode::utf8Length(raw, i); n != 0) {
+                out.append(raw.substr(i, n));
+                i += n;
+                continue;
+            }
+            // Written by a program that kept the drawing's code page: the
+            // byte alone, so that it never swallows the characters after it.
+            readAs = page().single(b).value_or(kReplacement);
+        } else if (const auto c = page().read(raw, i); c.defined) {
+            appendUtf8(out, c.cp);
+            i += c.length;
+            continue;
+        }
+        appendUtf8(out, readAs);
+        if (faults != nullptr)
+            faults->push_back(ByteFault{b, readAs});
+        ++i;
+    }
+    return out;
 }
 
 std::string TextCodec::decode(std::string_view raw)
 {
     if (isPlainText(raw))
         return std::string(raw);
-    if (m_utf8)
-        return unescape(raw);
-    std::string utf;
-    bool ascii = true;
-    for (char c : raw)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            ascii = false;
-    if (ascii) {
-        utf = std::string(raw);
-    } else {
-        if (m_toUtf8 == reinterpret_cast<iconv_t>(-1))
-            m_toUtf8 = iconv_open("UTF-8", m_iconvName.c_str());
-        utf = convert(m_toUtf8, raw);
-        if (utf.empty()) {
-            // Bytes the code page does not define: taken as Latin-1.
-            for (char c : raw)
-                appendUtf8(utf, static_cast<unsigned char>(c));
-        }
-    }
-    return unescape(utf);
+    return unescape(readBytes(raw, nullptr));
+}
+
+std::vector<ByteFault> TextCodec::faults(std::string_view raw)
+{
+    std::vector<ByteFault> found;
+    if (std::any_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        readBytes(raw, &found);
+    return found;
 }
 
 bool encodesUnchanged(std::string_view utf8)
@@ -240,25 +265,17 @@ std::string TextCodec::encode(std::string_view utf8)
             ++i;
             continue;
         }
-        std::size_t n = utf8Length(b);
-        if (i + n > utf8.size())
-            n = utf8.size() - i;
-        const std::string_view seq = utf8.substr(i, n);
-        i += n;
+        const std::size_t n = unicode::utf8Length(utf8, i);
+        const char32_t cp = n == 0 ? kReplacement : unicode::utf8Char(utf8, i, n);
+        i += n == 0 ? 1 : n;
         if (m_utf8) {
-            out += seq;
+            appendUtf8(out, cp);
             continue;
         }
-        if (m_fromUtf8 == reinterpret_cast<iconv_t>(-1))
-            m_fromUtf8 = iconv_open(m_iconvName.c_str(), "UTF-8");
-        const std::string bytes = convert(m_fromUtf8, seq);
-        if (!bytes.empty()) {
-            out += bytes;
+        if (page().append(out, cp))
             continue;
-        }
         // The escape holds four digits: a character beyond U+FFFF is written
         // as its two UTF-16 surrogates, as readers of these files take it.
-        const char32_t cp = utf8Decode(seq);
         if (cp > 0xFFFF) {
             out += escapeOf(0xD800 + ((cp - 0x10000) >> 10));
             out += escapeOf(0xDC00 + ((cp - 0x10000) & 0x3FF));
