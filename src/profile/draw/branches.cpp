@@ -81,14 +81,6 @@ double textOffset(const Run& r)
 
 std::string rightTrimmed(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
-std::string upperTrimmed(const std::string& s)
-{
-    std::string t = model::trimBlanks(s);
-    std::transform(t.begin(), t.end(), t.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return t;
-}
-
 // "FROM " + the upstream manhole + the diameter sign + Dia + "-" + the slope
 // per mille with its blank.
 std::string fromText(const Run& r, const model::SewerLine& b)

@@ -60,7 +60,8 @@ void connectionShape(ProfileState& ps, const model::SewerLine& p)
 constexpr double kLowestText = 1.3;
 
 // The diameter and slope texts of a connection line of line p at x.
-void connectionTexts(Run& r, const model::SewerLine& p, double x, std::vector<ConnectionText>& texts)
+void connectionTexts(Run& r, const model::SewerLine& p, double x,
+                     std::vector<ConnectionText>& texts)
 {
     ProfileState& ps = r.ps;
     const double reach = textsReach(r);
@@ -95,7 +96,7 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
     std::vector<ConnectionText> texts;
     if (named)
         texts.push_back({"MH", to, besideEnd(ps, ps.LabelX + ps.TxtH / 2, to, ps.TxtH, reach),
-                         ps.StubInvY - 0.7 + lift, ps.TxtColor, ps.TxtH});
+                         ps.StubInvY - 0.7 + lift, static_cast<double>(ps.TxtColor), ps.TxtH});
     connectionTexts(r, p, ps.LabelX + 2, texts);
     ps.SheetRef = sheetRefOf(r, d);
     if (model::hasLetter(p.Status.str(), 'F') && named)
@@ -104,7 +105,8 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
     if (ps.ShowRefs && named)
         texts.push_back({"DWG", ps.SheetRef,
                          besideEnd(ps, ps.LabelX + ps.TxtH / 2, ps.SheetRef, ps.TxtH, reach),
-                         ps.StubInvY - kLowestText + lift, ps.TxtColor, ps.TxtH});
+                         ps.StubInvY - kLowestText + lift, static_cast<double>(ps.TxtColor),
+                         ps.TxtH});
     cad::Entity block;
     std::vector<std::pair<std::string, std::string>> others{{"PACK", model::printNum(p.Package)}};
     if (ps.DrawMode == kCadBlocks) {
@@ -173,12 +175,13 @@ void outerDown(Run& r)
     std::vector<ConnectionText> texts;
     if (named)
         texts.push_back({"MH", to, besideEnd(ps, ps.StubEndX + ps.TxtH / 2, to, ps.TxtH, reach),
-                         ps.StubInvY - 0.7 + lift, ps.TxtColor, ps.TxtH});
+                         ps.StubInvY - 0.7 + lift, static_cast<double>(ps.TxtColor), ps.TxtH});
     connectionTexts(r, q, ps.StubEndX + 2, texts);
     ps.SheetRef = "Package " + entityPackage(r, t.nL + o, "package");
     if (named)
-        texts.push_back({"PACK", ps.SheetRef, besideEnd(ps, ps.LabelX + 2, ps.SheetRef, ps.TxtH, reach),
-                         ps.StubInvY - kLowestText + lift, ps.TxtColor, ps.TxtH});
+        texts.push_back(
+            {"PACK", ps.SheetRef, besideEnd(ps, ps.LabelX + 2, ps.SheetRef, ps.TxtH, reach),
+             ps.StubInvY - kLowestText + lift, static_cast<double>(ps.TxtColor), ps.TxtH});
     connectionLabels(r, {}, texts, {});
 }
 

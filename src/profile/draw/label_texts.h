@@ -29,9 +29,11 @@ namespace profile {
 // The diameter text of a line: DiaPrefix + bareNumber(Dia).
 [[nodiscard]] std::string diaText(const ProfileState& ps, const model::SewerLine& l);
 
-// How long a text of height h reads along its baseline, its fonts unknown:
-// 0.8 h for each character it shows (cad::geom::textCharCount; trailing
-// blanks not at all), as the common drawing fonts set them.
+// How long a text of height h reads along its baseline: each character it
+// shows (cad::geom::textCharCount; trailing blanks not at all) as far as
+// the simplex drawing fonts of the sheets advance it, most digits and
+// capitals h (with 0.8 h a character, names and distances of neighbouring
+// columns ran together on paper).
 [[nodiscard]] double textLength(const std::string& text, double h);
 
 // Where a label along a pipe stands: its insertion point (y in level

@@ -51,7 +51,8 @@ std::vector<ConnectionText> upstreamStub(Run& r, const model::SewerLine& u)
     std::vector<ConnectionText> texts;
     if (isShown(cfg[kNameItem]))
         texts.push_back({"MH", "FROM " + u.From.trimmed(), ps.LabelX,
-                         ps.StubInvY - 0.6 + ps.TxtH / 2 + lift, ps.TxtColor, h});
+                         ps.StubInvY - 0.6 + ps.TxtH / 2 + lift, static_cast<double>(ps.TxtColor),
+                         h});
     ps.StubDiaText = diaText(ps, u);
     ps.SheetRef = slopeText(ps, u);
     if (isShown(cfg[kDiaItem]))
@@ -71,7 +72,7 @@ void underStub(Run& r, std::vector<ConnectionText>& texts, const std::string& ta
     if (isShown(r.st.cfg.Cfg[kNameItem]))
         texts.push_back({tag, ps.SheetRef, ps.LabelX,
                          ps.StubInvY - lowestText(ps) + stubTextLift(ps, lowestText(ps)),
-                         ps.TxtColor, ps.TxtH - 0.5});
+                         static_cast<double>(ps.TxtColor), ps.TxtH - 0.5});
 }
 
 } // namespace

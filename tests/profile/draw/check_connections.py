@@ -13,15 +13,20 @@ INPUTS, fields separated by "|":
   pos|k|line|datum|xfrom|xto|basey|txth|nextinv|posfrom|posto|dir|next|ox|oy
 (ox, oy: the offset of the sheet: the insertion point, or the DXF origin).
 Type 1 checks the labels, "FROM"/"TO" stubs, branch texts and the outer
-stubs' packages; type 2 the DEPTH column; blocks the "NEXT-LAST", "FROM" and
-"TEXT1" attributes. Prints one line per problem, or "ok".
+stubs' packages (a label missing where it would stand over a text drawn
+before it was left out); type 2 the DEPTH column; blocks the "NEXT-LAST",
+"FROM" and "TEXT1" attributes. Prints one line per problem, or "ok".
 """
 import math
+import os
 import struct
 import sys
 
 import ezdxf
 from ezdxf import recover
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from text_length import text_length  # noqa: E402
 
 TOL = 2e-3
 
@@ -91,7 +96,7 @@ def thickness(l):
 def beside_end(p, x, text, h, reach):
     """x of a text beside the connection line at a run's end: it ends within
     `reach`, moving no nearer than 2 mm to the manhole."""
-    return min(max(reach - len(text) * h * 0.8, min(p['xto'] + 2, x)), x)
+    return min(max(reach - text_length(text, h), min(p['xto'] + 2, x)), x)
 
 
 def reach_of(p, lines, pos_by_k):
@@ -168,8 +173,9 @@ def expected(run, lines, outer, pos):
                 text = ('FROM ' + b['frm'].rstrip() + ' %%C' + bare(b['dia']) + '-'
                         + print_num(spm(b['slope'])))
                 # the texts stand inside the band, 0.3 clear of its foot and top
-                chars = max(len(text.replace('%%C', 'o')), len('I.E. ' + fnum(b['invdown'], 2)))
-                top = p['basey'] + 16 - 0.3 - chars * (h - 0.05) * 0.8 / 10
+                length = max(text_length(text, h - 0.05),
+                             text_length('I.E. ' + fnum(b['invdown'], 2), h - 0.05))
+                top = p['basey'] + 16 - 0.3 - length / 10
                 foot = min(max(yb + w, p['basey'] + 0.3), max(top, p['basey'] + 0.3))
                 texts.append((text, x - 3, foot, off))
                 blocks.append(('FROM', x, yb + e - 1, off, {
@@ -203,6 +209,16 @@ def expected(run, lines, outer, pos):
     return texts, blocks
 
 
+def text_bounds(e):
+    """The bounds of a text's box: as long as it reads, its height across."""
+    h, a = e.dxf.height, math.radians(e.dxf.get('rotation', 0))
+    w = text_length(e.dxf.text, h)
+    x, y = e.dxf.insert.x, e.dxf.insert.y
+    xs = [x, x + w * math.cos(a), x - h * math.sin(a), x + w * math.cos(a) - h * math.sin(a)]
+    ys = [y, y + w * math.sin(a), y + h * math.cos(a), y + w * math.sin(a) + h * math.cos(a)]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
 def main(argv):
     mode, ptype, path, inputs = argv[1], argv[2], argv[3], argv[4]
     run, lines, outer, pos = read(inputs)
@@ -217,12 +233,19 @@ def main(argv):
         return (x + off[0], 10 * y + off[1])
 
     drawn = [(e.dxf.text, (e.dxf.insert.x, e.dxf.insert.y)) for e in space.query('TEXT')]
+    boxes = [text_bounds(e) for e in space.query('TEXT') if e.dxf.text.strip()]
     near = lambda a, b: abs(a[0] - b[0]) <= TOL and abs(a[1] - b[1]) <= TOL * 10
     want_texts, want_blocks = expected(run, lines, outer, pos)
+    height = max((p['txth'] for p in pos), default=0)
     problems = []
     if mode != 'blocks' and ptype == '1':
         for text, x, y, off in want_texts:
-            if not any(t == text and near(q, at(x, y, off)) for t, q in drawn):
+            if any(t == text and near(q, at(x, y, off)) for t, q in drawn):
+                continue
+            # a label that would stand over a text drawn before it is left out
+            x1, y1 = at(x, y, off)
+            x2, y2 = x1 + text_length(text, height), y1 + height
+            if not any(a < x2 and x1 < c and b < y2 and y1 < d for a, b, c, d in boxes):
                 problems.append('text %r at %s missing' % (text, at(x, y, off)))
     if mode != 'blocks' and ptype == '2':
         for p in pos:

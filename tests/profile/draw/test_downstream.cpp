@@ -162,10 +162,10 @@ TEST(runEnd, standsLongTextsBackFromTheLevelNumbersOfTheNextPath)
     struct Case {
         double pathNo;
         const char* to;
-        double x; // over XTo
     };
-    // the next path's numbers, 123 .. 109, start at 50 - 22 - 3.75 = 24.25
-    for (const Case c : {Case{0, "TO MH-12", 6.25}, Case{1, "TO MH-12(3)", 24.25 - 1 - 11 * 2}}) {
+    // the next path's numbers, 123 .. 109, start at 50 - 22 - 3.75 = 24.25;
+    // the texts end 1 mm before them, placed 6.25 after the manhole, 2 at the least
+    for (const Case c : {Case{0, "TO MH-12"}, Case{1, "TO MH-12(3)"}}) {
         Leaving b;
         b.ps.PosTo = 1; // line 2 (position 2) starts the next path
         b.line(2).GrUp = 123.7F;
@@ -173,7 +173,8 @@ TEST(runEnd, standsLongTextsBackFromTheLevelNumbersOfTheNextPath)
         profile::runEnd(b.run);
         const auto p = b.paper();
         ASSERT_NE(p.text(c.to), nullptr) << c.to;
-        EXPECT_NEAR(p.text(c.to)->x, b.ps.XTo + std::max(2.0, c.x), 1e-9) << c.to;
+        const double x = std::clamp(24.25 - 1 - profile::textLength(c.to, 2.5), 2.0, 6.25);
+        EXPECT_NEAR(p.text(c.to)->x, b.ps.XTo + x, 1e-9) << c.to;
     }
 }
 

@@ -26,7 +26,7 @@ Checks, one line per problem (at most 40), else "ok":
   mm above the band line of their level; the level of a line comes from the
   ground line drawn at the station and the pipe's ground level;
 - no two texts say the same at one point in one height;
-- no two texts overlap (boxes of their height and 0.8 height per character),
+- no two texts overlap (boxes of their height and as long as they read),
   apart from the texts of one data-table cell (one row, one manhole);
 - no text in the row-label column but the row labels (the first manhole's
   cells reach 6 mm into it);
@@ -49,13 +49,16 @@ With values given:
 Prints "levels N", "texts N" before the verdict.
 """
 import math
+import os
 import re
 import sys
 from collections import defaultdict
 
 import ezdxf
 
-WIDTH = 0.8      # character width per text height
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from text_length import text_length  # noqa: E402
+
 LIFT = 3.5       # mm a level label may stand above its line
 COLUMN = 80      # mm, the row-label column
 CELL = 6         # mm: texts of one cell lie this close to their manhole
@@ -70,7 +73,7 @@ def box(e):
     """The corners of a text's box: its height across, its length along."""
     h = e.dxf.height
     a = math.radians(e.dxf.get('rotation', 0))
-    w = WIDTH * h * chars(e.dxf.text)
+    w = text_length(e.dxf.text, h)
     x, y = e.dxf.insert.x, e.dxf.insert.y
     ux, uy = math.cos(a), math.sin(a)
     vx, vy = -uy, ux
