@@ -112,7 +112,8 @@ TEST(tableBlocks, fillsThePipeBlockInItsFormsByTag)
 // end put them, turned as the pipe at 1:1000: the ground line ran through
 // them and slope texts stood on the pipe. They now stand where the labelled
 // profile writes them, along the pipe as drawn: the slope under its invert,
-// the diameter over its crown.
+// the diameter over its crown (at 1:1000 "3.5 o/oo" is longer than a pipe of
+// 15 m between its manholes' walls and is left out).
 TEST(tableBlocks, writesSlopeAndDiameterAlongThePipeOnlyWithTheLateralRowHidden)
 {
     struct Case {
@@ -126,6 +127,7 @@ TEST(tableBlocks, writesSlopeAndDiameterAlongThePipeOnlyWithTheLateralRowHidden)
         b.st.cfg.Cfg[8].Color = 4;
         b.line(2).Length = c.length;
         b.line(2).Slope = c.slope;
+        b.ps.HScale = 0.5; // 1:500: "3.5 o/oo" fits along 15 m between the walls
         b.at(2, 40, 23.6);
         const double fall = c.length * c.slope; // m, drawn 10 mm each
         b.ps.InvUpRel = 20;
