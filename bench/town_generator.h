@@ -1,13 +1,14 @@
 // Large realistic sewer networks for the benchmarks, written as DXF through
 // the drawing host: a trunk from the outlet, mains branching off its manholes
 // to either side, sub-mains off the mains and so on down to the laterals,
-// each branch wandering a little and its pipes 35 to 75 m long; at most three
-// pipes enter a manhole. As in a user's drawing, no two pipes cross: each
+// each branch wandering a little and its pipes 35 to 75 m long (every k-th
+// 4.5 to 5 m where asked); at most three pipes enter a manhole. As in a
+// user's drawing, no two pipes cross: each
 // keeps 1 m clear of every pipe it does not meet at a manhole (pipe_grid.h),
 // a branch ending where it finds no way clear and the laterals branching to
 // fill the room left, so that the only crossings are those asked for.
-// The ground falls toward the outlet along the network (3 m per km) with a
-// gentle wave; the z of each end point is its ground level. Every line
+// The ground falls toward the outlet along the network (3 m per km, or as
+// steep as asked) with a gentle wave; the z of each end point is its ground level. Every line
 // carries its line data (manhole names, lateral name, 0.10 to 0.35 ha of
 // group 2 at 120 to 260 persons per ha), its number and its package, and the
 // drawing its project carriers: a diameter table of 200 to 3000 mm and the
@@ -40,6 +41,10 @@
 
 namespace bench {
 
+namespace town {
+inline constexpr double kFall = 0.003; // m of ground per m along the network
+} // namespace town
+
 // A town, or a deep tree, the worst case of every walk down the network: a
 // trunk of a twentieth of the lines (5,000 of 100,000) with a lateral of ten
 // pipes entering each of its manholes from either side.
@@ -69,6 +74,14 @@ struct TownOptions {
     // rank of its branch, at its ground's fall (at least its row's minimum
     // slope); 0: none.
     int existingEvery = 0;
+    // The ground's fall along the network toward the outlet (m per m).
+    double fall = town::kFall;
+    // The height of the wave on the ground, as a factor of a town's (about
+    // 0.7 m each way): steep ground that rises against the flow here and
+    // there.
+    double wave = 1;
+    // Every k-th pipe laid is a short one, 4.5 to 5 m long (0: none).
+    int shortEvery = 0;
     // Two manholes this far apart (m; 0: none), as a slip of the pen draws
     // them: the upstream end of the head pipe of a branch in the middle of
     // the town moved beside the manhole of another branch nearest to it.
@@ -81,7 +94,6 @@ struct TownOptions {
 namespace town {
 
 inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kFall = 0.003; // m of ground per m along the network
 
 // The wave on the ground, m.
 inline double wave(double x, double y)
@@ -96,7 +108,7 @@ struct Node {
     std::string name;
     double ground(const TownOptions& o) const
     {
-        return 100.0 + kFall * along + wave(x - o.x0, y - o.y0);
+        return 100.0 + o.fall * along + o.wave * wave(x - o.x0, y - o.y0);
     }
 };
 
@@ -344,7 +356,9 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
             for (int attempt = 0; attempt < kAttempts && !laid; ++attempt) {
                 heading =
                     std::clamp(was + turn(rng) * (1 + attempt), b.heading - 0.5, b.heading + 0.5);
-                const double length = 35.0 + 40.0 * unit(rng);
+                const bool isShort =
+                    o.shortEvery > 0 && (pipes.size() + 1) % o.shortEvery == 0;
+                const double length = isShort ? 4.5 + 0.5 * unit(rng) : 35.0 + 40.0 * unit(rng);
                 up = {down.x + length * std::cos(heading), down.y + length * std::sin(heading),
                       down.along + length, b.name + "-" + std::to_string(s)};
                 laid = !manholes.near(up.x, up.y)

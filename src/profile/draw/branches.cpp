@@ -81,14 +81,6 @@ double textOffset(const Run& r)
 
 std::string rightTrimmed(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
 
-std::string upperTrimmed(const std::string& s)
-{
-    std::string t = model::trimBlanks(s);
-    std::transform(t.begin(), t.end(), t.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return t;
-}
-
 // "FROM " + the upstream manhole + the diameter sign + Dia + "-" + the slope
 // per mille with its blank.
 std::string fromText(const Run& r, const model::SewerLine& b)
@@ -161,16 +153,11 @@ void fromBlock(Run& r, const BranchCall& call, double xEnd, double e, const mode
     }
     if (block.isNull())
         return;
-    shown(r, [&] {
-        for (cad::Entity a : block.GetAttributes()) {
-            const std::string tag = upperTrimmed(a.TagString());
-            if (tag == "MH" || tag == "DIAS" || tag == "INV" || tag == "LATRAL" || tag == "PACK")
-                a.setTextString(fromAttribute(r, tag, call.line, b));
-            ps.SheetRef = fromAttribute(r, "DWG", call.line, b);
-            if (tag == "DWG")
-                a.setTextString(ps.SheetRef);
-        }
-    });
+    ps.SheetRef = fromAttribute(r, "DWG", call.line, b);
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const char* tag : {"MH", "DIAS", "INV", "LATRAL", "PACK", "DWG"})
+        values.emplace_back(tag, fromAttribute(r, tag, call.line, b));
+    shown(r, [&] { labelBlock(r, block, values); });
 }
 
 } // namespace

@@ -78,8 +78,27 @@ void breaks(Run& r)
     if (ps.EndLevel - ps.Datum - ps.BaseY > 18 + band)
         profileBreak(r, BreakKind::Ground);
     ps.EndLevel = links.Down > 0 ? next.InvUp : pipe.InvDown;
-    if (ps.EndLevel - ps.Datum - ps.BaseY + 4 + band < 0)
+    if (invertBreaks(ps, pipe, ps.EndLevel))
         profileBreak(r, BreakKind::Invert);
+}
+
+bool invertBreaks(const ProfileState& ps, const model::SewerLine& pipe, double leaving)
+{
+    // The lowest the pipe draws: its inverts and the drop wall at its far
+    // manhole down to the invert leaving it.
+    const double own = std::min(pipe.InvUp, pipe.InvDown);
+    const double lowest = std::min(own, leaving);
+    if (lowest - ps.Datum >= ps.BaseY)
+        return false;
+    // After the break the pipe's ground stands 15 over the band's foot.
+    const double fraction = pipe.GrUp - std::trunc(pipe.GrUp);
+    const double broken = ps.BaseY + 15 + fraction + 4.0 * ps.HeightStep - pipe.GrUp;
+    if (lowest + broken >= ps.BaseY)
+        return true;
+    // A drop too deep to draw with the pipe: the pipe stays on its datum
+    // where it can, its drop wall cut at the band's foot, and the profile
+    // breaks at the drop's manhole, before the pipe leaving it.
+    return own - ps.Datum < ps.BaseY;
 }
 
 } // namespace profile

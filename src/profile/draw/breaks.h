@@ -24,11 +24,21 @@ void profileBreak(Run& r, BreakKind kind);
 // The break decisions before a pipe (never at the first line of a path):
 // the ground break when the ground at the downstream manhole (the next
 // line's GrUp, or the pipe's GrDown) lies more than 18 + 4 HeightStep above
-// BaseY; then, on the datum that left, the invert break when the invert
-// leaving it (the next line's InvUp, or the pipe's InvDown) lies more than 4
-// + 4 HeightStep below BaseY. At the strip's first position the cut stands
-// at the pipe's own station and the upstream pipe's downstream invert is
-// taken from the table, since no previous pipe is drawn on the strip.
+// BaseY; then, on the datum that left, the invert break (invertBreaks) with
+// the invert leaving the pipe's far manhole (the next line's InvUp, or the
+// pipe's InvDown). At the strip's first position the cut stands at the
+// pipe's own station and the upstream pipe's downstream invert is taken
+// from the table, since no previous pipe is drawn on the strip.
 void breaks(Run& r);
+
+// Whether the profile breaks for the invert before `pipe`: when the pipe or
+// the drop wall at its far manhole down to `leaving` (m) would pass under
+// the band's foot (BaseY) on the datum as it stands, through the data
+// table. A drop too deep to draw with the pipe even after a break does not
+// break before the pipe unless the pipe itself passes under the foot: the
+// drop wall is cut at the foot (bandFoot) and the next pipe breaks at the
+// drop's manhole.
+[[nodiscard]] bool invertBreaks(const ProfileState& ps, const model::SewerLine& pipe,
+                                double leaving);
 
 } // namespace profile

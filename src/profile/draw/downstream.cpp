@@ -55,20 +55,26 @@ void connectionShape(ProfileState& ps, const model::SewerLine& p)
     ps.LabelX = ps.DrawDir == 2 ? ps.XTo - 5 : ps.XTo + 5;
 }
 
+// The lowest text of a connection line at a run's end stands this far under
+// its invert (the sheet reference or package).
+constexpr double kLowestText = 1.3;
+
 // The diameter and slope texts of a connection line of line p at x.
-void connectionTexts(Run& r, const model::SewerLine& p, double x)
+void connectionTexts(Run& r, const model::SewerLine& p, double x,
+                     std::vector<ConnectionText>& texts)
 {
     ProfileState& ps = r.ps;
     const double reach = textsReach(r);
+    const double lift = stubTextLift(ps, kLowestText);
     const auto& cfg = r.st.cfg.Cfg;
     ps.StubDiaText = diaText(ps, p);
     ps.SheetRef = slopeText(ps, p);
     if (isShown(cfg[kDiaItem]))
-        txtplot(r, besideEnd(ps, x, ps.StubDiaText, ps.TxtH, reach), ps.StubCrownY + 1,
-                cfg[kDiaItem].Color, ps.TxtH, 0, "", ps.StubDiaText, ps.DrawMode, kLabelText);
+        texts.push_back({"DIA", ps.StubDiaText, besideEnd(ps, x, ps.StubDiaText, ps.TxtH, reach),
+                         ps.StubCrownY + 1 + lift, cfg[kDiaItem].Color, ps.TxtH});
     if (isShown(cfg[kSlopeItem]))
-        txtplot(r, besideEnd(ps, x, ps.SheetRef, ps.TxtH, reach), ps.StubCrownY + 0.5,
-                cfg[kSlopeItem].Color, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode, kLabelText);
+        texts.push_back({"SLOPE", ps.SheetRef, besideEnd(ps, x, ps.SheetRef, ps.TxtH, reach),
+                         ps.StubCrownY + 0.5 + lift, cfg[kSlopeItem].Color, ps.TxtH});
 }
 
 std::string sheetRefOf(const Run& r, std::int32_t line)
@@ -76,6 +82,8 @@ std::string sheetRefOf(const Run& r, std::int32_t line)
     return "DWG# " + bareNumber(printedSheet(r, line));
 }
 
+// The texts of the connection line to line d at a run's end; in the block
+// target in "NEXT-Last", its package and sheet reference always.
 void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
 {
     ProfileState& ps = r.ps;
@@ -84,32 +92,29 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
     const std::string suffix =
         ps.ShowPathNo == 1.0 ? "(" + bareNumber(model::row(r.st.tables.Links, d).PathNo) + ")" : "";
     const std::string to = "TO " + p.To.trimmed() + suffix;
+    const double lift = stubTextLift(ps, kLowestText);
+    std::vector<ConnectionText> texts;
     if (named)
-        txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, to, ps.TxtH, reach), ps.StubInvY - 0.7,
-                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode, kLabelText);
-    connectionTexts(r, p, ps.LabelX + 2);
+        texts.push_back({"MH", to, besideEnd(ps, ps.LabelX + ps.TxtH / 2, to, ps.TxtH, reach),
+                         ps.StubInvY - 0.7 + lift, static_cast<double>(ps.TxtColor), ps.TxtH});
+    connectionTexts(r, p, ps.LabelX + 2, texts);
     ps.SheetRef = sheetRefOf(r, d);
     if (model::hasLetter(p.Status.str(), 'F') && named)
         txtplot(r, ps.XTo - 3 - ps.TxtH, ps.CrownDownRel + 0.2, kPumpColour, ps.TxtH, 90, "",
                 "Pump St.", ps.DrawMode, kLabelText);
     if (ps.ShowRefs && named)
-        txtplot(r, besideEnd(ps, ps.LabelX + ps.TxtH / 2, ps.SheetRef, ps.TxtH, reach),
-                ps.StubInvY - 1.3, ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode,
-                kLabelText);
-}
-
-void nextLastBlock(Run& r, std::int32_t d, const model::SewerLine& p)
-{
-    ProfileState& ps = r.ps;
-    const cad::Entity block = connectionBlock(r, "NEXT-Last", ps.XTo, ps.StubCrownY);
-    ps.SheetRef = sheetRefOf(r, d);
-    if (block.isNull())
-        return;
-    attplot(r, block, "MH", "TO " + p.To.trimmed());
-    attplot(r, block, "DIA", "%%C" + bareNumber(p.Dia));
-    attplot(r, block, "PACK", model::printNum(p.Package));
-    attplot(r, block, "SLOPE", bareNumber(slopePerMille(p)) + "  O/OO");
-    attplot(r, block, "DWG", ps.SheetRef);
+        texts.push_back({"DWG", ps.SheetRef,
+                         besideEnd(ps, ps.LabelX + ps.TxtH / 2, ps.SheetRef, ps.TxtH, reach),
+                         ps.StubInvY - kLowestText + lift, static_cast<double>(ps.TxtColor),
+                         ps.TxtH});
+    cad::Entity block;
+    std::vector<std::pair<std::string, std::string>> others{{"PACK", model::printNum(p.Package)}};
+    if (ps.DrawMode == kCadBlocks) {
+        block = connectionBlock(r, "NEXT-Last", ps.XTo, ps.StubCrownY + lift);
+        if (!(ps.ShowRefs && named))
+            others.emplace_back("DWG", ps.SheetRef);
+    }
+    connectionLabels(r, block, texts, others);
 }
 
 } // namespace
@@ -135,10 +140,7 @@ void runEnd(Run& r)
         const double wallX = ps.XTo - side;
         connectionLine(r, ps.XTo + side, ps.NextInvRel, ps.StubEndX, ps.StubInvY);
         connectionLine(r, wallX, ps.StubCrownMh, ps.StubEndX, ps.StubCrownY);
-        if (ps.DrawMode == kCadBlocks)
-            nextLastBlock(r, d, p);
-        else
-            toTexts(r, d, p);
+        toTexts(r, d, p);
     }
     ps.StaLabel = cur == network::pathCell(t, k.PathNo, network::kPathLast)
                       ? " 0+00"
@@ -169,14 +171,18 @@ void outerDown(Run& r)
     const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
     const double reach = textsReach(r);
     const std::string to = "TO " + q.To.trimmed();
+    const double lift = stubTextLift(ps, kLowestText);
+    std::vector<ConnectionText> texts;
     if (named)
-        txtplot(r, besideEnd(ps, ps.StubEndX + ps.TxtH / 2, to, ps.TxtH, reach), ps.StubInvY - 0.7,
-                ps.TxtColor, ps.TxtH, 0, "", to, ps.DrawMode, kLabelText);
-    connectionTexts(r, q, ps.StubEndX + 2);
+        texts.push_back({"MH", to, besideEnd(ps, ps.StubEndX + ps.TxtH / 2, to, ps.TxtH, reach),
+                         ps.StubInvY - 0.7 + lift, static_cast<double>(ps.TxtColor), ps.TxtH});
+    connectionTexts(r, q, ps.StubEndX + 2, texts);
     ps.SheetRef = "Package " + entityPackage(r, t.nL + o, "package");
     if (named)
-        txtplot(r, besideEnd(ps, ps.LabelX + 2, ps.SheetRef, ps.TxtH, reach), ps.StubInvY - 1.3,
-                ps.TxtColor, ps.TxtH, 0, "", ps.SheetRef, ps.DrawMode, kLabelText);
+        texts.push_back(
+            {"PACK", ps.SheetRef, besideEnd(ps, ps.LabelX + 2, ps.SheetRef, ps.TxtH, reach),
+             ps.StubInvY - kLowestText + lift, static_cast<double>(ps.TxtColor), ps.TxtH});
+    connectionLabels(r, {}, texts, {});
 }
 
 } // namespace profile

@@ -9,6 +9,7 @@
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -26,6 +27,19 @@ void axisAt(Run& r, double x)
 {
     r.ps.VLineX = x;
     call(r, r.steps.vline);
+}
+
+// Runs `step` with the band's lines cut at the band's foot, however it ends.
+void inBand(Run& r, const Step& step)
+{
+    struct Foot {
+        Run& r;
+        explicit Foot(Run& run) : r(run) { r.bandFoot = r.ps.BaseY; }
+        ~Foot() { r.bandFoot = -std::numeric_limits<double>::infinity(); }
+        Foot(const Foot&) = delete;
+        Foot& operator=(const Foot&) = delete;
+    } foot(r);
+    call(r, step);
 }
 
 void moveOnAfterRun(ProfileState& ps)
@@ -69,41 +83,44 @@ bool drawPosition(Run& r, std::int32_t pos)
         guard(r, [&] { outOfRange = r.steps.outOfRange(r); });
     if (outOfRange)
         return false;
-    call(r, r.steps.breaks);
+    inBand(r, r.steps.breaks);
     axisAt(r, ps.XFrom);
     const double dx = l.Length / ps.HScale;
     ps.XTo = ps.XFrom + (ps.DrawDir == 2 ? -dx : dx);
-    call(r, r.steps.lines);
-    call(r, r.steps.pipeLabels);
+    r.places.station(ps.XFrom);
+    r.places.station(ps.XTo);
+    inBand(r, r.steps.lines);
+    inBand(r, r.steps.pipeLabels);
     ps.RunX = static_cast<float>(ps.XTo);
     // The scale of the station was drawn with the path start above.
     if (pos == ps.PosFrom && links.Up != 0 && links.OutUp == 0) {
-        call(r, r.steps.fromSheet);
+        inBand(r, r.steps.fromSheet);
         call(r, r.steps.lastStation);
     } else if (firstOfPath) {
         call(r, r.steps.lastStation);
-        call(r, r.steps.headWall);
+        inBand(r, r.steps.headWall);
     }
     if (links.OutUp > 0)
-        call(r, r.steps.outerFrom);
+        inBand(r, r.steps.outerFrom);
     // the downstream end of a run: the strip's last pipe, or the next
     // position holds no line this one drains into
     if (pos == ps.PosTo
         || (model::row(t.Links, pos - 1).Order != links.Down && links.OutDown == 0)) {
         axisAt(r, ps.XTo);
-        call(r, r.steps.runEnd);
+        inBand(r, r.steps.runEnd);
         moveOnAfterRun(ps);
     }
     if (links.OutDown > 0) {
         axisAt(r, ps.XTo);
-        call(r, r.steps.outerDown);
+        inBand(r, r.steps.outerDown);
         moveOnAfterRun(ps);
     }
     call(r, r.steps.levelLabels);
-    if (ps.ProfType == 2.0)
-        call(r, r.steps.tableRows);
+    // The block target puts the table's values into its blocks.
     if (ps.DrawMode == kCadBlocks)
         call(r, r.steps.tableBlocks);
+    else if (ps.ProfType == 2.0)
+        call(r, r.steps.tableRows);
     call(r, r.steps.notes);
     ps.GroundY = ps.GrDownRel;
     return true;
@@ -179,6 +196,7 @@ RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
         const double styleHeight = model::leadingNumber(r.st.cfg.Cfg[1].Style.str());
         if (ps.DrawMode == kCadEntities && styleHeight > 0 && styleHeight < 0.5)
             ps.TxtH = static_cast<float>(styleHeight);
+        const float textHeight = ps.TxtH;
         r.controls.setLabel10("0");
 
         float base1 = ps.BaseY;
@@ -208,6 +226,10 @@ RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
             ps.PosFrom = first2;
             ps.PosTo = last2;
             ps.BaseY = base2;
+            // The plan strip of the first strip leaves the text height at
+            // 0.5 at most: the second strip's labels stood 0.5 mm high and
+            // the two inverts of a manhole over each other in the table.
+            ps.TxtH = textHeight;
             clearStripCounts(r.st.tables);
             if (ps.ShowRefs)
                 guard(r, [&] { sheetRefs(r, first1); });

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] Span takeSpan();
 
     State state() const { return m_state; }
+    // Whether the stream only measures (measure): no file is written.
+    bool measuring() const { return m_measuring; }
     // Why the last refusal happened: "" while all is well.
     const std::string& error() const { return m_error; }
     // A text value as the file stores it.

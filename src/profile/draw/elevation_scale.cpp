@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kShortScaleLabels = 9;
 constexpr int kPathLabelColour = 60;
-constexpr double kLift = 0.2; // a number's baseline over its level line, in levels (2 mm)
+constexpr double kLift = 0.2;    // a number's baseline over its level line, in levels (2 mm)
+constexpr double kOnLine = 1e-4; // levels: a line at the band's foot
 
 // How much further left than x - 22 a number starts, left to right.
 double labelOffset(const ProfileState& ps, const std::string& text)
@@ -45,14 +46,24 @@ void elvsub(Run& r, const ElvCall& call)
     // text target does: one computation for every drawing of the sheet.
     const std::int16_t mode = ps.DrawMode == kCadBlocks ? kCadEntities : ps.DrawMode;
     const int n = call.shortScale ? kShortScaleLabels - 1 : 14 + 4 * ps.HeightStep;
+    // the band's level lines, from its foot up
+    const double lowest = ps.BaseY - kOnLine;
+    const double highest = ps.BaseY + 14 + 4.0 * ps.HeightStep + kOnLine;
     for (int k = 0; k <= n; ++k) {
+        // A level without its line in the band gets no number: under the
+        // foot it would stand in the data table (or over the labels under
+        // the band), over the highest line beside none.
+        if (wholeY - k < lowest)
+            break;
+        if (wholeY - k > highest)
+            continue;
         const std::string text = model::FormatNum(whole - k, 0);
         const double y = wholeY - k + kLift;
         if (ps.DrawDir == 2)
-            txtplot(r, call.x + 12, y, ps.TxtColor, ps.TxtH, 0, "", text, mode);
+            txtplot(r, call.x + 12, y, ps.TxtColor, ps.TxtH, 0, "", text, mode, kLevelText);
         else
             txtplot(r, call.x - 22 - labelOffset(ps, text), y, ps.TxtColor, ps.TxtH - 0.5, 0, "",
-                    text, mode);
+                    text, mode, kLevelText);
     }
     if (call.pathLabel)
         txtplot(r, call.x - 21, ps.BaseY + 15, kPathLabelColour, 0.5 + ps.TxtH / 2.0, 0, "",

@@ -23,7 +23,10 @@ struct ElvCall {
 // BaseShift through groundY) and stand 0.2 over the line of that level: at
 // y = groundY - (GrUp - trunc(GrUp)) - k + 0.2, height TxtH - 0.5 at x - 22 -
 // len x TxtH / 2, or TxtH at x + 12 when DrawDir is 2; in the block target
-// as plain texts of paper space, as in the line and text target.
+// as plain texts of paper space, as in the line and text target. A level
+// whose line the band does not draw (under its foot BaseY, over BaseY + 14
+// + 4 HeightStep) gets no number; a number that would stand over a text
+// drawn before it (the scale of a station close by) is left out.
 void elvsub(Run& r, const ElvCall& call);
 
 // The scale of the engine at XFrom with GroundY of CurLine, the path label

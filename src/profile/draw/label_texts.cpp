@@ -9,8 +9,11 @@
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace profile {
@@ -32,12 +35,42 @@ std::string diaText(const ProfileState& ps, const model::SewerLine& l)
     return ps.DiaPrefix + bareNumber(l.Dia);
 }
 
+namespace {
+
+// The advance of each ASCII character in text heights, as the simplex
+// drawing fonts set it (its strokes and the room after it): most digits and
+// capitals one height, the blank three quarters, the narrow and wide ones
+// apart.
+const std::array<double, 128>& advances()
+{
+    static const std::array<double, 128> table = [] {
+        std::array<double, 128> t{};
+        t.fill(1.0);
+        const std::pair<std::string_view, double> groups[] = {
+            {" ", 0.75},      {"!',.:;`|iIl", 0.45},  {"1{}", 0.6},     {"()[]", 0.7},
+            {"\"frtj", 0.75}, {"*^J", 0.85},          {"hknsuxz", 0.9}, {"-+=/%~W&", 1.2},
+            {"m@", 1.4},      {"AMOQVYw<>_#4CG", 1.1}};
+        for (const auto& [chars, advance] : groups)
+            for (const char c : chars)
+                t[static_cast<unsigned char>(c)] = advance;
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 double textLength(const std::string& text, double h)
 {
-    constexpr double kAdvance = 0.8; // a character's advance, in text heights
-    const std::size_t end = text.find_last_not_of(' ') + 1; // 0 for blanks only
-    const std::size_t shown = cad::geom::textCharCount(std::string_view(text).substr(0, end));
-    return static_cast<double>(shown) * h * kAdvance;
+    const std::string_view shown = std::string_view(text).substr(0, text.find_last_not_of(' ') + 1);
+    double length = 0;
+    for (std::size_t i = 0; i < shown.size();) {
+        const std::size_t bytes = cad::geom::textCharBytes(shown, i);
+        const auto c = static_cast<unsigned char>(shown[i]);
+        length += bytes == 1 && c < 128 ? advances()[c] : 1.0;
+        i += bytes;
+    }
+    return length * h;
 }
 
 namespace {
@@ -149,6 +182,83 @@ cad::Entity connectionBlock(Run& r, const std::string& name, double x, double cr
     });
     escAfterBlock(r);
     return block;
+}
+
+double stubTextLift(const ProfileState& ps, double below)
+{
+    constexpr double kOverFoot = 0.3; // level units
+    return std::max(0.0, ps.BaseY + kOverFoot - (ps.StubInvY - below));
+}
+
+void labelBlock(Run& r, const cad::Entity& block,
+                const std::vector<std::pair<std::string, std::string>>& values)
+{
+    struct Label {
+        cad::Entity a;
+        std::string value;
+        double x = 0, y = 0, height = 0, degrees = 0;
+    };
+    std::vector<Label> labels;
+    guard(r, [&] {
+        const ProfileState& ps = r.ps;
+        for (const cad::Entity& a : block.GetAttributes()) {
+            const std::string tag = upperTrimmed(a.TagString());
+            for (const auto& [name, value] : values)
+                if (upperTrimmed(name) == tag) {
+                    const cad::Point at = a.InsertionPoint();
+                    labels.push_back({a, value, at.x - ps.InsPt.x, (at.y - ps.InsPt.y) / 10,
+                                      a.Height(), a.Rotation() * 180 / model::kPi});
+                }
+        }
+    });
+    // upright labels of one column, from the lowest up
+    constexpr double kUpright = 90, kSameColumn = 0.01; // degrees; mm
+    std::vector<Label*> upright;
+    for (Label& l : labels)
+        if (std::abs(l.degrees - kUpright) < 1e-3)
+            upright.push_back(&l);
+    std::stable_sort(upright.begin(), upright.end(), [](const Label* a, const Label* b) {
+        return std::tie(a->x, a->y) < std::tie(b->x, b->y);
+    });
+    for (std::size_t k = 1; k < upright.size(); ++k) {
+        const Label& under = *upright[k - 1];
+        Label& l = *upright[k];
+        if (std::abs(l.x - under.x) < kSameColumn)
+            l.y =
+                std::max(l.y, under.y + (textLength(under.value, under.height) + kLabelClear) / 10);
+    }
+    for (const Label& l : labels)
+        waitAttribute(r, l.a, l.value, l.x, l.y, l.height, l.degrees, kLabelText);
+}
+
+void connectionLabels(Run& r, const cad::Entity& block, const std::vector<ConnectionText>& texts,
+                      const std::vector<std::pair<std::string, std::string>>& others)
+{
+    const ProfileState& ps = r.ps;
+    if (ps.DrawMode != kCadBlocks) {
+        for (const ConnectionText& t : texts)
+            txtplot(r, t.x, t.y, t.colour, t.height, 0, "", t.text, ps.DrawMode, kLabelText);
+        return;
+    }
+    std::vector<bool> taken(texts.size(), false);
+    if (!block.isNull())
+        guard(r, [&] {
+            for (const cad::Entity& a : block.GetAttributes()) {
+                const std::string tag = upperTrimmed(a.TagString());
+                for (std::size_t k = 0; k < texts.size(); ++k)
+                    if (!taken[k] && upperTrimmed(texts[k].tag) == tag) {
+                        taken[k] = true;
+                        waitAttribute(r, a, texts[k].text, texts[k].x, texts[k].y, texts[k].height,
+                                      0, kLabelText);
+                    }
+            }
+        });
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (!taken[k])
+            txtplot(r, texts[k].x, texts[k].y, texts[k].colour, texts[k].height, 0, "",
+                    texts[k].text, kCadEntities, kLabelText);
+    if (!block.isNull())
+        labelBlock(r, block, others);
 }
 
 std::string entityPackage(const Run& r, std::int32_t ent, const std::string& app)

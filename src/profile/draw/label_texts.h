@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace profile {
 
@@ -27,9 +29,11 @@ namespace profile {
 // The diameter text of a line: DiaPrefix + bareNumber(Dia).
 [[nodiscard]] std::string diaText(const ProfileState& ps, const model::SewerLine& l);
 
-// How long a text of height h reads along its baseline, its fonts unknown:
-// 0.8 h for each character it shows (cad::geom::textCharCount; trailing
-// blanks not at all), as the common drawing fonts set them.
+// How long a text of height h reads along its baseline: each character it
+// shows (cad::geom::textCharCount; trailing blanks not at all) as far as
+// the simplex drawing fonts of the sheets advance it, most digits and
+// capitals h (with 0.8 h a character, names and distances of neighbouring
+// columns ran together on paper).
 [[nodiscard]] double textLength(const std::string& text, double h);
 
 // Where a label along a pipe stands: its insertion point (y in level
@@ -77,6 +81,39 @@ void connectionLine(Run& r, double x1, double y1, double x2, double y2);
 // crownY) with y scale 10 under the run's error handling; Esc right after
 // it ends the run. A null entity when the insertion was skipped.
 [[nodiscard]] cad::Entity connectionBlock(Run& r, const std::string& name, double x, double crownY);
+
+// How far (level units) the texts of a connection line whose invert stands
+// at StubInvY, the lowest of them `below` under it, move up to stand over
+// the band's foot: a line leaving a deep drop at a run's end runs under the
+// foot (where the band cuts it) and its texts stood in the data table.
+[[nodiscard]] double stubTextLift(const ProfileState& ps, double below);
+
+// A text of a connection line as the line and text target writes it
+// (colour, height in mm, place), and the tag of the attribute of the
+// connection block that takes it in the block target.
+struct ConnectionText {
+    std::string tag;
+    std::string text;
+    double x = 0, y = 0, colour = 0, height = 0;
+};
+
+// The texts of a connection line, each a label of the sheet: in the block
+// target into the attribute of its tag of `block` (any case, blanks around
+// it ignored), standing where the line and text target writes the text (a
+// text the block has no attribute for is a plain text there), the block's
+// other attributes taking `others` by tag where the block put them
+// (labelBlock); in the other targets as texts.
+void connectionLabels(Run& r, const cad::Entity& block, const std::vector<ConnectionText>& texts,
+                      const std::vector<std::pair<std::string, std::string>>& others);
+
+// The values of a connection block's attributes by tag (blanks around it
+// removed, any case; every attribute of the tag takes it, one of no listed
+// tag keeps its text): each a label of the sheet where its block put it
+// (waitAttribute), its upright attributes standing one above another in a
+// column (the "FROM" block's name and invert) first moved up to begin
+// kLabelClear over the end of the one under them as their values read.
+void labelBlock(Run& r, const cad::Entity& block,
+                const std::vector<std::pair<std::string, std::string>>& values);
 
 // The first value after the application name of the extended data `app`
 // (any case) of drawing entity `ent` (a row of Ent) as text; empty when the

@@ -101,10 +101,14 @@ void LastStation(Run& r)
     }
     if (ps.ProfType == 1.0)
         stationLabels(r, l);
-    else if (ps.ProfType == 2.0)
+    if (ps.DrawMode == kCadBlocks) {
+        // the table's values of the station go into its block
+        r.manholeBlock = stationBlock(r, ps.XFrom, StationValues{r, cur, l, model::row(t.Links, cur)});
         startStationRows(r);
-    if (ps.DrawMode == kCadBlocks)
-        stationBlock(r, ps.XFrom, StationValues{r, cur, l, model::row(t.Links, cur)});
+        r.manholeBlock = {};
+    } else if (ps.ProfType == 2.0) {
+        startStationRows(r);
+    }
 }
 
 } // namespace profile

@@ -19,12 +19,16 @@ const model::SewerLine& pipe(const Run& r)
     return model::row(r.st.tables.Lines, static_cast<std::int32_t>(r.ps.CurLine));
 }
 
+// How far the lowest text of an upstream connection line (its sheet
+// reference or package) stands under its invert.
+double lowestText(const ProfileState& ps) { return 1 + ps.TxtH; }
+
 // +1: the upstream side lies right of the manhole (DrawDir 2), else -1.
 double upstreamSide(const ProfileState& ps) { return ps.DrawDir == 2 ? 1 : -1; }
 
-// The lines and the name, diameter and slope texts of the connection line of line u
-// arriving at the upstream manhole.
-void upstreamStub(Run& r, const model::SewerLine& u)
+// The lines of the connection line of line u arriving at the upstream
+// manhole; its name, diameter and slope texts.
+std::vector<ConnectionText> upstreamStub(Run& r, const model::SewerLine& u)
 {
     ProfileState& ps = r.ps;
     const auto& cfg = r.st.cfg.Cfg;
@@ -43,40 +47,32 @@ void upstreamStub(Run& r, const model::SewerLine& u)
     ps.LabelX = ps.XFrom + 18 * s;
 
     const double h = ps.TxtH - 0.5;
+    const double lift = stubTextLift(ps, lowestText(ps));
+    std::vector<ConnectionText> texts;
     if (isShown(cfg[kNameItem]))
-        txtplot(r, ps.LabelX, ps.StubInvY - 0.6 + ps.TxtH / 2, ps.TxtColor, h, 0, "",
-                "FROM " + u.From.trimmed(), ps.DrawMode, kLabelText);
+        texts.push_back({"MH", "FROM " + u.From.trimmed(), ps.LabelX,
+                         ps.StubInvY - 0.6 + ps.TxtH / 2 + lift, static_cast<double>(ps.TxtColor),
+                         h});
     ps.StubDiaText = diaText(ps, u);
     ps.SheetRef = slopeText(ps, u);
     if (isShown(cfg[kDiaItem]))
-        txtplot(r, ps.LabelX, ps.StubCrownY + 1 - ps.TxtH, cfg[kDiaItem].Color, h, 0, "",
-                ps.StubDiaText, ps.DrawMode, kLabelText);
+        texts.push_back({"DIA", ps.StubDiaText, ps.LabelX, ps.StubCrownY + 1 - ps.TxtH + lift,
+                         cfg[kDiaItem].Color, h});
     if (isShown(cfg[kSlopeItem]))
-        txtplot(r, ps.LabelX, ps.StubCrownY + 0.4 - ps.TxtH, cfg[kSlopeItem].Color, h, 0, "",
-                ps.SheetRef, ps.DrawMode, kLabelText);
+        texts.push_back({"SLOPE", ps.SheetRef, ps.LabelX, ps.StubCrownY + 0.4 - ps.TxtH + lift,
+                         cfg[kSlopeItem].Color, h});
+    return texts;
 }
 
-// The text under the connection line's invert: a sheet reference or a package.
-void underStub(Run& r)
+// The text under the connection line's invert: a sheet reference or a
+// package (its tag in a connection block).
+void underStub(Run& r, std::vector<ConnectionText>& texts, const std::string& tag)
 {
     ProfileState& ps = r.ps;
     if (isShown(r.st.cfg.Cfg[kNameItem]))
-        txtplot(r, ps.LabelX, ps.StubInvY - 1 - ps.TxtH, ps.TxtColor, ps.TxtH - 0.5, 0, "",
-                ps.SheetRef, ps.DrawMode, kLabelText);
-}
-
-void nextLastBlock(Run& r, std::int32_t up, const model::SewerLine& u)
-{
-    ProfileState& ps = r.ps;
-    const cad::Entity block = connectionBlock(r, "NEXT-LAST", ps.XFrom, ps.StubCrownY);
-    ps.SheetRef = "DWG# " + bareNumber(printedSheet(r, up));
-    if (block.isNull())
-        return;
-    attplot(r, block, "MH", u.From.str());
-    attplot(r, block, "DIA", model::printSingle(u.Dia));
-    attplot(r, block, "SLOPE", model::printNum(slopePerMille(u)) + "  O/OO");
-    attplot(r, block, "PACK", model::printNum(u.Package));
-    attplot(r, block, "DWG", ps.SheetRef);
+        texts.push_back({tag, ps.SheetRef, ps.LabelX,
+                         ps.StubInvY - lowestText(ps) + stubTextLift(ps, lowestText(ps)),
+                         static_cast<double>(ps.TxtColor), ps.TxtH - 0.5});
 }
 
 } // namespace
@@ -126,13 +122,24 @@ void fromSheet(Run& r)
     ProfileState& ps = r.ps;
     const std::int32_t up = model::row(r.st.tables.Links, static_cast<std::int32_t>(ps.CurLine)).Up;
     const model::SewerLine& u = model::row(r.st.tables.Lines, up);
-    upstreamStub(r, u);
+    std::vector<ConnectionText> texts = upstreamStub(r, u);
+    const std::string sheet = bareNumber(printedSheet(r, up));
     if (ps.ShowRefs) {
-        ps.SheetRef = "DWG#(" + bareNumber(printedSheet(r, up)) + ")";
-        underStub(r);
+        ps.SheetRef = "DWG#(" + sheet + ")";
+        underStub(r, texts, "DWG");
     }
-    if (ps.DrawMode == kCadBlocks)
-        nextLastBlock(r, up, u);
+    // In the block target "NEXT-LAST" takes the texts where the other
+    // targets write them, its sheet reference always.
+    cad::Entity block;
+    std::vector<std::pair<std::string, std::string>> others{{"PACK", model::printNum(u.Package)}};
+    if (ps.DrawMode == kCadBlocks) {
+        block = connectionBlock(r, "NEXT-LAST", ps.XFrom,
+                                ps.StubCrownY + stubTextLift(ps, lowestText(ps)));
+        ps.SheetRef = "DWG# " + sheet;
+        if (!ps.ShowRefs)
+            others.emplace_back("DWG", ps.SheetRef);
+    }
+    connectionLabels(r, block, texts, others);
 }
 
 void headWall(Run& r)
@@ -147,9 +154,10 @@ void outerFrom(Run& r)
     ProfileState& ps = r.ps;
     const model::Tables& t = r.st.tables;
     const std::int32_t outer = model::row(t.Links, static_cast<std::int32_t>(ps.CurLine)).OutUp;
-    upstreamStub(r, model::row(t.OuterLines, outer));
+    std::vector<ConnectionText> texts = upstreamStub(r, model::row(t.OuterLines, outer));
     ps.SheetRef = "Pacage " + entityPackage(r, t.nL + outer, "package");
-    underStub(r);
+    underStub(r, texts, "PACK");
+    connectionLabels(r, {}, texts, {});
 }
 
 } // namespace profile

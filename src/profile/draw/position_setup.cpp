@@ -140,9 +140,15 @@ void scanBaseShift(Run& r)
 void startGround(Run& r)
 {
     ProfileState& ps = r.ps;
-    const float grUp = model::row(r.st.tables.Lines, curLine(r)).GrUp;
-    const double fraction = grUp - std::trunc(grUp);
-    ps.GroundY = ps.BaseY + 14 + 4.0 * ps.HeightStep + fraction - ps.BaseShift;
+    const model::SewerLine& l = model::row(r.st.tables.Lines, curLine(r));
+    const double fraction = l.GrUp - std::trunc(l.GrUp);
+    const double top = 14 + 4.0 * ps.HeightStep + fraction;
+    // The profile lowered so far that the pipe would pass under the band's
+    // foot, through the data table, is lowered only as far as the pipe stays
+    // in the band: the rising ground breaks the profile further on instead.
+    const double depth = static_cast<double>(l.GrUp) - std::min(l.InvUp, l.InvDown);
+    ps.BaseShift = std::min(ps.BaseShift, static_cast<std::int32_t>(std::floor(top - depth)));
+    ps.GroundY = ps.BaseY + top - ps.BaseShift;
 }
 
 void setDatum(Run& r)

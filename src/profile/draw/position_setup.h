@@ -36,7 +36,8 @@ void sheetMarks(Run& r);
 void scanBaseShift(Run& r);
 
 // GroundY of a path start: BaseY + 14 + 4 HeightStep + the fraction of the
-// pipe's upstream ground - BaseShift.
+// pipe's upstream ground - BaseShift, BaseShift first made small enough that
+// the pipe's inverts stand over the band's foot (BaseY).
 void startGround(Run& r);
 
 // Datum = GrUp - GroundY; VLineX and the line's Station = XFrom.

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 namespace profile {
@@ -168,6 +169,13 @@ std::string upperTrimmed(const std::string& s)
 void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t mode, double colour,
               const std::string& linetype)
 {
+    const double foot = r.bandFoot;
+    if (y1 < foot && y2 < foot)
+        return;
+    if (y1 < foot)
+        std::tie(x1, y1) = std::pair{x1 + (x2 - x1) * (foot - y1) / (y2 - y1), foot};
+    else if (y2 < foot)
+        std::tie(x2, y2) = std::pair{x2 + (x1 - x2) * (foot - y2) / (y1 - y2), foot};
     const ModeOf modeOf(r, mode);
     if (r.places.placing())
         r.places.line(x1, y1, x2, y2);
@@ -209,35 +217,92 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
 {
     if (blank(text))
         return;
-    if (r.places.placing() && place.rank != TextRank::Frame) {
+    const bool drawnNow = place.rank == TextRank::Frame || place.rank == TextRank::Level;
+    if (r.places.placing() && !drawnNow) {
         r.places.wait(
             {x, y, colour, height, rotation, style, text, mode, mode == r.ps.DrawMode, place});
         return;
     }
     const ModeOf modeOf(r, mode);
-    if (r.places.placing() && drawsText(modeOf(r)))
-        r.places.take(textBox(x, y, shownHeight(height), rotation, text), place);
+    if (r.places.placing() && drawsText(modeOf(r))) {
+        const TextBox box = textBox(x, y, shownHeight(height), rotation, text);
+        if (place.rank == TextRank::Level && !r.places.clear(box, place))
+            return;
+        r.places.take(box, place);
+    }
     drawText(r, x, y, colour, height, rotation, style, text, modeOf);
+}
+
+namespace {
+
+// Puts `value` into the attribute `a` standing at (x, y) (y in level units)
+// `height` high and turned `degrees`, left aligned (attValue: with "Explode
+// Attrib" a text takes its place).
+void attributeAt(Run& r, cad::Entity a, const Fitted& at, double degrees, const std::string& value)
+{
+    guard(r, [&] {
+        if (a.Alignment() != 0)
+            a.setAlignment(0);
+        a.Move(a.InsertionPoint(), paperPoint(r, at.x, at.y));
+        a.setHeight(at.height);
+        a.setRotation(degrees * model::kPi / 180);
+        attValue(r, a, value);
+    });
+}
+
+} // namespace
+
+void waitAttribute(Run& r, const cad::Entity& a, const std::string& value, double x, double y,
+                   double height, double degrees, const TextPlace& place)
+{
+    if (blank(value) || !r.places.placing()) {
+        attributeAt(r, a, {x, y, shownHeight(height)}, degrees, value);
+        return;
+    }
+    WaitingText t{x, y, 0, height, degrees, "", value, kCadBlocks, false, place};
+    t.attribute = a;
+    r.places.wait(std::move(t));
+}
+
+void waitAttribute(Run& r, const cad::Entity& a, const std::string& value, const TextPlace& place)
+{
+    const cad::Point at = a.InsertionPoint();
+    waitAttribute(r, a, value, at.x - r.ps.InsPt.x, (at.y - r.ps.InsPt.y) / 10, a.Height(),
+                  a.Rotation() * 180 / model::kPi, place);
 }
 
 void placeWaitingTexts(Run& r)
 {
     for (const WaitingText& t : r.places.takeWaiting()) {
+        const bool attribute = !t.attribute.isNull();
         const ModeOf modeOf(r, t.followsRun ? r.ps.DrawMode : t.mode);
-        if (!drawsText(modeOf(r)))
+        if (!attribute && !drawsText(modeOf(r)))
             continue;
-        const TextBox box = textBox(t.x, t.y, shownHeight(t.height), t.rotation, t.text);
-        if (!r.places.clear(box, t.place))
+        const std::optional<Fitted> at =
+            r.places.fit(t.x, t.y, shownHeight(t.height), t.rotation, t.text, t.place);
+        const TextBox box = at ? textBox(at->x, at->y, at->height, t.rotation, t.text) : TextBox{};
+        if (getenv("DBGT") && t.text == getenv("DBGT")) fprintf(stderr, "DBG %s x=%.2f y=%.2f fit=%d clear=%d keep=%d x1=%.2f\n", t.text.c_str(), t.x, t.y, (int)bool(at), at ? (int)r.places.clear(box, t.place) : -1, (int)t.place.keep, t.place.x1);
+        if (!at || !r.places.clear(box, t.place)) {
+            // a value left out leaves its attribute empty
+            if (attribute)
+                guard(r, [&] { attValue(r, t.attribute, ""); });
             continue;
+        }
         r.places.take(box, t.place);
-        drawText(r, t.x, t.y, t.colour, t.height, t.rotation, t.style, t.text, modeOf);
+        if (attribute)
+            attributeAt(r, t.attribute, *at, t.rotation, t.text);
+        else
+            drawText(r, at->x, at->y, t.colour, at->height, t.rotation, t.style, t.text, modeOf);
     }
+    r.places.endStrip();
 }
 
 void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
            double y4, std::int16_t mode)
 {
     const ModeOf modeOf(r, mode);
+    for (double* y : {&y1, &y2, &y3, &y4})
+        *y = std::max(*y, r.bandFoot);
     guard(r, [&] {
         const std::int16_t m = modeOf(r);
         if (m != kCadEntities && m != kCadBlocks)

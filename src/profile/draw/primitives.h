@@ -23,7 +23,8 @@ namespace profile {
 
 // A line. The linetype counts only in the DXF file. A DXF record that cannot
 // be written ends the run (one message, RunEnd::Incomplete); a line the
-// drawing refuses is logged and the run goes on.
+// drawing refuses is logged and the run goes on. A line of the band is cut
+// at the band's foot (Run::bandFoot).
 void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t mode, double colour,
               const std::string& linetype);
 
@@ -41,12 +42,26 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
              const TextPlace& place = {});
 
 // Draws the texts waiting for the end of the strip, the values at the
-// manholes first, each where it stands clear of the texts drawn before it;
-// the others are left out.
+// manholes first, each fitted to its place (TextPlaces::fit) where it
+// stands clear of the texts drawn before it; the others are left out (a
+// value waiting for an attribute leaves it empty).
 void placeWaitingTexts(Run& r);
 
+// The value of a block's attribute `a`, standing at (x, y) (y in level
+// units) `height` high and turned `degrees`, left aligned: within a drawing
+// of a sheet it waits for the end of the strip as a text of `place` does
+// and is put where it stands clear (moved and shrunk as its place asks),
+// else left empty; outside one it is put at once. With "Explode Attrib" a
+// text takes the attribute's place (attValue).
+void waitAttribute(Run& r, const cad::Entity& a, const std::string& value, double x, double y,
+                   double height, double degrees, const TextPlace& place);
+// The same where the attribute stands as its block put it.
+void waitAttribute(Run& r, const cad::Entity& a, const std::string& value,
+                   const TextPlace& place);
+
 // A filled shape with the corners (x1, y1) .. (x4, y4) in that order, in
-// modes 3 and 4 only, on the layer of the colour of drawing item 21.
+// modes 3 and 4 only, on the layer of the colour of drawing item 21; no
+// corner under the band's foot (Run::bandFoot).
 void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
            double y4, std::int16_t mode);
 

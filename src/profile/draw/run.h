@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace profile {
@@ -101,6 +102,15 @@ struct Run {
     // The texts of the sheet: those drawn, and those waiting for the end of
     // their strip (text_places.h).
     TextPlaces places{};
+    // In the block target, the blocks whose attributes take the data
+    // table's values while they are filled: the pipe's "text2" and the
+    // manhole's "TEXT1" (table_rows.h).
+    cad::Entity pipeBlock{};
+    cad::Entity manholeBlock{};
+    // While the band's lines are drawn, the band's foot (level units): a
+    // line is cut there and no shape reaches under it, so that nothing of
+    // the profile runs through the data table (or the labels) under the band.
+    double bandFoot = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace profile

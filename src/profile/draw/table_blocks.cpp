@@ -39,10 +39,10 @@ pipeValues(const model::SewerLine& l, const model::LineCalc& c, std::int32_t lin
         gr = model::FormatNum((l.GrUp - l.GrDown) / l.Length * 1000.0F, 1);
     return {
         {"LINE#", blankLed(line)},
-        {"DIAMETER", blankLed(l.Dia)},
+        {"DIAMETER", model::singleText(l.Dia)},
         {"PACKAGE", blankLed(l.Package)},
-        {"SLOPE", model::FormatNum(perMille(l.Slope), 1)},
-        {"DISTANCE", model::numText(model::roundTo(l.Length, 2))},
+        {"SLOPE", slopeCellText(l)},
+        {"DISTANCE", distanceText(l)},
         {"QDESIGN", model::numText(model::roundTo(c.Qd, 1))},
         {"VDESIGN", model::FormatNum(c.Vd, 2)},
         {"P1", model::FormatNum(l.Pop1, 0)},
@@ -60,10 +60,17 @@ pipeValues(const model::SewerLine& l, const model::LineCalc& c, std::int32_t lin
     };
 }
 
-// A text along the pipe at `at` on the current layer.
+// A text along the pipe at `at` on the current layer, where it stands clear
+// of the texts of the sheet (the labels after it keep clear of it).
 void pipeText(Run& r, const PipeLabel& at, const std::string& text)
 {
     const ProfileState& ps = r.ps;
+    if (r.places.placing()) {
+        const TextBox box = textBox(at.x, at.y, kPipeTextHeight, at.degrees, text);
+        if (!r.places.clear(box, kPipeLabelText))
+            return;
+        r.places.take(box, kPipeLabelText);
+    }
     guard(r, [&] {
         cad::Entity t = r.st.cad.PSpace.AddText(
             text, {at.x + ps.InsPt.x, 10 * at.y + ps.InsPt.y, 0}, kPipeTextHeight);
@@ -142,11 +149,24 @@ void tableBlocks(Run& r)
             0);
     });
     escAfterBlock(r);
-    if (!block.isNull())
-        for (const auto& [tag, value] : pipeValues(l, model::row(t.Calc, cur), cur))
-            attplot(r, block, tag, value);
+    if (!block.isNull()) {
+        const auto values = pipeValues(l, model::row(t.Calc, cur), cur);
+        fillOtherAttributes(r, block, [&](const std::string& tag) -> std::optional<std::string> {
+            const std::string wanted = upperTrimmed(tag);
+            for (const auto& [name, value] : values)
+                if (wanted == name)
+                    return value;
+            return std::nullopt;
+        });
+    }
     pipeTexts(r, l);
-    stationBlock(r, ps.XTo, ManholeValues{t, cur});
+    const cad::Entity manhole = stationBlock(r, ps.XTo, ManholeValues{t, cur});
+    // The table's values go into the two blocks where every target writes them.
+    r.pipeBlock = block;
+    r.manholeBlock = manhole;
+    tableRows(r);
+    r.pipeBlock = {};
+    r.manholeBlock = {};
 }
 
 } // namespace profile

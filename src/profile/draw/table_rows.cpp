@@ -4,6 +4,7 @@
 #include "model/rows.h"
 #include "network/path_table.h"
 #include "profile/draw/items.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 
 #include <algorithm>
@@ -35,6 +36,10 @@ enum class Kind {
     Manhole,
     Lateral,
     Drop,
+    QDesign,
+    VDesign,
+    QMax1,
+    VMax1,
 };
 
 Kind kindOf(const model::CfgItem& item)
@@ -55,6 +60,10 @@ Kind kindOf(const model::CfgItem& item)
         {"STAITION/MANHOLE", Kind::Manhole},
         {"LATERAL", Kind::Lateral},
         {"DROP", Kind::Drop},
+        {"QDESIGN", Kind::QDesign},
+        {"VDESIGN", Kind::VDesign},
+        {"QMAX1", Kind::QMax1},
+        {"VMAX1", Kind::VMax1},
     };
     for (const auto& [text, kind] : kKinds)
         if (name == text)
@@ -68,7 +77,8 @@ double len(const std::string& s) { return static_cast<double>(s.size()); }
 bool ofTheSpan(Kind kind)
 {
     return kind == Kind::GrSlope || kind == Kind::Distance || kind == Kind::Diameter
-           || kind == Kind::Slope || kind == Kind::Lateral;
+           || kind == Kind::Slope || kind == Kind::Lateral || kind == Kind::QDesign
+           || kind == Kind::VDesign || kind == Kind::QMax1 || kind == Kind::VMax1;
 }
 
 // Whether the row's HPos asks for its cells in the middle of the span: an
@@ -85,7 +95,7 @@ double lengthOffset(const model::CfgItem& item, double offset)
 }
 
 // Runs TableCell for each shown item of a known kind, with the cells that
-// `cells` gives for it.
+// `cells` gives for it (the first, then the second of a manhole's row).
 template <typename Cells> void eachRow(Run& r, double x, Cells cells)
 {
     ProfileState& ps = r.ps;
@@ -94,14 +104,24 @@ template <typename Cells> void eachRow(Run& r, double x, Cells cells)
         const Kind kind = kindOf(item);
         if (kind == Kind::None || !isShown(item))
             continue;
-        cells(kind, item, [&](const std::string& text, double dx) {
+        int n = 0;
+        // `leaving`: the value takes the block's tag of the second value
+        // wherever it stands
+        cells(kind, item, [&](const std::string& text, double dx, bool leaving = false) {
             ps.CellX = x;
             ps.CellDX = dx;
             ps.CellItem = static_cast<double>(i);
             ps.CellText = text;
-            TableCell(r, ofTheSpan(kind) ? CellOf::Span : CellOf::Manhole);
+            TableCell(r, ofTheSpan(kind) ? CellOf::Span : CellOf::Manhole, ++n == 2 || leaving);
         });
     }
+}
+
+// A value of the pipe centred on the middle of its span (its row's HPos
+// "M" puts the cell there).
+template <typename Cell> void centredCell(Cell cell, const model::CfgItem& item, const std::string& text)
+{
+    cell(text, -textLength(text, model::leadingNumber(item.TextH.str())) / 2);
 }
 
 // A KM or DROP cell, set back by its length when the item asks for it.
@@ -146,6 +166,41 @@ std::string manholeDrop(const model::Tables& t, std::int32_t arriving, std::int3
     return model::FormatNum(down - up, 2);
 }
 
+std::string slopeCellText(const model::SewerLine& l)
+{
+    return model::FormatNum(model::roundHalfEven(10000.0 * l.Slope) / 10, 1);
+}
+
+std::string distanceText(const model::SewerLine& l)
+{
+    return model::numText(model::roundTo(l.Length, 2));
+}
+
+std::string secondTag(const std::string& name)
+{
+    const std::string upper = upperTrimmed(name);
+    for (const char* kind : {"INVERT", "DEPTH", "DROP", "COVER"})
+        if (upper.rfind(kind, 0) == 0)
+            return std::string(kind) + "1";
+    return {};
+}
+
+bool isCellTag(const model::CfgData& cfg, const std::string& tag)
+{
+    const std::string wanted = upperTrimmed(tag);
+    if (wanted.empty())
+        return false;
+    for (std::size_t i = 1; i <= kTableRows; ++i) {
+        const model::CfgItem& item = cfg.Cfg[i];
+        if (kindOf(item) == Kind::None || !isShown(item))
+            continue;
+        const std::string name = item.Name.str();
+        if (wanted == upperTrimmed(name) || wanted == secondTag(name))
+            return true;
+    }
+    return false;
+}
+
 bool standsMidSpan(const model::CfgItem& item)
 {
     const Kind kind = kindOf(item);
@@ -158,6 +213,7 @@ void tableRows(Run& r)
     const model::Tables& t = r.st.tables;
     const auto cur = static_cast<std::int32_t>(ps.CurLine);
     const model::SewerLine& l = model::row(t.Lines, cur);
+    const model::LineCalc& c = model::row(t.Calc, cur);
     const std::int32_t down = model::row(t.Links, cur).Down;
     const model::SewerLine& next = model::row(t.Lines, down);
     const float step = std::abs(next.InvUp - l.InvDown);
@@ -183,7 +239,7 @@ void tableRows(Run& r)
             cell(ps.Inv2Text, h + 0.3);
             return;
         case Kind::Distance: {
-            const std::string text = model::FormatNum(l.Length, 0);
+            const std::string text = distanceText(l);
             cell(text, -0.1 * len(text) - h);
             return;
         }
@@ -193,9 +249,7 @@ void tableRows(Run& r)
             return;
         }
         case Kind::Diameter: cell(model::singleText(l.Dia), lengthOffset(item, -0.4 - h)); return;
-        case Kind::Slope:
-            cell(model::FormatNum(l.Slope, 4), -0.07 * len(ps.SheetRef) - h / 2);
-            return;
+        case Kind::Slope: cell(slopeCellText(l), -0.07 * len(ps.SheetRef) - h / 2); return;
         case Kind::Manhole: cell(ps.DnName, -0.1 * len(ps.DnName)); return;
         case Kind::Lateral: {
             const std::string& lateral = l.Latral.str();
@@ -204,6 +258,12 @@ void tableRows(Run& r)
             return;
         }
         case Kind::Drop: dropCell(cell, item, manholeDrop(t, cur, down), h); return;
+        case Kind::QDesign:
+            centredCell(cell, item, model::numText(model::roundTo(c.Qd, 1)));
+            return;
+        case Kind::VDesign: centredCell(cell, item, model::FormatNum(c.Vd, 2)); return;
+        case Kind::QMax1: centredCell(cell, item, model::FormatNum(c.Qmax1, 2)); return;
+        case Kind::VMax1: centredCell(cell, item, model::FormatNum(c.Vmax1, 2)); return;
         case Kind::None: return;
         }
     });
@@ -232,7 +292,10 @@ void startStationRows(Run& r)
             return;
         case Kind::Ground: cell(ps.GrText, -0.1 - h / 2); return;
         case Kind::Invert:
-            cell(ps.InvText, -0.1 - h / 2);
+            // the pipe's own invert alone (no line arrives apart from it) is
+            // the leaving one: the block's second invert, where the table
+            // writes the first
+            cell(ps.InvText, -0.1 - h / 2, ps.Inv2Text.empty());
             cell(ps.Inv2Text, h + 0.3);
             return;
         case Kind::Km:
@@ -249,7 +312,27 @@ void startStationRows(Run& r)
     });
 }
 
-void TableCell(Run& r, CellOf of)
+namespace {
+
+// The attribute of `block` that takes the cell of drawing item `item` (its
+// second value when `second`): the tag of the row's name, or its second
+// tag; none when the block has none.
+cad::Entity cellAttribute(const cad::Entity& block, const model::CfgItem& item, bool second)
+{
+    if (block.isNull())
+        return {};
+    const std::string tag = second ? secondTag(item.Name.str()) : upperTrimmed(item.Name.str());
+    if (tag.empty())
+        return {};
+    for (const cad::Entity& a : block.GetAttributes())
+        if (upperTrimmed(a.TagString()) == tag)
+            return a;
+    return {};
+}
+
+} // namespace
+
+void TableCell(Run& r, CellOf of, bool second)
 {
     ProfileState& ps = r.ps;
     const model::Tables& t = r.st.tables;
@@ -265,9 +348,34 @@ void TableCell(Run& r, CellOf of)
     const bool dividers = item.DivLen > 0 && ps.DrawMode != kCadBlocks;
     if (dividers)
         LINEplot(r, ps.CellX, rowY + item.DivLen, ps.CellX, rowY, ps.DrawMode, divider, "");
-    txtplot(r, ps.CellX - ps.CellShift + ps.CellDX, rowY + item.VSpace2, item.Color,
-            model::leadingNumber(item.TextH.str()), item.Rotate, item.Style.trimmed(), ps.CellText,
-            ps.DrawMode, {TextRank::Manhole, static_cast<std::size_t>(ps.CellItem), ps.CellX});
+    // A manhole's value keeps to its manhole's column, a pipe's to its span,
+    // each inside its row.
+    TextPlace place{TextRank::Manhole, static_cast<std::size_t>(ps.CellItem), ps.CellX};
+    place.keep = of == CellOf::Span ? Keep::Span : Keep::Column;
+    place.x1 = of == CellOf::Span ? ps.XFrom : ps.CellX;
+    place.x2 = ps.XTo;
+    place.rowLow = rowY;
+    place.rowHigh = rowY + item.RowH;
+    const double x = ps.CellX - ps.CellShift + ps.CellDX;
+    const double y = rowY + item.VSpace2;
+    const double height = model::leadingNumber(item.TextH.str());
+    if (getenv("DBGT") && ps.CellText == getenv("DBGT")) fprintf(stderr, "CELL %s cellx=%.2f dx=%.2f txth=%.2f second=%d mode=%d item=%d\n", ps.CellText.c_str(), ps.CellX, ps.CellDX, ps.TxtH, (int)second, ps.DrawMode, (int)ps.CellItem);
+    const bool empty = ps.CellText.find_first_not_of(' ') == std::string::npos;
+    if (ps.DrawMode == kCadBlocks && !empty) {
+        // The block's attribute takes the value where the other targets
+        // write it; a value the block has no attribute for is a plain text.
+        // (The attributes of the table's rows start empty.)
+        const cad::Entity a =
+            cellAttribute(of == CellOf::Span ? r.pipeBlock : r.manholeBlock, item, second);
+        if (!a.isNull())
+            waitAttribute(r, a, ps.CellText, x, y, height, item.Rotate, place);
+        else
+            txtplot(r, x, y, item.Color, height, item.Rotate, item.Style.trimmed(), ps.CellText,
+                    kCadEntities, place);
+    } else if (ps.DrawMode != kCadBlocks) {
+        txtplot(r, x, y, item.Color, height, item.Rotate, item.Style.trimmed(), ps.CellText,
+                ps.DrawMode, place);
+    }
     const auto cur = static_cast<std::int32_t>(ps.CurLine);
     const std::int32_t path = model::row(t.Links, cur).PathNo;
     const bool closes = cur == network::pathCell(t, path, network::kPathLast)

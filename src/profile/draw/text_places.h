@@ -2,18 +2,29 @@
 // its manholes closer together than their texts need, a text that would
 // stand over another is left out, so that every text drawn can be read. The
 // sheet's frame (level numbers, row labels, key plan, sheet references,
-// warnings) is drawn as it comes; the values at the manholes (table cells,
+// warnings) is drawn as it comes, a level number of a scale only where it
+// stands clear (a scale after a break beside a close station stood over
+// the scale before it); the values at the manholes (table cells,
 // the labelled profile's names, levels and stations) and then the labels of
 // pipes and connection lines wait for the end of their strip, and each is
 // drawn only where it stands clear of every text drawn before it. The texts
-// of one data-table cell may touch. Boxes are in paper mm, as the file and
-// the drawing hold the sheet.
+// of one data-table cell may touch, never overlap. A value of a manhole
+// keeps to its manhole's column (half way to the manholes beside it), a
+// value of a pipe to the pipe's span, and a data-table cell to its row:
+// where its place leaves them the text moves in, toward its manhole's line
+// but not across it, or, where it is too large for the room, shrinks (down
+// to kLeastFitHeight; below that it is left out), so that no value ever
+// reads as another manhole's. Boxes are in paper mm, as the file and the
+// drawing hold the sheet.
 #pragma once
+
+#include "platform/cad/entity.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,21 +34,32 @@ namespace profile {
 // How a text yields to the others of its sheet.
 enum class TextRank {
     Frame,   // drawn as it comes
+    Level,   // a level number of a scale: drawn as it comes where it stands clear
     Manhole, // a value at a manhole: drawn at its strip's end where it stands clear
     Label,   // a label of a pipe or a connection line: drawn after the values, where clear
 };
 
+// Where a value stands across the sheet: anywhere, in the column of the
+// manhole it belongs to, or in the span of the pipe it belongs to.
+enum class Keep { Anywhere, Column, Span };
+
 // A text's rank and, for a data-table cell, the cell: its row's drawing item
 // (0: no cell) and its manhole's x; whether it keeps off the sloping lines
 // drawn (a label along a pipe: a connection line at its manhole ran through
-// it where the pipe is short).
+// it where the pipe is short); the column (the manhole at x1) or span (x1 to
+// x2, paper mm) it keeps to; a data-table cell's row (rowLow to rowHigh,
+// level units; none when rowHigh <= rowLow).
 struct TextPlace {
     TextRank rank = TextRank::Frame;
     std::size_t cellItem = 0;
     double cellX = 0;
     bool offLines = false;
+    Keep keep = Keep::Anywhere;
+    double x1 = 0, x2 = 0;
+    double rowLow = 0, rowHigh = 0;
 };
 
+inline constexpr TextPlace kLevelText{TextRank::Level};
 inline constexpr TextPlace kManholeText{TextRank::Manhole};
 inline constexpr TextPlace kLabelText{TextRank::Label};
 inline constexpr TextPlace kPipeLabelText{TextRank::Label, 0, 0, true};
@@ -58,8 +80,24 @@ struct TextBox {
 // precision, a tenth of a mm at the heights of a long all-sheets file.
 inline constexpr double kTextClear = 0.15;
 
-// Whether the two boxes come closer than kTextClear.
-[[nodiscard]] bool crowd(const TextBox& a, const TextBox& b);
+// Whether the two boxes come closer than `clear` mm.
+[[nodiscard]] bool crowd(const TextBox& a, const TextBox& b, double clear = kTextClear);
+
+// mm a value keeps off its manhole's line when it moves toward it (a
+// second cell of the table stands that far right of the line).
+inline constexpr double kLineClear = 0.3;
+// mm a manhole's values may reach beside it where no manhole stands next
+// to it (the first and last manhole of a strip; the row labels stand
+// beside the first).
+inline constexpr double kOpenSide = 6;
+// The least height (mm) a value shrinks to where its cell or column is too
+// small for it; a smaller one could not be read.
+inline constexpr double kLeastFitHeight = 1.5;
+
+// A text as it is drawn: its insertion point (y in level units) and height.
+struct Fitted {
+    double x = 0, y = 0, height = 0;
+};
 
 // A line of the sheet in paper mm.
 struct SheetLine {
@@ -69,7 +107,8 @@ struct SheetLine {
 // Whether the line comes closer than kTextClear to the box.
 [[nodiscard]] bool crowd(const TextBox& box, const SheetLine& line);
 
-// A text that waits for the end of its strip, as txtplot took it.
+// A text that waits for the end of its strip, as txtplot took it, or a
+// value waiting for the attribute of a block (attribute not null).
 struct WaitingText {
     double x = 0, y = 0, colour = 0, height = 0, rotation = 0;
     std::string style;
@@ -77,6 +116,7 @@ struct WaitingText {
     std::int16_t mode = 0;
     bool followsRun = false; // drawn in the run's mode as it is then
     TextPlace place;
+    cad::Entity attribute{};
 };
 
 // The boxes drawn in one drawing of a sheet and the texts waiting.
@@ -95,11 +135,23 @@ public:
     // A line drawn from (x1, y1) to (x2, y2), y in level units: kept when it
     // slopes (level and upright lines are the grid, the walls and the axes).
     void line(double x1, double y1, double x2, double y2);
+    // A manhole of the strip at x (paper mm): the columns of the manholes'
+    // values lie between them.
+    void station(double x);
+
+    // Where the text (insertion point (x, y), height, turn in degrees) stands
+    // kept to its place's row and column or span: moved in and shrunk as
+    // far as it takes; none where it cannot be read there.
+    [[nodiscard]] std::optional<Fitted> fit(double x, double y, double height, double degrees,
+                                            const std::string& text,
+                                            const TextPlace& place) const;
 
     void wait(WaitingText t) { m_waiting.push_back(std::move(t)); }
     // The texts waiting, the values at the manholes first, each rank in the
     // order it came; none wait afterwards.
     [[nodiscard]] std::vector<WaitingText> takeWaiting();
+    // The strip's texts are placed: its manholes are forgotten.
+    void endStrip() { m_stations.clear(); }
 
 private:
     struct Taken {
@@ -110,6 +162,8 @@ private:
     using Grid = std::map<Cell, std::vector<std::size_t>>; // indexes by the cells they reach
     [[nodiscard]] static std::array<std::int64_t, 4> cellsOf(const TextBox& box);
     static void enter(Grid& grid, const TextBox& reach, std::size_t k);
+    // The column of the manhole at x: half way to the manholes beside it.
+    [[nodiscard]] std::pair<double, double> column(double x) const;
 
     bool m_placing = false;
     std::vector<Taken> m_taken;
@@ -117,6 +171,7 @@ private:
     std::vector<SheetLine> m_lines;
     Grid m_lineGrid;
     std::vector<WaitingText> m_waiting;
+    std::vector<double> m_stations; // sorted
 };
 
 } // namespace profile

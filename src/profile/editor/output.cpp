@@ -28,6 +28,8 @@ namespace out = profile::output;
 // their height and a gap (sheetRise).
 constexpr double kSheetRise = 600;
 constexpr double kDxfSheetRise = 800;
+// The least space between sheets drawn into the drawing (paper mm).
+constexpr double kSheetTouch = 10;
 constexpr std::int32_t kDrawLayerColour = 23;
 
 // The drawing that takes the profile edits: the one the design was read
@@ -157,6 +159,7 @@ void ProfileOutput::Command37_Click()
 {
     model::State& st = ed.st;
     ProfileState& ps = ed.ps;
+    const Shown before = shown();
     bool continued = false; // drawn above the sheet drawn before
     drawSteps({
         [&] {
@@ -191,8 +194,11 @@ void ProfileOutput::Command37_Click()
             }
             cad::Document& doc = cad::use(st.cad.doc);
             const std::vector<cad::geom::Box> earlier = sheetBoxes(doc.PaperSpace());
+            const std::optional<Span> measured = measuredSpan(-1, -1);
+            if (!measured)
+                return;
+            const Span span = *measured;
             const std::vector<cad::Entity> sheet = drawSheet();
-            const Span span = spanOf(sheet, ps.InsPt.y);
             if (continued) {
                 Span both = ed.m.DrawnSpan;
                 both.reach(span);
@@ -217,6 +223,7 @@ void ProfileOutput::Command37_Click()
             cad::use(st.cad.doc).setMSpace(false);
         },
     });
+    showAgain(before);
 }
 
 bool ProfileOutput::delBlock()
@@ -243,6 +250,15 @@ void ProfileOutput::Command44_Click()
     model::State& st = ed.st;
     ProfileState& ps = ed.ps;
     cad::CommandSink sink(st);
+    const Shown before = shown();
+    drawAll(sink);
+    showAgain(before);
+}
+
+void ProfileOutput::drawAll(model::Sink& sink)
+{
+    model::State& st = ed.st;
+    ProfileState& ps = ed.ps;
     try {
         cad::Document& doc = cad::use(st.cad.doc);
         cad::Application& acad = cad::use(st.cad.acad);
@@ -259,6 +275,18 @@ void ProfileOutput::Command44_Click()
         acad.bringToFront();
         ps.InsPt = pickInsertion();
         ed.m.InsPtSet = true;
+        const int sheets = static_cast<int>(ed.c.Combo1.items.size());
+        // The sheets stand as far apart as they reach drawn as lines and
+        // texts, whichever way they go into the drawing, so that a point
+        // puts them at the same places in both; Esc or an error there ends
+        // the command before anything is erased.
+        const std::optional<Span> reach = measuredSpan(0, sheets - 1);
+        if (!reach) {
+            ps.DrawMode = kScreen;
+            sink.status(out::kPickDone);
+            return;
+        }
+        const double rise = sheetRise(*reach, leastRise());
 
         // The redraw of "Del Block" shows the screen; the sheets go into
         // the drawing one by one below.
@@ -277,22 +305,20 @@ void ProfileOutput::Command44_Click()
         }
         out::layerColours(doc, st.cfg);
         setWindowState(WindowState::Maximised);
-        const double least = leastRise();
         // Each sheet's entities by record: millions of them wait for the
         // spreading below.
         std::vector<std::vector<std::uint32_t>> drawn;
         Span spans;
-        const int sheets = static_cast<int>(ed.c.Combo1.items.size());
         for (int k = 0; k < sheets; ++k) {
             ed.setCombo1(k);
-            ps.InsPt.y += least;
+            ps.InsPt.y += rise;
             acad.ZoomWindow({ps.InsPt.x - 100, ps.InsPt.y - 100, 0},
                             {ps.InsPt.x + 100, ps.InsPt.y + 100, 0});
             loadSheetForOutput(ed.c.Combo1.ListIndex);
             const std::vector<cad::Entity> sheet = drawSheet();
-            ed.m.DrawnSpan = spanOf(sheet, ps.InsPt.y);
+            ed.m.DrawnSpan = *reach;
             drawn.push_back(idsOf(sheet));
-            spans.reach(ed.m.DrawnSpan);
+            spans.reach(spanOf(sheet, ps.InsPt.y));
             doc.setMSpace(false);
             // A drawing stopped by Esc or by an error leaves its target set.
             if (ps.DrawMode != kScreen) {
@@ -300,9 +326,10 @@ void ProfileOutput::Command44_Click()
                 break;
             }
         }
-        // Sheets taller than the least rise are spread apart as far as they
-        // reach together, each as much more as it stands above the point.
-        const double more = sheetRise(spans, least) - least;
+        // Sheets that reach further drawn so (a plan strip, blocks of the
+        // drawing's own) are spread apart as far as it takes to keep them
+        // from touching, each as much more as it stands above the point.
+        const double more = spans.empty() ? 0 : spans.high - spans.low + kSheetTouch - rise;
         if (more > 0) {
             for (std::size_t k = 0; k < drawn.size(); ++k)
                 raise(doc, drawn[k], more * static_cast<double>(k + 1));
@@ -377,13 +404,13 @@ bool ProfileOutput::openDxf(const std::string& file)
     return false;
 }
 
-std::optional<double> ProfileOutput::dxfSheetRise()
+std::optional<Span> ProfileOutput::measuredSpan(int first, int last)
 {
     ProfileState& ps = ed.ps;
     ed.m_dxf.measure();
-    const int sheets = static_cast<int>(ed.c.Combo1.items.size());
-    for (int k = 0; k < sheets; ++k) {
-        ed.loadSheet(k);
+    for (int k = first; k <= last; ++k) {
+        if (k >= 0)
+            ed.loadSheet(k);
         ps.DrawMode = kDxfFile;
         ed.RedrawProfile();
         // Esc or an error (shown by the drawing) ended the sheet.
@@ -392,9 +419,22 @@ std::optional<double> ProfileOutput::dxfSheetRise()
             return std::nullopt;
         }
     }
-    const Span span = ed.m_dxf.takeSpan();
+    Span span = ed.m_dxf.takeSpan();
     (void)ed.m_dxf.finish();
-    return sheetRise(span, kDxfSheetRise);
+    if (!span.empty()) {
+        span.low -= ed.st.run.DxfOrgY;
+        span.high -= ed.st.run.DxfOrgY;
+    }
+    return span;
+}
+
+std::optional<double> ProfileOutput::dxfSheetRise()
+{
+    const std::optional<Span> span =
+        measuredSpan(0, static_cast<int>(ed.c.Combo1.items.size()) - 1);
+    if (!span)
+        return std::nullopt;
+    return sheetRise(*span, kDxfSheetRise);
 }
 
 void ProfileOutput::finishDxf()
@@ -408,8 +448,9 @@ void ProfileOutput::finishDxf()
 ProfileOutput::Shown ProfileOutput::shown() const
 {
     const ProfileState& ps = ed.ps;
-    return {
-        ed.c.Combo1.ListIndex, ps.SelHigh, ps.SelLow, ps.SelStrip, ed.m.BaseY, ps.PanX, ps.PanY};
+    return {ed.c.Combo1.ListIndex, ps.SelHigh, ps.SelLow,   ps.SelStrip,
+            ed.m.BaseY,            ps.PanX,    ps.PanY,     ps.ProfType,
+            ps.HeightStep};
 }
 
 void ProfileOutput::showAgain(const Shown& s)
@@ -425,19 +466,22 @@ void ProfileOutput::showAgain(const Shown& s)
     ed.m.BaseY = s.baseY;
     ps.PanX = s.panX;
     ps.PanY = s.panY;
+    ps.ProfType = s.profType;
+    ps.HeightStep = s.heightStep;
     ps.DrawMode = kScreen;
     ed.RedrawProfile();
 }
 
 void ProfileOutput::Command15_Click()
 {
+    const Shown before = shown();
     const std::optional<std::string> file = chooseDxf();
     if (file && openDxf(*file)) {
         ed.ps.DrawMode = kDxfFile;
         ed.RedrawProfile();
         finishDxf();
     }
-    ed.ps.DrawMode = kScreen;
+    showAgain(before);
 }
 
 void ProfileOutput::Command40_Click()

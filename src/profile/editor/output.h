@@ -95,19 +95,31 @@ private:
     [[nodiscard]] std::optional<std::string> chooseDxf();
     // Opens the file and writes its head; false (shown) when it cannot.
     [[nodiscard]] bool openDxf(const std::string& file);
-    // Draws every sheet into no file to learn how far apart the sheets of
-    // the all-sheets file must stand (sheetRise: at least 800; a higher
-    // band, the plan strip reach further).
-    // None when a sheet could not be drawn (Esc, or an error it showed).
+    // Draws the sheets `first` .. `last` (-1: the loaded one alone) into no
+    // file to learn how far they reach from their origin as the line and
+    // text targets draw them: the sheets of the all-sheets file, and those
+    // drawn into the drawing as lines and texts or as blocks, stand as far
+    // apart as that asks (sheetRise), so that a point puts them at the same
+    // places whatever the target. None when a sheet could not be drawn
+    // (Esc, or an error it showed).
+    [[nodiscard]] std::optional<Span> measuredSpan(int first, int last);
+    // The rise between the sheets of the all-sheets file (sheetRise of
+    // measuredSpan of every sheet: at least 800; a higher band, the plan
+    // strip reach further).
     [[nodiscard]] std::optional<double> dxfSheetRise();
+    // "Draw All" into layout "Profile", reporting to `sink`.
+    void drawAll(model::Sink& sink);
     void finishDxf();
-    // What the window shows: the sheet, the selection and the view.
+    // What the window shows: the sheet, the selection, the view and the
+    // profile type (the drawings into the drawing draw the data table).
     struct Shown {
         int sheet = -1;
         std::int32_t selHigh = 0, selLow = 0;
         std::int16_t selStrip = 0;
         float baseY = 0;
         double panX = 0, panY = 0;
+        std::optional<double> profType;
+        std::int16_t heightStep = 0;
     };
     [[nodiscard]] Shown shown() const;
     // Shows `s` again as it was (the sheet redrawn on the screen).

@@ -33,7 +33,7 @@ int drawnStrip(const ProfileState& ps) { return ps.SelStrip == 2 ? 1 : 0; }
 double ProfileEditor::levelWidth(int v) const
 {
     return zoomWidth(
-        v, zoomFrame(m_drawn, drawnStrip(ps), m_canvas.pixelWidth(), canvasAspect(), kViewMargin));
+        v, zoomFrame(m_drawn, drawnStrip(ps), canvasAspect(), kViewMargin));
 }
 
 Box ProfileEditor::viewBox() const

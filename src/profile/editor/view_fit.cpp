@@ -51,8 +51,7 @@ double zoomWidth(int v, const ZoomFrame& f)
     return sheet * (1 + kBeyondSheet * (v - 50) / 50.0);
 }
 
-ZoomFrame zoomFrame(const DrawnSheet& sheet, int strip, double pixelWidth, double aspect,
-                    double margin)
+ZoomFrame zoomFrame(const DrawnSheet& sheet, int strip, double aspect, double margin)
 {
     const Box whole = sheet.sheet();
     const Box own = sheet.strip(strip);
@@ -61,7 +60,7 @@ ZoomFrame zoomFrame(const DrawnSheet& sheet, int strip, double pixelWidth, doubl
     const double stripHigh = own.empty ? kNominalStripHeight : own.height();
     ZoomFrame f;
     f.sheet = std::max(wide + 2 * margin, (high + 2 * margin) / aspect);
-    f.strip = std::min({(stripHigh + 2 * margin) / aspect, pixelWidth / kReadableScale, f.sheet});
+    f.strip = std::min((stripHigh + 2 * margin) / aspect, f.sheet);
     return f;
 }
 
@@ -106,8 +105,8 @@ Shift freePlace(const Box& at, const std::vector<Box>& taken, const Box& canvas,
     // The nearest first; of equal ones the least upright move, upwards
     // before downwards, then to the left before the right.
     std::sort(steps.begin(), steps.end(), [](const Shift& a, const Shift& b) {
-        return std::make_tuple(std::hypot(a.dx, a.dy), std::abs(a.dy), a.dy, a.dx)
-               < std::make_tuple(std::hypot(b.dx, b.dy), std::abs(b.dy), b.dy, b.dx);
+        return std::make_tuple(a.dx * a.dx + a.dy * a.dy, std::abs(a.dy), a.dy, a.dx)
+               < std::make_tuple(b.dx * b.dx + b.dy * b.dy, std::abs(b.dy), b.dy, b.dx);
     });
     for (const Shift& s : steps)
         if (free(moved(at, s)))

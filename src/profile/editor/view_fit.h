@@ -13,8 +13,8 @@ namespace profile::editor {
 
 // The canvas's widths, in drawing units across, that a zoom level is
 // measured against: `strip` shows the strip holding the selection from top
-// to bottom, but no smaller than its labels can be read; `sheet` shows the
-// whole sheet.
+// to bottom, its band's foot and the labels or the table under it wholly on
+// the canvas whatever its size; `sheet` shows the whole sheet.
 struct ZoomFrame {
     double strip = 0;
     double sheet = 0;
@@ -26,19 +26,12 @@ struct ZoomFrame {
 // between; from 50 to 100 evenly a fifth wider than the sheet.
 [[nodiscard]] double zoomWidth(int v, const ZoomFrame& f);
 
-// The zoom frame of a canvas `pixelWidth` pixels wide whose height is
-// `aspect` times its width, for a drawn sheet and the strip of the selection
-// (0 upper, 1 lower): each with `margin` around it; the strip no wider than
-// lets a label of `smallestLabel` drawing units stand `readablePixels`
-// high. A sheet not drawn yet counts as one of 1000 by 700 units with
-// strips of 300.
-[[nodiscard]] ZoomFrame zoomFrame(const DrawnSheet& sheet, int strip, double pixelWidth,
-                                  double aspect, double margin);
-
-// The pixels a drawing unit takes at which the band's smallest labels (the
-// level labels, 2.5 units high on the screen) stand 8 pixels high and a
-// little more.
-inline constexpr double kReadableScale = 3.5;
+// The zoom frame of a canvas whose height is `aspect` times its width, for
+// a drawn sheet and the strip of the selection (0 upper, 1 lower): each
+// with `margin` around it. A sheet not drawn yet counts as one of 1000 by
+// 700 units with strips of 300.
+[[nodiscard]] ZoomFrame zoomFrame(const DrawnSheet& sheet, int strip, double aspect,
+                                  double margin);
 // Room left around what a view shows, drawing units; and around what a pan
 // brings onto the canvas (less than the zoom to the selection leaves left
 // of its pipe).

@@ -36,8 +36,6 @@ std::string upper(std::string s)
 
 double num(const std::string& text) { return model::leadingNumber(text); }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
 // One fixed attribute definition of a block.
 struct FixedAttribute {
     const char* tag;
@@ -185,12 +183,10 @@ private:
             m_x += num(it.HPos) - 1;
             const std::string name = upper(it.Name.trimmed());
             rowAttribute(b, it, y, name);
-            for (const char* second : {"INVERT", "DEPTH", "DROP"}) {
-                if (!startsWith(name, second))
-                    continue;
+            // the second value of a manhole (its leaving invert, depth, cover)
+            if (const std::string second = secondTag(name); !second.empty()) {
                 m_x += 2 * num(it.HPos) + 2 + num(it.TextH.str());
-                rowAttribute(b, it, y, std::string(second) + "1");
-                break;
+                rowAttribute(b, it, y, second);
             }
         });
     }

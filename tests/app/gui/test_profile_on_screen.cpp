@@ -15,6 +15,7 @@
 #include "on_screen.h"
 #include "profile/draw/gui/profile_canvas.h"
 #include "profile/editor/gui/profile_window.h"
+#include "support/picks.h"
 #include "town_generator.h"
 
 #include <QKeyEvent>
@@ -257,6 +258,82 @@ void profileWindowChecks(OnScreen& p, const std::string& name)
         EXPECT_TRUE(ed.viewBox().holds(ed.drawn().outlines.front()));
         EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
     }
+}
+
+// Whether the canvas shows a drawing: pixels of another colour than its
+// background.
+bool drawnOn(const profile::ProfileCanvas& canvas)
+{
+    const QImage& image = canvas.image();
+    if (image.isNull())
+        return false;
+    const QRgb background = image.pixel(0, 0);
+    int others = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            others += image.pixel(x, y) != background ? 1 : 0;
+    return others > 1000;
+}
+
+// After "View", "Draw", "Draw All" and each DXF export the canvas shows the
+// sheet in the profile type it showed, the selection's strip wholly: after
+// "Draw" and a zoom the data table appeared, the canvas stood blank after
+// the drawings and the exports until a zoom, and on a screen of 1280 by 1024
+// the band's foot and its labels stood under the canvas.
+TEST(ProgramOnScreen, theProfileWindowShowsItsSheetWhollyAfterEachDrawingAndExport)
+{
+    if (!onTheNamedScreen())
+        GTEST_SKIP() << "runs on an X display of the size KULDO_SCREEN names";
+    OnScreen p;
+    app::gui::SecondaryPlaces secondary(p.window, p.places);
+    ProfileOnScreen w(p);
+    ASSERT_TRUE(w.open());
+    testsupport::ScriptedPicks picks;
+    p.host.setPickSource(&picks);
+    ProfileEditor& ed = w.editor();
+    const auto shown = [&](const std::string& after, double type) {
+        SCOPED_TRACE(after);
+        QApplication::processEvents();
+        EXPECT_EQ(ed.ps.ProfType, type);
+        const auto& texts = ed.drawn().texts;
+        const bool table = std::any_of(texts.begin(), texts.end(), [](const DrawnText& t) {
+            return t.text == "Staition/Manhole";
+        });
+        EXPECT_EQ(table, type == 2.0);
+        EXPECT_TRUE(drawnOn(w.form().canvas()));
+        // the strip from its top to its foot: the band with the labels or
+        // the table under it
+        const Box strip = ed.drawn().strip(ed.ps.SelStrip - 1);
+        const Box view = ed.viewBox();
+        ASSERT_FALSE(strip.empty);
+        EXPECT_GE(strip.y1, view.y1);
+        EXPECT_LE(strip.y2, view.y2);
+    };
+    for (const double type : {1.0, 2.0}) {
+        if (type == 2.0)
+            w.key(Qt::Key_T, Qt::AltModifier);
+        shown("View", type);
+        w.button("Command21"); // the "Draw" panel
+        shown("the Draw panel", type);
+        picks.answers = {cad::Point{0, 0, 0}};
+        w.button("Command37");
+        shown("Draw", type);
+        w.key(Qt::Key_F5);
+        w.key(Qt::Key_F5);
+        EXPECT_EQ(ed.ps.ProfType, type);
+        picks.answers = {cad::Point{0, 0, 0}};
+        w.button("Command44");
+        shown("Draw All", type);
+        const std::string name = std::to_string(static_cast<int>(type)) + ".dxf";
+        p.dialogs.files = {(p.scratch / ("shown" + name)).string()};
+        w.button("Command15");
+        shown("DXF", type);
+        p.dialogs.files = {(p.scratch / ("all" + name)).string()};
+        w.button("Command40");
+        shown("DXF of every sheet", type);
+        w.button("Command38"); // the panel closed
+    }
+    EXPECT_EQ(p.dialogs.messages, std::vector<std::string>{});
 }
 
 TEST(ProgramOnScreen, theProfileWindowShowsTheSampleReadablyAndKeepsTheSelectionOnTheCanvas)

@@ -47,10 +47,17 @@ def label_at(texts, x, ground, grup, h, k):
     return any(s == label and near(q, at) for s, q in texts)
 
 
-def labels(texts, x, ground, grup, h, count):
-    """The problems of an elevation scale of `count` labels at station x."""
-    return ['scale label %d of %g at %g missing' % (k, grup, x) for k in range(count)
-            if not label_at(texts, x, ground, grup, h, k)]
+def labels(texts, x, ground, grup, h, count, top=math.inf):
+    """The problems of an elevation scale of `count` labels at station x:
+    a label whose level has its line in the band (at `top` or under it)
+    missing, or one whose level has none there."""
+    problems = []
+    for k in range(count):
+        has_line = ground - (grup - math.trunc(grup)) - k <= top + 1e-4
+        if label_at(texts, x, ground, grup, h, k) != has_line:
+            problems.append('scale label %d of %g at %g %s' % (
+                k, grup, x, 'missing' if has_line else 'without its line'))
+    return problems
 
 
 def main(argv):
@@ -141,7 +148,9 @@ def main(argv):
                 for a, b in marks:
                     if not has_line(drawn, a, b):
                         problems.append('cut mark %s %s missing' % (a, b))
-                problems += labels(texts, xf, ground, grup, h, 9)
+                # a break's scale (after an invert break, its ground 15 over
+                # the band's foot) has no number where the band has no line
+                problems += labels(texts, xf, ground, grup, h, 9, base + 14 + 4 * step)
                 if label_at(texts, xf, ground, grup, h, 9):
                     problems.append('a tenth label on the scale after the break')
     if pipes == 0 or frames == 0:

@@ -13,15 +13,20 @@ INPUTS, fields separated by "|":
   pos|k|line|datum|xfrom|xto|basey|txth|nextinv|posfrom|posto|dir|next|ox|oy
 (ox, oy: the offset of the sheet: the insertion point, or the DXF origin).
 Type 1 checks the labels, "FROM"/"TO" stubs, branch texts and the outer
-stubs' packages; type 2 the DEPTH column; blocks the "NEXT-LAST", "FROM" and
-"TEXT1" attributes. Prints one line per problem, or "ok".
+stubs' packages (a label missing where it would stand over a text drawn
+before it was left out); type 2 the DEPTH column; blocks the "NEXT-LAST",
+"FROM" and "TEXT1" attributes. Prints one line per problem, or "ok".
 """
 import math
+import os
 import struct
 import sys
 
 import ezdxf
 from ezdxf import recover
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from text_length import text_length  # noqa: E402
 
 TOL = 2e-3
 
@@ -91,7 +96,7 @@ def thickness(l):
 def beside_end(p, x, text, h, reach):
     """x of a text beside the connection line at a run's end: it ends within
     `reach`, moving no nearer than 2 mm to the manhole."""
-    return min(max(reach - len(text) * h * 0.8, min(p['xto'] + 2, x)), x)
+    return min(max(reach - text_length(text, h), min(p['xto'] + 2, x)), x)
 
 
 def reach_of(p, lines, pos_by_k):
@@ -120,13 +125,20 @@ def expected(run, lines, outer, pos):
         texts.append((l['to'].strip(), p['xto'] - 1, p['basey'], off))
         continues = l['down'] == p['next']
         inv_rel = l['invup'] - p['datum']
+        # the texts of a line arriving under the band's foot stand over it
+        def lift(stub):
+            return max(0.0, p['basey'] + 0.3 - (stub - 1 - h))
+
         if p['k'] == p['posfrom'] and l['up'] > 0 and l['outup'] == 0:
             u = lines[l['up']]
             stub = inv_rel + 10 * u['slope'] + f32(u['invdown'] - l['invup'])
-            texts.append(('FROM ' + u['frm'].strip(), p['xfrom'] + 18 * s, stub - 0.6 + h / 2, off))
-            blocks.append(('NEXT-LAST', p['xfrom'], stub + thickness(u), off, {
-                'MH': u['frm'], 'DIA': print_num(u['dia']),
-                'SLOPE': print_num(spm(u['slope'])) + '  O/OO',
+            up = lift(stub)
+            texts.append(('FROM ' + u['frm'].strip(), p['xfrom'] + 18 * s,
+                          stub - 0.6 + h / 2 + up, off))
+            # the block takes the texts the other targets write
+            blocks.append(('NEXT-LAST', p['xfrom'], stub + thickness(u) + up, off, {
+                'MH': 'FROM ' + u['frm'].strip(), 'DIA': '%%c' + bare(u['dia']),
+                'SLOPE': bare(spm(u['slope'])) + ' o/oo',
                 'DWG': 'DWG# ' + bare(run['sheetbase'] + u['sheet'])}))
         if (p['k'] == p['posfrom'] and l['up'] > 0 and l['outup'] == 0) or l['up'] == 0:
             depth = f32(l['grup'] - l['invup'])
@@ -137,8 +149,10 @@ def expected(run, lines, outer, pos):
         if l['outup'] > 0:
             o = outer[l['outup']]
             stub = inv_rel + 10 * o['slope'] + f32(o['invdown'] - l['invup'])
-            texts.append(('FROM ' + o['frm'].strip(), p['xfrom'] + 18 * s, stub - 0.6 + h / 2, off))
-            texts.append(('Pacage 1', p['xfrom'] + 18 * s, stub - 1 - h, off))
+            up = lift(stub)
+            texts.append(('FROM ' + o['frm'].strip(), p['xfrom'] + 18 * s,
+                          stub - 0.6 + h / 2 + up, off))
+            texts.append(('Pacage 1', p['xfrom'] + 18 * s, stub - 1 - h + up, off))
         if continues and l['down'] > 0:
             for side, j in ((0.7, l['join2']), (-0.7, l['join3'])):
                 if j == 0:
@@ -159,8 +173,9 @@ def expected(run, lines, outer, pos):
                 text = ('FROM ' + b['frm'].rstrip() + ' %%C' + bare(b['dia']) + '-'
                         + print_num(spm(b['slope'])))
                 # the texts stand inside the band, 0.3 clear of its foot and top
-                chars = max(len(text.replace('%%C', 'o')), len('I.E. ' + fnum(b['invdown'], 2)))
-                top = p['basey'] + 16 - 0.3 - chars * (h - 0.05) * 0.8 / 10
+                length = max(text_length(text, h - 0.05),
+                             text_length('I.E. ' + fnum(b['invdown'], 2), h - 0.05))
+                top = p['basey'] + 16 - 0.3 - length / 10
                 foot = min(max(yb + w, p['basey'] + 0.3), max(top, p['basey'] + 0.3))
                 texts.append((text, x - 3, foot, off))
                 blocks.append(('FROM', x, yb + e - 1, off, {
@@ -174,10 +189,12 @@ def expected(run, lines, outer, pos):
             stub = p['nextinv'] if 'F' in d['status'].upper() else p['nextinv'] - 10 * d['slope']
             label = p['xto'] - 5 if p['dir'] == 2 else p['xto'] + 5
             text = 'TO ' + d['to'].strip()
-            texts.append((text, beside_end(p, label + h / 2, text, h, reach), stub - 0.7, off))
-            blocks.append(('NEXT-LAST', p['xto'], stub + thickness(d), off, {
-                'MH': 'TO ' + d['to'].strip(), 'DIA': '%%C' + bare(d['dia']),
-                'SLOPE': bare(spm(d['slope'])) + '  O/OO',
+            up = max(0.0, p['basey'] + 0.3 - (stub - 1.3))
+            texts.append((text, beside_end(p, label + h / 2, text, h, reach), stub - 0.7 + up,
+                          off))
+            blocks.append(('NEXT-LAST', p['xto'], stub + thickness(d) + up, off, {
+                'MH': 'TO ' + d['to'].strip(), 'DIA': '%%c' + bare(d['dia']),
+                'SLOPE': bare(spm(d['slope'])) + ' o/oo',
                 'DWG': 'DWG# ' + bare(run['sheetbase'] + d['sheet'])}))
         if l['outdown'] > 0:
             o = outer[l['outdown']]
@@ -185,10 +202,21 @@ def expected(run, lines, outer, pos):
             end = p['xto'] - 12 if p['dir'] == 2 else p['xto'] + 10
             label = p['xto'] - 5 if p['dir'] == 2 else p['xto'] + 5
             text = 'TO ' + o['to'].strip()
-            texts.append((text, beside_end(p, end + h / 2, text, h, reach), stub - 0.7, off))
+            up = max(0.0, p['basey'] + 0.3 - (stub - 1.3))
+            texts.append((text, beside_end(p, end + h / 2, text, h, reach), stub - 0.7 + up, off))
             texts.append(('Package 1', beside_end(p, label + 2, 'Package 1', h, reach),
-                          stub - 1.3, off))
+                          stub - 1.3 + up, off))
     return texts, blocks
+
+
+def text_bounds(e):
+    """The bounds of a text's box: as long as it reads, its height across."""
+    h, a = e.dxf.height, math.radians(e.dxf.get('rotation', 0))
+    w = text_length(e.dxf.text, h)
+    x, y = e.dxf.insert.x, e.dxf.insert.y
+    xs = [x, x + w * math.cos(a), x - h * math.sin(a), x + w * math.cos(a) - h * math.sin(a)]
+    ys = [y, y + w * math.sin(a), y + h * math.cos(a), y + w * math.sin(a) + h * math.cos(a)]
+    return min(xs), min(ys), max(xs), max(ys)
 
 
 def main(argv):
@@ -205,12 +233,19 @@ def main(argv):
         return (x + off[0], 10 * y + off[1])
 
     drawn = [(e.dxf.text, (e.dxf.insert.x, e.dxf.insert.y)) for e in space.query('TEXT')]
+    boxes = [text_bounds(e) for e in space.query('TEXT') if e.dxf.text.strip()]
     near = lambda a, b: abs(a[0] - b[0]) <= TOL and abs(a[1] - b[1]) <= TOL * 10
     want_texts, want_blocks = expected(run, lines, outer, pos)
+    height = max((p['txth'] for p in pos), default=0)
     problems = []
     if mode != 'blocks' and ptype == '1':
         for text, x, y, off in want_texts:
-            if not any(t == text and near(q, at(x, y, off)) for t, q in drawn):
+            if any(t == text and near(q, at(x, y, off)) for t, q in drawn):
+                continue
+            # a label that would stand over a text drawn before it is left out
+            x1, y1 = at(x, y, off)
+            x2, y2 = x1 + text_length(text, height), y1 + height
+            if not any(a < x2 and x1 < c and b < y2 and y1 < d for a, b, c, d in boxes):
                 problems.append('text %r at %s missing' % (text, at(x, y, off)))
     if mode != 'blocks' and ptype == '2':
         for p in pos:

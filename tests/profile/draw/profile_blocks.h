@@ -15,12 +15,12 @@
 namespace testsupport {
 
 inline void defineBlock(cad::Document& doc, const std::string& name,
-                        std::initializer_list<const char*> tags)
+                        std::initializer_list<const char*> tags, double height = 1)
 {
     cad::Block b = doc.Blocks().Add({0, 0, 0}, name);
     double y = 0;
     for (const char* tag : tags) {
-        b.AddAttribute(1, 0, tag, {0, y, 0}, tag, "?");
+        b.AddAttribute(height, 0, tag, {0, y, 0}, tag, "?");
         y -= 2;
     }
 }

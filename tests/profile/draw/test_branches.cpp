@@ -5,6 +5,7 @@
 // and from8sub with its own case test and the pipe's package.
 #include "band_fixture.h"
 #include "profile/draw/branches.h"
+#include "profile/draw/label_texts.h"
 #include "profile_blocks.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,8 @@ TEST(fromsub, dropsTheStubOfALineArrivingInsideTheBand)
         double w;
     };
     const double foot = 58.2F + 0.3;
-    const double highest = 58.2F + 16 - 0.3 - 19 * 2.45 * 0.8 / 10; // "FROM MH12 %%C200- 5.3"
+    const double highest =
+        58.2F + 16 - 0.3 - profile::textLength("FROM MH12 %%C200- 5.3", 2.45) / 10;
     for (const Case c : {Case{0.8F, 65, foot - 65}, Case{20, 65, highest - 65}}) {
         Branch b;
         b.line(3).InvDown = b.line(1).InvDown + c.above;

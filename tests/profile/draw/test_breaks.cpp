@@ -28,6 +28,12 @@ std::size_t scaleLabels(const testsupport::PaperItems& p)
     return n;
 }
 
+// The band's foot lies at level 109.05 on the datum line 2 is drawn with.
+// The invert broke only 4 m under it, the pipe drawn through the data table
+// down to there; it breaks where the drop into the next pipe would pass
+// under the foot. A drop too deep to draw with the pipe on any datum does
+// not break before the pipe: its wall is cut at the foot, and the profile
+// breaks at the drop's manhole, before the next pipe.
 TEST(breaks, breaksWhereTheGroundOrTheInvertLeavesTheBandButNeverAtAPathsFirstLine)
 {
     struct Case {
@@ -38,7 +44,8 @@ TEST(breaks, breaksWhereTheGroundOrTheInvertLeavesTheBandButNeverAtAPathsFirstLi
     };
     // ground of line 2 at 123.45: its fraction is 0.45
     for (const Case c : {Case{2, 123.35F, 121.35F, 0}, Case{2, 140, 121.35F, 10.45},
-                         Case{2, 123.35F, 90, 15.45}, Case{1, 140, 90, 0}}) {
+                         Case{2, 123.35F, 108.5F, 15.45}, Case{2, 123.35F, 109.1F, 0},
+                         Case{2, 123.35F, 90, 0}, Case{1, 140, 90, 0}}) {
         BandRun b;
         atSecondPipe(b);
         b.line(2).GrUp = 123.45F;
@@ -56,9 +63,13 @@ TEST(breaks, breaksWhereTheGroundOrTheInvertLeavesTheBandButNeverAtAPathsFirstLi
         EXPECT_NEAR(b.ps.GroundY, 58.2F + c.groundY, 1e-5) << c.groundY;
         EXPECT_DOUBLE_EQ(b.ps.Datum, b.line(2).GrUp - b.ps.GroundY);
         EXPECT_DOUBLE_EQ(b.ps.InvUpRel, b.line(2).InvUp - b.ps.Datum);
-        EXPECT_EQ(scaleLabels(b.paper()), 9U);
-        // just over the line of 123 under the new datum
-        EXPECT_NEAR(b.paper().text("123")->y, 123 - b.ps.Datum + 0.2, 1e-5);
+        // nine numbers, but none for the level 15 over the foot: the band
+        // draws no line there
+        EXPECT_EQ(scaleLabels(b.paper()), c.groundY > 15 ? 8U : 9U);
+        // just over the line of 122 under the new datum
+        const auto p = b.paper();
+        ASSERT_NE(p.text("122"), nullptr);
+        EXPECT_NEAR(p.text("122")->y, 122 - b.ps.Datum + 0.2, 1e-5);
     }
 }
 

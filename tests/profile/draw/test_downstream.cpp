@@ -23,6 +23,7 @@ using testsupport::BandRun;
 struct Leaving : BandRun {
     explicit Leaving(std::int16_t dir = 0)
     {
+        ps.BaseY = 10; // the band's foot under the pipe
         ps.PosTo = 3;
         ps.DrawDir = dir;
         ps.SheetBase = 1;
@@ -99,8 +100,14 @@ TEST(runEnd, levelsTheStubIntoAPumpStationAndMirrorsRightToLeft)
     EXPECT_NEAR(p.text("TO MH-12")->x, ps.XTo - 5 + 1.25, 1e-9);
 }
 
+// The block takes the texts of the connection line as the line and text
+// target writes them, where it writes them (its own forms, "%%C300" and
+// "4.5  O/OO", and places differed); its sheet reference always.
 TEST(runEnd, fillsTheNextLastBlockInPlaceOfTheTexts)
 {
+    Leaving texts;
+    texts.ps.ShowPathNo = 1.0;
+    profile::runEnd(texts.run);
     Leaving b;
     b.ps.DrawMode = profile::kCadBlocks;
     b.ps.ShowPathNo = 1.0;
@@ -110,10 +117,19 @@ TEST(runEnd, fillsTheNextLastBlockInPlaceOfTheTexts)
     ASSERT_EQ(blocks.size(), 1U);
     EXPECT_NEAR(blocks[0].InsertionPoint().y, 10 * b.ps.StubCrownY, 1e-9);
     const auto a = testsupport::attributes(blocks[0]);
-    EXPECT_EQ(a.at("MH"), "TO MH-12");
-    EXPECT_EQ(a.at("DIA"), "%%C300");
-    EXPECT_EQ(a.at("SLOPE"), "4.5  O/OO");
+    EXPECT_EQ(a.at("MH"), "TO MH-12(3)");
+    EXPECT_EQ(a.at("DIA"), "%%c300");
+    EXPECT_EQ(a.at("SLOPE"), "4.5 o/oo");
     EXPECT_EQ(a.at("DWG"), "DWG# 7");
+    const auto written = texts.paper();
+    for (const cad::Entity& att : blocks[0].GetAttributes()) {
+        const auto* t = written.text(att.TextString());
+        if (att.TagString() == "DWG")
+            continue;
+        ASSERT_NE(t, nullptr) << att.TagString();
+        EXPECT_NEAR(att.InsertionPoint().x, t->x, 1e-9) << att.TagString();
+        EXPECT_NEAR(att.InsertionPoint().y, 10 * t->y, 1e-6) << att.TagString();
+    }
     EXPECT_TRUE(b.paper().texts.empty());
 }
 
@@ -146,10 +162,10 @@ TEST(runEnd, standsLongTextsBackFromTheLevelNumbersOfTheNextPath)
     struct Case {
         double pathNo;
         const char* to;
-        double x; // over XTo
     };
-    // the next path's numbers, 123 .. 109, start at 50 - 22 - 3.75 = 24.25
-    for (const Case c : {Case{0, "TO MH-12", 6.25}, Case{1, "TO MH-12(3)", 24.25 - 1 - 11 * 2}}) {
+    // the next path's numbers, 123 .. 109, start at 50 - 22 - 3.75 = 24.25;
+    // the texts end 1 mm before them, placed 6.25 after the manhole, 2 at the least
+    for (const Case c : {Case{0, "TO MH-12"}, Case{1, "TO MH-12(3)"}}) {
         Leaving b;
         b.ps.PosTo = 1; // line 2 (position 2) starts the next path
         b.line(2).GrUp = 123.7F;
@@ -157,7 +173,8 @@ TEST(runEnd, standsLongTextsBackFromTheLevelNumbersOfTheNextPath)
         profile::runEnd(b.run);
         const auto p = b.paper();
         ASSERT_NE(p.text(c.to), nullptr) << c.to;
-        EXPECT_NEAR(p.text(c.to)->x, b.ps.XTo + std::max(2.0, c.x), 1e-9) << c.to;
+        const double x = std::clamp(24.25 - 1 - profile::textLength(c.to, 2.5), 2.0, 6.25);
+        EXPECT_NEAR(p.text(c.to)->x, b.ps.XTo + x, 1e-9) << c.to;
     }
 }
 

@@ -31,6 +31,9 @@ void pathStart(BandRun& b, float ground, std::int32_t baseShift = 0, std::int16_
 // Each number stood the fraction of the ground level higher than its line:
 // with a ground of 121.48, 0.68 over the line it names and just under the
 // next one up, which a reader took for it. It now stands 0.2 over its line.
+// The profile lowered by a base shift puts the lowest levels under the
+// band's foot, where the band has no line: they get no number (they stood
+// in the data table).
 TEST(Elv, writesOneNumberPerMetreOfTheBandJustOverTheLineOfItsLevel)
 {
     struct Case {
@@ -40,9 +43,9 @@ TEST(Elv, writesOneNumberPerMetreOfTheBandJustOverTheLineOfItsLevel)
         std::size_t labels;
         const char* first;
     };
-    for (const Case c : {Case{123.7F, 0, 0, 15, "123"}, Case{123.7F, 2, 0, 15, "123"},
+    for (const Case c : {Case{123.7F, 0, 0, 15, "123"}, Case{123.7F, 2, 0, 13, "123"},
                          Case{123.7F, 0, 1, 19, "123"}, Case{121.48F, 0, 0, 15, "121"},
-                         Case{99.95F, 3, 0, 15, "99"}, Case{107.0F, 0, 0, 15, "107"},
+                         Case{99.95F, 3, 0, 12, "99"}, Case{107.0F, 0, 0, 15, "107"},
                          Case{-0.7F, 0, 0, 15, "0"}}) {
         BandRun b;
         pathStart(b, c.ground, c.shift, c.step);
@@ -117,7 +120,10 @@ TEST(Elv, inTheBlockTargetWritesTheNumbersAsTheLineAndTextTargetDoes)
                 drawn.back().emplace_back(t.text, t.x, t.y, t.height);
         }
         EXPECT_EQ(drawn[1], drawn[0]) << c.shift << ' ' << c.brk << ' ' << c.dir;
-        EXPECT_EQ(drawn[1].size(), c.brk == 0 ? 15U : 9U);
+        // no number for a level without its line in the band: under the
+        // foot (the profile lowered by 2), 15 over it (after an invert break)
+        const std::size_t numbers = c.brk == 0 ? 15 - c.shift : c.brk == 2 ? 8 : 9;
+        EXPECT_EQ(drawn[1].size(), numbers);
     }
 }
 

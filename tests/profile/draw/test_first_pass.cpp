@@ -4,6 +4,7 @@
 #include "design/cost.h"
 #include "model/numtext.h"
 #include "profile/draw/first_pass.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/overlays.h"
 #include "profile_fixture.h"
 
@@ -144,7 +145,7 @@ TEST(keyPlan, movesOutOfTheStripItWouldLieOver)
             }
         EXPECT_NEAR(right - left, (p.ps.KpMaxX - p.ps.KpMinX) / 10, 1e-4) << c.dir;
         // the label, wider than this plan, reads from its left edge
-        const double labelEnd = left + std::string("x=990.00  y=2010.00").size() * 2.5 * 0.8;
+        const double labelEnd = left + profile::textLength("x=990.00  y=2010.00", 2.5);
         EXPECT_NEAR(c.dir == 2 ? left : labelEnd, c.edge, 1e-4) << c.dir << ' ' << c.plunge;
         EXPECT_NEAR(p.controls.pplanLeft, right - p.ps.PanX, 1e-4) << c.dir; // the plan's top right
     }

@@ -86,7 +86,8 @@ TEST(LastStation, namesTheManholeOnTheScreenAlwaysAndElsewhereByItsItem)
 
 // Levels lost their trailing zeros ("101.5" in the block, "101.50" in the
 // table's column of the same station): every level is written to two
-// decimals.
+// decimals. The block takes the values of the table's column: the arriving
+// invert first, the pipe's own second, a second depth only beyond 0.05 m.
 TEST(LastStation, fillsTheStationBlockByExactTags)
 {
     Station b(0.015F);
@@ -98,10 +99,11 @@ TEST(LastStation, fillsTheStationBlockByExactTags)
     EXPECT_EQ(a.at("INVERT.ELEVATION"), "100.26");
     EXPECT_EQ(a.at("KM"), "0+021");
     EXPECT_EQ(a.at("DEPTH"), "1.25");
-    EXPECT_EQ(a.at("DEPTH1"), "1.24");
+    EXPECT_EQ(a.at("DEPTH1"), "");
     EXPECT_EQ(a.at("DROP"), "");
     EXPECT_EQ(a.at("COVER"), "1.05"); // depth less the diameter
     EXPECT_TRUE(b.paper().texts.empty());
+    EXPECT_EQ(Station(0.06F).block().at("DEPTH1"), "1.19");
 }
 
 // The block appended the drops of the lines joining the pipe, which end at
@@ -132,13 +134,17 @@ TEST(LastStation, writesTheMainLinesDropAsTheTableRowDoesAndNoneOfAJoiningLine)
     }
 }
 
+// At a path head the table's column holds the pipe's invert once, in its
+// first place: the block has it as the leaving invert there.
 TEST(LastStation, leavesTheArrivalValuesEmptyAtAPathHead)
 {
     Station b(0.5F);
     b.at(1, 10, 23.6);
     b.line(1).From = "MH-1";
+    b.line(1).InvUp = 121.7F;
     const auto a = b.block();
     EXPECT_EQ(a.at("INVERT.ELEVATION"), "");
+    EXPECT_EQ(a.at("INVERT1"), "121.70");
     EXPECT_EQ(a.at("DEPTH1"), "");
     EXPECT_EQ(a.at("DROP"), "");
     EXPECT_EQ(b.ps.Inv2Text, "");

@@ -20,6 +20,7 @@ using testsupport::BandRun;
 struct Continued : BandRun {
     Continued()
     {
+        ps.BaseY = 10; // the band's foot under the pipe
         ps.PosFrom = 2;
         ps.SheetBase = 1;
         line(1).From = "MH-4";
@@ -141,13 +142,17 @@ TEST(fromSheet, fillsTheNextLastBlockWhateverShowRefs)
     ASSERT_EQ(blocks.size(), 1U);
     EXPECT_DOUBLE_EQ(blocks[0].InsertionPoint().x, 40);
     EXPECT_NEAR(blocks[0].InsertionPoint().y, 10 * b.ps.StubCrownY, 1e-9);
+    // the texts the other targets write, where they write them
     const auto a = testsupport::attributes(blocks[0]);
-    EXPECT_EQ(a.at("MH"), "MH-4" + std::string(16, ' '));
-    EXPECT_EQ(a.at("DIA"), " 300");
-    EXPECT_EQ(a.at("SLOPE"), " .4  O/OO");
+    EXPECT_EQ(a.at("MH"), "FROM MH-4");
+    EXPECT_EQ(a.at("DIA"), "%%c300");
+    EXPECT_EQ(a.at("SLOPE"), ".4 o/oo");
     EXPECT_EQ(a.at("PACK"), " 2");
     EXPECT_EQ(a.at("DWG"), "DWG# 7");
     EXPECT_TRUE(b.paper().texts.empty());
+    for (const cad::Entity& att : blocks[0].GetAttributes())
+        if (att.TagString() == "MH")
+            EXPECT_NEAR(att.InsertionPoint().x, 22, 1e-9); // 18 upstream of the manhole
 }
 
 TEST(fromSheet, escRightAfterTheBlockEndsTheRunLeavingItsDefaults)

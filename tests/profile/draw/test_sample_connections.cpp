@@ -123,8 +123,10 @@ TEST(SampleConnections, drawsTheStubsLabelsAndTableOfEverySheetAsTextsAndLines)
 TEST(SampleConnections, fillsTheConnectionAndStationBlocksMakingAMissingOne)
 {
     PackageSample s;
-    testsupport::defineBlock(s.doc, "NEXT-LAST", {"MH", "DIA", "SLOPE", "DWG", "PACK"});
-    testsupport::defineBlock(s.doc, "FROM", {"MH", "DIAS", "INV", "LATRAL", "PACK", "DWG"});
+    // the connection blocks' texts as high as the block set-up makes them
+    // (the values of the sheet stand where they stand clear)
+    testsupport::defineBlock(s.doc, "NEXT-LAST", {"MH", "DIA", "SLOPE", "DWG", "PACK"}, 0.2);
+    testsupport::defineBlock(s.doc, "FROM", {"MH", "DIAS", "INV", "LATRAL", "PACK", "DWG"}, 0.18);
     for (const char* name : {"Keyplan", "RL", "text2", "kadr"})
         s.doc.Blocks().Add({0, 0, 0}, name);
     s.ps.ProfType = 2.0;

@@ -4,6 +4,7 @@
 // Esc right after the "text2" insertion.
 #include "band_fixture.h"
 #include "profile/draw/label_texts.h"
+#include "profile/draw/level_labels.h"
 #include "profile/draw/table_blocks.h"
 #include "profile_blocks.h"
 
@@ -51,24 +52,35 @@ struct Blocks : BandRun {
         c.Vmax1 = 1.234F;
         c.Pop1Tot = 1500.5F;
         model::row(st.tables.Calc, 3).Chainage = 21;
+        model::row(st.tables.Calc, 2).Chainage = 21 + 45.671F;
         st.cfg.Cfg[8].Shown = -1;
         at(2, 40, 23.6);
     }
 
+    // The step of the block table after the labels' step, as a run has them.
+    void drawTable()
+    {
+        profile::levelLabels(run);
+        profile::tableBlocks(run);
+    }
+
     std::map<std::string, std::string> values(const char* name)
     {
-        profile::tableBlocks(run);
+        drawTable();
         const auto b = testsupport::inserts(st.cad.PSpace, name);
         return b.size() == 1 ? testsupport::attributes(b[0]) : std::map<std::string, std::string>{};
     }
 };
 
+// The values of the table's rows (DIAMETER, SLOPE, DISTANCE, LATERAL) are
+// written as every target writes them: the diameter without the blank the
+// block put before it.
 TEST(tableBlocks, fillsThePipeBlockInItsFormsByTag)
 {
     Blocks b;
     const auto a = b.values("TEXT2");
     const std::map<std::string, std::string> expected{{"LINE#", " 2"},
-                                                      {"DIAMETER", " 200"},
+                                                      {"DIAMETER", "200"},
                                                       {"PACKAGE", " 7"},
                                                       {"SLOPE", "3.0"},
                                                       {"DISTANCE", "45.67"},
@@ -100,7 +112,8 @@ TEST(tableBlocks, fillsThePipeBlockInItsFormsByTag)
 // end put them, turned as the pipe at 1:1000: the ground line ran through
 // them and slope texts stood on the pipe. They now stand where the labelled
 // profile writes them, along the pipe as drawn: the slope under its invert,
-// the diameter over its crown.
+// the diameter over its crown (at 1:1000 "3.5 o/oo" is longer than a pipe of
+// 15 m between its manholes' walls and is left out).
 TEST(tableBlocks, writesSlopeAndDiameterAlongThePipeOnlyWithTheLateralRowHidden)
 {
     struct Case {
@@ -114,6 +127,7 @@ TEST(tableBlocks, writesSlopeAndDiameterAlongThePipeOnlyWithTheLateralRowHidden)
         b.st.cfg.Cfg[8].Color = 4;
         b.line(2).Length = c.length;
         b.line(2).Slope = c.slope;
+        b.ps.HScale = 0.5; // 1:500: "3.5 o/oo" fits along 15 m between the walls
         b.at(2, 40, 23.6);
         const double fall = c.length * c.slope; // m, drawn 10 mm each
         b.ps.InvUpRel = 20;
@@ -157,6 +171,9 @@ TEST(tableBlocks, writesSlopeAndDiameterAlongThePipeOnlyWithTheLateralRowHidden)
     EXPECT_TRUE(shown.paper().texts.empty());
 }
 
+// The manhole's values are those of the table's column in every target:
+// the leaving invert beyond 0.01 m, the drop beyond 0.02 m, the second
+// depth beyond 0.05 m (the block took 0.02 m and 0.01 m).
 TEST(tableBlocks, fillsTheDownstreamManholeByStepAndExactTags)
 {
     struct Case {
@@ -165,8 +182,9 @@ TEST(tableBlocks, fillsTheDownstreamManholeByStepAndExactTags)
         const char* depth1;
         const char* drop;
     };
-    for (const Case& c : {Case{0.0078125F, "", "", ""}, Case{0.015625F, "", "1.27", ""},
-                          Case{0.03125F, "100.22", "1.28", "0.03"}}) {
+    for (const Case& c :
+         {Case{0.0078125F, "", "", ""}, Case{0.015625F, "100.23", "", ""},
+          Case{0.03125F, "100.22", "", "0.03"}, Case{0.0625F, "100.19", "1.31", "0.06"}}) {
         Blocks b;
         b.line(3).InvUp = 100.25F - c.step;
         const auto a = b.values("TEXT1");
@@ -185,6 +203,7 @@ TEST(tableBlocks, fillsTheDownstreamManholeByStepAndExactTags)
     outlet.line(3).GrDown = 101;
     outlet.line(3).InvDown = 99;
     outlet.line(3).InvUp = 99.5F;
+    model::row(outlet.st.tables.Calc, 3).Chainage = outlet.line(3).Length; // it ends at 0+000
     outlet.at(3, 80, 23.6);
     const auto a = outlet.values("TEXT1");
     EXPECT_EQ(a.at("KM"), "0+000");
@@ -200,33 +219,39 @@ TEST(tableBlocks, explodedEveryValueBecomesATextWithTheAttributesPropertiesAndAn
 {
     Blocks filled;
     const auto values = filled.values("TEXT1");
+    const auto pipeValues = testsupport::attributes(
+        testsupport::inserts(filled.st.cad.PSpace, "TEXT2").at(0));
     Blocks b;
     b.controls.check2 = true;
-    profile::tableBlocks(b.run);
-    const auto text1 = testsupport::inserts(b.st.cad.PSpace, "TEXT1").at(0);
-    EXPECT_EQ(testsupport::attributes(text1).at("KM"), "?");
+    b.drawTable();
     std::vector<cad::Entity> texts;
     for (const cad::Entity& e : b.st.cad.PSpace.entities())
         if (e.EntityType() == "TEXT")
             texts.push_back(e);
-    // 18 listed tags of "text2" (not NOTE), TAREA2 .. TP2 among them with a
-    // value, then the attributes of "TEXT1" that have one
-    ASSERT_GE(texts.size(), 18U);
-    std::vector<cad::Entity> manhole(texts.begin() + 18, texts.end());
-    std::size_t k = 0;
-    for (const cad::Entity& a : text1.GetAttributes()) {
-        const std::string& value = values.at(a.TagString());
-        if (value.empty())
-            continue;
-        ASSERT_LT(k, manhole.size()) << a.TagString();
-        const cad::Entity& t = manhole[k++];
-        EXPECT_EQ(t.TextString(), value);
-        EXPECT_EQ(t.InsertionPoint(), a.InsertionPoint());
-        EXPECT_EQ(t.Layer(), a.Layer());
-        EXPECT_DOUBLE_EQ(t.Height(), a.Height());
+    // each attribute with a value has a text of it at its place, with its
+    // properties; the attribute keeps its default
+    std::size_t withValue = 0;
+    for (const char* name : {"TEXT1", "TEXT2"}) {
+        const auto block = testsupport::inserts(b.st.cad.PSpace, name).at(0);
+        const auto& expected = std::string(name) == "TEXT1" ? values : pipeValues;
+        for (const cad::Entity& a : block.GetAttributes()) {
+            EXPECT_EQ(a.TextString(), "?") << a.TagString();
+            const std::string& value = expected.at(a.TagString());
+            if (value.empty() || value == "?")
+                continue;
+            ++withValue;
+            const auto t = std::find_if(texts.begin(), texts.end(), [&](const cad::Entity& e) {
+                return e.InsertionPoint() == a.InsertionPoint() && e.TextString() == value;
+            });
+            ASSERT_NE(t, texts.end()) << a.TagString();
+            EXPECT_EQ(t->Layer(), a.Layer());
+            EXPECT_DOUBLE_EQ(t->Height(), a.Height());
+            EXPECT_DOUBLE_EQ(t->Rotation(), a.Rotation());
+        }
     }
-    EXPECT_EQ(k, manhole.size());
-    EXPECT_EQ(k, 6U); // INVERT1, DEPTH1, DROP and NOTE are empty here
+    // INVERT1, DEPTH1, DROP and NOTE of the manhole are empty here
+    EXPECT_EQ(withValue, texts.size());
+    EXPECT_EQ(withValue, 6U + 18U);
     for (const cad::Entity& t : texts)
         EXPECT_FALSE(t.TextString().empty());
 }

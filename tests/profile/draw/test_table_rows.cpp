@@ -66,7 +66,8 @@ TEST(tableRows, takesTheRowKindFromTheNameOfItemsOneToSixteen)
         float length;
         std::vector<std::string> cells;
     };
-    for (const Case& c : {Case{kCover, " cover ", 10, {"1.05"}}, Case{14, "Qdesign", 10, {}},
+    // Qdesign: a row of the pipe's values, as the block target fills it
+    for (const Case& c : {Case{kCover, " cover ", 10, {"1.05"}}, Case{14, "Qdesign", 10, {"0"}},
                           Case{17, "Cover", 10, {}}, Case{kGrSlope, "Gr.Slope", 10, {"10.0"}},
                           Case{kGrSlope, "Gr.Slope", 0, {}}}) { // an empty cell: no text
         Table b({c.item});
@@ -79,18 +80,25 @@ TEST(tableRows, takesTheRowKindFromTheNameOfItemsOneToSixteen)
     }
 }
 
-TEST(tableRows, drawsNothingForHiddenItemsOrInTheBlockTarget)
+// In the block target the values go into the blocks' attributes
+// (test_table_blocks.cpp); without a block to take one a value is a plain
+// text where the line and text target writes it, and no divider is drawn.
+TEST(tableRows, drawsNothingForHiddenItemsAndNoDividersInTheBlockTarget)
 {
     Table hidden({});
     profile::tableRows(hidden.run);
     EXPECT_TRUE(hidden.paper().texts.empty());
     EXPECT_TRUE(hidden.paper().lines.empty());
 
-    Table blocks({kDepth, kDrop, kKm});
+    Table lineText({kDepth, kKm});
+    profile::tableRows(lineText.run);
+    Table blocks({kDepth, kKm});
     blocks.ps.DrawMode = profile::kCadBlocks;
     profile::tableRows(blocks.run);
-    EXPECT_TRUE(blocks.paper().texts.empty());
     EXPECT_TRUE(blocks.paper().lines.empty());
+    ASSERT_EQ(blocks.texts(), lineText.texts());
+    for (std::size_t k = 0; k < blocks.paper().texts.size(); ++k)
+        EXPECT_EQ(blocks.paper().texts[k].x, lineText.paper().texts[k].x);
 }
 
 TEST(TableCell, placesTheTextByItsPlacementCode)

@@ -2,6 +2,7 @@
 // crowd each other, and how a drawing of a sheet draws its frame as it
 // comes, then the values at the manholes and the labels each only where it
 // stands clear (a table cell's own texts may touch), the rest left out.
+#include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 #include "profile/draw/text_places.h"
 #include "profile_fixture.h"
@@ -27,15 +28,18 @@ using testsupport::ProfileRun;
 
 TEST(textBox, runsAlongTheBaselineAsLongAsTheTextReadsAndItsHeightAcross)
 {
-    // "%%c300" shows four characters: 4 x 0.8 x 2.5 = 8 mm along.
+    // "%%c300" shows four characters a height along each: 4 x 2.5 = 10 mm;
+    // "1" and "." read shorter, "-" longer.
     const TextBox flat = textBox(10, 2, 2.5, 0, "%%c300  ");
     EXPECT_DOUBLE_EQ(flat.corners[0].first, 10);
     EXPECT_DOUBLE_EQ(flat.corners[0].second, 20);
-    EXPECT_NEAR(flat.corners[2].first, 18, 1e-9);
+    EXPECT_NEAR(flat.corners[2].first, 20, 1e-9);
     EXPECT_NEAR(flat.corners[2].second, 22.5, 1e-9);
     const TextBox upright = textBox(10, 2, 2.5, 90, "%%c300");
     EXPECT_NEAR(upright.corners[2].first, 7.5, 1e-9);
-    EXPECT_NEAR(upright.corners[2].second, 28, 1e-9);
+    EXPECT_NEAR(upright.corners[2].second, 30, 1e-9);
+    EXPECT_LT(profile::textLength("1.11", 1), 3);
+    EXPECT_GT(profile::textLength("B-5", 1), 3);
 }
 
 TEST(crowd, findsTextsCloserThanTheirClearanceAlongTheirTurnedBoxes)
@@ -45,32 +49,35 @@ TEST(crowd, findsTextsCloserThanTheirClearanceAlongTheirTurnedBoxes)
         TextBox other;
         bool crowds;
     };
-    const TextBox a = textBox(0, 0, 2, 0, "12345"); // 8 mm long, 2 high
+    const TextBox a = textBox(0, 0, 2, 0, "20235"); // 10 mm long, 2 high
     for (const Case& c : {
              Case{"over it", textBox(4, 0.1, 2, 0, "1"), true},
-             Case{"0.2 mm after it", textBox(8.2, 0, 2, 0, "1"), false},
-             Case{"0.1 mm after it", textBox(8.1, 0, 2, 0, "1"), true},
+             Case{"0.2 mm after it", textBox(10.2, 0, 2, 0, "1"), false},
+             Case{"0.1 mm after it", textBox(10.1, 0, 2, 0, "1"), true},
              Case{"0.2 mm over it", textBox(0, 0.22, 2, 0, "12345"), false},
              // beside its end: their outer boxes meet, the texts do not
-             Case{"turned beside its end", textBox(9, -0.3, 2, 45, "12345"), false},
+             Case{"turned beside its end", textBox(11, -0.3, 2, 45, "12345"), false},
              Case{"turned across it", textBox(4, -0.5, 2, 45, "12345"), true},
          })
         EXPECT_EQ(crowd(a, c.other), c.crowds) << c.what;
 }
 
-TEST(TextPlaces, keepsATextClearOfTheTakenBoxesButNotOfItsOwnCell)
+// The texts of one cell may touch, never overprint (the two covers of a
+// manhole stood over each other).
+TEST(TextPlaces, keepsATextClearOfTheTakenBoxesButLetsTheTextsOfItsOwnCellTouch)
 {
     profile::TextPlaces places;
     places.placing(true);
     const TextPlace cell{TextRank::Manhole, 9, 80};
-    places.take(textBox(78, 5, 2.5, 90, "1.40"), cell);
-    const TextBox second = textBox(79, 5, 2.5, 90, "1.55");
-    EXPECT_TRUE(places.clear(second, cell));
-    EXPECT_FALSE(places.clear(second, kManholeText));
-    EXPECT_FALSE(places.clear(second, {TextRank::Manhole, 9, 150}));
+    places.take(textBox(78, 5, 2.5, 90, "1.40"), cell); // x 75.5 .. 78
+    const TextBox touching = textBox(80.5, 5, 2.5, 90, "1.55");
+    EXPECT_TRUE(places.clear(touching, cell));
+    EXPECT_FALSE(places.clear(textBox(79, 5, 2.5, 90, "1.55"), cell));
+    EXPECT_FALSE(places.clear(touching, kManholeText));
+    EXPECT_FALSE(places.clear(touching, {TextRank::Manhole, 9, 150}));
     EXPECT_TRUE(places.clear(textBox(90, 5, 2.5, 90, "1.55"), kLabelText));
     places.placing(false);
-    EXPECT_TRUE(places.clear(second, kManholeText));
+    EXPECT_TRUE(places.clear(touching, kManholeText));
 }
 
 // The texts a drawing of a sheet put into paper space.

@@ -130,6 +130,23 @@ def differ(a, b):
     return any(abs(x - y) > TOL if isinstance(x, float) else x != y for x, y in zip(a, b))
 
 
+def unmatched(these, those):
+    """The items of `these` that no item of `those` matches (each matched
+    once; both sorted by their rounded values, a match may stand a few
+    places away where a value lies at a rounding's edge), with the item of
+    `those` at their place."""
+    free = list(those)
+    out = []
+    for i, a in enumerate(these):
+        near = range(max(0, i - 8), min(len(free), i + 9))
+        k = next((k for k in near if free[k] is not None and not differ(a, free[k])), None)
+        if k is None:
+            out.append((a, those[i] if i < len(those) else None))
+        else:
+            free[k] = None
+    return out
+
+
 def compare(drawing, name, profile, insx, insy, orgx, orgy):
     paper = drawn(ezdxf.readfile(drawing).layouts.get(name), orgx - insx, orgy - insy)
     pdoc, _ = recover.readfile(profile)
@@ -137,7 +154,7 @@ def compare(drawing, name, profile, insx, insy, orgx, orgy):
     print('lines', len(paper[0]), len(out[0]))
     print('texts', len(paper[1]), len(out[1]))
     print('ratio %.4f %.4f' % (ratio(*paper), ratio(*out)))
-    bad = [(a, b) for p, o in zip(paper, out) for a, b in zip(p, o) if differ(a, b)]
+    bad = [(a, b) for p, o in zip(paper, out) for a, b in unmatched(p, o)]
     if any(len(p) != len(o) for p, o in zip(paper, out)) or bad:
         for a, b in bad[:5]:
             print('mismatch', a, b)

@@ -4,13 +4,21 @@ profile DXF file (its entities) or a saved drawing (the paper space of a
 layout), beside the stations the test wrote while the sheets were drawn.
 
 Usage: check_readable.py FILE STATIONS [LAYOUT]
-STATIONS holds "ground LAYER" (the layer of the ground line), "row NAME" for
-each row label of the data table (none: a profile without the table), and
-one line per drawn pipe: "station ox oy
+       check_readable.py --list LIST   (LIST: one "FILE STATIONS [LAYOUT]" a line)
+STATIONS holds "ground LAYER" (the layer of the ground line), "row LOW HIGH
+KIND NAME" for each row of the data table (its lower and upper line from the
+band's foot in level units, KIND "manhole" for a row of the manholes' values
+or "span" for one of the pipes'; none: a profile without the table), and one
+line per drawn pipe: "station ox oy
 base top bottom x xto grup dir txth", the origin the sheet was drawn at
 (paper mm), the band's foot, top and the table's foot (level units of 10 mm),
 the x of the pipe's upstream and downstream manholes, its upstream ground
 level, its drawing direction (2: right to left) and the profile's text height.
+Where the test gives them, "value ox oy base manhole X - TEXT" and "value ox
+oy base span X1 X2 TEXT" name a text the manhole at X, or the pipe from X1 to
+X2, may show (x from the origin), and "drop ox oy base X TEXT" the drop of
+the manhole at X.
+A text is a TEXT entity or a block's attribute with a value.
 
 Checks, one line per problem (at most 40), else "ok":
 - every layer an entity names is in the LAYER table;
@@ -18,7 +26,7 @@ Checks, one line per problem (at most 40), else "ok":
   mm above the band line of their level; the level of a line comes from the
   ground line drawn at the station and the pipe's ground level;
 - no two texts say the same at one point in one height;
-- no two texts overlap (boxes of their height and 0.8 height per character),
+- no two texts overlap (boxes of their height and as long as they read),
   apart from the texts of one data-table cell (one row, one manhole);
 - no text in the row-label column but the row labels (the first manhole's
   cells reach 6 mm into it);
@@ -28,16 +36,29 @@ Checks, one line per problem (at most 40), else "ok":
 - the slope and diameter labels along a pipe (in its span, in its band)
   cross none of the sloping lines there: the ground, the pipe's crown and
   invert, connection lines.
+With values given:
+- every text in a row of the data table stands inside its row, wholly in
+  one manhole's column (half way to the manholes beside it; 6 mm beyond
+  the first and the last) or one pipe's span, and is a value of that
+  manhole or pipe: no value stands in another manhole's column;
+- every drop stands in the drop row in its manhole's column, unless the
+  manhole stands less than 4 mm after the one before it (its column has no
+  room for a text);
+- no line of the profile runs through the table (or through the labels
+  under a band without one): none sloping, no wall beside a manhole.
 Prints "levels N", "texts N" before the verdict.
 """
 import math
+import os
 import re
 import sys
 from collections import defaultdict
 
 import ezdxf
 
-WIDTH = 0.8      # character width per text height
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from text_length import text_length  # noqa: E402
+
 LIFT = 3.5       # mm a level label may stand above its line
 COLUMN = 80      # mm, the row-label column
 CELL = 6         # mm: texts of one cell lie this close to their manhole
@@ -52,7 +73,7 @@ def box(e):
     """The corners of a text's box: its height across, its length along."""
     h = e.dxf.height
     a = math.radians(e.dxf.get('rotation', 0))
-    w = WIDTH * h * chars(e.dxf.text)
+    w = text_length(e.dxf.text, h)
     x, y = e.dxf.insert.x, e.dxf.insert.y
     ux, uy = math.cos(a), math.sin(a)
     vx, vy = -uy, ux
@@ -79,6 +100,12 @@ def overlap(p, q):
     return True
 
 
+OPEN = 6          # mm a column reaches beyond the first and the last manhole
+ROOM = 4          # mm after the manhole before it a drop needs
+EDGE = 0.01       # mm a text may reach over its row or column
+SAME = 0.01       # mm between the ends of two pipes at one manhole
+
+
 class Band:
     def __init__(self, ox, oy, base, top, bottom, direction, txth):
         self.ox, self.oy = ox, oy
@@ -87,6 +114,53 @@ class Band:
         self.base = oy + 10 * base
         self.dir = direction
         self.stations = []  # (x, xto, grup) in file units
+        self.values = defaultdict(set)  # ('manhole', x) or ('span', x1, x2): texts
+        self.drops = {}  # x: the drop text
+
+    def manholes(self):
+        """The manholes' x, one for the ends of two pipes that meet (they
+        may differ in the last digits a file writes)."""
+        out = []
+        for x in sorted(x for s in self.stations for x in s[:2]):
+            if not out or x - out[-1] > SAME:
+                out.append(x)
+        return out
+
+    def values_at(self, m):
+        """The texts the manhole at m may show, its drop among them."""
+        out = set()
+        for key, texts in self.values.items():
+            if key[0] == 'manhole' and abs(key[1] - m) <= SAME:
+                out |= texts
+        return out | {d for x, d in self.drops.items() if abs(x - m) <= SAME}
+
+    def drop_at(self, m):
+        return next((d for x, d in self.drops.items() if abs(x - m) <= SAME), None)
+
+    def column(self, x1, x2):
+        """The manhole whose column holds x1 .. x2 wholly, or None."""
+        ms = self.manholes()
+        for i, m in enumerate(ms):
+            lo = (ms[i - 1] + m) / 2 if i > 0 else m - OPEN
+            hi = (m + ms[i + 1]) / 2 if i + 1 < len(ms) else m + OPEN
+            if lo - EDGE <= x1 and x2 <= hi + EDGE:
+                return m
+        return None
+
+    def span(self, x1, x2):
+        """The pipe whose span holds x1 .. x2 wholly, or None."""
+        for a, b, _ in self.stations:
+            lo, hi = min(a, b), max(a, b)
+            if lo - EDGE <= x1 and x2 <= hi + EDGE:
+                return lo, hi
+        return None
+
+    def span_values(self, lo, hi):
+        out = set()
+        for key, texts in self.values.items():
+            if key[0] == 'span' and abs(key[1] - lo) <= SAME and abs(key[2] - hi) <= SAME:
+                out |= texts
+        return out
 
     def xspan(self):
         xs = [s[0] for s in self.stations] + [s[1] for s in self.stations]
@@ -109,8 +183,34 @@ class Band:
         return band, table
 
 
+class Rows:
+    """The rows of the data table: their names, and their lines from the
+    band's foot (level units) with the kind of values they hold."""
+
+    def __init__(self):
+        self.names = set()
+        self.bands = []  # (low, high, kind, name)
+
+    def __bool__(self):
+        return bool(self.names)
+
+    def __contains__(self, name):
+        return name in self.names
+
+    def at(self, band, y):
+        """The row whose lines hold y (file units) under `band`, or None."""
+        for low, high, kind, name in self.bands:
+            if band.base + 10 * low <= y <= band.base + 10 * high:
+                return band.base + 10 * low, band.base + 10 * high, kind, name
+        return None
+
+
 def read(path, stations, layout):
-    ground, rows, bands = None, set(), {}
+    ground, rows, bands = None, Rows(), {}
+
+    def band_of(w):
+        return bands.get((round(float(w[1]), 3), round(float(w[2]), 3), round(float(w[3]), 3)))
+
     for line in open(stations):
         w = line.split()
         if not w:
@@ -118,15 +218,38 @@ def read(path, stations, layout):
         if w[0] == 'ground':
             ground = w[1]
         elif w[0] == 'row':
-            rows.add(line.split(None, 1)[1].strip())
+            low, high, kind, name = line.split(None, 4)[1:]
+            rows.names.add(name.strip())
+            rows.bands.append((float(low), float(high), kind, name.strip()))
         elif w[0] == 'station':
             ox, oy, base, top, bottom, x, xto, grup, d, txth = map(float, w[1:])
             key = (round(ox, 3), round(oy, 3), round(base, 3))
             band = bands.setdefault(key, Band(ox, oy, base, top, bottom, d, txth))
             band.stations.append((ox + x, ox + xto, grup))
+        elif w[0] == 'value':
+            band = band_of(w)
+            text = line.rstrip('\n').split(' ', 7)[7]
+            if band and w[4] == 'manhole':
+                band.values[('manhole', round(band.ox + float(w[5]), 3))].add(text.strip())
+            elif band:
+                a, b = band.ox + float(w[5]), band.ox + float(w[6])
+                band.values[('span', round(min(a, b), 3), round(max(a, b), 3))].add(text.strip())
+        elif w[0] == 'drop':
+            band = band_of(w)
+            if band:
+                band.drops[round(band.ox + float(w[4]), 3)] = w[5]
     doc = ezdxf.readfile(path)
     space = doc.modelspace() if layout is None else doc.layouts.get(layout)
     return doc, space, ground, rows, list(bands.values())
+
+
+def texts_of(space):
+    """The TEXT entities and the attributes with a value of the block
+    references of the space."""
+    out = list(space.query('TEXT'))
+    for e in space.query('INSERT'):
+        out += [a for a in e.attribs if a.dxf.text.strip()]
+    return out
 
 
 def layer_problems(doc):
@@ -194,17 +317,18 @@ def level_problems(texts, lines, bands, ground):
             near = [s for s in b.stations if abs(s[0] - want) < 0.5]
             if not near:
                 continue
-            sx, _, grup = min(near, key=lambda s: abs(s[0] - want))
+            sx, sxto, grup = min(near, key=lambda s: abs(s[0] - want))
             side = -1 if b.dir == 2 else 1
-            start = [p for p, q in nearby(grounds, math.floor(sx))
+            start = [(p, q) for p, q in nearby(grounds, math.floor(sx))
                      if abs(p.x - sx) < 0.02 and (q.x - p.x) * side > 0
                      and b.base - 60 <= p.y <= b.y2 + 60]
             if not start:
                 problems.append('no ground line at the station %.2f of label %s' %
                                 (sx, t.dxf.text))
                 break
-            # the ground line itself, not a band line of its colour just beside it
-            gy = min(start, key=lambda p: abs(p.x - sx)).y
+            # the ground line itself, from the station to the pipe's far
+            # manhole, not a band or connection line of its colour beside it
+            gy = min(start, key=lambda e: (round(abs(e[0].x - sx), 2), abs(e[1].x - sxto)))[0].y
             level = int(t.dxf.text)
             line_y = gy + 10 * (level - grup)
             count += 1
@@ -331,7 +455,9 @@ def label_problems(texts, lines, bands):
                      lambda l: math.floor(min(l.dxf.start.x, l.dxf.end.x) / 20))
     problems = []
     for t in texts:
-        if not PIPE_LABEL.fullmatch(t.dxf.text.strip()):
+        # along a pipe: turned as the pipe, never upright as a connection's
+        upright = abs(t.dxf.get('rotation', 0) % 180 - 90) < 1e-3
+        if upright or not PIPE_LABEL.fullmatch(t.dxf.text.strip()):
             continue
         q = box(t)
         x1, y1, x2, y2 = bounds(q)
@@ -355,19 +481,107 @@ def label_problems(texts, lines, bands):
     return problems
 
 
-def main(argv):
-    layout = argv[3] if len(argv) > 3 else None
-    doc, space, ground, rows, bands = read(argv[1], argv[2], layout)
-    texts = list(space.query('TEXT'))
+def table_problems(texts, bands, rows):
+    """Texts of the table outside their row or another manhole's (or pipe's)
+    column, and drops missing from their cell."""
+    problems = []
+    for b in bands:
+        if not b.values:
+            continue
+        lo = min(min(s[0], s[1]) for s in b.stations) - OPEN
+        hi = max(max(s[0], s[1]) for s in b.stations) + OPEN
+        found = defaultdict(list)  # drops by manhole
+        for t in texts:
+            x1, y1, x2, y2 = bounds(box(t))
+            row = rows.at(b, (y1 + y2) / 2)
+            if row is None or x2 < lo or x1 > hi or t.dxf.text.strip() in rows:
+                continue
+            low, high, kind, name = row
+            text = t.dxf.text.strip()
+            where = '%r at (%.2f, %.2f)' % (text, t.dxf.insert.x, t.dxf.insert.y)
+            if y1 < low - EDGE or y2 > high + EDGE:
+                problems.append('text %s leaves its row %s' % (where, name))
+            if kind == 'manhole':
+                m = b.column(x1, x2)
+                if m is None:
+                    problems.append('text %s crosses a column of row %s' % (where, name))
+                elif text not in b.values_at(m):
+                    problems.append('text %s in the column of the manhole at %.2f, not its value'
+                                    % (where, m))
+                elif name.upper() == 'DROP':
+                    found[m].append(text)
+            else:
+                s = b.span(x1, x2)
+                if s is None:
+                    problems.append('text %s leaves its span in row %s' % (where, name))
+                elif text not in b.span_values(*s):
+                    problems.append('text %s in the span %.2f-%.2f, not its value'
+                                    % (where, s[0], s[1]))
+        ms = b.manholes() if any(r[3].upper() == 'DROP' for r in rows.bands) else []
+        for i, m in enumerate(ms):
+            drop = b.drop_at(m)
+            room = i == 0 or m - ms[i - 1] >= ROOM
+            if drop is not None and drop not in found.get(m, []) and room:
+                problems.append('drop %s of the manhole at %.2f (%.2f) not in its cell: %s'
+                                % (drop, m, b.base, found.get(m, [])))
+    return problems
+
+
+def through_problems(lines, bands):
+    """Lines of the profile that run under a band's foot, through its table
+    or the labels under it."""
+    problems = []
+    for b in bands:
+        if not b.values:
+            continue
+        ms = b.manholes()
+        lo, hi = ms[0] - 20, ms[-1] + 20
+        for l in lines:
+            (ax, ay), (bx, by) = (l.dxf.start.x, l.dxf.start.y), (l.dxf.end.x, l.dxf.end.y)
+            if max(ax, bx) < lo or min(ax, bx) > hi:
+                continue
+            if min(ay, by) >= b.base - 0.05 or max(ay, by) <= b.y1 + 0.05:
+                continue
+            if abs(ay - by) < 1e-6:
+                continue
+            if abs(ax - bx) < 0.01:
+                off = min(abs(ax - m) for m in ms)
+                if not 0.3 < off < 1.7:
+                    continue
+            problems.append('line (%.2f, %.2f)-(%.2f, %.2f) under the band at %.2f'
+                            % (ax, ay, bx, by, b.base))
+    return problems
+
+
+def check(path, stations, layout):
+    doc, space, ground, rows, bands = read(path, stations, layout)
+    texts = texts_of(space)
     lines = list(space.query('LINE'))
     problems = layer_problems(doc)
-    count, levels = level_problems(texts, lines, bands, ground)
+    # the level numbers are plain texts in every target
+    count, levels = level_problems([t for t in texts if t.dxftype() == 'TEXT'], lines, bands,
+                                   ground)
     problems += levels
     problems += text_problems(texts, bands, rows)
     problems += keyplan_problems(texts, lines, bands)
     problems += label_problems(texts, lines, bands)
+    problems += table_problems(texts, bands, rows)
+    problems += through_problems(lines, bands)
+    return count, len(texts), problems
+
+
+def main(argv):
+    if argv[1] == '--list':
+        runs = [l.split() for l in open(argv[2]) if l.strip()]
+    else:
+        runs = [argv[1:4]]
+    problems, count, texts = [], 0, 0
+    for run in runs:
+        n, t, found = check(run[0], run[1], run[2] if len(run) > 2 else None)
+        count, texts = count + n, texts + t
+        problems += ['%s: %s' % (run[0].rsplit('/', 1)[-1], p) for p in found]
     print('levels %d' % count)
-    print('texts %d' % len(texts))
+    print('texts %d' % texts)
     verdict(problems)
 
 

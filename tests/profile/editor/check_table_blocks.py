@@ -5,8 +5,8 @@ python3-ezdxf, an independent reader.
   check_table_blocks.py FILE INPUTS MODE
       FILE a drawing after "Draw All" with blocks into layout "Profile";
       INPUTS the run's values ("line|..", "pipe|..", "strip|.." lines;
-      "spread|LEAST|RISE": the sheets drawn LEAST apart from a point at
-      y 0 were spread to stand RISE apart);
+      "spread|FIRST|RISE": the sheets drawn FIRST apart from a point at
+      y 0 stand RISE apart in the end);
       MODE "attributes" (values in the attributes) or "exploded" (texts in
       their place, none for an empty value, the attributes left as
       defined). Prints the problems
@@ -66,14 +66,17 @@ def read(inputs):
                                dias=[[float(v) for v in x.split()] for x in f[9].split(',')
                                      if x]))
         elif f[0] == 'spread':
-            least, rise = float(f[1]), float(f[2])
+            first, rise = float(f[1]), float(f[2])
             for placed in pipes + strips:
-                placed['insy'] *= rise / least
+                placed['insy'] *= rise / first
     return lines, pipes, strips
 
 
+# The values the data table shows are written in one form in every target:
+# the diameter as a plain number, the second invert where the next pipe
+# leaves more than 0.01 m off, the second depth more than 0.05 m off.
 def pipe_values(l, n):
-    v = {'LINE#': blank_led(n), 'DIAMETER': blank_led(l['dia']),
+    v = {'LINE#': blank_led(n), 'DIAMETER': plain(l['dia']),
          'SLOPE': fmt(round(10000.0 * l['slope']) / 10, 1),
          'DISTANCE': plain(round(l['length'] * 100) / 100), 'LATERAL': l['latral'].strip()}
     return v
@@ -85,11 +88,11 @@ def manhole_values(l):
     drops = l['down'] > 0 and step > f32(0.02)
     v = {'STAITION/MANHOLE': l['to'].strip(), 'GROUND.ELEVATION': fmt(l['grdown'], 2),
          'INVERT.ELEVATION': fmt(l['invdown'], 2),
-         'INVERT1': fmt(l['down_invup'], 2) if drops else '',
+         'INVERT1': fmt(l['down_invup'], 2) if l['down'] > 0 and step > f32(0.01) else '',
          'KM': '0+000' if l['last'] else sta(l['down_chainage']),
          'DEPTH': fmt(depth, 2),
          'DEPTH1': fmt(f32(l['grdown'] - l['down_invup']), 2)
-         if l['down'] > 0 and step > f32(0.01) else '',
+         if l['down'] > 0 and step > f32(0.05) else '',
          'DROP': fmt(f32(l['invdown'] - l['down_invup']), 2) if drops else '',
          'COVER': plain(float(fmt(depth, 2)) - l['dia'] / 1000.0)}
     return v

@@ -1,8 +1,12 @@
 // The solved sample drawing (or another) with its profile window open and its
 // output commands, noting what each drawing of a pipe into a file or the
-// drawing puts where: the station lines check_readable.py reads, and the
-// pipes check_targets.py reads (the sheet, the origin it was drawn at, the
-// band, the manholes and the drops the tables give at them).
+// drawing (and, asked for, onto the screen) puts where: the station lines
+// check_readable.py reads, with the values each manhole and pipe may show
+// in the data table and the drops, and the pipes check_targets.py reads
+// (the sheet, the origin it was drawn at, the band, the manholes and the
+// drops the tables give at them). The screen's drawing of a sheet is
+// written as a DXF file of its lines and texts, turned back from the
+// canvas into paper mm (screenFile).
 #pragma once
 
 #include "edit_fixture.h"
@@ -10,6 +14,7 @@
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "profile/draw/primitives.h"
+#include "profile/draw/table_rows.h"
 #include "profile/editor/output.h"
 #include "support/picks.h"
 
@@ -18,6 +23,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -66,15 +72,28 @@ struct Sheets : EditorSample {
         return model::FormatNum(a.InvDown - l.InvUp, 2);
     }
 
+    // The profile type and band height step the sheets were drawn in.
+    double drawnType = 0;
+    std::int16_t drawnStep = 0;
+
+    // Whether the screen's drawings are noted, at (0, screenAt): a sheet
+    // drawn on the screen is written there by screenFile.
+    bool screen = false;
+    double screenAt = 0;
+
     void note(const profile::Run& r)
     {
         const profile::ProfileState& ps = r.ps;
-        if (ps.DrawMode == profile::kScreen)
+        if ((ps.DrawMode == profile::kScreen && !screen)
+            || (ps.DrawMode == profile::kDxfFile && r.dxf.measuring()))
             return;
         const bool file = ps.DrawMode == profile::kDxfFile;
-        const double ox = file ? r.st.run.DxfOrgX : ps.InsPt.x;
-        const double oy = file ? r.st.run.DxfOrgY : ps.InsPt.y;
-        double table = 3; // the level labels under a band without the table
+        const bool onScreen = ps.DrawMode == profile::kScreen;
+        drawnType = ps.ProfType.value_or(0);
+        drawnStep = ps.HeightStep;
+        const double ox = onScreen ? 0 : file ? r.st.run.DxfOrgX : ps.InsPt.x;
+        const double oy = onScreen ? screenAt : file ? r.st.run.DxfOrgY : ps.InsPt.y;
+        double table = ps.ProfType == 2.0 ? 0 : 3; // the level labels under a band without it
         for (std::size_t i = 1; i <= 16 && ps.ProfType == 2.0; ++i)
             table += r.st.cfg.Cfg[i].Shown == -1 ? r.st.cfg.Cfg[i].RowH : 0;
         const auto cur = static_cast<std::int32_t>(ps.CurLine);
@@ -88,6 +107,74 @@ struct Sheets : EditorSample {
             static_cast<std::int32_t>(model::row(r.st.tables.Calc, cur).Sheet);
         pipes[{sheet, cur}] = {
             sheet, ox, oy, ps.BaseY, top, ps.XFrom, ps.XTo, dropAt(k.Up, cur), dropAt(cur, k.Down)};
+        std::ostringstream at;
+        at.precision(10);
+        at << ox << ' ' << oy << ' ' << ps.BaseY;
+        noteValues(at.str(), r.st.tables, cur, ps.XFrom, ps.XTo);
+    }
+
+    // The texts the manholes at xfrom and xto of line `cur`, and the pipe,
+    // may show in the data table (or under the band), in their forms; the
+    // drops there.
+    void noteValues(const std::string& at, const model::Tables& t, std::int32_t cur, double xfrom,
+                    double xto)
+    {
+        const model::SewerLine& l = model::row(t.Lines, cur);
+        const model::LineLink& k = model::row(t.Links, cur);
+        const model::SewerLine& u = model::row(t.Lines, k.Up);
+        const model::SewerLine& d = model::row(t.Lines, k.Down);
+        const model::LineCalc& c = model::row(t.Calc, cur);
+        const auto f2 = [](double v) { return model::FormatNum(v, 2); };
+        const double dia = l.Dia / 1000.0;
+        const auto manhole = [&](double x, const std::vector<std::string>& names,
+                                 const std::vector<float>& grounds,
+                                 const std::vector<float>& inverts,
+                                 const std::vector<std::string>& kms) {
+            std::vector<std::string> texts = names;
+            for (const float g : grounds) {
+                texts.push_back(f2(g));
+                texts.push_back("G.E. " + f2(g));
+                for (const float i : inverts) {
+                    texts.push_back(f2(g - i));
+                    texts.push_back(f2(g - i - dia));
+                    texts.push_back(f2(g - i + dia));
+                }
+            }
+            for (const float i : inverts) {
+                texts.push_back(f2(i));
+                texts.push_back("I.E. " + f2(i));
+            }
+            texts.insert(texts.end(), kms.begin(), kms.end());
+            for (const std::string& text : texts)
+                stations << "value " << at << " manhole " << x << " - " << text << '\n';
+        };
+        std::vector<float> down{l.InvDown}, up{l.InvUp};
+        if (k.Down > 0)
+            down.push_back(d.InvUp);
+        if (k.Up > 0)
+            up.push_back(u.InvDown);
+        manhole(xto, {l.To.trimmed(), d.From.trimmed()}, {l.GrDown, d.GrUp}, down,
+                {model::StaText(c.Chainage - l.Length), model::StaText(0),
+                 model::StaText(model::row(t.Calc, k.Down).Chainage)});
+        manhole(xfrom, {l.From.trimmed(), u.To.trimmed()}, {l.GrUp, u.GrDown}, up,
+                {model::StaText(c.Chainage)});
+        const std::string span[] = {
+            profile::distanceText(l),
+            model::singleText(l.Dia),
+            profile::slopeCellText(l),
+            l.Latral.trimmed(),
+            l.Length == 0 ? "" : model::FormatNum((l.GrUp - l.GrDown) / l.Length * 1000.0, 1),
+            model::numText(model::roundTo(c.Qd, 1)),
+            model::FormatNum(c.Vd, 2),
+            model::FormatNum(c.Qmax1, 2),
+            model::FormatNum(c.Vmax1, 2),
+        };
+        for (const std::string& text : span)
+            stations << "value " << at << " span " << xfrom << ' ' << xto << ' ' << text << '\n';
+        for (const auto& [x, drop] : {std::pair{xto, profile::manholeDrop(t, cur, k.Down)},
+                                      std::pair{xfrom, profile::manholeDrop(t, k.Up, cur)}})
+            if (!drop.empty())
+                stations << "drop " << at << ' ' << x << ' ' << drop << '\n';
     }
 
     // The file written by the window's "DXF" (all: the draw panel's).
@@ -105,12 +192,56 @@ struct Sheets : EditorSample {
         return file;
     }
 
-    // The rows of the data table shown, for the scripts.
+    // The rows of the data table the sheets were drawn with, for the
+    // scripts: their lines from the band's foot and whether they hold the
+    // manholes' or the pipes' values.
     void writeRows(std::ostream& o) const
     {
-        for (std::size_t i = 1; i <= 16 && ed->ps.ProfType == 2.0; ++i)
-            if (st.cfg.Cfg[i].Shown == -1)
-                o << "row " << st.cfg.Cfg[i].Name.trimmed() << '\n';
+        static const std::set<std::string> spans{"GR.SLOPE", "DISTANCE", "DIAMETER",
+                                                 "SLOPE",    "LATERAL",  "QDESIGN",
+                                                 "VDESIGN",  "QMAX1",    "VMAX1"};
+        for (std::size_t i = 1; i <= 16 && drawnType == 2.0; ++i) {
+            const model::CfgItem& item = st.cfg.Cfg[i];
+            if (item.Shown != -1)
+                continue;
+            const double low = -model::leadingNumber(item.RowY.str()) - 4.0 * drawnStep;
+            const std::string name = item.Name.trimmed();
+            o << "row " << low << ' ' << low + item.RowH << ' '
+              << (spans.count(profile::upperTrimmed(name)) ? "span " : "manhole ") << name << '\n';
+        }
+    }
+
+    // The sheet the canvas holds, drawn on the screen, as a DXF file of its
+    // lines and texts (model space) in paper mm, screenAt mm up; its
+    // pipes noted at (0, screenAt). A line's colour index is its layer.
+    void screenFile(const std::filesystem::path& file, cad::Document& into)
+    {
+        const profile::ProfileState& ps = ed->ps;
+        cad::Block ms = into.ModelSpace();
+        const auto aci = [](std::int32_t rgb) {
+            for (int i = 0; i < 256; ++i)
+                if (model::AciColor(i) == rgb)
+                    return std::to_string(i);
+            return std::string("0");
+        };
+        for (const CanvasRecorder::Item& i : canvas.items) {
+            if (i.kind == CanvasRecorder::Item::Kind::Line) {
+                ms.AddLine({i.u1 + ps.PanX, ps.PanY - i.v1 + screenAt, 0},
+                           {i.u2 + ps.PanX, ps.PanY - i.v2 + screenAt, 0})
+                    .setLayer(aci(i.rgb));
+            } else if (i.kind == CanvasRecorder::Item::Kind::Text) {
+                // FontStuff's cell corner and size turned back into the
+                // text's baseline point and height
+                const double h = i.pixels * canvas.scaleWidth()
+                                 / (profile::kTextCell * canvas.pixelWidth());
+                const double theta = i.escapement / 10.0 * 3.14 / 180;
+                const double x = i.u1 + h * 0.4 * std::sin(theta) / 0.3;
+                const double y = i.v1 + h * 0.4 * std::cos(theta) / 0.3;
+                cad::Entity text = ms.AddText(i.text, {x + ps.PanX, ps.PanY - y + screenAt, 0}, h);
+                text.setRotation(i.escapement / 10.0 * model::kPi / 180);
+            }
+        }
+        into.SaveAs(file);
     }
 
     // check_readable.py on `file` (the paper space of `layout` in a drawing).

@@ -202,19 +202,39 @@ TEST(ProfileOutput, withoutAConnectionDrawAsksForOne)
     EXPECT_EQ(s.dialogs.messages.size(), 2U);
 }
 
-// The sheets are drawn 600 and the plan height apart, then spread as far as
-// they reach: sheets of two strips are some 700 high.
+// The sheets stand at least 600 and the plan height apart, as far as they
+// reach drawn as lines and texts and 100 more (sheets of two strips are
+// some 700 high), whether they go in as lines and texts or as blocks: the
+// Line-Text sheets stood 43 mm lower than the Block-Attrib ones at one point.
+// The window shows the sheet it showed before.
 TEST(ProfileOutput, drawAllPutsEverySheetIntoLayoutProfileAtLeast620Apart)
 {
+    std::vector<double> lineText;
+    for (const bool blocks : {false, true}) {
+        OutputSample s;
+        s.sheets(3);
+        s.st.run.PlanH = 20;
+        s.ed->c.Check5 = 0;
+        if (!blocks)
+            s.output->Option6_Click();
+        s.picks.answers = {cad::Point{50, 1000, 0}};
+        s.output->Command44_Click();
+        ASSERT_EQ(s.drawnAt.size(), 3U);
+        const double rise = s.drawnAt[0] - 1000;
+        EXPECT_GT(rise, 620 + 100);
+        EXPECT_EQ(s.drawnAt, (std::vector<double>{1000 + rise, 1000 + 2 * rise, 1000 + 3 * rise}));
+        if (blocks)
+            EXPECT_EQ(s.drawnAt, lineText);
+        lineText = s.drawnAt;
+        EXPECT_EQ(s.ed->c.Combo1.ListIndex, 0);
+    }
     OutputSample s;
     s.sheets(3);
     s.st.run.PlanH = 20;
     s.ed->c.Check5 = 0;
     s.picks.answers = {cad::Point{50, 1000, 0}};
     s.output->Command44_Click();
-    EXPECT_EQ(s.drawnAt, (std::vector<double>{1620, 2240, 2860}));
     EXPECT_GT(s.ed->ps.InsPt.y, 1000 + 3 * 700); // the last sheet's place
-    EXPECT_EQ(s.ed->c.Combo1.ListIndex, 2);
     EXPECT_EQ(s.ed->ps.DrawMode, profile::kScreen);
     EXPECT_EQ(s.doc.ActiveLayout().Name(), "Profile");
     EXPECT_TRUE(s.dialogs.messages.empty());
@@ -360,6 +380,11 @@ TEST(ProfileOutput, theDxfFileHoldsTheSheetInProportionAsTheDrawingDoes)
 {
     OutputSample s;
     s.ed->c.Check5 = 0;
+    // the window shows the data table, as "Draw" draws it
+    std::vector<testsupport::Request> calls;
+    profile::editor::EditPanel keys(*s.ed, std::make_unique<testsupport::RecordedRedesign>(calls));
+    (void)keys.prof1_KeyDown('T', profile::editor::kAlt);
+    ASSERT_EQ(s.ed->ps.ProfType, 2.0);
     s.picks.answers = {cad::Point{30, 40, 0}};
     s.output->Option6_Click();
     s.output->Command37_Click();

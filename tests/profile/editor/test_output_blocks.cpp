@@ -21,6 +21,7 @@ struct BlockSample : testsupport::EditorSample {
     testsupport::ScriptedPicks picks;
     std::unique_ptr<profile::editor::ProfileOutput> output;
     std::ofstream o;
+    double firstSheetAt = 0; // the y the first sheet was drawn at
 
     explicit BlockSample(const std::filesystem::path& inputs) : o(inputs)
     {
@@ -34,6 +35,8 @@ struct BlockSample : testsupport::EditorSample {
         // Each strip's lines, placement and diameter counts as the run has them.
         ed->steps.tableBlocks = [this, blocks = ed->steps.tableBlocks](profile::Run& r) {
             const profile::ProfileState& p = r.ps;
+            if (firstSheetAt == 0)
+                firstSheetAt = p.InsPt.y;
             o << "pipe|" << p.CurLine << '|' << p.XFrom << '|' << p.XTo << '|' << p.BaseY << '|'
               << p.InsPt.x << '|' << p.InsPt.y << '\n';
             blocks(r);
@@ -84,10 +87,10 @@ struct BlockSample : testsupport::EditorSample {
         ed->draw.check2 = exploded;
         picks.answers = {cad::Point{0, 0, 0}};
         output->Command44_Click();
-        // The sheets, drawn 600 and the plan height apart, stand as far
-        // apart as they reach.
+        // The sheets stand as far apart as they reach, the first drawn that
+        // far above the point.
         const auto sheets = static_cast<double>(ed->c.Combo1.items.size());
-        o << "spread|" << 600 + st.run.PlanH << '|' << ed->ps.InsPt.y / sheets << '\n';
+        o << "spread|" << firstSheetAt << '|' << ed->ps.InsPt.y / sheets << '\n';
         o.close();
         doc.SaveAs(file);
     }

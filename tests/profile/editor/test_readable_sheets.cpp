@@ -1,15 +1,26 @@
 // The profile sheets as a contractor reads them: the shown sheet and every
 // sheet of the solved sample drawing and of a generated town of 1,000 lines
 // written through the DXF buttons of the profile window ("DXF" of the window
-// and of the draw panel), and drawn by "Draw All" into the drawing; each file
-// read with python3-ezdxf by check_readable.py: level labels on the lines of
-// their levels at every profile scale, no label twice, no texts over each
-// other, nothing but the row labels in the row-label column, the key plan
-// clear of the bands and tables, every layer declared.
+// and of the draw panel), and drawn by "Draw All" into the drawing; the
+// sheets of a generated network on steep ground (short pipes, deep and
+// negative drops, existing pipes) in every target: the screen, the DXF file,
+// "Draw" as lines and texts, as attribute blocks and as blocks exploded.
+// Each file read with python3-ezdxf by check_readable.py: level labels on
+// the lines of their levels at every profile scale, no label twice, no texts
+// over each other, nothing but the row labels in the row-label column, the
+// key plan clear of the bands and tables, every layer declared; every value
+// of the data table inside its row and in its own manhole's column (or its
+// pipe's span), every drop in its cell, no pipe through the table.
 #include "sheets_fixture.h"
+#include "model/status_text.h"
+#include "platform/cad/application.h"
 #include "town_generator.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
 
 namespace {
 
@@ -90,15 +101,37 @@ TEST(ReadableSheets, drawPutsTheSampleSheetsIntoTheDrawingAsReadableAsTheFile)
     }
 }
 
-struct Town {
+// A network the benchmarks' generator writes into the test's scratch
+// folder, its outlet at (1000, 2000).
+struct Generated {
     std::filesystem::path file = testsupport::scratchDir() / "town.dxf";
-    Town()
+    explicit Generated(bench::TownOptions o)
     {
-        bench::TownOptions o;
-        o.lines = 1000;
         o.x0 = 1000;
         o.y0 = 2000;
         bench::writeTown(file, o);
+    }
+};
+
+// A town of 1,000 lines.
+struct Town : Generated {
+    Town() : Generated(bench::TownOptions{}) {}
+};
+
+// The window on `drawing` showing profile type `type` at the scale of index
+// `scale` in the window's list.
+struct ShownAtScale : Sheets {
+    std::vector<testsupport::Request> calls;
+    profile::editor::EditPanel keys{*ed, std::make_unique<testsupport::RecordedRedesign>(calls)};
+
+    ShownAtScale(const std::filesystem::path& drawing, double type, int scale) : Sheets(drawing)
+    {
+        showType(*this, keys, type);
+        ed->setCombo6(scale);
+    }
+    std::string scaleName() const
+    {
+        return ed->c.Combo6.items[static_cast<std::size_t>(ed->c.Combo6.ListIndex)];
     }
 };
 
@@ -115,13 +148,8 @@ class ReadableTown : public ::testing::TestWithParam<ScaleAndType> {};
 TEST_P(ReadableTown, everySheetReadsAsItStandsAtTheScale)
 {
     const Town town;
-    Sheets s(town.file);
-    std::vector<testsupport::Request> calls;
-    profile::editor::EditPanel keys(*s.ed, std::make_unique<testsupport::RecordedRedesign>(calls));
-    showType(s, keys, GetParam().type);
-    s.ed->setCombo6(GetParam().scale);
-    expectReadable(s.check(s.dxf("town.dxf", true)),
-                   s.ed->c.Combo6.items[static_cast<std::size_t>(GetParam().scale)]);
+    ShownAtScale s(town.file, GetParam().type, GetParam().scale);
+    expectReadable(s.check(s.dxf("town.dxf", true)), s.scaleName());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableTown,
@@ -152,5 +180,152 @@ TEST(ReadableSheets, theSheetsOfAThousandLinesReadAsTheyStand)
                        "town, every sheet, profile " + std::string(type));
     }
 }
+
+// 600 lines on steep ground that rises against the flow here and there:
+// every 17th pipe 4.5 to 5 m long, every 7th an existing one; its design
+// drops up to some 10 m into the next pipe at a manhole and, below an
+// existing pipe laid high, some metres up.
+struct Steep : Generated {
+    Steep() : Generated(options()) {}
+    static bench::TownOptions options()
+    {
+        bench::TownOptions o;
+        o.lines = 600;
+        o.fall = 0.06;
+        o.wave = 12;
+        o.shortEvery = 17;
+        o.existingEvery = 7;
+        return o;
+    }
+};
+
+// The sheets (their index in the sheet list) that hold what is hardest to
+// draw: the most pipes under 5 m, the deepest drop, the highest rise into
+// the next pipe, an existing pipe above a drop, the network's outlet.
+std::vector<int> hardSheets(const Sheets& s)
+{
+    const model::Tables& t = s.st.tables;
+    const int sheets = static_cast<int>(s.ed->c.Combo1.items.size());
+    const auto sheetOf = [&](std::int32_t line) {
+        for (int k = 0; k < sheets; ++k) {
+            const model::SheetRec& r = t.Sheets[static_cast<std::size_t>(k)];
+            for (std::int32_t pos = 1; pos < static_cast<std::int32_t>(t.Links.size()); ++pos)
+                if (model::row(t.Links, pos).Order == line
+                    && ((r.Start1 <= pos && pos <= r.End1) || (r.Start2 <= pos && pos <= r.End2)))
+                    return k;
+        }
+        return -1;
+    };
+    std::map<int, int> shortPipes;
+    std::int32_t deepest = 0, highest = 0, existing = 0, outlet = 0;
+    float deep = 0, high = 0;
+    for (std::int32_t i = 1; i <= t.nL; ++i) {
+        const model::SewerLine& l = model::row(t.Lines, i);
+        const std::int32_t down = model::row(t.Links, i).Down;
+        if (l.Length < 5)
+            ++shortPipes[sheetOf(i)];
+        if (down == 0) {
+            outlet = i;
+            continue;
+        }
+        const float drop = l.InvDown - model::row(t.Lines, down).InvUp;
+        if (drop > deep)
+            std::tie(deep, deepest) = std::pair{drop, i};
+        if (drop < high)
+            std::tie(high, highest) = std::pair{drop, i};
+        if (existing == 0 && model::hasLetter(l.Status.str(), 'E') && drop > 0.5F)
+            existing = i;
+    }
+    EXPECT_GT(deep, 9);
+    EXPECT_LT(high, -1);
+    std::set<int> chosen;
+    if (!shortPipes.empty())
+        chosen.insert(std::max_element(shortPipes.begin(), shortPipes.end(), [](auto a, auto b) {
+                          return a.second < b.second;
+                      })->first);
+    for (const std::int32_t line : {deepest, highest, existing, outlet})
+        chosen.insert(sheetOf(line));
+    chosen.erase(-1);
+    return {chosen.begin(), chosen.end()};
+}
+
+class ReadableSteep : public ::testing::TestWithParam<int> {};
+
+// Every target at each scale the window offers (the parameter). Short pipes
+// and deep drops put names, inverts, distances and depths of neighbouring
+// manholes over each other in the attribute blocks, a manhole's leaving
+// invert in the next manhole's column, drops over 10 m and negative ones out
+// of their cells (or, in the blocks, into the depth row), a pipe after a
+// deep drop through the data table.
+TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
+{
+    const Steep steep;
+    ShownAtScale s(steep.file, 2, GetParam());
+    const std::vector<int> sheets = hardSheets(s);
+    ASSERT_GE(sheets.size(), 3U);
+    std::ofstream list(s.folder() / "files.txt");
+    const auto stationsFile = [&](const std::string& name) {
+        const auto path = s.folder() / (name + ".stations");
+        std::ofstream o(path);
+        o.precision(10);
+        o << "ground " << s.st.cfg.Cfg[18].Color << '\n';
+        s.writeRows(o);
+        o << s.stations.str();
+        s.stations.str("");
+        return path.string();
+    };
+
+    // the shown sheet into a DXF file
+    for (const int k : sheets) {
+        s.ed->setCombo1(k);
+        const auto file = s.dxf("dxf" + std::to_string(k) + ".dxf", false);
+        list << file.string() << ' ' << stationsFile("dxf" + std::to_string(k)) << '\n';
+    }
+
+    // the screen, each sheet written 1,500 mm above the one before; the
+    // canvas's texts as finely sized as the file's
+    cad::Application host;
+    cad::Document& screen = host.Documents().Add();
+    s.canvas.pixels = 1e6;
+    s.screen = true;
+    for (const int k : sheets) {
+        s.ed->setCombo1(k);
+        s.stations.str("");
+        s.ed->RedrawProfile();
+        s.screenFile(s.folder() / "screen.dxf", screen);
+        s.screenAt += 1500;
+    }
+    s.screen = false;
+    list << (s.folder() / "screen.dxf").string() << ' ' << stationsFile("screen") << '\n';
+
+    // "Draw" of each sheet as lines and texts, as blocks, as blocks exploded
+    double at = 0;
+    for (const int target : {0, 1, 2}) {
+        if (target == 0)
+            s.output->Option6_Click();
+        else
+            s.output->Option7_Click();
+        s.ed->draw.check2 = target == 2;
+        for (const int k : sheets) {
+            s.ed->setCombo1(k);
+            s.picks.answers = {cad::Point{0, at, 0}};
+            s.output->Command37_Click();
+            at += 1500;
+        }
+    }
+    const auto drawn = s.folder() / "drawn.dxf";
+    s.doc.SaveAs(drawn);
+    list << drawn.string() << ' ' << stationsFile("drawn") << ' ' << s.doc.ActiveLayout().Name()
+         << '\n';
+    list.close();
+    expectReadable(testsupport::pythonScript("tests/profile/editor/check_readable.py",
+                                             {"--list", (s.folder() / "files.txt").string()}),
+                   s.scaleName());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableSteep, ::testing::Range(0, 11),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "scale" + std::to_string(info.param);
+                         });
 
 } // namespace

@@ -36,8 +36,8 @@ struct TableSheets : Sheets {
     }
 
     // "Draw All" at `at`; the pipes noted where the sheets stand in the end
-    // (each sheet was drawn at a rise over the one before, then all spread
-    // further apart as far as they reach).
+    // (each sheet was drawn at a rise over the one before, all spread
+    // further apart where they reach further).
     void drawAll(const cad::Point& at)
     {
         stations.str("");
@@ -47,11 +47,12 @@ struct TableSheets : Sheets {
         std::set<double> drawnAt;
         for (const auto& [key, p] : pipes)
             drawnAt.insert(p.oy);
-        const double least = 600 + st.run.PlanH;
-        const auto n = static_cast<double>(drawnAt.size());
-        const double more = n > 0 ? (ed->ps.InsPt.y - at.y) / n - least : 0;
+        if (drawnAt.empty())
+            return;
+        const double rise = *drawnAt.begin() - at.y;
+        const double stands = (ed->ps.InsPt.y - at.y) / static_cast<double>(drawnAt.size());
         for (auto& [key, p] : pipes)
-            p.oy += std::round((p.oy - at.y) / least) * more;
+            p.oy = at.y + std::round((p.oy - at.y) / rise) * stands;
     }
 };
 

@@ -34,7 +34,10 @@ TEST(ViewFit, theZoomLevelsShowTheStripAtThirtyTheSheetAtFiftyAndGrowEvenlyByRat
         EXPECT_GT(profile::editor::zoomWidth(v, f), profile::editor::zoomWidth(v - 1, f)) << v;
 }
 
-TEST(ViewFit, theZoomFrameFitsTheSheetAndTheStripButKeepsTheLabelsReadable)
+// The strip fits wholly, however small the canvas: on a screen of 1280 by
+// 1024 its band's foot and labels stood under the canvas (the zoom kept the
+// labels 8 pixels high).
+TEST(ViewFit, theZoomFrameFitsTheSheetAndTheStripWholly)
 {
     profile::editor::DrawnSheet sheet;
     sheet.strips[0] = box(-100, 400, 900, 700); // 1000 x 300
@@ -42,23 +45,23 @@ TEST(ViewFit, theZoomFrameFitsTheSheetAndTheStripButKeepsTheLabelsReadable)
     struct Case {
         const char* what;
         int strip;
-        double pixels, aspect;
+        double aspect;
         double stripWidth, sheetWidth;
     };
     const Case cases[] = {
-        // A wide canvas: the sheet's height decides (720 / 0.5); the upper
-        // strip fits at 640 but 1200 pixels take no more than 1200 / 3.5.
-        {"upper strip, readable", 0, 1200, 0.5, 1200 / profile::editor::kReadableScale, 1440},
-        {"lower strip, tall canvas", 1, 4000, 1.0, 220, 1020},
+        // A wide canvas: the sheet's height decides (720 / 0.5), the upper
+        // strip's 320 / 0.5, however few pixels the canvas has.
+        {"upper strip, wide canvas", 0, 0.5, 640, 1440},
+        {"lower strip, tall canvas", 1, 1.0, 220, 1020},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto f = profile::editor::zoomFrame(sheet, c.strip, c.pixels, c.aspect, 10);
+        const auto f = profile::editor::zoomFrame(sheet, c.strip, c.aspect, 10);
         EXPECT_NEAR(f.strip, c.stripWidth, 1e-9);
         EXPECT_NEAR(f.sheet, c.sheetWidth, 1e-9);
     }
     // Nothing drawn yet: a nominal sheet.
-    const auto none = profile::editor::zoomFrame({}, 0, 4000, 1.0, 10);
+    const auto none = profile::editor::zoomFrame({}, 0, 1.0, 10);
     EXPECT_DOUBLE_EQ(none.sheet, 1020);
     EXPECT_DOUBLE_EQ(none.strip, 320);
 }

@@ -5,27 +5,28 @@
 
 namespace cad::geom {
 
+std::size_t textCharBytes(std::string_view text, std::size_t i)
+{
+    const char c = text[i];
+    if (c == '%' && i + 2 < text.size() && text[i + 1] == '%')
+        return 3;
+    if (c == '\\' && i + 7 <= text.size() && text[i + 1] == 'U' && text[i + 2] == '+'
+        && std::isxdigit(static_cast<unsigned char>(text[i + 3]))
+        && std::isxdigit(static_cast<unsigned char>(text[i + 4]))
+        && std::isxdigit(static_cast<unsigned char>(text[i + 5]))
+        && std::isxdigit(static_cast<unsigned char>(text[i + 6])))
+        return 7;
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
 std::size_t textCharCount(std::string_view text)
 {
     std::size_t count = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '%' && i + 2 < text.size() && text[i + 1] == '%') {
-            i += 3;
-        } else if (c == '\\' && i + 7 <= text.size() && text[i + 1] == 'U' && text[i + 2] == '+'
-                   && std::isxdigit(static_cast<unsigned char>(text[i + 3]))
-                   && std::isxdigit(static_cast<unsigned char>(text[i + 4]))
-                   && std::isxdigit(static_cast<unsigned char>(text[i + 5]))
-                   && std::isxdigit(static_cast<unsigned char>(text[i + 6]))) {
-            i += 7;
-        } else {
-            ++i;
-            while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-                ++i;
-        }
+    for (std::size_t i = 0; i < text.size(); i += textCharBytes(text, i))
         ++count;
-    }
     return count;
 }
 

@@ -36,6 +36,9 @@ struct TextShape {
 // Characters a text shows: code points of the UTF-8 text, a control code
 // "%%c", "%%d", "%%p", "%%%" and a "\U+XXXX" escape each counting as one.
 std::size_t textCharCount(std::string_view text);
+// The bytes of the character that begins at byte i (i < text.size()) as
+// textCharCount counts them.
+std::size_t textCharBytes(std::string_view text, std::size_t i);
 
 // The text rectangle as a filled outline: corners counter-clockwise from the
 // lower left of the unrotated text. Width = height x characters x kCharWidth
