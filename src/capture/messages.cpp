@@ -14,6 +14,27 @@ std::string outletCountLog(std::int64_t blocks)
     return "Endblock count = " + std::to_string(blocks);
 }
 
+namespace {
+
+std::string outletWhere(const std::string& name, const cad::Point& at)
+{
+    return "Endblock " + (name.empty() ? std::string() : "\"" + name + "\" ") + "at "
+           + model::pointWhere(at);
+}
+
+} // namespace
+
+std::string outletOnNoLine(const std::string& name, const cad::Point& at)
+{
+    return outletWhere(name, at) + " touches no sewer line: put it on the end of the outlet line";
+}
+
+std::string outletOnDrainedLine(const std::string& name, const cad::Point& at, std::int64_t line)
+{
+    return outletWhere(name, at) + " stands on line " + std::to_string(line)
+           + ", which an Endblock drains already: erase one of them";
+}
+
 std::string outletLog(const cad::Point& at)
 {
     return "Endblock X= " + model::FormatNum(at.x, 0) + " Y=" + model::FormatNum(at.y, 0);

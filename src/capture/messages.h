@@ -69,6 +69,12 @@ std::string outletCountLog(std::int64_t blocks);
 std::string outletLog(const cad::Point& at);
 // An outlet line whose "SEWER" group is too short to take the outlet's name.
 std::string outletNameNotSet(std::int64_t line);
+// Why marker 4 stands at an "Endblock": "Endblock "OUT" at 500.00,500.00
+// touches no sewer line: put it on the end of the outlet line"; "Endblock
+// "B" at 50.00,0.00 stands on line 1, which an Endblock drains already: erase
+// one of them". `name` empty: a block without its name attribute.
+std::string outletOnNoLine(const std::string& name, const cad::Point& at);
+std::string outletOnDrainedLine(const std::string& name, const cad::Point& at, std::int64_t line);
 // A line that the route rule would turn into a loop of the drawn lines.
 std::string routeKept(std::int64_t line);
 // Why an unreached line reaches no outlet and what to mend, logged after its

@@ -38,9 +38,9 @@ void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
     r.out.log(outletLog(at));
     cad::SelectionSet lines = cad::freshSet(r.doc, "Edit1");
     lines.Select(cad::kSelectCrossing, at, at, {{0, "LINE"}, {8, edit.layer}});
-    if (lines.Count() == 0)
-        r.out.marker(at, kMarkOutlet, kOutletError);
     const std::optional<std::string> name = outletName(block);
+    if (lines.Count() == 0)
+        r.out.marker(at, kMarkOutlet, kOutletError, 0, outletOnNoLine(name.value_or(""), at));
     for (cad::Entity line : lines.items()) {
         const std::int32_t k = edit.numberOf(line);
         if (coincide(line.StartPoint(), at)) {
@@ -51,7 +51,8 @@ void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
         if (name)
             nameLine(r, line, *name, k);
         if (k > 0 && !walk.queue(k))
-            r.out.marker(at, kMarkOutlet, kOutletError);
+            r.out.marker(at, kMarkOutlet, kOutletError, 0,
+                         outletOnDrainedLine(name.value_or(""), at, k));
     }
     lines.Delete();
 }

@@ -81,6 +81,9 @@ TEST(NetDefine, anOutletTouchingNoLineIsMarkedAndWithoutAnOutletLineTheCommandEn
     e.line({0, 0, 0}, {50, 0, 0});
     EXPECT_EQ(e.edit(), EditEnd::NoOutletLine);
     EXPECT_EQ(e.markers(capture::kMarkOutlet), (std::vector<cad::Point>{{500, 500, 0}}));
+    EXPECT_EQ(e.out.markers().at(0).where,
+              R"(Endblock "OUT" at 500.00,500.00 touches no sewer line: put it on the end of )"
+              R"(the outlet line)");
     EXPECT_TRUE(e.markers(capture::kMarkNotConnected).empty());
     EXPECT_EQ(e.out.boxes(), std::vector<std::string>{"Endpoint/sewer line Not found"});
     EXPECT_EQ(e.out.logs().back(), "Endpoint/sewer line Not found");
@@ -96,6 +99,9 @@ TEST(NetDefine, aLineOnTwoOutletsIsQueuedAtTheFirstAndMarkedAtTheSecondWhichName
     const cad::Entity line = e.line({0, 0, 1}, {50, 0, 2});
     EXPECT_EQ(e.edit(), EditEnd::Done);
     EXPECT_EQ(e.markers(capture::kMarkOutlet), (std::vector<cad::Point>{{50, 0, 0.5}}));
+    EXPECT_EQ(e.out.markers().at(0).where,
+              R"(Endblock "B" at 50.00,0.00 stands on line 1, which an Endblock drains already: )"
+              R"(erase one of them)");
     expectEnds(line, {0, 0, 0}, {50, 0, 0.5});
     EXPECT_EQ(toName(line), "B");
 }
