@@ -12,14 +12,16 @@ namespace app {
 
 namespace {
 
-// Runs one of the commands on the drawing of the connection.
-void run(model::State& st, site::ZoneEnd (*command)(site::ZoneDrawing&))
+// Runs one of the commands on the drawing of the connection; what it left
+// unread there is kept under `name` for the closing check of a design.
+void run(model::State& st, site::ZoneEnd (*command)(site::ZoneDrawing&), const char* name)
 {
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     try {
         site::ZoneDrawing z = site::zoneDrawingOf(st, out, progress);
         (void)command(z);
+        st.run.unread.record(name, &z.doc, std::move(z.unread));
     } catch (const cad::Error& e) {
         out.box(e.description());
     }
@@ -27,14 +29,14 @@ void run(model::State& st, site::ZoneEnd (*command)(site::ZoneDrawing&))
 
 } // namespace
 
-void SetRegion(model::State& st) { run(st, site::setRegion); }
+void SetRegion(model::State& st) { run(st, site::setRegion, "Region"); }
 
 void SetArea(model::State& st)
 {
     cad::ClearErr(st);
-    run(st, site::setArea);
+    run(st, site::setArea, "Set Area");
 }
 
-void SetPackage(model::State& st) { run(st, site::setPackage); }
+void SetPackage(model::State& st) { run(st, site::setPackage, "Set Package"); }
 
 } // namespace app

@@ -5,8 +5,11 @@
 // tables and settings of their own.
 #pragma once
 
+#include "model/drawing_unread.h"
 #include "model/settings.h"
 #include "model/tables.h"
+
+#include <vector>
 
 namespace model {
 struct State;
@@ -23,11 +26,15 @@ struct Context {
     // it computes the flows and velocities of the pipe as it stands (the
     // quick hydraulic pass of "Qsolve").
     bool keepPipes = false;
+    // What the commands reading the drawing left unread there: the design
+    // lacks it (none for a network from a workbook).
+    std::vector<model::UnreadKind> unread = {};
 };
 
 // The design's view of the program state: its tables and settings, the
 // calculation mode of CalcMode as it reads now, a workbook network when
-// ExcelNet is set.
+// ExcelNet is set, what was left unread in the drawing the tables were read
+// from.
 [[nodiscard]] Context contextOf(model::State& st);
 
 } // namespace design

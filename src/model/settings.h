@@ -4,6 +4,8 @@
 // as 0; every value is 0 or empty at program start.
 #pragma once
 
+#include "model/drawing_unread.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -126,6 +128,8 @@ struct RunState {
     // The workbook file the program has open: chosen in the first file
     // dialog of the workbook commands, where their later dialogs start.
     std::string workbook;
+    // What the commands reading the drawing for the design left unread there.
+    DrawingUnread unread;
 };
 
 // The calculation mode CalcMode as the engines take it: "D" design (diameters

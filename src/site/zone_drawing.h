@@ -4,6 +4,8 @@
 // progress of the running command; and how each of them ended.
 #pragma once
 
+#include "model/drawing_unread.h"
+
 #include "model/progress.h"
 #include "model/report.h"
 #include "platform/cad/point.h"
@@ -33,6 +35,9 @@ struct ZoneDrawing {
     model::Sink& out;
     model::Progress& progress;
     cad::Point P0{}; // project reference point: where the error markers start
+    // What the command found on the layers it reads and could not use, as
+    // the closing check of a design counts it.
+    std::vector<model::UnreadKind> unread = {};
 };
 
 // How a command ended.

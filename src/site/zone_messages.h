@@ -137,14 +137,27 @@ struct OpenEnd {
 // line"; the open ends one after another.
 std::string openEndsWhere(const std::string& line, const std::vector<OpenEnd>& ends);
 
-// What a zone layer holds that is not read as a zone side (`what`: "circle
-// on AREA at 100.00,200.00"): "circle on AREA at 100.00,200.00 is not read
-// as a zone side: draw zones with lines, polylines or arcs".
+// A polyline of a zone layer whose sides are all too short to be read
+// (`what`: "polyline on AREA at 100.00,200.00"): "polyline on AREA at
+// 100.00,200.00 is not read as a zone side: draw zones with lines,
+// polylines or arcs".
 std::string notZoneSide(const std::string& what);
-// A curve of a zone layer drawn in another plane than the drawing's: "arc
-// on AREA (handle 2F) lies in another plane than the drawing's: it is not
-// read as a zone side".
-std::string curveOutOfPlan(const std::string& what);
+
+// What the zone layers hold that "Region" does not read, as
+// cad::unreadEntities names it: "1 circle on AREA is not read as zone
+// sides: draw zones with lines, polylines or arcs (at 100.00,200.00)",
+// "2 texts on DENSITY are not read as density texts: write D1=, D2=, P1= or
+// P2= and the value, or move them to another layer ("Zone A" at ...)".
+inline constexpr const char* kZoneSidesRead = "zone sides";
+inline constexpr const char* kZoneSidesOrTextsRead = "zone sides or density texts";
+inline constexpr const char* kZoneCurveAdvice = "draw zones with lines, polylines or arcs";
+inline constexpr const char* kOutOfPlanAdvice =
+    "drawn in another plane than the drawing's; draw zones in plan";
+inline constexpr const char* kZoneTextAdvice =
+    "write density texts on DENSITY, and move other texts to another layer";
+inline constexpr const char* kDensityTextsRead = "density texts";
+inline constexpr const char* kNotDensityAdvice =
+    "write D1=, D2=, P1= or P2= and the value, or move them to another layer";
 // A curve read as the chords of its `arcs` arcs, which run up to `off` m off
 // it: "polyline on AREA at 100.00,200.00: its 2 arcs are read as the
 // straight lines between their ends (up to 17.50 m off the curve)"; an arc:

@@ -101,14 +101,16 @@ void numberBlock(cad::Entity block, const Zone& zone)
     block.setColor(cad::kColorByLayer);
 }
 
-ZoneShare areaShare(const Zone& zone, const RegionRun& run)
+// The zone's areas and weighted densities from its zone blocks, a value not
+// read whole named at its block; the blocks numbered and given the densities.
+ZoneShare areaShare(ZoneDrawing& z, const Zone& zone, const RegionRun& run)
 {
     ZoneShare share;
     double sd1 = 0.0;
     double sd2 = 0.0;
     for (const cad::Entity& block : zone.blocks) {
         numberBlock(block, zone);
-        const BlockValues v = blockValues(block);
+        const BlockValues v = readBlockValues(block, z.out, kRegionCommand);
         share.s1 += v.area1;
         sd1 += v.area1 * v.den1s;
         share.s2 += v.area2;
@@ -131,7 +133,7 @@ ZoneShare areaShare(const Zone& zone, const RegionRun& run)
 // sewer layer lies in the zone.
 ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes)
 {
-    const ZoneShare share = areaShare(zone, run);
+    const ZoneShare share = areaShare(z, zone, run);
     const ZoneLines lines = zoneLines(z, run.index, textsIn(z, zone, z.sewerLayer), run.shared);
     pipes = lines.pipes;
     for (const cad::Entity& block : zone.blocks)

@@ -25,6 +25,8 @@ Options after the path draw it with one of a new user's mistakes:
                       first 36 m (60 %)
   --unread            run E drawn as one polyline on SEWER, an arc beside it,
                       the level at T7 written as a multiline text
+  --sewer-polyline    run E drawn as one polyline on SEWER, and nothing else
+  --zone-label        a text "park" on DENSITY in the west zone
   --long              every run three times as many lines (87 in all)"""
 import math
 import sys
@@ -94,9 +96,10 @@ def main(path, options):
         if prefix == "D" and "--gap" in options:
             (x, y) = points[-1]
             points = points[:-1] + [(x, y - GAP)]
-        if prefix == "E" and "--unread" in options:
+        if prefix == "E" and ("--unread" in options or "--sewer-polyline" in options):
             msp.add_lwpolyline([(X0 + x, Y0 + y) for x, y in points], dxfattribs={"layer": "SEWER"})
-            msp.add_arc((X0 + 30, Y0 - 60), 10, 0, 90, dxfattribs={"layer": "SEWER"})
+            if "--unread" in options:
+                msp.add_arc((X0 + 30, Y0 - 60), 10, 0, 90, dxfattribs={"layer": "SEWER"})
             continue
         for a, b in zip(points, points[1:]):
             drawn += 1
@@ -138,6 +141,9 @@ def main(path, options):
     msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + 360), dxfattribs={"layer": "AREA-DENSITY"})
     msp.add_text("D2=150", dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + 20, Y0 + 330)})
+    if "--zone-label" in options:
+        msp.add_text("park", dxfattribs={"layer": "DENSITY", "height": 5,
+                                        "insert": (X0 + 20, Y0 + 300)})
     if "--no-density" not in options:
         east = ("D2 = 220" if "--density-blanks" in options
                 else "D2=22O" if "--density-letter" in options else "D2=220")

@@ -8,6 +8,7 @@
 // mistake with a marker, counts them in the closing line and leaves the
 // status "Not sound: see the log"; the result buttons stay enabled as
 // before.
+#include "cad/selection_sets.h"
 #include "model/rows.h"
 #include "own_drawing_fixture.h"
 
@@ -36,6 +37,13 @@ struct OwnDrawing : owndrawing::OwnDrawing {
     {
         run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8", "Command44",
              "Command16"});
+        setCriteria(lpcd);
+    }
+
+    // The criteria of the README's first design, with LPCD2 `lpcd`: "Get
+    // Data" sets them back to their defaults.
+    void setCriteria(double lpcd)
+    {
         model::Settings& s = st.settings;
         s.LPCD2 = lpcd;
         s.MinCover = 1.2;
@@ -256,6 +264,56 @@ TEST(SolveOnAMistake, aCheckThatFindsNoMistakeTakesTheStatusBack)
     EXPECT_EQ(closing.find("no design flow"), std::string::npos) << closing;
     EXPECT_EQ(p.panel.StatusPane(), "");
     EXPECT_TRUE(p.marked(180).empty());
+}
+
+} // namespace
+
+namespace {
+
+// Run E drawn as one polyline on the sewer layer: Get Data named it and read
+// only the lines, the design lacked run E and ended "0 lines outside the
+// criteria" with no word in the status. What the commands left unread on the
+// layers they read is now named again by the closing check, counted in its
+// closing line, and the design is not sound until the drawing is read whole.
+TEST(SolveOnAMistake, whatTheCommandsLeftUnreadInTheDrawingLeavesTheDesignNotSound)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"--sewer-polyline", "Get Data left unread: 1 polyline on SEWER not read as sewer lines "
+                             "(at 512060.00,4306880.00)"},
+        {"--zone-label", "Region left unread: 1 text on DENSITY not read as density texts "
+                         "(\"park\" at 512020.00,4307300.00)"},
+    };
+    for (const auto& [mistake, named] : cases) {
+        OwnDrawing p({mistake}, 150);
+        p.click("Command12");
+        ASSERT_EQ(p.st.run.Solved, 2) << mistake;
+        EXPECT_TRUE(p.logged(named)) << mistake;
+        const std::string closing = p.panel.logLines().back();
+        EXPECT_TRUE(closing.starts_with("0 lines outside the criteria")) << closing;
+        EXPECT_TRUE(closing.ends_with("; 1 entity of the drawing not read, named above"))
+            << closing;
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << mistake;
+        p.click("Command22");
+        EXPECT_EQ(p.panel.logLines().back(), closing) << "Qsolve checks as Solve does";
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << mistake;
+    }
+}
+
+// What a command finds replaces what it found before: the polyline erased
+// and the drawing read again, the design is sound.
+TEST(SolveOnAMistake, theDrawingReadAgainWithoutWhatWasUnreadGivesASoundDesign)
+{
+    OwnDrawing p({"--sewer-polyline"}, 150);
+    cad::SelectionSet polylines = cad::freshSet(*p.doc, "polylines");
+    polylines.Select(cad::kSelectAll, {{0, "LWPOLYLINE"}});
+    ASSERT_EQ(polylines.Count(), 1);
+    polylines.items().front().Erase();
+    p.click("Command16");
+    p.setCriteria(150);
+    p.click("Command12");
+    EXPECT_EQ(p.panel.logLines().back().find("not read"), std::string::npos)
+        << p.panel.logLines().back();
+    EXPECT_EQ(p.panel.StatusPane(), "");
 }
 
 } // namespace
