@@ -64,7 +64,7 @@ void read(model::State& st, model::Sink& out, model::Progress& progress)
     capture::getinout(r, layer);
     st.panel->setVisible("ProgressBar1", true);
     capture::LinesRead lines = capture::readLines(r, layer, st.panel->text("Combo2"));
-    st.run.unread.record(kGetData, st.cad.doc, std::move(lines.unread));
+    st.run.mistakes.record(kGetData, st.cad.doc, std::move(lines.unread));
     if (lines.end != capture::ReadEnd::Done)
         return;
     if (!lines.allPackages && !linkPackage(st, out, progress))

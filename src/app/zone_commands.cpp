@@ -6,6 +6,7 @@
 #include "platform/cad/errors.h"
 #include "site/packages.h"
 #include "site/sub_areas.h"
+#include "site/zone_mistakes.h"
 #include "site/zone_passes.h"
 
 namespace app {
@@ -13,7 +14,8 @@ namespace app {
 namespace {
 
 // Runs one of the commands on the drawing of the connection; what it left
-// unread there is kept under `name` for the closing check of a design.
+// unread there and the mistakes its zones stand on are kept under `name` for
+// the closing check of a design.
 void run(model::State& st, site::ZoneEnd (*command)(site::ZoneDrawing&), const char* name)
 {
     model::Progress progress = model::progressOf(st);
@@ -21,7 +23,7 @@ void run(model::State& st, site::ZoneEnd (*command)(site::ZoneDrawing&), const c
     try {
         site::ZoneDrawing z = site::zoneDrawingOf(st, out, progress);
         (void)command(z);
-        st.run.unread.record(name, &z.doc, std::move(z.unread));
+        st.run.mistakes.record(name, &z.doc, site::mistakesOf(z));
     } catch (const cad::Error& e) {
         out.box(e.description());
     }

@@ -127,9 +127,9 @@ std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
     return out;
 }
 
-std::vector<model::UnreadKind> logUnread(std::vector<Unread> found, model::Sink& out)
+std::vector<model::DrawingMistake> logUnread(std::vector<Unread> found, model::Sink& out)
 {
-    std::vector<model::UnreadKind> kinds;
+    std::vector<model::DrawingMistake> kinds;
     for (Unread& u : found) {
         kinds.push_back({{}, nullptr, u.found.count, std::move(u.counted)});
         out.log(std::move(u.log));

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cad/tally.h"
-#include "model/drawing_unread.h"
+#include "model/drawing_mistakes.h"
 #include "model/report.h"
 
 #include <string>
@@ -65,7 +65,7 @@ struct Unread {
 [[nodiscard]] std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use);
 
 // Each kind's log line put into `out`; the kinds as a closing check counts
-// them (model::DrawingUnread::record gives them their command).
-std::vector<model::UnreadKind> logUnread(std::vector<Unread> found, model::Sink& out);
+// them (model::DrawingMistakes::record gives them their command).
+std::vector<model::DrawingMistake> logUnread(std::vector<Unread> found, model::Sink& out);
 
 } // namespace cad

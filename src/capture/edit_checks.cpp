@@ -48,7 +48,7 @@ void clearTexts(Reader& r, const std::string& layer)
 
 } // namespace
 
-std::vector<model::UnreadKind> nameUnreadOnSewerLayer(Reader& r, const std::string& layer)
+std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::string& layer)
 {
     // The program's own texts (line numbers, package markers) and the
     // "IN-OUT" blocks "Get Data" takes onto the layer stay there.

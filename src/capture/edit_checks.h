@@ -6,7 +6,7 @@
 #pragma once
 
 #include "capture/reader.h"
-#include "model/drawing_unread.h"
+#include "model/drawing_mistakes.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ namespace capture {
 // insert named in the log, by kind, with its place (cad/unread_entities.h):
 // "Edit" and "Get Data" read only the lines. The kinds named come back, as a
 // closing check counts them.
-std::vector<model::UnreadKind> nameUnreadOnSewerLayer(Reader& r, const std::string& layer);
+std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::string& layer);
 
 // In order:
 // - every TEXT on `layer` erased (layer "TEMP" made first; status "Edit",

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "capture/reader.h"
-#include "model/drawing_unread.h"
+#include "model/drawing_mistakes.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ struct LinesRead {
     ReadEnd end = ReadEnd::Done;
     bool allPackages = true; // the package filter read every package ("All" in any case)
     // What the sewer layer holds that is not read (nameUnreadOnSewerLayer).
-    std::vector<model::UnreadKind> unread;
+    std::vector<model::DrawingMistake> unread;
 };
 
 // Names what `sewerLayer` holds besides its lines (nameUnreadOnSewerLayer,

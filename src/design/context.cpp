@@ -9,7 +9,7 @@ Context contextOf(model::State& st)
     const bool fromWorkbook = st.run.ExcelNet != 0;
     Context d{st.tables, st.settings, model::calculationOf(st.run.CalcMode), fromWorkbook};
     if (!fromWorkbook)
-        d.unread = st.run.unread.in(st.cad.linesOf);
+        d.mistakes = st.run.mistakes.in(st.cad.linesOf);
     return d;
 }
 

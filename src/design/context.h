@@ -5,7 +5,7 @@
 // tables and settings of their own.
 #pragma once
 
-#include "model/drawing_unread.h"
+#include "model/drawing_mistakes.h"
 #include "model/settings.h"
 #include "model/tables.h"
 
@@ -26,14 +26,14 @@ struct Context {
     // it computes the flows and velocities of the pipe as it stands (the
     // quick hydraulic pass of "Qsolve").
     bool keepPipes = false;
-    // What the commands reading the drawing left unread there: the design
-    // lacks it (none for a network from a workbook).
-    std::vector<model::UnreadKind> unread = {};
+    // The mistakes the commands reading the drawing found there: the design
+    // lacks what they hold (none for a network from a workbook).
+    std::vector<model::DrawingMistake> mistakes = {};
 };
 
 // The design's view of the program state: its tables and settings, the
 // calculation mode of CalcMode as it reads now, a workbook network when
-// ExcelNet is set, what was left unread in the drawing the tables were read
+// ExcelNet is set, the mistakes found in the drawing the tables were read
 // from.
 [[nodiscard]] Context contextOf(model::State& st);
 

@@ -4,7 +4,7 @@
 // connected drawing; tests bind their own to a model::Recorder.
 #pragma once
 
-#include "model/drawing_unread.h"
+#include "model/drawing_mistakes.h"
 #include "model/progress.h"
 #include "model/report.h"
 
@@ -22,7 +22,7 @@ struct Levels {
     model::Progress& progress;
     // What the engine found on the layers it reads and could not use, as
     // the closing check of a design counts it.
-    std::vector<model::UnreadKind> unread = {};
+    std::vector<model::DrawingMistake> unread = {};
 };
 
 // How a level engine ended.

@@ -136,11 +136,11 @@ CurveSides::~CurveSides()
     }
 }
 
-std::vector<model::UnreadKind> nameUnreadOnZoneLayers(ZoneDrawing& z)
+std::vector<model::DrawingMistake> nameUnreadOnZoneLayers(ZoneDrawing& z)
 {
-    std::vector<model::UnreadKind> found;
+    std::vector<model::DrawingMistake> found;
     for (const char* layer : kZoneLayers)
-        for (model::UnreadKind& k :
+        for (model::DrawingMistake& k :
              cad::logUnread(cad::unreadEntities(z.doc, zoneLayerUse(layer)), z.out))
             found.push_back(std::move(k));
     return found;

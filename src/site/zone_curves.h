@@ -10,7 +10,7 @@
 // by kind with its places (nameUnreadOnZoneLayers).
 #pragma once
 
-#include "model/drawing_unread.h"
+#include "model/drawing_mistakes.h"
 #include "platform/cad/entity.h"
 #include "site/zone_drawing.h"
 
@@ -24,7 +24,7 @@ namespace site {
 // What the zone layers hold that "Region" does not read, each kind logged
 // (cad::unreadEntities with the zone layers' advice: zone_messages.h) and
 // returned as the closing check of a design counts it.
-std::vector<model::UnreadKind> nameUnreadOnZoneLayers(ZoneDrawing& z);
+std::vector<model::DrawingMistake> nameUnreadOnZoneLayers(ZoneDrawing& z);
 
 // The lines standing for the curves of the zone layers during a run.
 class CurveSides {
@@ -37,8 +37,9 @@ public:
 
     // Makes the lines of every polyline and arc in plan on the zone layers.
     // A polyline whose sides are all too short is named (notZoneSide); a
-    // curve whose chords run more than 0.1 off it is named too: "polyline on AREA at 100.00,200.00: its 2 arcs are read as
-    // the straight lines between their ends (up to 17.50 m off the curve)".
+    // curve whose chords run more than 0.1 off it is named too: "polyline
+    // on AREA at 100.00,200.00: its 2 arcs are read as the straight lines
+    // between their ends (up to 17.50 m off the curve)".
     void read(ZoneDrawing& z);
 
     // What a boundary line was drawn as: "line" for a drawn LINE, "side of

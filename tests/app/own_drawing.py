@@ -27,6 +27,8 @@ Options after the path draw it with one of a new user's mistakes:
                       the level at T7 written as a multiline text
   --sewer-polyline    run E drawn as one polyline on SEWER, and nothing else
   --zone-label        a text "park" on DENSITY in the west zone
+  --zone-gap          the line between the zones ending 0.60 m short of the
+                      frame's top
   --long              every run three times as many lines (87 in all)"""
 import math
 import sys
@@ -138,7 +140,8 @@ def main(path, options):
     for a, b in zip(corners, corners[1:] + corners[:1]):
         msp.add_line((X0 + a[0], Y0 + a[1]), (X0 + b[0], Y0 + b[1]),
                      dxfattribs={"layer": "AREA-DENSITY"})
-    msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + 360), dxfattribs={"layer": "AREA-DENSITY"})
+    top = 360 - (0.6 if "--zone-gap" in options else 0)
+    msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + top), dxfattribs={"layer": "AREA-DENSITY"})
     msp.add_text("D2=150", dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + 20, Y0 + 330)})
     if "--zone-label" in options:

@@ -272,30 +272,44 @@ namespace {
 
 // Run E drawn as one polyline on the sewer layer: Get Data named it and read
 // only the lines, the design lacked run E and ended "0 lines outside the
-// criteria" with no word in the status. What the commands left unread on the
-// layers they read is now named again by the closing check, counted in its
-// closing line, and the design is not sound until the drawing is read whole.
-TEST(SolveOnAMistake, whatTheCommandsLeftUnreadInTheDrawingLeavesTheDesignNotSound)
+// criteria" with no word in the status; a line between the zones 0.60 m short
+// of the frame merged them, their densities and areas into one, likewise.
+// The mistakes the commands found in the drawing are now named again by the
+// closing check, counted in its closing line, and the design is not sound
+// until the drawing is mended.
+TEST(SolveOnAMistake, theMistakesTheCommandsFoundInTheDrawingLeaveTheDesignNotSound)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"--sewer-polyline", "Get Data left unread: 1 polyline on SEWER not read as sewer lines "
-                             "(at 512060.00,4306880.00)"},
-        {"--zone-label", "Region left unread: 1 text on DENSITY not read as density texts "
-                         "(\"park\" at 512020.00,4307300.00)"},
+    struct Case {
+        const char* mistake;
+        std::vector<std::string> named;
+        const char* counted;
     };
-    for (const auto& [mistake, named] : cases) {
-        OwnDrawing p({mistake}, 150);
+    const Case cases[] = {
+        {"--sewer-polyline",
+         {"Get Data: 1 polyline on SEWER not read as sewer lines (at 512060.00,4306880.00)"},
+         "; 1 mistake of the drawing, named above"},
+        {"--zone-label",
+         {"Region: 1 text on DENSITY not read as density texts (\"park\" at "
+          "512020.00,4307300.00)"},
+         "; 1 mistake of the drawing, named above"},
+        {"--zone-gap",
+         {"Region: 1 zone line with an open end (at 512200.00,4307359.40)",
+          "Region: 1 zone whose density texts disagree (at 511961.69,4306755.03)"},
+         "; 2 mistakes of the drawing, named above"},
+    };
+    for (const Case& c : cases) {
+        OwnDrawing p({c.mistake}, 150);
         p.click("Command12");
-        ASSERT_EQ(p.st.run.Solved, 2) << mistake;
-        EXPECT_TRUE(p.logged(named)) << mistake;
+        ASSERT_EQ(p.st.run.Solved, 2) << c.mistake;
+        for (const std::string& named : c.named)
+            EXPECT_TRUE(p.logged(named)) << c.mistake << ": " << named;
         const std::string closing = p.panel.logLines().back();
         EXPECT_TRUE(closing.starts_with("0 lines outside the criteria")) << closing;
-        EXPECT_TRUE(closing.ends_with("; 1 entity of the drawing not read, named above"))
-            << closing;
-        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << mistake;
+        EXPECT_TRUE(closing.ends_with(c.counted)) << closing;
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << c.mistake;
         p.click("Command22");
         EXPECT_EQ(p.panel.logLines().back(), closing) << "Qsolve checks as Solve does";
-        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << mistake;
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << c.mistake;
     }
 }
 
