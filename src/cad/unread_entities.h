@@ -40,8 +40,7 @@ struct LayerUse {
     // What to do with a kind where the general advice does not fit: the
     // entity type and the advice ("CIRCLE", "draw zones with lines ...").
     std::vector<std::pair<std::string, std::string>> advice = {};
-    // Entities of a type read that it cannot use; a text named with what it
-    // says.
+    // Entities of a type read that it cannot use all the same.
     std::vector<Unusable> unusable = {};
 };
 
@@ -60,8 +59,8 @@ struct Unread {
 // the command does not read and the program does not keep there, in the
 // order the kinds are first met, with how many, what to do, and where they
 // stand (each place when there are at most kFewPlaces, else the first one's;
-// an entity without a point by its handle). Throws cad::Error when the
-// drawing fails.
+// a TEXT with what it says, an entity without a point by its handle).
+// Throws cad::Error when the drawing fails.
 [[nodiscard]] std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use);
 
 // Each kind's log line put into `out`; the kinds as a closing check counts
