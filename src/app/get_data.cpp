@@ -21,6 +21,7 @@ namespace app {
 namespace {
 
 constexpr const char* kInvalidEntry = "Invalid property value";
+constexpr const char* kGetData = "Get Data"; // as the closing check of a design names it
 
 // The strategy read from the settings into "Dia Select :"; false (and the
 // list's refusal shown) when the list has no such entry.
@@ -62,7 +63,8 @@ void read(model::State& st, model::Sink& out, model::Progress& progress)
     const std::string layer = st.panel->LayCombo();
     capture::getinout(r, layer);
     st.panel->setVisible("ProgressBar1", true);
-    const capture::LinesRead lines = capture::readLines(r, layer, st.panel->text("Combo2"));
+    capture::LinesRead lines = capture::readLines(r, layer, st.panel->text("Combo2"));
+    st.run.mistakes.record(kGetData, st.cad.doc, std::move(lines.unread));
     if (lines.end != capture::ReadEnd::Done)
         return;
     if (!lines.allPackages && !linkPackage(st, out, progress))

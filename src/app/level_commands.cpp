@@ -37,6 +37,7 @@ void gelv(model::State& st)
         const cad::SelectionSet lines = cad::SelSewer(st);
         site::Levels w{doc, out, progress};
         static_cast<void>(site::SetGelv(w, lines.items()));
+        st.run.mistakes.record("Gelv", &doc, std::move(w.unread));
     } catch (const cad::Error& e) {
         out.box(e.description());
     }
@@ -56,6 +57,7 @@ void elvSet(model::State& st)
         nodes.Select(cad::kSelectAll, {{0, "Insert"}, {2, "endblock"}});
         site::Levels w{doc, out, progress};
         static_cast<void>(site::ElvSet(w, nodes, model::leadingNumber(st.panel->ValBox())));
+        st.run.mistakes.record("Elv-set", &doc, std::move(w.unread));
     } catch (const cad::Error& e) {
         out.box(e.description());
     }

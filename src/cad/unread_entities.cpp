@@ -1,13 +1,11 @@
 #include "cad/unread_entities.h"
 
 #include "cad/selection_sets.h"
-#include "model/report.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 
 namespace cad {
 
@@ -36,12 +34,20 @@ constexpr KindName kKindNames[] = {
     {"DIMENSION", "dimension", "dimensions"},
 };
 
-// What to do with a kind a command does not read, by what it reads.
-std::string advice(const std::vector<std::string>& read, const std::string& kind)
+// Whether `names` holds `name`, compared in upper case.
+bool contains(const std::vector<std::string>& names, const std::string& name)
 {
-    const auto reads = [&](const char* type) {
-        return std::find(read.begin(), read.end(), type) != read.end();
-    };
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return upper(n) == name; });
+}
+
+// What to do with a kind a command does not read, by what it reads.
+std::string advice(const LayerUse& use, const std::string& kind)
+{
+    for (const auto& [type, what] : use.advice)
+        if (upper(type) == kind)
+            return what;
+    const auto reads = [&](const char* type) { return contains(use.types, type); };
     const bool curve = kind == "ARC" || kind == "ELLIPSE" || kind == "SPLINE" || kind == "CIRCLE";
     if (reads("LINE") && (kind == "LWPOLYLINE" || kind == "POLYLINE"))
         return "draw lines, or explode them";
@@ -54,13 +60,6 @@ std::string advice(const std::vector<std::string>& read, const std::string& kind
     return "move them to another layer";
 }
 
-struct Found {
-    std::string name; // the kind as the log names it: "polyline"
-    std::string kind; // the first one's entity type
-    std::int64_t count = 0;
-    std::vector<Point> places;
-};
-
 std::string kindName(const std::string& type, bool several)
 {
     for (const KindName& k : kKindNames)
@@ -72,59 +71,70 @@ std::string kindName(const std::string& type, bool several)
     return lower + (several ? " entities" : " entity");
 }
 
-std::string places(const Found& f)
-{
-    if (f.places.empty())
-        return {};
-    if (f.count > static_cast<std::int64_t>(kFewPlaces))
-        return " (the first at " + model::pointWhere(f.places.front()) + ")";
-    std::string text = " (at ";
-    for (std::size_t k = 0; k < f.places.size(); ++k)
-        text += (k == 0                     ? ""
-                 : k + 1 == f.places.size() ? " and "
-                                            : "; ")
-                + model::pointWhere(f.places[k]);
-    return text + ")";
-}
+// A kind met: its entity type and what of it is not used (none: the type
+// is not read at all).
+struct Met {
+    std::string type;
+    const Unusable* unusable = nullptr;
+};
 
-// Whether `names` holds `name`, compared in upper case.
-bool contains(const std::vector<std::string>& names, const std::string& name)
+// What of `use` says that `e`, of a type read, cannot be used; null when it
+// can.
+const Unusable* unusableAs(const LayerUse& use, const Entity& e, const std::string& type)
 {
-    return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& n) { return upper(n) == name; });
+    for (const Unusable& u : use.unusable)
+        if (contains(u.types, type) && u.unusable(e))
+            return &u;
+    return nullptr;
 }
 
 } // namespace
 
-std::vector<std::string> unreadEntities(Document& doc, const LayerUse& use)
+std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
 {
     SelectionSet set = freshSet(doc, "TEST_SS3");
     set.Select(kSelectAll, {{8, use.layer}});
-    std::vector<Found> found;
+    Tally found;
+    std::vector<Met> met;
     for (const Entity& e : set.items()) {
         const std::string type = e.EntityType();
-        if (contains(use.types, type) || contains(use.keptTypes, type)
-            || (type == "INSERT" && contains(use.keptBlocks, upper(e.Name()))))
+        const Unusable* unusable = unusableAs(use, e, type);
+        if (unusable == nullptr
+            && (contains(use.types, type) || contains(use.keptTypes, type)
+                || (type == "INSERT" && contains(use.keptBlocks, upper(e.Name())))))
             continue;
-        const std::string name = kindName(type, false);
-        auto it = std::find_if(found.begin(), found.end(),
-                               [&](const Found& f) { return f.name == name; });
-        if (it == found.end())
-            it = found.insert(found.end(), Found{name, type, 0, {}});
-        ++it->count;
-        if (it->places.size() < kFewPlaces)
-            if (const std::optional<Point> at = e.PlacePoint())
-                it->places.push_back(*at);
+        const std::string on = " on " + use.layer;
+        const std::size_t kinds = found.kinds().size();
+        // A text is named with what it says.
+        found.add(kindName(type, false) + on, kindName(type, true) + on,
+                  placeOf(e, type == "TEXT"));
+        if (found.kinds().size() > kinds)
+            met.push_back({type, unusable});
     }
     set.Delete();
-    std::vector<std::string> lines;
-    for (const Found& f : found) {
-        const bool several = f.count > 1;
-        lines.push_back(std::to_string(f.count) + " " + kindName(f.kind, several) + " on "
-                        + use.layer + (several ? " are" : " is") + " not read as " + use.as + ": "
-                        + advice(use.types, f.kind) + places(f));
+    std::vector<Unread> out;
+    for (std::size_t k = 0; k < met.size(); ++k) {
+        const Tallied& t = found.kinds()[k];
+        const Met& m = met[k];
+        const std::string as = m.unusable != nullptr ? m.unusable->as : use.as;
+        const std::string what = m.unusable != nullptr ? m.unusable->advice : advice(use, m.type);
+        const std::string places = placesText(t);
+        out.push_back({t,
+                       countText(t) + (t.count > 1 ? " are" : " is") + " not read as " + as + ": "
+                           + what + places,
+                       countText(t) + " not read as " + as + places});
     }
-    return lines;
+    return out;
+}
+
+std::vector<model::DrawingMistake> logUnread(std::vector<Unread> found, model::Sink& out)
+{
+    std::vector<model::DrawingMistake> kinds;
+    for (Unread& u : found) {
+        kinds.push_back({{}, nullptr, u.found.count, std::move(u.counted)});
+        out.log(std::move(u.log));
+    }
+    return kinds;
 }
 
 } // namespace cad

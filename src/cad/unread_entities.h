@@ -5,12 +5,28 @@
 // sewer lines: draw lines, or explode them (the first at x,y)").
 #pragma once
 
+#include "cad/tally.h"
+#include "model/drawing_mistakes.h"
+#include "model/report.h"
+
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cad {
 
 class Document;
+class Entity;
+
+// Entities of a type a command reads that it cannot use all the same, by
+// what they hold (a text on DENSITY that gives no density) or how they lie
+// (an arc in another plane than the drawing's).
+struct Unusable {
+    std::vector<std::string> types;    // "TEXT": some of LayerUse::types
+    bool (*unusable)(const Entity& e); // whether the command cannot use `e`
+    std::string as;                    // what they are not read as: "density texts"
+    std::string advice;                // what to do
+};
 
 // What a command reads from a layer.
 struct LayerUse {
@@ -21,15 +37,34 @@ struct LayerUse {
     // of the blocks named (any case).
     std::vector<std::string> keptTypes = {};
     std::vector<std::string> keptBlocks = {};
+    // What to do with a kind where the general advice does not fit: the
+    // entity type and the advice ("CIRCLE", "draw zones with lines ...").
+    std::vector<std::pair<std::string, std::string>> advice = {};
+    // Entities of a type read that it cannot use all the same.
+    std::vector<Unusable> unusable = {};
 };
 
-// One log line for each kind of entity on `use.layer` (any case, model and
-// paper space) that the command does not read and the program does not keep
-// there, in the order the kinds are first met:
-// how many, what to do, and where they stand (each place when there are at
-// most kFewPlaces, else the first one's). Throws cad::Error when the
-// drawing fails.
-inline constexpr std::size_t kFewPlaces = 3;
-[[nodiscard]] std::vector<std::string> unreadEntities(Document& doc, const LayerUse& use);
+// One kind of entity a command does not read from a layer.
+struct Unread {
+    Tallied found; // "polyline on SEWER", how many and where
+    // The log line: "4 polylines on SEWER are not read as sewer lines: draw
+    // lines, or explode them (the first at x,y)".
+    std::string log;
+    // The same as a count, for a closing check: "4 polylines on SEWER not
+    // read as sewer lines (the first at x,y)".
+    std::string counted;
+};
+
+// Each kind of entity on `use.layer` (any case, model and paper space) that
+// the command does not read and the program does not keep there, in the
+// order the kinds are first met, with how many, what to do, and where they
+// stand (each place when there are at most kFewPlaces, else the first one's;
+// a TEXT with what it says, an entity without a point by its handle).
+// Throws cad::Error when the drawing fails.
+[[nodiscard]] std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use);
+
+// Each kind's log line put into `out`; the kinds as a closing check counts
+// them (model::DrawingMistakes::record gives them their command).
+std::vector<model::DrawingMistake> logUnread(std::vector<Unread> found, model::Sink& out);
 
 } // namespace cad

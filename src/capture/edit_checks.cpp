@@ -48,13 +48,13 @@ void clearTexts(Reader& r, const std::string& layer)
 
 } // namespace
 
-void nameUnreadOnSewerLayer(Reader& r, const std::string& layer)
+std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::string& layer)
 {
     // The program's own texts (line numbers, package markers) and the
     // "IN-OUT" blocks "Get Data" takes onto the layer stay there.
-    for (std::string line :
-         cad::unreadEntities(r.doc, {layer, {"LINE"}, kSewerLinesRead, {"TEXT"}, {"IN-OUT"}}))
-        r.out.log(std::move(line));
+    return cad::logUnread(
+        cad::unreadEntities(r.doc, {layer, {"LINE"}, kSewerLinesRead, {"TEXT"}, {"IN-OUT"}}),
+        r.out);
 }
 
 namespace {
@@ -97,7 +97,7 @@ Box checkLineData(Reader& r, const std::string& layer)
 std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer)
 {
     clearTexts(r, layer);
-    nameUnreadOnSewerLayer(r, layer);
+    (void)nameUnreadOnSewerLayer(r, layer);
     checkLengths(r, layer);
     const Box box = checkLineData(r, layer);
     if (!box.empty) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "capture/reader.h"
+#include "model/drawing_mistakes.h"
 
 #include <string>
 #include <vector>
@@ -15,8 +16,9 @@ namespace capture {
 // Every entity on the sewer layer `layer` other than a LINE, a TEXT (the
 // program's line numbers and markers; "Edit" erases them) or an "IN-OUT"
 // insert named in the log, by kind, with its place (cad/unread_entities.h):
-// "Edit" and "Get Data" read only the lines.
-void nameUnreadOnSewerLayer(Reader& r, const std::string& layer);
+// "Edit" and "Get Data" read only the lines. The kinds named come back, as a
+// closing check counts them.
+std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::string& layer);
 
 // In order:
 // - every TEXT on `layer` erased (layer "TEMP" made first; status "Edit",

@@ -32,8 +32,9 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     net.progress.begin();
     net.out.status(kGetMhnameStatus);
     net.out.log(kGetMhnameLog);
-    for (std::string line : cad::unreadEntities(net.doc, {kTextLayer, {"TEXT"}, kManholeNamesRead}))
-        net.out.log(std::move(line));
+    // Names are no part of the design: what is left unread is named only.
+    (void)cad::logUnread(cad::unreadEntities(net.doc, {kTextLayer, {"TEXT"}, kManholeNamesRead}),
+                         net.out);
     MhTextsRun run;
     run.lines = static_cast<std::int32_t>(lines.size());
 

@@ -122,7 +122,7 @@ LinesRead readLines(Reader& r, const std::string& sewerLayer, const std::string&
 {
     model::Tables& t = r.t;
     t.nL = 0;
-    nameUnreadOnSewerLayer(r, sewerLayer);
+    std::vector<model::DrawingMistake> unread = nameUnreadOnSewerLayer(r, sewerLayer);
     cad::SelectionSet set = cad::freshSet(r.doc, "temp");
     set.Select(cad::kSelectAll, {{0, "LINE"}, {8, sewerLayer}});
     const std::vector<cad::Entity> lines = set.items();
@@ -132,6 +132,7 @@ LinesRead readLines(Reader& r, const std::string& sewerLayer, const std::string&
     scope.sel = package;
     scope.all = upperText(scope.sel) == "ALL";
     LinesRead read;
+    read.unread = std::move(unread);
     read.allPackages = scope.all;
     std::int32_t m = n;
     r.progress.begin();

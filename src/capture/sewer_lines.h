@@ -6,17 +6,22 @@
 #pragma once
 
 #include "capture/reader.h"
+#include "model/drawing_mistakes.h"
 
 #include <string>
+#include <vector>
 
 namespace capture {
 
 struct LinesRead {
     ReadEnd end = ReadEnd::Done;
     bool allPackages = true; // the package filter read every package ("All" in any case)
+    // What the sewer layer holds that is not read (nameUnreadOnSewerLayer).
+    std::vector<model::DrawingMistake> unread;
 };
 
-// Selects the lines of `sewerLayer` (set "temp"), n of them, of which m are
+// Names what `sewerLayer` holds besides its lines (nameUnreadOnSewerLayer,
+// kept in `unread`), selects the lines of `sewerLayer` (set "temp"), n of them, of which m are
 // in `package` (every line when it reads "All" in any case; otherwise a line
 // whose "PACKAGE" item 1 equals it exactly; the count shows as progress),
 // reports status "Get Sewer data" and the log line "Get sewer data n Line",

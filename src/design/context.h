@@ -5,8 +5,11 @@
 // tables and settings of their own.
 #pragma once
 
+#include "model/drawing_mistakes.h"
 #include "model/settings.h"
 #include "model/tables.h"
+
+#include <vector>
 
 namespace model {
 struct State;
@@ -23,11 +26,15 @@ struct Context {
     // it computes the flows and velocities of the pipe as it stands (the
     // quick hydraulic pass of "Qsolve").
     bool keepPipes = false;
+    // The mistakes the commands reading the drawing found there: the design
+    // lacks what they hold (none for a network from a workbook).
+    std::vector<model::DrawingMistake> mistakes = {};
 };
 
 // The design's view of the program state: its tables and settings, the
 // calculation mode of CalcMode as it reads now, a workbook network when
-// ExcelNet is set.
+// ExcelNet is set, the mistakes found in the drawing the tables were read
+// from.
 [[nodiscard]] Context contextOf(model::State& st);
 
 } // namespace design

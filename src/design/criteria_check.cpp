@@ -374,7 +374,8 @@ std::vector<std::int32_t> criteriaMarkers()
 }
 
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
-                    model::Sink& out, bool markers)
+                    model::Sink& out, bool markers,
+                    const std::vector<model::DrawingMistake>& drawing)
 {
     std::set<std::int32_t> lines;
     std::vector<MistakeCount> onMistakes;
@@ -401,16 +402,24 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
                 m.limit = f.limit;
             }
     }
-    const bool unsound = std::any_of(onMistakes.begin(), onMistakes.end(),
-                                     [](const MistakeCount& m) { return m.lines > 0; });
-    out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size()), markers, onMistakes));
+    std::int64_t inDrawing = 0;
+    for (const model::DrawingMistake& k : drawing) {
+        out.log(drawingMistakeText(k));
+        inDrawing += k.count;
+    }
+    const bool unsound = inDrawing > 0
+                         || std::any_of(onMistakes.begin(), onMistakes.end(),
+                                        [](const MistakeCount& m) { return m.lines > 0; });
+    out.log(outsideCriteriaText(static_cast<std::int64_t>(lines.size()), markers, onMistakes,
+                                inDrawing));
     // A check that finds none takes back what an earlier one said.
     out.status(unsound ? kNotSound : "");
 }
 
 void judgeCriteria(const Context& d, model::Sink& out)
 {
-    reportCriteria(d.t, checkCriteria(d.t, d.settings, d.fromWorkbook), out, !d.fromWorkbook);
+    reportCriteria(d.t, checkCriteria(d.t, d.settings, d.fromWorkbook), out, !d.fromWorkbook,
+                   d.mistakes);
 }
 
 } // namespace design

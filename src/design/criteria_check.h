@@ -14,6 +14,7 @@
 
 #include "design/context.h"
 #include "design/inverts.h"
+#include "model/drawing_mistakes.h"
 #include "model/report.h"
 #include "model/settings.h"
 #include "model/tables.h"
@@ -141,14 +142,18 @@ checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbo
 // for a cover short or a ground level 0 there), its text logged; else as a
 // log line. Then the number of lines outside the criteria with the
 // tolerances and how many of them stand on each mistake
-// (outsideCriteriaText), saying that the markers show them; then the status
-// kNotSound while any stands on a mistake, else an empty one.
+// (outsideCriteriaText), saying that the markers show them, and the
+// mistakes the commands reading the drawing found there (`drawing`), each
+// kind named before the closing line (drawingMistakeText); then the status
+// kNotSound while any line stands on a mistake or the drawing holds one,
+// else an empty one.
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
-                    model::Sink& out, bool markers);
+                    model::Sink& out, bool markers,
+                    const std::vector<model::DrawingMistake>& drawing = {});
 
 // The design of `d` judged (checkCriteria) and reported into `out`
-// (reportCriteria), with markers unless the network came from a workbook,
-// whose lines are not drawn.
+// (reportCriteria) with the mistakes of its drawing, with markers unless
+// the network came from a workbook, whose lines are not drawn.
 void judgeCriteria(const Context& d, model::Sink& out);
 
 } // namespace design

@@ -252,7 +252,7 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
 }
 
 std::string outsideCriteriaText(std::int64_t lines, bool markers,
-                                const std::vector<MistakeCount>& mistakes)
+                                const std::vector<MistakeCount>& mistakes, std::int64_t inDrawing)
 {
     std::string text = linesText(lines) + " outside the criteria (levels within "
                        + model::numText(kLevelRounding * 1000.0)
@@ -266,8 +266,13 @@ std::string outsideCriteriaText(std::int64_t lines, bool markers,
     }
     if (markers && lines > 0)
         text += ": error markers on layer ERROR show them";
+    if (inDrawing > 0)
+        text += "; " + std::to_string(inDrawing) + (inDrawing == 1 ? " mistake" : " mistakes")
+                + " of the drawing, named above";
     return text;
 }
+
+std::string drawingMistakeText(const model::DrawingMistake& k) { return k.command + ": " + k.text; }
 
 std::string notDesignedText(const std::string& place, Undesigned::Why why)
 {

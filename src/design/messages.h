@@ -119,8 +119,15 @@ struct MistakeCount {
 // `markers` the second part is left out; with no line, too); the kinds of
 // mistake with lines on them counted before the colon: "...0.01 %), 2 of
 // them on ground level 0, 4 draining to no outlet: error markers ...".
+// Mistakes found in the drawing (drawingMistakeText) add "; 4 mistakes of
+// the drawing, named above" at the end.
 [[nodiscard]] std::string outsideCriteriaText(std::int64_t lines, bool markers,
-                                              const std::vector<MistakeCount>& mistakes);
+                                              const std::vector<MistakeCount>& mistakes,
+                                              std::int64_t inDrawing = 0);
+// A kind of mistake a command found in the drawing, as the closing check
+// names it: "Get Data: 1 polyline on SEWER not read as sewer lines (at
+// 512060.00,4306880.00)".
+[[nodiscard]] std::string drawingMistakeText(const model::DrawingMistake& k);
 // The status while a design stands on a mistake of the drawing or the settings.
 inline constexpr const char* kNotSound = "Not sound: see the log";
 

@@ -4,6 +4,8 @@
 // as 0; every value is 0 or empty at program start.
 #pragma once
 
+#include "model/drawing_mistakes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -112,8 +114,8 @@ struct RunState {
     // What the last reading of the settings file told the user, so that the
     // window's repeated start-ups do not tell it again.
     std::string cfgNotice;
-    std::string LastDate;       // date stamp of the drawing's "Lastdate" record
-    double DxfOrgX = 0;         // offsets added to DXF output coordinates
+    std::string LastDate; // date stamp of the drawing's "Lastdate" record
+    double DxfOrgX = 0;   // offsets added to DXF output coordinates
     double DxfOrgY = 0;
     std::int32_t KeyplanScale = 0; // key-plan scale divisor
     std::int32_t PlanH = 0;        // plan strip height
@@ -126,6 +128,8 @@ struct RunState {
     // The workbook file the program has open: chosen in the first file
     // dialog of the workbook commands, where their later dialogs start.
     std::string workbook;
+    // The mistakes the commands reading the drawing for the design found there.
+    DrawingMistakes mistakes;
 };
 
 // The calculation mode CalcMode as the engines take it: "D" design (diameters

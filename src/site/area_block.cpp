@@ -81,9 +81,7 @@ std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Poi
     return blocks;
 }
 
-namespace {
-
-BlockValues valuesOf(const cad::Entity& block, model::Sink* out, const std::string& command)
+BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command)
 {
     BlockValues v;
     for (const cad::Entity& a : block.GetAttributes()) {
@@ -98,22 +96,13 @@ BlockValues valuesOf(const cad::Entity& block, model::Sink* out, const std::stri
         const std::string text = a.TextString();
         const model::DrawnNumber read = model::drawnNumber(text);
         *value = read.value;
-        if (out != nullptr && !model::trimBlanks(text).empty())
+        if (!model::trimBlanks(text).empty())
             if (std::string note = model::drawnNumberNote("zone block " + tag, text,
                                                           block.InsertionPoint(), read, command);
                 !note.empty())
-                out->log(std::move(note));
+                out.log(std::move(note));
     }
     return v;
-}
-
-} // namespace
-
-BlockValues blockValues(const cad::Entity& block) { return valuesOf(block, nullptr, {}); }
-
-BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command)
-{
-    return valuesOf(block, &out, command);
 }
 
 bool setAttribute(const cad::Entity& block, const std::string& tag, const std::string& text)

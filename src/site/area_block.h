@@ -46,10 +46,9 @@ struct BlockValues {
     double den1s = 0.0;
     double den2s = 0.0;
 };
-BlockValues blockValues(const cad::Entity& block);
-// The same as `command` reads the values the user types ("Set Area"): a value
-// not read whole is named in `out` at the block (model::drawnNumberNote; an
-// empty one reads 0 unsaid).
+// As `command` reads them ("Region" the values it wrote, "Set Area" those
+// the user types): a value not read whole is named in `out` at the block
+// (model::drawnNumberNote; an empty one reads 0 unsaid).
 BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command);
 
 // Writes `text` into every attribute tagged `tag` (upper case); false when

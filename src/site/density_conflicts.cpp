@@ -15,8 +15,9 @@ std::string placed(const DensityReading& r)
 
 } // namespace
 
-void reportDisagreements(model::Sink& out, const std::string& where, const GroupReadings& readings)
+bool reportDisagreements(model::Sink& out, const std::string& where, const GroupReadings& readings)
 {
+    bool reported = false;
     for (std::size_t group = 0; group < readings.size(); ++group) {
         const std::vector<DensityReading>& read = readings[group];
         if (read.empty())
@@ -35,7 +36,9 @@ void reportDisagreements(model::Sink& out, const std::string& where, const Group
         out.log(line + ": the last read, " + placed(last)
                 + ", counts for the whole zone: draw a DENSITY line between zones of other "
                   "densities");
+        reported = true;
     }
+    return reported;
 }
 
 } // namespace site

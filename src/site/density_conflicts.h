@@ -31,6 +31,7 @@ using GroupReadings = std::array<std::vector<DensityReading>, 2>;
 // texts of density 1 that disagree: "D1=120" at 20.00,80.00, "D1=60" at
 // 120.00,80.00: the last read, "D1=60" at 120.00,80.00, counts for the
 // whole zone: draw a DENSITY line between zones of other densities".
-void reportDisagreements(model::Sink& out, const std::string& where, const GroupReadings& readings);
+// Whether any group disagrees.
+bool reportDisagreements(model::Sink& out, const std::string& where, const GroupReadings& readings);
 
 } // namespace site

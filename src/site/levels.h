@@ -4,8 +4,11 @@
 // connected drawing; tests bind their own to a model::Recorder.
 #pragma once
 
+#include "model/drawing_mistakes.h"
 #include "model/progress.h"
 #include "model/report.h"
+
+#include <vector>
 
 namespace cad {
 class Document;
@@ -17,6 +20,9 @@ struct Levels {
     cad::Document& doc;
     model::Sink& out;
     model::Progress& progress;
+    // What the engine found on the layers it reads and could not use, as
+    // the closing check of a design counts it.
+    std::vector<model::DrawingMistake> unread = {};
 };
 
 // How a level engine ended.

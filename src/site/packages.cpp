@@ -180,9 +180,12 @@ ZoneEnd setPackage(ZoneDrawing& z)
     (void)eraseSewerTexts(z, "TEST_SSET2", EscKey::Ignored);
     Assignment a = markLines(z);
     z.doc.Layers().Add("TEMP");
-    for (std::string line : cad::unreadEntities(
-             z.doc, {"Package", {"LWPOLYLINE", "POLYLINE", "TEXT"}, "packages and their names"}))
-        z.out.log(std::move(line));
+    // Packages choose what a design takes, not how: what is left unread on
+    // their layer is named only.
+    (void)cad::logUnread(
+        cad::unreadEntities(
+            z.doc, {"Package", {"LWPOLYLINE", "POLYLINE", "TEXT"}, "packages and their names"}),
+        z.out);
     const std::vector<cad::Entity> polylines = packagePolylines(z);
     const auto n = static_cast<long long>(polylines.size());
     for (long long k = 1; k <= n; ++k)

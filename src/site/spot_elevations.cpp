@@ -75,8 +75,8 @@ SpotRun ElvSet(Levels& w, cad::SelectionSet& nodes, double half)
     const std::vector<cad::Entity> oldTexts = old.items();
     const LevelTexts spots = LevelTexts::take(w.doc, kSpotLayer);
     spots.nameUnread(w.out, kSpotTextName, kElvSetCommand);
-    for (std::string line : cad::unreadEntities(w.doc, {kSpotLayer, {"TEXT"}, kSpotLevelsRead}))
-        w.out.log(std::move(line));
+    w.unread =
+        cad::logUnread(cad::unreadEntities(w.doc, {kSpotLayer, {"TEXT"}, kSpotLevelsRead}), w.out);
 
     SpotRun run;
     std::vector<cad::Entity> items = nodes.items();

@@ -12,6 +12,7 @@
 #include "site/label_place.h"
 #include "site/line_numbers.h"
 #include "site/zone_messages.h"
+#include "site/zone_mistakes.h"
 #include "site/zone_polygon.h"
 #include "site/zone_shares.h"
 
@@ -143,7 +144,8 @@ void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
         readings[d.key == "D1" ? 0 : 1].push_back(
             {text.TextString(), text.InsertionPoint(), false, d.value});
     }
-    reportDisagreements(z.out, polygonWhere(a), readings);
+    if (reportDisagreements(z.out, polygonWhere(a), readings))
+        countMistake(z, kDisagreeingTexts, a.p);
 }
 
 // The areas and weighted densities of the polygon's zone blocks; `last` is

@@ -9,6 +9,7 @@
 #include "site/boundary_ends.h"
 #include "site/zone_curves.h"
 #include "site/zone_messages.h"
+#include "site/zone_mistakes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,8 +215,7 @@ void examine(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
                                 : near(cs, at, kSameLine) || near(ce, at, kSameLine)
                                     ? Meeting::OtherEnds
                                     : Meeting::Crossing;
-        z.out.marker(at, kMarkCrossing.number, kMarkCrossing.text, 0,
-                     crossingWhere(where, curves.kind(c), at, meeting));
+        markZone(z, kMarkCrossing, at, crossingWhere(where, curves.kind(c), at, meeting));
     }
     set.Delete();
     j.start = j.start || closeGap(z, line, true);
@@ -227,8 +227,7 @@ void examine(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
         open.push_back(openEnd(z, curves, line, s));
     if (!j.end)
         open.push_back(openEnd(z, curves, line, e));
-    z.out.marker(open.front().end, kMarkOpenEnd.number, kMarkOpenEnd.text, 0,
-                 openEndsWhere(where, open));
+    markZone(z, kMarkOpenEnd, open.front().end, openEndsWhere(where, open));
 }
 
 // Marker 10 at the first line-number text the boundary line runs through.
@@ -240,8 +239,8 @@ void textThrough(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& li
     set.SelectByPolygon(cad::kSelectFence, fence(s, e), {{0, "TEXT"}, {8, z.sewerLayer}});
     if (set.Count() > 0) {
         const cad::Entity text = set.Item(0);
-        z.out.marker(
-            text.InsertionPoint(), kMarkTextOnBoundary.number, kMarkTextOnBoundary.text, 0,
+        markZone(
+            z, kMarkTextOnBoundary, text.InsertionPoint(),
             throughLineMiddle(curves.where(line, s, e), text.TextString(), text.InsertionPoint()));
     }
     set.Delete();

@@ -1,11 +1,14 @@
 #include "site/zone_curves.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "model/report.h"
 #include "platform/cad/block.h"
+#include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/selection.h"
+#include "site/density_text.h"
 #include "site/zone_messages.h"
 #include "site/zone_polygon.h"
 
@@ -94,6 +97,31 @@ Chords arcChord(const cad::Entity& arc, const cad::Point& normal)
     return out;
 }
 
+// Whether a curve of a zone layer lies in another plane than the drawing's.
+bool outOfPlan(const cad::Entity& e) { return !inPlan(e.Normal()); }
+
+// Whether a text on DENSITY gives no density nor population.
+bool noDensityText(const cad::Entity& e) { return !densityKey(densityText(e.TextString())); }
+
+// What "Region" reads from a zone layer.
+cad::LayerUse zoneLayerUse(const std::string& layer)
+{
+    const bool density = cad::upper(layer) == "DENSITY";
+    cad::LayerUse use{layer, {"LINE", "LWPOLYLINE", "POLYLINE", "ARC"}, kZoneSidesRead};
+    if (density) {
+        use.types.emplace_back("TEXT");
+        use.as = kZoneSidesOrTextsRead;
+    }
+    for (const char* curve : {"CIRCLE", "ELLIPSE", "SPLINE"})
+        use.advice.emplace_back(curve, kZoneCurveAdvice);
+    use.advice.emplace_back("TEXT", kZoneTextAdvice);
+    use.unusable.push_back(
+        {{"LWPOLYLINE", "POLYLINE", "ARC"}, outOfPlan, kZoneSidesRead, kOutOfPlanAdvice});
+    if (density)
+        use.unusable.push_back({{"TEXT"}, noDensityText, kDensityTextsRead, kNotDensityAdvice});
+    return use;
+}
+
 } // namespace
 
 CurveSides::~CurveSides()
@@ -108,6 +136,16 @@ CurveSides::~CurveSides()
     }
 }
 
+std::vector<model::DrawingMistake> nameUnreadOnZoneLayers(ZoneDrawing& z)
+{
+    std::vector<model::DrawingMistake> found;
+    for (const char* layer : kZoneLayers)
+        for (model::DrawingMistake& k :
+             cad::logUnread(cad::unreadEntities(z.doc, zoneLayerUse(layer)), z.out))
+            found.push_back(std::move(k));
+    return found;
+}
+
 void CurveSides::read(ZoneDrawing& z)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
@@ -116,25 +154,12 @@ void CurveSides::read(ZoneDrawing& z)
     for (const cad::Entity& e : set.items()) {
         const std::string type = e.EntityType();
         const std::string layer = e.Layer();
-        if (type == "CIRCLE") {
-            const cad::Point centre = e.Center();
-            z.out.log(notZoneSide(curveWhere(e, "circle", layer, &centre)));
-            continue;
-        }
-        if (type == "ELLIPSE" || type == "SPLINE") {
-            z.out.log(notZoneSide(
-                curveWhere(e, type == "ELLIPSE" ? "ellipse" : "spline", layer, nullptr)));
-            continue;
-        }
         const bool polyline = type == "LWPOLYLINE" || type == "POLYLINE";
-        if (!polyline && type != "ARC")
+        // What else the layers hold, and curves out of plan, are named apart.
+        if ((!polyline && type != "ARC") || outOfPlan(e))
             continue;
         const std::string kind = polyline ? "polyline" : "arc";
         const cad::Point normal = e.Normal();
-        if (!inPlan(normal)) {
-            z.out.log(curveOutOfPlan(curveWhere(e, kind, layer, nullptr)));
-            continue;
-        }
         const Chords chords = polyline ? polylineChords(e, normal) : arcChord(e, normal);
         const cad::Point* first = chords.sides.empty() ? nullptr : &chords.sides.front().start;
         const std::string where = curveWhere(e, kind, layer, first);

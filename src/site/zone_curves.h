@@ -5,10 +5,12 @@
 // chord between its ends): for the run they stand as LINEs on the curve's
 // layer, which the checks and the passes take like drawn lines, and the run
 // erases them at its end, however it ends. What else lies on those layers
-// and could be taken for a zone side (circles, ellipses, splines, curves in
-// another plane than the drawing's) is named at its place in the log.
+// (circles, ellipses, splines, curves in another plane than the drawing's,
+// texts, inserts, and on "DENSITY" the texts that give no density) is named
+// by kind with its places (nameUnreadOnZoneLayers).
 #pragma once
 
+#include "model/drawing_mistakes.h"
 #include "platform/cad/entity.h"
 #include "site/zone_drawing.h"
 
@@ -19,6 +21,11 @@
 
 namespace site {
 
+// What the zone layers hold that "Region" does not read, each kind logged
+// (cad::unreadEntities with the zone layers' advice: zone_messages.h) and
+// returned as the closing check of a design counts it.
+std::vector<model::DrawingMistake> nameUnreadOnZoneLayers(ZoneDrawing& z);
+
 // The lines standing for the curves of the zone layers during a run.
 class CurveSides {
 public:
@@ -28,12 +35,11 @@ public:
     // Erases the lines still in the drawing.
     ~CurveSides();
 
-    // Makes the lines of every polyline and arc on the zone layers and logs
-    // what the layers hold that is not read: "circle on AREA at
-    // 100.00,200.00 is not read as a zone side: draw zones with lines,
-    // polylines or arcs". A curve whose chords run more than 0.1 off it is
-    // named too: "polyline on AREA at 100.00,200.00: its 2 arcs are read as
-    // the straight lines between their ends (up to 17.50 m off the curve)".
+    // Makes the lines of every polyline and arc in plan on the zone layers.
+    // A polyline whose sides are all too short is named (notZoneSide); a
+    // curve whose chords run more than 0.1 off it is named too: "polyline
+    // on AREA at 100.00,200.00: its 2 arcs are read as the straight lines
+    // between their ends (up to 17.50 m off the curve)".
     void read(ZoneDrawing& z);
 
     // What a boundary line was drawn as: "line" for a drawn LINE, "side of

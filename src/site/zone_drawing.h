@@ -4,6 +4,9 @@
 // progress of the running command; and how each of them ended.
 #pragma once
 
+#include "cad/tally.h"
+#include "model/drawing_mistakes.h"
+
 #include "model/progress.h"
 #include "model/report.h"
 #include "platform/cad/point.h"
@@ -33,6 +36,11 @@ struct ZoneDrawing {
     model::Sink& out;
     model::Progress& progress;
     cad::Point P0{}; // project reference point: where the error markers start
+    // What the command found on the layers it reads and could not use, and
+    // the mistakes the zones stand on by kind (zone_mistakes.h), as the
+    // closing check of a design counts them.
+    std::vector<model::DrawingMistake> unread = {};
+    cad::Tally mistakes = {};
 };
 
 // How a command ended.

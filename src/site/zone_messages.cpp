@@ -131,11 +131,6 @@ std::string notZoneSide(const std::string& what)
     return what + " is not read as a zone side: draw zones with lines, polylines or arcs";
 }
 
-std::string curveOutOfPlan(const std::string& what)
-{
-    return what + " lies in another plane than the drawing's: it is not read as a zone side";
-}
-
 std::string readAsChords(const std::string& what, int arcs, double off)
 {
     const std::string offCurve = " (up to " + model::FormatNum(off, 2) + " m off the curve)";

@@ -42,19 +42,49 @@ inline constexpr const char* kSetPackageDone = "Set Package...";
 // "Set Package data  " followed by the package name.
 std::string setPackageStatus(const std::string& name);
 
-// Error markers.
+// A kind of mistake of the drawing the zones stand on, as the closing check
+// of a design counts it (zone_mistakes.h): one and several.
+struct MistakeName {
+    const char* one = nullptr;
+    const char* several = nullptr;
+};
+inline constexpr MistakeName kDisagreeingTexts{"zone whose density texts disagree",
+                                               "zones whose density texts disagree"};
+inline constexpr MistakeName kDensityLowered{
+    "density zone without a text lowering the densities of its lines",
+    "density zones without a text lowering the densities of their lines"};
+inline constexpr MistakeName kOutlineLines{"area outline holding sewer lines in no zone",
+                                           "area outlines holding sewer lines in no zone"};
+
+// Error markers; those marking a mistake the zones stand on name it.
 struct Marker {
     std::int32_t number;
     const char* text;
+    MistakeName mistake = {};
 };
-inline constexpr Marker kMarkTextOnBoundary{10, "Line intersection (error #10)"};
-inline constexpr Marker kMarkNoPipe{11, "No Pipe in Zone (Error #11)"};
-inline constexpr Marker kMarkOpenEnd{12, "Line intersection (error #12)"};
-inline constexpr Marker kMarkCrossing{13, "intersection error (error #13)"};
+inline constexpr Marker kMarkTextOnBoundary{
+    10,
+    "Line intersection (error #10)",
+    {"zone line through a line-number text", "zone lines through line-number texts"}};
+inline constexpr Marker kMarkNoPipe{
+    11, "No Pipe in Zone (Error #11)", {"zone without a sewer line", "zones without a sewer line"}};
+inline constexpr Marker kMarkOpenEnd{12,
+                                     "Line intersection (error #12)",
+                                     {"zone line with an open end", "zone lines with an open end"}};
+inline constexpr Marker kMarkCrossing{13,
+                                      "intersection error (error #13)",
+                                      {"zone line crossing another or ending on its middle",
+                                       "zone lines crossing another or ending on its middle"}};
 // A zone or area polygon whose lines have no length to share its area by.
-inline constexpr Marker kMarkNoLength{14, "Zone line length = 0 (Error #14)"};
+inline constexpr Marker kMarkNoLength{
+    14,
+    "Zone line length = 0 (Error #14)",
+    {"zone whose lines have no length", "zones whose lines have no length"}};
 // A population text ("P1", "P2") in a density zone whose area rounds to 0.
-inline constexpr Marker kMarkNoArea{15, "Population in zone of area 0 (Error #15)"};
+inline constexpr Marker kMarkNoArea{
+    15,
+    "Population in zone of area 0 (Error #15)",
+    {"population text in a zone of area 0", "population texts in zones of area 0"}};
 inline constexpr Marker kMarkOverlap{21, "Intersect Polyline(Error #21)"};
 inline constexpr Marker kMarkNewBlock{22, "New Area-block inserted #22"};
 inline constexpr Marker kMarkDensity0{23, "Density=0   (#23)"};
@@ -137,14 +167,27 @@ struct OpenEnd {
 // line"; the open ends one after another.
 std::string openEndsWhere(const std::string& line, const std::vector<OpenEnd>& ends);
 
-// What a zone layer holds that is not read as a zone side (`what`: "circle
-// on AREA at 100.00,200.00"): "circle on AREA at 100.00,200.00 is not read
-// as a zone side: draw zones with lines, polylines or arcs".
+// A polyline of a zone layer whose sides are all too short to be read
+// (`what`: "polyline on AREA at 100.00,200.00"): "polyline on AREA at
+// 100.00,200.00 is not read as a zone side: draw zones with lines,
+// polylines or arcs".
 std::string notZoneSide(const std::string& what);
-// A curve of a zone layer drawn in another plane than the drawing's: "arc
-// on AREA (handle 2F) lies in another plane than the drawing's: it is not
-// read as a zone side".
-std::string curveOutOfPlan(const std::string& what);
+
+// What the zone layers hold that "Region" does not read, as
+// cad::unreadEntities names it: "1 circle on AREA is not read as zone
+// sides: draw zones with lines, polylines or arcs (at 100.00,200.00)",
+// "2 texts on DENSITY are not read as density texts: write D1=, D2=, P1= or
+// P2= and the value, or move them to another layer ("Zone A" at ...)".
+inline constexpr const char* kZoneSidesRead = "zone sides";
+inline constexpr const char* kZoneSidesOrTextsRead = "zone sides or density texts";
+inline constexpr const char* kZoneCurveAdvice = "draw zones with lines, polylines or arcs";
+inline constexpr const char* kOutOfPlanAdvice =
+    "drawn in another plane than the drawing's; draw zones in plan";
+inline constexpr const char* kZoneTextAdvice =
+    "write density texts on DENSITY, and move other texts to another layer";
+inline constexpr const char* kDensityTextsRead = "density texts";
+inline constexpr const char* kNotDensityAdvice =
+    "write D1=, D2=, P1= or P2= and the value, or move them to another layer";
 // A curve read as the chords of its `arcs` arcs, which run up to `off` m off
 // it: "polyline on AREA at 100.00,200.00: its 2 arcs are read as the
 // straight lines between their ends (up to 17.50 m off the curve)"; an arc:

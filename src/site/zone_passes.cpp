@@ -151,6 +151,7 @@ ZoneEnd setRegion(ZoneDrawing& z)
     CurveSides curves;
     if (end == ZoneEnd::Done) {
         makeZoneLayers(z);
+        z.unread = nameUnreadOnZoneLayers(z);
         curves.read(z);
         for (int pass = 1; pass <= 3 && end == ZoneEnd::Done; ++pass) {
             end = passSteps(z, pass, curves, run);

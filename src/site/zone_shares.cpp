@@ -1,6 +1,7 @@
 #include "site/zone_shares.h"
 
 #include "site/zone_messages.h"
+#include "site/zone_mistakes.h"
 
 namespace site {
 
@@ -111,7 +112,7 @@ bool shareOut(ZoneDrawing& z, const ZoneLines& lines, const ZoneShare& share,
     if (lines.lines.empty())
         return true;
     if (!(lines.length > 0)) {
-        z.out.marker(zonePoint, kMarkNoLength.number, kMarkNoLength.text, 0, zoneWhere);
+        markZone(z, kMarkNoLength, zonePoint, zoneWhere);
         return true;
     }
     const auto n = static_cast<long long>(lines.lines.size());

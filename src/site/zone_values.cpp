@@ -7,6 +7,7 @@
 #include "site/density_conflicts.h"
 #include "site/density_text.h"
 #include "site/zone_messages.h"
+#include "site/zone_mistakes.h"
 #include "site/zone_shares.h"
 
 #include <algorithm>
@@ -60,8 +61,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         given = true;
         const bool persons = d.key[0] == 'P';
         if (persons && zone.area == 0) {
-            z.out.marker(text.InsertionPoint(), kMarkNoArea.number, kMarkNoArea.text, 0,
-                         zoneWhere(zone));
+            markZone(z, kMarkNoArea, text.InsertionPoint(), zoneWhere(zone));
             continue;
         }
         const double value = persons ? d.value / zone.area * 10000 : d.value;
@@ -75,7 +75,8 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
             run.persons2 = persons;
         }
     }
-    reportDisagreements(z.out, zoneWhere(zone), readings);
+    if (reportDisagreements(z.out, zoneWhere(zone), readings))
+        countMistake(z, kDisagreeingTexts, zone.label);
     for (cad::Entity block : zone.blocks) {
         setAttribute(block, "ZONE", "DEN-" + std::to_string(zone.number));
         setAttribute(block, "DEN1S", valueText(zd1, 2));
@@ -87,7 +88,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         for (const cad::Entity& block : zone.blocks)
             run.textlessBlocks.emplace(block.id(), run.withoutDensity.size());
         run.withoutDensity.push_back(
-            {zoneWhere(zone), true, linesIn(z, zone, run.index), zone.area, {}});
+            {zoneWhere(zone), true, linesIn(z, zone, run.index), zone.area, {}, zone.label});
     }
     return ZoneEnd::Done;
 }
@@ -101,14 +102,16 @@ void numberBlock(cad::Entity block, const Zone& zone)
     block.setColor(cad::kColorByLayer);
 }
 
-ZoneShare areaShare(const Zone& zone, const RegionRun& run)
+// The zone's areas and weighted densities from its zone blocks, a value not
+// read whole named at its block; the blocks numbered and given the densities.
+ZoneShare areaShare(ZoneDrawing& z, const Zone& zone, const RegionRun& run)
 {
     ZoneShare share;
     double sd1 = 0.0;
     double sd2 = 0.0;
     for (const cad::Entity& block : zone.blocks) {
         numberBlock(block, zone);
-        const BlockValues v = blockValues(block);
+        const BlockValues v = readBlockValues(block, z.out, kRegionCommand);
         share.s1 += v.area1;
         sd1 += v.area1 * v.den1s;
         share.s2 += v.area2;
@@ -131,7 +134,7 @@ ZoneShare areaShare(const Zone& zone, const RegionRun& run)
 // sewer layer lies in the zone.
 ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes)
 {
-    const ZoneShare share = areaShare(zone, run);
+    const ZoneShare share = areaShare(z, zone, run);
     const ZoneLines lines = zoneLines(z, run.index, textsIn(z, zone, z.sewerLayer), run.shared);
     pipes = lines.pipes;
     for (const cad::Entity& block : zone.blocks)
@@ -141,7 +144,7 @@ ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes
     if (!shareOut(z, lines, share, zone.label, zoneWhere(zone), EscKey::Polled))
         return ZoneEnd::Cancelled;
     if (share.w1 == 0 && share.w2 == 0 && lines.length > 0) {
-        ZoneWithoutDensity without{zoneWhere(zone), false, {}, 0.0, {}};
+        ZoneWithoutDensity without{zoneWhere(zone), false, {}, 0.0, {}, zone.label};
         for (const ZoneLine& l : lines.lines) {
             run.noDensity.insert(l.line.id());
             without.lines.push_back(l.line.id());
@@ -169,7 +172,7 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
             z.out.log(blockWithoutRoom(zoneWhere(zone), 2 * zone.room));
     }
     if (zone.pass == 3 && !pipes)
-        z.out.marker(zone.label, kMarkNoPipe.number, kMarkNoPipe.text, 0, zoneWhere(zone));
+        markZone(z, kMarkNoPipe, zone.label, zoneWhere(zone));
 }
 
 } // namespace
@@ -232,9 +235,11 @@ void reportZonesWithoutDensity(ZoneDrawing& z, const RegionRun& run)
                           [&](std::uint32_t id) { return run.noDensity.contains(id); });
         if (lines > 0 && (zone.densityZone || run.densityZones))
             z.out.log(zoneWithoutDensityText(zone.where, zone.densityZone, lines));
-        else if (!zone.lowered.empty())
+        else if (!zone.lowered.empty()) {
             z.out.log(densityLoweredBy(zone.where, zone.area,
                                        static_cast<std::int64_t>(zone.lowered.size())));
+            countMistake(z, kDensityLowered, zone.at);
+        }
     }
 }
 
@@ -251,8 +256,10 @@ void reportOutlinesWithLines(ZoneDrawing& z, const RegionRun& run)
         const auto lines =
             std::count_if(outline.lines.begin(), outline.lines.end(),
                           [&](std::uint32_t id) { return !run.shared.contains(id); });
-        if (lines > 0)
+        if (lines > 0) {
             z.out.log(outlineWithLines(outline.at, outline.zones, lines));
+            countMistake(z, kOutlineLines, outline.at);
+        }
     }
 }
 

@@ -33,6 +33,7 @@ struct ZoneWithoutDensity {
     // The lines of the area zones its zone blocks lie in: their densities
     // count its area with density 0.
     std::unordered_set<std::uint32_t> lowered;
+    cad::Point at{}; // its label point
 };
 
 // An outline of the area pass holding sewer lines in what is left of it:

@@ -32,6 +32,10 @@ Options after the path draw it with one of a new user's mistakes:
                       first 36 m (60 %)
   --unread            run E drawn as one polyline on SEWER, an arc beside it,
                       the level at T7 written as a multiline text
+  --sewer-polyline    run E drawn as one polyline on SEWER, and nothing else
+  --zone-label        a text "park" on DENSITY in the west zone
+  --zone-gap          the line between the zones ending 0.60 m short of the
+                      frame's top
   --long              every run three times as many lines (87 in all)"""
 import math
 import sys
@@ -101,9 +105,10 @@ def main(path, options):
         if prefix == "D" and "--gap" in options:
             (x, y) = points[-1]
             points = points[:-1] + [(x, y - GAP)]
-        if prefix == "E" and "--unread" in options:
+        if prefix == "E" and ("--unread" in options or "--sewer-polyline" in options):
             msp.add_lwpolyline([(X0 + x, Y0 + y) for x, y in points], dxfattribs={"layer": "SEWER"})
-            msp.add_arc((X0 + 30, Y0 - 60), 10, 0, 90, dxfattribs={"layer": "SEWER"})
+            if "--unread" in options:
+                msp.add_arc((X0 + 30, Y0 - 60), 10, 0, 90, dxfattribs={"layer": "SEWER"})
             continue
         for a, b in zip(points, points[1:]):
             drawn += 1
@@ -153,9 +158,13 @@ def main(path, options):
     for a, b in zip(corners, corners[1:] + corners[:1]):
         msp.add_line((X0 + a[0], Y0 + a[1]), (X0 + b[0], Y0 + b[1]),
                      dxfattribs={"layer": "AREA-DENSITY"})
-    msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + 360), dxfattribs={"layer": "AREA-DENSITY"})
+    top = 360 - (0.6 if "--zone-gap" in options else 0)
+    msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + top), dxfattribs={"layer": "AREA-DENSITY"})
     msp.add_text("D2=150", dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + 20, Y0 + 330)})
+    if "--zone-label" in options:
+        msp.add_text("park", dxfattribs={"layer": "DENSITY", "height": 5,
+                                        "insert": (X0 + 20, Y0 + 300)})
     if "--no-density" not in options:
         east = ("D2 = 220" if "--density-blanks" in options
                 else "D2=22O" if "--density-letter" in options else "D2=220")

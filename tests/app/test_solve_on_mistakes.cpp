@@ -8,6 +8,7 @@
 // mistake with a marker, counts them in the closing line and leaves the
 // status "Not sound: see the log"; the result buttons stay enabled as
 // before.
+#include "cad/selection_sets.h"
 #include "model/rows.h"
 #include "own_drawing_fixture.h"
 
@@ -36,6 +37,13 @@ struct OwnDrawing : owndrawing::OwnDrawing {
     {
         run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8", "Command44",
              "Command16"});
+        setCriteria(lpcd);
+    }
+
+    // The criteria of the README's first design, with LPCD2 `lpcd`: "Get
+    // Data" sets them back to their defaults.
+    void setCriteria(double lpcd)
+    {
         model::Settings& s = st.settings;
         s.LPCD2 = lpcd;
         s.MinCover = 1.2;
@@ -256,6 +264,70 @@ TEST(SolveOnAMistake, aCheckThatFindsNoMistakeTakesTheStatusBack)
     EXPECT_EQ(closing.find("no design flow"), std::string::npos) << closing;
     EXPECT_EQ(p.panel.StatusPane(), "");
     EXPECT_TRUE(p.marked(180).empty());
+}
+
+} // namespace
+
+namespace {
+
+// Run E drawn as one polyline on the sewer layer: Get Data named it and read
+// only the lines, the design lacked run E and ended "0 lines outside the
+// criteria" with no word in the status; a line between the zones 0.60 m short
+// of the frame merged them, their densities and areas into one, likewise.
+// The mistakes the commands found in the drawing are now named again by the
+// closing check, counted in its closing line, and the design is not sound
+// until the drawing is mended.
+TEST(SolveOnAMistake, theMistakesTheCommandsFoundInTheDrawingLeaveTheDesignNotSound)
+{
+    struct Case {
+        const char* mistake;
+        std::vector<std::string> named;
+        const char* counted;
+    };
+    const Case cases[] = {
+        {"--sewer-polyline",
+         {"Get Data: 1 polyline on SEWER not read as sewer lines (at 512060.00,4306880.00)"},
+         "; 1 mistake of the drawing, named above"},
+        {"--zone-label",
+         {"Region: 1 text on DENSITY not read as density texts (\"park\" at "
+          "512020.00,4307300.00)"},
+         "; 1 mistake of the drawing, named above"},
+        {"--zone-gap",
+         {"Region: 1 zone line with an open end (at 512200.00,4307359.40)",
+          "Region: 1 zone whose density texts disagree (at 511961.69,4306755.03)"},
+         "; 2 mistakes of the drawing, named above"},
+    };
+    for (const Case& c : cases) {
+        OwnDrawing p({c.mistake}, 150);
+        p.click("Command12");
+        ASSERT_EQ(p.st.run.Solved, 2) << c.mistake;
+        for (const std::string& named : c.named)
+            EXPECT_TRUE(p.logged(named)) << c.mistake << ": " << named;
+        const std::string closing = p.panel.logLines().back();
+        EXPECT_TRUE(closing.starts_with("0 lines outside the criteria")) << closing;
+        EXPECT_TRUE(closing.ends_with(c.counted)) << closing;
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << c.mistake;
+        p.click("Command22");
+        EXPECT_EQ(p.panel.logLines().back(), closing) << "Qsolve checks as Solve does";
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << c.mistake;
+    }
+}
+
+// What a command finds replaces what it found before: the polyline erased
+// and the drawing read again, the design is sound.
+TEST(SolveOnAMistake, theDrawingReadAgainWithoutWhatWasUnreadGivesASoundDesign)
+{
+    OwnDrawing p({"--sewer-polyline"}, 150);
+    cad::SelectionSet polylines = cad::freshSet(*p.doc, "polylines");
+    polylines.Select(cad::kSelectAll, {{0, "LWPOLYLINE"}});
+    ASSERT_EQ(polylines.Count(), 1);
+    polylines.items().front().Erase();
+    p.click("Command16");
+    p.setCriteria(150);
+    p.click("Command12");
+    EXPECT_EQ(p.panel.logLines().back().find("not read"), std::string::npos)
+        << p.panel.logLines().back();
+    EXPECT_EQ(p.panel.StatusPane(), "");
 }
 
 } // namespace

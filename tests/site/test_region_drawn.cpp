@@ -62,8 +62,8 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
           "density 0 in the densities of 4 lines: add a D1/D2/P1/P2 text inside it"},
          {}},
         {"zones_polylines.dxf",
-         {"circle on AREA at 780200.00,4200150.00 is not read as a zone side: draw zones with "
-          "lines, polylines or arcs",
+         {"1 circle on AREA is not read as zone sides: draw zones with lines, polylines or arcs "
+          "(at 780200.00,4200150.00)",
           "polyline on AREA-DENSITY at 780150.00,4200020.00: its 2 arcs are read as the straight "
           "lines between their ends (up to 17.50 m off the curve)",
           "arc on AREA-DENSITY at 780020.00,4200160.00 is read as the straight line between its "
@@ -80,6 +80,23 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
           "\"D1=120\" at 790320.00,4200170.00, \"D1=80\" at 790470.00,4200170.00, \"D1=60\" at "
           "790441.00,4200100.00: the last read, \"D1=60\" at 790441.00,4200100.00, counts for the "
           "whole zone: draw a DENSITY line between zones of other densities"},
+         {}},
+        // What the zone layers hold besides zone sides and density texts, by
+        // kind, with the texts as drawn; the zones keep their own densities.
+        {"zones_unread.dxf",
+         {"1 block insert on AREA is not read as zone sides: move them to another layer (at "
+          "820150.00,4200020.00)",
+          "1 arc on AREA is not read as zone sides: drawn in another plane than the drawing's; "
+          "draw zones in plan (at 0.00,0.00)",
+          "2 texts on DENSITY are not read as density texts: write D1=, D2=, P1= or P2= and the "
+          "value, or move them to another layer (\"Zone A\" at 820030.00,4200070.00 and \"park\" "
+          "at 820130.00,4200070.00)",
+          "1 multiline text on DENSITY is not read as zone sides or density texts: write them as "
+          "single-line texts (TEXT), or explode them (at 820040.00,4200020.00)",
+          "1 circle on DENSITY is not read as zone sides or density texts: draw zones with "
+          "lines, polylines or arcs (at 820300.00,4200050.00)",
+          "1 text on AREA-DENSITY is not read as zone sides: write density texts on DENSITY, and "
+          "move other texts to another layer (\"north\" at 820050.00,4200010.00)"},
          {}},
         // 0.05 short of its corner: joined; 0.6 short: named at both ends.
         {"zones_gaps.dxf",

@@ -97,6 +97,22 @@ TEST(SetArea, densityTextsOfOnePolygonThatDisagreeAreNamedAndTheLastReadCounts)
                          "line between zones of other densities"));
 }
 
+// The user types a zone block's values: one with words after it is read up
+// to them, one that is no number reads 0; each is named at its block with
+// the text as typed.
+TEST(SetArea, aZoneBlockValueNotReadWholeIsNamedAtItsBlock)
+{
+    Zones z("areas_notes.dxf");
+    z.setArea();
+    EXPECT_EQ(z.log().back(), "Set Area...");
+    for (const char* note :
+         {"zone block AREA2 \"3100 m2\" at 80.00,25.00 is read as 3100: \"m2\" is not read",
+          "zone block DEN1S \"8O\" at 80.00,25.00 is no number: Set Area skipped it"})
+        EXPECT_TRUE(z.logged(note)) << note;
+    expectShares(z, 1, {0.104, 0.104, 0, 40});
+    expectShares(z, 2, {0.206, 0.206, 0, 40});
+}
+
 TEST(SetArea, aShortSewerGroupIsMarkedAndTheCommandGoesOn)
 {
     Zones z("areas.dxf");

@@ -1,0 +1,73 @@
+#include "cad/tally.h"
+
+#include "model/report.h"
+#include "platform/cad/entity.h"
+
+#include <algorithm>
+
+namespace cad {
+
+namespace {
+
+std::string placeText(const Place& p)
+{
+    if (!p.at)
+        return "handle " + p.handle;
+    const std::string at = model::pointWhere(*p.at);
+    return p.label.empty() ? at : "\"" + p.label + "\" at " + at;
+}
+
+} // namespace
+
+Place placeOf(const Entity& e, bool labelled)
+{
+    Place p;
+    p.at = e.PlacePoint();
+    if (!p.at)
+        p.handle = e.Handle();
+    if (labelled)
+        p.label = e.TextString();
+    return p;
+}
+
+std::string countText(const Tallied& t)
+{
+    return std::to_string(t.count) + " " + (t.count == 1 ? t.one : t.several);
+}
+
+std::string placesText(const Tallied& t)
+{
+    if (t.places.empty())
+        return {};
+    const Place& first = t.places.front();
+    // A point alone reads after "at"; a labelled one carries its own.
+    const std::string at = !first.at ? "with " : first.label.empty() ? "at " : "";
+    if (t.count > static_cast<std::int64_t>(kFewPlaces))
+        return " (the first " + at + placeText(first) + ")";
+    std::string text = " (" + (first.at ? at : "");
+    for (std::size_t k = 0; k < t.places.size(); ++k)
+        text += (k == 0                     ? ""
+                 : k + 1 == t.places.size() ? " and "
+                                            : "; ")
+                + placeText(t.places[k]);
+    return text + ")";
+}
+
+void Tally::add(const std::string& one, const std::string& several, const Place& place)
+{
+    Tallied& t = kind(one, several);
+    ++t.count;
+    if (t.places.size() < kFewPlaces)
+        t.places.push_back(place);
+}
+
+Tallied& Tally::kind(const std::string& one, const std::string& several)
+{
+    auto it = std::find_if(m_kinds.begin(), m_kinds.end(),
+                           [&](const Tallied& t) { return t.one == one; });
+    if (it == m_kinds.end())
+        it = m_kinds.insert(m_kinds.end(), Tallied{one, several, 0, {}});
+    return *it;
+}
+
+} // namespace cad

@@ -1,0 +1,45 @@
+// The mistakes of the drawing that the commands reading it for the design
+// ("Get Data", "Gelv", "Elv-set", "Region") found and could not mend: what
+// lies unread on the layers they read, zone lines that leave their zones
+// open. A design standing on that drawing lacks what they hold, so the
+// closing check of the design names them again and says the design is not
+// sound. Each command replaces what it found the last time it ran on the
+// same drawing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cad {
+class Document;
+}
+
+namespace model {
+
+// One kind of mistake a command found: "1 polyline on SEWER not read as
+// sewer lines (at 512060.00,4306880.00)", "2 zone lines with an open end (at
+// ...)", how many there were.
+struct DrawingMistake {
+    std::string command; // "Get Data"
+    const cad::Document* of = nullptr;
+    std::int64_t count = 0;
+    std::string text;
+};
+
+// The kinds each command found in each drawing, in the order the commands
+// last ran.
+class DrawingMistakes {
+public:
+    // What `command` found in `of` now, in place of what it found there
+    // before (nothing when `found` is empty).
+    void record(const std::string& command, const cad::Document* of,
+                std::vector<DrawingMistake> found);
+    // What the commands found in `of`.
+    [[nodiscard]] std::vector<DrawingMistake> in(const cad::Document* of) const;
+
+private:
+    std::vector<DrawingMistake> m_kinds;
+};
+
+} // namespace model

@@ -1,0 +1,25 @@
+#include "site/zone_mistakes.h"
+
+namespace site {
+
+void countMistake(ZoneDrawing& z, const MistakeName& kind, const cad::Point& at)
+{
+    z.mistakes.add(kind.one, kind.several, {at, {}, {}});
+}
+
+void markZone(ZoneDrawing& z, const Marker& m, const cad::Point& at, std::string where)
+{
+    z.out.marker(at, m.number, m.text, 0, std::move(where));
+    if (m.mistake.one != nullptr)
+        countMistake(z, m.mistake, at);
+}
+
+std::vector<model::DrawingMistake> mistakesOf(const ZoneDrawing& z)
+{
+    std::vector<model::DrawingMistake> found = z.unread;
+    for (const cad::Tallied& t : z.mistakes.kinds())
+        found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
+    return found;
+}
+
+} // namespace site
