@@ -1,6 +1,7 @@
 #include "design/criteria_check.h"
 
 #include "design/capacity.h"
+#include "design/ground_slope.h"
 #include "design/hydraulics.h"
 #include "design/line_params.h"
 #include "design/messages.h"
@@ -272,6 +273,9 @@ void mistakes(const model::Tables& t, const model::Settings& st, const std::opti
         f.downstream = l.GrDown == 0.0F;
         found.push_back(f);
     }
+    if (o && l.GrUp != 0.0F && l.GrDown != 0.0F)
+        if (const std::optional<double> g = groundSlope(l); g && beyondGroundLimits(*g))
+            found.push_back({i, Criterion::SteepGround, *g, groundLimitOf(*g)});
     if (o) {
         const std::int32_t end = o->walks.last[static_cast<std::size_t>(i)];
         if (endsAtNoOutlet(t, end)) {

@@ -5,8 +5,8 @@
 // crown above the crown of a line entering the manhole upstream, an invert
 // above the invert of a line entering there (an existing pipe lying above the
 // new pipe that feeds it), no diameter; and the lines a design stands on a
-// mistake of the drawing or the settings with: ground level 0, no outlet
-// below, a zone without density, population without flow. The check changes
+// mistake of the drawing or the settings with: ground level 0, ground
+// steeper than a level typo gives, no outlet below, a zone without density, population without flow. The check changes
 // nothing; reportCriteria puts what it found into a sink. Uses the capacity
 // and partial-flow relations of the design (capacity.h, line_params.h) and
 // the walks of the network (network/walks.h).
@@ -56,6 +56,8 @@ enum class Criterion {
     GroundZero,  // a ground level of 0, the level of no text: upstream, at the end or both
     NoOutlet,    // its walk down ends at line `other`, which ends in manhole "0": at no
                  // outlet and no line
+    SteepGround, // value: its ground slope (ground_slope.h); limit: the limit it lies
+                 // beyond: a level text mistyped ("164.86", "6486"), no pipe follows it
     OutletHigh,  // an outlet line: value: the ground at the outlet (m); limit: the lowest
                  // ground (m) of the lines draining to it by gravity, at line `other`;
                  // the outlet stands above it by more than a pipe at the least cover
@@ -87,6 +89,7 @@ inline constexpr CriterionKind kCriteria[] = {
     {Criterion::InvertRise, 20, false},   // red orange
     {Criterion::GroundZero, 2, true},     // yellow
     {Criterion::NoOutlet, 60, true},      // yellow green
+    {Criterion::SteepGround, 34, true},   // orange brown
     {Criterion::OutletHigh, 230, true},   // rose
     {Criterion::NoDensity, 110, true},    // sea green
     {Criterion::NoFlow, 180, true},       // violet

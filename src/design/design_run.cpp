@@ -1,6 +1,7 @@
 #include "design/design_run.h"
 
 #include "design/flows.h"
+#include "design/ground_slope.h"
 #include "design/line_flow.h"
 #include "design/messages.h"
 #include "design/path_design.h"
@@ -21,9 +22,6 @@ namespace design {
 
 namespace {
 
-// Ground slopes (m/m, three decimals) beyond which a line gets a marker.
-constexpr double kSteepest = 0.4;
-constexpr double kRisingMost = -0.1;
 constexpr double kRisingStart = 0.001;
 constexpr int kStrategyDefault = 3;
 
@@ -46,18 +44,17 @@ bool groundSlopes(const Context& d, model::Sink& out, model::Progress& progress,
         if (progress.step(i, nL))
             return false;
         model::SewerLine& l = model::row(t.Lines, i);
-        if (!(l.Length != 0.0F)) {
+        const std::optional<double> slope = groundSlope(l);
+        if (!slope) {
             out.log(skippedStepText("Ground slope", i, "length 0"), i);
             continue;
         }
-        const double g =
-            model::roundHalfEven((static_cast<double>(l.GrUp) - l.GrDown) / l.Length * 1000.0)
-            / 1000.0;
-        if (!(g > kSteepest || g < kRisingMost))
+        const double g = *slope;
+        if (!beyondGroundLimits(g))
             continue;
         if (!d.fromWorkbook)
             out.marker(model::markerStart(t, i), kGroundSlopeMarker,
-                       groundSlopeMarkerText(g, g > 0 ? kSteepest : kRisingMost, l), i,
+                       groundSlopeMarkerText(g, groundLimitOf(g), l), i,
                        network::lineStartWhere(t, i));
         const std::string& s = l.Status.str();
         const bool design = d.calc == model::Calculation::Design && !model::hasLetter(s, 'S');

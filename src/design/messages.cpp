@@ -149,6 +149,8 @@ std::string mistakeText(const MistakeCount& m)
     switch (m.criterion) {
     case Criterion::GroundZero: return "on ground level 0";
     case Criterion::NoOutlet: return "draining to no outlet";
+    case Criterion::SteepGround:
+        return "on ground sloping beyond 0.4 or -0.1 (check their level texts)";
     case Criterion::OutletHigh: return "at an outlet above its network";
     case Criterion::NoDensity: return "in zones without population";
     case Criterion::NoFlow: return "with population and no design flow (" + lpcdText(m.limit) + ")";
@@ -236,6 +238,10 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
                + (f.other == f.line ? std::string("it")
                                     : "line " + std::to_string(f.other) + ", below it,")
                + " ends in manhole 0, at no outlet and no line";
+    case Criterion::SteepGround:
+        return place + ": ground slope " + model::numTextBeyond(f.value, f.limit)
+               + ", beyond " + model::FormatNum(f.limit, 1)
+               + ": a level text at its ends is likely mistyped: check its level texts (Gelv)";
     case Criterion::OutletHigh:
         return place + ": its outlet stands at ground " + two(f.value) + " m, "
                + two(f.value - f.limit) + " m above the lowest ground " + two(f.limit)

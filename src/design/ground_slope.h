@@ -1,0 +1,27 @@
+// The ground slope of a sewer line as the design judges it: (upstream ground
+// - downstream ground) / length, to three decimals. Ground falling more
+// steeply than kSteepest or rising more than kRisingMost is taken for a
+// mistake of the level texts (a typo "164.86" for "64.86", a level without
+// its point): the design run marks it and the closing check counts it.
+#pragma once
+
+#include "model/tables.h"
+
+#include <optional>
+
+namespace design {
+
+inline constexpr double kSteepest = 0.4;
+inline constexpr double kRisingMost = -0.1;
+
+// The ground slope of `l`; none for a line of length 0.
+[[nodiscard]] std::optional<double> groundSlope(const model::SewerLine& l);
+
+// Whether slope `g` lies beyond kSteepest or kRisingMost.
+[[nodiscard]] bool beyondGroundLimits(double g);
+
+// The limit `g` lies beyond (kSteepest for a falling ground, else
+// kRisingMost).
+[[nodiscard]] double groundLimitOf(double g);
+
+} // namespace design
