@@ -24,6 +24,8 @@ void run(model::State& st, site::ZoneEnd (*command)(site::ZoneDrawing&), const c
         site::ZoneDrawing z = site::zoneDrawingOf(st, out, progress);
         (void)command(z);
         st.run.mistakes.record(name, &z.doc, site::mistakesOf(z));
+        if (z.written)
+            st.run.mistakes.recordWritten(&z.doc, *z.written);
     } catch (const cad::Error& e) {
         out.box(e.description());
     }

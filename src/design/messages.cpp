@@ -239,8 +239,8 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
                                     : "line " + std::to_string(f.other) + ", below it,")
                + " ends in manhole 0, at no outlet and no line";
     case Criterion::SteepGround:
-        return place + ": ground slope " + model::numTextBeyond(f.value, f.limit)
-               + ", beyond " + model::FormatNum(f.limit, 1)
+        return place + ": ground slope " + model::numTextBeyond(f.value, f.limit) + ", beyond "
+               + model::FormatNum(f.limit, 1)
                + ": a level text at its ends is likely mistyped: check its level texts (Gelv)";
     case Criterion::OutletHigh:
         return place + ": its outlet stands at ground " + two(f.value) + " m, "
@@ -279,6 +279,26 @@ std::string outsideCriteriaText(std::int64_t lines, bool markers,
 }
 
 std::string drawingMistakeText(const model::DrawingMistake& k) { return k.command + ": " + k.text; }
+
+bool kindDisagrees(bool persons, std::int32_t option)
+{
+    constexpr std::int32_t kDensityInput = 1;
+    constexpr std::int32_t kPopulationInput = 2;
+    return (persons && option == kDensityInput) || (!persons && option == kPopulationInput);
+}
+
+std::string kindDisagreesText(int group, bool persons)
+{
+    const std::string g = std::to_string(group);
+    const std::string key = (persons ? "P" : "D") + g;
+    return "the population " + g + " values of the lines are "
+           + (persons ? "populations" : "densities") + " (the last D" + g + "/P" + g
+           + " text Region read was a " + key + " text) while the project reads them as "
+           + (persons ? "densities (Density input" : "populations (Population input")
+           + ", Project, Population tab): choose "
+           + (persons ? "Population input" : "Density input") + ", or write "
+           + (persons ? "D" : "P") + g + " texts and run Region again";
+}
 
 std::string notDesignedText(const std::string& place, Undesigned::Why why)
 {

@@ -24,4 +24,17 @@ std::vector<DrawingMistake> DrawingMistakes::in(const cad::Document* of) const
     return kinds;
 }
 
+void DrawingMistakes::recordWritten(const cad::Document* of, const WrittenKinds& kinds)
+{
+    std::erase_if(m_written, [&](const auto& w) { return w.first == of; });
+    m_written.emplace_back(of, kinds);
+}
+
+WrittenKinds DrawingMistakes::writtenIn(const cad::Document* of) const
+{
+    const auto it = std::find_if(m_written.begin(), m_written.end(),
+                                 [&](const auto& w) { return w.first == of; });
+    return it == m_written.end() ? WrittenKinds{} : it->second;
+}
+
 } // namespace model

@@ -7,8 +7,11 @@
 // same drawing.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cad {
@@ -27,6 +30,11 @@ struct DrawingMistake {
     std::string text;
 };
 
+// How "Region" wrote the population values of the lines (population groups
+// 1 and 2): true as populations (the last D1/P1 text it read was a "P1"),
+// false as densities, none where it read no text of the group.
+using WrittenKinds = std::array<std::optional<bool>, 2>;
+
 // The kinds each command found in each drawing, in the order the commands
 // last ran.
 class DrawingMistakes {
@@ -38,8 +46,16 @@ public:
     // What the commands found in `of`.
     [[nodiscard]] std::vector<DrawingMistake> in(const cad::Document* of) const;
 
+    // How the last "Region" run to its end on `of` wrote the population
+    // values, in place of what an earlier one wrote.
+    void recordWritten(const cad::Document* of, const WrittenKinds& kinds);
+    // How the last "Region" on `of` wrote them (none of either group when it
+    // has not run).
+    [[nodiscard]] WrittenKinds writtenIn(const cad::Document* of) const;
+
 private:
     std::vector<DrawingMistake> m_kinds;
+    std::vector<std::pair<const cad::Document*, WrittenKinds>> m_written;
 };
 
 } // namespace model

@@ -11,6 +11,7 @@
 #include "model/report.h"
 #include "platform/cad/point.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct ZoneDrawing {
     // closing check of a design counts them.
     std::vector<model::DrawingMistake> unread = {};
     cad::Tally mistakes = {};
+    // How "Region" wrote the population values of the lines, when it ran to
+    // its end.
+    std::optional<model::WrittenKinds> written = {};
 };
 
 // How a command ended.

@@ -147,4 +147,27 @@ std::string entityWhere(const std::string& kind, const std::string& handle, cons
     return kind + " " + handle + " at " + model::pointWhere(at);
 }
 
+std::string groupMissingText(const std::string& where, int group)
+{
+    const std::string g = std::to_string(group);
+    return where + " has no D" + g + " or P" + g
+           + " text, though other density zones have one: its lines get density " + g
+           + " of 0: add one inside it";
+}
+
+std::string textInNoZoneText(const std::string& text, const cad::Point& at)
+{
+    return "density text \"" + text + "\" at " + model::pointWhere(at)
+           + " lies in no density zone, or across a zone line: it is not read: put it wholly "
+             "inside its zone";
+}
+
+std::string linesInNoZoneText(const std::string& count, bool one, const std::string& places)
+{
+    return count
+           + (one ? " keeps the areas and densities it had: draw the zones round it"
+                  : " keep the areas and densities they had: draw the zones round them")
+           + places;
+}
+
 } // namespace site

@@ -56,6 +56,14 @@ inline constexpr MistakeName kDensityLowered{
 inline constexpr MistakeName kOutlineLines{"area outline holding sewer lines in no zone",
                                            "area outlines holding sewer lines in no zone"};
 
+inline constexpr MistakeName kGroupMissing{
+    "density zone without a text of a group the other zones have",
+    "density zones without a text of a group the other zones have"};
+inline constexpr MistakeName kTextsInNoZone{"density text in no density zone",
+                                            "density texts in no density zone"};
+inline constexpr MistakeName kLinesInNoZone{"sewer line in no area zone",
+                                            "sewer lines in no area zone"};
+
 // Error markers; those marking a mistake the zones stand on name it.
 struct Marker {
     std::int32_t number;
@@ -198,5 +206,21 @@ std::string readAsChords(const std::string& what, int arcs, double off);
 // Where an entity lies, for the log after a report: "sewer line 2F at
 // 100.00,200.00" (kind, handle, the point).
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at);
+
+// A density zone (`where`) without a text of `group` (1 or 2) that other
+// density zones have: "density zone 3 at 100.00,200.00 has no D1 or P1
+// text, though other density zones have one: its lines get density 1 of 0:
+// add one inside it".
+std::string groupMissingText(const std::string& where, int group);
+// A density text no density zone read: "density text "D2=500" at
+// 100.00,200.00 lies in no density zone, or across a zone line: it is not
+// read: put it wholly inside its zone".
+std::string textInNoZoneText(const std::string& text, const cad::Point& at);
+// Sewer lines no area zone gave a share (`count`: "14 sewer lines in no
+// area zone", `one` when there is one, `places`: " (the first at
+// 100.00,200.00)"): "14 sewer lines in no area zone keep the areas and
+// densities they had: draw the zones round them (the first at
+// 100.00,200.00)".
+std::string linesInNoZoneText(const std::string& count, bool one, const std::string& places);
 
 } // namespace site

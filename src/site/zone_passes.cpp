@@ -8,6 +8,7 @@
 #include "site/line_numbers.h"
 #include "site/zone_boundaries.h"
 #include "site/zone_curves.h"
+#include "site/zone_findings.h"
 #include "site/zone_loops.h"
 #include "site/zone_messages.h"
 #include "site/zone_regions.h"
@@ -164,6 +165,10 @@ ZoneEnd setRegion(ZoneDrawing& z)
     if (end == ZoneEnd::Done) {
         reportZonesWithoutDensity(z, run);
         reportOutlinesWithLines(z, run);
+        reportMissingGroups(z, run);
+        reportTextsInNoZone(z, run);
+        reportLinesInNoZone(z, run);
+        z.written = model::WrittenKinds{run.persons1, run.persons2};
         z.out.log(kRegionDone);
     }
     return end;

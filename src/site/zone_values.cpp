@@ -59,6 +59,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         if (!givesDensity(d))
             continue;
         given = true;
+        run.readTexts.insert(text.id());
         const bool persons = d.key[0] == 'P';
         if (persons && zone.area == 0) {
             markZone(z, kMarkNoArea, text.InsertionPoint(), zoneWhere(zone));
@@ -77,6 +78,9 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
     }
     if (reportDisagreements(z.out, zoneWhere(zone), readings))
         countMistake(z, kDisagreeingTexts, zone.label);
+    if (given)
+        run.groups.push_back(
+            {zoneWhere(zone), zone.label, {!readings[0].empty(), !readings[1].empty()}});
     for (cad::Entity block : zone.blocks) {
         setAttribute(block, "ZONE", "DEN-" + std::to_string(zone.number));
         setAttribute(block, "DEN1S", valueText(zd1, 2));
@@ -134,6 +138,7 @@ ZoneShare areaShare(ZoneDrawing& z, const Zone& zone, const RegionRun& run)
 // sewer layer lies in the zone.
 ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes)
 {
+    run.areaZones = true;
     const ZoneShare share = areaShare(z, zone, run);
     const ZoneLines lines = zoneLines(z, run.index, textsIn(z, zone, z.sewerLayer), run.shared);
     pipes = lines.pipes;

@@ -14,6 +14,7 @@
 #include "site/zone_loops.h"
 #include "site/zone_polygon.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,13 @@ struct OutlineWithLines {
     std::vector<std::uint32_t> lines; // the lines whose texts lie in what is left
 };
 
+// The groups a density zone found a density text of (D1/P1, D2/P2).
+struct ZoneGroups {
+    std::string where; // "density zone 3 at 100.00,200.00"
+    cad::Point at;     // its label point
+    std::array<bool, 2> given{};
+};
+
 // What one run of "Region" carries from pass to pass.
 struct RegionRun {
     LineIndex index; // the lines numbered in pass 1
@@ -63,6 +71,10 @@ struct RegionRun {
     std::unordered_map<std::uint32_t, std::size_t> textlessBlocks;
     std::unordered_set<std::uint32_t> noDensity; // lines pass 3 gave density 0 in both groups
     std::vector<OutlineWithLines> outlines;
+    // The density zones that found a density text, with the groups they found.
+    std::vector<ZoneGroups> groups;
+    std::unordered_set<std::uint32_t> readTexts; // density texts a density zone read
+    bool areaZones = false;                      // pass 3 found an area zone
 };
 
 // One zone of a pass.

@@ -36,6 +36,17 @@ Options after the path draw it with one of a new user's mistakes:
   --zone-label        a text "park" on DENSITY in the west zone
   --zone-gap          the line between the zones ending 0.60 m short of the
                       frame's top
+  --divider-layer0    the line between the zones on layer 0
+  --zone-t            the frame's top and bottom each one line, the line
+                      between the zones ending on their middles
+  --second-density    a second density text "D2=200" in the west zone
+  --frame-layer0      the frame's west side on layer 0
+  --density-astride   the east zone's density text running over the line
+                      between the zones
+  --density-outside   a density text "D2=500" outside the frame
+  --missing-group     a text "D1=60" in the west zone, none of group 1 in the
+                      east zone
+  --steep-level T7    the level text at T7 written 100 m higher ("193.68")
   --long              every run three times as many lines (87 in all)"""
 import math
 import sys
@@ -139,7 +150,8 @@ def main(path, options):
                          dxfattribs={"layer": "GELV", "height": 1.5, "halign": 1, "valign": 2,
                                      "insert": (x - 2.4, y - 0.75), "align_point": (x, y)})
         elif name != bare:
-            msp.add_text(level_text(ground(*p), name, options),
+            level = ground(*p) + (100 if name == option_value(options, "--steep-level") else 0)
+            msp.add_text(level_text(level, name, options),
                          dxfattribs={"layer": "GELV", "height": 1.5,
                                      "insert": (x + 0.05, y - 0.05)})
         if name == option_value(options, "--two-levels"):
@@ -155,21 +167,32 @@ def main(path, options):
     ref.add_auto_attribs({"MhName": "OUT"})
     # Two zones: west and east of x = 200, inside a frame round the network.
     corners = [(-60, -300), (200, -300), (540, -300), (540, 360), (200, 360), (-60, 360)]
+    if "--zone-t" in options:
+        corners = [(-60, -300), (540, -300), (540, 360), (-60, 360)]
     for a, b in zip(corners, corners[1:] + corners[:1]):
-        msp.add_line((X0 + a[0], Y0 + a[1]), (X0 + b[0], Y0 + b[1]),
-                     dxfattribs={"layer": "AREA-DENSITY"})
+        west_side = a[0] == b[0] == -60
+        layer = "0" if west_side and "--frame-layer0" in options else "AREA-DENSITY"
+        msp.add_line((X0 + a[0], Y0 + a[1]), (X0 + b[0], Y0 + b[1]), dxfattribs={"layer": layer})
     top = 360 - (0.6 if "--zone-gap" in options else 0)
-    msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + top), dxfattribs={"layer": "AREA-DENSITY"})
+    msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + top),
+                 dxfattribs={"layer": "0" if "--divider-layer0" in options else "AREA-DENSITY"})
     msp.add_text("D2=150", dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + 20, Y0 + 330)})
+    extra = {"--second-density": ("D2=200", 20, 300), "--density-outside": ("D2=500", 600, 0),
+             "--missing-group": ("D1=60", 20, 300)}
+    for option, (text, x, y) in extra.items():
+        if option in options:
+            msp.add_text(text, dxfattribs={"layer": "DENSITY", "height": 5,
+                                          "insert": (X0 + x, Y0 + y)})
     if "--zone-label" in options:
         msp.add_text("park", dxfattribs={"layer": "DENSITY", "height": 5,
                                         "insert": (X0 + 20, Y0 + 300)})
     if "--no-density" not in options:
         east = ("D2 = 220" if "--density-blanks" in options
                 else "D2=22O" if "--density-letter" in options else "D2=220")
+        east_x = 190 if "--density-astride" in options else 300
         msp.add_text(east, dxfattribs={"layer": "DENSITY", "height": 5,
-                                      "insert": (X0 + 300, Y0 + 330)})
+                                      "insert": (X0 + east_x, Y0 + 330)})
     doc.saveas(path)
 
 

@@ -161,6 +161,17 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
          230,
          1,
          allAt(0, 0)},
+        // The level text at T7 100 m too high: the two lines ending there
+        // and the one starting there, on ground no town stands on.
+        {{"--steep-level", "T7"},
+         150,
+         ", 3 of them on ground sloping beyond 0.4 or -0.1 (check their level texts)",
+         34,
+         3,
+         [](const OwnDrawing&, const Points& at) {
+             return std::any_of(at.begin(), at.end(),
+                                [](const auto& a) { return near(a, 360, 0); });
+         }},
         {{},
          0,
          ", 29 of them with population and no design flow (LPCD2 = 0, Project, Criteria tab)",
@@ -296,16 +307,42 @@ TEST(SolveOnAMistake, theMistakesTheCommandsFoundInTheDrawingLeaveTheDesignNotSo
          {"Region: 1 zone line with an open end (at 512200.00,4307359.40)",
           "Region: 1 zone whose density texts disagree (at 511961.69,4306755.03)"},
          "; 2 mistakes of the drawing, named above"},
+        {"--divider-layer0", {"Region: 1 zone whose density texts disagree (at "}, "; 1 mistake"},
+        // The divider's ends on the middles of the frame's top and bottom:
+        // both lines meeting at each end named, and the zones merged.
+        {"--zone-t",
+         {"Region: 4 zone lines crossing another or ending on its middle (the first at ",
+          "Region: 1 zone line with an open end (at 512200.00,4306700.00)",
+          "Region: 1 zone whose density texts disagree (at "},
+         "; 6 mistakes"},
+        {"--second-density", {"Region: 1 zone whose density texts disagree (at "}, "; 1 mistake"},
+        {"--frame-layer0",
+         {"Region: 2 zone lines with an open end (at 511940.00,4306700.00 and "
+          "511940.00,4307360.00)",
+          "Region: 1 density text in no density zone (at 512020.00,4307330.00)",
+          "Region: 12 sewer lines in no area zone (the first at "},
+         "; 15 mistakes"},
+        {"--density-astride",
+         {"Region: 1 density text in no density zone (at 512190.00,4307330.00)"},
+         "; 1 mistake"},
+        {"--density-outside",
+         {"Region: 1 density text in no density zone (at 512600.00,4307000.00)"},
+         "; 1 mistake"},
+        {"--missing-group",
+         {"Region: 1 density zone without a text of a group the other zones have (at "},
+         "; 1 mistake"},
     };
     for (const Case& c : cases) {
         OwnDrawing p({c.mistake}, 150);
         p.click("Command12");
         ASSERT_EQ(p.st.run.Solved, 2) << c.mistake;
+        const auto log = p.panel.logLines();
         for (const std::string& named : c.named)
-            EXPECT_TRUE(p.logged(named)) << c.mistake << ": " << named;
+            EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                                    [&](const std::string& e) { return e.starts_with(named); }))
+                << c.mistake << ": " << named;
         const std::string closing = p.panel.logLines().back();
-        EXPECT_TRUE(closing.starts_with("0 lines outside the criteria")) << closing;
-        EXPECT_TRUE(closing.ends_with(c.counted)) << closing;
+        EXPECT_TRUE(closing.find(c.counted) != std::string::npos) << c.mistake << ": " << closing;
         EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << c.mistake;
         p.click("Command22");
         EXPECT_EQ(p.panel.logLines().back(), closing) << "Qsolve checks as Solve does";
@@ -326,6 +363,51 @@ TEST(SolveOnAMistake, theDrawingReadAgainWithoutWhatWasUnreadGivesASoundDesign)
     p.setCriteria(150);
     p.click("Command12");
     EXPECT_EQ(p.panel.logLines().back().find("not read"), std::string::npos)
+        << p.panel.logLines().back();
+    EXPECT_EQ(p.panel.StatusPane(), "");
+}
+
+} // namespace
+
+namespace {
+
+// The second density text erased and the drawing read again from "Region"
+// on: the design is the clean drawing's, and sound.
+TEST(SolveOnAMistake, regionRunAgainOnTheMendedDrawingGivesASoundDesign)
+{
+    OwnDrawing p({"--second-density"}, 150);
+    cad::SelectionSet texts = cad::freshSet(*p.doc, "texts");
+    texts.Select(cad::kSelectAll, {{0, "TEXT"}, {8, "DENSITY"}});
+    for (cad::Entity text : texts.items())
+        if (text.TextString() == "D2=200")
+            text.Erase();
+    p.run({"Command8", "Command44", "Command16"});
+    p.setCriteria(150);
+    p.click("Command12");
+    EXPECT_EQ(p.panel.logLines().back().find("mistake"), std::string::npos)
+        << p.panel.logLines().back();
+    EXPECT_EQ(p.panel.StatusPane(), "");
+}
+
+// Region writes a group's values as densities after "D2=" texts and as
+// populations after "P2=" texts; the project's Population input read the
+// densities of every line as persons without a word. The closing check now
+// names the disagreement until the input mode and the texts agree.
+TEST(SolveOnAMistake, populationValuesReadInAnotherKindThanRegionWroteThemLeaveTheDesignNotSound)
+{
+    OwnDrawing p({}, 150);
+    p.st.settings.Pop2Option = 2; // Population input
+    p.click("Command12");
+    EXPECT_TRUE(p.logged("Region: the population 2 values of the lines are densities (the "
+                         "last D2/P2 text Region read was a D2 text) while the project reads "
+                         "them as populations (Population input, Project, Population tab): "
+                         "choose Density input, or write P2 texts and run Region again"));
+    EXPECT_TRUE(p.panel.logLines().back().ends_with("; 1 mistake of the drawing, named above"))
+        << p.panel.logLines().back();
+    EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log");
+    p.st.settings.Pop2Option = 1; // Density input, as the texts give
+    p.click("Command22");
+    EXPECT_EQ(p.panel.logLines().back().find("mistake"), std::string::npos)
         << p.panel.logLines().back();
     EXPECT_EQ(p.panel.StatusPane(), "");
 }

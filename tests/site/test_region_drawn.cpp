@@ -67,7 +67,21 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
           "polyline on AREA-DENSITY at 780150.00,4200020.00: its 2 arcs are read as the straight "
           "lines between their ends (up to 17.50 m off the curve)",
           "arc on AREA-DENSITY at 780020.00,4200160.00 is read as the straight line between its "
-          "ends (up to 20.71 m off the curve)"},
+          "ends (up to 20.71 m off the curve)",
+          // Zones with a text of one group only, where others have a text
+          // of the other.
+          "density zone 4 at 780288.36,4200025.86 has no D1 or P1 text, though other density "
+          "zones have one: its lines get density 1 of 0: add one inside it",
+          "density zone 0 at 780033.36,4200016.69 has no D2 or P2 text, though other density "
+          "zones have one: its lines get density 2 of 0: add one inside it",
+          "density zone 1 at 780028.36,4200155.86 has no D2 or P2 text, though other density "
+          "zones have one: its lines get density 2 of 0: add one inside it",
+          "density zone 2 at 780028.36,4200025.86 has no D2 or P2 text, though other density "
+          "zones have one: its lines get density 2 of 0: add one inside it",
+          "density zone 3 at 780158.36,4200025.86 has no D2 or P2 text, though other density "
+          "zones have one: its lines get density 2 of 0: add one inside it",
+          "density zone 5 at 780306.69,4200115.86 has no D2 or P2 text, though other density "
+          "zones have one: its lines get density 2 of 0: add one inside it"},
          {}},
         // A divider on layer 0, and a D1 text added to a frame round zones
         // drawn on AREA alone.
@@ -107,7 +121,12 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
           "Line intersection (error #12)",
           "AREA-DENSITY line from 800500.00,4200000.00 to 800500.00,4200099.40: its end at "
           "800500.00,4200099.40 lies 0.60 m from the end of an AREA-DENSITY line at "
-          "800500.00,4200100.00: ends join only less than 0.5 apart in x and in y"},
+          "800500.00,4200100.00: ends join only less than 0.5 apart in x and in y",
+          // The zone lost: its text and its line in none.
+          "density text \"D1=50\" at 800410.00,4200080.00 lies in no density zone, or across a "
+          "zone line: it is not read: put it wholly inside its zone",
+          "1 sewer line in no area zone keeps the areas and densities it had: draw the zones "
+          "round it (at 800450.00,4200030.00)"},
          {{12, 800500, 4200100}, {12, 800500, 4200099.4}}},
         // A zone across a frame's side: named at both crossings, the frame
         // keeps its density and its area less the zone. Zones 5 mm and 8 cm
