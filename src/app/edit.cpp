@@ -23,8 +23,11 @@ void NetDefine(model::State& st)
         out.log(capture::kActiveDocument + r.doc.Name());
         r.acad.ZoomExtents();
         cad::ClearErr(st);
-        // Every ending has been reported by the stage that ended it.
-        static_cast<void>(capture::NetDefine(r, st.panel->LayCombo()));
+        // Every ending has been reported by the stage that ended it. The
+        // lines it erased are kept for the closing check of a design.
+        std::vector<model::DrawingMistake> found;
+        static_cast<void>(capture::NetDefine(r, st.panel->LayCombo(), found));
+        st.run.mistakes.record("Edit", &r.doc, std::move(found));
     } catch (const cad::Error& e) {
         if (e.number() == cad::kDisconnected)
             out.log(capture::kDocumentNotActive);

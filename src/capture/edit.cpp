@@ -7,9 +7,10 @@
 
 namespace capture {
 
-EditEnd NetDefine(Reader& r, const std::string& sewerLayer)
+EditEnd NetDefine(Reader& r, const std::string& sewerLayer,
+                  std::vector<model::DrawingMistake>& found)
 {
-    const EditLines edit = editLines(sewerLayer, checkDrawnLines(r, sewerLayer));
+    const EditLines edit = editLines(sewerLayer, checkDrawnLines(r, sewerLayer, found));
     r.t.Ent.assign(static_cast<std::size_t>(edit.count()) + 1, cad::Entity{});
     // Read once for every stage: numbering leaves the ends as they are, and
     // the stages that move an end read it again.

@@ -6,15 +6,20 @@
 
 #include "capture/net_define.h"
 #include "capture/reader.h"
+#include "model/drawing_mistakes.h"
 
 #include <string>
+#include <vector>
 
 namespace capture {
 
 // The stages in order on the sewer layer `sewerLayer`, with Ent holding rows
 // 0..n (all empty) once the lines are selected. Ends after Esc, or without
 // an outlet line, as the stage that stopped says. Throws cad::Error when the
-// drawing fails; the drawing keeps every whole step done before.
-[[nodiscard]] EditEnd NetDefine(Reader& r, const std::string& sewerLayer);
+// drawing fails; the drawing keeps every whole step done before. The lines
+// it erased, as the closing check of a design counts them, come into
+// `found`.
+[[nodiscard]] EditEnd NetDefine(Reader& r, const std::string& sewerLayer,
+                                std::vector<model::DrawingMistake>& found);
 
 } // namespace capture

@@ -1,6 +1,7 @@
 #include "capture/edit_checks.h"
 
 #include "cad/selection_sets.h"
+#include "cad/tally.h"
 #include "cad/unread_entities.h"
 #include "capture/messages.h"
 #include "platform/cad/application.h"
@@ -59,8 +60,9 @@ std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::
 
 namespace {
 
-void checkLengths(Reader& r, const std::string& layer)
+void checkLengths(Reader& r, const std::string& layer, std::vector<model::DrawingMistake>& found)
 {
+    cad::Tally erased;
     const cad::SelectionSet lines = cad::SelSewer(r.doc, layer);
     r.out.status(kCheckXdata);
     r.out.log(kCheckXdata);
@@ -70,11 +72,15 @@ void checkLengths(Reader& r, const std::string& layer)
         const double length = line.Length();
         if (length <= kErasedLength) {
             r.out.log(shortLineErased(model::sewerLineWhere(line, position), length));
+            erased.add("sewer line of 2 or less erased", "sewer lines of 2 or less erased",
+                       {line.StartPoint(), {}, {}});
             line.Erase();
         } else if (length < kShortLength)
             r.out.marker(line.StartPoint(), kMarkShortLine, kShortLine, 0,
                          model::sewerLineWhere(line, position));
     }
+    for (const cad::Tallied& t : erased.kinds())
+        found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
 }
 
 // Lines without line data go to "EDIT", where they get new data once
@@ -94,11 +100,12 @@ Box checkLineData(Reader& r, const std::string& layer)
 
 } // namespace
 
-std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer)
+std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer,
+                                         std::vector<model::DrawingMistake>& found)
 {
     clearTexts(r, layer);
     (void)nameUnreadOnSewerLayer(r, layer);
-    checkLengths(r, layer);
+    checkLengths(r, layer, found);
     const Box box = checkLineData(r, layer);
     if (!box.empty) {
         r.acad.ZoomWindow(box.lower, box.upper);

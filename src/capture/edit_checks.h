@@ -32,8 +32,10 @@ std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::
 // - the selection "ss4" made afresh (the lines of `layer`, then those of
 //   "EDIT"), its count logged ("12 Line"); none gives the box and the log
 //   line "Nothing Selected".
-// Returns the members of "ss4" in order. Throws cad::Error when the drawing
-// fails.
-[[nodiscard]] std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer);
+// Returns the members of "ss4" in order; the lines erased, as the closing
+// check of a design counts them, come into `found`. Throws cad::Error when
+// the drawing fails.
+[[nodiscard]] std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer,
+                                                       std::vector<model::DrawingMistake>& found);
 
 } // namespace capture

@@ -47,6 +47,7 @@ Options after the path draw it with one of a new user's mistakes:
   --missing-group     a text "D1=60" in the west zone, none of group 1 in the
                       east zone
   --steep-level T7    the level text at T7 written 100 m higher ("193.68")
+  --short-line        a line of 1.50 m on SEWER at the head of run A
   --long              every run three times as many lines (87 in all)"""
 import math
 import sys
@@ -127,6 +128,8 @@ def main(path, options):
             start, end = (b, a) if drawn % 3 == 0 else (a, b)
             msp.add_line((X0 + start[0], Y0 + start[1]), (X0 + end[0], Y0 + end[1]),
                          dxfattribs={"layer": "SEWER"})
+    if "--short-line" in options:
+        msp.add_line((X0 + 120, Y0 + 300), (X0 + 120, Y0 + 301.5), dxfattribs={"layer": "SEWER"})
     if "--overlap" in options:
         msp.add_line((X0 + 120, Y0), (X0 + 156, Y0), dxfattribs={"layer": "SEWER"})
     bare = option_value(options, "--no-level")

@@ -307,6 +307,9 @@ TEST(SolveOnAMistake, theMistakesTheCommandsFoundInTheDrawingLeaveTheDesignNotSo
          {"Region: 1 zone line with an open end (at 512200.00,4307359.40)",
           "Region: 1 zone whose density texts disagree (at 511961.69,4306755.03)"},
          "; 2 mistakes of the drawing, named above"},
+        {"--short-line",
+         {"Edit: 1 sewer line of 2 or less erased (at 512120.00,4307300.00)"},
+         "; 1 mistake"},
         {"--divider-layer0", {"Region: 1 zone whose density texts disagree (at "}, "; 1 mistake"},
         // The divider's ends on the middles of the frame's top and bottom:
         // both lines meeting at each end named, and the zones merged.

@@ -60,7 +60,9 @@ struct Edit {
         return b;
     }
 
-    capture::EditEnd edit() { return capture::NetDefine(r, kSewer); }
+    capture::EditEnd edit() { return capture::NetDefine(r, kSewer, found); }
+    // What the last edit() kept for the closing check of a design.
+    std::vector<model::DrawingMistake> found;
 
     // The markers of one number, the points they mark in order.
     std::vector<cad::Point> markers(std::int32_t number) const

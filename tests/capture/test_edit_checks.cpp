@@ -37,6 +37,8 @@ TEST(EditChecks, linesOfTwoOrLessAreErasedAndLinesShorterThanFourMarkedAtTheirSt
             "line of 2 or less is taken for a slip of the pen): draw it longer if it is a pipe"),
         logs.end())
         << "a line erased is named at its place";
+    ASSERT_EQ(e.found.size(), 1U) << "and kept for the closing check of a design";
+    EXPECT_EQ(e.found.front().text, "1 sewer line of 2 or less erased (at 100.00,100.00)");
 }
 
 TEST(EditChecks, ofThreeIdenticalLinesOneStaysAndTheOthersGoToTempMarkedAsNotConnected)
