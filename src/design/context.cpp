@@ -5,6 +5,21 @@
 
 namespace design {
 
+namespace {
+
+// Whether the population values "Region" wrote as populations (`persons`)
+// or as densities are read otherwise by the project's input mode `option`
+// of their group (1 density input, 2 population input; the other modes take
+// neither).
+bool kindDisagrees(bool persons, std::int32_t option)
+{
+    constexpr std::int32_t kDensityInput = 1;
+    constexpr std::int32_t kPopulationInput = 2;
+    return (persons && option == kDensityInput) || (!persons && option == kPopulationInput);
+}
+
+} // namespace
+
 Context contextOf(model::State& st)
 {
     const bool fromWorkbook = st.run.ExcelNet != 0;

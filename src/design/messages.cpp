@@ -280,13 +280,6 @@ std::string outsideCriteriaText(std::int64_t lines, bool markers,
 
 std::string drawingMistakeText(const model::DrawingMistake& k) { return k.command + ": " + k.text; }
 
-bool kindDisagrees(bool persons, std::int32_t option)
-{
-    constexpr std::int32_t kDensityInput = 1;
-    constexpr std::int32_t kPopulationInput = 2;
-    return (persons && option == kDensityInput) || (!persons && option == kPopulationInput);
-}
-
 std::string kindDisagreesText(int group, bool persons)
 {
     const std::string g = std::to_string(group);

@@ -128,11 +128,6 @@ struct MistakeCount {
 // names it: "Get Data: 1 polyline on SEWER not read as sewer lines (at
 // 512060.00,4306880.00)".
 [[nodiscard]] std::string drawingMistakeText(const model::DrawingMistake& k);
-// Whether the population values "Region" wrote as populations (`persons`)
-// or as densities are read otherwise by the project's input mode `option`
-// of their group (1 density input, 2 population input; the other modes take
-// neither).
-[[nodiscard]] bool kindDisagrees(bool persons, std::int32_t option);
 // "the population 1 values of the lines are populations (the last D1/P1
 // text Region read was a P1 text) while the project reads them as densities
 // (Density input, Project, Population tab): choose Population input, or

@@ -65,7 +65,7 @@ void connectionTexts(Run& r, const model::SewerLine& p, double x,
 {
     ProfileState& ps = r.ps;
     const double reach = textsReach(r);
-    const double lift = stubTextLift(ps, kLowestText);
+    const double lift = connectionTextLift(ps, kLowestText);
     const auto& cfg = r.st.cfg.Cfg;
     ps.StubDiaText = diaText(ps, p);
     ps.SheetRef = slopeText(ps, p);
@@ -92,7 +92,7 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
     const std::string suffix =
         ps.ShowPathNo == 1.0 ? "(" + bareNumber(model::row(r.st.tables.Links, d).PathNo) + ")" : "";
     const std::string to = "TO " + p.To.trimmed() + suffix;
-    const double lift = stubTextLift(ps, kLowestText);
+    const double lift = connectionTextLift(ps, kLowestText);
     std::vector<ConnectionText> texts;
     if (named)
         texts.push_back({"MH", to, besideEnd(ps, ps.LabelX + ps.TxtH / 2, to, ps.TxtH, reach),
@@ -171,7 +171,7 @@ void outerDown(Run& r)
     const bool named = isShown(r.st.cfg.Cfg[kNameItem]);
     const double reach = textsReach(r);
     const std::string to = "TO " + q.To.trimmed();
-    const double lift = stubTextLift(ps, kLowestText);
+    const double lift = connectionTextLift(ps, kLowestText);
     std::vector<ConnectionText> texts;
     if (named)
         texts.push_back({"MH", to, besideEnd(ps, ps.StubEndX + ps.TxtH / 2, to, ps.TxtH, reach),

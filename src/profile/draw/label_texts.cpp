@@ -184,7 +184,7 @@ cad::Entity connectionBlock(Run& r, const std::string& name, double x, double cr
     return block;
 }
 
-double stubTextLift(const ProfileState& ps, double below)
+double connectionTextLift(const ProfileState& ps, double below)
 {
     constexpr double kOverFoot = 0.3; // level units
     return std::max(0.0, ps.BaseY + kOverFoot - (ps.StubInvY - below));

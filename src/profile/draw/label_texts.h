@@ -86,7 +86,7 @@ void connectionLine(Run& r, double x1, double y1, double x2, double y2);
 // at StubInvY, the lowest of them `below` under it, move up to stand over
 // the band's foot: a line leaving a deep drop at a run's end runs under the
 // foot (where the band cuts it) and its texts stood in the data table.
-[[nodiscard]] double stubTextLift(const ProfileState& ps, double below);
+[[nodiscard]] double connectionTextLift(const ProfileState& ps, double below);
 
 // A text of a connection line as the line and text target writes it
 // (colour, height in mm, place), and the tag of the attribute of the

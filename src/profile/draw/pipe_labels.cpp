@@ -47,7 +47,7 @@ std::vector<ConnectionText> upstreamStub(Run& r, const model::SewerLine& u)
     ps.LabelX = ps.XFrom + 18 * s;
 
     const double h = ps.TxtH - 0.5;
-    const double lift = stubTextLift(ps, lowestText(ps));
+    const double lift = connectionTextLift(ps, lowestText(ps));
     std::vector<ConnectionText> texts;
     if (isShown(cfg[kNameItem]))
         texts.push_back({"MH", "FROM " + u.From.trimmed(), ps.LabelX,
@@ -71,7 +71,7 @@ void underStub(Run& r, std::vector<ConnectionText>& texts, const std::string& ta
     ProfileState& ps = r.ps;
     if (isShown(r.st.cfg.Cfg[kNameItem]))
         texts.push_back({tag, ps.SheetRef, ps.LabelX,
-                         ps.StubInvY - lowestText(ps) + stubTextLift(ps, lowestText(ps)),
+                         ps.StubInvY - lowestText(ps) + connectionTextLift(ps, lowestText(ps)),
                          static_cast<double>(ps.TxtColor), ps.TxtH - 0.5});
 }
 
@@ -134,7 +134,7 @@ void fromSheet(Run& r)
     std::vector<std::pair<std::string, std::string>> others{{"PACK", model::printNum(u.Package)}};
     if (ps.DrawMode == kCadBlocks) {
         block = connectionBlock(r, "NEXT-LAST", ps.XFrom,
-                                ps.StubCrownY + stubTextLift(ps, lowestText(ps)));
+                                ps.StubCrownY + connectionTextLift(ps, lowestText(ps)));
         ps.SheetRef = "DWG# " + sheet;
         if (!ps.ShowRefs)
             others.emplace_back("DWG", ps.SheetRef);
