@@ -278,7 +278,13 @@ std::string outsideCriteriaText(std::int64_t lines, bool markers,
     return text;
 }
 
-std::string drawingMistakeText(const model::DrawingMistake& k) { return k.command + ": " + k.text; }
+std::string drawingMistakeText(const model::DrawingMistake& k)
+{
+    // A finding that names its command itself ("Region did not finish: ...").
+    if (k.text.rfind(k.command + " ", 0) == 0)
+        return k.text;
+    return k.command + ": " + k.text;
+}
 
 std::string kindDisagreesText(int group, bool persons)
 {

@@ -126,7 +126,8 @@ struct MistakeCount {
                                               std::int64_t inDrawing = 0);
 // A kind of mistake a command found in the drawing, as the closing check
 // names it: "Get Data: 1 polyline on SEWER not read as sewer lines (at
-// 512060.00,4306880.00)".
+// 512060.00,4306880.00)"; one that begins with the command's name as it
+// stands: "Region did not finish: the zone values are those of before".
 [[nodiscard]] std::string drawingMistakeText(const model::DrawingMistake& k);
 // "the population 1 values of the lines are populations (the last D1/P1
 // text Region read was a P1 text) while the project reads them as densities

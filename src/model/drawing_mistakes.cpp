@@ -16,6 +16,15 @@ void DrawingMistakes::record(const std::string& command, const cad::Document* of
     }
 }
 
+void DrawingMistakes::recordStopped(const std::string& command, const cad::Document* of,
+                                    const std::string& stop)
+{
+    std::erase_if(m_kinds, [&](const DrawingMistake& k) {
+        return k.command == command && k.of == of && k.text == stop;
+    });
+    m_kinds.push_back({command, of, 1, stop});
+}
+
 std::vector<DrawingMistake> DrawingMistakes::in(const cad::Document* of) const
 {
     std::vector<DrawingMistake> kinds;

@@ -1,8 +1,8 @@
 // The mistakes of the drawing that the commands reading it for the design
 // ("Edit", "Get Data", "Gelv", "Elv-set", "Region", "Set Area") found and
 // could not mend: lines erased as slips of the pen, what lies unread on the
-// layers they read, zone lines that leave their zones open. A design standing on that drawing lacks what they hold, so the
-// closing check of the design names them again and says the design is not
+// layers they read, zone lines that leave their zones open. A design standing on that drawing lacks
+// what they hold, so the closing check of the design names them again and says the design is not
 // sound. Each command replaces what it found the last time it ran on the
 // same drawing.
 #pragma once
@@ -43,6 +43,12 @@ public:
     // before (nothing when `found` is empty).
     void record(const std::string& command, const cad::Document* of,
                 std::vector<DrawingMistake> found);
+    // `command` stopped before its end in `of`: what it found there the last
+    // time it ran to its end stays, and `stop` (its own count of one, the
+    // text naming the command: "Region did not finish: ...") joins it in
+    // place of an earlier stop, until the command runs to its end (record).
+    void recordStopped(const std::string& command, const cad::Document* of,
+                       const std::string& stop);
     // What the commands found in `of`.
     [[nodiscard]] std::vector<DrawingMistake> in(const cad::Document* of) const;
 

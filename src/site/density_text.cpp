@@ -4,6 +4,7 @@
 #include "platform/cad/database.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace site {
 
@@ -62,6 +63,25 @@ std::string densityTextNote(const std::string& text, const cad::Point& at, const
                + model::numText(d.value) + ": its third character \"" + text.substr(kKeyLength, 1)
                + "\" is taken as the separator";
     return note;
+}
+
+DensityFault densityFault(const DensityText& d, double density)
+{
+    if (d.value < 0)
+        return DensityFault::Negative;
+    if (!std::isfinite(density) || density > kLargestDensity)
+        return DensityFault::TooLarge;
+    return DensityFault::None;
+}
+
+std::string densityFaultNote(const std::string& text, const cad::Point& at, const DensityText& d,
+                             DensityFault fault, const std::string& command)
+{
+    const std::string what = "density text \"" + text + "\" at " + model::pointWhere(at);
+    const std::string skipped = ": " + command + " skipped it";
+    if (fault == DensityFault::Negative)
+        return what + " gives a negative " + (d.key[0] == 'P' ? "population" : "density") + skipped;
+    return what + " gives a value " + command + " cannot store" + skipped;
 }
 
 DensityText readDensityText(const cad::Entity& text, model::Sink& out, const std::string& command,

@@ -47,6 +47,22 @@ bool givesDensity(const DensityText& d);
 std::string densityTextNote(const std::string& text, const cad::Point& at, const DensityText& d,
                             const std::string& command);
 
+// What keeps a density text read whole from counting: a negative value, or
+// a density (`density`: its value, or a population's value over the zone's
+// area) too large to store: beyond kLargestDensity, where the two decimals
+// the zone blocks and the line data keep are lost (1e308 gives no finite
+// population at all).
+enum class DensityFault { None, Negative, TooLarge };
+inline constexpr double kLargestDensity = 1e15; // persons per hectare
+DensityFault densityFault(const DensityText& d, double density);
+
+// What the log says of a text with such a fault, at its place `at`, as
+// `command` read it: "density text "D1=-5" at 300.00,330.00 gives a
+// negative density: Region skipped it", "density text "P1=1e308" at ...
+// gives a value Region cannot store: Region skipped it".
+std::string densityFaultNote(const std::string& text, const cad::Point& at, const DensityText& d,
+                             DensityFault fault, const std::string& command);
+
 // The density text `text` (a TEXT of the drawing) as `command` reads it,
 // named in `out` (densityTextNote) when its key is one the command reads
 // (D1 and D2, with `populations` P1 and P2 too) and its value was not read

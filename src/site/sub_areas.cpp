@@ -15,6 +15,7 @@
 #include "site/zone_mistakes.h"
 #include "site/zone_polygon.h"
 #include "site/zone_shares.h"
+#include "site/zone_sides.h"
 
 #include <cmath>
 
@@ -102,7 +103,7 @@ AreaPolygon prepare(ZoneDrawing& z, std::size_t number, const cad::Entity& polyl
     AreaPolygon a;
     a.number = number;
     a.polyline = polyline;
-    a.outline = outlineOf(polylineVertices(polyline));
+    a.outline = outlineOf(polylineOutline(polyline));
     a.xyz = flatXyz(a.outline.vertices);
     z.acad.ZoomWindow(a.outline.high, a.outline.low);
     z.acad.ZoomScaled(0.9, 1);
@@ -140,6 +141,13 @@ void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
         const DensityText d = readDensityText(text, z.out, kSetAreaCommand, false);
         if (!givesDensity(d) || (d.key != "D1" && d.key != "D2"))
             continue;
+        if (const DensityFault fault = densityFault(d, d.value); fault != DensityFault::None) {
+            z.out.log(densityFaultNote(text.TextString(), text.InsertionPoint(), d, fault,
+                                       kSetAreaCommand));
+            countMistake(z, fault == DensityFault::Negative ? kNegativeDensity : kUnstorableDensity,
+                         text.InsertionPoint());
+            continue;
+        }
         (d.key == "D1" ? v.den1s : v.den2s) = d.value;
         readings[d.key == "D1" ? 0 : 1].push_back(
             {text.TextString(), text.InsertionPoint(), false, d.value});

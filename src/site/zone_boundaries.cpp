@@ -1,68 +1,45 @@
 #include "site/zone_boundaries.h"
 
 #include "cad/selection_sets.h"
-#include "platform/cad/application.h"
-#include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/geometry/box.h"
+#include "platform/cad/geometry/intersect.h"
+#include "platform/cad/selection.h"
 #include "site/boundary_cuts.h"
 #include "site/boundary_ends.h"
-#include "site/zone_curves.h"
 #include "site/zone_messages.h"
 #include "site/zone_mistakes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace site {
 
 namespace {
 
-constexpr double kSameLine = 0.1;   // ends of a duplicate, in x and in y
-constexpr double kJoin = kJoinEnds; // an end moved onto a boundary end, in x and in y
-constexpr double kShortest = 0.1;   // a shorter line gets no marker 12
+constexpr double kSameLine = 0.1;   // ends of a copy, in x and in y
+constexpr double kJoin = kJoinEnds; // ends joined, in x and in y
+constexpr double kShortest = 0.1;   // a shorter stretch gets no marker 12
+
+// The order in which copies of one side are kept.
+constexpr std::array<const char*, 3> kCopyOrder{"AREA-DENSITY", "AREA", "DENSITY"};
 
 bool near(const cad::Point& a, const cad::Point& b, double tolerance)
 {
     return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
 }
 
-std::vector<double> fence(const cad::Point& s, const cad::Point& e)
-{
-    return {s.x, s.y, s.z, e.x, e.y, e.z};
-}
+bool meets(const cad::Point& a, const cad::Point& b) { return a.x == b.x && a.y == b.y; }
 
-// What examining one boundary line found so far.
-struct Joins {
-    bool start = false;
-    bool end = false;
-    std::vector<std::string> duplicateLayers; // of the lines coinciding with it, kept so far
-};
+double lengthOf(const Side& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
 
-// Moves an end of `c` that lies near S or E onto it; false when none does.
-bool join(cad::Entity& c, const cad::Point& s, const cad::Point& e, const cad::Point& cs,
-          const cad::Point& ce, Joins& j)
-{
-    if (near(s, cs, kJoin)) {
-        c.setStartPoint(s);
-        j.start = true;
-    } else if (near(s, ce, kJoin)) {
-        c.setEndPoint(s);
-        j.start = true;
-    } else if (near(e, cs, kJoin)) {
-        c.setStartPoint(e);
-        j.end = true;
-    } else if (near(e, ce, kJoin)) {
-        c.setEndPoint(e);
-        j.end = true;
-    } else {
-        return false;
-    }
-    return true;
-}
+Piece pieceOf(const Side& s) { return {s.a, s.b}; }
 
-// Whether a boundary on `kept` bounds the zones of every pass that one on
+// Whether a side on `kept` bounds the zones of every pass that one on
 // `layer` bounds.
 bool serves(const std::string& kept, const std::string& layer)
 {
@@ -78,38 +55,79 @@ bool serves(const std::string& kept, const std::string& layer)
     return true;
 }
 
-// A line coinciding with the examined one is set aside ("temp", erased at the
-// end of the pass) once a line kept before it bounds the zones of every pass
-// it bounds; a line on a layer of its own passes stays, or those passes
-// would lose a side.
-void setAsideDuplicate(cad::Entity& c, Joins& j)
+std::size_t copyRank(const std::string& layer)
 {
-    const std::string layer = c.Layer();
-    if (std::any_of(j.duplicateLayers.begin(), j.duplicateLayers.end(),
-                    [&](const std::string& kept) { return serves(kept, layer); }))
-        c.setLayer("temp");
-    else
-        j.duplicateLayers.push_back(layer);
+    const auto at = std::find_if(kCopyOrder.begin(), kCopyOrder.end(),
+                                 [&](const char* l) { return cad::sameName(l, layer); });
+    return static_cast<std::size_t>(at - kCopyOrder.begin());
 }
 
-// A candidate of the fence with its ends as the fence found it.
-struct Candidate {
-    cad::Entity line;
-    Piece ends;
-};
+// The copies of each side drawn on another entity: one of them set aside
+// once a copy kept before it bounds the zones of every pass it bounds; each
+// entity with sides set aside named once, at its first.
+void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
+{
+    const SideIndex index(s);
+    struct Named {
+        std::size_t first = 0; // its first side set aside
+        std::size_t copyOf = 0;
+        std::size_t count = 0;
+    };
+    std::map<std::uint32_t, Named> named; // by entity
+    for (std::size_t i = 0; i < s.sides.size(); ++i) {
+        if (s.aside[i])
+            continue;
+        const Side& side = s.sides[i];
+        std::vector<std::size_t> copies{i};
+        for (const std::size_t j : index.around(i, kSameLine))
+            if (j != i && !s.aside[j] && s.sides[j].source != side.source
+                && sameSide(side.a, side.b, s.sides[j].a, s.sides[j].b))
+                copies.push_back(j);
+        if (copies.size() < 2)
+            continue;
+        std::stable_sort(copies.begin(), copies.end(), [&](std::size_t a, std::size_t b) {
+            const std::size_t ra = copyRank(s.sources[s.sides[a].source].layer);
+            const std::size_t rb = copyRank(s.sources[s.sides[b].source].layer);
+            return ra != rb ? ra < rb : a < b;
+        });
+        std::vector<std::size_t> kept;
+        for (const std::size_t c : copies) {
+            const std::string& layer = s.sources[s.sides[c].source].layer;
+            const auto by = std::find_if(kept.begin(), kept.end(), [&](std::size_t k) {
+                return serves(s.sources[s.sides[k].source].layer, layer);
+            });
+            if (by == kept.end()) {
+                kept.push_back(c);
+                continue;
+            }
+            s.aside[c] = true;
+            const auto [at, added] = named.try_emplace(s.sides[c].source, Named{c, *by, 0});
+            ++at->second.count;
+        }
+    }
+    for (const auto& [source, n] : named)
+        z.out.log(drawnTwice(s.where(s.sides[n.first].span), s.kind(s.sides[n.copyOf].span),
+                             n.count - 1));
+}
 
-// Whether `at` is a point where a line running along `line` or along
-// `other` cuts it: the regions are made as if it had been drawn in pieces
-// there, so two lines meeting there are joined, not crossing.
-bool cutAt(const std::vector<Candidate>& fence, const cad::Entity& line, const cad::Entity& other,
-           const cad::Point& at)
+// The sides in `fence` as pieces, with `line` and `other` among them.
+std::vector<Piece> piecesOf(const ZoneSides& s, const std::vector<std::size_t>& fence)
 {
     std::vector<Piece> pieces;
-    for (const Candidate& c : fence)
-        pieces.push_back(c.ends);
-    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(pieces, kJoin);
+    for (const std::size_t k : fence)
+        pieces.push_back(pieceOf(s.sides[k]));
+    return pieces;
+}
+
+// Whether `at` is a point where a side running along `line` or along
+// `other` cuts it: the regions are made as if it had been drawn in pieces
+// there, so two sides meeting there are joined, not crossing.
+bool cutAt(const ZoneSides& s, const std::vector<std::size_t>& fence, std::size_t line,
+           std::size_t other, const cad::Point& at)
+{
+    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(piecesOf(s, fence), kJoin);
     for (std::size_t i = 0; i < fence.size(); ++i) {
-        if (!(fence[i].line == line) && !(fence[i].line == other))
+        if (fence[i] != line && fence[i] != other)
             continue;
         for (const cad::Point& cut : cuts[i])
             if (near(cut, at, kSameLine))
@@ -118,18 +136,16 @@ bool cutAt(const std::vector<Candidate>& fence, const cad::Entity& line, const c
     return false;
 }
 
-// Whether a line running along `line` or `other` cuts it at `at` though it
-// does not touch the line examined (a zone's side 5 cm outside a frame's):
-// cutAt with the boundary lines ending near `at` too.
-bool cutNear(ZoneDrawing& z, const std::vector<Candidate>& fence, const cad::Entity& line,
-             const cad::Entity& other, const cad::Point& at)
+// cutAt with the sides ending near `at` too: a zone's side 5 cm outside a
+// frame's does not touch the side examined.
+bool cutNear(const ZoneSides& s, const SideIndex& index, const std::vector<std::size_t>& fence,
+             std::size_t line, std::size_t other, const cad::Point& at)
 {
-    std::vector<Candidate> more = fence;
-    for (const cad::Entity& e : boundariesNear(z, at, kJoin))
-        if (std::none_of(fence.begin(), fence.end(),
-                         [&](const Candidate& c) { return c.line == e; }))
-            more.push_back({e, {e.StartPoint(), e.EndPoint()}});
-    return more.size() > fence.size() && cutAt(more, line, other, at);
+    std::vector<std::size_t> more = fence;
+    for (const std::size_t k : index.near(at, kJoin))
+        if (std::find(fence.begin(), fence.end(), k) == fence.end())
+            more.push_back(k);
+    return more.size() > fence.size() && cutAt(s, more, line, other, at);
 }
 
 // Which side of the line from a to b the point p lies: 1 left, -1 right,
@@ -143,133 +159,134 @@ int sideOf(const cad::Point& a, const cad::Point& b, const cad::Point& p)
     return offset > kSameLine ? 1 : offset < -kSameLine ? -1 : 0;
 }
 
-// Where two boundary lines meet at `at` off their ends, whether the zone
-// boundary only touches one of them there: two or more lines of the fence
-// end at `at`, on the middle of the other, all on one side of it (a zone's
-// corner touching a frame's side from inside or outside). Each loop keeps
-// its own boundary, so the regions come out as drawn.
-bool touchesOnly(const std::vector<Candidate>& fence, const cad::Entity& line,
-                 const cad::Entity& other, const cad::Point& at)
+// Where two sides meet at `at` off their ends, whether the zone boundary
+// only touches one of them there: two or more sides of the fence end at
+// `at`, on the middle of the other, all on one side of it (a zone's corner
+// touching a frame's side from inside or outside). Each loop keeps its own
+// boundary, so the regions come out as drawn.
+bool touchesOnly(const ZoneSides& s, const std::vector<std::size_t>& fence, std::size_t line,
+                 std::size_t other, const cad::Point& at)
 {
-    const auto endsAt = [&](const Piece& p) {
-        return near(p.start, at, kSameLine) || near(p.end, at, kSameLine);
+    const auto endsAt = [&](const Side& p) {
+        return near(p.a, at, kSameLine) || near(p.b, at, kSameLine);
     };
-    Piece middle{};
-    bool found = false;
-    for (const Candidate& c : fence)
-        if ((c.line == line || c.line == other) && !endsAt(c.ends)) {
-            middle = c.ends;
-            found = true;
-        }
-    if (!found)
+    const Side* middle = nullptr;
+    for (const std::size_t k : fence)
+        if ((k == line || k == other) && !endsAt(s.sides[k]))
+            middle = &s.sides[k];
+    if (middle == nullptr)
         return false;
     int ending = 0;
     int left = 0;
     int right = 0;
-    for (const Candidate& c : fence) {
-        if (!endsAt(c.ends))
+    for (const std::size_t k : fence) {
+        const Side& c = s.sides[k];
+        if (!endsAt(c))
             continue;
         ++ending;
-        const cad::Point& far = near(c.ends.start, at, kSameLine) ? c.ends.end : c.ends.start;
-        const int side = sideOf(middle.start, middle.end, far);
+        const cad::Point& far = near(c.a, at, kSameLine) ? c.b : c.a;
+        const int side = sideOf(middle->a, middle->b, far);
         left += side > 0 ? 1 : 0;
         right += side < 0 ? 1 : 0;
     }
     return ending >= 2 && (left == ending || right == ending);
 }
 
-// One boundary line against the boundary lines its fences return; then its
-// ends that none of them joined against the ends of the lines near them.
-void examine(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
+// Whether `at` lies at an end of side i that no side of its own entity
+// continues.
+bool atFreeEnd(const ZoneSides& s, std::size_t i, const cad::Point& at)
 {
-    const cad::Point s = line.StartPoint();
-    const cad::Point e = line.EndPoint();
-    z.acad.ZoomWindow(s, e);
-    z.acad.ZoomScaled(0.5, 1);
-    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
-    for (const char* layer : {"AREA-DENSITY", "area", "Density"})
-        set.SelectByPolygon(cad::kSelectFence, fence(s, e), {{0, "line"}, {8, layer}});
-    std::vector<Candidate> fence;
-    for (const cad::Entity& c : set.items())
-        fence.push_back({c, {c.StartPoint(), c.EndPoint()}});
-    Joins j;
-    const std::string where = curves.where(line, s, e);
-    for (Candidate& candidate : fence) {
-        cad::Entity& c = candidate.line;
-        const cad::Point cs = candidate.ends.start;
-        const cad::Point ce = candidate.ends.end;
-        if (c == line || sameSide(s, e, cs, ce)) {
-            setAsideDuplicate(c, j);
+    const auto continued = [&](std::optional<std::size_t> next) { return next && !s.aside[*next]; };
+    return (!continued(s.before(i)) && near(s.sides[i].a, at, kSameLine))
+           || (!continued(s.after(i)) && near(s.sides[i].b, at, kSameLine));
+}
+
+// Side i against the sides meeting it: marker 13 where they meet off their
+// ends and neither a cut nor a corner touching explains it.
+void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index, std::size_t i)
+{
+    const Side& line = s.sides[i];
+    const std::vector<std::size_t> fence = index.around(i, 0.0);
+    for (const std::size_t j : fence) {
+        const Side& c = s.sides[j];
+        if (j == i || j == s.before(i) || j == s.after(i) || meets(line.a, c.a)
+            || meets(line.a, c.b) || meets(line.b, c.a) || meets(line.b, c.b)
+            || sameSide(line.a, line.b, c.a, c.b))
             continue;
+        const std::vector<cad::Point> hit = cad::geom::intersectWith(
+            cad::geom::Segment{line.a, line.b}, cad::geom::Segment{c.a, c.b});
+        if (hit.empty())
+            continue;
+        const cad::Point at{hit[0].x, hit[0].y, 0.0};
+        if (cutAt(s, fence, i, j, at) || touchesOnly(s, fence, i, j, at)
+            || cutNear(s, index, fence, i, j, at))
+            continue;
+        const Meeting meeting = atFreeEnd(s, i, at)   ? Meeting::LineEnds
+                                : atFreeEnd(s, j, at) ? Meeting::OtherEnds
+                                                      : Meeting::Crossing;
+        markZone(z, kMarkCrossing, at,
+                 crossingWhere(s.where(line.span), s.kind(c.span), at, meeting));
+    }
+}
+
+// The stretches of each entity between sides set aside, with their free
+// ends: marker 12 at the first end of a stretch longer than kShortest that
+// nothing joined, the log naming each.
+void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index)
+{
+    const std::vector<SideEnd> ends = freeEnds(s);
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        if (!ends[k].atStart)
+            continue;
+        // The stretch from this start to its end.
+        std::size_t last = ends[k].side;
+        double length = lengthOf(s.sides[last]);
+        const SideSource& source = s.sources[s.sides[last].source];
+        for (auto next = s.after(last); next && !s.aside[*next]; next = s.after(last)) {
+            last = *next;
+            length += lengthOf(s.sides[last]);
         }
-        if (join(c, s, e, cs, ce, j))
+        const SideEnd start = ends[k];
+        const SideEnd finish{last, false};
+        const bool openStart = !joined(s, index, start);
+        const bool openEnd = !joined(s, index, finish);
+        if ((!openStart && !openEnd) || length <= kShortest)
             continue;
-        const std::vector<double> hit = line.IntersectWith(c, 0);
-        if (hit.size() < 3)
-            continue;
-        const cad::Point at{hit[0], hit[1], hit[2]};
-        if (cutAt(fence, line, c, at) || touchesOnly(fence, line, c, at)
-            || cutNear(z, fence, line, c, at))
-            continue;
-        const Meeting meeting = near(s, at, kSameLine) || near(e, at, kSameLine) ? Meeting::LineEnds
-                                : near(cs, at, kSameLine) || near(ce, at, kSameLine)
-                                    ? Meeting::OtherEnds
-                                    : Meeting::Crossing;
-        markZone(z, kMarkCrossing, at, crossingWhere(where, curves.kind(c), at, meeting));
+        std::vector<OpenEnd> open;
+        if (openStart)
+            open.push_back(site::openEnd(s, index, start));
+        if (openEnd)
+            open.push_back(site::openEnd(s, index, finish));
+        const std::size_t first = s.sides[start.side].span;
+        const std::size_t final = s.sides[last].span;
+        const std::string where =
+            first == final ? s.where(first)
+                           : stretchWhere(source.layer, pointOf(s, start), pointOf(s, finish));
+        markZone(z, kMarkOpenEnd, open.front().end, openEndsWhere(where, open));
     }
-    set.Delete();
-    j.start = j.start || closeGap(z, line, true);
-    j.end = j.end || closeGap(z, line, false);
-    if ((j.start && j.end) || line.Length() <= kShortest)
-        return;
-    std::vector<OpenEnd> open;
-    if (!j.start)
-        open.push_back(openEnd(z, curves, line, s));
-    if (!j.end)
-        open.push_back(openEnd(z, curves, line, e));
-    markZone(z, kMarkOpenEnd, open.front().end, openEndsWhere(where, open));
 }
 
-// Marker 10 at the first line-number text the boundary line runs through.
-void textThrough(ZoneDrawing& z, const CurveSides& curves, const cad::Entity& line)
+// The first TEXT of `texts` (in order) whose box side i runs through.
+std::optional<std::size_t> textOn(const Side& side, const std::vector<cad::geom::Box>& boxes,
+                                  const cad::geom::SpatialIndex& index)
 {
-    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
-    const cad::Point s = line.StartPoint();
-    const cad::Point e = line.EndPoint();
-    set.SelectByPolygon(cad::kSelectFence, fence(s, e), {{0, "TEXT"}, {8, z.sewerLayer}});
-    if (set.Count() > 0) {
-        const cad::Entity text = set.Item(0);
-        markZone(
-            z, kMarkTextOnBoundary, text.InsertionPoint(),
-            throughLineMiddle(curves.where(line, s, e), text.TextString(), text.InsertionPoint()));
+    std::optional<std::size_t> first;
+    for (const auto k : index.query(cad::geom::boxOf(side.a, side.b))) {
+        const cad::geom::Box& b = boxes[k];
+        const cad::geom::Segment seg{side.a, side.b};
+        const std::vector<cad::Point> corners{{b.minX, b.minY, 0},
+                                              {b.maxX, b.minY, 0},
+                                              {b.maxX, b.maxY, 0},
+                                              {b.minX, b.maxY, 0},
+                                              {b.minX, b.minY, 0}};
+        bool through = cad::geom::contains(b, side.a) || cad::geom::contains(b, side.b);
+        for (std::size_t c = 0; c + 1 < corners.size() && !through; ++c)
+            through = !cad::geom::intersectWith(seg, cad::geom::Segment{corners[c], corners[c + 1]})
+                           .empty();
+        if (through && (!first || k < *first))
+            first = k;
     }
-    set.Delete();
-}
-
-// A check over every boundary line with its log line, status and progress.
-ZoneEnd check(ZoneDrawing& z, const CurveSides& curves, const std::vector<cad::Entity>& boundaries,
-              const char* log, const char* status,
-              void (*each)(ZoneDrawing&, const CurveSides&, const cad::Entity&))
-{
-    z.progress.begin();
-    z.out.log(log);
-    z.out.status(status);
-    const auto n = static_cast<long long>(boundaries.size());
-    for (long long k = 1; k <= n; ++k) {
-        if (z.progress.step(k, n))
-            return ZoneEnd::Cancelled;
-        each(z, curves, boundaries[static_cast<std::size_t>(k - 1)]);
-    }
-    return ZoneEnd::Done;
-}
-
-// A piece of a boundary line cut where another runs along it, on "TEMP"
-// (erased at the end of the pass).
-cad::Entity piece(ZoneDrawing& z, const cad::Point& from, const cad::Point& to)
-{
-    cad::Entity line = z.space.AddLine(from, to);
-    line.setLayer("TEMP");
-    return line;
+    return first;
 }
 
 } // namespace
@@ -283,48 +300,70 @@ std::vector<const char*> boundaryLayers(int pass)
     return {"AREA", "AREA-DENSITY"};
 }
 
-ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const CurveSides& curves,
-                               const std::vector<cad::Entity>& boundaries)
+ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const ZoneSides& s, int pass)
 {
-    return check(z, curves, boundaries, kCheckPopLog, kCheckPopStatus, textThrough);
+    z.progress.begin();
+    z.out.log(kCheckPopLog);
+    z.out.status(kCheckPopStatus);
+    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
+    set.Select(cad::kSelectAll, {{0, "TEXT"}, {8, z.sewerLayer}});
+    const std::vector<cad::Entity> texts = set.items();
+    set.Delete();
+    std::vector<cad::geom::Box> boxes;
+    cad::geom::SpatialIndex index;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        boxes.push_back(texts[k].GetBoundingBox().value_or(cad::geom::Box{}));
+        index.insert(static_cast<cad::geom::SpatialIndex::Id>(k), boxes.back());
+    }
+    const auto n = static_cast<long long>(s.spans.size());
+    for (long long k = 1; k <= n; ++k) {
+        if (z.progress.step(k, n))
+            return ZoneEnd::Cancelled;
+        const Span& span = s.spans[static_cast<std::size_t>(k - 1)];
+        if (!s.bounds(span.source, pass))
+            continue;
+        std::optional<std::size_t> first;
+        for (std::size_t i = span.first; i <= span.last; ++i)
+            if (!s.aside[i])
+                if (const auto t = textOn(s.sides[i], boxes, index); t && (!first || *t < *first))
+                    first = t;
+        if (!first)
+            continue;
+        const cad::Entity& text = texts[*first];
+        markZone(z, kMarkTextOnBoundary, text.InsertionPoint(),
+                 throughLineMiddle(s.where(static_cast<std::size_t>(k - 1)), text.TextString(),
+                                   text.InsertionPoint()));
+    }
+    return ZoneEnd::Done;
 }
 
-ZoneEnd checkBoundaryEnds(ZoneDrawing& z, const CurveSides& curves,
-                          const std::vector<cad::Entity>& boundaries)
+ZoneEnd checkBoundaryEnds(ZoneDrawing& z, ZoneSides& s)
 {
-    return check(z, curves, boundaries, kCheckDensity, kCheckDensity, examine);
+    z.progress.begin();
+    z.out.log(kCheckDensity);
+    z.out.status(kCheckDensity);
+    setAsideCopies(z, s);
+    joinEnds(s);
+    const SideIndex index(s);
+    const auto n = static_cast<long long>(s.sides.size());
+    for (long long k = 1; k <= n; ++k) {
+        if (z.progress.step(k, n))
+            return ZoneEnd::Cancelled;
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (!s.aside[i])
+            examine(z, s, index, i);
+    }
+    markOpenEnds(z, s, index);
+    return ZoneEnd::Done;
 }
 
-BoundaryList boundaryList(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries)
+std::vector<Piece> boundaryList(const ZoneSides& s, int pass)
 {
-    BoundaryList out;
-    z.acad.ZoomExtents();
     std::vector<Piece> flat;
-    const auto n = static_cast<long long>(boundaries.size());
-    for (long long k = 0; k < n; ++k) {
-        if (z.progress.step(k, n)) {
-            out.end = ZoneEnd::Cancelled;
-            return out;
-        }
-        cad::Entity line = boundaries[static_cast<std::size_t>(k)];
-        cad::Point s = line.StartPoint();
-        cad::Point e = line.EndPoint();
-        s.z = 0;
-        e.z = 0;
-        line.setStartPoint(s);
-        line.setEndPoint(e);
-        flat.push_back({s, e});
-    }
-    const RegionPieces split = regionPieces(flat, kJoin);
-    for (std::size_t i = 0; i < split.pieces.size(); ++i) {
-        const std::size_t k = split.owner[i];
-        if (split.whole[k])
-            out.lines.push_back(boundaries[k]);
-        else
-            out.lines.push_back(piece(z, split.pieces[i].start, split.pieces[i].end));
-    }
-    z.acad.ZoomExtents();
-    return out;
+    for (std::size_t i = 0; i < s.sides.size(); ++i)
+        if (!s.aside[i] && s.bounds(s.sides[i].source, pass) && lengthOf(s.sides[i]) > 0)
+            flat.push_back(pieceOf(s.sides[i]));
+    return regionPieces(flat, kJoin).pieces;
 }
 
 } // namespace site

@@ -5,13 +5,16 @@
 // area pass. A region that would be an outline in one pass (it holds
 // others, lies within none and has no density text of its own) is a zone
 // there when its outer loop is a zone's in another pass, so that its area
-// is counted in every pass its lines bound.
+// is counted in every pass its lines bound; and a sub-zone (pass 1) is one
+// wherever what is left of it lies in an area zone, so that the area zone's
+// total holds its area whatever layers its sides, its islands and the frame
+// round it are drawn on.
 #pragma once
 
-#include "platform/cad/entity.h"
 #include "site/zone_drawing.h"
 #include "site/zone_polygon.h"
 
+#include <array>
 #include <vector>
 
 namespace site {
@@ -27,11 +30,28 @@ LoopKey loopKeyOf(const ZonePolygon& polygon);
 // rounding, the same area.
 bool sameLoop(const LoopKey& a, const LoopKey& b);
 
-// The outer loops of the regions that are zones in their pass, for each of
-// the three passes, from the boundary lines of the first pass after its
-// checks (those on "temp" set aside), cut as the boundary list cuts them
-// and made into regions as the drawing host makes them. The density texts
-// of a region holding others are read as the pass reads them.
-std::vector<LoopKey> zoneLoopsOf(ZoneDrawing& z, const std::vector<cad::Entity>& boundaries);
+// The boundary lists of the three passes (zone_boundaries.h boundaryList).
+using PassLists = std::array<std::vector<Piece>, 3>;
+
+// What is left of a zone: its outer loop less its islands.
+struct ZoneArea {
+    std::vector<cad::Point> outer;
+    std::vector<std::vector<cad::Point>> islands;
+};
+
+// The zones of the three passes as the run knows them before the region
+// phases: the outer loops that are zones in their pass, and the area zones
+// (pass 3), each a zone also where it would be an outline and its outer
+// loop is one of those loops. Made from the passes' boundary lists as the
+// region phase makes them; the density texts of a region holding others are
+// read as the pass reads them.
+struct PassZones {
+    std::vector<LoopKey> loops;
+    std::vector<ZoneArea> areaZones;
+};
+PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists);
+
+// Whether `at` lies in what is left of one of `zones`.
+bool inZone(const std::vector<ZoneArea>& zones, const cad::Point& at);
 
 } // namespace site

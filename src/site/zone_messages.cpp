@@ -28,6 +28,14 @@ std::string analizLog(int pass, std::size_t regions, std::size_t zones)
     return log;
 }
 
+std::string noZoneClosed(int pass)
+{
+    static const char* const kLayers[] = {"AREA, DENSITY and AREA-DENSITY",
+                                          "DENSITY and AREA-DENSITY", "AREA and AREA-DENSITY"};
+    return "pass " + std::to_string(pass) + ": the zone lines on " + kLayers[pass - 1]
+           + " close no zone";
+}
+
 std::string regionOf(std::size_t k, std::size_t n)
 {
     return std::to_string(k) + " from " + std::to_string(n);
@@ -82,6 +90,20 @@ std::string boundaryKind(const std::string& drawnAs, const std::string& layer)
     return (std::string("AEIOU").find(first) != std::string::npos ? "an " : "a ") + what;
 }
 
+std::string stretchWhere(const std::string& layer, const cad::Point& from, const cad::Point& to)
+{
+    return "polyline on " + layer + " from " + model::pointWhere(from) + " to "
+           + model::pointWhere(to);
+}
+
+std::string drawnTwice(const std::string& line, const std::string& other, std::size_t more)
+{
+    std::string out = line + " is drawn twice, also as " + other + ": it is read once";
+    if (more > 0)
+        out += " (and " + counted(more, "more of its side") + ")";
+    return out;
+}
+
 std::string throughLineMiddle(const std::string& line, const std::string& number,
                               const cad::Point& at)
 {
@@ -129,17 +151,6 @@ std::string openEndsWhere(const std::string& line, const std::vector<OpenEnd>& e
 std::string notZoneSide(const std::string& what)
 {
     return what + " is not read as a zone side: draw zones with lines, polylines or arcs";
-}
-
-std::string readAsChords(const std::string& what, int arcs, double off)
-{
-    const std::string offCurve = " (up to " + model::FormatNum(off, 2) + " m off the curve)";
-    if (what.rfind("arc ", 0) == 0)
-        return what + " is read as the straight line between its ends" + offCurve;
-    if (arcs == 1)
-        return what + ": its arc is read as the straight line between its ends" + offCurve;
-    return what + ": its " + std::to_string(arcs)
-           + " arcs are read as the straight lines between their ends" + offCurve;
 }
 
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at)

@@ -23,6 +23,12 @@ inline constexpr const char* kCheckPopLog = "Check Area & Pop Line";
 inline constexpr const char* kCheckPopStatus = "Check Area&Pop Line";
 inline constexpr const char* kCheckDensity = "Check Area & Density Line";
 inline constexpr const char* kRegionDone = "Region...";
+// What the closing check of a design names while the last "Region" (or "Set
+// Area") stopped before its end.
+inline constexpr const char* kRegionStopped =
+    "Region did not finish: the zone values are those of before";
+inline constexpr const char* kSetAreaStopped =
+    "Set Area did not finish: the areas and densities of the lines may be partly written";
 
 // "Analiz Regions dataPass 2": the status of a pass's region phase.
 std::string analizStatus(int pass);
@@ -30,6 +36,9 @@ std::string analizStatus(int pass);
 // count of regions and how many of them are zones, the others being
 // outlines: "7 Regions: 6 zones, 1 outline", "1 Regions: 1 zone".
 std::string analizLog(int pass, std::size_t regions, std::size_t zones);
+// The zone sides of a pass closing no zone: "pass 3: the zone lines on AREA
+// and AREA-DENSITY close no zone".
+std::string noZoneClosed(int pass);
 // "3 from 7": region k (from 1) of n.
 std::string regionOf(std::size_t k, std::size_t n);
 
@@ -61,6 +70,10 @@ inline constexpr MistakeName kGroupMissing{
     "density zones without a text of a group the other zones have"};
 inline constexpr MistakeName kTextsInNoZone{"density text in no density zone",
                                             "density texts in no density zone"};
+inline constexpr MistakeName kNegativeDensity{"density text with a negative value",
+                                              "density texts with a negative value"};
+inline constexpr MistakeName kUnstorableDensity{"density text with a value too large to store",
+                                                "density texts with values too large to store"};
 inline constexpr MistakeName kLinesInNoZone{"sewer line in no area zone",
                                             "sewer lines in no area zone"};
 
@@ -136,6 +149,16 @@ std::string boundaryWhere(const std::string& drawnAs, const std::string& layer, 
 // line", "a side of a polyline on AREA", "an arc on AREA".
 std::string boundaryKind(const std::string& drawnAs, const std::string& layer);
 
+// A stretch of a polyline between two of its points, for the log:
+// "polyline on AREA from 100.00,0.00 to 100.00,99.40".
+std::string stretchWhere(const std::string& layer, const cad::Point& from, const cad::Point& to);
+
+// A side (`line`, boundaryWhere) set aside as a copy of `other`
+// (boundaryKind), and how many `more` sides of the same entity were set
+// aside: "AREA line from ... to ... is drawn twice, also as an AREA-DENSITY
+// line: it is read once", "... (and 3 more of its sides)".
+std::string drawnTwice(const std::string& line, const std::string& other, std::size_t more);
+
 // Marker 10: a boundary line (`line`, boundaryWhere) through the middle of
 // the sewer line numbered `number` whose line-number text stands at `at`:
 // "AREA line from ... to ... runs through the middle of sewer line 12 at
@@ -175,7 +198,7 @@ struct OpenEnd {
 // line"; the open ends one after another.
 std::string openEndsWhere(const std::string& line, const std::vector<OpenEnd>& ends);
 
-// A polyline of a zone layer whose sides are all too short to be read
+// A polyline of a zone layer of no length
 // (`what`: "polyline on AREA at 100.00,200.00"): "polyline on AREA at
 // 100.00,200.00 is not read as a zone side: draw zones with lines,
 // polylines or arcs".
@@ -189,6 +212,8 @@ std::string notZoneSide(const std::string& what);
 inline constexpr const char* kZoneSidesRead = "zone sides";
 inline constexpr const char* kZoneSidesOrTextsRead = "zone sides or density texts";
 inline constexpr const char* kZoneCurveAdvice = "draw zones with lines, polylines or arcs";
+inline constexpr const char* kMeshAdvice =
+    "it is a mesh, a surface, not a curve; draw zones with lines, polylines or arcs";
 inline constexpr const char* kOutOfPlanAdvice =
     "drawn in another plane than the drawing's; draw zones in plan";
 inline constexpr const char* kZoneTextAdvice =
@@ -196,13 +221,6 @@ inline constexpr const char* kZoneTextAdvice =
 inline constexpr const char* kDensityTextsRead = "density texts";
 inline constexpr const char* kNotDensityAdvice =
     "write D1=, D2=, P1= or P2= and the value, or move them to another layer";
-// A curve read as the chords of its `arcs` arcs, which run up to `off` m off
-// it: "polyline on AREA at 100.00,200.00: its 2 arcs are read as the
-// straight lines between their ends (up to 17.50 m off the curve)"; an arc:
-// "arc on AREA at 100.00,200.00 is read as the straight line between its
-// ends (up to 20.71 m off the curve)".
-std::string readAsChords(const std::string& what, int arcs, double off);
-
 // Where an entity lies, for the log after a report: "sewer line 2F at
 // 100.00,200.00" (kind, handle, the point).
 std::string entityWhere(const std::string& kind, const std::string& handle, const cad::Point& at);

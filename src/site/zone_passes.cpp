@@ -7,11 +7,11 @@
 #include "platform/cad/document.h"
 #include "site/line_numbers.h"
 #include "site/zone_boundaries.h"
-#include "site/zone_curves.h"
 #include "site/zone_findings.h"
 #include "site/zone_loops.h"
 #include "site/zone_messages.h"
 #include "site/zone_regions.h"
+#include "site/zone_sides.h"
 #include "site/zone_values.h"
 
 #include <array>
@@ -87,57 +87,39 @@ ZoneEnd numberTheLines(ZoneDrawing& z, RegionRun& run)
     return numbering.end;
 }
 
-std::vector<cad::Entity> boundaryLines(ZoneDrawing& z, int pass)
+// The end of a pass: nothing of the run's own is left in the drawing, so
+// only the progress is cleared.
+void endOfPass(ZoneDrawing& z)
 {
-    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
-    for (const char* layer : boundaryLayers(pass))
-        set.Select(cad::kSelectAll, {{0, "LINE"}, {8, layer}});
-    return set.items();
-}
-
-ZoneEnd eraseRegions(ZoneDrawing& z)
-{
-    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET5");
-    set.Select(cad::kSelectAll, {{0, "REGION"}});
-    return eraseEach(z, set.items(), EscKey::Polled) ? ZoneEnd::Done : ZoneEnd::Cancelled;
-}
-
-ZoneEnd cleanUp(ZoneDrawing& z)
-{
-    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
-    for (const char* layer : {"TEMP", "A-REGION", "T-REGION"})
-        set.Select(cad::kSelectAll, {{8, layer}});
-    if (!eraseEach(z, set.items(), EscKey::Polled))
-        return ZoneEnd::Cancelled;
     z.progress.clear();
     z.out.status("");
-    return ZoneEnd::Done;
 }
 
-// The steps of one pass, up to its clean-up.
-ZoneEnd passSteps(ZoneDrawing& z, int pass, const CurveSides& curves, RegionRun& run)
+// The steps of one pass. Pass 1 checks the sides and makes the boundary
+// lists of all three passes.
+ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, RegionRun& run)
 {
     if (pass == 1) {
         if (const ZoneEnd end = numberTheLines(z, run); end != ZoneEnd::Done)
             return end;
     }
     z.progress.clear();
-    const std::vector<cad::Entity> boundaries = boundaryLines(z, pass);
-    if (eraseRegions(z) != ZoneEnd::Done)
-        return ZoneEnd::Cancelled;
-    if (pass == 3 && checkTextsOnBoundaries(z, curves, boundaries) != ZoneEnd::Done)
+    if (pass == 3 && checkTextsOnBoundaries(z, sides, pass) != ZoneEnd::Done)
         return ZoneEnd::Cancelled;
     z.acad.ZoomExtents();
-    if (pass == 1 && checkBoundaryEnds(z, curves, boundaries) != ZoneEnd::Done)
-        return ZoneEnd::Cancelled;
-    if (pass == 1)
-        run.zoneLoops = zoneLoopsOf(z, boundaries);
-    if (boundaries.size() < 2)
+    if (pass == 1) {
+        if (checkBoundaryEnds(z, sides) != ZoneEnd::Done)
+            return ZoneEnd::Cancelled;
+        for (int p = 1; p <= 3; ++p)
+            lists[static_cast<std::size_t>(p - 1)] = boundaryList(sides, p);
+        PassZones zones = zonesOfPasses(z, lists);
+        run.zoneLoops = std::move(zones.loops);
+        run.areaZoneShapes = std::move(zones.areaZones);
+    }
+    const std::vector<Piece>& list = lists[static_cast<std::size_t>(pass - 1)];
+    if (list.size() < 2)
         return ZoneEnd::Done;
-    const BoundaryList list = boundaryList(z, boundaries);
-    if (list.end != ZoneEnd::Done)
-        return list.end;
-    return regionPhase(z, pass, list.lines, run);
+    return regionPhase(z, pass, list, run);
 }
 
 } // namespace
@@ -149,20 +131,22 @@ ZoneEnd setRegion(ZoneDrawing& z)
     z.acad.ZoomExtents();
     ZoneEnd end = clearZoneLayers(z);
     RegionRun run;
-    CurveSides curves;
+    ZoneSides sides;
+    PassLists lists;
     if (end == ZoneEnd::Done) {
         makeZoneLayers(z);
         z.unread = nameUnreadOnZoneLayers(z);
-        curves.read(z);
+        end = readZoneSides(z, sides);
         for (int pass = 1; pass <= 3 && end == ZoneEnd::Done; ++pass) {
-            end = passSteps(z, pass, curves, run);
+            end = passSteps(z, pass, sides, lists, run);
             if (end == ZoneEnd::Done)
-                end = cleanUp(z);
+                endOfPass(z);
         }
     }
     if (end == ZoneEnd::Cancelled)
         model::reportCancel(z.out, z.progress, false);
     if (end == ZoneEnd::Done) {
+        writeShares(z, run);
         reportZonesWithoutDensity(z, run);
         reportOutlinesWithLines(z, run);
         reportMissingGroups(z, run);

@@ -1,13 +1,13 @@
 // "Region": the catchment zones drawn in the plan shared out to the sewer
 // lines. The zone layers of the last run are cleared and the zone layers
-// made; then three passes over the zone boundary lines: pass 1 numbers the
-// sewer lines (line-number texts), checks the boundaries' ends and makes the
-// sub-zones with their zone blocks; pass 2 the density zones, which give the
-// blocks their densities; pass 3 checks for boundaries through line-number
-// texts and makes the area zones, which share their areas and densities out
-// to the lines' "SEWER" items 4 to 7 and give them their zone number ("MAA"
-// item 10). Each pass ends by erasing what it left on "TEMP", "A-REGION"
-// and "T-REGION".
+// made; the zone sides are read once (zone_sides.h); then three passes:
+// pass 1 numbers the sewer lines (line-number texts), checks the sides'
+// ends and makes the sub-zones with their zone blocks; pass 2 the density
+// zones, which give the blocks their densities; pass 3 checks for sides
+// through line-number texts and makes the area zones, whose share-outs the
+// run writes into the lines' "SEWER" items 4 to 7 and "MAA" item 10 (the
+// zone number) once it has read every zone. Nothing of the run's own is
+// drawn but its results (texts, blocks, outlines, leaders, markers).
 #pragma once
 
 #include "site/zone_drawing.h"
@@ -18,11 +18,11 @@ namespace site {
 // drawing's name first and "Region..." at the end. Erased at the start:
 // everything on "AREA-PLine", "T-REGION", "TEMP", "A-REGION", "DEN-TXT",
 // "DEn-Pline", "AREA-BLOCK", the error markers on "ERROR" (the user's own
-// entities there stay), every "Areablock" insert, every region, and (pass
-// 1) every TEXT on the sewer layer. Esc ends it with
-// "Ready" and no log line (Cancelled), keeping what was written; a sewer
-// line without an "MAA" number ends it with "Edit Error" (Failed). A
-// drawing failure throws cad::Error.
+// entities there stay), every "Areablock" insert, and (pass 1) every TEXT
+// on the sewer layer. Esc ends it with "Ready" and no log line
+// (Cancelled), a sewer line without an "MAA" number with "Edit Error"
+// (Failed): either way before the lines' values are written, which stay
+// as they were. A drawing failure throws cad::Error.
 [[nodiscard]] ZoneEnd setRegion(ZoneDrawing& z);
 
 } // namespace site

@@ -25,32 +25,50 @@ void grow(cad::Point& low, cad::Point& high, const cad::Point& p)
     high.y = std::max(high.y, p.y);
 }
 
-// The first unused piece touching the current one becomes the current one
-// (turned round where the chain needs it); false when none touches.
-bool advance(std::vector<Piece>& rows, std::vector<bool>& used, ZonePolygon& z, Piece& cur)
+using Key = std::pair<double, double>;
+
+Key keyOf(const cad::Point& p) { return {p.x, p.y}; }
+
+// The pieces by the points their ends lie at, each list in piece order.
+using PiecesAt = std::map<Key, std::vector<std::size_t>>;
+
+PiecesAt piecesAt(const std::vector<Piece>& rows)
 {
+    PiecesAt at;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        Piece& row = rows[i];
-        if (meets(z.ref, row.start))
-            z.next = flat(row.end);
-        if (meets(z.ref, row.end))
-            z.prev = flat(row.start);
-        if (used[i])
-            continue;
-        const bool forward = meets(row.start, cur.end);
-        const bool turned = !forward && meets(row.start, cur.start);
-        const bool backward = !forward && !turned && meets(row.end, cur.start);
-        const bool turnedAtEnd = !forward && !turned && !backward && meets(row.end, cur.end);
-        if (turned || turnedAtEnd)
-            std::swap(row.start, row.end);
-        const bool taken = forward || turned || backward || turnedAtEnd;
-        if (taken) {
-            used[i] = true;
-            cur = row;
-            return true;
-        }
+        at[keyOf(rows[i].start)].push_back(i);
+        if (!meets(rows[i].start, rows[i].end))
+            at[keyOf(rows[i].end)].push_back(i);
     }
-    return false;
+    return at;
+}
+
+// The first unused piece, in piece order, touching the current one becomes
+// the current one (turned round where the chain needs it: its start at the
+// current end, its start at the current start, its end at the current
+// start, its end at the current end, tested in this order); false when none
+// touches.
+bool advance(std::vector<Piece>& rows, std::vector<bool>& used, const PiecesAt& at, Piece& cur)
+{
+    std::optional<std::size_t> first;
+    for (const cad::Point& end : {cur.start, cur.end})
+        if (const auto it = at.find(keyOf(end)); it != at.end())
+            for (const std::size_t i : it->second)
+                if (!used[i] && (!first || i < *first)) {
+                    first = i;
+                    break;
+                }
+    if (!first)
+        return false;
+    Piece& row = rows[*first];
+    const bool forward = meets(row.start, cur.end);
+    const bool turned = !forward && meets(row.start, cur.start);
+    const bool backward = !forward && !turned && meets(row.end, cur.start);
+    if (turned || (!forward && !backward))
+        std::swap(row.start, row.end);
+    used[*first] = true;
+    cur = row;
+    return true;
 }
 
 // The loop's vertices once each (a repeated vertex and the closing one
@@ -73,10 +91,6 @@ std::vector<cad::Point> ringOf(const std::vector<cad::Point>& loop)
         std::reverse(ring.begin(), ring.end());
     return ring;
 }
-
-using Key = std::pair<double, double>;
-
-Key keyOf(const cad::Point& p) { return {p.x, p.y}; }
 
 // The pieces `members` (indexes into `pieces`, joined through their ends)
 // walked into simple closed loops, each cut off where the walk comes back
@@ -196,17 +210,26 @@ ZonePolygon chainPieces(std::vector<Piece> rows)
     }
     std::vector<bool> used(rows.size(), false);
     used[0] = true;
+    const PiecesAt at = piecesAt(rows);
     Piece cur = rows[0];
     z.ref = flat(cur.start);
-    z.next = z.ref;
-    z.prev = z.ref;
     for (std::size_t round = 0; round < rows.size(); ++round) {
         z.vertices.push_back(flat(cur.start));
         if (cur.start.x < z.ref.x)
             z.ref = flat(cur.start);
-        advance(rows, used, z, cur);
+        advance(rows, used, at, cur);
     }
     z.vertices.push_back(z.vertices.front());
+    // The neighbours of the reference vertex: of the pieces as the chain
+    // left them, the last starting at it and the last ending at it.
+    z.next = z.ref;
+    z.prev = z.ref;
+    for (const Piece& row : rows) {
+        if (meets(z.ref, row.start))
+            z.next = flat(row.end);
+        if (meets(z.ref, row.end))
+            z.prev = flat(row.start);
+    }
     return z;
 }
 

@@ -3,6 +3,7 @@
 #include "model/numtext.h"
 #include "platform/cad/application.h"
 #include "platform/cad/block.h"
+#include "platform/cad/geometry/regions.h"
 #include "platform/cad/geometry/spatial_index.h"
 #include "site/area_block.h"
 #include "site/label_place.h"
@@ -19,41 +20,24 @@ namespace site {
 
 namespace {
 
-// A region of the pass with its chained boundary.
-struct PassRegion {
-    cad::Entity region;
-    RegionShape shape;
-};
-
-// The region's shape from its exploded boundary, the pieces left on "TEMP".
-RegionShape shapeOfRegion(const cad::Entity& region)
+// The regions the pieces make, as the drawing host's regions are made: none
+// when they close no loop.
+std::optional<std::vector<cad::geom::Region>> regionsOf(const std::vector<Piece>& pieces)
 {
-    std::vector<Piece> pieces;
-    for (cad::Entity piece : region.Explode()) {
-        piece.setLayer("TEMP");
-        pieces.push_back({piece.StartPoint(), piece.EndPoint()});
-    }
-    return shapeOf(pieces, region.Area());
+    std::vector<cad::geom::Segment> segments;
+    segments.reserve(pieces.size());
+    for (const Piece& p : pieces)
+        segments.push_back({p.start, p.end});
+    return cad::geom::makeRegions(segments);
 }
 
-// The regions of the pass with their shapes; empty when Esc stopped it.
-std::vector<PassRegion> passRegions(ZoneDrawing& z, int pass,
-                                    const std::vector<cad::Entity>& boundaries, bool& cancelled)
+// The shape of a region from its boundary.
+RegionShape shapeOfRegion(const cad::geom::Region& region)
 {
-    z.acad.ZoomExtents();
-    const std::vector<cad::Entity> regions = z.space.AddRegion(boundaries);
-    std::vector<PassRegion> out;
-    const auto n = static_cast<long long>(regions.size());
-    for (long long k = 0; k < n; ++k) {
-        cad::Entity region = regions[static_cast<std::size_t>(k)];
-        region.setLayer(pass == 3 ? "A-REGION" : "T-REGION");
-        if (z.progress.step(k, n)) {
-            cancelled = true;
-            return {};
-        }
-        out.push_back({region, shapeOfRegion(region)});
-    }
-    return out;
+    std::vector<Piece> pieces;
+    for (const cad::geom::Segment& s : cad::geom::explode(region))
+        pieces.push_back({s.a, s.b});
+    return shapeOf(pieces, cad::geom::regionArea(region));
 }
 
 // A region's size for the nesting: the area within its outermost loop, and
@@ -168,8 +152,7 @@ void label(Zone& zone)
 // The regions of the pass as zones and outlines, each with its number,
 // polygon and islands; a zone with its label point and area.
 std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
-                          const std::vector<Nesting>& nesting,
-                          const std::vector<LoopKey>& zoneLoops)
+                          const std::vector<Nesting>& nesting, const RegionRun& run)
 {
     std::vector<Face> faces(shapes.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -178,7 +161,12 @@ std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShap
         zone.number = static_cast<std::int32_t>(i);
         zone.polygon = shapes[i].polygon;
         zone.islands = nesting[i].islands;
-        faces[i].outline = isOutline(z, nesting[i], zone, zoneLoops);
+        // A sub-zone lying in an area zone is a zone: the area zone's total
+        // holds its area.
+        faces[i].outline =
+            isOutline(z, nesting[i], zone, run.zoneLoops)
+            && (pass != 1 || nesting[i].filled
+                || !inZone(run.areaZoneShapes, insidePoint(zone.polygon.vertices, zone.islands)));
         if (faces[i].outline)
             continue;
         label(zone);
@@ -207,6 +195,15 @@ RegionShape shapeOf(const std::vector<Piece>& pieces, double area)
             shape.holes.push_back(loops[i].vertices);
     shape.polygon = std::move(loops[outer]);
     return shape;
+}
+
+std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries)
+{
+    std::vector<RegionShape> out;
+    if (const auto regions = regionsOf(boundaries))
+        for (const cad::geom::Region& r : *regions)
+            out.push_back(shapeOfRegion(r));
+    return out;
 }
 
 bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
@@ -269,28 +266,34 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
     return out;
 }
 
-ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<cad::Entity>& boundaries,
-                    RegionRun& run)
+ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<Piece>& boundaries, RegionRun& run)
 {
-    bool cancelled = false;
-    const std::vector<PassRegion> regions = passRegions(z, pass, boundaries, cancelled);
-    if (cancelled)
-        return ZoneEnd::Cancelled;
+    z.acad.ZoomExtents();
+    const auto regions = regionsOf(boundaries);
+    if (!regions) {
+        z.out.log(noZoneClosed(pass));
+        return ZoneEnd::Done;
+    }
     std::vector<RegionShape> shapes;
-    for (const PassRegion& r : regions)
-        shapes.push_back(r.shape);
+    shapes.reserve(regions->size());
+    const auto count = static_cast<long long>(regions->size());
+    for (long long k = 0; k < count; ++k) {
+        if (z.progress.step(k, count))
+            return ZoneEnd::Cancelled;
+        shapes.push_back(shapeOfRegion((*regions)[static_cast<std::size_t>(k)]));
+    }
     const std::vector<Nesting> nesting = nestRegions(shapes);
-    std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run.zoneLoops);
+    std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run);
     const auto zoneCount = static_cast<std::size_t>(
         std::count_if(faces.begin(), faces.end(), [](const Face& f) { return !f.outline; }));
-    z.out.log(analizLog(pass, regions.size(), zoneCount));
+    z.out.log(analizLog(pass, shapes.size(), zoneCount));
     z.progress.begin();
     z.out.status(analizStatus(pass));
-    const auto n = static_cast<long long>(regions.size());
+    const auto n = static_cast<long long>(shapes.size());
     for (long long k = 0; k < n; ++k) {
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
-        z.out.status(regionOf(static_cast<std::size_t>(k) + 1, regions.size()));
+        z.out.status(regionOf(static_cast<std::size_t>(k) + 1, shapes.size()));
         const auto i = static_cast<std::size_t>(k);
         Zone& zone = faces[i].zone;
         // Only the area pass gives the lines their values: there the lines

@@ -12,7 +12,6 @@
 // leaves round them, and the lines in it keep what they had.
 #pragma once
 
-#include "platform/cad/entity.h"
 #include "site/zone_drawing.h"
 #include "site/zone_values.h"
 
@@ -20,20 +19,19 @@
 
 namespace site {
 
-// Regions made from `boundaries` (AddRegion; a failure throws cad::Error),
-// on "T-REGION" (passes 1 and 2) or "A-REGION" (pass 3), logged as
-// "Analiz Regions dataPass n" with their count and how many are zones
-// (analizLog); each zone numbered by its
-// region's position from 0, with the status "k from N" while it is done,
-// its exploded pieces left on "TEMP" for the pass's clean-up, its area that
-// of the region less its islands, rounded to whole m2, its label point near
-// the vertex of least x where a zone block has room there (or the point
-// farthest from its sides, label_place.h), and its zone blocks, those
-// standing in it (passes 2 and 3). A region that would be an outline is a
-// zone when its outer loop is one of `run.zoneLoops`. Esc stops it
-// (Cancelled).
-[[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass,
-                                  const std::vector<cad::Entity>& boundaries, RegionRun& run);
+// Regions made from the pieces of the pass's boundary list (as the drawing
+// host makes regions from lines meeting at their ends), logged as "Analiz
+// Regions dataPass n" with their count and how many are zones (analizLog);
+// pieces closing no loop are logged (noZoneClosed) and the pass has no
+// zones. Each zone numbered by its region's position from 0, with the status
+// "k from N" while it is done, its area that of the region less its islands,
+// rounded to whole m2, its label point near the vertex of least x where a
+// zone block has room there (or the point farthest from its sides,
+// label_place.h), and its zone blocks, those standing in it (passes 2 and
+// 3). A region that would be an outline is a zone when its outer loop is one
+// of `run.zoneLoops`. Esc stops it (Cancelled).
+[[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<Piece>& boundaries,
+                                  RegionRun& run);
 
 // A region of a pass as the nesting sees it: the outermost loop of its
 // boundary, the loops its boundary cuts out of it (an island joined to the
@@ -49,6 +47,10 @@ struct RegionShape {
 // the pieces chained loop by loop, the loop enclosing the most the zone
 // polygon, the others the holes its boundary cuts out.
 RegionShape shapeOf(const std::vector<Piece>& pieces, double area);
+
+// The shapes of the regions the pieces of a boundary list make, in the order
+// of the regions; none when they close no loop.
+std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries);
 
 // Where a region stands among the others of its pass.
 struct Nesting {

@@ -8,7 +8,6 @@
 #include "site/density_text.h"
 #include "site/zone_messages.h"
 #include "site/zone_mistakes.h"
-#include "site/zone_shares.h"
 
 #include <algorithm>
 
@@ -34,10 +33,7 @@ std::vector<cad::Entity> textsIn(ZoneDrawing& z, const Zone& zone, const std::st
 void outline(ZoneDrawing& z, const Zone& zone)
 {
     cad::Entity pl = z.space.AddPolyline(flatXyz(zone.polygon.vertices));
-    const double width = zone.pass == 2 ? 1.2 : 0.3;
-    const auto n = static_cast<std::int32_t>(zone.polygon.vertices.size());
-    for (std::int32_t s = 0; s < n; ++s)
-        pl.SetWidth(s, width, width);
+    pl.setConstantWidth(zone.pass == 2 ? 1.2 : 0.3);
     pl.setLayer(zone.pass == 2 ? "DEN-Pline" : "AREA-Pline");
     pl.setColor(cad::kColorByLayer);
 }
@@ -48,6 +44,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
     double zd2 = 0.0;
     bool given = false; // a density text stands in the zone
     GroupReadings readings;
+    std::array<bool, 2> skipped{}; // a group's text skipped as named
     run.densityZones = true;
     const std::vector<cad::Entity> texts = densityTexts(z, zone);
     const auto n = static_cast<long long>(texts.size());
@@ -66,6 +63,15 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
             continue;
         }
         const double value = persons ? d.value / zone.area * 10000 : d.value;
+        if (const DensityFault fault = densityFault(d, value); fault != DensityFault::None) {
+            z.out.log(densityFaultNote(text.TextString(), text.InsertionPoint(), d, fault,
+                                       kRegionCommand));
+            countMistake(z, fault == DensityFault::Negative ? kNegativeDensity : kUnstorableDensity,
+                         text.InsertionPoint());
+            // Named already: the zone has a text of that group.
+            skipped[d.key[1] == '1' ? 0 : 1] = true;
+            continue;
+        }
         readings[d.key[1] == '1' ? 0 : 1].push_back(
             {text.TextString(), text.InsertionPoint(), persons, value});
         if (d.key[1] == '1') {
@@ -80,7 +86,9 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         countMistake(z, kDisagreeingTexts, zone.label);
     if (given)
         run.groups.push_back(
-            {zoneWhere(zone), zone.label, {!readings[0].empty(), !readings[1].empty()}});
+            {zoneWhere(zone),
+             zone.label,
+             {!readings[0].empty() || skipped[0], !readings[1].empty() || skipped[1]}});
     for (cad::Entity block : zone.blocks) {
         setAttribute(block, "ZONE", "DEN-" + std::to_string(zone.number));
         setAttribute(block, "DEN1S", valueText(zd1, 2));
@@ -146,8 +154,6 @@ ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes
         if (const auto at = run.textlessBlocks.find(block.id()); at != run.textlessBlocks.end())
             for (const ZoneLine& l : lines.lines)
                 run.withoutDensity[at->second].lowered.insert(l.line.id());
-    if (!shareOut(z, lines, share, zone.label, zoneWhere(zone), EscKey::Polled))
-        return ZoneEnd::Cancelled;
     if (share.w1 == 0 && share.w2 == 0 && lines.length > 0) {
         ZoneWithoutDensity without{zoneWhere(zone), false, {}, 0.0, {}, zone.label};
         for (const ZoneLine& l : lines.lines) {
@@ -162,6 +168,7 @@ ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes
     }
     for (const auto& [at, item3] : lines.bare)
         z.space.AddText("A=" + model::printNum(item3 / 10000), at, kNoteHeight);
+    run.pending.push_back({lines, share, zone.label, zoneWhere(zone)});
     return ZoneEnd::Done;
 }
 
@@ -230,6 +237,12 @@ ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run)
         return end;
     closeStep(z, zone, pipes);
     return ZoneEnd::Done;
+}
+
+void writeShares(ZoneDrawing& z, const RegionRun& run)
+{
+    for (const PendingShare& p : run.pending)
+        (void)shareOut(z, p.lines, p.share, p.label, p.where, EscKey::Ignored);
 }
 
 void reportZonesWithoutDensity(ZoneDrawing& z, const RegionRun& run)

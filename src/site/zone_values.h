@@ -13,6 +13,7 @@
 #include "site/zone_drawing.h"
 #include "site/zone_loops.h"
 #include "site/zone_polygon.h"
+#include "site/zone_shares.h"
 
 #include <array>
 #include <cstdint>
@@ -52,12 +53,23 @@ struct ZoneGroups {
     std::array<bool, 2> given{};
 };
 
+// The share-out of one area zone, written once the run has read every zone.
+struct PendingShare {
+    ZoneLines lines;
+    ZoneShare share;
+    cad::Point label;  // the zone's label point
+    std::string where; // "area zone 3 at 100.00,200.00"
+};
+
 // What one run of "Region" carries from pass to pass.
 struct RegionRun {
     LineIndex index; // the lines numbered in pass 1
     // The outer loops that are zones in some pass (zone_loops.h), found in
     // pass 1.
     std::vector<LoopKey> zoneLoops;
+    // The area zones, found in pass 1 (zone_loops.h): a sub-zone lying in
+    // one is a zone.
+    std::vector<ZoneArea> areaZoneShapes;
     // The kind of the last "D1"/"P1" ("D2"/"P2") text read in pass 2: true
     // for a population, false for a density; none read counts as population.
     std::optional<bool> persons1;
@@ -75,6 +87,9 @@ struct RegionRun {
     std::vector<ZoneGroups> groups;
     std::unordered_set<std::uint32_t> readTexts; // density texts a density zone read
     bool areaZones = false;                      // pass 3 found an area zone
+    // The area zones' share-outs, in the order of the zones: the lines keep
+    // the values they had until the run ends.
+    std::vector<PendingShare> pending;
 };
 
 // One zone of a pass.
@@ -121,6 +136,11 @@ std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineI
 // decimals; the lines their shares (zone_shares.h); a text naming no line
 // the note "A= 0" (height 0.5).
 [[nodiscard]] ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run);
+
+// Writes the share-outs of `run.pending` into the lines (zone_shares.h
+// shareOut), in order, without stopping: the end of a run that read every
+// zone.
+void writeShares(ZoneDrawing& z, const RegionRun& run);
 
 // Logs each zone of `run.withoutDensity` whose lines pass 3 gave density 0
 // in both groups: "density zone 3 at 100.00,200.00: its 47 lines get density

@@ -48,7 +48,11 @@ Options after the path draw it with one of a new user's mistakes:
                       east zone
   --steep-level T7    the level text at T7 written 100 m higher ("193.68")
   --short-line        a line of 1.50 m on SEWER at the head of run A
-  --long              every run three times as many lines (87 in all)"""
+  --long              every run three times as many lines (87 in all)
+  --density-negative  the east zone's density text written "D2=-5"
+  --frame-open along 0.05   the frame drawn as one open polyline whose last
+                      vertex stops 0.05 short of its first along its first
+                      side ("across": short of it across that side)"""
 import math
 import sys
 
@@ -172,6 +176,14 @@ def main(path, options):
     corners = [(-60, -300), (200, -300), (540, -300), (540, 360), (200, 360), (-60, 360)]
     if "--zone-t" in options:
         corners = [(-60, -300), (540, -300), (540, 360), (-60, 360)]
+    if "--frame-open" in options:
+        along = options[options.index("--frame-open") + 1] == "along"
+        gap = float(options[options.index("--frame-open") + 2])
+        last = (corners[0][0] + gap, corners[0][1]) if along else (corners[0][0],
+                                                                   corners[0][1] + gap)
+        msp.add_lwpolyline([(X0 + x, Y0 + y) for x, y in corners + [last]],
+                           dxfattribs={"layer": "AREA-DENSITY"})
+        corners = []
     for a, b in zip(corners, corners[1:] + corners[:1]):
         west_side = a[0] == b[0] == -60
         layer = "0" if west_side and "--frame-layer0" in options else "AREA-DENSITY"
@@ -192,7 +204,8 @@ def main(path, options):
                                         "insert": (X0 + 20, Y0 + 300)})
     if "--no-density" not in options:
         east = ("D2 = 220" if "--density-blanks" in options
-                else "D2=22O" if "--density-letter" in options else "D2=220")
+                else "D2=22O" if "--density-letter" in options
+                else "D2=-5" if "--density-negative" in options else "D2=220")
         east_x = 190 if "--density-astride" in options else 300
         msp.add_text(east, dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + east_x, Y0 + 330)})

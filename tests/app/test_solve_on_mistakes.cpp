@@ -200,18 +200,25 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
     }
 }
 
-// A decimal comma in a level text and blanks round "=" in a density text are
-// read as meant: the design is the design of the clean drawing.
+// A decimal comma in a level text, blanks round "=" in a density text and
+// a zone polyline left open short of its first vertex are read as meant:
+// the design is the design of the clean drawing. (The frame drawn open by
+// 0.05 m along its first side was not joined, though 0.2 m along or 0.05 m
+// across was.)
 TEST(SolveOnAMistake, whatIsReadAsMeantGivesTheDesignOfTheCleanDrawing)
 {
     OwnDrawing clean({}, 150);
     clean.click("Command12");
-    for (const std::vector<std::string>& mistake :
-         {std::vector<std::string>{"--comma-level", "T7"}, {"--density-blanks"}}) {
+    for (const std::vector<std::string>& mistake : {std::vector<std::string>{"--comma-level", "T7"},
+                                                    {"--density-blanks"},
+                                                    {"--frame-open", "along", "0.05"},
+                                                    {"--frame-open", "along", "0.2"},
+                                                    {"--frame-open", "across", "0.05"}}) {
         OwnDrawing p(mistake, 150);
         p.click("Command12");
         EXPECT_EQ(p.panel.logLines().back(), clean.panel.logLines().back()) << mistake.front();
-        EXPECT_EQ(p.panel.StatusPane(), "") << mistake.front();
+        const std::string what = mistake.front() + (mistake.size() > 1 ? " " + mistake[1] : "");
+        EXPECT_EQ(p.panel.StatusPane(), "") << what;
         const model::Tables& a = p.st.tables;
         const model::Tables& b = clean.st.tables;
         ASSERT_EQ(a.nL, b.nL);
@@ -220,7 +227,7 @@ TEST(SolveOnAMistake, whatIsReadAsMeantGivesTheDesignOfTheCleanDrawing)
             const model::SewerLine& lb = model::row(b.Lines, i);
             EXPECT_EQ(std::tuple(la.Dia, la.Slope, la.InvUp, la.Pop2),
                       std::tuple(lb.Dia, lb.Slope, lb.InvUp, lb.Pop2))
-                << mistake.front() << ", line " << i;
+                << what << ", line " << i;
         }
     }
 }
@@ -334,6 +341,10 @@ TEST(SolveOnAMistake, theMistakesTheCommandsFoundInTheDrawingLeaveTheDesignNotSo
         {"--missing-group",
          {"Region: 1 density zone without a text of a group the other zones have (at "},
          "; 1 mistake"},
+        // "D2=-5" gave populations of -411 in silence.
+        {"--density-negative",
+         {"Region: 1 density text with a negative value (at 512300.00,4307330.00)"},
+         "; 1 mistake"},
     };
     for (const Case& c : cases) {
         OwnDrawing p({c.mistake}, 150);
@@ -374,22 +385,69 @@ TEST(SolveOnAMistake, theDrawingReadAgainWithoutWhatWasUnreadGivesASoundDesign)
 
 namespace {
 
-// The second density text erased and the drawing read again from "Region"
-// on: the design is the clean drawing's, and sound.
+// The second density text erased, or the negative one written as meant,
+// and the drawing read again from "Region" on: the design is sound.
 TEST(SolveOnAMistake, regionRunAgainOnTheMendedDrawingGivesASoundDesign)
 {
-    OwnDrawing p({"--second-density"}, 150);
-    cad::SelectionSet texts = cad::freshSet(*p.doc, "texts");
-    texts.Select(cad::kSelectAll, {{0, "TEXT"}, {8, "DENSITY"}});
-    for (cad::Entity text : texts.items())
-        if (text.TextString() == "D2=200")
-            text.Erase();
-    p.run({"Command8", "Command44", "Command16"});
-    p.setCriteria(150);
-    p.click("Command12");
-    EXPECT_EQ(p.panel.logLines().back().find("mistake"), std::string::npos)
-        << p.panel.logLines().back();
-    EXPECT_EQ(p.panel.StatusPane(), "");
+    for (const char* mistake : {"--second-density", "--density-negative"}) {
+        OwnDrawing p({mistake}, 150);
+        cad::SelectionSet texts = cad::freshSet(*p.doc, "texts");
+        texts.Select(cad::kSelectAll, {{0, "TEXT"}, {8, "DENSITY"}});
+        for (cad::Entity text : texts.items()) {
+            if (text.TextString() == "D2=200")
+                text.Erase();
+            else if (text.TextString() == "D2=-5")
+                text.setTextString("D2=220");
+        }
+        p.run({"Command8", "Command44", "Command16"});
+        p.setCriteria(150);
+        p.click("Command12");
+        EXPECT_EQ(p.panel.logLines().back().find("mistake"), std::string::npos)
+            << mistake << ": " << p.panel.logLines().back();
+        EXPECT_EQ(p.panel.StatusPane(), "") << mistake;
+    }
+}
+
+// Esc in a second "Region" put the stopped run's partial findings in place of
+// the complete run's: the zone mistakes were lost and the design ended sound
+// on the same values; a failure of the drawing recorded nothing. What the
+// last complete run found now stays, the stop is named, and the design is
+// not sound until "Region" runs to its end.
+TEST(SolveOnAMistake, aStoppedRegionLeavesTheDesignNotSoundUntilRegionRunsToItsEnd)
+{
+    constexpr const char* kStopped = "Region did not finish: the zone values are those of before";
+    for (const bool failure : {false, true})
+        for (const char* mistake : {"", "--zone-gap"}) {
+            OwnDrawing p(*mistake == '\0' ? std::vector<std::string>{}
+                                          : std::vector<std::string>{mistake},
+                         150);
+            const std::string what = std::string(failure ? "failure" : "Esc") + " " + mistake;
+            testsupport::ScriptedKeyboard keyboard;
+            p.st.keyboard = &keyboard;
+            p.st.progressInterval = {};
+            (failure ? keyboard.failAtRead : keyboard.escAtRead) = 40;
+            p.click("Command8");
+            keyboard.escAtRead = 0;
+            p.click("Command12");
+            EXPECT_TRUE(p.logged(kStopped)) << what;
+            EXPECT_EQ(p.logged("Region: 1 zone line with an open end (at 512200.00,4307359.40)"),
+                      *mistake != '\0')
+                << what;
+            const bool gap = *mistake != '\0';
+            EXPECT_TRUE(p.panel.logLines().back().ends_with(
+                gap ? "; 3 mistakes of the drawing, named above"
+                    : "; 1 mistake of the drawing, named above"))
+                << what << ": " << p.panel.logLines().back();
+            EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << what;
+            p.run({"Command8", "Command16"});
+            p.setCriteria(150);
+            p.click("Command12");
+            const std::string closing = p.panel.logLines().back();
+            EXPECT_TRUE(gap ? closing.ends_with("; 2 mistakes of the drawing, named above")
+                            : closing.find("mistake") == std::string::npos)
+                << what << ": " << closing;
+            EXPECT_EQ(p.panel.StatusPane(), gap ? "Not sound: see the log" : "") << what;
+        }
 }
 
 // Region writes a group's values as densities after "D2=" texts and as

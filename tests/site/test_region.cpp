@@ -231,16 +231,19 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
     EXPECT_GT(m[7].second.x, 300);
     EXPECT_LT(m[7].second.x, 400);
 
-    // The top's end moved onto the right side's end 0.3 above it; the
-    // second left side was a duplicate and is gone.
-    bool moved = false;
+    // The user's lines stay as drawn: the right side still ends 0.3 above
+    // the top's end (joined to it for the run alone), and the left side drawn
+    // twice stays twice, named and read once.
+    bool asDrawn = false;
     int leftSides = 0;
     for (const cad::Entity& l : z.on("AREA", "LINE")) {
-        moved = moved || near(l.StartPoint(), 100, 100.3);
+        asDrawn = asDrawn || near(l.EndPoint(), 100, 100.3);
         leftSides += l.StartPoint().x == 0 && l.EndPoint().x == 0 ? 1 : 0;
     }
-    EXPECT_TRUE(moved);
-    EXPECT_EQ(leftSides, 1);
+    EXPECT_TRUE(asDrawn);
+    EXPECT_EQ(leftSides, 2);
+    EXPECT_TRUE(z.logged("AREA line from 0.00,100.00 to 0.00,0.00 is drawn twice, also as an "
+                         "AREA line: it is read once"));
 
     // Its text names no line on the sewer layer: the note "A= 0" on the
     // current layer, which defining the zone block made "AREA-BLOCK".
@@ -250,9 +253,10 @@ TEST(Region, marksBoundaryFaultsAndZonesItCannotShareAndGoesOn)
             notes.push_back(t.TextString());
     EXPECT_EQ(notes, std::vector<std::string>{"A= 0"});
 
-    // Lines 1 and 3 share the square (10015 m2); line 2 keeps its group.
-    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 10015.0 / 60 * 30 / 10000);
-    EXPECT_DOUBLE_EQ(z.item(3, "SEWER", 4), 10015.0 / 60 * 30 / 10000) << "its share all the same";
+    // Lines 1 and 3 share the square (10000 m2: the right side's end joins
+    // the top's); line 2 keeps its group.
+    EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 10000.0 / 60 * 30 / 10000);
+    EXPECT_DOUBLE_EQ(z.item(3, "SEWER", 4), 10000.0 / 60 * 30 / 10000) << "its share all the same";
     EXPECT_EQ(z.line(2).GetXData("SEWER")->size(), 5U);
     EXPECT_EQ(z.item(2, "MAA", 10), z.item(1, "MAA", 10));
     EXPECT_DOUBLE_EQ(z.item(4, "SEWER", 4), 9.9) << "skipped";
@@ -571,6 +575,51 @@ TEST(Region, aSewerLineWithoutItsNumberEndsTheCommandWithEditError)
     EXPECT_EQ(z.d.dialogs.messages[0], "Edit Error");
     EXPECT_FALSE(z.logged("Region..."));
     EXPECT_EQ(z.on(zonetest::kSewerLayer, "TEXT").size(), 3U) << "the lines before it";
+}
+
+} // namespace
+
+namespace {
+
+// "P1=1e308" stopped Region with the box "Extended data real is no finite
+// number", naming neither text nor place, and "D1=-5" was read without a
+// word (populations of -411 in the reports). Both are named at their place,
+// skipped and counted for the closing check of a design.
+TEST(Region, aDensityTextOfANegativeValueOrOneTooLargeToStoreIsNamedSkippedAndCounted)
+{
+    struct Case {
+        const char* text;
+        const char* named;
+        const char* counted;
+    };
+    const Case cases[] = {
+        {"P1=1e308",
+         "density text \"P1=1e308\" at 100.00,25.00 gives a value Region cannot store: Region "
+         "skipped it",
+         "1 density text with a value too large to store (at 100.00,25.00)"},
+        {"D1=-5",
+         "density text \"D1=-5\" at 100.00,25.00 gives a negative density: Region skipped it",
+         "1 density text with a negative value (at 100.00,25.00)"},
+        {"P1=-120",
+         "density text \"P1=-120\" at 100.00,25.00 gives a negative population: Region skipped it",
+         "1 density text with a negative value (at 100.00,25.00)"},
+    };
+    for (const Case& c : cases) {
+        Zones z("zones_example.dxf");
+        z.on("DENSITY", "TEXT").front().setTextString(c.text);
+        z.region();
+        EXPECT_TRUE(z.d.dialogs.messages.empty()) << c.text;
+        EXPECT_EQ(z.log().back(), "Region...") << c.text;
+        EXPECT_TRUE(z.logged(c.named)) << c.text;
+        const auto found = z.d.st.run.mistakes.in(&z.d.doc());
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const model::DrawingMistake& m) {
+            return m.text == c.counted;
+        })) << c.text;
+        // The west sub-zone without its density: 120 persons of the east's
+        // 8000 m2 over both zones' 20000 m2, 30 and 90 persons.
+        EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 6), 30) << c.text;
+        EXPECT_DOUBLE_EQ(z.item(2, "SEWER", 6), 90) << c.text;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -64,21 +65,17 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
         {"zones_polylines.dxf",
          {"1 circle on AREA is not read as zone sides: draw zones with lines, polylines or arcs "
           "(at 780200.00,4200150.00)",
-          "polyline on AREA-DENSITY at 780150.00,4200020.00: its 2 arcs are read as the straight "
-          "lines between their ends (up to 17.50 m off the curve)",
-          "arc on AREA-DENSITY at 780020.00,4200160.00 is read as the straight line between its "
-          "ends (up to 20.71 m off the curve)",
           // Zones with a text of one group only, where others have a text
           // of the other.
           "density zone 4 at 780288.36,4200025.86 has no D1 or P1 text, though other density "
           "zones have one: its lines get density 1 of 0: add one inside it",
           "density zone 0 at 780033.36,4200016.69 has no D2 or P2 text, though other density "
           "zones have one: its lines get density 2 of 0: add one inside it",
-          "density zone 1 at 780028.36,4200155.86 has no D2 or P2 text, though other density "
+          "density zone 1 at 780070.00,4200145.35 has no D2 or P2 text, though other density "
           "zones have one: its lines get density 2 of 0: add one inside it",
           "density zone 2 at 780028.36,4200025.86 has no D2 or P2 text, though other density "
           "zones have one: its lines get density 2 of 0: add one inside it",
-          "density zone 3 at 780158.36,4200025.86 has no D2 or P2 text, though other density "
+          "density zone 3 at 780202.62,4200055.00 has no D2 or P2 text, though other density "
           "zones have one: its lines get density 2 of 0: add one inside it",
           "density zone 5 at 780306.69,4200115.86 has no D2 or P2 text, though other density "
           "zones have one: its lines get density 2 of 0: add one inside it"},
@@ -154,6 +151,20 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
           {13, 810300, 4200150},
           {13, 810300, 4200050},
           {13, 810300, 4200150}}},
+        // Zones bounded by curves, counted as drawn: nothing to name.
+        {"zones_curves.dxf", {}, {}},
+        // Outlines of surveyed spans down to 3 cm: every zone read.
+        {"zones_survey.dxf", {}, {}},
+        // The frame's sides drawn twice stay in the drawing and are read
+        // once; a mesh is no zone side.
+        {"zones_layers.dxf",
+         {"1 polyline on AREA is not read as zone sides: it is a mesh, a surface, not a curve; "
+          "draw zones with lines, polylines or arcs (at 850500.00,4200000.00)",
+          "AREA line from 850000.00,4200000.00 to 850100.00,4200000.00 is drawn twice, also as "
+          "an AREA-DENSITY line: it is read once",
+          "AREA-DENSITY line from 850400.00,4200200.00 to 850400.00,4200100.00 is drawn twice, "
+          "also as an AREA-DENSITY line: it is read once"},
+         {}},
     };
     for (const Case& c : cases) {
         Zones z(c.fixture);
@@ -195,11 +206,33 @@ TEST(RegionDrawn, theZonesTheMeasuredDrawingsLostShareTheirAreasAndDensities)
         {"zones_shapes.dxf", {3, 4, 5}, 0.9975, 60},
         {"zones_island_sub.dxf", {1, 2, 3, 4}, 4, 85},
         {"zones_island_sub.dxf", {5, 6, 7, 8}, 4, 10},
-        {"zones_polylines.dxf", {6, 7}, 4.84, 20},
-        {"zones_polylines.dxf", {5}, 0.5, 90},
+        // The frame less its zones as drawn, the arc's 1427 m2 beyond its
+        // chord with the zone it bounds.
+        {"zones_polylines.dxf", {6, 7}, 4.5618, 20},
+        {"zones_polylines.dxf", {5}, 0.6427, 90},
         {"zones_gaps.dxf", {2}, 0.9998, 50},
         {"zones_crossing.dxf", {1}, 5.5, 20},
         {"zones_crossing.dxf", {2}, 0.5, 150},
+        // Zones bounded by curves lost 2 to 100 % of their areas, and the
+        // lines between chord and curve (four in the cul-de-sac's head, one
+        // beyond the sector's chord, one in a bulge) took the frame's
+        // density, as did the lines of the zone whose text stands in its
+        // bulge.
+        {"zones_curves.dxf", {3, 4, 5, 6, 7, 8}, 0.4261, 200},
+        {"zones_curves.dxf", {9, 10}, 0.1414, 150},
+        {"zones_curves.dxf", {11, 12}, 0.2827, 120},
+        {"zones_curves.dxf", {13, 14}, 0.2827, 90},
+        {"zones_curves.dxf", {15, 16}, 0.4229, 300},
+        // Survey outlines stopped the run, or lost their zones.
+        {"zones_survey.dxf", {1, 2, 3, 4, 5, 6}, 7.0686, 75},
+        {"zones_survey.dxf", {7, 8, 9}, 0.216, 60},
+        {"zones_survey.dxf", {10, 11}, 0.32, 45},
+        {"zones_survey.dxf", {12, 13}, 0.12, 30},
+        // An area column holding a density island: its whole 2 ha, the
+        // island's 3600 m2 at D1=300 and the 6400 m2 round it at D1=50 in
+        // its densities with the 10000 m2 below at D1=100.
+        {"zones_layers.dxf", {3, 4, 9}, 2, 120},
+        {"zones_layers.dxf", {1, 2}, 2, 75},
     };
     for (const Case& c : cases) {
         Zones z(c.fixture);
@@ -229,6 +262,148 @@ TEST(RegionDrawn, theSidesOfCurvesAreReadForTheRunAndLeaveNothingBehind)
         EXPECT_EQ(z.on("AREA-DENSITY", "LWPOLYLINE").size(), 3U);
         EXPECT_EQ(z.on("AREA-DENSITY", "ARC").size(), 1U);
     }
+}
+
+} // namespace
+
+namespace {
+
+using zonetest::Zones;
+
+// The entities on the zone layers as drawn: handle, type, layer and points.
+std::vector<std::string> drawnZones(Zones& z)
+{
+    std::vector<std::string> out;
+    for (const cad::Entity& e : z.d.st.cad.MdlSpace.entities()) {
+        const std::string layer = Zones::upper(e.Layer());
+        if (layer != "AREA" && layer != "DENSITY" && layer != "AREA-DENSITY")
+            continue;
+        const std::string type = e.EntityType();
+        std::ostringstream s;
+        s.precision(17);
+        s << e.Handle() << ' ' << type << ' ' << e.Layer();
+        const auto point = [&](const cad::Point& p) {
+            s << ' ' << p.x << ',' << p.y << ',' << p.z;
+        };
+        if (type == "LINE") {
+            point(e.StartPoint());
+            point(e.EndPoint());
+        } else if (type == "ARC") {
+            point(e.Center());
+            s << ' ' << e.Radius() << ' ' << e.StartAngle() << ' ' << e.EndAngle();
+        } else if (type == "LWPOLYLINE" || type == "POLYLINE") {
+            for (const cad::geom::PolyVertex& v : e.Vertices().vertices) {
+                point(v.p);
+                s << ' ' << v.bulge;
+            }
+        } else if (type == "TEXT") {
+            point(e.InsertionPoint());
+            s << ' ' << e.TextString();
+        }
+        out.push_back(s.str());
+    }
+    return out;
+}
+
+// Entities of a run's own making that must not outlive it: anything on
+// "TEMP", "T-REGION" or "A-REGION", and regions.
+std::size_t scratch(Zones& z)
+{
+    std::size_t n = 0;
+    for (const cad::Entity& e : z.d.st.cad.MdlSpace.entities()) {
+        const std::string layer = Zones::upper(e.Layer());
+        n += layer == "TEMP" || layer == "T-REGION" || layer == "A-REGION"
+                     || e.EntityType() == "REGION"
+                 ? 1
+                 : 0;
+    }
+    return n;
+}
+
+std::vector<std::string> findings(Zones& z)
+{
+    std::vector<std::string> out;
+    for (const model::DrawingMistake& m : z.d.st.run.mistakes.in(&z.d.doc()))
+        out.push_back(m.command + " " + std::to_string(m.count) + " " + m.text);
+    return out;
+}
+
+// The areas and densities of the lines, "SEWER" items 4 to 7 and "MAA" item 10.
+std::vector<double> values(Zones& z, int lines)
+{
+    std::vector<double> out;
+    for (int own = 1; own <= lines; ++own) {
+        for (std::size_t item : {4U, 5U, 6U, 7U})
+            out.push_back(z.item(own, "SEWER", item));
+        out.push_back(z.item(own, "MAA", 10));
+    }
+    return out;
+}
+
+// A zone line left open beside the zones of curves: a finding of each run.
+void addOpenLine(Zones& z)
+{
+    z.d.st.cad.MdlSpace.AddLine({830700, 4200000, 0}, {830720, 4200010, 0}).setLayer("AREA");
+}
+
+// Esc, or a failure of the drawing, stopped a second "Region" anywhere: the
+// curves it had drawn as lines stayed on their layers (27 lines on TEMP in
+// a saved file), a copy of a zone line was erased, and Esc put the stopped
+// run's partial findings in place of the last complete run's. Now the
+// zones stay as drawn, nothing of the run stays, the lines keep their
+// values and the findings of the last complete run stay with the stop.
+TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsStay)
+{
+    constexpr int kLines = 16;
+    Zones probe("zones_curves.dxf");
+    addOpenLine(probe);
+    probe.region();
+    const int start = probe.d.keyboard.reads;
+    probe.region();
+    const int reads = probe.d.keyboard.reads - start;
+    ASSERT_GT(reads, 20);
+    const std::vector<std::string> complete = findings(probe);
+    ASSERT_EQ(complete.size(), 1U) << "the open end";
+    std::vector<std::string> stopped = complete;
+    stopped.push_back(std::string("Region 1 ") + site::kRegionStopped);
+    for (const bool failure : {false, true})
+        for (int k = 1; k < reads; k += reads / 7) {
+            Zones z("zones_curves.dxf");
+            addOpenLine(z);
+            const std::vector<std::string> drawn = drawnZones(z);
+            const bool saved = k == 1 + reads / 7 * 3;
+            // Kept beside the test's scratch folder, which each save empties.
+            std::filesystem::path before;
+            if (saved) {
+                const auto drawnFile = z.d.save("drawn.dxf");
+                before = drawnFile.parent_path().parent_path()
+                         / (std::string(failure ? "failure" : "esc") + "-drawn.dxf");
+                std::filesystem::copy_file(drawnFile, before,
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+            z.region();
+            const std::vector<double> written = values(z, kLines);
+            if (failure)
+                z.d.keyboard.failAtRead = z.d.keyboard.reads + k;
+            else
+                z.d.keyboard.escAtRead = z.d.keyboard.reads + k;
+            z.region();
+            const std::string at =
+                (failure ? "failure at read " : "Esc at read ") + std::to_string(k);
+            EXPECT_EQ(z.d.dialogs.messages.size(), failure ? 1U : 0U) << at;
+            EXPECT_EQ(drawnZones(z), drawn) << at;
+            EXPECT_EQ(scratch(z), 0U) << at;
+            EXPECT_EQ(values(z, kLines), written) << at;
+            EXPECT_EQ(findings(z), stopped) << at;
+            if (saved)
+                EXPECT_EQ(testsupport::pythonScript("tests/site/check_user_zones.py",
+                                                    {before.string(), z.d.save().string()}),
+                          "ok\n")
+                    << at;
+            z.d.keyboard.escAtRead = 0;
+            z.region();
+            EXPECT_EQ(findings(z), complete) << "run to its end after the " << at;
+        }
 }
 
 } // namespace

@@ -145,3 +145,22 @@ TEST(SetArea, aSecondRunGivesTheSameValuesAndFindsTheBlockItAdded)
 }
 
 } // namespace
+
+namespace {
+
+// A polygon whose side bulges out was read by its chord: the line in the
+// bulge took no share, and the density text standing there was not read.
+// The polygon is now the curve as drawn.
+TEST(SetArea, aPolygonsBulgeIsPartOfIt)
+{
+    Zones z("areas_curved.dxf");
+    z.setArea();
+    EXPECT_TRUE(z.d.dialogs.messages.empty());
+    // 2680 m2 over the lines of 40 and 10 m; D1=70 from the bulge.
+    EXPECT_NEAR(z.item(1, "SEWER", 4), 0.2144, 1e-12);
+    EXPECT_NEAR(z.item(2, "SEWER", 4), 0.0536, 1e-12);
+    EXPECT_DOUBLE_EQ(z.item(2, "SEWER", 6), 70);
+    EXPECT_TRUE(z.markers().empty()) << "the block's areas are the polygon's";
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "model/panel.h"
 #include "model/windows.h"
+#include "platform/cad/errors.h"
 #include "platform/keys/keyboard.h"
 #include "platform/ui/dialogs.h"
 
@@ -108,19 +109,24 @@ public:
 };
 
 // A keyboard whose Esc key goes down at the n-th read (1-based) and stays down;
-// never when escAtRead is 0.
+// never when escAtRead is 0. With failAtRead, the n-th read fails as the
+// drawing does when it is lost (cad::Error kDisconnected), once: a command
+// meets a failure at the point where it reads the key.
 class ScriptedKeyboard : public keys::Keyboard {
 public:
     void start() override { ++starts; }
     keys::KeyStateArray read() override
     {
         ++reads;
+        if (failAtRead > 0 && reads == failAtRead)
+            throw cad::Error(cad::kDisconnected, "The drawing failed");
         keys::KeyStateArray k{};
         if (escAtRead > 0 && reads >= escAtRead)
             k[1] = 0x80;
         return k;
     }
     int escAtRead = 0;
+    int failAtRead = 0;
     int reads = 0;
     int starts = 0;
 };

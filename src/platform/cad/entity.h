@@ -141,10 +141,19 @@ public:
     Point Coordinate(std::int32_t index) const; // vertex from 0
     bool Closed() const;
     void setClosed(bool closed);
-    // The bulge of the span from vertex `index` (from 0): tan of a quarter of
-    // its arc's sweep, positive counter-clockwise, 0 for a straight span.
-    double GetBulge(std::int32_t index) const;
+    // The vertices with the bulge of the span from each (tan of a quarter of
+    // its arc's sweep, positive counter-clockwise, 0 for a straight span) and
+    // its widths, and whether the polyline is closed, in one read: x and y of
+    // a light-weight polyline's vertices in its plane (z its elevation), x, y
+    // and z of an old-style one's, the frame points of a spline-fit one and
+    // the face records of a polyface mesh left out.
+    geom::Polyline Vertices() const;
+    // Whether an old-style polyline is a polygon mesh or a polyface mesh
+    // (flag 16 or 64): a surface, no curve; false for any other polyline.
+    bool Mesh() const;
     void SetWidth(std::int32_t segment, double startWidth, double endWidth);
+    // Every segment the same width at both ends.
+    void setConstantWidth(double width);
     void GetWidth(std::int32_t segment, double& startWidth, double& endWidth) const;
 
     // Where the user finds the entity, of any kind: an old-style polyline's

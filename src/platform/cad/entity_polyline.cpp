@@ -121,13 +121,16 @@ void Entity::setClosed(bool closed)
     rec::setInt(db, m_id, 70, flags);
 }
 
-double Entity::GetBulge(std::int32_t index) const
+geom::Polyline Entity::Vertices() const
 {
-    Database& db = checked(*this, "GetBulge");
-    const geom::Polyline pl = polylineOf(db, m_id);
-    if (index < 0 || static_cast<std::size_t>(index) >= pl.vertices.size())
-        throw Error(kInvalidArgument, "Invalid vertex index " + std::to_string(index));
-    return pl.vertices[static_cast<std::size_t>(index)].bulge;
+    const Database& db = checked(*this, "Vertices");
+    return polylineOf(db, m_id);
+}
+
+bool Entity::Mesh() const
+{
+    const Database& db = checked(*this, "Mesh");
+    return db.recs[m_id].kind == Kind::Polyline && (rec::integer(db, m_id, 70, 0) & (16 | 64)) != 0;
 }
 
 void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
@@ -185,6 +188,39 @@ void Entity::SetWidth(std::int32_t segment, double startWidth, double endWidth)
         if (i < t.size() && t[i].code == 91)
             ++i;
         t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), {dxf::Tag{sw, 40}, dxf::Tag{ew, 41}});
+    });
+}
+
+void Entity::setConstantWidth(double width)
+{
+    Database& db = checked(*this, "ConstantWidth");
+    if (width < 0)
+        throw Error(kInvalidArgument, "Invalid width");
+    if (db.recs[m_id].kind == Kind::Polyline) {
+        for (const RecId vx : vertices(db, m_id)) {
+            rec::setReal(db, vx, 40, width);
+            rec::setReal(db, vx, 41, width);
+        }
+        db.touch(m_id);
+        db.notify(m_id, Change::Modified);
+        return;
+    }
+    db.change(m_id, [&](std::vector<dxf::Tag>& t) {
+        // The constant width holds wherever a vertex has no width of its own.
+        for (std::size_t i = dataEnd(t); i-- > 1;)
+            if (t[i].code == 40 || t[i].code == 41)
+                t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
+        const auto w = db.store(dxf::formatDouble(width));
+        std::size_t first = dataEnd(t);
+        for (std::size_t i = 1; i < dataEnd(t); ++i) {
+            if (t[i].code == 43) {
+                t[i].setValue(w);
+                return;
+            }
+            if (t[i].code == 10 && first == dataEnd(t))
+                first = i;
+        }
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(first), dxf::Tag{w, 43});
     });
 }
 

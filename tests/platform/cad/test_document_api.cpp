@@ -308,11 +308,15 @@ TEST(Document, ArcsGiveTheirAnglesAndPlaneAndPolylinesTheBulgesOfTheirSpans)
     EXPECT_EQ(arcs[0].Normal(), (Point{0, 0, -1}));
     ASSERT_EQ(bulged.size(), 1U);
     EXPECT_EQ(bulged[0].Normal(), (Point{0, 0, 1})) << "none given";
+    const cad::geom::Polyline pl = bulged[0].Vertices();
     std::vector<double> bulges;
-    for (int i = 0; i < 4; ++i)
-        bulges.push_back(bulged[0].GetBulge(i));
+    for (const cad::geom::PolyVertex& v : pl.vertices)
+        bulges.push_back(v.bulge);
     EXPECT_EQ(bulges, (std::vector<double>{0, 0.5, 0, 0.3}));
-    EXPECT_EQ(errorOf([&] { (void)bulged[0].GetBulge(4); }), cad::kInvalidArgument);
+    EXPECT_EQ(pl.vertices[0].p, (Point{780150, 4200020, 0}));
+    EXPECT_EQ(pl.closed, bulged[0].Closed());
+    EXPECT_FALSE(bulged[0].Mesh());
+    EXPECT_EQ(errorOf([&] { (void)arcs[0].Vertices(); }), cad::kNotSupported);
     EXPECT_EQ(errorOf([&] { (void)bulged[0].StartAngle(); }), cad::kNotSupported);
 }
 

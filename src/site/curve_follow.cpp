@@ -1,0 +1,103 @@
+#include "site/curve_follow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace site {
+
+namespace {
+
+// At most this many chords to one curve: a curve so large that it needs more
+// is followed a little less closely.
+constexpr int kMostChords = 4096;
+
+// The chords an arc of `radius` turning `sweep` needs.
+int chordsOf(double radius, double sweep)
+{
+    const double turn = std::fabs(sweep);
+    if (!(radius > kFollow) || turn == 0.0)
+        return 1;
+    // A chord over the angle t runs radius (1 - cos(t / 2)) off its arc.
+    const double widest = 2.0 * std::acos(1.0 - kFollow / radius);
+    return std::clamp(static_cast<int>(std::ceil(turn / widest)), 1, kMostChords);
+}
+
+bool same(const cad::Point& a, const cad::Point& b) { return a.x == b.x && a.y == b.y; }
+
+} // namespace
+
+std::vector<cad::Point> followArc(const cad::Point& centre, double radius, double from,
+                                  double sweep)
+{
+    const int n = chordsOf(radius, sweep);
+    // The points between the ends lie a little outside the arc, at the
+    // radius that gives the chords the area the arc encloses with its centre:
+    // r^2 n t / 2 = sin t (2 r q + (n - 2) q^2) / 2 for chords over the angle t.
+    const double t = std::fabs(sweep) / n;
+    double outer = radius * t / std::sin(t);
+    if (n > 2)
+        outer = radius * (std::sqrt(1.0 + (n - 2.0) * n * t / std::sin(t)) - 1.0) / (n - 2.0);
+    std::vector<cad::Point> out;
+    out.reserve(static_cast<std::size_t>(n) + 1);
+    for (int k = 0; k <= n; ++k) {
+        const double angle = from + sweep * k / n;
+        const double r = k == 0 || k == n ? radius : outer;
+        out.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle), centre.z});
+    }
+    return out;
+}
+
+std::vector<cad::Point> followSpan(const cad::Point& a, const cad::Point& b, double bulge)
+{
+    const double chord = std::hypot(b.x - a.x, b.y - a.y);
+    if (bulge == 0.0 || chord == 0.0)
+        return {a, b};
+    // The arc's sweep is 4 atan(bulge); its centre lies off the chord's middle
+    // by (1 - bulge^2) / (4 bulge) of the chord, to the left for a positive bulge.
+    const double sweep = 4.0 * std::atan(bulge);
+    const double radius = chord * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
+    const double off = (1.0 - bulge * bulge) / (4.0 * bulge);
+    const double ux = (b.x - a.x) / chord;
+    const double uy = (b.y - a.y) / chord;
+    const cad::Point centre{(a.x + b.x) / 2 - uy * off * chord, (a.y + b.y) / 2 + ux * off * chord,
+                            a.z};
+    std::vector<cad::Point> out =
+        followArc(centre, radius, std::atan2(a.y - centre.y, a.x - centre.x), sweep);
+    // The ends exactly as drawn, so that the spans meet.
+    out.front() = a;
+    out.back() = b;
+    return out;
+}
+
+std::vector<std::vector<cad::Point>> followPolyline(const cad::geom::Polyline& pl)
+{
+    std::vector<std::vector<cad::Point>> spans;
+    const std::size_t n = pl.vertices.size();
+    const std::size_t count = pl.closed ? n : (n == 0 ? 0 : n - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const cad::geom::PolyVertex& a = pl.vertices[i];
+        const cad::geom::PolyVertex& b = pl.vertices[(i + 1) % n];
+        if (same(a.p, b.p))
+            continue;
+        spans.push_back(followSpan(a.p, b.p, a.bulge));
+    }
+    return spans;
+}
+
+std::vector<cad::Point> followedOutline(const cad::geom::Polyline& pl)
+{
+    std::vector<cad::Point> out;
+    const std::size_t n = pl.vertices.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const cad::geom::PolyVertex& a = pl.vertices[i];
+        out.push_back({a.p.x, a.p.y, 0.0});
+        if (a.bulge == 0.0 || (i + 1 == n && !pl.closed))
+            continue;
+        const std::vector<cad::Point> arc = followSpan(a.p, pl.vertices[(i + 1) % n].p, a.bulge);
+        for (std::size_t k = 1; k + 1 < arc.size(); ++k)
+            out.push_back({arc[k].x, arc[k].y, 0.0});
+    }
+    return out;
+}
+
+} // namespace site

@@ -1,0 +1,234 @@
+#include "site/zone_sides.h"
+
+#include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
+#include "model/report.h"
+#include "platform/cad/database.h"
+#include "platform/cad/document.h"
+#include "platform/cad/selection.h"
+#include "site/curve_follow.h"
+#include "site/density_text.h"
+#include "site/zone_boundaries.h"
+#include "site/zone_messages.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace site {
+
+namespace {
+
+constexpr std::array<const char*, 3> kZoneLayers{"AREA", "DENSITY", "AREA-DENSITY"};
+
+// Whether a curve lies in the drawing's plane, drawn from either side.
+bool inPlan(const cad::Point& normal)
+{
+    return std::fabs(normal.x) < 1e-9 && std::fabs(normal.y) < 1e-9 && normal.z != 0;
+}
+
+// A point of a curve's plane in the drawing: a curve drawn from below (its
+// plane facing down, as a mirrored one is) has its x the other way round.
+cad::Point inDrawing(const cad::Point& p, const cad::Point& normal)
+{
+    return {normal.z < 0 ? -p.x : p.x, p.y, 0.0};
+}
+
+// Whether a curve of a zone layer lies in another plane than the drawing's.
+bool outOfPlan(const cad::Entity& e) { return !inPlan(e.Normal()); }
+
+bool isMesh(const cad::Entity& e) { return e.Mesh(); }
+
+// Whether a text on DENSITY gives no density nor population.
+bool noDensityText(const cad::Entity& e) { return !densityKey(densityText(e.TextString())); }
+
+// What "Region" reads from a zone layer.
+cad::LayerUse zoneLayerUse(const std::string& layer)
+{
+    const bool density = cad::upper(layer) == "DENSITY";
+    cad::LayerUse use{layer, {"LINE", "LWPOLYLINE", "POLYLINE", "ARC"}, kZoneSidesRead};
+    if (density) {
+        use.types.emplace_back("TEXT");
+        use.as = kZoneSidesOrTextsRead;
+    }
+    for (const char* curve : {"CIRCLE", "ELLIPSE", "SPLINE"})
+        use.advice.emplace_back(curve, kZoneCurveAdvice);
+    use.advice.emplace_back("TEXT", kZoneTextAdvice);
+    use.unusable.push_back({{"POLYLINE"}, isMesh, kZoneSidesRead, kMeshAdvice});
+    use.unusable.push_back(
+        {{"LWPOLYLINE", "POLYLINE", "ARC"}, outOfPlan, kZoneSidesRead, kOutOfPlanAdvice});
+    if (density)
+        use.unusable.push_back({{"TEXT"}, noDensityText, kDensityTextsRead, kNotDensityAdvice});
+    return use;
+}
+
+// The spans of one entity as points, in the drawing's plane.
+std::vector<std::vector<cad::Point>> spansOf(const cad::Entity& e, DrawnAs drawnAs)
+{
+    if (drawnAs == DrawnAs::Line)
+        return {{e.StartPoint(), e.EndPoint()}};
+    const cad::Point normal = e.Normal();
+    std::vector<std::vector<cad::Point>> spans;
+    if (drawnAs == DrawnAs::Arc) {
+        double sweep = std::fmod(e.EndAngle() - e.StartAngle(), 2 * std::numbers::pi);
+        if (sweep <= 0)
+            sweep += 2 * std::numbers::pi;
+        spans.push_back(followArc(e.Center(), e.Radius(), e.StartAngle(), sweep));
+    } else {
+        spans = followPolyline(e.Vertices());
+    }
+    for (std::vector<cad::Point>& span : spans)
+        for (cad::Point& p : span)
+            p = inDrawing(p, normal);
+    return spans;
+}
+
+// Adds the sides of one entity; false when it has none (no length).
+bool addSource(ZoneSides& out, const cad::Entity& e, const std::string& layer, DrawnAs drawnAs)
+{
+    SideSource source{
+        e, layer, drawnAs, drawnAs == DrawnAs::PolylineSide && e.Closed(), out.sides.size(), 0};
+    const auto id = static_cast<std::uint32_t>(out.sources.size());
+    for (const std::vector<cad::Point>& points : spansOf(e, drawnAs)) {
+        Span span{id, out.sides.size(), 0};
+        for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+            const cad::Point a{points[k].x, points[k].y, 0.0};
+            const cad::Point b{points[k + 1].x, points[k + 1].y, 0.0};
+            if (a.x == b.x && a.y == b.y)
+                continue;
+            out.sides.push_back({a, b, id, static_cast<std::uint32_t>(out.spans.size())});
+        }
+        if (out.sides.size() == span.first)
+            continue;
+        span.last = out.sides.size() - 1;
+        out.spans.push_back(span);
+    }
+    source.count = out.sides.size() - source.first;
+    if (source.count == 0)
+        return false;
+    out.sources.push_back(std::move(source));
+    return true;
+}
+
+// "polyline on AREA at 100.00,200.00" (its first vertex), "polyline on AREA
+// (handle 2F)" when it has none.
+std::string polylineWhere(const cad::Entity& e)
+{
+    const std::string what = "polyline on " + e.Layer();
+    const cad::geom::Polyline pl = e.Vertices();
+    if (pl.vertices.empty())
+        return what + " (handle " + e.Handle() + ")";
+    return what + " at " + model::pointWhere(inDrawing(pl.vertices.front().p, e.Normal()));
+}
+
+std::string drawnAsText(DrawnAs d)
+{
+    return d == DrawnAs::Line ? "line" : d == DrawnAs::Arc ? "arc" : "side of a polyline";
+}
+
+} // namespace
+
+std::vector<cad::Point> polylineOutline(const cad::Entity& polyline)
+{
+    const cad::Point normal = polyline.Normal();
+    std::vector<cad::Point> out = followedOutline(polyline.Vertices());
+    for (cad::Point& p : out)
+        p = inDrawing(p, normal);
+    return out;
+}
+
+std::string ZoneSides::where(std::size_t span) const
+{
+    const Span& s = spans[span];
+    const SideSource& source = sources[s.source];
+    return boundaryWhere(drawnAsText(source.drawnAs), source.layer, sides[s.first].a,
+                         sides[s.last].b);
+}
+
+std::string ZoneSides::kind(std::size_t span) const
+{
+    const SideSource& source = sources[spans[span].source];
+    return boundaryKind(drawnAsText(source.drawnAs), source.layer);
+}
+
+bool ZoneSides::bounds(std::size_t source, int pass) const
+{
+    const std::vector<const char*> layers = boundaryLayers(pass);
+    return std::any_of(layers.begin(), layers.end(),
+                       [&](const char* l) { return cad::sameName(l, sources[source].layer); });
+}
+
+std::optional<std::size_t> ZoneSides::before(std::size_t i) const
+{
+    const SideSource& s = sources[sides[i].source];
+    if (i > s.first)
+        return i - 1;
+    if (s.closed && s.count > 1)
+        return s.first + s.count - 1;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ZoneSides::after(std::size_t i) const
+{
+    const SideSource& s = sources[sides[i].source];
+    if (i + 1 < s.first + s.count)
+        return i + 1;
+    if (s.closed && s.count > 1)
+        return s.first;
+    return std::nullopt;
+}
+
+ZoneEnd readZoneSides(ZoneDrawing& z, ZoneSides& out)
+{
+    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
+    for (const char* layer : kZoneLayers)
+        set.Select(cad::kSelectAll, {{8, layer}});
+    const std::vector<cad::Entity> items = set.items();
+    set.Delete();
+    // The lines of each layer, then its curves, as the boundary selections
+    // of the passes take them.
+    std::array<std::vector<std::pair<cad::Entity, DrawnAs>>, kZoneLayers.size()> lines;
+    std::array<std::vector<std::pair<cad::Entity, DrawnAs>>, kZoneLayers.size()> curves;
+    z.progress.begin();
+    const auto n = static_cast<long long>(items.size());
+    for (long long k = 0; k < n; ++k) {
+        if (z.progress.step(k, n))
+            return ZoneEnd::Cancelled;
+        const cad::Entity& e = items[static_cast<std::size_t>(k)];
+        const std::string type = e.EntityType();
+        const bool polyline = type == "LWPOLYLINE" || type == "POLYLINE";
+        if (type != "LINE" && type != "ARC" && !polyline)
+            continue;
+        // Curves out of plan and meshes are named apart.
+        if (type != "LINE" && (outOfPlan(e) || (type == "POLYLINE" && e.Mesh())))
+            continue;
+        const std::string layer = cad::upper(e.Layer());
+        const auto at = std::find_if(kZoneLayers.begin(), kZoneLayers.end(),
+                                     [&](const char* l) { return layer == l; });
+        const auto slot = static_cast<std::size_t>(at - kZoneLayers.begin());
+        if (type == "LINE")
+            lines[slot].emplace_back(e, DrawnAs::Line);
+        else
+            curves[slot].emplace_back(e, polyline ? DrawnAs::PolylineSide : DrawnAs::Arc);
+    }
+    for (std::size_t l = 0; l < kZoneLayers.size(); ++l)
+        for (const auto* group : {&lines[l], &curves[l]})
+            for (const auto& [e, drawnAs] : *group)
+                if (!addSource(out, e, e.Layer(), drawnAs) && drawnAs == DrawnAs::PolylineSide)
+                    z.out.log(notZoneSide(polylineWhere(e)));
+    out.aside.assign(out.sides.size(), false);
+    return ZoneEnd::Done;
+}
+
+std::vector<model::DrawingMistake> nameUnreadOnZoneLayers(ZoneDrawing& z)
+{
+    std::vector<model::DrawingMistake> found;
+    for (const char* layer : kZoneLayers)
+        for (model::DrawingMistake& k :
+             cad::logUnread(cad::unreadEntities(z.doc, zoneLayerUse(layer)), z.out))
+            found.push_back(std::move(k));
+    return found;
+}
+
+} // namespace site
