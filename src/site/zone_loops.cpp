@@ -19,13 +19,30 @@ bool sameLoop(const LoopKey& a, const LoopKey& b)
            && std::fabs(a.area - b.area) <= 1e-9 * std::max(1.0, std::max(a.area, b.area));
 }
 
+namespace {
+
+bool samePieces(const std::vector<Piece>& a, const std::vector<Piece>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Piece& p, const Piece& q) {
+        return p.start == q.start && p.end == q.end;
+    });
+}
+
+} // namespace
+
 PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists)
 {
     PassZones out;
     std::array<std::vector<Zone>, 3> regions;
     std::array<std::vector<Nesting>, 3> nestings;
     for (std::size_t pass = 0; pass < lists.size(); ++pass) {
-        const std::vector<RegionShape> shapes = regionShapes(lists[pass]);
+        const auto same =
+            std::find_if(lists.begin(), lists.begin() + static_cast<std::ptrdiff_t>(pass),
+                         [&](const std::vector<Piece>& l) { return samePieces(l, lists[pass]); });
+        out.shapes[pass] = same == lists.begin() + static_cast<std::ptrdiff_t>(pass)
+                               ? regionShapes(lists[pass])
+                               : out.shapes[static_cast<std::size_t>(same - lists.begin())];
+        const std::vector<RegionShape>& shapes = out.shapes[pass];
         nestings[pass] = nestRegions(shapes);
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             Zone zone;

@@ -48,6 +48,9 @@ struct ZoneArea {
 struct PassZones {
     std::vector<LoopKey> loops;
     std::vector<ZoneArea> areaZones;
+    // The shapes of each pass's regions, made once for passes whose
+    // boundary lists are the same; none for a pass whose lines close no loop.
+    std::array<std::vector<RegionShape>, 3> shapes;
 };
 PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists);
 

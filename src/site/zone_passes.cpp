@@ -14,6 +14,7 @@
 #include "site/zone_sides.h"
 #include "site/zone_values.h"
 
+#include <algorithm>
 #include <array>
 
 namespace site {
@@ -95,6 +96,24 @@ void endOfPass(ZoneDrawing& z)
     z.out.status("");
 }
 
+// The boundary lists of the three passes, one list made once for passes
+// whose layers hold the same sides.
+PassLists boundaryLists(const ZoneSides& sides)
+{
+    PassLists lists;
+    std::array<std::vector<bool>, 3> bounds;
+    for (std::size_t p = 0; p < lists.size(); ++p) {
+        for (std::size_t s = 0; s < sides.sources.size(); ++s)
+            bounds[p].push_back(sides.bounds(s, static_cast<int>(p) + 1));
+        const auto same =
+            std::find(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(p), bounds[p]);
+        lists[p] = same == bounds.begin() + static_cast<std::ptrdiff_t>(p)
+                       ? boundaryList(sides, static_cast<int>(p) + 1)
+                       : lists[static_cast<std::size_t>(same - bounds.begin())];
+    }
+    return lists;
+}
+
 // The steps of one pass. Pass 1 checks the sides and makes the boundary
 // lists of all three passes.
 ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, RegionRun& run)
@@ -110,16 +129,22 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, 
     if (pass == 1) {
         if (checkBoundaryEnds(z, sides) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
-        for (int p = 1; p <= 3; ++p)
-            lists[static_cast<std::size_t>(p - 1)] = boundaryList(sides, p);
+        lists = boundaryLists(sides);
         PassZones zones = zonesOfPasses(z, lists);
         run.zoneLoops = std::move(zones.loops);
         run.areaZoneShapes = std::move(zones.areaZones);
+        run.shapes = std::move(zones.shapes);
+        if (z.progress.between())
+            return ZoneEnd::Cancelled;
     }
-    const std::vector<Piece>& list = lists[static_cast<std::size_t>(pass - 1)];
-    if (list.size() < 2)
+    const auto p = static_cast<std::size_t>(pass - 1);
+    if (lists[p].size() < 2)
         return ZoneEnd::Done;
-    return regionPhase(z, pass, list, run);
+    if (run.shapes[p].empty()) {
+        z.out.log(noZoneClosed(pass));
+        return ZoneEnd::Done;
+    }
+    return regionPhase(z, pass, run.shapes[p], run);
 }
 
 } // namespace

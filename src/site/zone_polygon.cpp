@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace site {
@@ -29,18 +30,47 @@ using Key = std::pair<double, double>;
 
 Key keyOf(const cad::Point& p) { return {p.x, p.y}; }
 
-// The pieces by the points their ends lie at, each list in piece order.
-using PiecesAt = std::map<Key, std::vector<std::size_t>>;
-
-PiecesAt piecesAt(const std::vector<Piece>& rows)
-{
-    PiecesAt at;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        at[keyOf(rows[i].start)].push_back(i);
-        if (!meets(rows[i].start, rows[i].end))
-            at[keyOf(rows[i].end)].push_back(i);
+struct KeyHash {
+    std::size_t operator()(const Key& k) const
+    {
+        return std::hash<double>()(k.first) * 1000003u ^ std::hash<double>()(k.second);
     }
-    return at;
+};
+
+template <typename T> using ByKey = std::unordered_map<Key, T, KeyHash>;
+
+// The pieces by the points their ends lie at: each point's pieces in piece
+// order, found by halving a sorted list (no list kept per point).
+class PiecesAt {
+public:
+    PiecesAt(const std::vector<Piece>& pieces, const std::vector<std::size_t>& members)
+    {
+        m_ends.reserve(members.size() * 2);
+        for (const std::size_t i : members) {
+            m_ends.emplace_back(keyOf(pieces[i].start), i);
+            if (!meets(pieces[i].start, pieces[i].end))
+                m_ends.emplace_back(keyOf(pieces[i].end), i);
+        }
+        std::sort(m_ends.begin(), m_ends.end());
+    }
+    template <typename F> void each(const cad::Point& p, F&& f) const
+    {
+        const Key k = keyOf(p);
+        for (auto it = std::lower_bound(m_ends.begin(), m_ends.end(), std::pair(k, std::size_t{0}));
+             it != m_ends.end() && it->first == k; ++it)
+            if (f(it->second))
+                return;
+    }
+
+private:
+    std::vector<std::pair<Key, std::size_t>> m_ends;
+};
+
+std::vector<std::size_t> allOf(std::size_t n)
+{
+    std::vector<std::size_t> all(n);
+    std::iota(all.begin(), all.end(), 0);
+    return all;
 }
 
 // The first unused piece, in piece order, touching the current one becomes
@@ -52,12 +82,13 @@ bool advance(std::vector<Piece>& rows, std::vector<bool>& used, const PiecesAt& 
 {
     std::optional<std::size_t> first;
     for (const cad::Point& end : {cur.start, cur.end})
-        if (const auto it = at.find(keyOf(end)); it != at.end())
-            for (const std::size_t i : it->second)
-                if (!used[i] && (!first || i < *first)) {
-                    first = i;
-                    break;
-                }
+        at.each(end, [&](std::size_t i) {
+            if (used[i])
+                return false;
+            if (!first || i < *first)
+                first = i;
+            return true;
+        });
     if (!first)
         return false;
     Piece& row = rows[*first];
@@ -100,18 +131,14 @@ std::vector<cad::Point> ringOf(const std::vector<cad::Point>& loop)
 std::vector<std::vector<std::size_t>> simpleLoops(const std::vector<Piece>& pieces,
                                                   const std::vector<std::size_t>& members)
 {
-    std::map<Key, std::vector<std::size_t>> at;
-    for (const std::size_t i : members) {
-        at[keyOf(pieces[i].start)].push_back(i);
-        at[keyOf(pieces[i].end)].push_back(i);
-    }
-    std::map<std::size_t, bool> used;
+    const PiecesAt at(pieces, members);
+    std::vector<bool> used(pieces.size(), false);
     std::vector<std::vector<std::size_t>> loops;
     for (const std::size_t first : members) {
         if (used[first])
             continue;
         std::vector<Key> path{keyOf(pieces[first].start)}; // path[k] to path[k + 1] along walked[k]
-        std::map<Key, std::size_t> onPath{{path[0], 0}};
+        ByKey<std::size_t> onPath{{path[0], 0}};
         std::vector<std::size_t> walked;
         for (std::optional<std::size_t> next = first; next;) {
             used[*next] = true;
@@ -130,11 +157,12 @@ std::vector<std::vector<std::size_t>> simpleLoops(const std::vector<Piece>& piec
                 path.push_back(to);
             }
             next.reset();
-            for (const std::size_t j : at[path.back()])
-                if (!used[j]) {
+            const cad::Point back{path.back().first, path.back().second, 0.0};
+            at.each(back, [&](std::size_t j) {
+                if (!used[j])
                     next = j;
-                    break;
-                }
+                return next.has_value();
+            });
         }
         if (!walked.empty())
             return {};
@@ -210,7 +238,7 @@ ZonePolygon chainPieces(std::vector<Piece> rows)
     }
     std::vector<bool> used(rows.size(), false);
     used[0] = true;
-    const PiecesAt at = piecesAt(rows);
+    const PiecesAt at(rows, allOf(rows.size()));
     Piece cur = rows[0];
     z.ref = flat(cur.start);
     for (std::size_t round = 0; round < rows.size(); ++round) {
@@ -243,22 +271,38 @@ std::vector<std::vector<Piece>> loopsOf(const std::vector<Piece>& pieces)
             i = root[i] = root[root[i]];
         return i;
     };
-    std::map<Key, std::size_t> pieceAt;
+    // Each point with the first piece ending there and how many do.
+    ByKey<std::pair<std::size_t, int>> pieceAt;
+    pieceAt.reserve(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (const cad::Point& end : {pieces[i].start, pieces[i].end}) {
-            const auto [at, added] = pieceAt.emplace(keyOf(end), i);
-            if (!added)
-                root[find(i)] = find(at->second);
+            const auto [at, added] = pieceAt.emplace(keyOf(end), std::pair(i, 1));
+            if (!added) {
+                root[find(i)] = find(at->second.first);
+                ++at->second.second;
+            }
         }
     std::map<std::size_t, std::vector<std::size_t>> sets;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
+    std::map<std::size_t, bool> plain; // every point of the set ends two pieces: one loop
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
         sets[find(i)].push_back(i);
+        const bool two = pieceAt[keyOf(pieces[i].start)].second == 2
+                         && pieceAt[keyOf(pieces[i].end)].second == 2;
+        const auto [at, added] = plain.emplace(find(i), two);
+        at->second = at->second && two;
+    }
     // Each piece's loop, named by the loop's first piece.
     std::vector<std::size_t> loopOf(pieces.size());
-    for (const auto& [first, members] : sets)
+    for (const auto& [first, members] : sets) {
+        if (plain[first]) {
+            for (const std::size_t i : members)
+                loopOf[i] = members.front();
+            continue;
+        }
         for (const std::vector<std::size_t>& loop : touchingLoops(pieces, members))
             for (const std::size_t i : loop)
                 loopOf[i] = loop.front();
+    }
     std::vector<std::vector<Piece>> loops;
     std::map<std::size_t, std::size_t> slot;
     for (std::size_t i = 0; i < pieces.size(); ++i) {

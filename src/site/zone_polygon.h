@@ -38,6 +38,16 @@ struct ZonePolygon {
 // so a boundary of two loops gives the loop of piece 0. Empty for no pieces.
 ZonePolygon chainPieces(std::vector<Piece> pieces);
 
+// A region of a pass as the nesting sees it: the outermost loop of its
+// boundary, the loops its boundary cuts out of it (an island joined to the
+// boundary by a line), and its area as the drawing reports it (without
+// those loops).
+struct RegionShape {
+    ZonePolygon polygon;
+    std::vector<std::vector<cad::Point>> holes;
+    double area = 0.0; // m2
+};
+
 // The pieces split into the loops they form (pieces joined through ends of
 // equal x and y): the loop of piece 0 first, then the others in the order of
 // their first pieces, each loop's pieces in their given order. A region cut

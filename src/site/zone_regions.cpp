@@ -266,22 +266,10 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
     return out;
 }
 
-ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<Piece>& boundaries, RegionRun& run)
+ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
+                    RegionRun& run)
 {
     z.acad.ZoomExtents();
-    const auto regions = regionsOf(boundaries);
-    if (!regions) {
-        z.out.log(noZoneClosed(pass));
-        return ZoneEnd::Done;
-    }
-    std::vector<RegionShape> shapes;
-    shapes.reserve(regions->size());
-    const auto count = static_cast<long long>(regions->size());
-    for (long long k = 0; k < count; ++k) {
-        if (z.progress.step(k, count))
-            return ZoneEnd::Cancelled;
-        shapes.push_back(shapeOfRegion((*regions)[static_cast<std::size_t>(k)]));
-    }
     const std::vector<Nesting> nesting = nestRegions(shapes);
     std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run);
     const auto zoneCount = static_cast<std::size_t>(

@@ -19,29 +19,20 @@
 
 namespace site {
 
-// Regions made from the pieces of the pass's boundary list (as the drawing
-// host makes regions from lines meeting at their ends), logged as "Analiz
-// Regions dataPass n" with their count and how many are zones (analizLog);
-// pieces closing no loop are logged (noZoneClosed) and the pass has no
-// zones. Each zone numbered by its region's position from 0, with the status
-// "k from N" while it is done, its area that of the region less its islands,
-// rounded to whole m2, its label point near the vertex of least x where a
-// zone block has room there (or the point farthest from its sides,
-// label_place.h), and its zone blocks, those standing in it (passes 2 and
-// 3). A region that would be an outline is a zone when its outer loop is one
-// of `run.zoneLoops`. Esc stops it (Cancelled).
-[[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<Piece>& boundaries,
+// The region phase of a pass on the shapes of its regions (made from its
+// boundary list as the drawing host makes regions from lines meeting at
+// their ends, zone_loops.h), logged as "Analiz Regions dataPass n" with
+// their count and how many are zones (analizLog). Each zone numbered by its
+// region's position from 0, with the status "k from N" while it is done,
+// its area that of the region less its islands, rounded to whole m2, its
+// label point near the vertex of least x where a zone block has room there
+// (or the point farthest from its sides, label_place.h), and its zone
+// blocks, those standing in it (passes 2 and 3). A region that would be an
+// outline is a zone when its outer loop is one of `run.zoneLoops`, and in
+// pass 1 when what is left of it lies in one of `run.areaZoneShapes`. Esc
+// stops it (Cancelled).
+[[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
                                   RegionRun& run);
-
-// A region of a pass as the nesting sees it: the outermost loop of its
-// boundary, the loops its boundary cuts out of it (an island joined to the
-// boundary by a line), and its area as the drawing reports it (without
-// those loops).
-struct RegionShape {
-    ZonePolygon polygon;
-    std::vector<std::vector<cad::Point>> holes;
-    double area = 0.0; // m2
-};
 
 // The shape of a region whose boundary explodes into `pieces`, of `area`:
 // the pieces chained loop by loop, the loop enclosing the most the zone

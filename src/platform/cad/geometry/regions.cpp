@@ -26,10 +26,18 @@ int origin(const Graph& g, int h) { return h % 2 == 0 ? g.from[h / 2] : g.to[h /
 
 int target(const Graph& g, int h) { return origin(g, h ^ 1); }
 
+struct PairHash {
+    template <typename A, typename B> std::size_t operator()(const std::pair<A, B>& p) const
+    {
+        return std::hash<A>()(p.first) * 1000003u ^ std::hash<B>()(p.second);
+    }
+};
+
 Graph buildGraph(const std::vector<Segment>& lines)
 {
     Graph g;
-    std::map<std::pair<double, double>, int> nodeOf;
+    std::unordered_map<std::pair<double, double>, int, PairHash> nodeOf;
+    nodeOf.reserve(lines.size() * 2);
     const auto node = [&](const Point& p) {
         const auto [it, added] =
             nodeOf.emplace(std::make_pair(p.x, p.y), static_cast<int>(g.nodes.size()));
@@ -37,7 +45,8 @@ Graph buildGraph(const std::vector<Segment>& lines)
             g.nodes.push_back(p);
         return it->second;
     };
-    std::map<std::pair<int, int>, bool> joined;
+    std::unordered_map<std::pair<int, int>, bool, PairHash> joined;
+    joined.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int u = node(lines[i].a);
         const int v = node(lines[i].b);

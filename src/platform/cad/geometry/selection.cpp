@@ -4,6 +4,7 @@
 #include "platform/cad/geometry/spans.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cad::geom {
 
@@ -32,14 +33,29 @@ Box spansBox(const std::vector<Span>& spans)
     return box;
 }
 
-// Whether any stretch of the open point chain touches any span.
+// Whether any stretch of the open point chain touches any span. A stretch
+// lying off the spans' box by more than any tolerance of the test (a
+// billionth of the sizes and coordinates involved) touches none: a polygon
+// of 100,000 sides is tested against a small text at the cost of its boxes.
 bool chainTouches(const std::vector<V2>& chain, bool closed, const std::vector<Span>& spans)
 {
     const std::size_t n = chain.size();
     const std::size_t count = n == 1 ? 1 : closed ? n : n - 1;
+    const Box box = spansBox(spans);
+    const double boxSize = std::max(box.maxX - box.minX, box.maxY - box.minY);
+    const double boxFar = std::max(
+        {std::fabs(box.minX), std::fabs(box.maxX), std::fabs(box.minY), std::fabs(box.maxY)});
     for (std::size_t i = 0; i < count; ++i) {
         const V2 c = chain[i];
         const V2 d = chain[(i + 1) % n];
+        const double pad =
+            1e-9
+            * (1.0 + boxSize + boxFar + std::fabs(d.x - c.x) + std::fabs(d.y - c.y)
+               + std::max({std::fabs(c.x), std::fabs(c.y), std::fabs(d.x), std::fabs(d.y)}));
+        if (!isEmpty(box)
+            && (std::max(c.x, d.x) < box.minX - pad || std::min(c.x, d.x) > box.maxX + pad
+                || std::max(c.y, d.y) < box.minY - pad || std::min(c.y, d.y) > box.maxY + pad))
+            continue;
         for (const Span& span : spans)
             if (detail::stretchTouches(c, d, span))
                 return true;
@@ -100,11 +116,13 @@ bool insidePolygon(const Shape& shape, const std::vector<Point>& polygon)
     if (isEmpty(shapeBox) || shapeBox.minX < ringBox.minX || shapeBox.maxX > ringBox.maxX
         || shapeBox.minY < ringBox.minY || shapeBox.maxY > ringBox.maxY)
         return false;
-    for (const Span& span : spans)
-        if (detail::locate(span.a, ring) != Where::Inside
-            || detail::locate(span.b, ring) != Where::Inside)
-            return false;
-    return !chainTouches(ring, true, spans);
+    // Spans the ring's sides do not touch lie wholly on one side of it: the
+    // start of each tells.
+    if (chainTouches(ring, true, spans))
+        return false;
+    return std::all_of(spans.begin(), spans.end(), [&](const Span& span) {
+        return detail::locate(span.a, ring) == Where::Inside;
+    });
 }
 
 } // namespace cad::geom

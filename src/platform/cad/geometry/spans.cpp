@@ -319,6 +319,10 @@ Where locate(V2 p, const std::vector<V2>& polygon)
 {
     const std::size_t n = polygon.size();
     bool inside = false;
+    // The largest coordinate of them all, bounding each side's tolerance.
+    double far = std::max(std::fabs(p.x), std::fabs(p.y));
+    for (const V2& v : polygon)
+        far = std::max({far, std::fabs(v.x), std::fabs(v.y)});
     for (std::size_t i = 0; i < n; ++i) {
         const V2 a = polygon[i];
         const V2 b = polygon[(i + 1) % n];
@@ -326,7 +330,13 @@ Where locate(V2 p, const std::vector<V2>& polygon)
             return Where::Boundary;
         if (a == b)
             continue;
-        if (distToStretch(p, a, b) <= tolerance(length(b - a), magnitude({a, b, p})))
+        // The exact distance only near the stretch: its length is at most
+        // |dx| + |dy|, so no point farther off its box is within tolerance.
+        const double reach = tolerance(std::fabs(b.x - a.x) + std::fabs(b.y - a.y), far);
+        const bool nearStretch =
+            p.x >= std::min(a.x, b.x) - reach && p.x <= std::max(a.x, b.x) + reach
+            && p.y >= std::min(a.y, b.y) - reach && p.y <= std::max(a.y, b.y) + reach;
+        if (nearStretch && distToStretch(p, a, b) <= tolerance(length(b - a), magnitude({a, b, p})))
             return Where::Boundary;
         if ((a.y > p.y) != (b.y > p.y)) {
             const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
