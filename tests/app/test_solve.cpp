@@ -452,6 +452,26 @@ TEST(Solve, aLineThatEndsTheStormDesignWithinItsCapacityIsNeitherBoxedNorMarked)
     EXPECT_EQ(p.panel.logLines().back(), "1 line outside the criteria" + kTolerances + kMarked);
 }
 
+// "Qsolve" after "Solve" drew line 1's overload marker 49 a second time, a
+// third after another "Qsolve": the drawing showed the fault as many times.
+// A marker stands once however often the two run; the log names the line
+// each time.
+TEST(Qsolve, drawsNoSecondMarkerWhereTheDesignMarkedTheLineAlready)
+{
+    SmallNetwork p("design_storm_overload.dxf");
+    p.click("Command12");
+    const std::vector<int> marks = markerColours(p);
+    ASSERT_EQ(marks, (std::vector<int>{49, 240}));
+    for (int run = 1; run <= 2; ++run) {
+        p.panel.setLogBox("");
+        p.click("Command22");
+        EXPECT_EQ(markerColours(p), marks) << "Qsolve " << run;
+        EXPECT_TRUE(p.logged("sewer line 1 (A1 - A2)")) << "Qsolve " << run;
+    }
+    p.click("Command12");
+    EXPECT_EQ(markerColours(p), marks) << "Solve erases the markers before its own";
+}
+
 // Line 1 of that drawing cannot carry its storm flow in the largest pipe
 // (Q/Qf 1.08): it got the velocities 0, the tables showed 0 m/s, and the
 // storm pass took its travel time at the 0.5 m/s of a line without
