@@ -301,8 +301,10 @@ TEST(Solve, theLinkingNamesTheLinesAndThePointOfEachFault)
             named.push_back(*(it + 1));
     // One for the marker at each line's start.
     EXPECT_EQ(named, (std::vector<std::string>{
-                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.05,0.05",
-                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.00,0.00"}));
+                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.05,0.05: "
+                         "two lines leave one manhole",
+                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.00,0.00: "
+                         "two lines leave one manhole"}));
     const auto markers = testsupport::containing(p.savedDump(p.doc), R"("color": 42)");
     ASSERT_EQ(markers.size(), 2U);
     EXPECT_NE(markers[0].find(R"("end": [40.05, 0.05, 100.3], "layer": "ERROR")"),
