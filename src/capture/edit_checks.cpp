@@ -3,7 +3,9 @@
 #include "cad/selection_sets.h"
 #include "cad/tally.h"
 #include "cad/unread_entities.h"
+#include "capture/drawing_units.h"
 #include "capture/messages.h"
+#include "capture/other_layers.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 
@@ -53,9 +55,12 @@ std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::
 {
     // The program's own texts (line numbers, package markers) and the
     // "IN-OUT" blocks "Get Data" takes onto the layer stay there.
-    return cad::logUnread(
+    std::vector<model::DrawingMistake> unread = cad::logUnread(
         cad::unreadEntities(r.doc, {layer, {"LINE"}, kSewerLinesRead, {"TEXT"}, {"IN-OUT"}}),
         r.out);
+    for (model::DrawingMistake& m : nameLinesOnOtherSewerLayers(r, layer))
+        unread.push_back(std::move(m));
+    return unread;
 }
 
 namespace {
@@ -118,7 +123,10 @@ std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer,
         r.out.box(kNothingSelected);
         r.out.log(kNothingSelected);
     }
-    return lines.items();
+    std::vector<cad::Entity> selected = lines.items();
+    for (model::DrawingMistake& m : nameDrawingUnits(r, selected))
+        found.push_back(std::move(m));
+    return selected;
 }
 
 } // namespace capture

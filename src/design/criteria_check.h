@@ -6,7 +6,8 @@
 // above the invert of a line entering there (an existing pipe lying above the
 // new pipe that feeds it), no diameter; and the lines a design stands on a
 // mistake of the drawing or the settings with: ground level 0, ground
-// steeper than a level typo gives, no outlet below, a zone without density, population without flow. The check changes
+// steeper than a level typo gives, no outlet below, a zone without density,
+// population without flow, a crossing without a manhole. The check changes
 // nothing; reportCriteria puts what it found into a sink. Uses the capacity
 // and partial-flow relations of the design (capacity.h, line_params.h) and
 // the walks of the network (network/walks.h).
@@ -67,6 +68,10 @@ enum class Criterion {
                  // no density curve of group 2)
     NoFlow,      // value: the population of group 2 it carries; design flow 0;
                  // limit: LPCD2
+    Crossing,    // it crosses line `other` at `at` away from their ends, without a
+                 // manhole (line_crossings.h); value: their inverts' difference there
+                 // (m); limit: how far the pipes clash there (m, above 0 when they do);
+                 // both 0 when either has no diameter
 };
 
 // What the check holds of each criterion: the error marker that shows it (its
@@ -93,6 +98,7 @@ inline constexpr CriterionKind kCriteria[] = {
     {Criterion::OutletHigh, 230, true},   // rose
     {Criterion::NoDensity, 110, true},    // sea green
     {Criterion::NoFlow, 180, true},       // violet
+    {Criterion::Crossing, 140, true},     // azure
 };
 
 struct CriteriaFinding {
@@ -103,8 +109,11 @@ struct CriteriaFinding {
     bool upstream = false;   // Cover, GroundZero: at the upstream end
     bool downstream = false; // GroundZero: at the downstream end
     std::int32_t other = 0;  // Crown, InvertRise: the entering line; NoOutlet: where its
-                             // walk down ends; OutletHigh: the line of the lowest ground
+                             // walk down ends; OutletHigh: the line of the lowest ground;
+                             // Crossing: the line it crosses
     double filling = 0.0;    // MinVelocity: h/D at the design flow, 1 running full
+    bool levels = false;     // Crossing: value and limit hold the levels there
+    cad::Point at;           // Crossing: where the lines cross
 };
 
 // Judges lines 1..nL as they stand, in line order, each criterion once per
@@ -119,6 +128,10 @@ struct CriteriaFinding {
 // (the flow over its section), not for its filling. A
 // "Water" system (SysType 3) is judged for diameter and cover only, and for
 // the mistakes of its drawing.
+// Two lines crossing in plan away from their ends stand on a mistake, once
+// for the pair, at the line of the lower number, with how their pipes lie
+// to one another there (not for a network from a workbook, whose lines have
+// no plan).
 // An outlet line (its walk down ends at itself, at an outlet) stands on a
 // mistake when the ground at the outlet lies above the lowest ground of the
 // lines draining to it (both ends; levels of 0 and the lines at or above a
@@ -142,9 +155,10 @@ checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbo
 // Reports every finding, one each naming the line by number, lateral and
 // manhole names, what it has and the limit it breaks: with `markers`, as an
 // error marker (criterionMarker) at the line's start point (at its end point
-// for a cover short or a ground level 0 there), its text logged; else as a
-// log line. Then the number of lines outside the criteria with the
-// tolerances and how many of them stand on each mistake
+// for a cover short or a ground level 0 there, where the lines cross for a
+// crossing), its text logged; else as a log line. Then the number of lines
+// outside the criteria with the tolerances and how many of them stand on
+// each mistake
 // (outsideCriteriaText), saying that the markers show them, and the
 // mistakes the commands reading the drawing found there (`drawing`), each
 // kind named before the closing line (drawingMistakeText); then the status
