@@ -84,8 +84,8 @@ void checkLengths(Reader& r, const std::string& layer, std::vector<model::Drawin
             r.out.marker(line.StartPoint(), kMarkShortLine, kShortLine, 0,
                          model::sewerLineWhere(line, position));
     }
-    for (const cad::Tallied& t : erased.kinds())
-        found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
+    for (model::DrawingMistake& m : cad::counted(erased))
+        found.push_back(std::move(m));
 }
 
 // Lines without line data go to "EDIT", where they get new data once

@@ -183,8 +183,7 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     }
     texts.Delete();
     nameUnnamed(net, unnamed, used, found);
-    for (const cad::Tallied& t : found.kinds())
-        run.found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
+    run.found = cad::counted(found);
     net.progress.clear();
     return run;
 }

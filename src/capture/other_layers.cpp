@@ -121,10 +121,7 @@ std::vector<model::DrawingMistake> nameLinesOnOtherSewerLayers(Reader& r, const 
                   "lines on other sewer layers meeting the network, left out of the design",
                   {*meets, {}, {}});
     }
-    std::vector<model::DrawingMistake> kinds;
-    for (const cad::Tallied& t : found.kinds())
-        kinds.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
-    return kinds;
+    return cad::counted(found);
 }
 
 } // namespace capture

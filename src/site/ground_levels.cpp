@@ -322,8 +322,8 @@ LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const Leve
         }
         checkLine(w, lines, i, texts, bare, state, joints);
     }
-    for (const cad::Tallied& t : joints.found().kinds())
-        w.unread.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
+    for (model::DrawingMistake& m : cad::counted(joints.found()))
+        w.unread.push_back(std::move(m));
     return LevelsEnd::Done;
 }
 
