@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <tuple>
 #include <utility>
@@ -34,6 +35,16 @@ private:
     std::int16_t m_mode;
     bool m_follows;
 };
+
+// Whether every coordinate is a finite number. A level that is none (a
+// level text "1e308") puts what stands on it nowhere: LINEplot, txtplot and
+// solid draw such an element in no target (the "View" that opens the
+// profile names the line).
+bool finite(std::initializer_list<double> coordinates)
+{
+    return std::all_of(coordinates.begin(), coordinates.end(),
+                       [](double c) { return std::isfinite(c); });
+}
 
 // The modes that draw texts: the canvas, the file, the drawing's entities.
 bool drawsText(std::int16_t mode)
@@ -169,6 +180,8 @@ std::string upperTrimmed(const std::string& s)
 void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t mode, double colour,
               const std::string& linetype)
 {
+    if (!finite({x1, y1, x2, y2}))
+        return;
     const double foot = r.bandFoot;
     if (y1 < foot && y2 < foot)
         return;
@@ -215,7 +228,7 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
              const std::string& style, const std::string& text, std::int16_t mode,
              const TextPlace& place)
 {
-    if (blank(text))
+    if (blank(text) || !finite({x, y}))
         return;
     const bool drawnNow = place.rank == TextRank::Frame || place.rank == TextRank::Level;
     if (r.places.placing() && !drawnNow) {
@@ -281,7 +294,10 @@ void placeWaitingTexts(Run& r)
         const std::optional<Fitted> at =
             r.places.fit(t.x, t.y, shownHeight(t.height), t.rotation, t.text, t.place);
         const TextBox box = at ? textBox(at->x, at->y, at->height, t.rotation, t.text) : TextBox{};
-        if (getenv("DBGT") && t.text == getenv("DBGT")) fprintf(stderr, "DBG %s x=%.2f y=%.2f fit=%d clear=%d keep=%d x1=%.2f\n", t.text.c_str(), t.x, t.y, (int)bool(at), at ? (int)r.places.clear(box, t.place) : -1, (int)t.place.keep, t.place.x1);
+        if (getenv("DBGT") && t.text == getenv("DBGT"))
+            fprintf(stderr, "DBG %s x=%.2f y=%.2f fit=%d clear=%d keep=%d x1=%.2f\n",
+                    t.text.c_str(), t.x, t.y, (int)bool(at),
+                    at ? (int)r.places.clear(box, t.place) : -1, (int)t.place.keep, t.place.x1);
         if (!at || !r.places.clear(box, t.place)) {
             // a value left out leaves its attribute empty
             if (attribute)
@@ -300,6 +316,8 @@ void placeWaitingTexts(Run& r)
 void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
            double y4, std::int16_t mode)
 {
+    if (!finite({x1, x2, x3, x4, y1, y2, y3, y4}))
+        return;
     const ModeOf modeOf(r, mode);
     for (double* y : {&y1, &y2, &y3, &y4})
         *y = std::max(*y, r.bandFoot);
