@@ -1,14 +1,14 @@
 // A level text "1e308" at one manhole of a new user's drawing
 // (tests/app/own_drawing.py --huge-level T7) taken through the README's road
-// and every output: "View" (the profile on the screen and as DXF), "Output"
-// (the grid's table, its export file and the depth-length report), "Out To
-// file" (the listing) and "Set Excel" (the workbook). The level is read as
-// a number; the slopes and depths of the three lines at T7 are none
-// (infinite). Before, the listing and the export printed "-inf.nan" and
-// "inf.0nan" running into the next column, the depth report "inf", and the
-// profile wrote "inf" and "nan" as coordinates of its DXF file. Every output
-// now shows such a value as "#NUM!", and each command names the lines in
-// the log.
+// and every output: "View" (the profile on the screen and as DXF), "SEWER"
+// (the grid's input table), "Output" (the grid's table, its export file and
+// the depth-length report), "Out To file" (the listing) and "Set Excel" (the
+// workbook). The level is read as a number; the slopes and depths of the
+// three lines at T7 are none (infinite). Before, the listing and the export
+// printed "-inf.nan" and "inf.0nan" running into the next column, the depth
+// report "inf", and the profile wrote "inf" and "nan" as coordinates of its
+// DXF file. Every output now shows such a value as "#NUM!", and each
+// command names the lines in the log.
 #include "own_drawing_fixture.h"
 #include "profile/editor/editor.h"
 #include "profile/editor/output.h"
@@ -48,7 +48,7 @@ TEST(NoNumberOutputs, aValueThatIsNoNumberIsMarkedInEveryOutputAndItsLinesNamed)
     s.MinHD = 0.3;
     p.click("Command12");
     const fs::path dir = fs::path(p.doc->FullName()).parent_path();
-    // Each of the four commands names the three lines in its log.
+    // Each of the five commands names the three lines in its log.
     const auto namesTheLines = [&p](const std::string& command) {
         for (const char* line : {"Line 28 (01, T7 - T8): upstream ground level",
                                  "Line 27 (01, T6 - T7): downstream ground level",
@@ -57,10 +57,10 @@ TEST(NoNumberOutputs, aValueThatIsNoNumberIsMarkedInEveryOutputAndItsLinesNamed)
                 << command << ": " << line << "\n"
                 << p.panel.LogBox();
     };
-    for (const char* command : {"Command13", "Command17", "Command25", "Command49"}) {
+    for (const char* command : {"Command13", "Command14", "Command17", "Command25", "Command49"}) {
         if (std::string(command) == "Command49")
             p.dialogs.files.push_back((dir / "own.xlsx").string());
-        p.click(command); // View, Output, Out To file, Set Excel
+        p.click(command); // View, SEWER, Output, Out To file, Set Excel
         namesTheLines(command);
     }
     p.st.run.CfgFile = testsupport::settingsCopy(dir).string();

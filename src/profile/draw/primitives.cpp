@@ -36,14 +36,18 @@ private:
     bool m_follows;
 };
 
-// Whether every coordinate is a finite number. A level that is none (a
-// level text "1e308") puts what stands on it nowhere: LINEplot, txtplot and
-// solid draw such an element in no target (the "View" that opens the
-// profile names the line).
-bool finite(std::initializer_list<double> coordinates)
+// Whether an element at `coordinates` is left out in the target of `mode`:
+// a place that is no finite number (on a level that is none, as a level
+// text "1e308" leaves) would put "inf" and "nan" on the canvas and into the
+// DXF file, so LINEplot and txtplot draw it in neither (the "View" that
+// opens the profile names the line); the drawing refuses it itself, and
+// the refusal is handled as any other.
+bool leftOut(const Run& r, std::int16_t mode, std::initializer_list<double> coordinates)
 {
-    return std::all_of(coordinates.begin(), coordinates.end(),
-                       [](double c) { return std::isfinite(c); });
+    const std::int16_t target = ModeOf(r, mode)(r);
+    return target != kCadEntities && target != kCadBlocks
+           && !std::all_of(coordinates.begin(), coordinates.end(),
+                           [](double c) { return std::isfinite(c); });
 }
 
 // The modes that draw texts: the canvas, the file, the drawing's entities.
@@ -180,7 +184,7 @@ std::string upperTrimmed(const std::string& s)
 void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t mode, double colour,
               const std::string& linetype)
 {
-    if (!finite({x1, y1, x2, y2}))
+    if (leftOut(r, mode, {x1, y1, x2, y2}))
         return;
     const double foot = r.bandFoot;
     if (y1 < foot && y2 < foot)
@@ -228,7 +232,7 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
              const std::string& style, const std::string& text, std::int16_t mode,
              const TextPlace& place)
 {
-    if (blank(text) || !finite({x, y}))
+    if (blank(text) || leftOut(r, mode, {x, y}))
         return;
     const bool drawnNow = place.rank == TextRank::Frame || place.rank == TextRank::Level;
     if (r.places.placing() && !drawnNow) {
@@ -316,8 +320,6 @@ void placeWaitingTexts(Run& r)
 void solid(Run& r, double x1, double x2, double x3, double x4, double y1, double y2, double y3,
            double y4, std::int16_t mode)
 {
-    if (!finite({x1, x2, x3, x4, y1, y2, y3, y4}))
-        return;
     const ModeOf modeOf(r, mode);
     for (double* y : {&y1, &y2, &y3, &y4})
         *y = std::max(*y, r.bandFoot);
