@@ -1,6 +1,7 @@
 #include "design/messages.h"
 
 #include "design/ground_slope.h"
+#include "model/no_number.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 
@@ -247,15 +248,7 @@ std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
 
 std::string linePlace(const model::Tables& tables, std::int32_t line)
 {
-    const model::SewerLine& l = model::row(tables.Lines, line);
-    std::string place = "Line " + std::to_string(line);
-    const std::string lateral = l.Latral.trimmed();
-    const std::string f = l.From.trimmed();
-    const std::string t = l.To.trimmed();
-    std::string names = lateral;
-    if (!f.empty() || !t.empty())
-        names += (names.empty() ? "" : ", ") + f + " - " + t;
-    return names.empty() ? place : place + " (" + names + ")";
+    return model::linePlace(tables, line);
 }
 
 std::string criteriaText(const CriteriaFinding& f, const std::string& place)

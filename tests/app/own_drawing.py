@@ -48,6 +48,8 @@ Options after the path draw it with one of a new user's mistakes:
                       east zone
   --steep-level T7    the level text at T7 written 100 m higher ("193.68")
   --ten-level T7      the level text at T7 written 10 m higher ("101.68")
+  --huge-level T7     the level text at T7 written "1e308", a number no
+                      pipe's slope or depth can be computed from
   --short-line        a line of 1.50 m on SEWER at the head of run A
   --long              every run three times as many lines (87 in all)
   --name-off T7       the name text at T7 0.50 m east of it
@@ -123,6 +125,8 @@ GAP = 0.30
 
 
 def level_text(level, name, options):
+    if name == option_value(options, "--huge-level"):
+        return "1e308"
     text = f"{level:.2f}"
     if name == option_value(options, "--comma-level"):
         text = text.replace(".", ",")
