@@ -212,11 +212,15 @@ ZoneEnd readZoneSides(ZoneDrawing& z, ZoneSides& out)
         else
             curves[slot].emplace_back(e, polyline ? DrawnAs::PolylineSide : DrawnAs::Arc);
     }
+    // Reading the curves is the longer part: Esc is read on the way.
     for (std::size_t l = 0; l < kZoneLayers.size(); ++l)
         for (const auto* group : {&lines[l], &curves[l]})
-            for (const auto& [e, drawnAs] : *group)
+            for (const auto& [e, drawnAs] : *group) {
+                if (z.progress.poll())
+                    return ZoneEnd::Cancelled;
                 if (!addSource(out, e, e.Layer(), drawnAs) && drawnAs == DrawnAs::PolylineSide)
                     z.out.log(notZoneSide(polylineWhere(e)));
+            }
     out.aside.assign(out.sides.size(), false);
     return ZoneEnd::Done;
 }

@@ -157,6 +157,7 @@ TEST(Region, sharesTheWorkedExampleAsAreasAndPopulationsOrDensities)
         EXPECT_EQ(Zones::attribute(b, "ZONE"), "0") << "one region: no outer one";
     }
     EXPECT_EQ(den1s, (std::vector<std::string>{"100", "150"}));
+    expectCheckedApart(persons, "zones_example.dxf");
 
     // The same zones with the densities written as densities.
     Zones densities("zones_example.dxf");

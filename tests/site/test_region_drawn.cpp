@@ -165,6 +165,23 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
           "AREA-DENSITY line from 850400.00,4200200.00 to 850400.00,4200100.00 is drawn twice, "
           "also as an AREA-DENSITY line: it is read once"},
          {}},
+        // Zones drawn as open polylines whose last vertex stops 0.05 short
+        // of the first or beyond it, along the first side or across it, or
+        // 0.2 short along it, are closed; one 0.6 short is named at its
+        // ends, and its text and line in no zone.
+        {"zones_open.dxf",
+         {"Line intersection (error #12)",
+          "polyline on AREA-DENSITY from 860750.00,4200000.00 to 860750.00,4200000.60: its end "
+          "at 860750.00,4200000.00 lies 0.60 m from the end of a side of a polyline on "
+          "AREA-DENSITY at 860750.00,4200000.60: ends join only less than 0.5 apart in x and in "
+          "y; its end at 860750.00,4200000.60 lies 0.60 m from the end of a side of a polyline "
+          "on AREA-DENSITY at 860750.00,4200000.00: ends join only less than 0.5 apart in x and "
+          "in y",
+          "density text \"D1=50\" at 860760.00,4200080.00 lies in no density zone, or across a "
+          "zone line: it is not read: put it wholly inside its zone",
+          "1 sewer line in no area zone keeps the areas and densities it had: draw the zones "
+          "round it (at 860800.00,4200040.00)"},
+         {{12, 860750, 4200000}}},
     };
     for (const Case& c : cases) {
         Zones z(c.fixture);
@@ -177,7 +194,8 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
         ASSERT_EQ(markers.size(), c.markers.size()) << c.fixture;
         for (std::size_t i = 0; i < markers.size(); ++i) {
             EXPECT_EQ(markers[i].first, c.markers[i].number) << c.fixture;
-            EXPECT_TRUE(near(markers[i].second, c.markers[i].x, c.markers[i].y)) << c.fixture;
+            EXPECT_TRUE(near(markers[i].second, c.markers[i].x, c.markers[i].y))
+                << c.fixture << " " << markers[i].second.x << "," << markers[i].second.y;
         }
         const auto saved = z.d.save();
         EXPECT_EQ(testsupport::pythonScript("tests/site/check_zones.py",
