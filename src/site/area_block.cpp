@@ -76,8 +76,9 @@ std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Poi
     }
     set.Select(cad::kSelectCrossing, low, high, {{0, "INSERT"}, {2, kAreaBlock}});
     std::vector<cad::Entity> blocks = set.items();
-    std::erase_if(blocks,
-                  [&](const cad::Entity& b) { return !inside(polygon, b.InsertionPoint()); });
+    std::erase_if(blocks, [&](const cad::Entity& b) {
+        return z.gone.contains(b.id()) || !inside(polygon, b.InsertionPoint());
+    });
     return blocks;
 }
 

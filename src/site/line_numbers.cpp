@@ -25,14 +25,20 @@ cad::XData tsewer(double number, double length)
 
 } // namespace
 
-ZoneEnd eraseSewerTexts(ZoneDrawing& z, const std::string& setName, EscKey esc)
+std::vector<cad::Entity> sewerTexts(ZoneDrawing& z, const std::string& setName)
 {
     cad::SelectionSet texts = cad::freshSet(z.doc, setName);
     texts.Select(cad::kSelectAll, {{0, "TEXT"}, {8, z.sewerLayer}});
-    z.progress.begin();
-    const bool done = eraseEach(z, texts.items(), esc);
+    std::vector<cad::Entity> out = texts.items();
     texts.Delete();
-    return done ? ZoneEnd::Done : ZoneEnd::Cancelled;
+    return out;
+}
+
+ZoneEnd eraseSewerTexts(ZoneDrawing& z, const std::string& setName, EscKey esc)
+{
+    const std::vector<cad::Entity> texts = sewerTexts(z, setName);
+    z.progress.begin();
+    return eraseEach(z, texts, esc) ? ZoneEnd::Done : ZoneEnd::Cancelled;
 }
 
 Numbering numberLines(ZoneDrawing& z, EscKey esc)

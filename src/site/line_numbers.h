@@ -29,6 +29,8 @@ struct Numbering {
 // Erases every TEXT on the sewer layer (every one, not only line-number
 // texts), collected in the selection set `setName`.
 [[nodiscard]] ZoneEnd eraseSewerTexts(ZoneDrawing& z, const std::string& setName, EscKey esc);
+// The TEXTs on the sewer layer, through the selection set `setName`.
+std::vector<cad::Entity> sewerTexts(ZoneDrawing& z, const std::string& setName);
 
 // A line-number text for every LINE on the sewer layer and on "EDIT" (set
 // "ss4"), in selection order, with the progress shown. A line without a

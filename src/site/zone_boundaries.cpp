@@ -307,8 +307,9 @@ ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const ZoneSides& s, int pass)
     z.out.status(kCheckPopStatus);
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
     set.Select(cad::kSelectAll, {{0, "TEXT"}, {8, z.sewerLayer}});
-    const std::vector<cad::Entity> texts = set.items();
+    std::vector<cad::Entity> texts = set.items();
     set.Delete();
+    std::erase_if(texts, [&](const cad::Entity& t) { return z.gone.contains(t.id()); });
     std::vector<cad::geom::Box> boxes;
     cad::geom::SpatialIndex index;
     for (std::size_t k = 0; k < texts.size(); ++k) {

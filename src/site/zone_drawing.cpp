@@ -48,7 +48,9 @@ std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& 
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
     set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "TEXT"}, {8, layer}});
-    return set.items();
+    std::vector<cad::Entity> texts = set.items();
+    std::erase_if(texts, [&](const cad::Entity& t) { return z.gone.contains(t.id()); });
+    return texts;
 }
 
 bool stepStops(ZoneDrawing& z, long long done, long long total, EscKey esc)

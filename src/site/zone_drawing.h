@@ -11,8 +11,10 @@
 #include "model/report.h"
 #include "platform/cad/point.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace cad {
@@ -45,6 +47,9 @@ struct ZoneDrawing {
     // How "Region" wrote the population values of the lines, when it ran to
     // its end.
     std::optional<model::WrittenKinds> written = {};
+    // What the last run drew, which this run erases when it ends ("Region"):
+    // none of the command's steps reads it.
+    std::unordered_set<std::uint32_t> gone = {};
 };
 
 // How a command ended.
@@ -72,7 +77,8 @@ ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& p
 std::vector<cad::Point> polylineVertices(const cad::Entity& polyline);
 
 // The TEXTs on `layer` lying wholly inside the polygon (x, y, z per vertex),
-// through the selection set "reg_sset4".
+// through the selection set "reg_sset4"; those the run erases at its end left
+// out.
 std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& polygon,
                                      const std::string& layer);
 

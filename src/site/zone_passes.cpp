@@ -3,8 +3,10 @@
 #include "cad/markers.h"
 #include "cad/selection_sets.h"
 #include "platform/cad/application.h"
+#include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/errors.h"
 #include "site/line_numbers.h"
 #include "site/zone_boundaries.h"
 #include "site/zone_findings.h"
@@ -45,23 +47,67 @@ constexpr std::array<ZoneLayer, 11> kZoneLayers{{{"REGION", 0},
 constexpr std::array kShownLayers{"AREA-PLine", "DEN-TXT", "Den-Pline",   "AREA",
                                   "SEWER",      "DENSITY", "AREA-DENSITY"};
 
-ZoneEnd clearZoneLayers(ZoneDrawing& z)
+// What the last run drew: everything on the layers a run draws on, every
+// "Areablock" insert and the markers on "ERROR" (what the user drew there
+// stays). Kept until this run ends; the run reads none of it.
+std::vector<cad::Entity> earlierOutputs(ZoneDrawing& z)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
     for (const char* layer : kClearedLayers)
         set.Select(cad::kSelectAll, {{8, layer}});
     set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "Areablock"}});
-    // The markers of the last run go; what the user drew on "ERROR" stays.
     std::vector<cad::Entity> items = set.items();
+    set.Delete();
     std::erase_if(items, [&](const cad::Entity& e) {
         return cad::sameName(e.Layer(), cad::kErrorLayer) && !cad::isMarker(e, z.P0);
     });
-    z.out.log(kRegionStart);
-    z.progress.clear();
-    z.out.status(kClearRegionLayers);
-    const bool done = eraseEach(z, items, EscKey::Polled);
-    set.Delete();
-    return done ? ZoneEnd::Done : ZoneEnd::Cancelled;
+    return items;
+}
+
+// The run's reports with its markers held back: their texts go to the log as
+// they come; the markers are drawn once the run has read every zone and the
+// last run's are erased, and never when the run stops.
+class HeldMarkers : public model::Sink {
+public:
+    explicit HeldMarkers(model::Sink& out) : m_out(out) {}
+    void report(model::Report r) override
+    {
+        if (r.kind != model::Report::Kind::Marker) {
+            m_out.report(std::move(r));
+            return;
+        }
+        m_held.emplace_back(r.at, r.number);
+        m_out.log(std::move(r.text), r.line, std::move(r.where));
+    }
+    void draw()
+    {
+        for (const auto& [at, number] : m_held)
+            m_out.marker(at, number, {});
+        m_held.clear();
+    }
+
+private:
+    model::Sink& m_out;
+    std::vector<std::pair<cad::Point, std::int32_t>> m_held;
+};
+
+// The entities of the model space, by id.
+std::vector<std::uint32_t> entityIds(const ZoneDrawing& z)
+{
+    std::vector<std::uint32_t> ids;
+    for (const cad::Entity& e : z.space.entities())
+        ids.push_back(e.id());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// Erases what the run drew: every entity of the model space that is none of
+// `before`.
+void eraseDrawnSince(const ZoneDrawing& z, const std::vector<std::uint32_t>& before)
+{
+    for (cad::Entity e : z.space.entities())
+        if (!std::binary_search(before.begin(), before.end(), e.id()))
+            e.Erase();
 }
 
 void makeZoneLayers(ZoneDrawing& z)
@@ -77,12 +123,17 @@ void makeZoneLayers(ZoneDrawing& z)
                 layer.setLayerOn(true);
 }
 
-ZoneEnd numberTheLines(ZoneDrawing& z, RegionRun& run)
+// The lines numbered anew: the TEXTs on the sewer layer the run found are
+// the last run's (erased when this one ends), and each line gets its
+// line-number text.
+ZoneEnd numberTheLines(ZoneDrawing& z, RegionRun& run, std::vector<cad::Entity>& earlier)
 {
     z.out.status(kSetPipeNoStatus);
     z.out.log(kSetPipeNumberLog);
-    if (eraseSewerTexts(z, "reg_sset4", EscKey::Polled) != ZoneEnd::Done)
-        return ZoneEnd::Cancelled;
+    for (const cad::Entity& text : sewerTexts(z, "reg_sset4")) {
+        z.gone.insert(text.id());
+        earlier.push_back(text);
+    }
     Numbering numbering = numberLines(z, EscKey::Polled);
     run.index = std::move(numbering.index);
     return numbering.end;
@@ -118,10 +169,6 @@ PassLists boundaryLists(const ZoneSides& sides)
 // lists of all three passes.
 ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, RegionRun& run)
 {
-    if (pass == 1) {
-        if (const ZoneEnd end = numberTheLines(z, run); end != ZoneEnd::Done)
-            return end;
-    }
     z.progress.clear();
     if (pass == 3 && checkTextsOnBoundaries(z, sides, pass) != ZoneEnd::Done)
         return ZoneEnd::Cancelled;
@@ -147,40 +194,78 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, 
     return regionPhase(z, pass, run.shapes[p], run);
 }
 
+// The run up to the lines' values: the zone sides read, the lines numbered,
+// the three passes.
+ZoneEnd regionSteps(ZoneDrawing& z, RegionRun& run, std::vector<cad::Entity>& earlier)
+{
+    makeZoneLayers(z);
+    z.unread = nameUnreadOnZoneLayers(z);
+    ZoneSides sides;
+    if (readZoneSides(z, sides) != ZoneEnd::Done)
+        return ZoneEnd::Cancelled;
+    if (const ZoneEnd end = numberTheLines(z, run, earlier); end != ZoneEnd::Done)
+        return end;
+    PassLists lists;
+    for (int pass = 1; pass <= 3; ++pass) {
+        if (const ZoneEnd end = passSteps(z, pass, sides, lists, run); end != ZoneEnd::Done)
+            return end;
+        endOfPass(z);
+    }
+    return ZoneEnd::Done;
+}
+
+// What the last run drew erased, once this one has read every zone: in one
+// go that Esc does not stop.
+void eraseEarlier(ZoneDrawing& z, const std::vector<cad::Entity>& earlier)
+{
+    z.progress.clear();
+    z.out.status(kClearRegionLayers);
+    (void)eraseEach(z, earlier, EscKey::Ignored);
+    z.progress.clear();
+    z.out.status("");
+}
+
 } // namespace
 
-ZoneEnd setRegion(ZoneDrawing& z)
+ZoneEnd setRegion(ZoneDrawing& user)
 {
-    z.doc.Activate();
-    z.out.log(kActiveDocument + z.doc.Name());
-    z.acad.ZoomExtents();
-    ZoneEnd end = clearZoneLayers(z);
+    user.doc.Activate();
+    user.out.log(kActiveDocument + user.doc.Name());
+    user.acad.ZoomExtents();
+    HeldMarkers held(user.out);
+    ZoneDrawing z{user.acad, user.doc, user.space, user.sewerLayer, held, user.progress, user.P0};
+    std::vector<cad::Entity> earlier = earlierOutputs(z);
+    for (const cad::Entity& e : earlier)
+        z.gone.insert(e.id());
+    const std::vector<std::uint32_t> before = entityIds(z);
+    z.out.log(kRegionStart);
     RegionRun run;
-    ZoneSides sides;
-    PassLists lists;
-    if (end == ZoneEnd::Done) {
-        makeZoneLayers(z);
-        z.unread = nameUnreadOnZoneLayers(z);
-        end = readZoneSides(z, sides);
-        for (int pass = 1; pass <= 3 && end == ZoneEnd::Done; ++pass) {
-            end = passSteps(z, pass, sides, lists, run);
-            if (end == ZoneEnd::Done)
-                endOfPass(z);
-        }
+    ZoneEnd end = ZoneEnd::Done;
+    try {
+        end = regionSteps(z, run, earlier);
+    } catch (const cad::Error&) {
+        eraseDrawnSince(z, before);
+        throw;
     }
-    if (end == ZoneEnd::Cancelled)
-        model::reportCancel(z.out, z.progress, false);
-    if (end == ZoneEnd::Done) {
-        writeShares(z, run);
-        reportZonesWithoutDensity(z, run);
-        reportOutlinesWithLines(z, run);
-        reportMissingGroups(z, run);
-        reportTextsInNoZone(z, run);
-        reportLinesInNoZone(z, run);
-        z.written = model::WrittenKinds{run.persons1, run.persons2};
-        z.out.log(kRegionDone);
+    if (end != ZoneEnd::Done) {
+        eraseDrawnSince(z, before);
+        if (end == ZoneEnd::Cancelled)
+            model::reportCancel(z.out, z.progress, false);
+        return end;
     }
-    return end;
+    eraseEarlier(z, earlier);
+    writeShares(z, run);
+    reportZonesWithoutDensity(z, run);
+    reportOutlinesWithLines(z, run);
+    reportMissingGroups(z, run);
+    reportTextsInNoZone(z, run);
+    reportLinesInNoZone(z, run);
+    held.draw();
+    user.unread = std::move(z.unread);
+    user.mistakes = std::move(z.mistakes);
+    user.written = model::WrittenKinds{run.persons1, run.persons2};
+    z.out.log(kRegionDone);
+    return ZoneEnd::Done;
 }
 
 } // namespace site

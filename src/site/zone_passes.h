@@ -15,14 +15,16 @@
 namespace site {
 
 // The whole command on the drawing. Logs "Active Document =" with the
-// drawing's name first and "Region..." at the end. Erased at the start:
-// everything on "AREA-PLine", "T-REGION", "TEMP", "A-REGION", "DEN-TXT",
+// drawing's name first and "Region..." at the end. What the last run drew
+// (everything on "AREA-PLine", "T-REGION", "TEMP", "A-REGION", "DEN-TXT",
 // "DEn-Pline", "AREA-BLOCK", the error markers on "ERROR" (the user's own
-// entities there stay), every "Areablock" insert, and (pass 1) every TEXT
-// on the sewer layer. Esc ends it with "Ready" and no log line
-// (Cancelled), a sewer line without an "MAA" number with "Edit Error"
-// (Failed): either way before the lines' values are written, which stay
-// as they were. A drawing failure throws cad::Error.
+// entities there stay) and every "Areablock" insert) is erased once the run
+// has read every zone, and the run's own markers are drawn then; (pass 1)
+// every TEXT on the sewer layer is made anew. Esc ends it with "Ready" and no
+// log line (Cancelled), a sewer line without an "MAA" number with "Edit
+// Error" (Failed): either way, and on a drawing failure (cad::Error thrown),
+// before the lines' values are written, which stay as they were, and with
+// what the run drew erased, so that the drawing holds what the last run drew.
 [[nodiscard]] ZoneEnd setRegion(ZoneDrawing& z);
 
 } // namespace site

@@ -575,7 +575,8 @@ TEST(Region, aSewerLineWithoutItsNumberEndsTheCommandWithEditError)
     ASSERT_EQ(z.d.dialogs.messages.size(), 1U);
     EXPECT_EQ(z.d.dialogs.messages[0], "Edit Error");
     EXPECT_FALSE(z.logged("Region..."));
-    EXPECT_EQ(z.on(zonetest::kSewerLayer, "TEXT").size(), 3U) << "the lines before it";
+    EXPECT_TRUE(z.on(zonetest::kSewerLayer, "TEXT").empty())
+        << "the texts it made for the lines before it are gone with the stopped run";
 }
 
 } // namespace

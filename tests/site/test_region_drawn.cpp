@@ -323,6 +323,39 @@ std::vector<std::string> drawnZones(Zones& z)
     return out;
 }
 
+// Every entity of the model space in drawing order: handle, type, layer,
+// colour, points and text (an insert's name and its attributes).
+std::vector<std::string> everything(Zones& z)
+{
+    std::vector<std::string> out;
+    for (const cad::Entity& e : z.d.st.cad.MdlSpace.entities()) {
+        const std::string type = e.EntityType();
+        std::ostringstream s;
+        s.precision(17);
+        s << e.Handle() << ' ' << type << ' ' << e.Layer() << ' ' << e.Color();
+        const auto point = [&](const cad::Point& p) {
+            s << ' ' << p.x << ',' << p.y << ',' << p.z;
+        };
+        if (type == "LINE") {
+            point(e.StartPoint());
+            point(e.EndPoint());
+        } else if (type == "LWPOLYLINE" || type == "POLYLINE") {
+            for (const cad::geom::PolyVertex& v : e.Vertices().vertices)
+                point(v.p);
+        } else if (type == "TEXT") {
+            point(e.InsertionPoint());
+            s << ' ' << e.TextString();
+        } else if (type == "INSERT") {
+            point(e.InsertionPoint());
+            s << ' ' << e.Name();
+            for (const char* tag : {"ZONE", "AREA1", "DEN1S", "DEN2S", "DEN1", "DEN2"})
+                s << ' ' << Zones::attribute(e, tag);
+        }
+        out.push_back(s.str());
+    }
+    return out;
+}
+
 // Entities of a run's own making that must not outlive it: anything on
 // "TEMP", "T-REGION" or "A-REGION", and regions.
 std::size_t scratch(Zones& z)
@@ -369,7 +402,10 @@ void addOpenLine(Zones& z)
 // a saved file), a copy of a zone line was erased, and Esc put the stopped
 // run's partial findings in place of the last complete run's. Now the
 // zones stay as drawn, nothing of the run stays, the lines keep their
-// values and the findings of the last complete run stay with the stop.
+// values and the findings of the last complete run stay with the stop; the
+// drawing is the last complete run's, its zone outlines, blocks, leaders,
+// markers and line-number texts (the stopped run had erased them and drawn
+// some of its own).
 TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsStay)
 {
     constexpr int kLines = 16;
@@ -401,6 +437,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             }
             z.region();
             const std::vector<double> written = values(z, kLines);
+            const std::vector<std::string> lastRun = everything(z);
             if (failure)
                 z.d.keyboard.failAtRead = z.d.keyboard.reads + k;
             else
@@ -411,6 +448,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             EXPECT_EQ(z.d.dialogs.messages.size(), failure ? 1U : 0U) << at;
             EXPECT_EQ(drawnZones(z), drawn) << at;
             EXPECT_EQ(scratch(z), 0U) << at;
+            EXPECT_EQ(everything(z), lastRun) << at << ": the last complete run's drawing";
             EXPECT_EQ(values(z, kLines), written) << at;
             EXPECT_EQ(findings(z), stopped) << at;
             if (saved)
