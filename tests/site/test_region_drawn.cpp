@@ -153,6 +153,9 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
           {13, 810300, 4200150}}},
         // Zones bounded by curves, counted as drawn: nothing to name.
         {"zones_curves.dxf", {}, {}},
+        // A circle of four arcs, a crescent of two bulged spans and a side
+        // bulged 25 m out, drawn as a polyline of its own.
+        {"zones_arcs.dxf", {}, {}},
         // Outlines of surveyed spans down to 3 cm: every zone read.
         {"zones_survey.dxf", {}, {}},
         // The frame's sides drawn twice stay in the drawing and are read
