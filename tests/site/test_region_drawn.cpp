@@ -430,17 +430,23 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             const std::vector<std::string> drawn = drawnZones(z);
             const bool saved = k == 1 + reads / 7 * 3;
             // Kept beside the test's scratch folder, which each save empties.
-            std::filesystem::path before;
-            if (saved) {
-                const auto drawnFile = z.d.save("drawn.dxf");
-                before = drawnFile.parent_path().parent_path()
-                         / (std::string(failure ? "failure" : "esc") + "-drawn.dxf");
-                std::filesystem::copy_file(drawnFile, before,
+            const auto keep = [&](const char* name) {
+                const auto file = z.d.save(std::string(name) + ".dxf");
+                const auto kept = file.parent_path().parent_path()
+                                  / (std::string(failure ? "failure-" : "esc-") + name + ".dxf");
+                std::filesystem::copy_file(file, kept,
                                            std::filesystem::copy_options::overwrite_existing);
-            }
+                return kept.string();
+            };
+            std::string before;
+            if (saved)
+                before = keep("drawn");
             z.region();
             const std::vector<double> written = values(z, kLines);
             const std::vector<std::string> lastRun = everything(z);
+            std::string lastRunFile;
+            if (saved)
+                lastRunFile = keep("last-run");
             if (failure)
                 z.d.keyboard.failAtRead = z.d.keyboard.reads + k;
             else
@@ -456,7 +462,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             EXPECT_EQ(findings(z), stopped) << at;
             if (saved)
                 EXPECT_EQ(testsupport::pythonScript("tests/site/check_user_zones.py",
-                                                    {before.string(), z.d.save().string()}),
+                                                    {before, z.d.save().string(), lastRunFile}),
                           "ok\n")
                     << at;
             z.d.keyboard.escAtRead = 0;
