@@ -14,7 +14,8 @@
 // D1=120 and twenty lines, against the very same zones drawn as LINEs
 // through the points "Region" follows the curves by (target: within 1.5
 // times); and one zone drawn as a closed polyline of 100,000 vertices 0.3 m
-// apart, as a survey gives it, holding twenty lines (target: under 1 s).
+// apart, as a survey gives it, holding twenty lines (target: under 1 s), and
+// one of 300,000 (linear: under 3 s).
 #include "app/commands.h"
 #include "app/large_pages.h"
 #include "line_data.h"
@@ -275,16 +276,15 @@ double roundedTown(bool asLines, double& share)
     return t;
 }
 
-// One zone of 100,000 vertices round a circle of radius 4775 m.
-double surveyedZone(double& share)
+// One zone of `vertices` vertices 0.3 m apart round a circle.
+double surveyedZone(int vertices, double& share)
 {
-    constexpr int kVertices = 100000;
-    constexpr double kRadius = 4775.0;
+    const double radius = 0.3 * vertices / (2 * std::numbers::pi);
     cad::geom::Polyline pl;
     pl.closed = true;
-    for (int k = 0; k < kVertices; ++k) {
-        const double angle = 2 * std::numbers::pi * k / kVertices;
-        const double r = kRadius + ((k * 7919) % 11 - 5) * 0.002;
+    for (int k = 0; k < vertices; ++k) {
+        const double angle = 2 * std::numbers::pi * k / vertices;
+        const double r = radius + ((k * 7919) % 11 - 5) * 0.002;
         pl.vertices.push_back({{kX0 + r * std::cos(angle), kY0 + r * std::sin(angle), 0}, 0, 0, 0});
     }
     Session s(polylineFile({pl}));
@@ -306,10 +306,12 @@ void runCurves()
     std::printf("1500 rounded zones, 30000 lines: Region %.2f s as polylines, %.2f s as LINEs "
                 "(%.2fx; a line's share %.2f and %.2f m2)\n",
                 curves, lines, curves / lines, curveShare, lineShare);
-    double share = 0.0;
-    const double survey = surveyedZone(share);
-    std::printf("1 zone of 100000 vertices, 20 lines: Region %.2f s (a line's share %.0f m2)\n",
-                survey, share);
+    for (const int vertices : {100000, 300000}) {
+        double share = 0.0;
+        const double survey = surveyedZone(vertices, share);
+        std::printf("1 zone of %d vertices, 20 lines: Region %.2f s (a line's share %.0f m2)\n",
+                    vertices, survey, share);
+    }
 }
 
 } // namespace
