@@ -23,7 +23,8 @@ namespace site {
 
 namespace {
 
-// The layers cleared at the start, in selection order.
+// The layers a run draws on: what stands there is the last run's, erased when
+// this one ends. In selection order.
 constexpr std::array kClearedLayers{"AREA-PLine", "T-REGION", "TEMP",      "A-REGION",
                                     "ERROR",      "DEN-TXT",  "DEn-Pline", "AREA-BLOCK"};
 
