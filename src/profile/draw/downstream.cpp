@@ -153,7 +153,7 @@ void runEnd(Run& r)
         const double y =
             std::min(ps.BaseY + 12.2 + ps.TxtH, top - textLength(ps.StaLabel, ps.TxtH) / 10);
         txtplot(r, ps.XTo + 4 + ps.TxtH / 2, y, station.Color, ps.TxtH, 90, "", ps.StaLabel,
-                ps.DrawMode, kManholeText);
+                ps.DrawMode, manholeLabel(kStationLabels));
     }
 }
 
