@@ -51,11 +51,9 @@ void clearTexts(Reader& r, const std::string& layer)
 
 std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::string& layer)
 {
-    // The program's own texts (line numbers, package markers) and the
-    // "IN-OUT" blocks "Get Data" takes onto the layer stay there.
-    return cad::logUnread(
-        cad::unreadEntities(r.doc, {layer, {"LINE"}, kSewerLinesRead, {"TEXT"}, {"IN-OUT"}}),
-        r.out);
+    // The program's own texts (line numbers, package markers) stay there.
+    return cad::logUnread(cad::unreadEntities(r.doc, {layer, {"LINE"}, kSewerLinesRead, {"TEXT"}}),
+                          r.out);
 }
 
 namespace {

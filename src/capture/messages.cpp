@@ -35,6 +35,39 @@ std::string outletOnDrainedLine(const std::string& name, const cad::Point& at, s
            + ", which an Endblock drains already: erase one of them";
 }
 
+std::string outletSplitText(const OutletSplit& s)
+{
+    const auto name = [](const OutletBlock& o) {
+        return o.name.empty() ? "the Endblock at " + model::pointWhere(o.at) : "\"" + o.name + "\"";
+    };
+    const auto named = [](const OutletBlock& o) {
+        return (o.name.empty() ? std::string() : "\"" + o.name + "\" ") + "at "
+               + model::pointWhere(o.at);
+    };
+    constexpr std::size_t kNamed = 10;
+    std::string lines;
+    for (std::size_t k = 0; k < s.lines.size() && k < kNamed; ++k)
+        lines += (k == 0 ? "" : ", ") + std::to_string(s.lines[k]);
+    if (s.lines.size() > kNamed)
+        lines += " ...";
+    const std::string fewer =
+        " (line" + std::string(s.lines.size() == 1 ? " " : "s ") + lines + ")";
+    std::string text = "Endblocks " + named(s.a) + " and " + named(s.b) + " split one network at "
+                       + model::pointWhere(s.at) + ": line " + std::to_string(s.lineA)
+                       + " starts there draining to " + name(s.a) + ", line "
+                       + std::to_string(s.lineB) + " draining to " + name(s.b) + "; "
+                       + std::to_string(s.toA)
+                       + (s.toA == 1 ? " line drains to " : " lines drain to ") + name(s.a)
+                       + (s.fewerToA ? fewer : "") + " and " + std::to_string(s.toB) + " to "
+                       + name(s.b) + (s.fewerToA ? "" : fewer)
+                       + ": an Endblock stands at an outlet only: erase the one at no outlet, or "
+                         "draw the two networks apart";
+    if (s.places > 1)
+        text += " (they meet at " + std::to_string(s.places - 1) + " more place"
+                + (s.places == 2 ? "" : "s") + ")";
+    return text;
+}
+
 std::string outletLog(const cad::Point& at)
 {
     return "Endblock X= " + model::FormatNum(at.x, 0) + " Y=" + model::FormatNum(at.y, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "capture/loose_ends.h"
+#include "capture/net_walk.h"
 #include "platform/cad/point.h"
 
 #include <cstddef>
@@ -75,6 +76,32 @@ std::string outletNameNotSet(std::int64_t line);
 // one of them". `name` empty: a block without its name attribute.
 std::string outletOnNoLine(const std::string& name, const cad::Point& at);
 std::string outletOnDrainedLine(const std::string& name, const cad::Point& at, std::int64_t line);
+// Such Endblocks as the closing check of a design counts them.
+inline constexpr const char* kOutletTwiceOne = "Endblock on a line another Endblock drains";
+inline constexpr const char* kOutletTwiceSeveral = "Endblocks on a line another Endblock drains";
+// Two outlets whose lines start at one manhole (outlet_splits.h).
+struct OutletSplit {
+    OutletBlock a;
+    OutletBlock b;
+    cad::Point at;                   // the first manhole where they meet
+    std::int32_t lineA = 0;          // a line starting there and draining to `a`
+    std::int32_t lineB = 0;          // one draining to `b`
+    std::int64_t toA = 0;            // how many lines drain to `a`
+    std::int64_t toB = 0;            // to `b`
+    bool fewerToA = false;           // whether `lines` drain to `a`
+    std::vector<std::int32_t> lines; // the lines draining to the outlet with fewer
+    std::int64_t places = 0;         // the manholes where they meet
+};
+// Why marker 4 stands where two outlets meet: "Endblocks "B" at 300.00,0.00
+// and "OUT" at 480.00,0.00 split one network at 120.00,0.00: line 12 starts
+// there draining to "B", line 14 draining to "OUT"; 23 lines drain to "B"
+// (lines 3, 5, 7 ...) and 52 to "OUT": an Endblock stands at an outlet only:
+// erase the one at no outlet, or draw the two networks apart"; ten lines
+// named at most; " (they meet at 2 more places)" after it.
+std::string outletSplitText(const OutletSplit& s);
+// Such splits as the closing check of a design counts them.
+inline constexpr const char* kOutletSplitOne = "network split between two Endblocks";
+inline constexpr const char* kOutletSplitSeveral = "networks split between two Endblocks";
 // A line that the route rule would turn into a loop of the drawn lines.
 std::string routeKept(std::int64_t line);
 // Why an unreached line reaches no outlet and what to mend, logged after its

@@ -1,10 +1,12 @@
 #include "design/messages.h"
 
+#include "design/ground_slope.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace design {
 
@@ -149,8 +151,7 @@ std::string mistakeText(const MistakeCount& m)
     switch (m.criterion) {
     case Criterion::GroundZero: return "on ground level 0";
     case Criterion::NoOutlet: return "draining to no outlet";
-    case Criterion::SteepGround:
-        return "on ground sloping beyond 0.4 or -0.1 (check their level texts)";
+    case Criterion::MistypedLevel: return "on a level likely mistyped (check their level texts)";
     case Criterion::OutletHigh: return "at an outlet above its network";
     case Criterion::NoDensity: return "in zones without population";
     case Criterion::NoFlow: return "with population and no design flow (" + lpcdText(m.limit) + ")";
@@ -158,7 +159,46 @@ std::string mistakeText(const MistakeCount& m)
     }
 }
 
+// Why a line's level is taken for mistyped, without the line.
+std::string mistypedText(const CriteriaFinding& f)
+{
+    const std::string slope = "ground slope " + model::numTextBeyond(f.value, f.limit);
+    if (f.typo == TypoSign::NoStreet)
+        return slope + ", beyond " + model::numText(f.limit)
+               + " either way: no street is so steep: a level text at its ends is likely "
+                 "mistyped: check its level texts (Gelv)";
+    const std::string at = ": the level " + two(f.level) + " at its "
+                           + (f.upstream ? "upstream" : "downstream") + " end ";
+    const std::string side = f.offset > 0.0 ? " above" : " below";
+    if (f.typo == TypoSign::OffByTens)
+        return slope + at + "lies " + model::numText(std::fabs(f.offset)) + " m" + side
+               + " the manholes beside it: likely mistyped for " + two(f.level - f.offset)
+               + ": check its level text (Gelv)";
+    return slope + at + "stands " + two(std::fabs(f.offset)) + " m or more" + side
+           + " every manhole beside it, each line there on ground steeper than "
+           + model::numText(kSteepest) + ": likely mistyped: check its level text (Gelv)";
+}
+
+// "its outlet stands at ground 96.00 m, 5.76 m above the lowest ground 90.24
+// m of the lines draining to it, at line 8, its start 5.04 m above it".
+std::string outletText(const CriteriaFinding& f)
+{
+    return "its outlet stands at ground " + two(f.value) + " m, " + two(f.value - f.limit)
+           + " m above the lowest ground " + two(f.limit) + " m of the lines draining to it, at "
+           + "line " + std::to_string(f.other) + ", its start " + two(f.level - f.limit)
+           + " m above it";
+}
+
 } // namespace
+
+std::string steepGroundNote(std::int64_t lines, const std::string& first)
+{
+    return linesText(lines) + " on ground sloping beyond " + model::numText(kSteepest) + " or "
+           + model::numText(kRisingMost)
+           + " (marker 151) with levels agreeing with the manholes beside them: taken as the "
+             "ground drawn (the first: "
+           + first + ")";
+}
 
 std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
 {
@@ -238,15 +278,19 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
                + (f.other == f.line ? std::string("it")
                                     : "line " + std::to_string(f.other) + ", below it,")
                + " ends in manhole 0, at no outlet and no line";
+    case Criterion::MistypedLevel: return place + ": " + mistypedText(f);
     case Criterion::SteepGround:
         return place + ": ground slope " + model::numTextBeyond(f.value, f.limit) + ", beyond "
-               + model::FormatNum(f.limit, 1)
-               + ": a level text at its ends is likely mistyped: check its level texts (Gelv)";
+               + model::FormatNum(f.limit, 1) + ": taken as the ground drawn";
     case Criterion::OutletHigh:
-        return place + ": its outlet stands at ground " + two(f.value) + " m, "
-               + two(f.value - f.limit) + " m above the lowest ground " + two(f.limit)
-               + " m of the lines draining to it, at line " + std::to_string(f.other)
-               + ": is the Endblock at the outlet?";
+        return place + ": " + outletText(f) + ", and " + model::FormatNum(f.below, 0)
+               + " m of their " + model::FormatNum(f.length, 0)
+               + " m lie below it: the network drains against "
+               + "its ground to reach it: is the Endblock at the outlet?";
+    case Criterion::UnderBank:
+        return place + ": " + outletText(f)
+               + ": the network falls toward it, taken as an outlet under a bank (its last pipe "
+                 "runs deep)";
     case Criterion::NoDensity:
         return place + ": area " + two(f.value)
                + " ha without population: its zone has no D1/D2/P1/P2 text (Region)";

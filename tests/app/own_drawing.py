@@ -47,8 +47,19 @@ Options after the path draw it with one of a new user's mistakes:
   --missing-group     a text "D1=60" in the west zone, none of group 1 in the
                       east zone
   --steep-level T7    the level text at T7 written 100 m higher ("193.68")
+  --ten-level T7      the level text at T7 written 10 m higher ("101.68")
   --short-line        a line of 1.50 m on SEWER at the head of run A
-  --long              every run three times as many lines (87 in all)"""
+  --long              every run three times as many lines (87 in all)
+  --second-outlet A1  a second Endblock "A1" at manhole A1, the head of run A
+  --outlet-twice      a second Endblock "OUT" at the outlet
+Options that draw ground a correct drawing may have:
+  --ridge             the trunk climbs a ridge against the flow: the ground
+                      rises 0.125 per m along T4-T5 and T5-T6, then falls
+                      0.1 per m to the outlet
+  --hill              the town on a hill 60 m high at x = 0: the head pipes
+                      T1-T2 and AW1-AW2 on ground falling 0.41 per m
+  --bank              the outlet under a bank: its level 2.50 m above T8
+  --outlet-on-gelv    the Endblock on layer GELV"""
 import math
 import sys
 
@@ -57,8 +68,24 @@ import ezdxf
 X0, Y0 = 512000.0, 4307000.0
 
 
+SHAPES = set()
+
+
+def shape(x):
+    """What a ridge or a hill adds to the ground at x."""
+    if "--ridge" in SHAPES:
+        if x <= 180:
+            return 0.0
+        if x <= 300:
+            return 0.137 * (x - 180)
+        return 16.44 - 0.088 * (x - 300)
+    if "--hill" in SHAPES:
+        return 60 - 0.398 * x if x <= 60 else 36.12 * (480 - x) / 420
+    return 0.0
+
+
 def ground(x, y):
-    return round(96.0 - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0), 2)
+    return round(96.0 - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0) + shape(x), 2)
 
 
 def steps(start, end, count):
@@ -96,6 +123,7 @@ def option_value(options, option):
 
 
 def main(path, options):
+    SHAPES.update(o for o in options if o in ("--ridge", "--hill"))
     runs = RUNS
     if "--long" in options:
         runs = [(p, steps(pts[0], pts[-1], 3 * (len(pts) - 1))) for p, pts in RUNS]
@@ -154,6 +182,9 @@ def main(path, options):
                                      "insert": (x - 2.4, y - 0.75), "align_point": (x, y)})
         elif name != bare:
             level = ground(*p) + (100 if name == option_value(options, "--steep-level") else 0)
+            level += 10 if name == option_value(options, "--ten-level") else 0
+            if name == "OUT" and "--bank" in options:
+                level = ground(420, 0) + 2.5
             msp.add_text(level_text(level, name, options),
                          dxfattribs={"layer": "GELV", "height": 1.5,
                                      "insert": (x + 0.05, y - 0.05)})
@@ -166,8 +197,16 @@ def main(path, options):
     block.add_circle((0, 0), 1)
     if "--outlet-at-head" in options:
         outlet = runs[0][1][0]
-    ref = msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1]))
+    layer = "GELV" if "--outlet-on-gelv" in options else "0"
+    ref = msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1]), dxfattribs={"layer": layer})
     ref.add_auto_attribs({"MhName": "OUT"})
+    if "--outlet-twice" in options:
+        msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1])).add_auto_attribs(
+            {"MhName": "OUT"})
+    second = option_value(options, "--second-outlet")
+    if second:
+        at = next(p for p, name in names.items() if name == second)
+        msp.add_blockref("Endblock", (X0 + at[0], Y0 + at[1])).add_auto_attribs({"MhName": second})
     # Two zones: west and east of x = 200, inside a frame round the network.
     corners = [(-60, -300), (200, -300), (540, -300), (540, 360), (200, 360), (-60, 360)]
     if "--zone-t" in options:

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -257,9 +258,21 @@ TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
              f.fromWorkbook = true;
          },
          {}},
-        {"the outlet at the head of a branch: line 2 ends 1.85 m above the end of line 1",
-         [](TwoPipes& f) { f.line(2).GrDown = 104.6F; },
+        {"the outlet at the head of a branch: both lines climb 1.85 m to it",
+         [](TwoPipes& f) {
+             f.line(1).GrDown = f.line(2).GrUp = 104.85F;
+             f.line(2).GrDown = 106.7F;
+         },
          {{2, Criterion::OutletHigh}}},
+        {"an outlet under a bank: line 1 falls toward it, line 2 alone climbs 1.85 m",
+         [](TwoPipes& f) { f.line(2).GrDown = 104.6F; },
+         {{2, Criterion::UnderBank}}},
+        {"line 1 climbing a ridge at 0.125 per m: the ground as drawn, noted",
+         [](TwoPipes& f) { f.line(2).GrUp = f.line(1).GrDown = 109.25F; },
+         {{1, Criterion::SteepGround}}},
+        {"line 2 starting at a level 100 m too high",
+         [](TwoPipes& f) { f.line(2).GrUp = f.line(1).GrDown = 202.75F; },
+         {{1, Criterion::MistypedLevel}, {2, Criterion::MistypedLevel}}},
         {"an outlet 1.25 m above the lowest ground: within a 300 mm pipe at 1 m cover",
          [](TwoPipes& f) { f.line(2).GrDown = 104.0F; },
          {}},
@@ -325,8 +338,12 @@ TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
     f.line(2).To = "0";
     EXPECT_EQ(f.check().front().other, 2) << "the line that ends at no outlet";
     TwoPipes high;
-    high.line(2).GrDown = 104.6F;
-    EXPECT_EQ(high.check().front().other, 1) << "the line of the lowest ground";
+    high.line(1).GrDown = high.line(2).GrUp = 104.85F;
+    high.line(2).GrDown = 106.7F;
+    const design::CriteriaFinding outlet = high.check().front();
+    EXPECT_EQ(outlet.other, 1) << "the line of the lowest ground";
+    EXPECT_EQ(std::tuple(outlet.below, outlet.length), std::tuple(50.0, 50.0))
+        << "line 1, all of the network but the outlet line, lies below the outlet";
 }
 
 // The closing line counted lines outside the criteria only, and a design on
