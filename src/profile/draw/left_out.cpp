@@ -1,7 +1,7 @@
 #include "profile/draw/left_out.h"
 
-#include "model/numtext.h"
 #include "profile/draw/items.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 
 namespace profile {
@@ -96,7 +96,7 @@ void logLeftOut(Run& r, double sheet)
 {
     if (r.sheetLeftOut.empty())
         return;
-    r.out.log("Sheet " + model::printNum(sheet)
+    r.out.log("Sheet " + bareNumber(sheet)
               + ": values left out at this scale: " + countsText(r.sheetLeftOut));
     r.sheetLeftOut.clear();
 }
