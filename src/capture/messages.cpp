@@ -237,4 +237,48 @@ std::string nameTwice(const std::string& name, const cad::Point& first, const ca
            + " and " + model::pointWhere(second) + ": give each manhole a name of its own";
 }
 
+std::string crossingWhere(const std::string& line, const std::string& other, const cad::Point& at,
+                          bool atAnEnd)
+{
+    const std::string both = line + " and " + other;
+    if (atAnEnd)
+        return both + " meet at " + model::pointWhere(at)
+               + ", the end of one on the middle of the other: lines join only at their ends: "
+                 "split the other there";
+    return both + " cross at " + model::pointWhere(at)
+           + ": lines join only at their ends: put a manhole there and split both lines, or move "
+             "one";
+}
+
+std::string drawnInMillimetres(double middle, bool header)
+{
+    return "the drawing is likely drawn in millimetres: half its sewer lines are "
+           + model::FormatNum(middle, 2) + " units long or longer, and a drawing unit is a metre "
+           + "to KULDO" + (header ? " (its units header says millimetres)" : "")
+           + ": scale the drawing by 0.001 to metres and run Edit again";
+}
+
+std::string lineOnOtherLayer(const std::string& layer, const cad::Point& s, const cad::Point& e,
+                             const cad::Point& meets, const std::string& chosen)
+{
+    return "the line on " + layer + " from " + model::pointWhere(s) + " to " + model::pointWhere(e)
+           + " meets the sewer lines of " + chosen + " at " + model::pointWhere(meets)
+           + ": Edit and Get Data read " + chosen
+           + " only, and the design leaves it out with what drains through it: move it to "
+           + chosen;
+}
+
+std::string nameTextOff(const std::string& where, const NameText& text, bool aligned, double off)
+{
+    const std::string named = where + ": the manhole name text \"" + text.text + "\"";
+    if (aligned)
+        return named + " is aligned there, its insertion point lies at "
+               + model::pointWhere(text.at)
+               + ": align it left at the manhole (Get Mh reads a name text at its insertion "
+                 "point)";
+    return named + " at " + model::pointWhere(text.at) + " stands " + model::numTextBeyond(off, 0.4)
+           + " m off: move it there (Get Mh reads a name text whose insertion point lies within "
+             "0.4 of a line's start, in x and in y)";
+}
+
 } // namespace capture

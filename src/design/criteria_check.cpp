@@ -3,6 +3,7 @@
 #include "design/capacity.h"
 #include "design/ground_slope.h"
 #include "design/hydraulics.h"
+#include "design/line_crossings.h"
 #include "design/line_params.h"
 #include "design/messages.h"
 #include "model/line_points.h"
@@ -274,12 +275,27 @@ std::optional<CriteriaFinding> outletHigh(const model::Tables& t, const model::S
     return f;
 }
 
-// The walks down and the lowest grounds of the outlets; none for a network
-// from a workbook.
+// The walks down and the lowest grounds of the outlets, and the lines
+// crossing; none for a network from a workbook.
 struct Outlets {
     WalksDown walks;
     LowestGround low;
+    std::vector<LineCrossing> crossings;
 };
+
+// The crossing `c` as the check finds it.
+CriteriaFinding crossing(const model::Tables& t, const LineCrossing& c)
+{
+    CriteriaFinding f{c.line, Criterion::Crossing, 0.0, 0.0};
+    f.other = c.other;
+    f.at = c.at;
+    if (const std::optional<CrossingLevels> levels = crossingLevels(t, c)) {
+        f.levels = true;
+        f.value = levels->apart;
+        f.limit = levels->clash;
+    }
+    return f;
+}
 
 // A finding of the level typo of a line.
 CriteriaFinding mistyped(const LevelTypo& typo)
@@ -320,6 +336,11 @@ void mistakes(const model::Tables& t, const model::Settings& st, const std::opti
         }
         if (const auto f = outletHigh(t, st, o->low, i))
             found.push_back(*f);
+        const auto first = std::lower_bound(
+            o->crossings.begin(), o->crossings.end(), i,
+            [](const LineCrossing& c, std::int32_t line) { return c.line < line; });
+        for (auto c = first; c != o->crossings.end() && c->line == i; ++c)
+            found.push_back(crossing(t, *c));
     }
     // A "Water" system has no flows; population method 5 takes the design
     // flow from the added flow, not from the population; with storm data
@@ -360,7 +381,7 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
     if (!fromWorkbook) {
         WalksDown walks = walksDown(t, nL);
         LowestGround low = lowestGround(t, walks, nL);
-        outlets = Outlets{std::move(walks), std::move(low)};
+        outlets = Outlets{std::move(walks), std::move(low), lineCrossings(t, nL)};
         for (const LevelTypo& typo : levelTypos(t, nL))
             typos[static_cast<std::size_t>(typo.line)] = typo;
     }
@@ -443,8 +464,10 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
                   || f.criterion == Criterion::MistypedLevel)
                  && !f.upstream)
                 || f.criterion == Criterion::OutletHigh;
-            out.marker(end ? model::markerEnd(t, f.line) : model::markerStart(t, f.line),
-                       criterionMarker(f.criterion), std::move(text));
+            const cad::Point at = f.criterion == Criterion::Crossing ? f.at
+                                  : end                              ? model::markerEnd(t, f.line)
+                                        : model::markerStart(t, f.line);
+            out.marker(at, criterionMarker(f.criterion), std::move(text));
         } else {
             out.log(std::move(text));
         }

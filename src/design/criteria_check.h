@@ -7,7 +7,8 @@
 // new pipe that feeds it), no diameter; the lines a design stands on a
 // mistake of the drawing or the settings with: ground level 0, a level the
 // drawing shows mistyped (level_typos.h), no outlet below, an outlet at the
-// head of a branch, a zone without density, population without flow; and
+// head of a branch, a zone without density, population without flow, a
+// crossing without a manhole; and
 // notes on what looks like a mistake and is the ground as drawn: steep
 // ground, an outlet under a bank. The check changes nothing; reportCriteria
 // puts what it found into a sink. Uses the capacity and partial-flow
@@ -75,6 +76,10 @@ enum class Criterion {
                    // no density curve of group 2)
     NoFlow,        // value: the population of group 2 it carries; design flow 0;
                    // limit: LPCD2
+    Crossing,      // it crosses line `other` at `at` away from their ends, without a
+                   // manhole (line_crossings.h); value: their inverts' difference there
+                   // (m); limit: how far the pipes clash there (m, above 0 when they do);
+                   // both 0 when either has no diameter
     // Notes: ground that looks like a mistake and is taken as drawn.
     SteepGround, // value: its ground slope beyond limit (ground_slope.h), the levels at
                  // its ends agreeing with the manholes beside them: a ridge climbed, a
@@ -110,6 +115,7 @@ inline constexpr CriterionKind kCriteria[] = {
     {Criterion::OutletHigh, 230, true},   // rose
     {Criterion::NoDensity, 110, true},    // sea green
     {Criterion::NoFlow, 180, true},       // violet
+    {Criterion::Crossing, 140, true},     // azure
     {Criterion::SteepGround, 0, false, true},
     {Criterion::UnderBank, 0, false, true},
 };
@@ -123,7 +129,7 @@ struct CriteriaFinding {
     bool downstream = false;            // GroundZero: at the downstream end
     std::int32_t other = 0;             // Crown, InvertRise: the entering line; NoOutlet: where its
                                         // walk down ends; OutletHigh, UnderBank: the line of the
-                                        // lowest ground
+                                        // lowest ground; Crossing: the line it crosses
     double filling = 0.0;               // MinVelocity: h/D at the design flow, 1 running full
     TypoSign typo = TypoSign::NoStreet; // MistypedLevel: what shows it
     double level = 0.0;  // MistypedLevel: the level of its manhole; OutletHigh, UnderBank:
@@ -132,6 +138,8 @@ struct CriteriaFinding {
     double below = 0.0;  // OutletHigh, UnderBank: the length of the lines draining to the
                          // outlet, but the outlet line, that lie wholly below its ground (m)
     double length = 0.0; // OutletHigh, UnderBank: the length of all those lines (m)
+    bool levels = false; // Crossing: value and limit hold the levels there
+    cad::Point at;       // Crossing: where the lines cross
 };
 
 // Judges lines 1..nL as they stand, in line order, each criterion once per
@@ -146,6 +154,10 @@ struct CriteriaFinding {
 // (the flow over its section), not for its filling. A
 // "Water" system (SysType 3) is judged for diameter and cover only, and for
 // the mistakes of its drawing.
+// Two lines crossing in plan away from their ends stand on a mistake, once
+// for the pair, at the line of the lower number, with how their pipes lie
+// to one another there (not for a network from a workbook, whose lines have
+// no plan).
 // An outlet line (its walk down ends at itself, at an outlet) whose outlet
 // stands above the lowest ground of the lines draining to it (both ends;
 // levels of 0 and the lines at or above a lift station "L" left out) by more
@@ -178,7 +190,8 @@ checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbo
 // Reports every finding, one each naming the line by number, lateral and
 // manhole names, what it has and the limit it breaks: with `markers`, as an
 // error marker (criterionMarker) at the line's start point (at its end point
-// for a cover short, a ground level 0 or a mistyped level there), its text
+// for a cover short, a ground level 0 or a mistyped level there, where the lines cross for a
+// crossing), its text
 // logged; else as a log line. Notes are logged, not marked nor counted: an
 // outlet under a bank each, the lines on steep ground in one line. Then the
 // number of lines outside the criteria with the

@@ -1,6 +1,7 @@
 #include "design/messages.h"
 
 #include "design/ground_slope.h"
+#include "model/no_number.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 
@@ -145,6 +146,22 @@ std::string lpcdText(double lpcd)
     return "LPCD2 = " + model::numText(lpcd) + ", Project, Criteria tab";
 }
 
+// A crossing after its line: "crosses line 30 at 10.00,20.00 without a
+// manhole, their inverts 0.110 m apart there: the pipes clash by 0.090 m:
+// ...".
+std::string crossingText(const CriteriaFinding& f)
+{
+    std::string text = "crosses line " + std::to_string(f.other) + " at " + model::pointWhere(f.at)
+                       + " without a manhole";
+    if (f.levels)
+        text += ", their inverts " + three(f.value) + " m apart there: "
+                + (f.limit > 0.0 ? "the pipes clash by " + three(f.limit) + " m"
+                                 : "the pipes pass " + three(-f.limit) + " m apart");
+    return text
+           + ": lines join only at their ends: put a manhole there and split both lines, or move "
+             "one (Edit)";
+}
+
 // What the lines standing on a kind of mistake stand on.
 std::string mistakeText(const MistakeCount& m)
 {
@@ -155,6 +172,7 @@ std::string mistakeText(const MistakeCount& m)
     case Criterion::OutletHigh: return "at an outlet above its network";
     case Criterion::NoDensity: return "in zones without population";
     case Criterion::NoFlow: return "with population and no design flow (" + lpcdText(m.limit) + ")";
+    case Criterion::Crossing: return "crossing a line without a manhole";
     default: return "";
     }
 }
@@ -230,15 +248,7 @@ std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
 
 std::string linePlace(const model::Tables& tables, std::int32_t line)
 {
-    const model::SewerLine& l = model::row(tables.Lines, line);
-    std::string place = "Line " + std::to_string(line);
-    const std::string lateral = l.Latral.trimmed();
-    const std::string f = l.From.trimmed();
-    const std::string t = l.To.trimmed();
-    std::string names = lateral;
-    if (!f.empty() || !t.empty())
-        names += (names.empty() ? "" : ", ") + f + " - " + t;
-    return names.empty() ? place : place + " (" + names + ")";
+    return model::linePlace(tables, line);
 }
 
 std::string criteriaText(const CriteriaFinding& f, const std::string& place)
@@ -297,6 +307,7 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
     case Criterion::NoFlow:
         return place + ": population " + model::FormatNum(f.value, 0) + " and design flow 0 ("
                + lpcdText(f.limit) + ")";
+    case Criterion::Crossing: return place + ": " + crossingText(f);
     }
     return place;
 }

@@ -152,7 +152,9 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
             << closing;
         const std::string what = c.mistake.empty() ? "LPCD2 0" : c.mistake.front();
         EXPECT_NE(closing.find(c.counted), std::string::npos) << what << ": " << closing;
-        EXPECT_EQ(closing.substr(closing.size() - 40), ": error markers on layer ERROR show them");
+        // Names a mistake leaves without a text ("Get  Mh") follow the markers.
+        EXPECT_NE(closing.find(": error markers on layer ERROR show them"), std::string::npos)
+            << what << ": " << closing;
         EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << what;
         EXPECT_EQ(p.st.run.Solved, 2) << what;
         EXPECT_TRUE(p.panel.enabled("Command13")) << "View, as after every design";
