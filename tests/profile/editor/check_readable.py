@@ -59,9 +59,14 @@ With values needed:
   under its table ("values left out at this scale: see the listing", the
   counts by row under it) counts, and a note counts nothing where nothing
   is left out.
+In the profile without the data table:
+- every manhole's ground level label ("G.E. 123.45") stands just before its
+  manhole (after it, right to left), or the note under its strip counts it
+  among the "ground levels" left out, as many as the strip leaves out.
 Prints "levels N", "texts N", "in notes N" (the values found in notes),
 "left out in FILE: COUNTS" for each file (the
-values of the table it leaves out by row, as the notes count them) and "left
+values of the table it leaves out by row and the ground levels, as the
+notes count them) and "left
 out N, COUNTS" for all before the verdict.
 """
 import math
@@ -736,6 +741,62 @@ def need_problems(texts, bands, rows):
     return problems, missing
 
 
+GROUND_LABEL = 'G.E. '
+GROUND_KIND = 'ground levels'  # as the note under a strip counts them
+# mm before its manhole (after it, right to left) a ground label may stand,
+# turned up, its box before its insertion point: 3.6 mm, at a path's first
+# manhole 6.6 mm
+LABEL_BEFORE, LABEL_BEYOND = 10, 0.01
+
+
+def ground_label_problems(texts, bands, rows):
+    """In the profile without the data table: every manhole's ground level
+    ("G.E. 123.45", its ground as a pipe ending there gives it) stands
+    beside its manhole, or the note under its strip counts it among the
+    ground levels left out, as many as the strip leaves out. Returns the
+    problems and the labels left out."""
+    problems, missing = [], defaultdict(int)
+    if rows:
+        return problems, missing
+    labels = [t for t in texts if t.dxf.text.startswith(GROUND_LABEL)]
+    for b in bands:
+        if not b.values:
+            continue
+        ms = b.manholes()
+        side = -1 if b.dir == 2 else 1
+        near = by_key([t for t in labels if b.y1 - 1 <= t.dxf.insert.y <= b.base],
+                      lambda t: math.floor(t.dxf.insert.x))
+        used, left = set(), 0
+        for m in ms:
+            own = b.values_at(m)
+            cands = [t for t in nearby(near, math.floor(m))
+                     + [u for k in range(2, LABEL_BEFORE + 2)
+                        for u in near.get(math.floor(m) - side * k, [])]
+                     if id(t) not in used and t.dxf.text.strip() in own
+                     and -LABEL_BEFORE <= side * (t.dxf.insert.x - m) <= LABEL_BEYOND]
+            if cands:
+                used.add(id(min(cands, key=lambda t: abs(t.dxf.insert.x - m))))
+            else:
+                left += 1
+        for t in nearby_all(near):
+            x = t.dxf.insert.x
+            if id(t) not in used and ms[0] - 20 <= x <= ms[-1] + 20:
+                problems.append('ground label %r at (%.2f, %.2f) beside no manhole of that ground'
+                                % (t.dxf.text, x, t.dxf.insert.y))
+        counts, _ = left_out_note(texts, b)
+        noted = counts.get(GROUND_KIND, 0)
+        if left:
+            missing[GROUND_KIND] += left
+        if noted != left:
+            problems.append('the strip at %.2f leaves out %d ground levels, its note counts %d'
+                            % (b.base, left, noted))
+    return problems, missing
+
+
+def nearby_all(buckets):
+    return [t for items in buckets.values() for t in items]
+
+
 def through_problems(lines, bands):
     """Lines of the profile that run under a band's foot, through its table
     or the labels under it."""
@@ -779,6 +840,10 @@ def check(path, stations, layout):
     problems += through_problems(lines, bands)
     needs, missing = need_problems(texts, bands, rows)
     problems += needs
+    labels, unlabelled = ground_label_problems(texts, bands, rows)
+    problems += labels
+    for kind, n in unlabelled.items():
+        missing[kind] += n
     return count, len(texts), problems, missing
 
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -137,6 +138,61 @@ struct ShownAtScale : Sheets {
     }
 };
 
+// Counts by what was left out, as a sheet's note and log write them ("12
+// Distance, 9 Slope").
+std::map<std::string, int> countsOf(const std::string& text)
+{
+    std::map<std::string, int> counts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        std::istringstream words(part);
+        int n = 0;
+        std::string what;
+        if (words >> n && std::getline(words >> std::ws, what))
+            counts[what] += n;
+    }
+    return counts;
+}
+
+// Whether `kind` names a shown row of the data table.
+bool ofTheTable(const Sheets& s, const std::string& kind)
+{
+    for (std::size_t i = 1; i <= 16; ++i)
+        if (s.st.cfg.Cfg[i].Shown == -1 && s.st.cfg.Cfg[i].Name.trimmed() == kind)
+            return true;
+    return false;
+}
+
+// What the log lines since entry `from` count as left out by the sheets,
+// of the kinds `counted` takes.
+std::map<std::string, int> loggedLeftOut(const Sheets& s, std::size_t from,
+                                         const std::function<bool(const std::string&)>& counted)
+{
+    const std::string said = ": values left out at this scale: ";
+    std::map<std::string, int> counts;
+    for (std::size_t k = from; k < s.panel.logHistory.size(); ++k) {
+        const std::string& line = s.panel.logHistory[k];
+        const std::size_t at = line.find(said);
+        if (line.rfind("Sheet ", 0) == 0 && at != std::string::npos)
+            for (const auto& [what, n] : countsOf(line.substr(at + said.size())))
+                if (counted(what))
+                    counts[what] += n;
+    }
+    return counts;
+}
+
+// What check_readable.py found left out in `file` (its line "left out in
+// FILE: COUNTS").
+std::map<std::string, int> reportedLeftOut(const std::string& report, const std::string& file)
+{
+    const std::string head = "left out in " + file + ": ";
+    const std::size_t at = report.find(head);
+    if (at == std::string::npos)
+        return {{"no line for " + file, 1}};
+    const std::size_t from = at + head.size();
+    return countsOf(report.substr(from, report.find('\n', from) - from));
+}
+
 // A scale the window offers (its index in the scale list) and a profile type.
 struct ScaleAndType {
     int scale = 0;
@@ -151,7 +207,24 @@ TEST_P(ReadableTown, everySheetReadsAsItStandsAtTheScale)
 {
     const Town town;
     ShownAtScale s(town.file, GetParam().type, GetParam().scale);
-    expectReadable(s.check(s.dxf("town.dxf", true)), s.scaleName());
+    const std::size_t from = s.panel.logHistory.size();
+    const std::string report = s.check(s.dxf("town.dxf", true));
+    expectReadable(report, s.scaleName());
+    // What a sheet leaves out, the ground levels of the labelled profile
+    // among them, its strips' notes count (the check reads them), and so
+    // does the log; at 1:1000 nothing is left out.
+    const std::map<std::string, int> left = reportedLeftOut(report, "town.dxf");
+    EXPECT_EQ(left, loggedLeftOut(s, from,
+                                  [&](const std::string& kind) {
+                                      return kind == "ground levels" || ofTheTable(s, kind);
+                                  }))
+        << report;
+    if (s.ed->ps.HScale <= 1) {
+        EXPECT_TRUE(left.empty()) << report;
+    }
+    if (GetParam().type == 1 && s.ed->ps.HScale >= 5) {
+        EXPECT_EQ(left.count("ground levels"), 1U) << report;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableTown,
@@ -252,52 +325,6 @@ std::vector<int> hardSheets(const Sheets& s)
     return {chosen.begin(), chosen.end()};
 }
 
-// Counts by what was left out, as a sheet's note and log write them ("12
-// Distance, 9 Slope").
-std::map<std::string, int> countsOf(const std::string& text)
-{
-    std::map<std::string, int> counts;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, ',');) {
-        std::istringstream words(part);
-        int n = 0;
-        std::string what;
-        if (words >> n >> what)
-            counts[what] += n;
-    }
-    return counts;
-}
-
-// What the log lines since entry `from` count as left out by the sheets,
-// of the rows of the table only.
-std::map<std::string, int> loggedLeftOut(const Sheets& s, std::size_t from)
-{
-    const std::string said = ": values left out at this scale: ";
-    std::map<std::string, int> counts;
-    for (std::size_t k = from; k < s.panel.logHistory.size(); ++k) {
-        const std::string& line = s.panel.logHistory[k];
-        const std::size_t at = line.find(said);
-        if (line.rfind("Sheet ", 0) == 0 && at != std::string::npos)
-            for (const auto& [what, n] : countsOf(line.substr(at + said.size())))
-                for (std::size_t i = 1; i <= 16; ++i)
-                    if (s.st.cfg.Cfg[i].Shown == -1 && s.st.cfg.Cfg[i].Name.trimmed() == what)
-                        counts[what] += n;
-    }
-    return counts;
-}
-
-// What check_readable.py found left out in `file` (its line "left out in
-// FILE: COUNTS").
-std::map<std::string, int> reportedLeftOut(const std::string& report, const std::string& file)
-{
-    const std::string head = "left out in " + file + ": ";
-    const std::size_t at = report.find(head);
-    if (at == std::string::npos)
-        return {{"no line for " + file, 1}};
-    const std::size_t from = at + head.size();
-    return countsOf(report.substr(from, report.find('\n', from) - from));
-}
-
 class ReadableSteep : public ::testing::TestWithParam<int> {};
 
 // Every target at each scale the window offers (the parameter). Short pipes
@@ -348,7 +375,8 @@ TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
     s.screen = false;
     list << (s.folder() / "screen.dxf").string() << ' ' << stationsFile("screen") << '\n';
 
-    const std::map<std::string, int> dxfLogged = loggedLeftOut(s, dxfLog);
+    const auto tableRows = [&](const std::string& kind) { return ofTheTable(s, kind); };
+    const std::map<std::string, int> dxfLogged = loggedLeftOut(s, dxfLog, tableRows);
 
     // "Draw" of each sheet as lines and texts, as blocks, as blocks exploded
     const std::size_t drawLog = s.panel.logHistory.size();
@@ -377,17 +405,19 @@ TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
     // Every value of the table stands at 1:1000 and finer; where a sheet
     // leaves values out, its note counts them (the check reads the note)
     // and so does the log of the file and the drawing.
-    if (s.ed->ps.HScale <= 1)
+    if (s.ed->ps.HScale <= 1) {
         EXPECT_NE(report.find("\nleft out 0\n"), std::string::npos) << report;
+    }
     // the long names at short pipes stand in notes under the table there
-    if (s.ed->ps.HScale == 1)
+    if (s.ed->ps.HScale == 1) {
         EXPECT_EQ(report.find("\nin notes 0\n"), std::string::npos) << report;
+    }
     std::map<std::string, int> inFiles;
     for (const int k : sheets)
         for (const auto& [row, n] : reportedLeftOut(report, "dxf" + std::to_string(k) + ".dxf"))
             inFiles[row] += n;
     EXPECT_EQ(inFiles, dxfLogged) << report;
-    EXPECT_EQ(reportedLeftOut(report, "drawn.dxf"), loggedLeftOut(s, drawLog)) << report;
+    EXPECT_EQ(reportedLeftOut(report, "drawn.dxf"), loggedLeftOut(s, drawLog, tableRows)) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableSteep, ::testing::Range(0, 11),
