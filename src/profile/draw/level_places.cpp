@@ -150,13 +150,15 @@ void placeLevels(Run& r, std::span<const WaitingText> numbers,
     const bool leftward = r.ps.DrawDir == 2;
     for (const Scale& s : scales) {
         // a scale beside its station stays short of the place of the next
-        // one along the strip
+        // one along the strip where that lies ahead of the station (where
+        // manholes stand closer than a scale's place to its station, the
+        // next one's lies behind it: its limit left a break no room at all)
         double limit = leftward ? -std::numeric_limits<double>::infinity()
                                 : std::numeric_limits<double>::infinity();
         for (const Scale& o : scales) {
-            if (!leftward && o.at > s.at + kSameManhole)
+            if (!leftward && o.at > s.at + kSameManhole && o.x2 > s.at)
                 limit = std::min(limit, o.x1 - kApart);
-            else if (leftward && o.at < s.at - kSameManhole)
+            else if (leftward && o.at < s.at - kSameManhole && o.x1 < s.at)
                 limit = std::max(limit, o.x2 + kApart);
         }
         placeScale(r, s, limit, draw);

@@ -173,6 +173,30 @@ TEST(elvsub, theScaleOfABreakReplacesTheOneAtItsStationAndStandsClearOfTheLines)
         EXPECT_GE(p.texts.front().x, 40 + profile::kScaleBeside);
         EXPECT_LT(p.texts.front().x, 80);
     }
+    {
+        // Manholes closer than a scale's place to its station: the place of
+        // the next break's scale lies behind this break's station, and
+        // kept its numbers from standing beside it (they stood over the
+        // lines, or were left out where texts stood at their place).
+        BandRun b;
+        pathStart(b, 123.7F);
+        b.run.places.placing(true);
+        for (const double x : {10.0, 15.0, 24.4, 60.0})
+            b.run.places.station(x);
+        profile::LINEplot(b.run, -14, 74, -4, 64, profile::kCadEntities, 3, "");
+        profile::elvsub(b.run, {1, 15, broken, true, false});
+        profile::elvsub(b.run, {2, 24.4, broken, true, false});
+        profile::placeWaitingTexts(b.run);
+        const auto p = b.paper();
+        std::size_t beside = 0;
+        for (const auto& t : p.texts) {
+            if (t.x < 15 + profile::kScaleBeside || t.x >= 24.4)
+                continue;
+            ++beside;
+            EXPECT_NEAR(levelOf(t), 0, 1e-4) << t.text;
+        }
+        EXPECT_EQ(beside, 8U);
+    }
 }
 
 } // namespace
