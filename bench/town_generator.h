@@ -82,6 +82,9 @@ struct TownOptions {
     double wave = 1;
     // Every k-th pipe laid is a short one, 4.5 to 5 m long (0: none).
     int shortEvery = 0;
+    // Every k-th manhole laid has a long name of 14 to 18 characters
+    // ("KULDO-HILL-" before its branch's name and number; 0: none).
+    int longNameEvery = 0;
     // Two manholes this far apart (m; 0: none), as a slip of the pen draws
     // them: the upstream end of the head pipe of a branch in the middle of
     // the town moved beside the manhole of another branch nearest to it.
@@ -356,11 +359,13 @@ inline TownDrawn drawTown(const std::filesystem::path& path, const TownOptions& 
             for (int attempt = 0; attempt < kAttempts && !laid; ++attempt) {
                 heading =
                     std::clamp(was + turn(rng) * (1 + attempt), b.heading - 0.5, b.heading + 0.5);
-                const bool isShort =
-                    o.shortEvery > 0 && (pipes.size() + 1) % o.shortEvery == 0;
+                const bool isShort = o.shortEvery > 0 && (pipes.size() + 1) % o.shortEvery == 0;
                 const double length = isShort ? 4.5 + 0.5 * unit(rng) : 35.0 + 40.0 * unit(rng);
+                const bool isLong =
+                    o.longNameEvery > 0 && (pipes.size() + 1) % o.longNameEvery == 0;
                 up = {down.x + length * std::cos(heading), down.y + length * std::sin(heading),
-                      down.along + length, b.name + "-" + std::to_string(s)};
+                      down.along + length,
+                      (isLong ? "KULDO-HILL-" : "") + b.name + "-" + std::to_string(s)};
                 laid = !manholes.near(up.x, up.y)
                        && grid.clear({down.x, down.y, up.x, up.y}, kClearance);
             }

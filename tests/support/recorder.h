@@ -35,6 +35,15 @@ public:
     // The log entries in order (the log text split at CR LF, without the
     // empty first line).
     std::vector<std::string> logLines() const;
+    // Every entry appended to the log, in order, also those the log has
+    // dropped since to keep its size.
+    std::vector<std::string> logHistory;
+    void logChanged() override
+    {
+        const std::string& log = LogBox();
+        const std::size_t at = log.rfind("\r\n");
+        logHistory.push_back(at == std::string::npos ? log : log.substr(at + 2));
+    }
 
     std::vector<std::string> statusHistory;
     // Runs after each status text is shown (a test acting while a command runs).

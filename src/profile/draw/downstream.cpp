@@ -102,18 +102,17 @@ void toTexts(Run& r, std::int32_t d, const model::SewerLine& p)
     if (model::hasLetter(p.Status.str(), 'F') && named)
         txtplot(r, ps.XTo - 3 - ps.TxtH, ps.CrownDownRel + 0.2, kPumpColour, ps.TxtH, 90, "",
                 "Pump St.", ps.DrawMode, kLabelText);
-    if (ps.ShowRefs && named)
+    // the block's sheet reference is filled always, where the line and text
+    // target writes it (at its place in the block it stood over the "TO" name)
+    if ((ps.ShowRefs && named) || ps.DrawMode == kCadBlocks)
         texts.push_back({"DWG", ps.SheetRef,
                          besideEnd(ps, ps.LabelX + ps.TxtH / 2, ps.SheetRef, ps.TxtH, reach),
                          ps.StubInvY - kLowestText + lift, static_cast<double>(ps.TxtColor),
                          ps.TxtH});
     cad::Entity block;
     std::vector<std::pair<std::string, std::string>> others{{"PACK", model::printNum(p.Package)}};
-    if (ps.DrawMode == kCadBlocks) {
+    if (ps.DrawMode == kCadBlocks)
         block = connectionBlock(r, "NEXT-Last", ps.XTo, ps.StubCrownY + lift);
-        if (!(ps.ShowRefs && named))
-            others.emplace_back("DWG", ps.SheetRef);
-    }
     connectionLabels(r, block, texts, others);
 }
 
@@ -153,7 +152,7 @@ void runEnd(Run& r)
         const double y =
             std::min(ps.BaseY + 12.2 + ps.TxtH, top - textLength(ps.StaLabel, ps.TxtH) / 10);
         txtplot(r, ps.XTo + 4 + ps.TxtH / 2, y, station.Color, ps.TxtH, 90, "", ps.StaLabel,
-                ps.DrawMode, kManholeText);
+                ps.DrawMode, manholeLabel(kStationLabels));
     }
 }
 

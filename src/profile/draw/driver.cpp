@@ -4,6 +4,8 @@
 #include "model/rows.h"
 #include "network/path_table.h"
 #include "profile/draw/first_pass.h"
+#include "profile/draw/label_texts.h"
+#include "profile/draw/left_out.h"
 #include "profile/draw/overlays.h"
 #include "profile/draw/position_setup.h"
 #include "profile/draw/primitives.h"
@@ -41,6 +43,9 @@ void inBand(Run& r, const Step& step)
     } foot(r);
     call(r, step);
 }
+
+constexpr double kBandHeight = 16; // level units from a band's foot to its top at HeightStep 0
+constexpr double kOverBand = 2.5;  // level units of texts over a band's top
 
 void moveOnAfterRun(ProfileState& ps)
 {
@@ -189,6 +194,10 @@ RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
 {
     ProfileState& ps = r.ps;
     const PlacingTexts placing(r);
+    const std::int16_t target = ps.DrawMode;
+    r.stripLeftOut.clear();
+    r.sheetLeftOut.clear();
+    r.notes = {};
     try {
         r.markNo = 0;
         ps.TxtH =
@@ -214,6 +223,9 @@ RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
                         r.strips.push_back(b);
         });
 
+        // the notes under the first strip's table keep over the second strip
+        r.notesFloor = last2 > 0 ? base2 + kBandHeight + 4.0 * ps.HeightStep + kOverBand
+                                 : -std::numeric_limits<double>::infinity();
         if (last1 > 0) {
             ps.PosFrom = first1;
             ps.PosTo = last1;
@@ -230,12 +242,16 @@ RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
             // 0.5 at most: the second strip's labels stood 0.5 mm high and
             // the two inverts of a manhole over each other in the table.
             ps.TxtH = textHeight;
+            r.notesFloor = -std::numeric_limits<double>::infinity();
             clearStripCounts(r.st.tables);
             if (ps.ShowRefs)
                 guard(r, [&] { sheetRefs(r, first1); });
             Main(r);
             afterStrip(r);
         }
+        // a measuring pass draws nothing
+        if (target > kScreen && !(target == kDxfFile && r.dxf.measuring()) && last1 > 0)
+            logLeftOut(r, printedSheet(r, model::row(r.st.tables.Links, first1).Order));
         if (ps.DrawMode > kScreen)
             ps.DrawMode = kScreen;
         return RunEnd::Done;

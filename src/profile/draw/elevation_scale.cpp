@@ -2,6 +2,7 @@
 
 #include "model/numtext.h"
 #include "model/rows.h"
+#include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 
 #include <algorithm>
@@ -49,6 +50,9 @@ void elvsub(Run& r, const ElvCall& call)
     // the band's level lines, from its foot up
     const double lowest = ps.BaseY - kOnLine;
     const double highest = ps.BaseY + 14 + 4.0 * ps.HeightStep + kOnLine;
+    // a scale drawn at a station replaces the one drawn there before
+    if (r.places.placing())
+        r.places.dropScale(call.x);
     for (int k = 0; k <= n; ++k) {
         // A level without its line in the band gets no number: under the
         // foot it would stand in the data table (or over the labels under
@@ -57,13 +61,31 @@ void elvsub(Run& r, const ElvCall& call)
             break;
         if (wholeY - k > highest)
             continue;
-        const std::string text = model::FormatNum(whole - k, 0);
-        const double y = wholeY - k + kLift;
-        if (ps.DrawDir == 2)
-            txtplot(r, call.x + 12, y, ps.TxtColor, ps.TxtH, 0, "", text, mode, kLevelText);
-        else
-            txtplot(r, call.x - 22 - labelOffset(ps, text), y, ps.TxtColor, ps.TxtH - 0.5, 0, "",
-                    text, mode, kLevelText);
+        WaitingText number;
+        number.text = model::FormatNum(whole - k, 0);
+        number.y = wholeY - k + kLift;
+        number.colour = ps.TxtColor;
+        number.mode = mode;
+        number.followsRun = mode == ps.DrawMode;
+        number.place = kLevelText;
+        number.scaleAt = call.x;
+        if (ps.DrawDir == 2) {
+            number.x = call.x + 12;
+            number.height = ps.TxtH;
+        } else {
+            number.x = call.x - 22 - labelOffset(ps, number.text);
+            number.height = ps.TxtH - 0.5;
+        }
+        // The numbers of a scale after a break stand over the profile before
+        // the break: clear of its lines, or else beside the station over
+        // the profile they belong to.
+        if (call.shortScale) {
+            number.place.offLines = true;
+            number.besideX = ps.DrawDir == 2
+                                 ? call.x - kScaleBeside - textLength(number.text, number.height)
+                                 : call.x + kScaleBeside;
+        }
+        levelNumber(r, std::move(number));
     }
     if (call.pathLabel)
         txtplot(r, call.x - 21, ps.BaseY + 15, kPathLabelColour, 0.5 + ps.TxtH / 2.0, 0, "",

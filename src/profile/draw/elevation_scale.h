@@ -11,6 +11,10 @@
 
 namespace profile {
 
+// mm from its station to the numbers of a scale after a break standing
+// beside it, over the pipe after the break.
+inline constexpr double kScaleBeside = 1.5;
+
 struct ElvCall {
     std::int32_t line = 0;   // the pipe starting at the station
     double x = 0;            // the station, mm

@@ -155,10 +155,10 @@ void manholeName(Run& r, double x, const std::string& name)
     const model::CfgItem& item = r.st.cfg.Cfg[kNameItem];
     if (ps.DrawMode == kScreen)
         txtplot(r, x - 1, ps.BaseY + 16.2 + 4.0 * ps.HeightStep, item.Color, ps.TxtH, 90, "", name,
-                ps.DrawMode, kManholeText);
+                ps.DrawMode, manholeLabel(kNameLabels));
     else if (ps.DrawMode > kScreen && isShown(item))
         txtplot(r, x - 1, ps.BaseY + 4.0 * ps.HeightStep, item.Color, ps.TxtH, 90, "", name,
-                ps.DrawMode, kManholeText);
+                ps.DrawMode, manholeLabel(kNameLabels));
 }
 
 double printedSheet(const Run& r, std::int32_t line)

@@ -29,14 +29,14 @@ void stationLabels(Run& r, const model::SewerLine& l)
     const double h = ps.TxtH - 0.5;
     if (isShown(cfg[kGroundLevelItem]))
         txtplot(r, ps.XFrom - 3 - 3.6, ps.BaseY - 3, cfg[kGroundLevelItem].Color, h, 90, "",
-                "G.E. " + ps.GrText, ps.DrawMode, kManholeText);
+                "G.E. " + ps.GrText, ps.DrawMode, manholeLabel(kGroundLabels));
     manholeName(r, ps.XFrom, leftTrimmed(l.From.str()));
     if (isShown(cfg[kInvertItem])) {
         txtplot(r, ps.XFrom + 3 + ps.TxtH / 2, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",
-                "I.E. " + ps.InvText, ps.DrawMode, kManholeText);
+                "I.E. " + ps.InvText, ps.DrawMode, manholeLabel(kInvertLabels));
         if (!ps.Inv2Text.empty())
             txtplot(r, ps.XFrom + 8 + ps.TxtH / 1.5, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90,
-                    "", "I.E. " + ps.Inv2Text, ps.DrawMode, kManholeText);
+                    "", "I.E. " + ps.Inv2Text, ps.DrawMode, manholeLabel(kInvertLabels));
     }
 }
 
@@ -103,7 +103,8 @@ void LastStation(Run& r)
         stationLabels(r, l);
     if (ps.DrawMode == kCadBlocks) {
         // the table's values of the station go into its block
-        r.manholeBlock = stationBlock(r, ps.XFrom, StationValues{r, cur, l, model::row(t.Links, cur)});
+        r.manholeBlock =
+            stationBlock(r, ps.XFrom, StationValues{r, cur, l, model::row(t.Links, cur)});
         startStationRows(r);
         r.manholeBlock = {};
     } else if (ps.ProfType == 2.0) {

@@ -53,26 +53,26 @@ void labels(Run& r, const model::SewerLine& l)
     const PipeLabels along = pipeLabels(ps, ps.SheetRef, ps.TxtH, ps.DiaText, h);
     if (along.slope.fits)
         txtplot(r, along.slope.x, along.slope.y, cfg[kSlopeItem].Color, ps.TxtH,
-                along.slope.degrees, "", ps.SheetRef, ps.DrawMode, kPipeLabelText);
+                along.slope.degrees, "", ps.SheetRef, ps.DrawMode, pipeLabel(kSlopeLabels));
     manholeName(r, ps.XTo, ps.DnName);
     if (isShown(cfg[kGroundLevelItem]))
         txtplot(r, ps.XTo - 3.6, ps.BaseY - 3, cfg[kGroundLevelItem].Color, h, 90, "",
-                "G.E. " + ps.GrText, ps.DrawMode, kManholeText);
+                "G.E. " + ps.GrText, ps.DrawMode, manholeLabel(kGroundLabels));
     if (isShown(cfg[kInvertItem])) {
         txtplot(r, ps.XTo + 3 + ps.TxtH, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",
-                "I.E. " + ps.InvText, ps.DrawMode, kManholeText);
+                "I.E. " + ps.InvText, ps.DrawMode, manholeLabel(kInvertLabels));
         if (!ps.Inv2Text.empty())
             txtplot(r, ps.XTo + 8 + ps.TxtH, ps.BaseY - 3, cfg[kInvertItem].Color, h, 90, "",
-                    "I.E. " + ps.Inv2Text, ps.DrawMode, kManholeText);
+                    "I.E. " + ps.Inv2Text, ps.DrawMode, manholeLabel(kInvertLabels));
     }
     if (isShown(cfg[kKmItem]))
         txtplot(r, ps.XFrom + 3 + ps.TxtH, top, cfg[kKmItem].Color, h, 90, "",
                 model::StaText(
                     model::row(r.st.tables.Calc, static_cast<std::int32_t>(ps.CurLine)).Chainage),
-                ps.DrawMode, kManholeText);
+                ps.DrawMode, manholeLabel(kStationLabels));
     if (along.dia.fits)
         txtplot(r, along.dia.x, along.dia.y, cfg[kDiaItem].Color, h, along.dia.degrees, "",
-                ps.DiaText, ps.DrawMode, kPipeLabelText);
+                ps.DiaText, ps.DrawMode, pipeLabel(kDiaLabels));
     const std::string& status = l.Status.str();
     if (model::hasLetter(status, 'L'))
         txtplot(r, ps.XFrom + 2, ps.GroundY + 0.5, kLiftColour, ps.TxtH, 0, "", "LIFT  ST.",

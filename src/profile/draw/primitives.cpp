@@ -6,6 +6,8 @@
 #include "platform/cad/entity.h"
 #include "platform/cad/errors.h"
 #include "profile/draw/dxf_records.h"
+#include "profile/draw/left_out.h"
+#include "profile/draw/level_places.h"
 #include "profile/draw/run_errors.h"
 #include "profile/draw/text_style.h"
 
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -270,13 +273,13 @@ void attributeAt(Run& r, cad::Entity a, const Fitted& at, double degrees, const 
 } // namespace
 
 void waitAttribute(Run& r, const cad::Entity& a, const std::string& value, double x, double y,
-                   double height, double degrees, const TextPlace& place)
+                   double height, double degrees, const TextPlace& place, double colour)
 {
     if (blank(value) || !r.places.placing()) {
         attributeAt(r, a, {x, y, shownHeight(height)}, degrees, value);
         return;
     }
-    WaitingText t{x, y, 0, height, degrees, "", value, kCadBlocks, false, place};
+    WaitingText t{x, y, colour, height, degrees, "", value, kCadBlocks, false, place};
     t.attribute = a;
     r.places.wait(std::move(t));
 }
@@ -288,32 +291,72 @@ void waitAttribute(Run& r, const cad::Entity& a, const std::string& value, const
                   a.Rotation() * 180 / model::kPi, place);
 }
 
+void levelNumber(Run& r, WaitingText t)
+{
+    if (leftOut(r, t.mode, {t.x, t.y}))
+        return;
+    if (r.places.placing()) {
+        r.places.wait(std::move(t));
+        return;
+    }
+    drawText(r, t.x, t.y, t.colour, t.height, t.rotation, t.style, t.text, ModeOf(r, t.mode));
+}
+
+namespace {
+
+// The value `t` as `at` places it: its key in its cell and in the note (the
+// drawing's plain texts for a block's attribute), the value or the
+// attribute.
+void drawValue(Run& r, const WaitingText& t, const ValuePlace& at, const ModeOf& modeOf)
+{
+    const bool attribute = !t.attribute.isNull();
+    const ModeOf keyMode = attribute ? ModeOf(r, kCadEntities) : modeOf;
+    for (const std::optional<Placed>& key : {at.key, at.noteKey})
+        if (key)
+            drawText(r, key->at.x, key->at.y, t.colour, key->at.height, key->degrees, t.style,
+                     at.keyText, keyMode);
+    const Placed& v = at.value;
+    if (attribute)
+        attributeAt(r, t.attribute, v.at, v.degrees, t.text);
+    else
+        drawText(r, v.at.x, v.at.y, t.colour, v.at.height, v.degrees, t.style, t.text, modeOf);
+}
+
+} // namespace
+
 void placeWaitingTexts(Run& r)
 {
-    for (const WaitingText& t : r.places.takeWaiting()) {
+    openNotes(r);
+    const std::vector<WaitingText> waiting = r.places.takeWaiting();
+    const auto values = std::find_if(waiting.begin(), waiting.end(), [](const WaitingText& t) {
+        return t.place.rank != TextRank::Level;
+    });
+    std::vector<WaitingText> numbers;
+    for (auto it = waiting.begin(); it != values; ++it)
+        if (drawsText(it->followsRun ? r.ps.DrawMode : it->mode))
+            numbers.push_back(*it);
+    placeLevels(r, numbers, [&](const WaitingText& t, double x) {
+        drawText(r, x, t.y, t.colour, t.height, t.rotation, t.style, t.text,
+                 ModeOf(r, t.followsRun ? r.ps.DrawMode : t.mode));
+    });
+    for (auto it = values; it != waiting.end(); ++it) {
+        const WaitingText& t = *it;
         const bool attribute = !t.attribute.isNull();
         const ModeOf modeOf(r, t.followsRun ? r.ps.DrawMode : t.mode);
         if (!attribute && !drawsText(modeOf(r)))
             continue;
-        const std::optional<Fitted> at =
-            r.places.fit(t.x, t.y, shownHeight(t.height), t.rotation, t.text, t.place);
-        const TextBox box = at ? textBox(at->x, at->y, at->height, t.rotation, t.text) : TextBox{};
-        if (getenv("DBGT") && t.text == getenv("DBGT"))
-            fprintf(stderr, "DBG %s x=%.2f y=%.2f fit=%d clear=%d keep=%d x1=%.2f\n",
-                    t.text.c_str(), t.x, t.y, (int)bool(at),
-                    at ? (int)r.places.clear(box, t.place) : -1, (int)t.place.keep, t.place.x1);
-        if (!at || !r.places.clear(box, t.place)) {
-            // a value left out leaves its attribute empty
-            if (attribute)
-                guard(r, [&] { attValue(r, t.attribute, ""); });
+        const std::optional<ValuePlace> at =
+            placeValue(r.places, t, shownHeight(t.height), r.notes);
+        if (at) {
+            drawValue(r, t, *at, modeOf);
             continue;
         }
-        r.places.take(box, t.place);
+        // a value left out leaves its attribute empty
         if (attribute)
-            attributeAt(r, t.attribute, *at, t.rotation, t.text);
-        else
-            drawText(r, at->x, at->y, t.colour, at->height, t.rotation, t.style, t.text, modeOf);
+            guard(r, [&] { attValue(r, t.attribute, ""); });
+        countLeftOut(r, leftOutKind(r, t.place));
     }
+    noteLeftOut(r);
     r.places.endStrip();
 }
 

@@ -41,6 +41,14 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
              const std::string& style, const std::string& text, std::int16_t mode,
              const TextPlace& place = {});
 
+// A number of a level scale (elevation_scale.h), drawn at (t.x, t.y) in
+// t's mode: within a drawing of a sheet it waits for the end of its strip
+// and is drawn, before the values and labels, where it stands clear of the
+// texts drawn before it (and of the sloping lines, as its place asks), or
+// at t.besideX where that is clear; otherwise it is left out. A scale after
+// a break none of whose numbers stands is counted as left out.
+void levelNumber(Run& r, WaitingText t);
+
 // Draws the texts waiting for the end of the strip, the values at the
 // manholes first, each fitted to its place (TextPlaces::fit) where it
 // stands clear of the texts drawn before it; the others are left out (a
@@ -53,11 +61,11 @@ void placeWaitingTexts(Run& r);
 // and is put where it stands clear (moved and shrunk as its place asks),
 // else left empty; outside one it is put at once. With "Explode Attrib" a
 // text takes the attribute's place (attValue).
+// A key to a note the value stands in (value_places.h) takes `colour`.
 void waitAttribute(Run& r, const cad::Entity& a, const std::string& value, double x, double y,
-                   double height, double degrees, const TextPlace& place);
+                   double height, double degrees, const TextPlace& place, double colour = 0);
 // The same where the attribute stands as its block put it.
-void waitAttribute(Run& r, const cad::Entity& a, const std::string& value,
-                   const TextPlace& place);
+void waitAttribute(Run& r, const cad::Entity& a, const std::string& value, const TextPlace& place);
 
 // A filled shape with the corners (x1, y1) .. (x4, y4) in that order, in
 // modes 3 and 4 only, on the layer of the colour of drawing item 21; no

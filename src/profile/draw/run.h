@@ -14,10 +14,13 @@
 #include "profile/draw/dxf_stream.h"
 #include "profile/draw/state.h"
 #include "profile/draw/text_places.h"
+#include "profile/draw/value_places.h"
 
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace profile {
@@ -102,6 +105,14 @@ struct Run {
     // The texts of the sheet: those drawn, and those waiting for the end of
     // their strip (text_places.h).
     TextPlaces places{};
+    // What the strip being drawn and the sheet left out, by what it shows
+    // (left_out.h); the room for the notes under the strip's table and the
+    // next key (value_places.h); the lowest a note of the strip may stand
+    // (over the texts of the strip under it, level units).
+    std::map<std::string, int> stripLeftOut{};
+    std::map<std::string, int> sheetLeftOut{};
+    NoteRoom notes{};
+    double notesFloor = -std::numeric_limits<double>::infinity();
     // In the block target, the blocks whose attributes take the data
     // table's values while they are filled: the pipe's "text2" and the
     // manhole's "TEXT1" (table_rows.h).

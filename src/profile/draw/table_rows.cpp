@@ -119,7 +119,8 @@ template <typename Cells> void eachRow(Run& r, double x, Cells cells)
 
 // A value of the pipe centred on the middle of its span (its row's HPos
 // "M" puts the cell there).
-template <typename Cell> void centredCell(Cell cell, const model::CfgItem& item, const std::string& text)
+template <typename Cell>
+void centredCell(Cell cell, const model::CfgItem& item, const std::string& text)
 {
     cell(text, -textLength(text, model::leadingNumber(item.TextH.str())) / 2);
 }
@@ -359,7 +360,6 @@ void TableCell(Run& r, CellOf of, bool second)
     const double x = ps.CellX - ps.CellShift + ps.CellDX;
     const double y = rowY + item.VSpace2;
     const double height = model::leadingNumber(item.TextH.str());
-    if (getenv("DBGT") && ps.CellText == getenv("DBGT")) fprintf(stderr, "CELL %s cellx=%.2f dx=%.2f txth=%.2f second=%d mode=%d item=%d\n", ps.CellText.c_str(), ps.CellX, ps.CellDX, ps.TxtH, (int)second, ps.DrawMode, (int)ps.CellItem);
     const bool empty = ps.CellText.find_first_not_of(' ') == std::string::npos;
     if (ps.DrawMode == kCadBlocks && !empty) {
         // The block's attribute takes the value where the other targets
@@ -368,7 +368,7 @@ void TableCell(Run& r, CellOf of, bool second)
         const cad::Entity a =
             cellAttribute(of == CellOf::Span ? r.pipeBlock : r.manholeBlock, item, second);
         if (!a.isNull())
-            waitAttribute(r, a, ps.CellText, x, y, height, item.Rotate, place);
+            waitAttribute(r, a, ps.CellText, x, y, height, item.Rotate, place, item.Color);
         else
             txtplot(r, x, y, item.Color, height, item.Rotate, item.Style.trimmed(), ps.CellText,
                     kCadEntities, place);

@@ -10,8 +10,9 @@ namespace profile {
 
 namespace {
 
-constexpr double kGridCell = 20;      // mm
-constexpr double kSameStation = 1e-3; // mm: one manhole (the x of a run is kept in single precision)
+constexpr double kGridCell = 20; // mm
+constexpr double kSameStation =
+    1e-3; // mm: one manhole (the x of a run is kept in single precision)
 // Heights of room between texts of neighbouring columns or spans that run
 // along one line: about a blank.
 constexpr double kWordGap = 0.5;
@@ -65,8 +66,7 @@ TextBox boxOf(const SheetLine& l)
 bool apart(const TextBox& box, const SheetLine& l)
 {
     const TextBox seg = boxOf(l);
-    return apartAcross(box, seg, l.x1, l.y1, l.x2, l.y2, kTextClear)
-           || apartAlongEdgesOf(box, seg);
+    return apartAcross(box, seg, l.x1, l.y1, l.x2, l.y2, kTextClear) || apartAlongEdgesOf(box, seg);
 }
 
 bool sameCell(const TextPlace& a, const TextPlace& b)
@@ -200,7 +200,9 @@ std::optional<Fitted> TextPlaces::fit(double x, double y, double height, double 
     const auto [ax, bx] = extent(unit, 1, 0);
     const auto [ay, by] = extent(unit, 0, 1);
     double h = height;
-    constexpr double kEdge = kTextClear / 2; // off a column's edge
+    // off a column's edge: the values of two columns stand kTextClear apart
+    // and a little more, which the rounding of their boxes keeps
+    constexpr double kEdge = kTextClear / 2 + 0.005;
     if (place.rowHigh > place.rowLow) {
         // a value may reach its row's lines
         const double y0 = 10 * y;
@@ -214,9 +216,8 @@ std::optional<Fitted> TextPlaces::fit(double x, double y, double height, double 
     }
     // A text running across the columns keeps a blank's room more off their
     // edges: two names or laterals side by side read as one word.
-    const double apart = std::abs(std::sin(degrees * std::numbers::pi / 180)) < 0.5
-                             ? kWordGap * height / 2
-                             : 0;
+    const double apart =
+        std::abs(std::sin(degrees * std::numbers::pi / 180)) < 0.5 ? kWordGap * height / 2 : 0;
     double lo = -INFINITY, hi = INFINITY;
     if (place.keep == Keep::Column && placing()) {
         const auto [cLo, cHi] = column(place.x1);
@@ -241,6 +242,13 @@ std::optional<Fitted> TextPlaces::fit(double x, double y, double height, double 
     else if (x + bx * h > hi)
         dx = hi - (x + bx * h);
     return Fitted{x + dx, y, h};
+}
+
+void TextPlaces::dropScale(double x)
+{
+    std::erase_if(m_waiting, [&](const WaitingText& t) {
+        return t.place.rank == TextRank::Level && std::abs(t.scaleAt - x) < kSameStation;
+    });
 }
 
 std::vector<WaitingText> TextPlaces::takeWaiting()

@@ -49,6 +49,9 @@ enum class Keep { Anywhere, Column, Span };
 // it where the pipe is short); the column (the manhole at x1) or span (x1 to
 // x2, paper mm) it keeps to; a data-table cell's row (rowLow to rowHigh,
 // level units; none when rowHigh <= rowLow).
+// `kind` names what a text shows where one left out is counted (a data-table
+// cell counts by its row's name); none for a text whose value the sheet
+// shows elsewhere.
 struct TextPlace {
     TextRank rank = TextRank::Frame;
     std::size_t cellItem = 0;
@@ -57,12 +60,36 @@ struct TextPlace {
     Keep keep = Keep::Anywhere;
     double x1 = 0, x2 = 0;
     double rowLow = 0, rowHigh = 0;
+    const char* kind = nullptr;
 };
 
 inline constexpr TextPlace kLevelText{TextRank::Level};
 inline constexpr TextPlace kManholeText{TextRank::Manhole};
-inline constexpr TextPlace kLabelText{TextRank::Label};
-inline constexpr TextPlace kPipeLabelText{TextRank::Label, 0, 0, true};
+inline constexpr TextPlace kLabelText{.rank = TextRank::Label, .kind = "labels"};
+// A label along a pipe: a copy of the table's values in the profile with
+// the data table, the one place of its value without it.
+inline constexpr TextPlace kPipeLabelText{.rank = TextRank::Label, .offLines = true};
+
+// What the texts of the labelled profile show, as a count of those left
+// out names them.
+inline constexpr const char* kNameLabels = "manhole names";
+inline constexpr const char* kGroundLabels = "ground levels";
+inline constexpr const char* kInvertLabels = "invert levels";
+inline constexpr const char* kStationLabels = "stations";
+inline constexpr const char* kSlopeLabels = "slopes";
+inline constexpr const char* kDiaLabels = "diameters";
+
+// A text of the labelled profile at a manhole: a value of the manhole.
+[[nodiscard]] constexpr TextPlace manholeLabel(const char* kind)
+{
+    return {.rank = TextRank::Manhole, .kind = kind};
+}
+
+// A label along a pipe in the labelled profile, the one place of its value.
+[[nodiscard]] constexpr TextPlace pipeLabel(const char* kind)
+{
+    return {.rank = TextRank::Label, .offLines = true, .kind = kind};
+}
 
 // The corners of a text's box in paper mm, anticlockwise from its insertion
 // point: along its baseline as long as it reads (textLength), its height
@@ -109,6 +136,10 @@ struct SheetLine {
 
 // A text that waits for the end of its strip, as txtplot took it, or a
 // value waiting for the attribute of a block (attribute not null).
+// A level number waits with its scale's station and, for a scale after a
+// break, the x of its other place: beside the station over the profile
+// that follows it, where its own place (over the profile before the break,
+// among that profile's lines) is not clear.
 struct WaitingText {
     double x = 0, y = 0, colour = 0, height = 0, rotation = 0;
     std::string style;
@@ -117,6 +148,8 @@ struct WaitingText {
     bool followsRun = false; // drawn in the run's mode as it is then
     TextPlace place;
     cad::Entity attribute{};
+    double scaleAt = 0;
+    std::optional<double> besideX{};
 };
 
 // The boxes drawn in one drawing of a sheet and the texts waiting.
@@ -143,13 +176,17 @@ public:
     // kept to its place's row and column or span: moved in and shrunk as
     // far as it takes; none where it cannot be read there.
     [[nodiscard]] std::optional<Fitted> fit(double x, double y, double height, double degrees,
-                                            const std::string& text,
-                                            const TextPlace& place) const;
+                                            const std::string& text, const TextPlace& place) const;
 
     void wait(WaitingText t) { m_waiting.push_back(std::move(t)); }
+    // A scale drawn at the station x replaces the numbers waiting of the one
+    // drawn there before (a break at the strip's first station).
+    void dropScale(double x);
     // The texts waiting, the values at the manholes first, each rank in the
     // order it came; none wait afterwards.
     [[nodiscard]] std::vector<WaitingText> takeWaiting();
+    // The manholes of the strip, from left to right.
+    [[nodiscard]] const std::vector<double>& stations() const { return m_stations; }
     // The strip's texts are placed: its manholes are forgotten.
     void endStrip() { m_stations.clear(); }
 

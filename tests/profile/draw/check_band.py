@@ -15,13 +15,19 @@ groundy grup xfrom txth" for a profile break. The ground line lies on layer
 and 17), the as-built lines on layer 1, the work level on layer 6, the cut
 marks on the layer of their colour; y = 10 (level - datum), x as drawn (the
 same in the DXF file). With "all" an as-built pipe, a work level and a break
-must be among them. Prints one line per problem, or "ok".
+must be among them. A number of the scale after a break stands clear of the
+profile's sloping lines: where one runs through its place it is left out.
+Prints one line per problem, or "ok".
 """
 import math
+import os
 import sys
 
 import ezdxf
 from ezdxf import recover
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from text_length import text_length  # noqa: E402
 
 TOL = 0.01  # mm
 
@@ -38,23 +44,63 @@ def thickness(dia, slope):
     return dia / 1000 / math.cos(math.atan(10 * slope))
 
 
-def label_at(texts, x, ground, grup, h, k):
+def label_at(texts, x, ground, grup, h, k, beside=None):
     """Whether label k of the elevation scale at station x is drawn, 0.2 over
-    the line of its level."""
+    the line of its level: 22 mm and half its length left of the station,
+    or starting at `beside` (a scale after a break beside its station)."""
     label = '%d' % (math.trunc(grup) - k)
     line = ground - (grup - math.trunc(grup)) - k
-    at = ((x - 22 - len(label) * h / 2), 10 * (line + 0.2))
+    at = ((x - 22 - len(label) * h / 2) if beside is None else beside, 10 * (line + 0.2))
     return any(s == label and near(q, at) for s, q in texts)
 
 
-def labels(texts, x, ground, grup, h, count, top=math.inf):
+BESIDE = 1.5  # mm from a break's station to its scale where it stands beside it
+
+
+def beside_at(texts, x, ground, grup):
+    """Where the numbers of the scale after a break at station x start when
+    they stand beside the station, over the pipe after it: the x of its
+    first number there; None where they stand at their places."""
+    label = '%d' % math.trunc(grup)
+    y = 10 * (ground - (grup - math.trunc(grup)) + 0.2)
+    xs = [q[0] for s, q in texts if abs(q[1] - y) <= TOL and q[0] >= x + BESIDE - TOL
+          and s == label]
+    return min(xs) if xs else None
+
+
+def crossed(sloping, x, y, w, h):
+    """Whether a line of `sloping` runs through the box from (x, y), w long
+    and h high."""
+    for (ax, ay), (bx, by) in sloping:
+        if max(ax, bx) < x or min(ax, bx) > x + w:
+            continue
+        # the line's y over the box's x range
+        xa, xb = max(x, min(ax, bx)), min(x + w, max(ax, bx))
+        ya = ay + (by - ay) * (xa - ax) / (bx - ax)
+        yb = ay + (by - ay) * (xb - ax) / (bx - ax)
+        if max(ya, yb) >= y and min(ya, yb) <= y + h:
+            return True
+    return False
+
+
+def labels(texts, x, ground, grup, h, count, top=math.inf, broken=False, sloping=()):
     """The problems of an elevation scale of `count` labels at station x:
     a label whose level has its line in the band (at `top` or under it)
-    missing, or one whose level has none there."""
+    missing, or one whose level has none there. The numbers of a scale after
+    a break stand together at their places or beside the station; there a
+    number a line of the profile runs through is left out."""
     problems = []
+    beside = None
+    if broken and not label_at(texts, x, ground, grup, h, 0):
+        beside = beside_at(texts, x, ground, grup)
     for k in range(count):
         has_line = ground - (grup - math.trunc(grup)) - k <= top + 1e-4
-        if label_at(texts, x, ground, grup, h, k) != has_line:
+        label = '%d' % (math.trunc(grup) - k)
+        at_x = x - 22 - len(label) * h / 2 if beside is None else beside
+        at_y = 10 * (ground - (grup - math.trunc(grup)) - k + 0.2)
+        if broken and has_line and crossed(sloping, at_x, at_y, text_length(label, h), h):
+            continue
+        if label_at(texts, x, ground, grup, h, k, beside) != has_line:
             problems.append('scale label %d of %g at %g %s' % (
                 k, grup, x, 'missing' if has_line else 'without its line'))
     return problems
@@ -150,7 +196,10 @@ def main(argv):
                         problems.append('cut mark %s %s missing' % (a, b))
                 # a break's scale (after an invert break, its ground 15 over
                 # the band's foot) has no number where the band has no line
-                problems += labels(texts, xf, ground, grup, h, 9, base + 14 + 4 * step)
+                sloping = [l for on in lines.values() for l in on
+                           if abs(l[0][1] - l[1][1]) > 1e-6 and abs(l[0][0] - l[1][0]) > 0.01]
+                problems += labels(texts, xf, ground, grup, h, 9, base + 14 + 4 * step, True,
+                                   sloping)
                 if label_at(texts, xf, ground, grup, h, 9):
                     problems.append('a tenth label on the scale after the break')
     if pipes == 0 or frames == 0:

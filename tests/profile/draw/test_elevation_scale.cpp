@@ -7,6 +7,7 @@
 #include "profile/draw/breaks.h"
 #include "profile/draw/elevation_scale.h"
 #include "profile/draw/position_setup.h"
+#include "profile/draw/primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,77 @@ TEST(Elv, inTheBlockTargetWritesTheNumbersAsTheLineAndTextTargetDoes)
         // foot (the profile lowered by 2), 15 over it (after an invert break)
         const std::size_t numbers = c.brk == 0 ? 15 - c.shift : c.brk == 2 ? 8 : 9;
         EXPECT_EQ(drawn[1].size(), numbers);
+    }
+}
+
+// A sheet's scales wait for the end of their strip. A break at the strip's
+// first station drew its scale over the one drawn there before, whose
+// numbers stood first: the profile after the break read a whole metre and
+// more off. The scale of a break stands clear of the profile's lines: where
+// they run through its place over the pipe before the break, its numbers
+// stand together beside the station, over the pipe after it.
+TEST(elvsub, theScaleOfABreakReplacesTheOneAtItsStationAndStandsClearOfTheLines)
+{
+    const double broken = 58.2 + 15 + 0.7; // the ground's y after an invert break
+    const auto levelOf = [&](const testsupport::PaperText& t) {
+        return 123 - std::stod(t.text) - (broken - 0.7 - (t.y - 0.2));
+    };
+    {
+        BandRun b;
+        pathStart(b, 123.7F);
+        b.run.places.placing(true);
+        b.run.places.station(10);
+        b.run.places.station(20.5);
+        profile::Elv(b.run);
+        profile::elvsub(b.run, {1, 10, broken, true, false});
+        profile::placeWaitingTexts(b.run);
+        const auto p = b.paper();
+        ASSERT_EQ(p.texts.size(), 8U); // no number over the band's top line
+        for (const auto& t : p.texts)
+            EXPECT_NEAR(levelOf(t), 0, 1e-4) << t.text << " at " << t.y;
+    }
+    {
+        BandRun b;
+        pathStart(b, 123.7F);
+        b.run.places.placing(true);
+        for (const double x : {10.0, 40.0, 80.0})
+            b.run.places.station(x);
+        // the pipe before the break, across the place of the break's numbers
+        profile::LINEplot(b.run, 10, 74, 40, 64, profile::kCadEntities, 3, "");
+        profile::elvsub(b.run, {1, 40, broken, true, false});
+        profile::placeWaitingTexts(b.run);
+        const auto p = b.paper();
+        ASSERT_EQ(p.texts.size(), 8U);
+        for (const auto& t : p.texts) {
+            EXPECT_DOUBLE_EQ(t.x, p.texts.front().x) << t.text;
+            EXPECT_NEAR(levelOf(t), 0, 1e-4) << t.text;
+        }
+        EXPECT_GE(p.texts.front().x, 40 + profile::kScaleBeside);
+        EXPECT_LT(p.texts.front().x, 80);
+    }
+    {
+        // Manholes closer than a scale's place to its station: the place of
+        // the next break's scale lies behind this break's station, and
+        // kept its numbers from standing beside it (they stood over the
+        // lines, or were left out where texts stood at their place).
+        BandRun b;
+        pathStart(b, 123.7F);
+        b.run.places.placing(true);
+        for (const double x : {10.0, 15.0, 24.4, 60.0})
+            b.run.places.station(x);
+        profile::LINEplot(b.run, -14, 74, -4, 64, profile::kCadEntities, 3, "");
+        profile::elvsub(b.run, {1, 15, broken, true, false});
+        profile::elvsub(b.run, {2, 24.4, broken, true, false});
+        profile::placeWaitingTexts(b.run);
+        const auto p = b.paper();
+        std::size_t beside = 0;
+        for (const auto& t : p.texts) {
+            if (t.x < 15 + profile::kScaleBeside || t.x >= 24.4)
+                continue;
+            ++beside;
+            EXPECT_NEAR(levelOf(t), 0, 1e-4) << t.text;
+        }
+        EXPECT_EQ(beside, 8U);
     }
 }
 

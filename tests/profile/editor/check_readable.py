@@ -16,15 +16,21 @@ the x of the pipe's upstream and downstream manholes, its upstream ground
 level, its drawing direction (2: right to left) and the profile's text height.
 Where the test gives them, "value ox oy base manhole X - TEXT" and "value ox
 oy base span X1 X2 TEXT" name a text the manhole at X, or the pipe from X1 to
-X2, may show (x from the origin), and "drop ox oy base X TEXT" the drop of
-the manhole at X.
+X2, may show (x from the origin), "drop ox oy base X TEXT" the drop of
+the manhole at X, and "need ox oy base manhole X ROW TEXT" and "need ox oy
+base span X1 X2 ROW TEXT" a value the row named ROW must show there.
 A text is a TEXT entity or a block's attribute with a value.
 
 Checks, one line per problem (at most 40), else "ok":
 - every layer an entity names is in the LAYER table;
-- level labels (whole numbers beside a station in its band) stand 0 to 3.5
-  mm above the band line of their level; the level of a line comes from the
-  ground line drawn at the station and the pipe's ground level;
+- level labels (whole numbers beside a station in its band: 22 mm left of
+  it, 12 mm right of it right to left, or after a break over the pipe that
+  starts there) stand 0 to 3.5 mm above the band line of their level; the
+  level of a line comes from the ground line drawn at the station and the
+  pipe's ground level;
+- the ground line of every pipe, where it starts, read on the scale before
+  it (the last with numbers in the drawing direction), stands at the
+  pipe's ground level within 0.05 m;
 - no two texts say the same at one point in one height;
 - no two texts overlap (boxes of their height and as long as they read),
   apart from the texts of one data-table cell (one row, one manhole);
@@ -46,7 +52,22 @@ With values given:
   room for a text);
 - no line of the profile runs through the table (or through the labels
   under a band without one): none sloping, no wall beside a manhole.
-Prints "levels N", "texts N" before the verdict.
+With values needed:
+- every value needed stands in its row and in its manhole's column or its
+  pipe's span, or a key "(n)" stands there and the note under the table
+  reads the key and the value; what a strip leaves out is what the note
+  under its table ("values left out at this scale: see the listing", the
+  counts by row under it) counts, and a note counts nothing where nothing
+  is left out.
+In the profile without the data table:
+- every manhole's ground level label ("G.E. 123.45") stands just before its
+  manhole (after it, right to left), or the note under its strip counts it
+  among the "ground levels" left out, as many as the strip leaves out.
+Prints "levels N", "texts N", "in notes N" (the values found in notes),
+"left out in FILE: COUNTS" for each file (the
+values of the table it leaves out by row and the ground levels, as the
+notes count them) and "left
+out N, COUNTS" for all before the verdict.
 """
 import math
 import os
@@ -116,6 +137,7 @@ class Band:
         self.stations = []  # (x, xto, grup) in file units
         self.values = defaultdict(set)  # ('manhole', x) or ('span', x1, x2): texts
         self.drops = {}  # x: the drop text
+        self.needs = set()  # ('manhole', x, x, row, text) or ('span', x1, x2, row, text)
 
     def manholes(self):
         """The manholes' x, one for the ends of two pipes that meet (they
@@ -234,6 +256,17 @@ def read(path, stations, layout):
             elif band:
                 a, b = band.ox + float(w[5]), band.ox + float(w[6])
                 band.values[('span', round(min(a, b), 3), round(max(a, b), 3))].add(text.strip())
+        elif w[0] == 'need':
+            band = band_of(w)
+            if band and w[4] == 'manhole':
+                x = round(band.ox + float(w[5]), 3)
+                row, text = line.rstrip('\n').split(' ', 7)[6:8]
+                band.needs.add(('manhole', x, x, row, text.strip()))
+            elif band:
+                a, b = band.ox + float(w[5]), band.ox + float(w[6])
+                row, text = line.rstrip('\n').split(' ', 8)[7:9]
+                band.needs.add(('span', round(min(a, b), 3), round(max(a, b), 3), row,
+                                   text.strip()))
         elif w[0] == 'drop':
             band = band_of(w)
             if band:
@@ -291,6 +324,48 @@ def on_line(y):
     return max(0.05, 1e-7 * abs(y))
 
 
+BESIDE = 1.5  # mm from a break's station to a number of its scale beside it
+
+
+def label_station(t, b):
+    """The station of the scale a level number of band `b` belongs to: its
+    numbers stand 22 mm and half their length (at the profile's text height)
+    left of it, or 12 mm right of it when the profile runs right to left;
+    those of a scale after a break may stand beside the station instead,
+    over the pipe that starts there, at least 1.5 mm from it."""
+    text, x = t.dxf.text.strip(), t.dxf.insert.x
+    want = x - 12 if b.dir == 2 else x + 22 + len(text) * b.txth / 2
+    near = [s for s in b.stations if abs(s[0] - want) < 0.5]
+    if near:
+        return min(near, key=lambda s: abs(s[0] - want))
+    x1, x2 = x, x + text_length(text, t.dxf.height)
+    over = [s for s in b.stations if min(s[0], s[1]) <= x1 and x2 <= max(s[0], s[1])
+            and (x1 - s[0] >= BESIDE - 0.01 if b.dir != 2 else s[0] - x2 >= BESIDE - 0.01)]
+    return over[0] if over else None
+
+
+def ground_at(grounds, b, station):
+    """The y of the ground line where the pipe `station` of band `b` starts:
+    the line of the ground's colour from its station to its far manhole
+    falling as far as the ground does there, not a band or connection line
+    of its colour beside it."""
+    sx, sxto, grup = station
+    side = -1 if b.dir == 2 else 1
+    start = [(p, q) for p, q in nearby(grounds, math.floor(sx))
+             if abs(p.x - sx) < 0.02 and (q.x - p.x) * side > 0
+             and b.base - 60 <= p.y <= b.y2 + 60]
+    if not start:
+        return None
+    after = [g for x, _, g in b.stations if abs(x - sxto) <= SAME]
+    fall = 10 * (after[0] - grup) if after else None
+    # the ground of the pipe before ends where this one's starts
+    arriving = [p.y for p, q in nearby(grounds, math.floor(sx))
+                if abs(p.x - sx) < 0.02 and (q.x - p.x) * side < 0]
+    return min(start, key=lambda e: (round(abs(e[0].x - sx), 2), round(abs(e[1].x - sxto), 1),
+                                      0 if fall is None else abs(e[1].y - e[0].y - fall),
+                                      min((abs(e[0].y - y) for y in arriving), default=0)))[0].y
+
+
 def level_problems(texts, lines, bands, ground):
     # the ground lines by the x of either end, the level lines by their y
     grounds = by_key([(p, q) for l in lines if l.dxf.layer == ground
@@ -307,28 +382,15 @@ def level_problems(texts, lines, bands, ground):
         for b in bands:
             if not b.base - 1 <= y <= b.y2 + 1:
                 continue
-            # the station of the scale: its numbers stand 22 mm and half their
-            # length (at the profile's text height) left of it, or 12 mm right
-            # of it when the profile runs right to left
-            if b.dir == 2:
-                want = x - 12
-            else:
-                want = x + 22 + len(t.dxf.text.strip()) * b.txth / 2
-            near = [s for s in b.stations if abs(s[0] - want) < 0.5]
-            if not near:
+            station = label_station(t, b)
+            if station is None:
                 continue
-            sx, sxto, grup = min(near, key=lambda s: abs(s[0] - want))
-            side = -1 if b.dir == 2 else 1
-            start = [(p, q) for p, q in nearby(grounds, math.floor(sx))
-                     if abs(p.x - sx) < 0.02 and (q.x - p.x) * side > 0
-                     and b.base - 60 <= p.y <= b.y2 + 60]
-            if not start:
+            sx, sxto, grup = station
+            gy = ground_at(grounds, b, station)
+            if gy is None:
                 problems.append('no ground line at the station %.2f of label %s' %
                                 (sx, t.dxf.text))
                 break
-            # the ground line itself, from the station to the pipe's far
-            # manhole, not a band or connection line of its colour beside it
-            gy = min(start, key=lambda e: (round(abs(e[0].x - sx), 2), abs(e[1].x - sxto)))[0].y
             level = int(t.dxf.text)
             line_y = gy + 10 * (level - grup)
             count += 1
@@ -344,6 +406,49 @@ def level_problems(texts, lines, bands, ground):
                                 % (t.dxf.text, x, y, line_y))
             break
     return count, problems
+
+
+def scales_of(texts, b):
+    """The level scales of band `b`: (station x, level, y of its line) of
+    each level number, by the station it stands at."""
+    out = []
+    for t in texts:
+        if not re.fullmatch(r'-?\d+', t.dxf.text.strip()):
+            continue
+        y = t.dxf.insert.y
+        if not b.base - 1 <= y <= b.y2 + 1:
+            continue
+        station = label_station(t, b)
+        if station is not None:
+            out.append((station[0], int(t.dxf.text), y - 2))
+    return out
+
+
+def ground_problems(texts, lines, bands, ground):
+    """Each pipe's ground where it starts, read on the level scale a reader
+    reads it against (the last one with numbers before it in the drawing
+    direction), against its ground level: within 0.05 m."""
+    grounds = by_key([(p, q) for l in lines if l.dxf.layer == ground
+                      for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))],
+                     lambda e: math.floor(e[0].x))
+    problems = []
+    for b in bands:
+        scales = scales_of(texts, b)
+        side = -1 if b.dir == 2 else 1
+        for sx, sxto, grup in b.stations:
+            before = [s for s in scales if (sx - s[0]) * side >= -SAME]
+            if not before:
+                continue
+            at = max(s[0] * side for s in before) * side
+            _, level, line_y = next(s for s in before if abs(s[0] - at) <= SAME)
+            gy = ground_at(grounds, b, (sx, sxto, grup))
+            if gy is None:
+                continue
+            read_level = level + (gy - line_y) / 10
+            if abs(read_level - grup) > 0.05:
+                problems.append('the ground %.2f at %.2f (%.2f) reads %.2f on the scale at %.2f'
+                                % (grup, sx, b.base, read_level, at))
+    return problems
 
 
 def same_cell(s, t, bands):
@@ -501,6 +606,8 @@ def table_problems(texts, bands, rows):
             where = '%r at (%.2f, %.2f)' % (text, t.dxf.insert.x, t.dxf.insert.y)
             if y1 < low - EDGE or y2 > high + EDGE:
                 problems.append('text %s leaves its row %s' % (where, name))
+            if KEY.fullmatch(text):
+                continue  # a key to a note under the table (need_problems)
             if kind == 'manhole':
                 m = b.column(x1, x2)
                 if m is None:
@@ -525,6 +632,169 @@ def table_problems(texts, bands, rows):
                 problems.append('drop %s of the manhole at %.2f (%.2f) not in its cell: %s'
                                 % (drop, m, b.base, found.get(m, [])))
     return problems
+
+
+KEY = re.compile(r'\(\d+\)')
+LEFT_OUT = 'values left out at this scale: see the listing'
+COUNT = re.compile(r'(\d+) (.+)')
+NOTES_BELOW = 150  # mm under a table its notes may stand
+
+
+def left_out_note(texts, b):
+    """The counts by row of the note under the table of band `b` that says
+    values were left out ({} with none), and whether there is one."""
+    lo, hi, _ = b.xspan()
+    for t in texts:
+        x, y = t.dxf.insert.x, t.dxf.insert.y
+        if t.dxf.text.strip() != LEFT_OUT or not lo - 40 <= x <= hi \
+                or not b.y1 - NOTES_BELOW <= y <= b.y1:
+            continue
+        under = [u for u in texts if abs(u.dxf.insert.x - x) < 0.01
+                 and 0 < y - u.dxf.insert.y < 3 * t.dxf.height]
+        counts = {}
+        for u in under[:1]:
+            for part in u.dxf.text.strip().split(', '):
+                m = COUNT.fullmatch(part)
+                if m:
+                    counts[m.group(2)] = int(m.group(1))
+        return counts, True
+    return {}, False
+
+
+def notes_of(texts):
+    """The notes among `texts`: a key "(n)" and the text that follows it on
+    its line (at most two heights on), by key."""
+    lines = by_key(texts, lambda t: math.floor(t.dxf.insert.y))
+    notes = {}
+    for t in texts:
+        if not KEY.fullmatch(t.dxf.text.strip()) or abs(t.dxf.get('rotation', 0)) > 1e-6:
+            continue
+        x2 = bounds(box(t))[2]
+        after = [u for u in nearby(lines, math.floor(t.dxf.insert.y)) if u is not t
+                 and abs(u.dxf.insert.y - t.dxf.insert.y) < 0.01
+                 and 0 <= u.dxf.insert.x - x2 <= 2 * t.dxf.height]
+        if after:
+            notes[t.dxf.text.strip()] = min(after, key=lambda u: u.dxf.insert.x).dxf.text.strip()
+    return notes
+
+
+noted_values = [0]  # values found in notes under their tables, over all files
+
+
+def need_problems(texts, bands, rows):
+    """Values of the data table missing from their cells: neither the value
+    nor a key "(n)" to the note "(n) value" under the table stands in the
+    value's row, in its manhole's column or its pipe's span. What a strip
+    leaves out must be what the note under its table counts, row by row.
+    Returns the problems and the values left out by row."""
+    problems, missing = [], defaultdict(int)
+    for b in bands:
+        if not b.needs:
+            continue
+        lo, hi, _ = b.xspan()
+        in_rows = defaultdict(list)  # row: (text, x1, x2)
+        under = []  # the texts under the table
+        for t in texts:
+            x1, y1, x2, y2 = bounds(box(t))
+            if x2 < lo - 40 or x1 > hi + 40:
+                continue
+            text = t.dxf.text.strip()
+            row = rows.at(b, (y1 + y2) / 2)
+            if row is not None:
+                in_rows[row[3]].append((text, x1, x2))
+            elif b.y1 - NOTES_BELOW <= t.dxf.insert.y < b.y1:
+                under.append(t)
+        notes = notes_of(under)
+        left, lost = defaultdict(int), []
+        for kind, x1, x2, row, text in sorted(b.needs):
+            found = False
+            for s, a, c in in_rows.get(row, []):
+                if kind == 'manhole':
+                    m = b.column(a, c)
+                    own = m is not None and abs(m - x1) <= SAME
+                else:
+                    sp = b.span(a, c)
+                    own = sp is not None and abs(sp[0] - x1) <= SAME and abs(sp[1] - x2) <= SAME
+                if own and s == text:
+                    found = True
+                    break
+                if own and KEY.fullmatch(s) and notes.get(s) == text:
+                    found = True
+                    noted_values[0] += 1
+                    break
+            if not found:
+                left[row] += 1
+                missing[row] += 1
+                lost.append('value %s of row %s at the %s at %.2f (%.2f) not on the sheet'
+                            % (text, row, kind, x1, b.base))
+        counts, noted = left_out_note(texts, b)
+        # the note counts the labels it left out too
+        counts = {row: n for row, n in counts.items() if row in rows}
+        noted = noted and bool(counts)
+        if noted and not left:
+            problems.append('the strip at %.2f notes values left out, none is' % b.base)
+        elif left and not noted:
+            problems += lost[:10]
+        elif left and counts != dict(left):
+            problems.append('the strip at %.2f leaves out %s, its note counts %s'
+                            % (b.base, dict(sorted(left.items())), counts))
+    return problems, missing
+
+
+GROUND_LABEL = 'G.E. '
+GROUND_KIND = 'ground levels'  # as the note under a strip counts them
+# mm before its manhole (after it, right to left) a ground label may stand,
+# turned up, its box before its insertion point: 3.6 mm, at a path's first
+# manhole 6.6 mm
+LABEL_BEFORE, LABEL_BEYOND = 10, 0.01
+
+
+def ground_label_problems(texts, bands, rows):
+    """In the profile without the data table: every manhole's ground level
+    ("G.E. 123.45", its ground as a pipe ending there gives it) stands
+    beside its manhole, or the note under its strip counts it among the
+    ground levels left out, as many as the strip leaves out. Returns the
+    problems and the labels left out."""
+    problems, missing = [], defaultdict(int)
+    if rows:
+        return problems, missing
+    labels = [t for t in texts if t.dxf.text.startswith(GROUND_LABEL)]
+    for b in bands:
+        if not b.values:
+            continue
+        ms = b.manholes()
+        side = -1 if b.dir == 2 else 1
+        near = by_key([t for t in labels if b.y1 - 1 <= t.dxf.insert.y <= b.base],
+                      lambda t: math.floor(t.dxf.insert.x))
+        used, left = set(), 0
+        for m in ms:
+            own = b.values_at(m)
+            cands = [t for t in nearby(near, math.floor(m))
+                     + [u for k in range(2, LABEL_BEFORE + 2)
+                        for u in near.get(math.floor(m) - side * k, [])]
+                     if id(t) not in used and t.dxf.text.strip() in own
+                     and -LABEL_BEFORE <= side * (t.dxf.insert.x - m) <= LABEL_BEYOND]
+            if cands:
+                used.add(id(min(cands, key=lambda t: abs(t.dxf.insert.x - m))))
+            else:
+                left += 1
+        for t in nearby_all(near):
+            x = t.dxf.insert.x
+            if id(t) not in used and ms[0] - 20 <= x <= ms[-1] + 20:
+                problems.append('ground label %r at (%.2f, %.2f) beside no manhole of that ground'
+                                % (t.dxf.text, x, t.dxf.insert.y))
+        counts, _ = left_out_note(texts, b)
+        noted = counts.get(GROUND_KIND, 0)
+        if left:
+            missing[GROUND_KIND] += left
+        if noted != left:
+            problems.append('the strip at %.2f leaves out %d ground levels, its note counts %d'
+                            % (b.base, left, noted))
+    return problems, missing
+
+
+def nearby_all(buckets):
+    return [t for items in buckets.values() for t in items]
 
 
 def through_problems(lines, bands):
@@ -562,12 +832,19 @@ def check(path, stations, layout):
     count, levels = level_problems([t for t in texts if t.dxftype() == 'TEXT'], lines, bands,
                                    ground)
     problems += levels
+    problems += ground_problems([t for t in texts if t.dxftype() == 'TEXT'], lines, bands, ground)
     problems += text_problems(texts, bands, rows)
     problems += keyplan_problems(texts, lines, bands)
     problems += label_problems(texts, lines, bands)
     problems += table_problems(texts, bands, rows)
     problems += through_problems(lines, bands)
-    return count, len(texts), problems
+    needs, missing = need_problems(texts, bands, rows)
+    problems += needs
+    labels, unlabelled = ground_label_problems(texts, bands, rows)
+    problems += labels
+    for kind, n in unlabelled.items():
+        missing[kind] += n
+    return count, len(texts), problems, missing
 
 
 def main(argv):
@@ -575,14 +852,28 @@ def main(argv):
         runs = [l.split() for l in open(argv[2]) if l.strip()]
     else:
         runs = [argv[1:4]]
-    problems, count, texts = [], 0, 0
+    problems, count, texts, left, each = [], 0, 0, defaultdict(int), []
     for run in runs:
-        n, t, found = check(run[0], run[1], run[2] if len(run) > 2 else None)
+        n, t, found, missing = check(run[0], run[1], run[2] if len(run) > 2 else None)
         count, texts = count + n, texts + t
-        problems += ['%s: %s' % (run[0].rsplit('/', 1)[-1], p) for p in found]
+        for row, k in missing.items():
+            left[row] += k
+        name = run[0].rsplit('/', 1)[-1]
+        each.append('left out in %s: %s' % (name, counts_text(missing)))
+        problems += ['%s: %s' % (name, p) for p in found]
     print('levels %d' % count)
     print('texts %d' % texts)
+    print('in notes %d' % noted_values[0])
+    for line in each:
+        print(line)
+    print('left out %d%s' % (sum(left.values()), ''.join(
+        ', %d %s' % (k, row) for row, k in sorted(left.items()))))
     verdict(problems)
+
+
+def counts_text(counts):
+    """Counts by row as the sheets' notes write them: "12 Distance, 9 Slope"."""
+    return ', '.join('%d %s' % (k, row) for row, k in sorted(counts.items()))
 
 
 def verdict(problems):

@@ -13,6 +13,7 @@
 #include "editor_fixture.h"
 #include "model/numtext.h"
 #include "model/rows.h"
+#include "network/path_table.h"
 #include "profile/draw/primitives.h"
 #include "profile/draw/table_rows.h"
 #include "profile/editor/output.h"
@@ -23,8 +24,8 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -50,6 +51,9 @@ struct Sheets : EditorSample {
 
     explicit Sheets(const std::filesystem::path& drawing) : EditorSample(drawing)
     {
+        // the station lines and the values name their strip by the same
+        // figures
+        stations.precision(10);
         host.setPickSource(&picks);
         open();
         output = std::make_unique<profile::editor::ProfileOutput>(*ed);
@@ -111,6 +115,105 @@ struct Sheets : EditorSample {
         at.precision(10);
         at << ox << ' ' << oy << ' ' << ps.BaseY;
         noteValues(at.str(), r.st.tables, cur, ps.XFrom, ps.XTo);
+        if (ps.ProfType == 2.0) {
+            const bool firstOfPath =
+                network::pathCell(r.st.tables, k.PathNo, network::kPathFirst) == cur;
+            const bool runStart =
+                firstOfPath || (ps.DrawPos == ps.PosFrom && k.Up != 0 && k.OutUp == 0);
+            noteNeeds(at.str(), r.st, cur, ps.XFrom, ps.XTo, runStart);
+        }
+    }
+
+    // The values the data table must show, each in its row (by the row's
+    // name), at the manhole at xto, at the manhole at xfrom where the pipe
+    // starts a run (`runStart`), and in the pipe's span: "need ... manhole X
+    // ROW TEXT" and "need ... span X1 X2 ROW TEXT".
+    void noteNeeds(const std::string& at, const model::State& s, std::int32_t cur, double xfrom,
+                   double xto, bool runStart)
+    {
+        const model::Tables& t = s.tables;
+        const model::SewerLine& l = model::row(t.Lines, cur);
+        const model::LineLink& k = model::row(t.Links, cur);
+        const model::LineCalc& c = model::row(t.Calc, cur);
+        const auto f2 = [](double v) { return model::FormatNum(v, 2); };
+        // the values of one manhole: its pipe's end there (`own` invert) and
+        // the other pipe's (`other`, arriving or leaving) where it lies apart
+        struct Manhole {
+            std::string name, km, drop;
+            float ground = 0, own = 0;
+            std::int32_t otherLine = 0;
+            float other = 0;
+            bool otherFirst = false; // the other invert is the arriving one
+        };
+        const auto rows = [&](const Manhole& m, double x) {
+            const bool apart = m.otherLine > 0 && std::abs(m.other - m.own) > 0.01F;
+            const bool deep = m.otherLine > 0 && std::abs(m.other - m.own) > 0.05F;
+            const double dia = l.Dia / 1000.0;
+            std::map<std::string, std::vector<std::string>> values{
+                {"STAITION/MANHOLE", {m.name}},
+                {"GROUND.ELEVATION", {f2(m.ground)}},
+                {"KM", {m.km}},
+                {"DROP", {m.drop}},
+            };
+            auto& inverts = values["INVERT.ELEVATION"];
+            inverts = {f2(m.own)};
+            if (apart)
+                inverts.insert(m.otherFirst ? inverts.begin() : inverts.end(), f2(m.other));
+            for (const auto& [kind, less] : {std::pair{"DEPTH", 0.0}, std::pair{"COVER", dia}}) {
+                values[kind] = {f2(m.ground - m.own - less)};
+                if (deep)
+                    values[kind].push_back(f2(m.ground - m.other - less));
+            }
+            need(at, "manhole " + numberText(x), values);
+        };
+        const model::SewerLine& d = model::row(t.Lines, k.Down);
+        rows({l.To.trimmed(), model::StaText(c.Chainage - l.Length),
+              profile::manholeDrop(t, cur, k.Down), l.GrDown, l.InvDown, k.Down, d.InvUp, false},
+             xto);
+        if (runStart) {
+            const model::SewerLine& u = model::row(t.Lines, k.Up);
+            rows({l.From.trimmed(), model::StaText(c.Chainage), profile::manholeDrop(t, k.Up, cur),
+                  l.GrUp, l.InvUp, k.Up, u.InvDown, true},
+                 xfrom);
+        }
+        need(at, "span " + numberText(xfrom) + ' ' + numberText(xto),
+             {{"DISTANCE", {profile::distanceText(l)}},
+              {"DIAMETER", {model::singleText(l.Dia)}},
+              {"SLOPE", {profile::slopeCellText(l)}},
+              {"LATERAL", {l.Latral.trimmed()}},
+              {"GR.SLOPE",
+               {l.Length == 0 ? "" : model::FormatNum((l.GrUp - l.GrDown) / l.Length * 1000.0, 1)}},
+              {"QDESIGN", {model::numText(model::roundTo(c.Qd, 1))}},
+              {"VDESIGN", {model::FormatNum(c.Vd, 2)}},
+              {"QMAX1", {model::FormatNum(c.Qmax1, 2)}},
+              {"VMAX1", {model::FormatNum(c.Vmax1, 2)}}});
+    }
+
+    static std::string numberText(double v)
+    {
+        std::ostringstream o;
+        o.precision(10);
+        o << v;
+        return o.str();
+    }
+
+    // "need" lines for the values of the shown rows among `values` (by the
+    // row's kind); an empty value needs nothing.
+    void need(const std::string& at, const std::string& where,
+              const std::map<std::string, std::vector<std::string>>& values)
+    {
+        for (std::size_t i = 1; i <= 16; ++i) {
+            const model::CfgItem& item = st.cfg.Cfg[i];
+            if (item.Shown != -1)
+                continue;
+            const auto it = values.find(profile::upperTrimmed(item.Name.str()));
+            if (it == values.end())
+                continue;
+            for (const std::string& text : it->second)
+                if (!text.empty())
+                    stations << "need " << at << ' ' << where << ' ' << item.Name.trimmed() << ' '
+                             << text << '\n';
+        }
     }
 
     // The texts the manholes at xfrom and xto of line `cur`, and the pipe,
@@ -126,28 +229,27 @@ struct Sheets : EditorSample {
         const model::LineCalc& c = model::row(t.Calc, cur);
         const auto f2 = [](double v) { return model::FormatNum(v, 2); };
         const double dia = l.Dia / 1000.0;
-        const auto manhole = [&](double x, const std::vector<std::string>& names,
-                                 const std::vector<float>& grounds,
-                                 const std::vector<float>& inverts,
-                                 const std::vector<std::string>& kms) {
-            std::vector<std::string> texts = names;
-            for (const float g : grounds) {
-                texts.push_back(f2(g));
-                texts.push_back("G.E. " + f2(g));
-                for (const float i : inverts) {
-                    texts.push_back(f2(g - i));
-                    texts.push_back(f2(g - i - dia));
-                    texts.push_back(f2(g - i + dia));
+        const auto manhole =
+            [&](double x, const std::vector<std::string>& names, const std::vector<float>& grounds,
+                const std::vector<float>& inverts, const std::vector<std::string>& kms) {
+                std::vector<std::string> texts = names;
+                for (const float g : grounds) {
+                    texts.push_back(f2(g));
+                    texts.push_back("G.E. " + f2(g));
+                    for (const float i : inverts) {
+                        texts.push_back(f2(g - i));
+                        texts.push_back(f2(g - i - dia));
+                        texts.push_back(f2(g - i + dia));
+                    }
                 }
-            }
-            for (const float i : inverts) {
-                texts.push_back(f2(i));
-                texts.push_back("I.E. " + f2(i));
-            }
-            texts.insert(texts.end(), kms.begin(), kms.end());
-            for (const std::string& text : texts)
-                stations << "value " << at << " manhole " << x << " - " << text << '\n';
-        };
+                for (const float i : inverts) {
+                    texts.push_back(f2(i));
+                    texts.push_back("I.E. " + f2(i));
+                }
+                texts.insert(texts.end(), kms.begin(), kms.end());
+                for (const std::string& text : texts)
+                    stations << "value " << at << " manhole " << x << " - " << text << '\n';
+            };
         std::vector<float> down{l.InvDown}, up{l.InvUp};
         if (k.Down > 0)
             down.push_back(d.InvUp);
@@ -232,8 +334,8 @@ struct Sheets : EditorSample {
             } else if (i.kind == CanvasRecorder::Item::Kind::Text) {
                 // FontStuff's cell corner and size turned back into the
                 // text's baseline point and height
-                const double h = i.pixels * canvas.scaleWidth()
-                                 / (profile::kTextCell * canvas.pixelWidth());
+                const double h =
+                    i.pixels * canvas.scaleWidth() / (profile::kTextCell * canvas.pixelWidth());
                 const double theta = i.escapement / 10.0 * 3.14 / 180;
                 const double x = i.u1 + h * 0.4 * std::sin(theta) / 0.3;
                 const double y = i.v1 + h * 0.4 * std::cos(theta) / 0.3;

@@ -11,16 +11,19 @@
 // key plan clear of the bands and tables, every layer declared; every value
 // of the data table inside its row and in its own manhole's column (or its
 // pipe's span), every drop in its cell, no pipe through the table.
-#include "sheets_fixture.h"
 #include "model/status_text.h"
 #include "platform/cad/application.h"
+#include "sheets_fixture.h"
 #include "town_generator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -135,6 +138,61 @@ struct ShownAtScale : Sheets {
     }
 };
 
+// Counts by what was left out, as a sheet's note and log write them ("12
+// Distance, 9 Slope").
+std::map<std::string, int> countsOf(const std::string& text)
+{
+    std::map<std::string, int> counts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        std::istringstream words(part);
+        int n = 0;
+        std::string what;
+        if (words >> n && std::getline(words >> std::ws, what))
+            counts[what] += n;
+    }
+    return counts;
+}
+
+// Whether `kind` names a shown row of the data table.
+bool ofTheTable(const Sheets& s, const std::string& kind)
+{
+    for (std::size_t i = 1; i <= 16; ++i)
+        if (s.st.cfg.Cfg[i].Shown == -1 && s.st.cfg.Cfg[i].Name.trimmed() == kind)
+            return true;
+    return false;
+}
+
+// What the log lines since entry `from` count as left out by the sheets,
+// of the kinds `counted` takes.
+std::map<std::string, int> loggedLeftOut(const Sheets& s, std::size_t from,
+                                         const std::function<bool(const std::string&)>& counted)
+{
+    const std::string said = ": values left out at this scale: ";
+    std::map<std::string, int> counts;
+    for (std::size_t k = from; k < s.panel.logHistory.size(); ++k) {
+        const std::string& line = s.panel.logHistory[k];
+        const std::size_t at = line.find(said);
+        if (line.rfind("Sheet ", 0) == 0 && at != std::string::npos)
+            for (const auto& [what, n] : countsOf(line.substr(at + said.size())))
+                if (counted(what))
+                    counts[what] += n;
+    }
+    return counts;
+}
+
+// What check_readable.py found left out in `file` (its line "left out in
+// FILE: COUNTS").
+std::map<std::string, int> reportedLeftOut(const std::string& report, const std::string& file)
+{
+    const std::string head = "left out in " + file + ": ";
+    const std::size_t at = report.find(head);
+    if (at == std::string::npos)
+        return {{"no line for " + file, 1}};
+    const std::size_t from = at + head.size();
+    return countsOf(report.substr(from, report.find('\n', from) - from));
+}
+
 // A scale the window offers (its index in the scale list) and a profile type.
 struct ScaleAndType {
     int scale = 0;
@@ -149,7 +207,24 @@ TEST_P(ReadableTown, everySheetReadsAsItStandsAtTheScale)
 {
     const Town town;
     ShownAtScale s(town.file, GetParam().type, GetParam().scale);
-    expectReadable(s.check(s.dxf("town.dxf", true)), s.scaleName());
+    const std::size_t from = s.panel.logHistory.size();
+    const std::string report = s.check(s.dxf("town.dxf", true));
+    expectReadable(report, s.scaleName());
+    // What a sheet leaves out, the ground levels of the labelled profile
+    // among them, its strips' notes count (the check reads them), and so
+    // does the log; at 1:1000 nothing is left out.
+    const std::map<std::string, int> left = reportedLeftOut(report, "town.dxf");
+    EXPECT_EQ(left, loggedLeftOut(s, from,
+                                  [&](const std::string& kind) {
+                                      return kind == "ground levels" || ofTheTable(s, kind);
+                                  }))
+        << report;
+    if (s.ed->ps.HScale <= 1) {
+        EXPECT_TRUE(left.empty()) << report;
+    }
+    if (GetParam().type == 1 && s.ed->ps.HScale >= 5) {
+        EXPECT_EQ(left.count("ground levels"), 1U) << report;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableTown,
@@ -194,6 +269,7 @@ struct Steep : Generated {
         o.fall = 0.06;
         o.wave = 12;
         o.shortEvery = 17;
+        o.longNameEvery = 17;
         o.existingEvery = 7;
         return o;
     }
@@ -276,6 +352,7 @@ TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
     };
 
     // the shown sheet into a DXF file
+    const std::size_t dxfLog = s.panel.logHistory.size();
     for (const int k : sheets) {
         s.ed->setCombo1(k);
         const auto file = s.dxf("dxf" + std::to_string(k) + ".dxf", false);
@@ -298,7 +375,11 @@ TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
     s.screen = false;
     list << (s.folder() / "screen.dxf").string() << ' ' << stationsFile("screen") << '\n';
 
+    const auto tableRows = [&](const std::string& kind) { return ofTheTable(s, kind); };
+    const std::map<std::string, int> dxfLogged = loggedLeftOut(s, dxfLog, tableRows);
+
     // "Draw" of each sheet as lines and texts, as blocks, as blocks exploded
+    const std::size_t drawLog = s.panel.logHistory.size();
     double at = 0;
     for (const int target : {0, 1, 2}) {
         if (target == 0)
@@ -318,9 +399,25 @@ TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
     list << drawn.string() << ' ' << stationsFile("drawn") << ' ' << s.doc.ActiveLayout().Name()
          << '\n';
     list.close();
-    expectReadable(testsupport::pythonScript("tests/profile/editor/check_readable.py",
-                                             {"--list", (s.folder() / "files.txt").string()}),
-                   s.scaleName());
+    const std::string report = testsupport::pythonScript(
+        "tests/profile/editor/check_readable.py", {"--list", (s.folder() / "files.txt").string()});
+    expectReadable(report, s.scaleName());
+    // Every value of the table stands at 1:1000 and finer; where a sheet
+    // leaves values out, its note counts them (the check reads the note)
+    // and so does the log of the file and the drawing.
+    if (s.ed->ps.HScale <= 1) {
+        EXPECT_NE(report.find("\nleft out 0\n"), std::string::npos) << report;
+    }
+    // the long names at short pipes stand in notes under the table there
+    if (s.ed->ps.HScale == 1) {
+        EXPECT_EQ(report.find("\nin notes 0\n"), std::string::npos) << report;
+    }
+    std::map<std::string, int> inFiles;
+    for (const int k : sheets)
+        for (const auto& [row, n] : reportedLeftOut(report, "dxf" + std::to_string(k) + ".dxf"))
+            inFiles[row] += n;
+    EXPECT_EQ(inFiles, dxfLogged) << report;
+    EXPECT_EQ(reportedLeftOut(report, "drawn.dxf"), loggedLeftOut(s, drawLog, tableRows)) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableSteep, ::testing::Range(0, 11),
