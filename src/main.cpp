@@ -4,9 +4,10 @@
 // the message boxes, the secondary windows and the Esc key, has the findings
 // of every drawing it opens logged, opens both windows in their places and
 // runs; the secondary windows open in theirs; the places are kept for the
-// next start. An error that escapes every command boundary ends the run
-// through the last resort: the user is told, and drawings with unsaved
-// changes can be saved under a new name.
+// next start. A file that grows past the process's file-size limit fails to
+// be written as on a full disk. An error that escapes every command boundary
+// ends the run through the last resort: the user is told, and drawings with
+// unsaved changes can be saved under a new name.
 #include "app/commands.h"
 #include "app/gui/main_window.h"
 #include "app/gui/program_application.h"
@@ -19,6 +20,7 @@
 #include "platform/cad/application.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/gui/drawing_window.h"
+#include "platform/files/replace_file.h"
 #include "platform/keys/x11_keyboard.h"
 #include "platform/ui/gui/qt_dialogs.h"
 
@@ -70,6 +72,7 @@ int runProgram(app::gui::ProgramApplication& application, ui::Dialogs& dialogs,
 int main(int argc, char** argv)
 {
     app::useLargeHeapPages(argv);
+    files::failWritesPastFileSizeLimit();
     app::gui::ProgramApplication application(argc, argv);
     ui::QtDialogs dialogs;
     cad::Application host;

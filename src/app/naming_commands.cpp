@@ -4,6 +4,7 @@
 #include "cad/drawing_services.h"
 #include "cad/markers.h"
 #include "cad/selection_sets.h"
+#include "capture/manhole_texts.h"
 #include "model/state.h"
 #include "network/match_net.h"
 #include "network/messages.h"
@@ -90,7 +91,12 @@ void Command6_Click(model::State& st)
         if (!mayRename(st))
             return network::Outcome::Cancelled;
         cad::ClearErr(st);
-        return network::SetLatral(net, network::NamingMode::Manholes, option);
+        const network::Outcome named =
+            network::SetLatral(net, network::NamingMode::Manholes, option);
+        // The manholes no longer take their names from the texts.
+        if (named == network::Outcome::Completed)
+            st.run.mistakes.record(capture::kGetMhCommand, &net.doc, {});
+        return named;
     });
 }
 

@@ -18,7 +18,10 @@ void Command25_Click(model::State& st)
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
     try {
-        out.log(tables::kSetOutdata + tables::reportName(cad::use(st.cad.doc).Name(), "prn"));
+        const tables::ReportPlace place = tables::reportPlace(cad::use(st.cad.doc), "prn");
+        out.log(tables::kSetOutdata + place.name);
+        if (!place.renamed.empty())
+            out.log(place.renamed);
         tables::Listing listing = tables::listingOf(st, out, progress);
         // The listing reports how it ended itself.
         static_cast<void>(tables::OutFile(listing));

@@ -10,7 +10,8 @@ struct State;
 namespace app {
 
 // Logs "Set outdata to file " and the listing's file name (net1.prn for
-// net1.dxf), then writes the listing. A failure of the drawing is shown in a
+// net1.dxf; tables/report_file.h), and why it is not the plain one where it
+// is not, then writes the listing. A failure of the drawing is shown in a
 // box with the bar at 0; nothing more is logged. Tables of another drawing
 // (cad::tablesOfThisDrawing) are said to be so, and nothing is written.
 void Command25_Click(model::State& st);

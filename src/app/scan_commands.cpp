@@ -44,9 +44,11 @@ void Command33_Click(model::State& st)
 {
     trapped(st, [&st](network::DrawnNet& net, model::Sink& out, model::Progress& progress) {
         cad::ClearErr(st);
-        const capture::MhTextsRun run = capture::manholeNamesFromTexts(net);
+        capture::MhTextsRun run = capture::manholeNamesFromTexts(net);
         if (run.end != network::Outcome::Completed)
             return;
+        // A design on these names names their mistakes again.
+        st.run.mistakes.record(capture::kGetMhCommand, &net.doc, std::move(run.found));
         cad::GetXRec(st, network::kMhnameDictionary, network::kMhnameKey);
         net.doc.Dictionaries()
             .Item(network::kMhnameDictionary)

@@ -16,7 +16,14 @@ void CommandSink::report(model::Report r)
     switch (r.kind) {
     case model::Report::Kind::Log: model::LogMsg(*m_st.panel, r.text); break;
     case model::Report::Kind::Box: m_st.dialogs->message(r.text); break;
-    case model::Report::Kind::Marker: ErrMark(m_st, r.at, r.number, r.text); break;
+    case model::Report::Kind::Marker:
+        if (m_standing.stands(r.number, r.at)) {
+            if (!r.text.empty())
+                model::LogMsg(*m_st.panel, r.text);
+        } else {
+            ErrMark(m_st, r.at, r.number, r.text);
+        }
+        break;
     case model::Report::Kind::Status: m_st.panel->setStatusPane(r.text); break;
     }
     if (!r.where.empty())

@@ -45,6 +45,26 @@ void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::st
         model::LogMsg(*st.panel, message);
 }
 
+bool StandingMarkers::stands(std::int32_t code, const Point& at)
+{
+    if (!m_read) {
+        m_read = true;
+        if (m_st.cad.doc != nullptr) {
+            try {
+                for (const Entity& marker : markersIn(*m_st.cad.doc, m_st.tables.P0, false)) {
+                    const Point end = marker.EndPoint();
+                    m_markers.emplace(std::tuple{marker.Color(), end.x, end.y, end.z}, marker);
+                }
+            } catch (const Error&) {
+                // Unread, nothing stands: the markers are drawn as they come.
+                m_markers.clear();
+            }
+        }
+    }
+    const auto it = m_markers.find(std::tuple{code, at.x, at.y, at.z});
+    return it != m_markers.end() && !it->second.erased();
+}
+
 void markAsMarker(Entity& e) { e.SetXData({xText(1001, kMarkerApp), xText(1000, kMarkerValue)}); }
 
 bool isMarker(const Entity& e, const Point& P0)

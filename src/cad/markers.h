@@ -6,10 +6,13 @@
 // references of the state (set by the connection to the drawing).
 #pragma once
 
+#include "platform/cad/entity.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace model {
@@ -19,7 +22,6 @@ struct State;
 namespace cad {
 
 class Document;
-class Entity;
 
 // The layer of the markers (any case).
 inline constexpr const char* kErrorLayer = "ERROR";
@@ -32,6 +34,24 @@ inline constexpr const char* kMarkerValue = "marker";
 // marker that cannot be drawn (no drawing connected, a drawing error) is
 // reported in the log instead; the caller goes on.
 void ErrMark(model::State& st, const Point& at, std::int32_t code, const std::string& message);
+
+// The markers earlier commands left standing, by their number and the point
+// they point at: a command that finds a fault an earlier run marked already
+// (a second "Qsolve" after "Solve") draws no second marker there. Read from
+// the drawing at the first question, so that what the command itself erased
+// before it is not counted; a marker erased later no longer stands.
+class StandingMarkers {
+public:
+    explicit StandingMarkers(model::State& st) : m_st(st) {}
+    // Whether a marker numbered `code` pointing at `at` stood when first asked
+    // and stands still. False without a drawing, or when it cannot be read.
+    [[nodiscard]] bool stands(std::int32_t code, const Point& at);
+
+private:
+    model::State& m_st;
+    bool m_read = false;
+    std::map<std::tuple<std::int32_t, double, double, double>, Entity> m_markers;
+};
 
 // Gives `e` the mark of a marker (a LINE or CIRCLE the program draws on
 // "ERROR"). Throws cad::Error when the drawing fails.

@@ -46,10 +46,7 @@ std::string placesText(const Tallied& t)
         return " (the first " + at + placeText(first) + ")";
     std::string text = " (" + (first.at ? at : "");
     for (std::size_t k = 0; k < t.places.size(); ++k)
-        text += (k == 0                     ? ""
-                 : k + 1 == t.places.size() ? " and "
-                                            : "; ")
-                + placeText(t.places[k]);
+        text += (k == 0 ? "" : k + 1 == t.places.size() ? " and " : "; ") + placeText(t.places[k]);
     return text + ")";
 }
 
@@ -59,6 +56,14 @@ void Tally::add(const std::string& one, const std::string& several, const Place&
     ++t.count;
     if (t.places.size() < kFewPlaces)
         t.places.push_back(place);
+}
+
+std::vector<model::DrawingMistake> counted(const Tally& found)
+{
+    std::vector<model::DrawingMistake> kinds;
+    for (const Tallied& t : found.kinds())
+        kinds.push_back({{}, nullptr, t.count, countText(t) + placesText(t)});
+    return kinds;
 }
 
 Tallied& Tally::kind(const std::string& one, const std::string& several)

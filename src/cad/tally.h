@@ -4,6 +4,7 @@
 // x,y)".
 #pragma once
 
+#include "model/drawing_mistakes.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
@@ -56,5 +57,9 @@ private:
     Tallied& kind(const std::string& one, const std::string& several);
     std::vector<Tallied> m_kinds;
 };
+
+// Each kind of `found`, in order, as the closing check of a design counts
+// it: "4 polylines on SEWER (the first at x,y)" (countText and placesText).
+std::vector<model::DrawingMistake> counted(const Tally& found);
 
 } // namespace cad

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace cad {
 
@@ -88,6 +89,14 @@ const Unusable* unusableAs(const LayerUse& use, const Entity& e, const std::stri
     return nullptr;
 }
 
+// Whether insert `e` is of a block a command reads wherever it stands.
+bool readAnywhere(const Entity& e)
+{
+    const std::string name = upper(e.Name());
+    return std::any_of(std::begin(kBlocksReadAnywhere), std::end(kBlocksReadAnywhere),
+                       [&](const char* b) { return name == b; });
+}
+
 } // namespace
 
 std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
@@ -101,7 +110,7 @@ std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
         const Unusable* unusable = unusableAs(use, e, type);
         if (unusable == nullptr
             && (contains(use.types, type) || contains(use.keptTypes, type)
-                || (type == "INSERT" && contains(use.keptBlocks, upper(e.Name())))))
+                || (type == "INSERT" && readAnywhere(e))))
             continue;
         const std::string on = " on " + use.layer;
         const std::size_t kinds = found.kinds().size();

@@ -33,16 +33,22 @@ struct LayerUse {
     std::string layer;              // as the log names it ("SEWER")
     std::vector<std::string> types; // the entity types it reads: "LINE", "TEXT" ...
     std::string as;                 // what it reads them as: "sewer lines", "level texts"
-    // What the program itself keeps on the layer: entity types, and inserts
-    // of the blocks named (any case).
+    // The entity types the program itself keeps on the layer.
     std::vector<std::string> keptTypes = {};
-    std::vector<std::string> keptBlocks = {};
     // What to do with a kind where the general advice does not fit: the
     // entity type and the advice ("CIRCLE", "draw zones with lines ...").
     std::vector<std::pair<std::string, std::string>> advice = {};
     // Entities of a type read that it cannot use all the same.
     std::vector<Unusable> unusable = {};
 };
+
+// The blocks (any case) whose inserts a command reads wherever they stand:
+// the outlets "Endblock" ("Edit", "Mhname"), the lateral names "Latblock",
+// the outlet values "IN-OUT" ("Get Data"), the zone blocks "Areablock"
+// ("Set Area") and the user's sheets "Sheetblock" ("Set Sheet"). An insert
+// of one of them is used, on whatever layer another command reads.
+inline constexpr const char* kBlocksReadAnywhere[] = {"ENDBLOCK", "LATBLOCK", "IN-OUT", "AREABLOCK",
+                                                      "SHEETBLOCK"};
 
 // One kind of entity a command does not read from a layer.
 struct Unread {
@@ -56,7 +62,8 @@ struct Unread {
 };
 
 // Each kind of entity on `use.layer` (any case, model and paper space) that
-// the command does not read and the program does not keep there, in the
+// the command does not read, the program does not keep there and no other
+// command reads wherever it stands (kBlocksReadAnywhere), in the
 // order the kinds are first met, with how many, what to do, and where they
 // stand (each place when there are at most kFewPlaces, else the first one's;
 // a TEXT with what it says, an entity without a point by its handle).

@@ -106,8 +106,6 @@ void checkLine(Reader& r, const EditLines& edit, const LineEnds& ends, const cad
     for (const cad::Filter& filter : filters)
         met.SelectByPolygon(cad::kSelectFence, {s.x, s.y, s.z, e.x, e.y, e.z}, filter);
     bool copyFound = false;
-    // Where the line lies, named once for all its crossings.
-    std::string where;
     for (cad::Entity other : met.items()) {
         const Ends theirs = ends.of(other);
         switch (meeting(own, theirs)) {
@@ -124,9 +122,13 @@ void checkLine(Reader& r, const EditLines& edit, const LineEnds& ends, const cad
                 cad::geom::intersectWith({own.s, own.e}, {theirs.s, theirs.e});
             if (at.empty())
                 break;
-            if (where.empty())
-                where = model::sewerLineWhere(line, k);
-            r.out.marker(at.front(), kMarkCrossing, kCrossing, 0, where);
+            const cad::Point& p = at.front();
+            const bool atAnEnd = coincide(p, own.s) || coincide(p, own.e) || coincide(p, theirs.s)
+                                 || coincide(p, theirs.e);
+            r.out.marker(p, kMarkCrossing, kCrossing, 0,
+                         crossingWhere(model::sewerLineName(line, k),
+                                       model::sewerLineName(other, edit.numberOf(other)), p,
+                                       atAnEnd));
             break;
         }
         }

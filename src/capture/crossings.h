@@ -20,7 +20,8 @@ namespace capture {
 // (from the shorter line), followed by both lines, the length and its share of
 // the longer line (overlapWhere); a crossing gets marker 3 "intersection error (error
 // #3)" at the first point where the lines meet (none when the drawing gives
-// no point), usually twice, once from each line. Esc (polled once per line)
+// no point), followed by both lines and that point (crossingWhere), usually
+// twice, once from each line. Esc (polled once per line)
 // stops the check: "Ready", the bar cleared, "Cancel". Throws cad::Error when
 // the drawing fails. `ends` holds the ends of the lines of `edit`.
 [[nodiscard]] ReadEnd checkCrossings(Reader& r, const EditLines& edit, const LineEnds& ends);

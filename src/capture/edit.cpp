@@ -20,8 +20,8 @@ EditEnd NetDefine(Reader& r, const std::string& sewerLayer,
     if (numberLines(r, edit) == ReadEnd::Cancelled)
         return EditEnd::Cancelled;
     NetWalk walk(edit.count());
-    queueOutlets(r, edit, walk, ends);
-    return defineNetwork(r, edit, walk, ends);
+    queueOutlets(r, edit, walk, ends, found);
+    return defineNetwork(r, edit, walk, ends, found);
 }
 
 } // namespace capture

@@ -17,7 +17,8 @@ namespace capture {
 // 0..n (all empty) once the lines are selected. Ends after Esc, or without
 // an outlet line, as the stage that stopped says. Throws cad::Error when the
 // drawing fails; the drawing keeps every whole step done before. The lines
-// it erased, as the closing check of a design counts them, come into
+// it erased, Endblocks on a line another drains and networks split between
+// two Endblocks, as the closing check of a design counts them, come into
 // `found`.
 [[nodiscard]] EditEnd NetDefine(Reader& r, const std::string& sewerLayer,
                                 std::vector<model::DrawingMistake>& found);

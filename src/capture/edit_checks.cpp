@@ -3,7 +3,9 @@
 #include "cad/selection_sets.h"
 #include "cad/tally.h"
 #include "cad/unread_entities.h"
+#include "capture/drawing_units.h"
 #include "capture/messages.h"
+#include "capture/other_layers.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
 
@@ -51,11 +53,12 @@ void clearTexts(Reader& r, const std::string& layer)
 
 std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::string& layer)
 {
-    // The program's own texts (line numbers, package markers) and the
-    // "IN-OUT" blocks "Get Data" takes onto the layer stay there.
-    return cad::logUnread(
-        cad::unreadEntities(r.doc, {layer, {"LINE"}, kSewerLinesRead, {"TEXT"}, {"IN-OUT"}}),
-        r.out);
+    // The program's own texts (line numbers, package markers) stay there.
+    std::vector<model::DrawingMistake> unread = cad::logUnread(
+        cad::unreadEntities(r.doc, {layer, {"LINE"}, kSewerLinesRead, {"TEXT"}}), r.out);
+    for (model::DrawingMistake& m : nameLinesOnOtherSewerLayers(r, layer))
+        unread.push_back(std::move(m));
+    return unread;
 }
 
 namespace {
@@ -79,8 +82,8 @@ void checkLengths(Reader& r, const std::string& layer, std::vector<model::Drawin
             r.out.marker(line.StartPoint(), kMarkShortLine, kShortLine, 0,
                          model::sewerLineWhere(line, position));
     }
-    for (const cad::Tallied& t : erased.kinds())
-        found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
+    for (model::DrawingMistake& m : cad::counted(erased))
+        found.push_back(std::move(m));
 }
 
 // Lines without line data go to "EDIT", where they get new data once
@@ -118,7 +121,10 @@ std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer,
         r.out.box(kNothingSelected);
         r.out.log(kNothingSelected);
     }
-    return lines.items();
+    std::vector<cad::Entity> selected = lines.items();
+    for (model::DrawingMistake& m : nameDrawingUnits(r, selected))
+        found.push_back(std::move(m));
+    return selected;
 }
 
 } // namespace capture

@@ -16,8 +16,9 @@ namespace capture {
 // Every entity on the sewer layer `layer` other than a LINE, a TEXT (the
 // program's line numbers and markers; "Edit" erases them) or an "IN-OUT"
 // insert named in the log, by kind, with its place (cad/unread_entities.h):
-// "Edit" and "Get Data" read only the lines. The kinds named come back, as a
-// closing check counts them.
+// "Edit" and "Get Data" read only the lines; then the lines on other sewer
+// layers meeting the network (other_layers.h). The kinds named come back, as
+// a closing check counts them.
 std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::string& layer);
 
 // In order:
@@ -31,9 +32,11 @@ std::vector<model::DrawingMistake> nameUnreadOnSewerLayer(Reader& r, const std::
 // - the view zoomed to the box of the lines' ends, then to 0.9 of it;
 // - the selection "ss4" made afresh (the lines of `layer`, then those of
 //   "EDIT"), its count logged ("12 Line"); none gives the box and the log
-//   line "Nothing Selected".
-// Returns the members of "ss4" in order; the lines erased, as the closing
-// check of a design counts them, come into `found`. Throws cad::Error when
+//   line "Nothing Selected";
+// - the drawing's units named where the lines' sizes say millimetres
+//   (drawing_units.h).
+// Returns the members of "ss4" in order; the lines erased and the units, as
+// the closing check of a design counts them, come into `found`. Throws cad::Error when
 // the drawing fails.
 [[nodiscard]] std::vector<cad::Entity> checkDrawnLines(Reader& r, const std::string& layer,
                                                        std::vector<model::DrawingMistake>& found);

@@ -1,5 +1,6 @@
 #include "capture/manhole_texts.h"
 
+#include "cad/tally.h"
 #include "cad/unread_entities.h"
 #include "capture/messages.h"
 #include "network/line_groups.h"
@@ -22,6 +23,85 @@ constexpr const char* kTextLayer = "MH-TEXT";
 constexpr const char* kSewerApp = "sewer";
 
 bool near(double a, double b) { return static_cast<float>(std::abs(a - b)) < kNear; }
+
+// How far q lies from p: the larger of the distances in x and in y.
+double off(const cad::Point& p, const cad::Point& q)
+{
+    return std::max(std::abs(q.x - p.x), std::abs(q.y - p.y));
+}
+
+// A text the window of a line's start selected that gave it no name: its
+// insertion point too far off, or, for a text not aligned left, the point it
+// is aligned at nearer than its insertion point.
+struct Candidate {
+    std::uint32_t text = 0;
+    NameText named;
+    bool aligned = false;
+    double off = 0;
+};
+
+Candidate candidateOf(const cad::Entity& text, const cad::Point& s)
+{
+    const cad::Point at = text.InsertionPoint();
+    Candidate c{text.id(), {text.TextString(), at}, false, off(s, at)};
+    if (text.Alignment() != 0)
+        if (const double a = off(s, text.TextAlignmentPoint()); a < c.off) {
+            c.aligned = true;
+            c.off = a;
+        }
+    return c;
+}
+
+// A line whose start no text named although the window found texts: the
+// lines are named once every text has been tried, so that a text naming
+// another manhole is not named as this one's.
+struct Unnamed {
+    cad::Point start;
+    std::string where;
+    std::vector<Candidate> candidates;
+};
+
+// The kinds of mistake of the name texts, as the closing check of a design
+// counts them.
+constexpr const char* kNoText[] = {"manhole without a name text (text not found)",
+                                   "manholes without a name text (text not found)"};
+constexpr const char* kTextOff[] = {"manhole name text standing off its manhole",
+                                    "manhole name texts standing off their manholes"};
+constexpr const char* kAligned[] = {
+    "manhole name text aligned at its manhole, its insertion point off",
+    "manhole name texts aligned at their manholes, their insertion points off"};
+constexpr const char* kDisagree[] = {"manhole with name texts of different names",
+                                     "manholes with name texts of different names"};
+constexpr const char* kTwice[] = {"manhole name standing at two manholes",
+                                  "manhole names standing at two manholes"};
+
+void tally(cad::Tally& found, const char* const (&kind)[2], const cad::Point& at,
+           const std::string& label = {})
+{
+    found.add(kind[0], kind[1], cad::Place{at, {}, label});
+}
+
+// Marker 120 at the start of each line of `unnamed`, naming the text nearest
+// to it that named no other line, and why it gave no name.
+void nameUnnamed(network::DrawnNet& net, const std::vector<Unnamed>& unnamed,
+                 const std::unordered_set<std::uint32_t>& used, cad::Tally& found)
+{
+    for (const Unnamed& u : unnamed) {
+        const Candidate* nearest = nullptr;
+        for (const Candidate& c : u.candidates)
+            if (!used.contains(c.text) && (nearest == nullptr || c.off < nearest->off))
+                nearest = &c;
+        if (nearest == nullptr) {
+            net.out.marker(u.start, kMarkTextNotFound, kTextNotFound, 0, u.where);
+            tally(found, kNoText, u.start);
+            continue;
+        }
+        net.out.marker(u.start, kMarkTextNotFound, kTextNotFound, 0,
+                       nameTextOff(u.where, nearest->named, nearest->aligned, nearest->off));
+        tally(found, nearest->aligned ? kAligned : kTextOff, nearest->named.at,
+              nearest->named.text);
+    }
+}
 
 } // namespace
 
@@ -46,6 +126,9 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     };
     std::unordered_map<std::string, FirstName> named;
     std::unordered_set<std::string> reported;
+    std::unordered_set<std::uint32_t> used;
+    std::vector<Unnamed> unnamed;
+    cad::Tally found;
     cad::SelectionSet texts = net.freshSet("TEST2");
     for (std::int32_t i = 1; i <= run.lines; ++i) {
         if (network::escaped(net, i, run.lines)) {
@@ -59,18 +142,23 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
                      {s.x + kWindow, s.y + kWindow, 0}, {{0, "TEXT"}, {8, kTextLayer}});
         if (texts.Count() == 0) {
             net.out.marker(s, kMarkTextNotFound, kTextNotFound, 0, model::sewerLineWhere(line, i));
+            tally(found, kNoText, s);
             continue;
         }
         std::vector<NameText> taken;
-        const std::string where = model::sewerLineWhere(line, i); // before its name is taken
+        Unnamed missed{s, model::sewerLineWhere(line, i), {}}; // before its name is taken
         for (cad::Entity text : texts.items()) {
             const cad::Point at = text.InsertionPoint();
-            if (!near(s.x, at.x) || !near(s.y, at.y))
+            if (!near(s.x, at.x) || !near(s.y, at.y)) {
+                missed.candidates.push_back(candidateOf(text, s));
                 continue;
+            }
             std::string name = text.TextString();
             if (const auto [first, added] = named.try_emplace(name, FirstName{text.id(), at});
-                !added && first->second.text != text.id() && reported.insert(name).second)
+                !added && first->second.text != text.id() && reported.insert(name).second) {
                 net.out.log(nameTwice(name, first->second.at, at));
+                tally(found, kTwice, at, name);
+            }
             taken.push_back({std::move(name), at});
             auto sewer = line.GetXData(kSewerApp);
             if (!sewer) {
@@ -81,12 +169,21 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
             network::setItemText(*sewer, network::kSewerFrom, text.TextString());
             line.SetXData(*sewer);
             text.setColor(kUsedColour);
+            used.insert(text.id());
+        }
+        if (taken.empty()) {
+            unnamed.push_back(std::move(missed));
+            continue;
         }
         const auto differs = [&taken](const NameText& t) { return t.text != taken.front().text; };
-        if (std::any_of(taken.begin(), taken.end(), differs))
-            net.out.log(nameTextsDisagree(taken, where));
+        if (std::any_of(taken.begin(), taken.end(), differs)) {
+            net.out.log(nameTextsDisagree(taken, missed.where));
+            tally(found, kDisagree, s);
+        }
     }
     texts.Delete();
+    nameUnnamed(net, unnamed, used, found);
+    run.found = cad::counted(found);
     net.progress.clear();
     return run;
 }

@@ -35,6 +35,39 @@ std::string outletOnDrainedLine(const std::string& name, const cad::Point& at, s
            + ", which an Endblock drains already: erase one of them";
 }
 
+std::string outletSplitText(const OutletSplit& s)
+{
+    const auto name = [](const OutletBlock& o) {
+        return o.name.empty() ? "the Endblock at " + model::pointWhere(o.at) : "\"" + o.name + "\"";
+    };
+    const auto named = [](const OutletBlock& o) {
+        return (o.name.empty() ? std::string() : "\"" + o.name + "\" ") + "at "
+               + model::pointWhere(o.at);
+    };
+    constexpr std::size_t kNamed = 10;
+    std::string lines;
+    for (std::size_t k = 0; k < s.lines.size() && k < kNamed; ++k)
+        lines += (k == 0 ? "" : ", ") + std::to_string(s.lines[k]);
+    if (s.lines.size() > kNamed)
+        lines += " ...";
+    const std::string fewer =
+        " (line" + std::string(s.lines.size() == 1 ? " " : "s ") + lines + ")";
+    std::string text = "Endblocks " + named(s.a) + " and " + named(s.b) + " split one network at "
+                       + model::pointWhere(s.at) + ": line " + std::to_string(s.lineA)
+                       + " starts there draining to " + name(s.a) + ", line "
+                       + std::to_string(s.lineB) + " draining to " + name(s.b) + "; "
+                       + std::to_string(s.toA)
+                       + (s.toA == 1 ? " line drains to " : " lines drain to ") + name(s.a)
+                       + (s.fewerToA ? fewer : "") + " and " + std::to_string(s.toB) + " to "
+                       + name(s.b) + (s.fewerToA ? "" : fewer)
+                       + ": an Endblock stands at an outlet only: erase the one at no outlet, or "
+                         "draw the two networks apart";
+    if (s.places > 1)
+        text += " (they meet at " + std::to_string(s.places - 1) + " more place"
+                + (s.places == 2 ? "" : "s") + ")";
+    return text;
+}
+
 std::string outletLog(const cad::Point& at)
 {
     return "Endblock X= " + model::FormatNum(at.x, 0) + " Y=" + model::FormatNum(at.y, 0);
@@ -202,6 +235,50 @@ std::string nameTwice(const std::string& name, const cad::Point& first, const ca
 {
     return "manhole name \"" + name + "\" stands at two manholes, at " + model::pointWhere(first)
            + " and " + model::pointWhere(second) + ": give each manhole a name of its own";
+}
+
+std::string crossingWhere(const std::string& line, const std::string& other, const cad::Point& at,
+                          bool atAnEnd)
+{
+    const std::string both = line + " and " + other;
+    if (atAnEnd)
+        return both + " meet at " + model::pointWhere(at)
+               + ", the end of one on the middle of the other: lines join only at their ends: "
+                 "split the other there";
+    return both + " cross at " + model::pointWhere(at)
+           + ": lines join only at their ends: put a manhole there and split both lines, or move "
+             "one";
+}
+
+std::string drawnInMillimetres(double middle, bool header)
+{
+    return "the drawing is likely drawn in millimetres: half its sewer lines are "
+           + model::FormatNum(middle, 2) + " units long or longer, and a drawing unit is a metre "
+           + "to KULDO" + (header ? " (its units header says millimetres)" : "")
+           + ": scale the drawing by 0.001 to metres and run Edit again";
+}
+
+std::string lineOnOtherLayer(const std::string& layer, const cad::Point& s, const cad::Point& e,
+                             const cad::Point& meets, const std::string& chosen)
+{
+    return "the line on " + layer + " from " + model::pointWhere(s) + " to " + model::pointWhere(e)
+           + " meets the sewer lines of " + chosen + " at " + model::pointWhere(meets)
+           + ": Edit and Get Data read " + chosen
+           + " only, and the design leaves it out with what drains through it: move it to "
+           + chosen;
+}
+
+std::string nameTextOff(const std::string& where, const NameText& text, bool aligned, double off)
+{
+    const std::string named = where + ": the manhole name text \"" + text.text + "\"";
+    if (aligned)
+        return named + " is aligned there, its insertion point lies at "
+               + model::pointWhere(text.at)
+               + ": align it left at the manhole (Get Mh reads a name text at its insertion "
+                 "point)";
+    return named + " at " + model::pointWhere(text.at) + " stands " + model::numTextBeyond(off, 0.4)
+           + " m off: move it there (Get Mh reads a name text whose insertion point lies within "
+             "0.4 of a line's start, in x and in y)";
 }
 
 } // namespace capture

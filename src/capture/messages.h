@@ -4,6 +4,7 @@
 #pragma once
 
 #include "capture/loose_ends.h"
+#include "capture/net_walk.h"
 #include "platform/cad/point.h"
 
 #include <cstddef>
@@ -56,6 +57,16 @@ constexpr std::int32_t kMarkNotConnected = 1;
 std::string overlapWhere(const std::string& line, const std::string& other, double metres,
                          double share);
 
+// Two lines meeting away from their ends, after marker 3, naming where:
+// "sewer line 6 (A2 - A3) and sewer line 2 (T4 - T5) cross at 10.00,20.00:
+// lines join only at their ends: put a manhole there and split both lines,
+// or move one"; where the point is an end of one of them (`atAnEnd`):
+// "sewer line 6 (A2 - A3) and sewer line 2 (T4 - T5) meet at 10.00,20.00,
+// the end of one on the middle of the other: lines join only at their ends:
+// split the other there".
+std::string crossingWhere(const std::string& line, const std::string& other, const cad::Point& at,
+                          bool atAnEnd);
+
 // A line of 2 units or less that "Edit" erases as a slip of the pen:
 // "sewer line 47 at 10.00,20.00 is 1.50 long: Edit erased it (a line of 2 or
 // less is taken for a slip of the pen): draw it longer if it is a pipe".
@@ -75,6 +86,32 @@ std::string outletNameNotSet(std::int64_t line);
 // one of them". `name` empty: a block without its name attribute.
 std::string outletOnNoLine(const std::string& name, const cad::Point& at);
 std::string outletOnDrainedLine(const std::string& name, const cad::Point& at, std::int64_t line);
+// Such Endblocks as the closing check of a design counts them.
+inline constexpr const char* kOutletTwiceOne = "Endblock on a line another Endblock drains";
+inline constexpr const char* kOutletTwiceSeveral = "Endblocks on a line another Endblock drains";
+// Two outlets whose lines start at one manhole (outlet_splits.h).
+struct OutletSplit {
+    OutletBlock a;
+    OutletBlock b;
+    cad::Point at;                   // the first manhole where they meet
+    std::int32_t lineA = 0;          // a line starting there and draining to `a`
+    std::int32_t lineB = 0;          // one draining to `b`
+    std::int64_t toA = 0;            // how many lines drain to `a`
+    std::int64_t toB = 0;            // to `b`
+    bool fewerToA = false;           // whether `lines` drain to `a`
+    std::vector<std::int32_t> lines; // the lines draining to the outlet with fewer
+    std::int64_t places = 0;         // the manholes where they meet
+};
+// Why marker 4 stands where two outlets meet: "Endblocks "B" at 300.00,0.00
+// and "OUT" at 480.00,0.00 split one network at 120.00,0.00: line 12 starts
+// there draining to "B", line 14 draining to "OUT"; 23 lines drain to "B"
+// (lines 3, 5, 7 ...) and 52 to "OUT": an Endblock stands at an outlet only:
+// erase the one at no outlet, or draw the two networks apart"; ten lines
+// named at most; " (they meet at 2 more places)" after it.
+std::string outletSplitText(const OutletSplit& s);
+// Such splits as the closing check of a design counts them.
+inline constexpr const char* kOutletSplitOne = "network split between two Endblocks";
+inline constexpr const char* kOutletSplitSeveral = "networks split between two Endblocks";
 // A line that the route rule would turn into a loop of the drawn lines.
 std::string routeKept(std::int64_t line);
 // Why an unreached line reaches no outlet and what to mend, logged after its
@@ -141,6 +178,21 @@ inline constexpr const char* kMainColourDone = "Main color Changed to 7 ";
 inline constexpr const char* kScanPackage = " Scan Package";
 inline constexpr const char* kLatnameLog = "Latname";
 
+// A line on another sewer layer than the chosen one, meeting the network:
+// "the line on SEWER-2 from 10.00,20.00 to 10.00,60.00 meets the sewer
+// lines of SEWER at 10.00,60.00: Edit and Get Data read SEWER only, and the
+// design leaves it out with what drains through it: move it to SEWER".
+std::string lineOnOtherLayer(const std::string& layer, const cad::Point& s, const cad::Point& e,
+                             const cad::Point& meets, const std::string& chosen);
+
+// A drawing whose sizes say millimetres, half its sewer lines longer than
+// `middle` units, its units header naming millimetres or not (`header`):
+// "the drawing is likely drawn in millimetres: half its sewer
+// lines are 45000.00 units long or longer, and a drawing unit is a metre to
+// KULDO (its units header says millimetres): scale the drawing by 0.001 to
+// metres and run Edit again".
+std::string drawnInMillimetres(double middle, bool header);
+
 // A manhole-name text as the log names it: its string and insertion point.
 struct NameText {
     std::string text;
@@ -155,6 +207,15 @@ std::string nameTextsDisagree(const std::vector<NameText>& texts, const std::str
 // manholes, at 10.10,20.10 and 50.10,20.10: give each manhole a name of its
 // own".
 std::string nameTwice(const std::string& name, const cad::Point& first, const cad::Point& second);
+// A name text near a line's start that gives it no name: the text standing
+// `off` (in x or in y) from the start, or aligned there (`aligned`) with its
+// insertion point `at` off: "sewer line 15 (* 15 - T8) at 10.00,20.00: the
+// manhole name text "T7" at 10.50,20.20 stands 0.5 m off: move it there (Get
+// Mh reads a name text whose insertion point lies within 0.4 of a line's
+// start, in x and in y)"; "...: the manhole name text "T7" is aligned there,
+// its insertion point lies at 8.70,19.40: align it left at the manhole (Get Mh
+// reads a name text at its insertion point)".
+std::string nameTextOff(const std::string& where, const NameText& text, bool aligned, double off);
 
 // Why "Update DWG" leaves the drawing as it is: the network address of the
 // selected lines is not whole.

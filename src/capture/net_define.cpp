@@ -5,6 +5,7 @@
 #include "capture/drain_path.h"
 #include "capture/loose_ends.h"
 #include "capture/messages.h"
+#include "capture/outlet_splits.h"
 #include "platform/cad/document.h"
 
 #include <utility>
@@ -38,6 +39,7 @@ void reconsider(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
     line.setEndPoints(turn ? q : p, s);
     ends.reread(m);
     route = reroute(via, reach);
+    model::row(walk.Down, m) = l;
 }
 
 // One step of the walk: the lines at the start point of line l.
@@ -65,6 +67,7 @@ void joinAt(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends, std
         if (!coincide(q, s))
             continue;
         static_cast<void>(walk.queue(m));
+        model::row(walk.Down, m) = l;
         // A line already ending at s exactly keeps its record as it is.
         if (!(q == s)) {
             line.setEndPoint(s);
@@ -78,7 +81,8 @@ void joinAt(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends, std
 
 } // namespace
 
-EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends)
+EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
+                      std::vector<model::DrawingMistake>& found)
 {
     if (walk.WalkQueue.empty()) {
         r.out.box(kNoOutletLine);
@@ -100,6 +104,8 @@ EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds&
     r.out.status(kCheckSewer);
     for (const LooseLine& loose : looseLines(r, edit, walk, ends))
         r.out.marker(loose.at, kMarkNotConnected, kNotConnected, 0, looseLineText(loose));
+    for (model::DrawingMistake& split : nameSplits(r, edit, walk, ends))
+        found.push_back(std::move(split));
     r.out.log(kEditDone);
     r.out.status("");
     return EditEnd::Done;

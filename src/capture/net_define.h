@@ -8,6 +8,9 @@
 #include "capture/edit_lines.h"
 #include "capture/net_walk.h"
 #include "capture/reader.h"
+#include "model/drawing_mistakes.h"
+
+#include <vector>
 
 namespace capture {
 
@@ -32,13 +35,14 @@ enum class EditEnd {
 //   says so. It is not queued again.
 // Then marker 1 "Net Connection Error #1" for every line not reached (lines
 // on "temp" included), at its end point or at the loose end that misses the
-// network, followed in the log by why and what to mend (loose_ends.h), and
-// "EDIT..." logged with the status
-// panels emptied. Esc (polled once per step) stops the walk before the
+// network, followed in the log by why and what to mend (loose_ends.h); the
+// manholes where the lines of two outlets start named (outlet_splits.h),
+// which the closing check of a design counts, into `found`; and "EDIT..."
+// logged with the status panels emptied. Esc (polled once per step) stops the walk before the
 // marking: "Ready", the bar cleared, "Cancel". Each line changes in one
 // step. Throws cad::Error when the drawing fails. `ends` holds the ends of
 // the lines of `edit` and follows every change the walk makes to them.
-[[nodiscard]] EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk,
-                                    LineEnds& ends);
+[[nodiscard]] EditEnd defineNetwork(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
+                                    std::vector<model::DrawingMistake>& found);
 
 } // namespace capture

@@ -1,6 +1,7 @@
 #include "capture/outlets.h"
 
 #include "cad/selection_sets.h"
+#include "cad/tally.h"
 #include "capture/coincide.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
@@ -32,7 +33,7 @@ void nameLine(Reader& r, cad::Entity& line, const std::string& name, std::int32_
 }
 
 void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
-                const cad::Entity& block)
+                const cad::Entity& block, cad::Tally& twice)
 {
     const cad::Point at = block.InsertionPoint();
     r.out.log(outletLog(at));
@@ -41,6 +42,8 @@ void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
     const std::optional<std::string> name = outletName(block);
     if (lines.Count() == 0)
         r.out.marker(at, kMarkOutlet, kOutletError, 0, outletOnNoLine(name.value_or(""), at));
+    const auto outlet = static_cast<std::int32_t>(walk.outlets.size()) + 1;
+    bool drains = false;
     for (cad::Entity line : lines.items()) {
         const std::int32_t k = edit.numberOf(line);
         if (coincide(line.StartPoint(), at)) {
@@ -50,10 +53,17 @@ void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
         }
         if (name)
             nameLine(r, line, *name, k);
-        if (k > 0 && !walk.queue(k))
+        if (k > 0 && walk.queue(k)) {
+            model::row(walk.OutletOf, k) = outlet;
+            drains = true;
+        } else if (k > 0) {
             r.out.marker(at, kMarkOutlet, kOutletError, 0,
                          outletOnDrainedLine(name.value_or(""), at, k));
+            twice.add(kOutletTwiceOne, kOutletTwiceSeveral, {at, {}, {}});
+        }
     }
+    if (drains)
+        walk.outlets.push_back({name.value_or(""), at});
     lines.Delete();
 }
 
@@ -70,14 +80,18 @@ std::optional<std::string> outletName(const cad::Entity& block)
     return name;
 }
 
-void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends)
+void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
+                  std::vector<model::DrawingMistake>& found)
 {
     cad::SelectionSet blocks = cad::freshSet(r.doc, "TEST_SS1");
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "Endblock"}});
     r.out.log(outletCountLog(blocks.Count()));
+    cad::Tally twice;
     for (const cad::Entity& block : blocks.items())
-        takeOutlet(r, edit, walk, ends, block);
+        takeOutlet(r, edit, walk, ends, block, twice);
     blocks.Delete();
+    for (const cad::Tallied& t : twice.kinds())
+        found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
 }
 
 } // namespace capture

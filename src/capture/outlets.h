@@ -8,9 +8,11 @@
 #include "capture/edit_lines.h"
 #include "capture/net_walk.h"
 #include "capture/reader.h"
+#include "model/drawing_mistakes.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace capture {
 
@@ -23,10 +25,13 @@ namespace capture {
 // ("Endblock X= 1200 Y=850"), then each sewer line through its insertion
 // point I: turned when it starts at I (start := its end, end := I with I's
 // z), given the outlet's name as "SEWER" item 2 (a group too short for it is
-// logged and left), and queued in `walk`. Marker 4 "Endpoint Error #4" at an
+// logged and left), and queued in `walk` as a line of that outlet
+// (NetWalk::outlets, NetWalk::OutletOf). Marker 4 "Endpoint Error #4" at an
 // outlet that no line passes through, and for a line queued at an earlier
-// outlet. A turned line's ends are read again into `ends`. Throws
-// cad::Error when the drawing fails.
-void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends);
+// outlet: an Endblock on a line another drains, which the closing check of
+// a design counts, comes into `found`. A turned line's ends are read again
+// into `ends`. Throws cad::Error when the drawing fails.
+void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
+                  std::vector<model::DrawingMistake>& found);
 
 } // namespace capture

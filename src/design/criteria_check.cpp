@@ -3,6 +3,7 @@
 #include "design/capacity.h"
 #include "design/ground_slope.h"
 #include "design/hydraulics.h"
+#include "design/line_crossings.h"
 #include "design/line_params.h"
 #include "design/messages.h"
 #include "model/line_points.h"
@@ -209,35 +210,48 @@ bool endsAtNoOutlet(const model::Tables& t, std::int32_t last)
 }
 
 // Of each outlet line, the lowest ground of the lines draining to it by
-// gravity, and the line it lies at (0 for none); indexed by line.
+// gravity and the line it lies at (0 for none), the length of those lines
+// but itself and of those lying wholly below the outlet's ground; indexed by
+// line.
 struct LowestGround {
     std::vector<double> level;
     std::vector<std::int32_t> line;
+    std::vector<double> length;
+    std::vector<double> below;
 };
 
 LowestGround lowestGround(const model::Tables& t, const WalksDown& w, std::int32_t nL)
 {
-    LowestGround low{std::vector<double>(static_cast<std::size_t>(nL) + 1, 0.0),
-                     std::vector<std::int32_t>(static_cast<std::size_t>(nL) + 1, 0)};
+    const auto n = static_cast<std::size_t>(nL) + 1;
+    LowestGround low{std::vector<double>(n, 0.0), std::vector<std::int32_t>(n, 0),
+                     std::vector<double>(n, 0.0), std::vector<double>(n, 0.0)};
     for (std::int32_t i = 1; i <= nL; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::int32_t o = w.last[k];
         if (o == 0 || w.pumped[k] != 0)
             continue;
+        const auto ko = static_cast<std::size_t>(o);
         const model::SewerLine& l = model::row(t.Lines, i);
         for (const float g : {l.GrUp, l.GrDown}) {
-            const auto ko = static_cast<std::size_t>(o);
             if (g != 0.0F && (low.line[ko] == 0 || g < low.level[ko])) {
                 low.level[ko] = g;
                 low.line[ko] = i;
             }
         }
+        // The outlet line reaches the outlet's ground by its end: the
+        // network above it is measured.
+        if (i == o || l.GrUp == 0.0F || l.GrDown == 0.0F)
+            continue;
+        low.length[ko] += l.Length;
+        if (std::max(l.GrUp, l.GrDown) < model::row(t.Lines, o).GrDown)
+            low.below[ko] += l.Length;
     }
     return low;
 }
 
 // An outlet line whose outlet stands above the lowest ground of its network
-// by more than a pipe at its least cover.
+// by more than a pipe at its least cover: at the head of a branch when the
+// network drains against its ground to reach it, else under a bank.
 std::optional<CriteriaFinding> outletHigh(const model::Tables& t, const model::Settings& st,
                                           const LowestGround& low, std::int32_t i)
 {
@@ -247,24 +261,59 @@ std::optional<CriteriaFinding> outletHigh(const model::Tables& t, const model::S
         || model::row(t.Links, i).OutDown != 0)
         return std::nullopt;
     const double cover = l.CoverMin > 0.0F ? static_cast<double>(l.CoverMin) : st.MinCover;
-    const double pipe = cover + l.Dia / 1000.0;
-    if (!(l.GrDown - low.level[k] > pipe + kLevelRounding))
+    const double pipe = cover + l.Dia / 1000.0 + kLevelRounding;
+    if (!(l.GrDown - low.level[k] > pipe))
         return std::nullopt;
-    CriteriaFinding f{i, Criterion::OutletHigh, l.GrDown, low.level[k]};
+    const bool mostBelow = low.below[k] > low.length[k] / 2.0;
+    const bool startHigh = l.GrUp != 0.0F && l.GrUp - low.level[k] > pipe;
+    CriteriaFinding f{i, mostBelow && startHigh ? Criterion::OutletHigh : Criterion::UnderBank,
+                      l.GrDown, low.level[k]};
     f.other = low.line[k];
+    f.level = l.GrUp;
+    f.below = low.below[k];
+    f.length = low.length[k];
     return f;
 }
 
-// The walks down and the lowest grounds of the outlets; none for a network
-// from a workbook.
+// The walks down and the lowest grounds of the outlets, and the lines
+// crossing; none for a network from a workbook.
 struct Outlets {
     WalksDown walks;
     LowestGround low;
+    std::vector<LineCrossing> crossings;
 };
 
-// The mistakes of the drawing or the settings line i stands on.
+// The crossing `c` as the check finds it.
+CriteriaFinding crossing(const model::Tables& t, const LineCrossing& c)
+{
+    CriteriaFinding f{c.line, Criterion::Crossing, 0.0, 0.0};
+    f.other = c.other;
+    f.at = c.at;
+    if (const std::optional<CrossingLevels> levels = crossingLevels(t, c)) {
+        f.levels = true;
+        f.value = levels->apart;
+        f.limit = levels->clash;
+    }
+    return f;
+}
+
+// A finding of the level typo of a line.
+CriteriaFinding mistyped(const LevelTypo& typo)
+{
+    CriteriaFinding f{typo.line, Criterion::MistypedLevel, typo.slope, kNoStreet};
+    f.typo = typo.sign;
+    // A slope no street has is marked at the line's start: either level may be wrong.
+    f.upstream = typo.sign == TypoSign::NoStreet || typo.upstream;
+    f.level = typo.level;
+    f.offset = typo.offset;
+    return f;
+}
+
+// The mistakes of the drawing or the settings line i stands on, and the
+// notes on its ground; `typo` the level typo it stands on, if any.
 void mistakes(const model::Tables& t, const model::Settings& st, const std::optional<Outlets>& o,
-              std::int32_t i, std::vector<CriteriaFinding>& found)
+              const std::optional<LevelTypo>& typo, std::int32_t i,
+              std::vector<CriteriaFinding>& found)
 {
     const model::SewerLine& l = model::row(t.Lines, i);
     if (l.GrUp == 0.0F || l.GrDown == 0.0F) {
@@ -273,7 +322,9 @@ void mistakes(const model::Tables& t, const model::Settings& st, const std::opti
         f.downstream = l.GrDown == 0.0F;
         found.push_back(f);
     }
-    if (o && l.GrUp != 0.0F && l.GrDown != 0.0F)
+    if (typo)
+        found.push_back(mistyped(*typo));
+    else if (o && l.GrUp != 0.0F && l.GrDown != 0.0F)
         if (const std::optional<double> g = groundSlope(l); g && beyondGroundLimits(*g))
             found.push_back({i, Criterion::SteepGround, *g, groundLimitOf(*g)});
     if (o) {
@@ -285,6 +336,11 @@ void mistakes(const model::Tables& t, const model::Settings& st, const std::opti
         }
         if (const auto f = outletHigh(t, st, o->low, i))
             found.push_back(*f);
+        const auto first = std::lower_bound(
+            o->crossings.begin(), o->crossings.end(), i,
+            [](const LineCrossing& c, std::int32_t line) { return c.line < line; });
+        for (auto c = first; c != o->crossings.end() && c->line == i; ++c)
+            found.push_back(crossing(t, *c));
     }
     // A "Water" system has no flows; population method 5 takes the design
     // flow from the added flow, not from the population; with storm data
@@ -321,14 +377,17 @@ std::vector<CriteriaFinding> checkCriteria(const model::Tables& t, const model::
     while (model::isLine(t, nL + 1))
         ++nL;
     std::optional<Outlets> outlets;
+    std::vector<std::optional<LevelTypo>> typos(static_cast<std::size_t>(nL) + 1);
     if (!fromWorkbook) {
         WalksDown walks = walksDown(t, nL);
         LowestGround low = lowestGround(t, walks, nL);
-        outlets = Outlets{std::move(walks), std::move(low)};
+        outlets = Outlets{std::move(walks), std::move(low), lineCrossings(t, nL)};
+        for (const LevelTypo& typo : levelTypos(t, nL))
+            typos[static_cast<std::size_t>(typo.line)] = typo;
     }
     for (std::int32_t i = 1; i <= nL; ++i) {
         const model::SewerLine& l = model::row(t.Lines, i);
-        mistakes(t, st, outlets, i, found);
+        mistakes(t, st, outlets, typos[static_cast<std::size_t>(i)], i, found);
         if (!(l.Dia > 0.0F)) {
             found.push_back({i, Criterion::NoDiameter, 0.0, 0.0});
             continue;
@@ -373,7 +432,8 @@ std::vector<std::int32_t> criteriaMarkers()
 {
     std::vector<std::int32_t> numbers;
     for (const CriterionKind& k : kCriteria)
-        numbers.push_back(k.marker);
+        if (!k.note)
+            numbers.push_back(k.marker);
     return numbers;
 }
 
@@ -386,16 +446,28 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
     for (const CriterionKind& k : kCriteria)
         if (k.mistake)
             onMistakes.push_back({k.criterion, 0, 0.0});
+    std::vector<std::int32_t> steep;
     for (const CriteriaFinding& f : findings) {
+        if (f.criterion == Criterion::SteepGround) {
+            steep.push_back(f.line);
+            continue;
+        }
         // The text names the line.
         std::string text = criteriaText(f, linePlace(t, f.line));
+        if (f.criterion == Criterion::UnderBank) {
+            out.log(std::move(text));
+            continue;
+        }
         if (markers) {
             const bool end =
-                ((f.criterion == Criterion::Cover || f.criterion == Criterion::GroundZero)
+                ((f.criterion == Criterion::Cover || f.criterion == Criterion::GroundZero
+                  || f.criterion == Criterion::MistypedLevel)
                  && !f.upstream)
                 || f.criterion == Criterion::OutletHigh;
-            out.marker(end ? model::markerEnd(t, f.line) : model::markerStart(t, f.line),
-                       criterionMarker(f.criterion), std::move(text));
+            const cad::Point at = f.criterion == Criterion::Crossing ? f.at
+                                  : end                              ? model::markerEnd(t, f.line)
+                                        : model::markerStart(t, f.line);
+            out.marker(at, criterionMarker(f.criterion), std::move(text));
         } else {
             out.log(std::move(text));
         }
@@ -406,6 +478,9 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
                 m.limit = f.limit;
             }
     }
+    if (!steep.empty())
+        out.log(
+            steepGroundNote(static_cast<std::int64_t>(steep.size()), linePlace(t, steep.front())));
     std::int64_t inDrawing = 0;
     for (const model::DrawingMistake& k : drawing) {
         out.log(drawingMistakeText(k));

@@ -1,8 +1,9 @@
 // The ground slope of a sewer line as the design judges it: (upstream ground
 // - downstream ground) / length, to three decimals. Ground falling more
-// steeply than kSteepest or rising more than kRisingMost is taken for a
-// mistake of the level texts (a typo "164.86" for "64.86", a level without
-// its point): the design run marks it and the closing check counts it.
+// steeply than kSteepest or rising more than kRisingMost gets the design
+// run's marker 151 and a starting slope of its own; whether a mistyped level
+// text makes it so, the closing check tells from the levels around it
+// (level_typos.h).
 #pragma once
 
 #include "model/tables.h"

@@ -1,10 +1,13 @@
 #include "design/messages.h"
 
+#include "design/ground_slope.h"
+#include "model/no_number.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace design {
 
@@ -143,22 +146,77 @@ std::string lpcdText(double lpcd)
     return "LPCD2 = " + model::numText(lpcd) + ", Project, Criteria tab";
 }
 
+// A crossing after its line: "crosses line 30 at 10.00,20.00 without a
+// manhole, their inverts 0.110 m apart there: the pipes clash by 0.090 m:
+// ...".
+std::string crossingText(const CriteriaFinding& f)
+{
+    std::string text = "crosses line " + std::to_string(f.other) + " at " + model::pointWhere(f.at)
+                       + " without a manhole";
+    if (f.levels)
+        text += ", their inverts " + three(f.value) + " m apart there: "
+                + (f.limit > 0.0 ? "the pipes clash by " + three(f.limit) + " m"
+                                 : "the pipes pass " + three(-f.limit) + " m apart");
+    return text
+           + ": lines join only at their ends: put a manhole there and split both lines, or move "
+             "one (Edit)";
+}
+
 // What the lines standing on a kind of mistake stand on.
 std::string mistakeText(const MistakeCount& m)
 {
     switch (m.criterion) {
     case Criterion::GroundZero: return "on ground level 0";
     case Criterion::NoOutlet: return "draining to no outlet";
-    case Criterion::SteepGround:
-        return "on ground sloping beyond 0.4 or -0.1 (check their level texts)";
+    case Criterion::MistypedLevel: return "on a level likely mistyped (check their level texts)";
     case Criterion::OutletHigh: return "at an outlet above its network";
     case Criterion::NoDensity: return "in zones without population";
     case Criterion::NoFlow: return "with population and no design flow (" + lpcdText(m.limit) + ")";
+    case Criterion::Crossing: return "crossing a line without a manhole";
     default: return "";
     }
 }
 
+// Why a line's level is taken for mistyped, without the line.
+std::string mistypedText(const CriteriaFinding& f)
+{
+    const std::string slope = "ground slope " + model::numTextBeyond(f.value, f.limit);
+    if (f.typo == TypoSign::NoStreet)
+        return slope + ", beyond " + model::numText(f.limit)
+               + " either way: no street is so steep: a level text at its ends is likely "
+                 "mistyped: check its level texts (Gelv)";
+    const std::string at = ": the level " + two(f.level) + " at its "
+                           + (f.upstream ? "upstream" : "downstream") + " end ";
+    const std::string side = f.offset > 0.0 ? " above" : " below";
+    if (f.typo == TypoSign::OffByTens)
+        return slope + at + "lies " + model::numText(std::fabs(f.offset)) + " m" + side
+               + " the manholes beside it: likely mistyped for " + two(f.level - f.offset)
+               + ": check its level text (Gelv)";
+    return slope + at + "stands " + two(std::fabs(f.offset)) + " m or more" + side
+           + " every manhole beside it, each line there on ground steeper than "
+           + model::numText(kSteepest) + ": likely mistyped: check its level text (Gelv)";
+}
+
+// "its outlet stands at ground 96.00 m, 5.76 m above the lowest ground 90.24
+// m of the lines draining to it, at line 8, its start 5.04 m above it".
+std::string outletText(const CriteriaFinding& f)
+{
+    return "its outlet stands at ground " + two(f.value) + " m, " + two(f.value - f.limit)
+           + " m above the lowest ground " + two(f.limit) + " m of the lines draining to it, at "
+           + "line " + std::to_string(f.other) + ", its start " + two(f.level - f.limit)
+           + " m above it";
+}
+
 } // namespace
+
+std::string steepGroundNote(std::int64_t lines, const std::string& first)
+{
+    return linesText(lines) + " on ground sloping beyond " + model::numText(kSteepest) + " or "
+           + model::numText(kRisingMost)
+           + " (marker 151) with levels agreeing with the manholes beside them: taken as the "
+             "ground drawn (the first: "
+           + first + ")";
+}
 
 std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
 {
@@ -190,15 +248,7 @@ std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
 
 std::string linePlace(const model::Tables& tables, std::int32_t line)
 {
-    const model::SewerLine& l = model::row(tables.Lines, line);
-    std::string place = "Line " + std::to_string(line);
-    const std::string lateral = l.Latral.trimmed();
-    const std::string f = l.From.trimmed();
-    const std::string t = l.To.trimmed();
-    std::string names = lateral;
-    if (!f.empty() || !t.empty())
-        names += (names.empty() ? "" : ", ") + f + " - " + t;
-    return names.empty() ? place : place + " (" + names + ")";
+    return model::linePlace(tables, line);
 }
 
 std::string criteriaText(const CriteriaFinding& f, const std::string& place)
@@ -238,21 +288,26 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
                + (f.other == f.line ? std::string("it")
                                     : "line " + std::to_string(f.other) + ", below it,")
                + " ends in manhole 0, at no outlet and no line";
+    case Criterion::MistypedLevel: return place + ": " + mistypedText(f);
     case Criterion::SteepGround:
         return place + ": ground slope " + model::numTextBeyond(f.value, f.limit) + ", beyond "
-               + model::FormatNum(f.limit, 1)
-               + ": a level text at its ends is likely mistyped: check its level texts (Gelv)";
+               + model::FormatNum(f.limit, 1) + ": taken as the ground drawn";
     case Criterion::OutletHigh:
-        return place + ": its outlet stands at ground " + two(f.value) + " m, "
-               + two(f.value - f.limit) + " m above the lowest ground " + two(f.limit)
-               + " m of the lines draining to it, at line " + std::to_string(f.other)
-               + ": is the Endblock at the outlet?";
+        return place + ": " + outletText(f) + ", and " + model::FormatNum(f.below, 0)
+               + " m of their " + model::FormatNum(f.length, 0)
+               + " m lie below it: the network drains against "
+               + "its ground to reach it: is the Endblock at the outlet?";
+    case Criterion::UnderBank:
+        return place + ": " + outletText(f)
+               + ": the network falls toward it, taken as an outlet under a bank (its last pipe "
+                 "runs deep)";
     case Criterion::NoDensity:
         return place + ": area " + two(f.value)
                + " ha without population: its zone has no D1/D2/P1/P2 text (Region)";
     case Criterion::NoFlow:
         return place + ": population " + model::FormatNum(f.value, 0) + " and design flow 0 ("
                + lpcdText(f.limit) + ")";
+    case Criterion::Crossing: return place + ": " + crossingText(f);
     }
     return place;
 }

@@ -124,6 +124,11 @@ struct MistakeCount {
 [[nodiscard]] std::string outsideCriteriaText(std::int64_t lines, bool markers,
                                               const std::vector<MistakeCount>& mistakes,
                                               std::int64_t inDrawing = 0);
+// "3 lines on ground sloping beyond 0.4 or -0.1 (marker 151) with levels
+// agreeing with the manholes beside them: taken as the ground drawn (the
+// first: Line 5 (M5 - M6))": the lines on steep ground that stand on no
+// mistyped level, `first` the first of them as linePlace names it.
+[[nodiscard]] std::string steepGroundNote(std::int64_t lines, const std::string& first);
 // A kind of mistake a command found in the drawing, as the closing check
 // names it: "Get Data: 1 polyline on SEWER not read as sewer lines (at
 // 512060.00,4306880.00)".

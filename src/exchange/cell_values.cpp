@@ -32,7 +32,13 @@ std::string textOf(const sheet::Cell& c)
 {
     switch (c.kind) {
     case sheet::CellKind::Empty: return {};
-    case sheet::CellKind::Number: return model::numText(c.number);
+    case sheet::CellKind::Number:
+        // What a cell holds that is no number is quoted as it reads.
+        if (std::isnan(c.number))
+            return "nan";
+        if (std::isinf(c.number))
+            return c.number < 0 ? "-inf" : "inf";
+        return model::numText(c.number);
     case sheet::CellKind::Text: return c.text;
     }
     return {};

@@ -32,7 +32,8 @@ struct CellPlace {
 // empty).
 [[nodiscard]] bool isEmpty(const sheet::Cell& c);
 // The value as text: a text as it is, a number in its general form (up to
-// 15 significant digits, "." as decimal point), empty as "".
+// 15 significant digits, "." as decimal point; one that is none as it
+// reads, "nan", "inf" or "-inf", for the messages that quote it), empty as "".
 [[nodiscard]] std::string textOf(const sheet::Cell& c);
 // The leading number of the value as text ("12.5m" 12.5, "abc" and empty 0),
 // at single precision. Throws CellFailure for a number cell that is not

@@ -3,6 +3,7 @@
 #include "exchange/layout.h"
 #include "exchange/messages.h"
 #include "exchange/sheet_writers.h"
+#include "model/no_number.h"
 #include "model/rows.h"
 #include "network/connect.h"
 #include "network/makepath.h"
@@ -104,6 +105,8 @@ SetEnd SetExcel(network::Net& net, const std::filesystem::path& file)
         sheet::Workbook wb = std::filesystem::exists(file, ec) ? sheet::Workbook::open(file)
                                                                : sheet::Workbook::create(file);
         net.out.log(kSewerSheet);
+        for (const std::string& finding : model::noNumberFindings(t))
+            net.out.log(finding);
         writeSewer(freshSheet(wb, kSewerSheet), t, titles, net.progress);
         net.out.log(kDiameterSheet);
         writeDiameter(freshSheet(wb, kDiameterSheet), t, titles, net.progress);

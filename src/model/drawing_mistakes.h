@@ -1,10 +1,12 @@
 // The mistakes of the drawing that the commands reading it for the design
-// ("Edit", "Get Data", "Gelv", "Elv-set", "Region", "Set Area") found and
-// could not mend: lines erased as slips of the pen, what lies unread on the
-// layers they read, zone lines that leave their zones open. A design standing on that drawing lacks what they hold, so the
-// closing check of the design names them again and says the design is not
-// sound. Each command replaces what it found the last time it ran on the
-// same drawing.
+// ("Edit", "Get Data", "Get  Mh", "Gelv", "Elv-set", "Region", "Set Area")
+// found and could not mend: lines erased as slips of the pen, what lies
+// unread on the layers they read, lines on another sewer layer, a drawing in
+// millimetres, name texts not read, a pipe drawn in two pieces, zone lines
+// that leave their zones open. A design standing on that drawing lacks what
+// they hold, so the closing check of the design names them again and says
+// the design is not sound. Each command replaces what it found the last time
+// it ran on the same drawing.
 #pragma once
 
 #include <array>

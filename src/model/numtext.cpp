@@ -1,6 +1,7 @@
 #include "model/numtext.h"
 
 #include "model/fixed_text.h"
+#include "model/no_number.h"
 #include "platform/cad/aci.h"
 #include "platform/cad/xdata.h"
 
@@ -68,10 +69,15 @@ std::int32_t toInt(double x)
 
 std::string FormatNum(double x, int d)
 {
+    if (!std::isfinite(x))
+        return std::string(kNoNumberMark);
     if (d < 0)
         d = 0;
     const double s = powerOfTen(d);
-    const double y = std::nearbyint(x * s) / s;
+    // A value so large that its decimals pass the double's range has none to
+    // round.
+    const double scaled = x * s;
+    const double y = std::isfinite(scaled) ? std::nearbyint(scaled) / s : x;
     const double i = std::trunc(y);
     const double k = std::nearbyint(std::fabs(y - i) * s);
     std::string text = integerDigits(i);
@@ -108,10 +114,15 @@ std::string FormatNum(std::string_view text, int d)
     return FormatNum(v, d);
 }
 
-std::string numText(double x) { return cad::numberAsText(x); }
+std::string numText(double x)
+{
+    return std::isfinite(x) ? cad::numberAsText(x) : std::string(kNoNumberMark);
+}
 
 std::string singleText(float x)
 {
+    if (!std::isfinite(x))
+        return std::string(kNoNumberMark);
     std::array<char, 32> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x);
     double shortest = 0.0;
@@ -130,11 +141,20 @@ std::string printForm(std::string magnitude, bool negative)
     return (negative ? "-" : " ") + magnitude;
 }
 
+// The print form of a value that is no finite number: its sign position blank.
+std::string noNumberPrinted() { return " " + std::string(kNoNumberMark); }
+
 } // namespace
 
-std::string printNum(double x) { return printForm(numText(std::fabs(x)), x < 0); }
+std::string printNum(double x)
+{
+    return std::isfinite(x) ? printForm(numText(std::fabs(x)), x < 0) : noNumberPrinted();
+}
 
-std::string printSingle(float x) { return printForm(singleText(std::fabs(x)), x < 0); }
+std::string printSingle(float x)
+{
+    return std::isfinite(x) ? printForm(singleText(std::fabs(x)), x < 0) : noNumberPrinted();
+}
 
 double leadingNumber(std::string_view text)
 {

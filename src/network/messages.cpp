@@ -101,7 +101,7 @@ std::string lineStartWhere(const model::Tables& t, std::int32_t line)
 std::string twoStartsWhere(const model::Tables& t, std::int32_t line, std::int32_t other)
 {
     return linesWhere(t, {line, other}) + " start at "
-           + model::pointWhere(model::markerStart(t, line));
+           + model::pointWhere(model::markerStart(t, line)) + ": two lines leave one manhole";
 }
 
 std::string endingLinesWhere(const model::Tables& t, const std::vector<std::int32_t>& lines)

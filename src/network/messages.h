@@ -100,8 +100,9 @@ std::string unnamedLateralsText(std::int32_t unnamed, std::int32_t lines);
 // it: the lines by number and manhole names, and the point.
 // "sewer line 5 (MH1 - MH2) at 120.00,40.00": a line and its start.
 std::string lineStartWhere(const model::Tables& t, std::int32_t line);
-// "sewer line 5 (MH1 - MH2) and sewer line 7 (MH1 - MH9) start at 120.00,40.00":
-// two lines and the start of `line`.
+// "sewer line 5 (MH1 - MH2) and sewer line 7 (MH1 - MH9) start at 120.00,40.00:
+// two lines leave one manhole": two lines and the start of `line` (the water
+// divides there; no ring of lines needs to be drawn for it).
 std::string twoStartsWhere(const model::Tables& t, std::int32_t line, std::int32_t other);
 // "sewer line 3 (MH4 - MH5), sewer line 8 (MH6 - MH5), ... end at 300.00,20.00":
 // lines ending where the first one ends.

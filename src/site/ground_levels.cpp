@@ -1,5 +1,6 @@
 #include "site/ground_levels.h"
 
+#include "cad/tally.h"
 #include "cad/unread_entities.h"
 #include "model/numtext.h"
 #include "platform/cad/geometry/spatial_index.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -207,11 +209,63 @@ NoLevelCause nearCause(const LevelTexts& texts, const cad::Point& at, const Pass
     return {NoLevelCause::Kind::TextOff, near.text->string, near.text->at, near.off};
 }
 
+// Places without any text where two lines meet, one running straight on
+// from the other: likely one pipe drawn in two pieces. The manhole-name
+// texts are taken from the drawing the first time such a place is met.
+class StraightJoints {
+public:
+    explicit StraightJoints(cad::Document& doc) : m_doc(doc) {}
+
+    // Whether the place of `ends` is such a joint.
+    bool at(const std::vector<cad::Entity>& lines, const std::vector<BareEnd>& ends)
+    {
+        if (ends.size() != 2 || ends[0].start == ends[1].start)
+            return false;
+        const auto direction = [&lines](const BareEnd& e) {
+            const cad::Entity& line = lines[static_cast<std::size_t>(e.position - 1)];
+            const cad::Point s = line.StartPoint();
+            const cad::Point t = line.EndPoint();
+            const double length = std::hypot(t.x - s.x, t.y - s.y);
+            return std::array<double, 2>{(t.x - s.x) / length, (t.y - s.y) / length};
+        };
+        const auto a = direction(ends[0]);
+        const auto b = direction(ends[1]);
+        if (!(a[0] * b[0] + a[1] * b[1] > 0.0)
+            || !(std::abs(a[0] * b[1] - a[1] * b[0]) < kStraight))
+            return false;
+        if (!m_names)
+            m_names = LevelTexts::take(m_doc, kNameLayer);
+        const cad::Point& p = ends.front().at;
+        return m_names->around(p, kNameWindow).empty();
+    }
+
+    // Each joint, counted for the closing check of a design.
+    void count(const cad::Point& at) { m_found.add(kJoint[0], kJoint[1], {at, {}, {}}); }
+    [[nodiscard]] const cad::Tally& found() const { return m_found; }
+
+private:
+    // Lines within a degree of one another run straight on.
+    static constexpr double kStraight = 0.0175;
+    // The window in which "Get  Mh" looks for a manhole's name (units either side).
+    static constexpr double kNameWindow = 1.0;
+    static constexpr const char* kNameLayer = "MH-TEXT";
+    static constexpr const char* kJoint[] = {
+        "place where two lines meet running straight on without a level or name text (one "
+        "pipe in two pieces?)",
+        "places where two lines meet running straight on without a level or name text (one "
+        "pipe in two pieces?)"};
+
+    cad::Document& m_doc;
+    std::optional<LevelTexts> m_names;
+    cad::Tally m_found;
+};
+
 // The checks of the line at `position` of the selection: marker 5 at each
 // of its ends that is the first end of a place without a level (the place's
 // ends named after it, and why it has none), then its ground slope.
 void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t position,
-               const LevelTexts& texts, const BarePlaces& bare, const PassState& state)
+               const LevelTexts& texts, const BarePlaces& bare, const PassState& state,
+               StraightJoints& joints)
 {
     const cad::Entity& line = lines[static_cast<std::size_t>(position - 1)];
     for (const bool start : {false, true})
@@ -225,6 +279,10 @@ void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t po
             NoLevelCause cause = placeCause(*place, state);
             if (cause.kind == NoLevelCause::Kind::NoText)
                 cause = nearCause(texts, place->front().at, state);
+            if (cause.kind == NoLevelCause::Kind::NoText && joints.at(lines, *place)) {
+                cause.kind = NoLevelCause::Kind::RunsOn;
+                joints.count(place->front().at);
+            }
             w.out.marker(place->front().at, kMarkNoLevel, kNoLevel, 0,
                          noLevelWhere(place->front().at, ends, cause));
         }
@@ -255,14 +313,17 @@ LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const Leve
     w.progress.begin();
     w.out.status(kCheckGelvStatus);
     const BarePlaces bare(lines);
+    StraightJoints joints(w.doc);
     const auto n = static_cast<std::int64_t>(lines.size());
     for (std::int64_t i = 1; i <= n; ++i) {
         if (w.progress.step(i, n)) {
             model::reportCancel(w.out, w.progress);
             return LevelsEnd::Cancelled;
         }
-        checkLine(w, lines, i, texts, bare, state);
+        checkLine(w, lines, i, texts, bare, state, joints);
     }
+    for (model::DrawingMistake& m : cad::counted(joints.found()))
+        w.unread.push_back(std::move(m));
     return LevelsEnd::Done;
 }
 

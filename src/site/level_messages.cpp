@@ -15,8 +15,9 @@ std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& e
                          const NoLevelCause& cause)
 {
     using Kind = NoLevelCause::Kind;
-    std::string text = (cause.kind == Kind::NoText ? "no level text at " : "no level at ")
-                       + model::pointWhere(at) + " for ";
+    const bool noText = cause.kind == Kind::NoText || cause.kind == Kind::RunsOn;
+    std::string text =
+        (noText ? "no level text at " : "no level at ") + model::pointWhere(at) + " for ";
     for (std::size_t k = 0; k < ends.size(); ++k) {
         if (k > 0)
             text += k + 1 == ends.size() ? " and " : ", ";
@@ -24,6 +25,11 @@ std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& e
     }
     switch (cause.kind) {
     case Kind::NoText: break;
+    case Kind::RunsOn:
+        return text
+               + ": these two lines meet there running straight on, and no manhole name text "
+                 "stands there either: if they are one pipe drawn in two pieces, join them into "
+                 "one line; if a manhole stands there, put a GELV text there";
     case Kind::NotALevel:
         return text + ": its level text \"" + cause.text
                + "\" is no level: write the level there in figures";

@@ -51,6 +51,8 @@ struct NoLevelCause {
         Disagree,  // the texts there give levels more than 5 mm apart
         TextOff,   // a level text stands near, too far off to serve: `text` at `at`
         Aligned,   // a level text is aligned there, its insertion point at `at` lies off
+        RunsOn,    // no text stands there, of a level or a manhole name, and one line
+                   // runs straight on from the other: one pipe drawn in two pieces
     };
     Kind kind = Kind::NoText;
     std::string text;
@@ -68,7 +70,10 @@ struct NoLevelCause {
 // 0.2 of its start, in x and in y)"; "no level at ... for ...: the level text
 // "64.86" is aligned there, its insertion point lies at 512297.00,4306999.25:
 // align it left at the line end (Gelv reads a level text at its insertion
-// point)".
+// point)"; "no level text at ... for ...: these two lines meet there running
+// straight on, and no manhole name text stands there either: if they are one
+// pipe drawn in two pieces, join them into one line; if a manhole stands
+// there, put a GELV text there".
 std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& ends,
                          const NoLevelCause& cause);
 

@@ -17,8 +17,8 @@ void markZone(ZoneDrawing& z, const Marker& m, const cad::Point& at, std::string
 std::vector<model::DrawingMistake> mistakesOf(const ZoneDrawing& z)
 {
     std::vector<model::DrawingMistake> found = z.unread;
-    for (const cad::Tallied& t : z.mistakes.kinds())
-        found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
+    for (model::DrawingMistake& m : cad::counted(z.mistakes))
+        found.push_back(std::move(m));
     return found;
 }
 

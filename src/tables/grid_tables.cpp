@@ -2,6 +2,7 @@
 
 #include "design/cost.h"
 #include "model/fixed_text.h"
+#include "model/no_number.h"
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "platform/cad/errors.h"
@@ -112,9 +113,21 @@ std::vector<std::int32_t> outputColumns()
     return codes;
 }
 
+namespace {
+
+// The lines whose values the table shows marked, named in the log.
+void logNoNumbers(GridBuild& b)
+{
+    for (const std::string& finding : model::noNumberFindings(b.cells.t))
+        b.out.log(finding);
+}
+
+} // namespace
+
 void mnusewer(FLEX1& c, GridBuild& b)
 {
     lineTable(c, b, sewerColumns(b.cells.settings));
+    logNoNumbers(b);
 }
 
 void lineTable(FLEX1& c, GridBuild& b, const std::vector<std::int32_t>& codes)
@@ -139,8 +152,11 @@ OutputEnd mnuout(FLEX1& c, GridBuild& b, const cad::Document* doc)
     buildTable(c, b, kOutputTable, model::linesInUse(b.cells.t), outputColumns());
     if (b.cells.costError)
         design::reportCostError(b.out);
+    logNoNumbers(b);
 
     const ReportPlace place = reportPlace(cad::use(doc), "csv");
+    if (!place.renamed.empty())
+        b.out.log(place.renamed);
     if (const std::string error = exportTable(c.MSFlexGrid1, place.file, b.progress);
         !error.empty()) {
         b.progress.clear();

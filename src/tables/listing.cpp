@@ -1,5 +1,6 @@
 #include "tables/listing.h"
 
+#include "model/no_number.h"
 #include "model/numtext.h"
 #include "model/print_line.h"
 #include "model/state.h"
@@ -150,6 +151,8 @@ ListingEnd writeListing(Listing& l, const ListingFile& file)
     if (const std::string error = w.commit(); !error.empty())
         return fail(l, error);
     l.progress.clear();
+    for (const std::string& finding : model::noNumberFindings(l.cells.t))
+        l.out.log(finding);
     l.out.log(kOutToFileDone);
     return ListingEnd::Written;
 }

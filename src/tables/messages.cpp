@@ -7,6 +7,28 @@ std::string cannotWriteText(const std::string& file, const std::string& reason)
     return "Cannot write " + file + ": " + reason;
 }
 
+namespace {
+
+std::string reportNames(const std::string& stem)
+{
+    return stem + ".prn, " + stem + ".out and " + stem + ".csv";
+}
+
+} // namespace
+
+std::string reportsRenamedText(const std::string& drawing, const std::string& stem,
+                               const std::string& why)
+{
+    return "The reports of " + drawing + " are named " + reportNames(stem) + ": " + why;
+}
+
+std::string reportIsDrawingText(const std::string& file) { return file + " is the drawing itself"; }
+
+std::string reportsOfOtherText(const std::string& stem, const std::string& owner)
+{
+    return reportNames(stem) + " are the reports of " + owner;
+}
+
 std::string carriersFailedText(const std::string& description)
 {
     return "Diameter carriers not written: " + description;

@@ -45,6 +45,14 @@ inline constexpr const char* kNoSewerReason = "its entity carries no \"SEWER\" d
 // A report of a drawing that has no folder yet.
 inline constexpr const char* kNotSaved =
     "The drawing has not been saved yet: save it, then write the report again";
+// The reports of a drawing named otherwise than the plain way
+// (report_file.h): "The reports of site are named site-report.prn,
+// site-report.out and site-report.csv: site.prn, site.out and site.csv are
+// the reports of site.dxf"; "...: net.out is the drawing itself".
+[[nodiscard]] std::string reportsRenamedText(const std::string& drawing, const std::string& stem,
+                                             const std::string& why);
+[[nodiscard]] std::string reportIsDrawingText(const std::string& file);
+[[nodiscard]] std::string reportsOfOtherText(const std::string& stem, const std::string& owner);
 // "Cannot write /jobs/net1.prn: No space left on device"
 [[nodiscard]] std::string cannotWriteText(const std::string& file, const std::string& reason);
 

@@ -3,26 +3,109 @@
 #include "platform/cad/document.h"
 #include "tables/messages.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace tables {
 
-std::string reportName(std::string_view drawingName, std::string_view ext)
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 3> kReportExts = {"prn", "out", "csv"};
+constexpr std::string_view kDrawingExt = "dxf";
+constexpr std::string_view kOwnNames = "-report";
+// Names tried after the first of kOwnNames ("-report2", ...).
+constexpr int kOwnNameAttempts = 100;
+
+bool sameLetters(std::string_view a, std::string_view b)
 {
-    // The extension is what follows the last "."; a name whose only "." is
-    // its first character (".dxf") has none.
-    const std::size_t dot = drawingName.rfind('.');
-    const std::string_view stem =
-        dot == std::string_view::npos || dot == 0 ? drawingName : drawingName.substr(0, dot);
-    return std::string(stem) + "." + std::string(ext);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
+               return lower(x) == lower(y);
+           });
+}
+
+// The extension is what follows the last "."; a name whose only "." is its
+// first character (".dxf") has none. `stem` is the name before it.
+std::size_t extensionDot(std::string_view name)
+{
+    const std::size_t dot = name.rfind('.');
+    return dot == 0 ? std::string_view::npos : dot;
+}
+
+std::string_view stemOf(std::string_view name)
+{
+    const std::size_t dot = extensionDot(name);
+    return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+std::string_view extensionOf(std::string_view name)
+{
+    const std::size_t dot = extensionDot(name);
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+}
+
+// The ".dxf" drawing named `stem` in `folder`, in any case of its letters.
+std::optional<std::string> dxfBeside(const fs::path& folder, std::string_view stem)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == stem.size() + 1 + kDrawingExt.size()
+            && std::string_view(name).starts_with(stem) && name[stem.size()] == '.'
+            && sameLetters(extensionOf(name), kDrawingExt))
+            return name;
+    }
+    return std::nullopt;
+}
+
+// Why the reports of `drawing` may not be named `stem` plus their extensions;
+// empty when they may.
+std::string whyNotPlain(const std::string& drawing, const fs::path& file, std::string_view stem)
+{
+    const std::string_view ext = extensionOf(drawing);
+    for (const std::string_view report : kReportExts) {
+        if (sameLetters(ext, report))
+            return reportIsDrawingText(drawing);
+        std::error_code ec;
+        const fs::path place = file.parent_path() / (std::string(stem) + "." + std::string(report));
+        if (!file.empty() && fs::equivalent(place, file, ec))
+            return reportIsDrawingText(place.filename().string());
+    }
+    if (file.empty() || sameLetters(ext, kDrawingExt))
+        return {};
+    if (const auto owner = dxfBeside(file.parent_path(), stem))
+        return reportsOfOtherText(std::string(stem), *owner);
+    return {};
+}
+
+} // namespace
+
+ReportPlace reportPlaceOf(const std::string& drawing, const fs::path& file, std::string_view ext)
+{
+    ReportPlace p;
+    std::string stem(stemOf(drawing));
+    if (const std::string why = whyNotPlain(drawing, file, stem); !why.empty()) {
+        stem = drawing + std::string(kOwnNames);
+        for (int k = 2; k <= kOwnNameAttempts && !file.empty()
+                        && dxfBeside(file.parent_path(), stem).has_value();
+             ++k)
+            stem = drawing + std::string(kOwnNames) + std::to_string(k);
+        p.renamed = reportsRenamedText(drawing, stem, why);
+    }
+    p.name = stem + "." + std::string(ext);
+    if (!file.empty())
+        p.file = file.parent_path() / p.name;
+    return p;
 }
 
 ReportPlace reportPlace(const cad::Document& doc, std::string_view ext)
 {
-    ReportPlace p;
-    p.name = reportName(doc.Name(), ext);
-    const std::string full = doc.FullName();
-    if (!full.empty())
-        p.file = std::filesystem::path(full).parent_path() / p.name;
-    return p;
+    return reportPlaceOf(doc.Name(), doc.FullName(), ext);
 }
 
 ReportWriter::ReportWriter(std::filesystem::path file) : m_file(std::move(file))

@@ -47,18 +47,60 @@ Options after the path draw it with one of a new user's mistakes:
   --missing-group     a text "D1=60" in the west zone, none of group 1 in the
                       east zone
   --steep-level T7    the level text at T7 written 100 m higher ("193.68")
+  --ten-level T7      the level text at T7 written 10 m higher ("101.68")
+  --huge-level T7     the level text at T7 written "1e308", a number no
+                      pipe's slope or depth can be computed from
   --short-line        a line of 1.50 m on SEWER at the head of run A
-  --long              every run three times as many lines (87 in all)"""
+  --long              every run three times as many lines (87 in all)
+  --name-off T7       the name text at T7 0.50 m east of it
+  --name-centred T7   the name text at T7 rotated 30 degrees and centred on it:
+                      aligned there, its insertion point off
+  --other-layer       a line of 40 m on layer SEWER-2 from a manhole A0 (with
+                      its name and level texts) to the head of run A
+  --crossing          a line from a manhole X1 east of run B to the head of
+                      run BW, crossing B2-B3 at (240,-165) without a manhole
+  --two-pieces        the trunk's line T3-T4 drawn as two pieces that nearly
+                      meet at (150,0), 0.02 m apart, no text there
+  --millimetres       the whole drawing in millimetres (every size a
+                      thousand times, the units header saying millimetres)
+  --second-outlet A1  a second Endblock "A1" at manhole A1, the head of run A
+  --outlet-twice      a second Endblock "OUT" at the outlet
+Options that draw ground a correct drawing may have:
+  --ridge             the trunk climbs a ridge against the flow: the ground
+                      rises 0.125 per m along T4-T5 and T5-T6, then falls
+                      0.1 per m to the outlet
+  --hill              the town on a hill 60 m high at x = 0: the head pipes
+                      T1-T2 and AW1-AW2 on ground falling 0.41 per m
+  --bank              the outlet under a bank: its level 2.50 m above T8
+  --outlet-on-gelv    the Endblock on layer GELV"""
 import math
 import sys
 
 import ezdxf
 
+from scale_drawing import scale
+
 X0, Y0 = 512000.0, 4307000.0
 
 
+SHAPES = set()
+
+
+def shape(x):
+    """What a ridge or a hill adds to the ground at x."""
+    if "--ridge" in SHAPES:
+        if x <= 180:
+            return 0.0
+        if x <= 300:
+            return 0.137 * (x - 180)
+        return 16.44 - 0.088 * (x - 300)
+    if "--hill" in SHAPES:
+        return 60 - 0.398 * x if x <= 60 else 36.12 * (480 - x) / 420
+    return 0.0
+
+
 def ground(x, y):
-    return round(96.0 - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0), 2)
+    return round(96.0 - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0) + shape(x), 2)
 
 
 def steps(start, end, count):
@@ -83,6 +125,8 @@ GAP = 0.30
 
 
 def level_text(level, name, options):
+    if name == option_value(options, "--huge-level"):
+        return "1e308"
     text = f"{level:.2f}"
     if name == option_value(options, "--comma-level"):
         text = text.replace(".", ",")
@@ -96,6 +140,7 @@ def option_value(options, option):
 
 
 def main(path, options):
+    SHAPES.update(o for o in options if o in ("--ridge", "--hill"))
     runs = RUNS
     if "--long" in options:
         runs = [(p, steps(pts[0], pts[-1], 3 * (len(pts) - 1))) for p, pts in RUNS]
@@ -112,6 +157,15 @@ def main(path, options):
             names.setdefault(p, f"{prefix}{k + 1}")
     outlet = runs[0][1][-1]
     names[outlet] = "OUT"
+    # Lines drawn apart from the runs: (start, end, layer).
+    apart = []
+    if "--other-layer" in options:
+        doc.layers.add("SEWER-2")
+        names[(120, 340)] = "A0"
+        apart.append(((120, 340), (120, 300), "SEWER-2"))
+    if "--crossing" in options:
+        names[(300, -150)] = "X1"
+        apart.append(((300, -150), (180, -180), "SEWER"))
     drawn = 0
     for prefix, points in runs:
         if prefix == "D" and "--gap" in options:
@@ -126,8 +180,14 @@ def main(path, options):
             drawn += 1
             # every third line drawn against the flow
             start, end = (b, a) if drawn % 3 == 0 else (a, b)
+            if "--two-pieces" in options and {a, b} == {(120, 0), (180, 0)}:
+                apart += [((120, 0), (150, 0), "SEWER"), ((150.02, 0), (180, 0), "SEWER")]
+                continue
             msp.add_line((X0 + start[0], Y0 + start[1]), (X0 + end[0], Y0 + end[1]),
                          dxfattribs={"layer": "SEWER"})
+    for start, end, layer in apart:
+        msp.add_line((X0 + start[0], Y0 + start[1]), (X0 + end[0], Y0 + end[1]),
+                     dxfattribs={"layer": layer})
     if "--short-line" in options:
         msp.add_line((X0 + 120, Y0 + 300), (X0 + 120, Y0 + 301.5), dxfattribs={"layer": "SEWER"})
     if "--overlap" in options:
@@ -135,10 +195,20 @@ def main(path, options):
     bare = option_value(options, "--no-level")
     for p, name in names.items():
         x, y = X0 + p[0], Y0 + p[1]
-        if name != "OUT":
+        if name == option_value(options, "--name-centred"):
+            # "T7" 2.4 wide and 2 high, turned 30 degrees about its middle
+            turn = math.radians(30)
+            dx, dy = 1.2, 1.0
+            msp.add_text(name, dxfattribs={
+                "layer": "MH-TEXT", "height": 2, "rotation": 30, "halign": 1, "valign": 2,
+                "insert": (x - dx * math.cos(turn) + dy * math.sin(turn),
+                           y - dx * math.sin(turn) - dy * math.cos(turn)),
+                "align_point": (x, y)})
+        elif name != "OUT":
             drawn_name = "T3" if name == option_value(options, "--name-twice") else name
+            off = 0.5 if name == option_value(options, "--name-off") else 0.3
             msp.add_text(drawn_name, dxfattribs={"layer": "MH-TEXT", "height": 2,
-                                                 "insert": (x + 0.3, y + 0.2)})
+                                                 "insert": (x + off, y + 0.2)})
         if name == option_value(options, "--two-names"):
             msp.add_text("MH-X", dxfattribs={"layer": "MH-TEXT", "height": 2,
                                              "insert": (x + 0.2, y - 0.2)})
@@ -154,6 +224,9 @@ def main(path, options):
                                      "insert": (x - 2.4, y - 0.75), "align_point": (x, y)})
         elif name != bare:
             level = ground(*p) + (100 if name == option_value(options, "--steep-level") else 0)
+            level += 10 if name == option_value(options, "--ten-level") else 0
+            if name == "OUT" and "--bank" in options:
+                level = ground(420, 0) + 2.5
             msp.add_text(level_text(level, name, options),
                          dxfattribs={"layer": "GELV", "height": 1.5,
                                      "insert": (x + 0.05, y - 0.05)})
@@ -166,8 +239,16 @@ def main(path, options):
     block.add_circle((0, 0), 1)
     if "--outlet-at-head" in options:
         outlet = runs[0][1][0]
-    ref = msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1]))
+    layer = "GELV" if "--outlet-on-gelv" in options else "0"
+    ref = msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1]), dxfattribs={"layer": layer})
     ref.add_auto_attribs({"MhName": "OUT"})
+    if "--outlet-twice" in options:
+        msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1])).add_auto_attribs(
+            {"MhName": "OUT"})
+    second = option_value(options, "--second-outlet")
+    if second:
+        at = next(p for p, name in names.items() if name == second)
+        msp.add_blockref("Endblock", (X0 + at[0], Y0 + at[1])).add_auto_attribs({"MhName": second})
     # Two zones: west and east of x = 200, inside a frame round the network.
     corners = [(-60, -300), (200, -300), (540, -300), (540, 360), (200, 360), (-60, 360)]
     if "--zone-t" in options:
@@ -196,6 +277,9 @@ def main(path, options):
         east_x = 190 if "--density-astride" in options else 300
         msp.add_text(east, dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + east_x, Y0 + 330)})
+    if "--millimetres" in options:
+        scale(doc, 1000)
+        doc.header["$INSUNITS"] = 4
     doc.saveas(path)
 
 

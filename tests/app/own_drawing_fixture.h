@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace owndrawing {
@@ -54,6 +55,46 @@ struct OwnDrawing : testsupport::Program {
             if (m.find("\"color\": " + std::to_string(colour) + ",") != std::string::npos)
                 out.push_back(m);
         return out;
+    }
+};
+
+// The drawing with the options of own_drawing.py, read for a design as the
+// README's road does it: "Start", "Edit", "Match", "Get  Mh", "Gelv",
+// "Region", "By Len" and "Get Data", with the criteria the README's first
+// design sets in the project window but LPCD2 `lpcd`.
+struct Prepared : OwnDrawing {
+    Prepared(const std::vector<std::string>& options, double lpcd) : OwnDrawing(options)
+    {
+        run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8", "Command44",
+             "Command16"});
+        setCriteria(lpcd);
+    }
+
+    // The criteria of the README's first design, with LPCD2 `lpcd`: "Get
+    // Data" sets them back to their defaults.
+    void setCriteria(double lpcd)
+    {
+        model::Settings& s = st.settings;
+        s.LPCD2 = lpcd;
+        s.MinCover = 1.2;
+        s.MinVel = 0.6;
+        s.MinHD = 0.3;
+    }
+
+    // The points the error markers of `colour` point at, in the saved drawing
+    // as the independent reader finds it, relative to the drawing's origin.
+    std::vector<std::pair<double, double>> marked(int colour)
+    {
+        std::vector<std::pair<double, double>> at;
+        const std::string tag = "\"color\": " + std::to_string(colour) + ", \"end\": [";
+        for (const std::string& m : markers(colour))
+            if (const auto p = m.find(tag); p != std::string::npos) {
+                const std::string xy = m.substr(p + tag.size());
+                const auto comma = xy.find(',');
+                at.emplace_back(std::stod(xy.substr(0, comma)) - kX0,
+                                std::stod(xy.substr(comma + 1)) - kY0);
+            }
+        return at;
     }
 };
 

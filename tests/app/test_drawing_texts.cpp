@@ -39,7 +39,8 @@ constexpr const char* kSolve = "Command12";
 bool namesAReading(const std::string& entry)
 {
     for (const char* part : {" is no number", " disagree by ", " lies over ", " not read as ",
-                             " is read as ", " above its network", "its outlet stands"})
+                             " is read as ", " above its network", "its outlet stands",
+                             "likely mistyped", "taken as the ground drawn", " split one network"})
         if (entry.find(part) != std::string::npos)
             return true;
     return false;

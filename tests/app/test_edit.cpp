@@ -91,9 +91,11 @@ TEST_F(EditFixture, editTurnsAndJoinsTheDrawnLinesTowardsTheOutletAndMarksWhatIt
                   "9 Line",
                   "Check Sewer Intersection ",
                   "intersection error (error #3)",
-                  "sewer line 4 (MH6 - ) at 500140.00,3999980.00",
+                  "sewer line 4 (MH6 - ) and sewer line 9 cross at 500130.00,4000000.00: lines "
+                  "join only at their ends: put a manhole there and split both lines, or move one",
                   "intersection error (error #3)",
-                  "sewer line 9 at 500100.00,4000000.00",
+                  "sewer line 9 and sewer line 4 (MH6 - ) cross at 500130.00,4000000.00: lines "
+                  "join only at their ends: put a manhole there and split both lines, or move one",
                   "Set Xdata ",
                   "Endblock count = 1",
                   "Endblock X= 500000 Y=4000000",

@@ -301,8 +301,10 @@ TEST(Solve, theLinkingNamesTheLinesAndThePointOfEachFault)
             named.push_back(*(it + 1));
     // One for the marker at each line's start.
     EXPECT_EQ(named, (std::vector<std::string>{
-                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.05,0.05",
-                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.00,0.00"}));
+                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.05,0.05: "
+                         "two lines leave one manhole",
+                         "sewer line 2 (A2 - A3) and sewer line 3 (A2 - A4) start at 40.00,0.00: "
+                         "two lines leave one manhole"}));
     const auto markers = testsupport::containing(p.savedDump(p.doc), R"("color": 42)");
     ASSERT_EQ(markers.size(), 2U);
     EXPECT_NE(markers[0].find(R"("end": [40.05, 0.05, 100.3], "layer": "ERROR")"),
@@ -450,6 +452,26 @@ TEST(Solve, aLineThatEndsTheStormDesignWithinItsCapacityIsNeitherBoxedNorMarked)
     EXPECT_FALSE(p.logged("Q/Qf = 0")) << "nothing said of line 2";
     EXPECT_EQ(markerColours(p), (std::vector<int>{49, 240})) << "line 1's, then its criterion";
     EXPECT_EQ(p.panel.logLines().back(), "1 line outside the criteria" + kTolerances + kMarked);
+}
+
+// "Qsolve" after "Solve" drew line 1's overload marker 49 a second time, a
+// third after another "Qsolve": the drawing showed the fault as many times.
+// A marker stands once however often the two run; the log names the line
+// each time.
+TEST(Qsolve, drawsNoSecondMarkerWhereTheDesignMarkedTheLineAlready)
+{
+    SmallNetwork p("design_storm_overload.dxf");
+    p.click("Command12");
+    const std::vector<int> marks = markerColours(p);
+    ASSERT_EQ(marks, (std::vector<int>{49, 240}));
+    for (int run = 1; run <= 2; ++run) {
+        p.panel.setLogBox("");
+        p.click("Command22");
+        EXPECT_EQ(markerColours(p), marks) << "Qsolve " << run;
+        EXPECT_TRUE(p.logged("sewer line 1 (A1 - A2)")) << "Qsolve " << run;
+    }
+    p.click("Command12");
+    EXPECT_EQ(markerColours(p), marks) << "Solve erases the markers before its own";
 }
 
 // Line 1 of that drawing cannot carry its storm flow in the largest pipe

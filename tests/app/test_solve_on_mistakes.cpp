@@ -27,46 +27,7 @@ namespace {
 using owndrawing::kX0;
 using owndrawing::kY0;
 
-struct OwnDrawing : owndrawing::OwnDrawing {
-    // The drawing with the option of own_drawing.py that draws a mistake
-    // (none when empty), through "Start", "Edit", "Match", "Get  Mh",
-    // "Gelv", "Region", "By Len" and "Get Data", with the criteria the
-    // README's first design sets in the project window but LPCD2 `lpcd`.
-    OwnDrawing(const std::vector<std::string>& mistake, double lpcd)
-        : owndrawing::OwnDrawing(mistake)
-    {
-        run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8", "Command44",
-             "Command16"});
-        setCriteria(lpcd);
-    }
-
-    // The criteria of the README's first design, with LPCD2 `lpcd`: "Get
-    // Data" sets them back to their defaults.
-    void setCriteria(double lpcd)
-    {
-        model::Settings& s = st.settings;
-        s.LPCD2 = lpcd;
-        s.MinCover = 1.2;
-        s.MinVel = 0.6;
-        s.MinHD = 0.3;
-    }
-
-    // The points the error markers of `colour` point at, in the saved drawing
-    // as the independent reader finds it, relative to the drawing's origin.
-    std::vector<std::pair<double, double>> marked(int colour)
-    {
-        std::vector<std::pair<double, double>> at;
-        const std::string tag = "\"color\": " + std::to_string(colour) + ", \"end\": [";
-        for (const std::string& m : markers(colour))
-            if (const auto p = m.find(tag); p != std::string::npos) {
-                const std::string xy = m.substr(p + tag.size());
-                const auto comma = xy.find(',');
-                at.emplace_back(std::stod(xy.substr(0, comma)) - kX0,
-                                std::stod(xy.substr(comma + 1)) - kY0);
-            }
-        return at;
-    }
-};
+using OwnDrawing = owndrawing::Prepared;
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -162,10 +123,11 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
          1,
          allAt(0, 0)},
         // The level text at T7 100 m too high: the two lines ending there
-        // and the one starting there, on ground no town stands on.
+        // and the one starting there, at the manhole standing 100 m above
+        // every manhole beside it.
         {{"--steep-level", "T7"},
          150,
-         ", 3 of them on ground sloping beyond 0.4 or -0.1 (check their level texts)",
+         ", 3 of them on a level likely mistyped (check their level texts)",
          34,
          3,
          [](const OwnDrawing&, const Points& at) {
@@ -190,7 +152,9 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
             << closing;
         const std::string what = c.mistake.empty() ? "LPCD2 0" : c.mistake.front();
         EXPECT_NE(closing.find(c.counted), std::string::npos) << what << ": " << closing;
-        EXPECT_EQ(closing.substr(closing.size() - 40), ": error markers on layer ERROR show them");
+        // Names a mistake leaves without a text ("Get  Mh") follow the markers.
+        EXPECT_NE(closing.find(": error markers on layer ERROR show them"), std::string::npos)
+            << what << ": " << closing;
         EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << what;
         EXPECT_EQ(p.st.run.Solved, 2) << what;
         EXPECT_TRUE(p.panel.enabled("Command13")) << "View, as after every design";

@@ -36,7 +36,14 @@ TEST_F(WriteBackTest, getMhNamesTheLinesFromTheTextsAtTheirStartsAndStampsTheDra
         EXPECT_EQ(View::word(v.text(used), 2), "120") << used;
     for (const char* unused : {"X-FAR", "NOT-MH"})
         EXPECT_EQ(View::word(v.text(unused), 2), "256") << unused;
-    EXPECT_EQ(markedPoints(), (std::vector<std::pair<int, std::string>>{{120, "10,0"}}));
+    // A3's start has X-FAR, exactly 0.4 off, in its window: marked and named
+    // (it was passed over in silence).
+    EXPECT_EQ(markedPoints(),
+              (std::vector<std::pair<int, std::string>>{{120, "10,0"}, {120, "30,0"}}));
+    EXPECT_TRUE(logged("sewer line 5 (MH-A3 - MH-A2) at 30.00,0.00: the manhole name text "
+                       "\"X-FAR\" at 30.40,0.00 stands 0.4 m off: move it there (Get Mh reads a "
+                       "name text whose insertion point lies within 0.4 of a line's start, in x "
+                       "and in y)"));
     EXPECT_EQ(stamps(*this), std::vector<std::string>{"record mhname kuldotag GetMhname 5"});
     EXPECT_EQ(d.st.run.GuideStep, 3);
     EXPECT_EQ(d.panel.StatusPane(), "Get MhName [Esc=Cancel]");

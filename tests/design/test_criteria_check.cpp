@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -257,9 +258,21 @@ TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
              f.fromWorkbook = true;
          },
          {}},
-        {"the outlet at the head of a branch: line 2 ends 1.85 m above the end of line 1",
-         [](TwoPipes& f) { f.line(2).GrDown = 104.6F; },
+        {"the outlet at the head of a branch: both lines climb 1.85 m to it",
+         [](TwoPipes& f) {
+             f.line(1).GrDown = f.line(2).GrUp = 104.85F;
+             f.line(2).GrDown = 106.7F;
+         },
          {{2, Criterion::OutletHigh}}},
+        {"an outlet under a bank: line 1 falls toward it, line 2 alone climbs 1.85 m",
+         [](TwoPipes& f) { f.line(2).GrDown = 104.6F; },
+         {{2, Criterion::UnderBank}}},
+        {"line 1 climbing a ridge at 0.125 per m: the ground as drawn, noted",
+         [](TwoPipes& f) { f.line(2).GrUp = f.line(1).GrDown = 109.25F; },
+         {{1, Criterion::SteepGround}}},
+        {"line 2 starting at a level 100 m too high",
+         [](TwoPipes& f) { f.line(2).GrUp = f.line(1).GrDown = 202.75F; },
+         {{1, Criterion::MistypedLevel}, {2, Criterion::MistypedLevel}}},
         {"an outlet 1.25 m above the lowest ground: within a 300 mm pipe at 1 m cover",
          [](TwoPipes& f) { f.line(2).GrDown = 104.0F; },
          {}},
@@ -325,8 +338,118 @@ TEST(checkCriteria, namesTheLinesADesignStandsOnAMistakeWith)
     f.line(2).To = "0";
     EXPECT_EQ(f.check().front().other, 2) << "the line that ends at no outlet";
     TwoPipes high;
-    high.line(2).GrDown = 104.6F;
-    EXPECT_EQ(high.check().front().other, 1) << "the line of the lowest ground";
+    high.line(1).GrDown = high.line(2).GrUp = 104.85F;
+    high.line(2).GrDown = 106.7F;
+    const design::CriteriaFinding outlet = high.check().front();
+    EXPECT_EQ(outlet.other, 1) << "the line of the lowest ground";
+    EXPECT_EQ(std::tuple(outlet.below, outlet.length), std::tuple(50.0, 50.0))
+        << "line 1, all of the network but the outlet line, lies below the outlet";
+}
+
+// Two lines drawn across one another without a manhole were designed each
+// as if the other were not there, and the check ended sound although their
+// pipes could clash where they cross. The crossing is now a mistake of the
+// drawing, once for the pair, with how the pipes lie to one another there.
+TEST(checkCriteria, countsLinesCrossingWithoutAManholeWithHowTheirPipesLieThere)
+{
+    // Line 1 from (0,0) to (50,0), its invert 101.675 at the middle; line 2
+    // (300 mm) across it from (25,-25) to (25,25), its invert 101.325 there.
+    const auto across = [](TwoPipes& f) {
+        f.line(1).X2 = 50;
+        f.line(2).X1 = f.line(2).X2 = 25;
+        f.line(2).Y1 = -25;
+        f.line(2).Y2 = 25;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TwoPipes&)> change;
+        std::vector<design::CriteriaFinding> found; // line, other, levels, value, limit, at
+    };
+    const auto crossing = [](bool levels, double apart, double clash) {
+        design::CriteriaFinding f{1, Criterion::Crossing, apart, clash};
+        f.other = 2;
+        f.levels = levels;
+        f.at = {25, 0, 0};
+        return f;
+    };
+    const Case cases[] = {
+        {"line 2 under line 1, its crown 0.05 m below line 1's invert",
+         across,
+         {crossing(true, 0.35, -0.05)}},
+        {"line 2 laid 0.2 m higher: the pipes clash by 0.15 m",
+         [&](TwoPipes& f) {
+             across(f);
+             f.line(2).InvUp += 0.2F;
+             f.line(2).InvDown += 0.2F;
+         },
+         {crossing(true, 0.15, 0.15)}},
+        {"line 2 without a diameter: the crossing without levels",
+         [&](TwoPipes& f) {
+             across(f);
+             f.line(2).Dia = 0;
+         },
+         {crossing(false, 0, 0)}},
+        {"line 2 ending on the middle of line 1 (Edit names it): no crossing",
+         [&](TwoPipes& f) {
+             across(f);
+             f.line(2).Y2 = 0;
+         },
+         {}},
+        {"line 2 beside line 1",
+         [&](TwoPipes& f) {
+             across(f);
+             f.line(2).Y1 = 5;
+         },
+         {}},
+        {"a network from a workbook has no plan",
+         [&](TwoPipes& f) {
+             across(f);
+             f.fromWorkbook = true;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        TwoPipes f;
+        c.change(f);
+        std::vector<design::CriteriaFinding> found;
+        for (const design::CriteriaFinding& x : f.check())
+            if (x.criterion == Criterion::Crossing)
+                found.push_back(x);
+        ASSERT_EQ(found.size(), c.found.size()) << c.what;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            const design::CriteriaFinding& a = found[k];
+            const design::CriteriaFinding& b = c.found[k];
+            EXPECT_EQ(std::tuple(a.line, a.other, a.levels, a.at.x, a.at.y),
+                      std::tuple(b.line, b.other, b.levels, b.at.x, b.at.y))
+                << c.what;
+            EXPECT_NEAR(a.value, b.value, 1e-4) << c.what;
+            EXPECT_NEAR(a.limit, b.limit, 1e-4) << c.what;
+        }
+    }
+
+    for (const auto& [k, names] :
+         {std::pair(0, "their inverts 0.350 m apart there: the pipes pass 0.050 m apart"),
+          std::pair(1, "their inverts 0.150 m apart there: the pipes clash by 0.150 m")}) {
+        TwoPipes f;
+        cases[k].change(f);
+        design::reportCriteria(f.t, f.check(), f.out, true);
+        std::vector<model::Report> marked = f.out.markers();
+        std::erase_if(marked, [](const model::Report& r) {
+            return r.number != design::criterionMarker(Criterion::Crossing);
+        });
+        ASSERT_EQ(marked.size(), 1U) << k;
+        EXPECT_EQ(std::pair(marked[0].at.x, marked[0].at.y), std::pair(25.0, 0.0))
+            << "where the lines cross";
+        EXPECT_EQ(marked[0].text, std::string("Line 1: crosses line 2 at 25.00,0.00 without a "
+                                              "manhole, ")
+                                      + names
+                                      + ": lines join only at their ends: put a manhole there "
+                                        "and split both lines, or move one (Edit)");
+        EXPECT_NE(f.out.logs().back().find(", 1 of them crossing a line without a manhole"),
+                  std::string::npos)
+            << f.out.logs().back();
+        EXPECT_EQ(f.out.statuses(), std::vector<std::string>{"Not sound: see the log"});
+    }
 }
 
 // The closing line counted lines outside the criteria only, and a design on

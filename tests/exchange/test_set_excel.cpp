@@ -258,9 +258,9 @@ TEST(SetExcel, aFileThatIsNoWorkbookIsReportedAndLeftAsItWas)
 
 // A workbook that is refused is left byte for byte, the message naming the
 // cause: a part in the archive twice (a save wrote two entries of one name,
-// and openpyxl read the stale one; a stale copy named after "/" or "./"
-// stayed beside the new sheet, and an unzip tool wrote it over the new
-// one), an old "sewer" part of Latin-1 bytes
+// and openpyxl read the stale one; a stale copy named after "/", "./",
+// "../", "xl//" or "xl/./" stayed beside the new sheet, and an unzip tool
+// wrote it over the new one), an old "sewer" part of Latin-1 bytes
 // without a declaration (read as UTF-8, its "\xE9" as U+FFFD), a workbook
 // part whose declaration does not end (refused as the encoding
 // "ISO-8859-1 standalone=").
@@ -284,6 +284,18 @@ TEST(SetExcel, aWorkbookItRefusesIsLeftByteForByteNamingWhy)
          {{"duplicate", "dot-slash", "sewer"}},
          "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
          "./xl/worksheets/sheet1.xml"},
+        {"a stale copy after \"xl//\"",
+         {{"duplicate", "double-slash", "sewer"}},
+         "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+         "xl//worksheets/sheet1.xml"},
+        {"a stale copy after \"xl/./\"",
+         {{"duplicate", "dot-folder", "sewer"}},
+         "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+         "xl/./worksheets/sheet1.xml"},
+        {"a stale copy after \"../\"",
+         {{"duplicate", "up-folder", "sewer"}},
+         "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+         "../xl/worksheets/sheet1.xml"},
         {"Latin-1 without a declaration",
          {{"raw-text", "sewer", "A4",
            "M\xC3\xA9"

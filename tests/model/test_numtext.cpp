@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -211,6 +213,32 @@ TEST(PrintNum, putsABlankOrAMinusBeforeTheNumberAndDropsTheLeadingZero)
     EXPECT_EQ(model::printNum(-1.5), "-1.5");
     EXPECT_EQ(model::printNum(-0.25), "-.25");
     EXPECT_EQ(model::printNum(0), " 0");
+}
+
+// A value that is no finite number (a slope from a level text "1e308") was
+// written "-inf.nan" or "inf.0nan" by FormatNum, ran into the next column
+// of the listing and read "inf" in the depth report. Every form now writes
+// the mark; a large value that is a number stays one.
+TEST(NumberForms, writeTheMarkForAValueThatIsNoFiniteNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    const float infF = std::numeric_limits<float>::infinity();
+    const std::pair<std::string, std::string> cases[] = {
+        {model::FormatNum(inf, 2), "#NUM!"},
+        {model::FormatNum(-inf, 4), "#NUM!"},
+        {model::FormatNum(nan, 0), "#NUM!"},
+        {model::numText(-inf), "#NUM!"},
+        {model::singleText(infF), "#NUM!"},
+        {model::printNum(nan), " #NUM!"},
+        {model::printSingle(-infF), " #NUM!"},
+        {model::StaText(inf), "#NUM!"},
+        {model::FormatNum(1e300, 2).substr(0, 4) + model::FormatNum(1e300, 2).substr(301),
+         "1000.00"},
+        {std::to_string(model::FormatNum(-1.7e308, 4).size()), "315"}, // "-", 309 digits, ".0000"
+    };
+    for (const auto& [got, want] : cases)
+        EXPECT_EQ(got, want);
 }
 
 TEST(Rounding, convertsToIntegersHalfToEven)

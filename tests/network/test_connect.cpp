@@ -229,14 +229,19 @@ TEST(connect, everyFaultNamesItsLinesAndItsPoint)
         std::vector<std::string> wheres;
     };
     const std::vector<Case> cases{
-        {"a short line", network::Mode::Points, {{10, 20, 13, 20}}, {{"A", "B"}},
+        {"a short line",
+         network::Mode::Points,
+         {{10, 20, 13, 20}},
+         {{"A", "B"}},
          {"sewer line 1 (A - B) at 10.00,20.00"}},
         {"two lines from one point",
          network::Mode::Points,
          {{10, 20, 60, 20}, {10, 20, 10, 70}},
          {{"MH1", "MH2"}, {"MH7", "MH8"}},
-         {"sewer line 1 (MH1 - MH2) and sewer line 2 (MH7 - MH8) start at 10.00,20.00",
-          "sewer line 1 (MH1 - MH2) and sewer line 2 (MH7 - MH8) start at 10.00,20.00"}},
+         {"sewer line 1 (MH1 - MH2) and sewer line 2 (MH7 - MH8) start at 10.00,20.00: two lines "
+          "leave one manhole",
+          "sewer line 1 (MH1 - MH2) and sewer line 2 (MH7 - MH8) start at 10.00,20.00: two lines "
+          "leave one manhole"}},
         {"one upstream name twice",
          network::Mode::Points,
          {{10, 20, 60, 20}, {200, 0, 250, 0}},

@@ -169,6 +169,14 @@ std::string Document::dxfVersion() const
                                            : std::string(v->tags[0].value());
 }
 
+std::optional<std::string> Document::GetVariable(const std::string& name) const
+{
+    const auto* v = db().headerVar("$" + upper(name));
+    if (v == nullptr || v->tags.empty())
+        return std::nullopt;
+    return std::string(v->tags[0].value());
+}
+
 void Document::Save()
 {
     if (m_path.empty())

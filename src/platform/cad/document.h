@@ -208,6 +208,10 @@ public:
     void SaveAs(const std::filesystem::path& file);
     bool Saved() const;             // no change since open or the last save
     std::string dxfVersion() const; // "AC1015"
+    // The first value of the header variable `name` ("INSUNITS", without
+    // the "$", any case) as the file holds it ("4"); none when the drawing
+    // does not hold it.
+    std::optional<std::string> GetVariable(const std::string& name) const;
 
     // Checks of the structure (after loading and before saving), errors
     // apart from what was repaired, and after loading of the texts

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -20,6 +21,13 @@ constexpr int kMaxLinks = 40;
 constexpr std::size_t kBufferBytes = 1 << 16;
 // Names tried for the temporary file before giving up.
 constexpr int kNameAttempts = 100;
+// The longest file name where the folder does not say (the usual file systems').
+constexpr std::size_t kUsualNameMax = 255;
+// What a temporary file's name adds to the target's: ".kuldo-save-", ten
+// hexadecimal digits, ".tmp".
+constexpr std::size_t kTagChars = 10;
+constexpr std::string_view kTempHead = ".kuldo-save-";
+constexpr std::string_view kTempTail = ".tmp";
 
 std::string cause(int err) { return std::generic_category().message(err); }
 
@@ -58,18 +66,43 @@ std::filesystem::path realFile(const std::filesystem::path& file, int& err)
     return {};
 }
 
+// The longest file name the folder takes.
+std::size_t longestName(const std::filesystem::path& folder)
+{
+    const long n = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : kUsualNameMax;
+}
+
+// The first bytes of `name`, at most `bytes` of them, never cut inside a
+// UTF-8 character.
+std::string firstBytes(const std::string& name, std::size_t bytes)
+{
+    if (name.size() <= bytes)
+        return name;
+    std::size_t n = bytes;
+    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+        --n;
+    return name.substr(0, n);
+}
+
 // A new file beside `target` under a name no other file has; its descriptor
-// in `fd`, or -1 with errno set.
+// in `fd`, or -1 with errno set. The name is the target's with a tag added,
+// the target's name cut short where the whole would be longer than the
+// folder takes.
 std::filesystem::path createTemporary(const std::filesystem::path& target, int& fd)
 {
+    const std::filesystem::path folder = target.parent_path();
+    const std::size_t added = kTempHead.size() + kTagChars + kTempTail.size();
+    const std::size_t longest = longestName(folder);
+    const std::string own =
+        firstBytes(target.filename().string(), longest > added ? longest - added : 0);
     std::random_device seed;
     std::mt19937_64 gen(seed());
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        char tag[16];
+        char tag[kTagChars + 1];
         std::snprintf(tag, sizeof tag, "%010llX",
                       static_cast<unsigned long long>(gen() & 0xFFFFFFFFFFull));
-        auto tmp = target;
-        tmp += std::string(".kuldo-save-") + tag + ".tmp";
+        const auto tmp = folder / (own + std::string(kTempHead) + tag + std::string(kTempTail));
         // The mode of a new file (0666 less the umask) until the old one's is set.
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -82,8 +115,20 @@ std::filesystem::path createTemporary(const std::filesystem::path& target, int& 
 
 } // namespace
 
+void failWritesPastFileSizeLimit()
+{
+    struct sigaction now {};
+    if (::sigaction(SIGXFSZ, nullptr, &now) != 0 || now.sa_handler != SIG_DFL)
+        return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 Replacement::Replacement(const std::filesystem::path& file)
 {
+    failWritesPastFileSizeLimit();
     int err = 0;
     m_target = realFile(file, err);
     if (err != 0) {

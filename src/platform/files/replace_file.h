@@ -5,7 +5,10 @@
 // synced and renamed over the target, then the folder is synced. Whatever
 // fails, the old file stays as it was and no temporary file is left behind.
 // Failures come back as the system's cause ("No space left on device"); the
-// callers name the file in their own messages.
+// callers name the file in their own messages. A file grown past the
+// process's file-size limit fails as a full disk does ("File too large"),
+// never ending the program. The temporary file's name stays within what the
+// folder takes, however long the target's.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +16,12 @@
 #include <string_view>
 
 namespace files {
+
+// Has a write past the process's file-size limit fail with EFBIG instead of
+// ending the program (the system's SIGXFSZ is ignored unless the program
+// handles it otherwise). Every Replacement does so before it writes; the
+// program does at its start, for what others write for it.
+void failWritesPastFileSizeLimit();
 
 // A replacement being written. Nothing reaches the target before `commit`;
 // a replacement dropped without it leaves the target as it was.

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QIODevice>
+#include <QStringList>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
@@ -85,20 +86,36 @@ void checkStart(const std::filesystem::path& file)
                         "the file is not a workbook (.xlsx is a zip archive)");
 }
 
-// Part names are one name whatever the case of their letters, whichever
-// slash parts their folders and whether they begin with "/" or "./": a
-// spreadsheet program may take either of two entries that differ only so,
-// an unzip tool writes both to one file, the later over the earlier, and a
-// save would write two entries of one name. Such an archive is refused
-// naming both.
+// The name under which an archive reader takes a part: "\" read as "/",
+// empty and "." folders dropped, ".." taking back the folder before it (or
+// nothing, at the top, where unzip tools drop it), letters of either case
+// alike. "xl//worksheets/sheet1.xml", "xl/./worksheets/sheet1.xml",
+// "../xl/worksheets/sheet1.xml", "/XL/worksheets/sheet1.xml" and
+// "xl\worksheets\sheet1.xml" all name "xl/worksheets/sheet1.xml".
+QString partKey(const QString& name)
+{
+    QString slashed = name;
+    slashed.replace(u'\\', u'/');
+    QStringList folders;
+    for (const QString& step : slashed.split(u'/')) {
+        if (step == u"..") {
+            if (!folders.isEmpty())
+                folders.removeLast();
+        } else if (!step.isEmpty() && step != u".") {
+            folders.append(step);
+        }
+    }
+    return folders.join(u'/').toCaseFolded();
+}
+
+// Part names that an archive reader takes for one are one part: a
+// spreadsheet program may take either of two such entries, an unzip tool
+// writes both to one file, the later over the earlier, and a save would
+// write two entries of one name. Such an archive is refused naming both.
 void checkOnce(std::map<QString, QString>& names, const QString& name,
                const std::filesystem::path& file)
 {
-    QString key = name;
-    key.replace(u'\\', u'/');
-    while (key.startsWith(u'/') || key.startsWith(u"./"))
-        key.remove(0, key.startsWith(u'/') ? 1 : 2);
-    const auto [at, added] = names.try_emplace(key.toCaseFolded(), name);
+    const auto [at, added] = names.try_emplace(partKey(name), name);
     if (added)
         return;
     const std::string first = at->second.toStdString();
@@ -107,7 +124,8 @@ void checkOnce(std::map<QString, QString>& names, const QString& name,
         first == second ? std::string()
                         : ", also as " + second
                               + " (names that differ only in the case of letters, in \"\\\" "
-                                "for \"/\" or in a leading \"/\" or \"./\" name one part)";
+                                "for \"/\" or in \"/\", \"./\" and \"../\" that lead to the "
+                                "same folder name one part)";
     throw fileError(Error::Kind::Damaged, file,
                     "the archive holds the part " + first + " twice" + also
                         + "; a spreadsheet program may read either one: save the workbook again "

@@ -137,24 +137,41 @@ void scanBaseShift(Run& r)
         ps.BaseShift = static_cast<std::int32_t>(std::trunc(rise));
 }
 
+namespace {
+
+// The level a path's profile stands on: the upstream ground, or where that
+// is no number (a level text "1e308") the first level of the pipe that is
+// one, so that the rest of the path is drawn; 0 where none is.
+double standingLevel(const model::SewerLine& l)
+{
+    for (const float level : {l.GrUp, l.GrDown, l.InvUp, l.InvDown})
+        if (std::isfinite(level))
+            return level;
+    return 0;
+}
+
+} // namespace
+
 void startGround(Run& r)
 {
     ProfileState& ps = r.ps;
     const model::SewerLine& l = model::row(r.st.tables.Lines, curLine(r));
-    const double fraction = l.GrUp - std::trunc(l.GrUp);
+    const double ground = standingLevel(l);
+    const double fraction = ground - std::trunc(ground);
     const double top = 14 + 4.0 * ps.HeightStep + fraction;
     // The profile lowered so far that the pipe would pass under the band's
     // foot, through the data table, is lowered only as far as the pipe stays
     // in the band: the rising ground breaks the profile further on instead.
-    const double depth = static_cast<double>(l.GrUp) - std::min(l.InvUp, l.InvDown);
-    ps.BaseShift = std::min(ps.BaseShift, static_cast<std::int32_t>(std::floor(top - depth)));
+    const double depth = ground - std::min(l.InvUp, l.InvDown);
+    if (std::isfinite(depth))
+        ps.BaseShift = std::min(ps.BaseShift, model::toInt(std::floor(top - depth)));
     ps.GroundY = ps.BaseY + top - ps.BaseShift;
 }
 
 void setDatum(Run& r)
 {
     ProfileState& ps = r.ps;
-    ps.Datum = model::row(r.st.tables.Lines, curLine(r)).GrUp - ps.GroundY;
+    ps.Datum = standingLevel(model::row(r.st.tables.Lines, curLine(r))) - ps.GroundY;
     ps.VLineX = ps.XFrom;
     model::row(r.st.tables.Calc, curLine(r)).Station = static_cast<float>(ps.XFrom);
 }

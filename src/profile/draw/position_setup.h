@@ -37,10 +37,13 @@ void scanBaseShift(Run& r);
 
 // GroundY of a path start: BaseY + 14 + 4 HeightStep + the fraction of the
 // pipe's upstream ground - BaseShift, BaseShift first made small enough that
-// the pipe's inverts stand over the band's foot (BaseY).
+// the pipe's inverts stand over the band's foot (BaseY). An upstream ground
+// that is no number gives way to the pipe's first level that is one
+// (downstream ground, upstream invert, downstream invert), else 0.
 void startGround(Run& r);
 
-// Datum = GrUp - GroundY; VLineX and the line's Station = XFrom.
+// Datum = GrUp (or the level that gives way for it) - GroundY; VLineX and the
+// line's Station = XFrom.
 void setDatum(Run& r);
 
 } // namespace profile

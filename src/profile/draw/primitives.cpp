@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <tuple>
 #include <utility>
@@ -34,6 +35,20 @@ private:
     std::int16_t m_mode;
     bool m_follows;
 };
+
+// Whether an element at `coordinates` is left out in the target of `mode`:
+// a place that is no finite number (on a level that is none, as a level
+// text "1e308" leaves) would put "inf" and "nan" on the canvas and into the
+// DXF file, so LINEplot and txtplot draw it in neither (the "View" that
+// opens the profile names the line); the drawing refuses it itself, and
+// the refusal is handled as any other.
+bool leftOut(const Run& r, std::int16_t mode, std::initializer_list<double> coordinates)
+{
+    const std::int16_t target = ModeOf(r, mode)(r);
+    return target != kCadEntities && target != kCadBlocks
+           && !std::all_of(coordinates.begin(), coordinates.end(),
+                           [](double c) { return std::isfinite(c); });
+}
 
 // The modes that draw texts: the canvas, the file, the drawing's entities.
 bool drawsText(std::int16_t mode)
@@ -169,6 +184,8 @@ std::string upperTrimmed(const std::string& s)
 void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t mode, double colour,
               const std::string& linetype)
 {
+    if (leftOut(r, mode, {x1, y1, x2, y2}))
+        return;
     const double foot = r.bandFoot;
     if (y1 < foot && y2 < foot)
         return;
@@ -215,7 +232,7 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
              const std::string& style, const std::string& text, std::int16_t mode,
              const TextPlace& place)
 {
-    if (blank(text))
+    if (blank(text) || leftOut(r, mode, {x, y}))
         return;
     const bool drawnNow = place.rank == TextRank::Frame || place.rank == TextRank::Level;
     if (r.places.placing() && !drawnNow) {
@@ -281,7 +298,10 @@ void placeWaitingTexts(Run& r)
         const std::optional<Fitted> at =
             r.places.fit(t.x, t.y, shownHeight(t.height), t.rotation, t.text, t.place);
         const TextBox box = at ? textBox(at->x, at->y, at->height, t.rotation, t.text) : TextBox{};
-        if (getenv("DBGT") && t.text == getenv("DBGT")) fprintf(stderr, "DBG %s x=%.2f y=%.2f fit=%d clear=%d keep=%d x1=%.2f\n", t.text.c_str(), t.x, t.y, (int)bool(at), at ? (int)r.places.clear(box, t.place) : -1, (int)t.place.keep, t.place.x1);
+        if (getenv("DBGT") && t.text == getenv("DBGT"))
+            fprintf(stderr, "DBG %s x=%.2f y=%.2f fit=%d clear=%d keep=%d x1=%.2f\n",
+                    t.text.c_str(), t.x, t.y, (int)bool(at),
+                    at ? (int)r.places.clear(box, t.place) : -1, (int)t.place.keep, t.place.x1);
         if (!at || !r.places.clear(box, t.place)) {
             // a value left out leaves its attribute empty
             if (attribute)

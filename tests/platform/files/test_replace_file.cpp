@@ -51,4 +51,23 @@ TEST(ReplaceFile, aNameThatLeadsToNoFileIsRefusedWithTheCause)
     EXPECT_EQ(filesIn(dir / "folder"), 0U);
 }
 
+// Names at the longest the folder takes (255 bytes), one ending in
+// characters of two bytes cut where the temporary name must be shorter:
+// written, no temporary file left. Before, the temporary file's 26 added
+// bytes made every name of 230 bytes or more "File name too long".
+TEST(ReplaceFile, aNameAtTheLongestTheFolderTakesIsWritten)
+{
+    const fs::path dir = testsupport::scratchDir();
+    const std::string twoByte = "\xC3\xA9"; // e with an acute accent
+    std::string accented;
+    while (accented.size() + twoByte.size() <= 255)
+        accented += twoByte;
+    for (const std::string& name : {std::string(230, 'a'), std::string(255, 'b'), accented}) {
+        EXPECT_EQ(files::replaceFile(dir / name, "first"), "") << name.size();
+        EXPECT_EQ(files::replaceFile(dir / name, "second"), "") << name.size();
+        EXPECT_EQ(testsupport::readFile(dir / name), "second");
+    }
+    EXPECT_EQ(filesIn(dir), 3U) << "no temporary file stays";
+}
+
 } // namespace

@@ -72,7 +72,11 @@ can lie:
                                         "case" (the same, its name in
                                         capitals), "leading-slash" and
                                         "dot-slash" (the same, its name
-                                        after "/" or "./"), "workbook" (the
+                                        after "/" or "./"), "double-slash"
+                                        and "dot-folder" (the same, its
+                                        first folder followed by "//" or
+                                        "/./"), "up-folder" (the same, its
+                                        name after "../"), "workbook" (the
                                         workbook part again, as it is)
   make_workbooks.py pad FILE SHEET KB   a comment of KB kilobytes before the
                                         views of the sheet SHEET
@@ -450,8 +454,11 @@ def duplicate(path, how, sheet):
         part, _ = sheet_part(parts, sheet)
         stale = re.sub(r"<((?:\w+:)?)sheetData>.*</\1sheetData>", r"<\1sheetData/>",
                        parts[part].decode(), flags=re.S)
+        folder, _, rest = part.partition("/")
         name = {"slash": part.replace("/", "\\"), "case": part.upper(),
-                "leading-slash": "/" + part, "dot-slash": "./" + part}[how]
+                "leading-slash": "/" + part, "dot-slash": "./" + part,
+                "double-slash": folder + "//" + rest, "dot-folder": folder + "/./" + rest,
+                "up-folder": "../" + part}[how]
         entries.append(Entry(name, stale.encode()))
     write_entries(path, entries)
 

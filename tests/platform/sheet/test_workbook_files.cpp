@@ -263,23 +263,30 @@ TEST(WorkbookFiles, partsInUtf16AndNamesWithBackslashesReadAsTheSameWorkbook)
 }
 
 // A part in the archive twice, under names that differ in "\" for "/", in
-// case or in a leading "/" or "./", or under one name: the first was read
-// and a save wrote two entries of one name, of which openpyxl read the
-// stale one (an unzip tool wrote the stale copy under "/" or "./" over the
-// real part). Refused naming both.
+// case, in a leading "/", "./" or "../" or in an empty or "." folder, or
+// under one name: the first was read and a save wrote two entries of one
+// name, of which openpyxl read the stale one (an unzip tool wrote the stale
+// copy under "/", "./", "../", "xl//" or "xl/./" over the real part).
+// Refused naming both.
 TEST(WorkbookFiles, aPartInTheArchiveTwiceIsRefusedNamingBoth)
 {
     const std::pair<const char*, std::string> cases[] = {
         {"slash", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
                   "xl\\worksheets\\sheet1.xml (names that differ only in the case of letters, "
-                  "in \"\\\" for \"/\" or in a leading \"/\" or \"./\" name one part); a "
-                  "spreadsheet program may read either one"},
+                  "in \"\\\" for \"/\" or in \"/\", \"./\" and \"../\" that lead to the same "
+                  "folder name one part); a spreadsheet program may read either one"},
         {"case", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
                  "XL/WORKSHEETS/SHEET1.XML"},
         {"leading-slash", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
                           "/xl/worksheets/sheet1.xml"},
         {"dot-slash", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
                       "./xl/worksheets/sheet1.xml"},
+        {"double-slash", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+                         "xl//worksheets/sheet1.xml"},
+        {"dot-folder", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+                       "xl/./worksheets/sheet1.xml"},
+        {"up-folder", "the archive holds the part xl/worksheets/sheet1.xml twice, also as "
+                      "../xl/worksheets/sheet1.xml"},
         {"workbook", "the archive holds the part xl/workbook.xml twice; a spreadsheet program"},
     };
     const fs::path dir = testsupport::scratchDir();
