@@ -104,8 +104,7 @@ inline constexpr ControlSize kSlopeBarSize{12, 48};
 inline constexpr ControlSize kHandleSize{8, 8};
 inline constexpr ControlSize kPplanSize{64, 20}; // "Keyplan" whole in a frame
 
-// The zoom level that shows the whole sheet: where "View" opens it, and the
-// second zoom preset of a new settings file.
+// The zoom level that shows the whole sheet: where "View" opens it.
 inline constexpr int kWholeSheetLevel = 50;
 
 // The canvas's width the window was made for, twips: the least it is laid
