@@ -4,17 +4,19 @@
 // profile window; the X keyboard polled for Esc when there is a display. A
 // generated network on steep ground (short pipes, existing ones, deep drops)
 // of 600 and 1,000 lines is solved ("Start", "Get Data", "Solve", untimed)
-// and "View" opens the window; then, twice over, at each of six profile
+// and "View" opens the window; then, three times over, at each of six profile
 // scales (1:500, 1:1000, 1:5000, 1:7500, 1:8000, 1:10000) and in each of
 // three modes ("Line-Text", "Block-Attrib", "Block-Attrib" with "Explode
 // Attrib") the window's "Draw", "DXF" of the shown sheet, "DXF" of every
 // sheet and "Draw All" are clicked. Prints the wall and processor time of
 // each "Draw All" with what the drawing holds (records, block definitions,
-// paper-space entities, the program's memory), and the ratio of the second
-// round's "Draw All" to the first at the same scale and mode. Run it under
-// xvfb-run with QT_QPA_PLATFORM=xcb to paint the windows on an X server.
-// Target: each ratio at most 1.2, the records and memory no higher after
-// the second round than after the first.
+// paper-space entities, the program's memory), the largest ratio of a
+// later round's "Draw All" to the first's at the same scale and mode, and
+// the ratio of the last round's processor time in all to the first's. Run
+// it under xvfb-run with QT_QPA_PLATFORM=xcb to paint the windows on an X
+// server. Target: the last round in all at most 1.1 times the first, each
+// ratio at most 1.2 on a machine not loaded by other work. (The records
+// grow by what each round draws: an erased record keeps its place.)
 #include "app/commands.h"
 #include "app/gui/command_panel.h"
 #include "app/gui/main_window.h"
@@ -62,6 +64,8 @@ struct Mode {
 };
 // "Draw All" clicked this many times in a row at each scale and mode.
 constexpr int kDrawAllInARow = 3;
+// The rounds over every scale and mode.
+constexpr std::size_t kRounds = 3;
 
 constexpr std::array<Mode, 3> kModes{{{"Line-Text", "Option6", false},
                                       {"Block-Attrib", "Option7", false},
@@ -154,12 +158,14 @@ int measure(int lines)
 
     // The first round's cost of each "Draw All" (the least processor time
     // of three in a row, and their least wall time: on a machine shared
-    // with other work one alone varies by half), and the largest ratio of
-    // the second round's to it.
+    // with other work one alone varies by half), the largest ratio of a
+    // later round's to it, and each round's processor time in all (which
+    // varies less than one "Draw All" on a loaded machine).
     std::array<std::array<double, 2>, kScales.size() * kModes.size()> first{};
     std::array<double, 2> worst{};
-    std::array<Held, 2> after{};
-    for (std::size_t round = 0; round < 2; ++round) {
+    std::array<double, kRounds> total{};
+    std::array<Held, kRounds> after{};
+    for (std::size_t round = 0; round < kRounds; ++round) {
         std::size_t k = 0;
         for (const Scale& scale : kScales) {
             for (const Mode& mode : kModes) {
@@ -182,6 +188,7 @@ int measure(int lines)
                     else if (first[k][i] > 0)
                         worst[i] = std::max(worst[i], cost[i] / first[k][i]);
                 }
+                total[round] += cost[0];
                 ++k;
                 const Held h = held(*st.cad.doc);
                 std::printf("  round %zu, %-7s %-14s: Draw All %6.2f s processor, %6.2f s wall; "
@@ -193,10 +200,11 @@ int measure(int lines)
         }
         after[round] = held(*st.cad.doc);
     }
-    std::printf("%5d lines: Draw All, second round / first, at most %.2f in processor time, %.2f "
-                "in wall time; records %zu / %zu, memory %.0f / %.0f MB after each round\n",
-                written, worst[0], worst[1], after[1].records, after[0].records, after[1].mb,
-                after[0].mb);
+    std::printf("%5d lines: Draw All, a later round / the first, at most %.2f in processor "
+                "time, %.2f in wall time; the last round / the first in all %.2f; records %zu / "
+                "%zu, memory %.0f / %.0f MB after the last and the first round\n",
+                written, worst[0], worst[1], total.back() / total.front(), after.back().records,
+                after.front().records, after.back().mb, after.front().mb);
     std::fflush(stdout);
     std::filesystem::remove(drawing);
     std::filesystem::remove(dxf);
