@@ -4,8 +4,13 @@
 // builds the spatial index), a crossing window around one line as the
 // commands make them (0.5 units either side, filter LINE on SEWER), a
 // layer-filtered selection of the whole drawing (50,000 lines), and a
-// crossing window right after 1,000 lines moved. Targets: under 1 ms for the
-// window, under 20 ms for the whole drawing.
+// crossing window right after 1,000 lines moved; then the selection of the
+// whole drawing and the deletion of a block no insert uses (which looks for
+// inserts of it), before and after a command replaced 100,000 texts of its
+// own ten times (each run's texts made, the run before erased; the last
+// erased at the end, so that the drawing holds what it held). Targets:
+// under 1 ms for the window, under 20 ms for the whole drawing, the whole
+// drawing and the deletion no slower after the ten runs than before.
 #include "app/large_pages.h"
 #include "platform/cad/application.h"
 
@@ -112,5 +117,42 @@ int main(int, char** argv)
     }
     crossing(doc, lines[5000], lineOnSewer);
     std::printf("move 1,000 lines, then one crossing window: %.2f ms\n", millisSince(t0));
+
+    // The whole drawing selected and a block deleted, ms each (the least of
+    // five).
+    const auto wholeAndDelete = [&] {
+        std::pair<double, double> least{1e9, 1e9};
+        for (int k = 0; k < 5; ++k) {
+            doc.Blocks().Add(Point{0, 0, 0}, "UNUSED");
+            const auto t1 = Clock::now();
+            auto set = doc.SelectionSets().Add("ss5");
+            set.Select(cad::kSelectAll, lineOnSewer);
+            set.Delete();
+            least.first = std::min(least.first, millisSince(t1));
+            const auto t2 = Clock::now();
+            doc.Blocks().Item("UNUSED").Delete();
+            least.second = std::min(least.second, millisSince(t2));
+        }
+        return least;
+    };
+    const auto before = wholeAndDelete();
+    std::vector<cad::Entity> made;
+    for (int run = 0; run < 10; ++run) {
+        std::vector<cad::Entity> next;
+        next.reserve(kEntities);
+        doc.setActiveLayer(other);
+        for (int k = 0; k < kEntities; ++k)
+            next.push_back(
+                ms.AddText("T", lines[static_cast<std::size_t>(k) % lines.size()].a, 1.0));
+        for (cad::Entity& e : made)
+            e.Erase();
+        made = std::move(next);
+    }
+    for (cad::Entity& e : made)
+        e.Erase();
+    const auto after = wholeAndDelete();
+    std::printf("whole drawing, LINE on SEWER, and deleting an unused block: %.2f and %.2f ms; "
+                "after 100,000 texts replaced ten times: %.2f and %.2f ms\n",
+                before.first, before.second, after.first, after.second);
     return 0;
 }

@@ -115,15 +115,21 @@ void Block::Delete()
     const std::string name = blockName(db, b);
     if (IsLayout())
         throw Error(kBlockReferenced, "The block " + name + " is a space and cannot be deleted");
-    for (RecId id = 1; id < db.recs.size(); ++id) {
-        const Rec& r = db.recs[id];
-        if (r.kind != Kind::Insert || r.erased || r.role != Role::Entity
-            || db.blocks[r.block].erased)
+    // The inserts in the containers' lists, not in every record the drawing
+    // ever held (the erased ones stay; see SelectionSet::Select).
+    for (std::uint32_t c = 0; c < db.blocks.size(); ++c) {
+        if (db.blocks[c].erased)
             continue;
-        const auto n = rec::raw(db, id, 2);
-        if (n && sameName(db.codec->decode(*n), name))
-            throw Error(kBlockReferenced,
-                        "The block " + name + " is referenced and cannot be deleted");
+        db.dropErased(c);
+        for (const RecId id : db.blocks[c].entities) {
+            const Rec& r = db.recs[id];
+            if (r.kind != Kind::Insert || r.erased || r.role != Role::Entity)
+                continue;
+            const auto n = rec::raw(db, id, 2);
+            if (n && sameName(db.codec->decode(*n), name))
+                throw Error(kBlockReferenced,
+                            "The block " + name + " is referenced and cannot be deleted");
+        }
     }
     BlockDef& def = db.blocks[b];
     def.erased = true;

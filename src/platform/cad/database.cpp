@@ -259,6 +259,15 @@ RecId Database::add(std::vector<dxf::Tag> t, Role role, dxf::Kind kind, bool wit
     return id;
 }
 
+void Database::dropErased(std::uint32_t block)
+{
+    BlockDef& def = blocks[block];
+    if (def.erasedCount == 0 || def.erasedCount < def.entities.size() / 4)
+        return;
+    std::erase_if(def.entities, [&](RecId e) { return recs[e].erased; });
+    def.erasedCount = 0;
+}
+
 RecId Database::takeChildren(std::uint32_t count)
 {
     if (count >= freeChildren.size() || freeChildren[count].empty())

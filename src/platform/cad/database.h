@@ -344,6 +344,11 @@ struct Database {
     RecId byHandleOf(std::uint64_t handle) const;
 
     void notify(RecId id, Change change);
+    // Drops the erased entities from the list of container `block` once a
+    // quarter of it is erased: the list of a space whose content a command
+    // replaces run after run stays the size of what it holds, for every
+    // walk over it.
+    void dropErased(std::uint32_t block);
     // Gives the definition (or space) that holds the record a change serial
     // above all before: a change of any of its records is told apart from
     // its state before.

@@ -27,18 +27,14 @@ bool isPaperBlock(const Database& db, std::uint32_t block)
 constexpr std::size_t kTypicalEntityTags = 32;
 
 // Lists an entity in its container, in drawing order. A full list with a
-// quarter of it erased drops its erased entities first: a command
-// replacing its texts run after run keeps the list the size of what is
-// drawn. Otherwise it grows by a quarter, not twice its room: a layout of
-// millions of profile entities leaves at most a quarter unused.
-void listEntity(BlockDef& def, RecId id, const Database& db)
+// quarter of it erased drops its erased entities first (Database::
+// dropErased). Otherwise it grows by a quarter, not twice its room: a
+// layout of millions of profile entities leaves at most a quarter unused.
+void listEntity(std::uint32_t block, RecId id, Database& db)
 {
-    auto& ids = def.entities;
+    auto& ids = db.blocks[block].entities;
     if (ids.size() == ids.capacity()) {
-        if (def.erasedCount >= ids.size() / 4) {
-            std::erase_if(ids, [&](RecId e) { return db.recs[e].erased; });
-            def.erasedCount = 0;
-        }
+        db.dropErased(block);
         if (ids.size() == ids.capacity())
             ids.reserve(ids.size() + ids.size() / 4 + 16);
     }
@@ -104,7 +100,7 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
     r.layer = layerId;
     db.touch(id);
     if (parent == 0) {
-        listEntity(db.blocks[block], id, db);
+        listEntity(block, id, db);
         db.notify(id, Change::Added);
     }
     return id;

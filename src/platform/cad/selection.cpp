@@ -185,13 +185,22 @@ void SelectionSet::Select(std::int32_t mode, const Point& c1, const Point& c2, c
     Session& s = m_doc->session();
     const Matcher m(db, filter);
     if (mode == kSelectAll) {
+        // The spaces' lists of their entities, not every record the drawing
+        // ever held: a command that replaces its output run after run
+        // leaves the erased records behind, and walking them all made each
+        // run slower than the one before. Ascending, as the records come.
         std::vector<RecId> ids;
-        for (RecId id = 1; id < db.recs.size(); ++id) {
-            const Rec& r = db.recs[id];
-            if (r.role == Role::Entity && r.parent() == 0 && !r.erased && s.index.isSpace(r.block)
-                && m.matches(id))
-                ids.push_back(id);
+        for (std::uint32_t b = 0; b < db.blocks.size(); ++b) {
+            if (!s.index.isSpace(b))
+                continue;
+            db.dropErased(b);
+            for (const RecId id : db.blocks[b].entities) {
+                const Rec& r = db.recs[id];
+                if (r.role == Role::Entity && r.parent() == 0 && !r.erased && m.matches(id))
+                    ids.push_back(id);
+            }
         }
+        std::sort(ids.begin(), ids.end());
         append(ids);
         return;
     }

@@ -18,6 +18,27 @@ Box boxAt(double left, double top, ControlSize size, double unitsPerPixel)
     return {left, top, left + size.width * unitsPerPixel, top + size.height * unitsPerPixel, false};
 }
 
+// The move that stands a slope bar `at` in the outline of its pipe (the one
+// across its left edge; canvas units): at the foot of the outline's part on
+// the canvas, a pixel inside, or hung under it where the outline is lower
+// than the bar. None without such an outline. (Hung from the band's foot,
+// a bar stood apart from its pipe, in the band or between the strips.)
+Shift intoOutline(const Box& at, const std::vector<Box>& outlines, const Box& canvas,
+                  double unitsPerPixel)
+{
+    for (const Box& o : outlines) {
+        if (o.empty || at.x1 < o.x1 || at.x1 > o.x2)
+            continue;
+        const double top = std::max(o.y1, canvas.y1);
+        const double foot = std::min(o.y2, canvas.y2);
+        const double wanted = foot - top >= at.height() + 2 * unitsPerPixel
+                                  ? foot - unitsPerPixel - at.height()
+                                  : foot;
+        return {0, wanted - at.y1};
+    }
+    return {};
+}
+
 } // namespace
 
 void ProfileEditor::placeControls()
@@ -37,9 +58,9 @@ void ProfileEditor::placeControls()
         taken.push_back(onCanvas(t.box));
 
     // A cover handle stands at its pipe's cover level: it moves sideways
-    // only, and first, so that the others keep clear of it. A slope bar,
-    // which the drawing hangs from the band's foot, keeps off what lies
-    // under the band as well (the data table's cells and lines).
+    // only, and first, so that the others keep clear of it. A slope bar
+    // stands in its pipe's outline and keeps off what lies under the band
+    // as well (the data table's cells and lines).
     std::vector<Box> underBand;
     for (std::size_t k = 0; k < m_drawn.strips.size(); ++k) {
         const Box& strip = m_drawn.strips[k];
@@ -47,6 +68,11 @@ void ProfileEditor::placeControls()
         if (!strip.empty && strip.y1 < foot)
             underBand.push_back(onCanvas({strip.x1, strip.y1, strip.x2, foot, false}));
     }
+    std::vector<Box> outlines;
+    outlines.reserve(m_drawn.outlines.size());
+    for (const Box& o : m_drawn.outlines)
+        outlines.push_back(
+            {o.x1 - ps.PanX, ps.PanY - o.y2, o.x2 - ps.PanX, ps.PanY - o.y1, o.empty});
     const auto slots = static_cast<std::size_t>(draw.overlayCount());
     for (const Overlay kind : kOverlays) {
         std::vector<Shift>& shifts = c.overlayShift[static_cast<std::size_t>(kind)];
@@ -59,10 +85,14 @@ void ProfileEditor::placeControls()
             const OverlayElement e = draw.overlay(kind, static_cast<std::int32_t>(k));
             if (!e.visible)
                 continue;
-            const Box at = boxAt(e.left, e.top, size, unitsPerPixel);
+            const Box drawnAt = boxAt(e.left, e.top, size, unitsPerPixel);
+            const Shift toPipe =
+                bar ? intoOutline(drawnAt, outlines, canvas, unitsPerPixel) : Shift{};
+            const Box at = moved(drawnAt, toPipe);
             const double reach = kOverlayReach * std::max(size.width, size.height) * unitsPerPixel;
-            shifts[k] = freePlace(at, taken, canvas, kind != Overlay::pcover, reach);
-            taken.push_back(moved(at, shifts[k]));
+            const Shift free = freePlace(at, taken, canvas, kind != Overlay::pcover, reach);
+            shifts[k] = {toPipe.dx + free.dx, toPipe.dy + free.dy};
+            taken.push_back(moved(at, free));
         }
     }
 

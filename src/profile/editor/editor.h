@@ -17,6 +17,7 @@
 #include "profile/draw/state.h"
 #include "profile/editor/drawn_sheet.h"
 #include "profile/editor/view_fit.h"
+#include "profile/editor/view_note.h"
 
 #include <array>
 #include <cstdint>
@@ -102,6 +103,9 @@ struct ControlSize {
 inline constexpr ControlSize kSlopeBarSize{12, 48};
 inline constexpr ControlSize kHandleSize{8, 8};
 inline constexpr ControlSize kPplanSize{64, 20}; // "Keyplan" whole in a frame
+
+// The zoom level that shows the whole sheet: where "View" opens it.
+inline constexpr int kWholeSheetLevel = 50;
 
 // The canvas's width the window was made for, twips: the least it is laid
 // out across.
@@ -256,6 +260,9 @@ public:
     // Pans the least that brings the table's row labels onto the canvas,
     // then redraws; nothing when they are on it.
     void keepRowLabels();
+    // What the window says under the canvas about the view as last drawn
+    // (view_note.h).
+    [[nodiscard]] std::string shownNote() const;
 
 private:
     friend class ProfileOutput;
@@ -283,6 +290,9 @@ private:
     [[nodiscard]] double sheetTop() const;
     // The drawing x at the canvas's left edge where the sheet is shown whole.
     [[nodiscard]] double sheetLeft() const;
+    // The zoom level that shows the whole sheet, and the view offsets that
+    // show the sheet as last drawn from its top left corner.
+    void showWholeSheet();
     // Which end of a selected run too long for the canvas is brought onto it.
     enum class Keep { High, Low };
     // Pans the least that brings the selected pipes' outline onto the

@@ -247,9 +247,7 @@ void ProfileOutput::loadSheetForOutput(int sheet)
 
 void ProfileOutput::Command44_Click()
 {
-    model::State& st = ed.st;
-    ProfileState& ps = ed.ps;
-    cad::CommandSink sink(st);
+    cad::CommandSink sink(ed.st);
     const Shown before = shown();
     drawAll(sink);
     showAgain(before);

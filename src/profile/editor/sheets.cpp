@@ -119,7 +119,7 @@ void ProfileEditor::ff()
     ps.ProfType = 1.0;
     loadSheet(0);
     ps.DrawMode = kScreen;
-    setHScroll1(30);
+    setHScroll1(kWholeSheetLevel);
 
     model::CfgItem& sheetItem = st.cfg.Cfg[26];
     // The window's start named what is wrong with the record.
@@ -139,15 +139,13 @@ void ProfileEditor::ff()
     m.KeyOrgX = model::leadingNumber(c.Text8) + ps.KpMinX / scale;
     m.KeyOrgY = model::leadingNumber(c.Text9) + ps.KpMinY / scale;
 
-    // The view the window opens with: the first sheet as the reset draws
-    // it (the choice above drew it with the settings before the reset),
-    // at level 30 from its left side and the top of its first strip.
+    // The view the window opens with: the whole first sheet as the reset
+    // draws it (the choice above drew it with the settings before the
+    // reset), from its top left corner; the note under the canvas says how
+    // to bring the selected pipe close up.
     setCanvasScale(levelWidth(c.HScroll1));
     RedrawProfile();
-    setCanvasScale(levelWidth(c.HScroll1));
-    ps.PanX = sheetLeft();
-    m.StripY = stripTop();
-    ps.PanY = 10 * m.StripY - m.Zoom1Y;
+    showWholeSheet();
 }
 
 void ProfileEditor::Resize1()

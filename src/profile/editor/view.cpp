@@ -59,6 +59,23 @@ double ProfileEditor::sheetLeft() const
     return sheet.empty ? kSheetLeftX : sheet.x1 - kViewMargin;
 }
 
+void ProfileEditor::showWholeSheet()
+{
+    setHScroll1(kWholeSheetLevel);
+    setCanvasScale(levelWidth(c.HScroll1));
+    ps.PanX = sheetLeft();
+    ps.PanY = 10 * sheetTop() + kViewMargin;
+    m.StripY = stripTop();
+}
+
+std::string ProfileEditor::shownNote() const
+{
+    // The second preset shows the whole sheet at its level and above.
+    const std::string wholeKey = m.Zoom2 >= kWholeSheetLevel ? "F5" : "";
+    return viewNote(c.Combo1.text(), c.Combo1.ListIndex + 1,
+                    static_cast<int>(c.Combo1.items.size()), m_drawn, viewBox(), wholeKey);
+}
+
 void ProfileEditor::setHScroll1(int v)
 {
     if (change(c.HScroll1, std::clamp(v, 0, 100)))
@@ -84,11 +101,15 @@ void ProfileEditor::applyZoom(double stored)
 
 // The presets set the zoom level before the view's origin, so that the
 // stored offset is kept whatever the zoom's own centring did. The first
-// measures its offset from the top of the selection's strip, the second
-// from the top of the sheet, which it shows from its left side.
+// measures its offset from the top of the selection's strip and keeps the
+// view's left edge (from the whole sheet as "View" opens it: the sheet's
+// left side with the level scale, not its middle), the second from the top
+// of the sheet, which it shows from its left side.
 void ProfileEditor::Command2_Click()
 {
+    const double left = ps.PanX;
     applyZoom(m.Zoom1);
+    ps.PanX = left;
     m.StripY = stripTop();
     ps.PanY = 10 * m.StripY - m.Zoom1Y;
     RedrawProfile();

@@ -17,6 +17,9 @@ constexpr double kNominalStripHeight = 300;
 // stored for the widest view, the one of the whole sheet.
 constexpr double kBeyondSheet = 0.2;
 
+// The most steps a control looking for a free place takes each way.
+constexpr double kMostSteps = 200;
+
 // w0 * (w1 / w0)^t: evenly by ratio from w0 (t = 0) to w1 (t = 1).
 double byRatio(double w0, double w1, double t) { return w0 * std::pow(w1 / w0, t); }
 
@@ -94,14 +97,19 @@ Shift freePlace(const Box& at, const std::vector<Box>& taken, const Box& canvas,
     };
     if (free(at))
         return {};
-    // Steps that reach exactly as far as `reach` count.
-    const int across = static_cast<int>(std::floor(reach / w + 1e-9));
-    const int upright = upDown ? static_cast<int>(std::floor(reach / h + 1e-9)) : 0;
+    // Steps that reach exactly as far as `reach` count. A control small
+    // against its reach steps by a part of the reach instead of its own
+    // size: the key-plan marker, which may go anywhere on the canvas, made
+    // billions of steps on a canvas of a million pixels.
+    const double stepX = std::max(w, reach / kMostSteps);
+    const double stepY = std::max(h, reach / kMostSteps);
+    const int across = static_cast<int>(std::floor(reach / stepX + 1e-9));
+    const int upright = upDown ? static_cast<int>(std::floor(reach / stepY + 1e-9)) : 0;
     std::vector<Shift> steps;
     for (int i = -across; i <= across; ++i)
         for (int j = -upright; j <= upright; ++j)
             if (i != 0 || j != 0)
-                steps.push_back({i * w, j * h});
+                steps.push_back({i * stepX, j * stepY});
     // The nearest first; of equal ones the least upright move, upwards
     // before downwards, then to the left before the right.
     std::sort(steps.begin(), steps.end(), [](const Shift& a, const Shift& b) {

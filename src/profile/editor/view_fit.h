@@ -56,7 +56,8 @@ struct Shift {
 // Where a control whose box is `at` (canvas units) is shown so that it
 // covers none of `taken` and stays inside `canvas`: `at` itself when it
 // does, else the nearest such place found in steps of its own height (its
-// width sideways), sideways only unless `upDown`, at most `reach` away; the
+// width sideways; of a two-hundredth of `reach` where that is more),
+// sideways only unless `upDown`, at most `reach` away; the
 // move from `at` (none when no such place is found, or when `at` is not
 // wholly on the canvas: the control goes with the drawing off it).
 [[nodiscard]] Shift freePlace(const Box& at, const std::vector<Box>& taken, const Box& canvas,

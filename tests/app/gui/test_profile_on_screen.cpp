@@ -2,14 +2,18 @@
 // under virtual X displays of 1280x1024, 1600x1200 and 1920x1080;
 // KULDO_SCREEN names the size, the offscreen runs skip them), placed by the
 // program beside the main window and worked through its own widgets and
-// keys: its first zoom shows the band's level and manhole labels large
-// enough to read, Alt+T keeps the table's row labels on the canvas, F5 shows
-// the whole sheet, "->" keeps the selected pipe's outline on the canvas, and
-// the controls over the canvas cover no text (the key-plan marker keeps off
-// the strips and shows its whole name, the slope bars keep off the table). On the sample drawing and on a
-// generated town whose sheets reach far beyond the canvas. With
-// KULDO_SCREENSHOTS naming a folder, the window as it opens on the sample is
-// written there (profile.png, the README's picture).
+// keys: it opens on the whole sheet, both strips, and says so under the
+// canvas; the controls of the selected pipe stand in its outline; each panel
+// a button opens stands whole in view with its lowest buttons; the first
+// zoom preset shows the band's level labels large enough to read, the zoom
+// to the selection its pipe's diameter, Alt+T keeps the table's row labels
+// on the canvas, F5 shows the whole sheet, "->" keeps the selected pipe's
+// outline on the canvas, and the controls over the canvas cover no text
+// (the key-plan marker keeps off the strips and shows its whole name, the
+// slope bars keep off the table). On the sample drawing and on a generated
+// town whose sheets reach far beyond the canvas. With KULDO_SCREENSHOTS
+// naming a folder, the window as it opens on the sample is written there
+// (profile.png, the README's picture).
 #include "app/gui/program_windows.h"
 #include "model/rows.h"
 #include "on_screen.h"
@@ -18,17 +22,20 @@
 #include "support/picks.h"
 #include "town_generator.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <set>
+#include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -168,6 +175,59 @@ public:
         return covered;
     }
 
+    // Each control over the canvas that stands apart from what it belongs
+    // to: a pipe's slope bar, cover handle or diameter marker off its
+    // outline (a slope bar hung from the band's foot stood in the band or
+    // between the strips, away from its pipe).
+    std::vector<std::string> strayControls()
+    {
+        std::vector<std::string> stray;
+        const std::vector<Box>& outlines = editor().drawn().outlines;
+        for (const QWidget* w :
+             m_form->canvas().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString name = w->objectName();
+            if (!w->isVisible() || name == QLatin1String("pplan"))
+                continue;
+            const Box b = sheetBox(*w);
+            const bool onItsPipe = std::any_of(outlines.begin(), outlines.end(), [&](Box o) {
+                o.reach(o.x1 - 1, o.y1 - 1); // touching the outline counts
+                o.reach(o.x2 + 1, o.y2 + 1);
+                return o.overlaps(b);
+            });
+            if (!onItsPipe)
+                stray.push_back(name.toStdString());
+        }
+        return stray;
+    }
+
+    // The buttons of the panel `panel` (opened by the button `opener`) not
+    // wholly in the tools' view and on the screen, or the panel itself when
+    // it did not open. (The drawing-item editor and the search widened the
+    // window past the screen's right edge, and the lowest buttons of a
+    // panel stood under the tools' foot.)
+    std::vector<std::string> panelButtonsOutOfView(const char* opener, const char* panel)
+    {
+        button(opener);
+        QApplication::processEvents();
+        auto* frame = m_form->findChild<QWidget*>(panel);
+        if (frame == nullptr || !frame->isVisible())
+            return {panel};
+        auto* tools = m_form->findChild<QScrollArea*>("tools");
+        const QRect view = tools->viewport()->rect();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        std::vector<std::string> out;
+        for (const QPushButton* b : frame->findChildren<QPushButton*>()) {
+            if (!b->isVisible())
+                continue;
+            const QRect at(b->mapTo(tools->viewport(), QPoint(0, 0)), b->size());
+            if (!view.contains(at)
+                || !screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                out.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString()
+                              + "\"");
+        }
+        return out;
+    }
+
     // The window as it opens, written when pictures are asked for.
     void picture()
     {
@@ -194,43 +254,86 @@ void profileWindowChecks(OnScreen& p, const std::string& name)
     // Filling the free space beside the main window.
     const QRect main = p.window.frameGeometry();
     const QRect frame = w.form().frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_GE(w.form().width(), 1000);
     EXPECT_FALSE(frame.intersects(main));
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
+    EXPECT_TRUE(screen.contains(frame));
 
-    // The first zoom: the band's level labels (left of the strip's first
-    // station) and manhole names can be read.
-    std::set<std::string> manholes;
-    for (std::int32_t k = 1; k <= t.nL; ++k) {
-        manholes.insert(model::row(t.Lines, k).From.trimmed());
-        manholes.insert(model::row(t.Lines, k).To.trimmed());
-    }
-    const double firstStation = model::row(t.Calc, model::row(t.Links, ed.ps.End1).Order).Station;
-    int levels = 0, names = 0;
-    for (const DrawnText& text : w.textsOnCanvas()) {
-        const bool level = digitsOnly(text.text) && text.box.x2 <= firstStation;
-        const bool name = manholes.count(text.text) > 0;
-        if (!level && !name)
-            continue;
-        levels += level ? 1 : 0;
-        names += name ? 1 : 0;
-        EXPECT_GE(inkHeight(text.text, w.cellPixels(text)), 8) << text.text;
-    }
-    EXPECT_GE(levels, 5);
-    EXPECT_GE(names, 2);
+    // The whole sheet, both strips, on a canvas wholly on the screen, and
+    // the note under it saying so (the window showed 40 % of the upper
+    // strip and none of the lower one on a screen of 1280x1024).
+    const profile::ProfileCanvas& canvas = w.form().canvas();
+    EXPECT_TRUE(screen.contains(QRect(canvas.mapToGlobal(QPoint(0, 0)), canvas.size())));
+    EXPECT_TRUE(ed.viewBox().holds(ed.drawn().sheet()));
+    const auto* note = w.form().findChild<QLabel*>("viewNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(screen.contains(QRect(note->mapToGlobal(QPoint(0, 0)), note->size())));
+    EXPECT_EQ(note->text().toStdString(),
+              "Sheet " + ed.c.Combo1.text() + " (1 of " + std::to_string(ed.c.Combo1.items.size())
+                  + "): the whole sheet. Space: the selected pipe close up.");
+    EXPECT_EQ(w.strayControls(), std::vector<std::string>{});
     EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
 
-    // Alt+T: the data table, its row labels on the canvas and clear of the
-    // controls.
+    // Each panel stands whole in view with its lowest buttons ("Close" was
+    // cut off under the window's foot), and closes again.
+    for (const auto& [opener, panel, close] : {std::tuple{"Command17", "Frame2", "Command34"},
+                                               {"Command14", "Frame1", "Command31"},
+                                               {"Command21", "Frame6", "Command38"},
+                                               {"Command18", "Frame3", "Command19"},
+                                               {"Command41", "Frame9", "Command42"}}) {
+        SCOPED_TRACE(panel);
+        EXPECT_EQ(w.panelButtonsOutOfView(opener, panel), std::vector<std::string>{});
+        w.button(close);
+        EXPECT_FALSE(w.form().findChild<QWidget*>(panel)->isVisible());
+    }
+    EXPECT_TRUE(screen.contains(w.form().frameGeometry()));
+
+    // Alt+T on the whole sheet: the data table, its row labels on the canvas
+    // and clear of the controls.
     w.key(Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(ed.ps.ProfType, 2.0);
     const Box labels = ed.rowLabels();
     EXPECT_FALSE(labels.empty);
     EXPECT_TRUE(ed.viewBox().holds(labels));
     EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
+    EXPECT_EQ(w.strayControls(), std::vector<std::string>{});
     // The slope bars stood over the table, hung from the band's foot.
     EXPECT_EQ(w.barsUnderTheBand(), std::vector<std::string>{});
     w.key(Qt::Key_T, Qt::AltModifier);
+
+    // The first zoom preset, from the sheet's left side: the band's level
+    // labels (left of the strip's first station) can be read, and the note
+    // says how much of each strip is shown and where the rest lies; the
+    // zoom to the selection: the selected pipe's diameter can be read.
+    const double firstStation = model::row(t.Calc, model::row(t.Links, ed.ps.End1).Order).Station;
+    // The texts on the canvas that `wanted` takes, each checked readable.
+    const auto readable = [&](const std::function<bool(const DrawnText&)>& wanted) {
+        int read = 0;
+        for (const DrawnText& text : w.textsOnCanvas())
+            if (wanted(text)) {
+                ++read;
+                EXPECT_GE(inkHeight(text.text, w.cellPixels(text)), 8) << text.text;
+            }
+        return read;
+    };
+    w.button("Command2");
+    EXPECT_GE(readable([&](const DrawnText& text) {
+                  return digitsOnly(text.text) && text.box.x2 <= firstStation;
+              }),
+              5);
+    EXPECT_NE(note->text().indexOf(QRegularExpression("upper strip \\d+ % \\(more ")), -1)
+        << note->text().toStdString();
+    EXPECT_TRUE(note->text().endsWith("F5: the whole sheet.")) << note->text().toStdString();
+    EXPECT_EQ(w.strayControls(), std::vector<std::string>{});
+    EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
+    w.key(Qt::Key_Space);
+    const model::SewerLine& selected =
+        model::row(t.Lines, model::row(t.Links, ed.ps.SelHigh).Order);
+    const std::string dia = std::to_string(static_cast<int>(selected.Dia));
+    EXPECT_GE(readable([&](const DrawnText& text) { return text.text == dia; }), 1) << dia;
+    EXPECT_EQ(w.strayControls(), std::vector<std::string>{});
+    EXPECT_EQ(w.coveredTexts(), std::vector<std::string>{});
 
     // F5: the whole sheet, across most of the canvas.
     w.key(Qt::Key_F5);

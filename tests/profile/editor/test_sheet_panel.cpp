@@ -125,12 +125,15 @@ TEST(ProfileSheetPanel, theDraggedMarkerStoresItsPlaceRoundedHalfToEven)
     ed.ps.PanX = 0;
     ed.ps.PanY = 400;
     ed.ps.BaseY = 18;
+    // The marker shown where the drawing put it, not moved off the strips.
+    ed.c.pplanShift = {};
     ed.pplan_MouseDown();
     ed.pplan_MouseUp(7.5, 223.5); // x 4.5, y 2.5
     model::CfgItem r = s.record(28);
     EXPECT_EQ(r.HPos, "4");
     EXPECT_EQ(r.RowY.trimmed(), "2");
     EXPECT_EQ(ed.c.Text8, "4");
+    ed.c.pplanShift = {};
     ed.pplan_MouseUp(8.5, 222.5); // x 5.5, y 3.5
     r = s.record(28);
     EXPECT_EQ(r.HPos, "6");

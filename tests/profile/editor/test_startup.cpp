@@ -25,7 +25,7 @@ TEST(ProfileStartup, fillsTheListsFromTheSettingsFile)
     EXPECT_EQ(c.Combo1.items.size(), static_cast<std::size_t>(s.st.tables.nSheet));
     EXPECT_EQ(c.Combo1.ListIndex, 0);
     EXPECT_EQ(c.VScroll5Max, s.st.tables.nSheet - 1);
-    EXPECT_EQ(c.HScroll1, 30);
+    EXPECT_EQ(c.HScroll1, profile::editor::kWholeSheetLevel);
     EXPECT_EQ(c.Label8, "1");
     EXPECT_GT(s.ed->redraws, 0);
     EXPECT_GT(s.canvas.items.size(), 10U); // the first sheet is drawn
@@ -139,8 +139,10 @@ TEST(ProfileStartup, aSettingsFileNotUsableIsNamedAndTheWindowOpensOnTheDefaults
     EXPECT_EQ(s.st.cfg.Cfg[27].DivLen, 50.0F);
 }
 
-// The view opens at the sheet's left side, the first preset's offset below
-// the top of the selection's strip as drawn.
+// The view opens on the whole sheet from its top left corner (it showed
+// the selection's strip from the sheet's left side, the rest of the sheet
+// off the canvas); the first preset's offset is measured from the top of
+// the selection's strip as drawn.
 TEST(ProfileReset, placesTheSelectionAndTheViewOnTheFirstSheet)
 {
     // Two strips: the upper one selected; "Mono sheet": the lower one only.
@@ -154,10 +156,17 @@ TEST(ProfileReset, placesTheSelectionAndTheViewOnTheFirstSheet)
         EXPECT_FLOAT_EQ(s.ed->m.BaseY, mono ? 18.0F : 58.2F);
         const profile::editor::DrawnSheet& drawn = s.ed->drawn();
         EXPECT_DOUBLE_EQ(s.ed->m.StripY, drawn.strip(mono ? 1 : 0).y2 / 10);
-        EXPECT_NEAR(ps.PanY, 10 * s.ed->m.StripY + 4, 1e-9); // the first preset's offset -4
+        EXPECT_DOUBLE_EQ(ps.PanY, drawn.sheet().y2 + profile::editor::kViewMargin);
         EXPECT_DOUBLE_EQ(ps.PanX, drawn.sheet().x1 - profile::editor::kViewMargin);
-        EXPECT_EQ(s.ed->c.HScroll1, 30);
-        EXPECT_DOUBLE_EQ(s.ed->c.scaleWidth, s.ed->levelWidth(30));
+        EXPECT_EQ(s.ed->c.HScroll1, profile::editor::kWholeSheetLevel);
+        EXPECT_DOUBLE_EQ(s.ed->c.scaleWidth, s.ed->levelWidth(profile::editor::kWholeSheetLevel));
+        EXPECT_TRUE(s.ed->viewBox().holds(drawn.sheet()));
+        // The first preset then shows the selection's strip from its top,
+        // from the sheet's left side still.
+        const double left = ps.PanX;
+        s.ed->Command2_Click();
+        EXPECT_NEAR(ps.PanY, 10 * s.ed->m.StripY + 4, 1e-9); // its offset -4
+        EXPECT_DOUBLE_EQ(ps.PanX, left);
         EXPECT_EQ(ps.SelHigh, mono ? ps.End2 : ps.End1);
         EXPECT_EQ(ps.SelLow, ps.SelHigh);
         EXPECT_EQ(ps.SelStrip, mono ? 2 : 1);

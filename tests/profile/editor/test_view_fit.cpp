@@ -116,6 +116,13 @@ TEST(ViewFit, aControlMovesToTheNearestPlaceClearOfTheTexts)
     }
     // A control off the canvas goes with the drawing.
     EXPECT_TRUE(profile::editor::freePlace(box(190, 50, 210, 60), texts, canvas, true, 40).none());
+    // A control small against its reach steps by a two-hundredth of it (by
+    // its own size, a million steps each way ran out of memory).
+    const Box wide = box(0, 0, 1e6, 1e6);
+    const Shift far = profile::editor::freePlace(box(5e5, 5e5, 5e5 + 1, 5e5 + 1),
+                                                 {box(4e5, 4e5, 6e5, 6e5)}, wide, true, 1e6);
+    EXPECT_DOUBLE_EQ(far.dx, 1e6 / 200 * 20); // touching the taken box's right side
+    EXPECT_DOUBLE_EQ(far.dy, 0);
 }
 
 // Names padded with blanks to their field's width stood 50 mm above the

@@ -60,6 +60,18 @@ bool leaves(QEvent* event)
 
 } // namespace
 
+QListWidget* toolsList(const char* name, int maxHeight)
+{
+    // The least width of a list that still shows the start of its entries.
+    constexpr int kLeastWidth = 60;
+    auto* list = new QListWidget;
+    list->setObjectName(name);
+    list->setMaximumHeight(maxHeight);
+    list->setMinimumWidth(kLeastWidth);
+    list->setSizePolicy(QSizePolicy::Ignored, list->sizePolicy().verticalPolicy());
+    return list;
+}
+
 VirtualKey virtualKey(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers mods = event.modifiers();
@@ -242,9 +254,7 @@ QGroupBox* EditWidgets::buildSearch()
     connect(m_txt1, &QLineEdit::returnPressed, this,
             [this] { handle([this] { m_panel->Comand2_Click(); }); });
     g5->addWidget(m_txt1, 6, 0, 1, 2);
-    m_list1 = new QListWidget;
-    m_list1->setObjectName("List1");
-    m_list1->setMaximumHeight(120);
+    m_list1 = toolsList("List1", 120);
     m_list1->installEventFilter(this);
     m_list1->viewport()->installEventFilter(this);
     connect(m_list1, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -37,6 +37,11 @@ namespace profile::editor::gui {
 
 class Form2;
 
+// A list of the window's tools named `name`, at most `maxHeight` pixels
+// high, as wide as its column leaves it: a list as wide as its own liking
+// widened the tools past the screen's edge, and the window with them.
+QListWidget* toolsList(const char* name, int maxHeight);
+
 // The virtual key code of a Qt key event and its modifier mask (Shift 1,
 // Ctrl 2, Alt 4): Backtab is Tab with Shift, key-pad digits 96..105; 0 for a
 // key the map has no code for.

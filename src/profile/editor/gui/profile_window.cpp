@@ -23,11 +23,13 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <type_traits>
@@ -58,6 +60,19 @@ void showText(QLineEdit* box, const std::string& text)
         const QSignalBlocker block(box);
         box->setText(t);
     }
+}
+
+// The widgets of `row` share its width, each no narrower than its caption:
+// at the width each asks for, a row of four in a panel's frame made the
+// tools wider than the window leaves them.
+void shareRow(QLayout* row)
+{
+    constexpr int kCaptionPadding = 16;
+    for (int i = 0; i < row->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(row->itemAt(i)->widget())) {
+            b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + kCaptionPadding);
+        }
 }
 
 void setBack(QWidget* w, std::int32_t rgb)
@@ -98,7 +113,14 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     m_canvas->setObjectName("prof1");
     m_canvas->setFocusPolicy(Qt::StrongFocus);
     m_canvas->installEventFilter(this);
-    top->addWidget(m_canvas, 1);
+    auto* canvasColumn = new QVBoxLayout;
+    canvasColumn->addWidget(m_canvas);
+    m_viewNote = new QLabel;
+    m_viewNote->setObjectName("viewNote");
+    m_viewNote->setWordWrap(true);
+    canvasColumn->addWidget(m_viewNote);
+    canvasColumn->addStretch(1);
+    top->addLayout(canvasColumn, 1);
     m_pplan = new QLabel("Keyplan", m_canvas);
     m_pplan->setObjectName("pplan");
     m_pplan->setFrameShape(QFrame::Box);
@@ -203,6 +225,10 @@ Form2::Form2(model::State& st, QWidget* parent) : QWidget(parent), m_st(st)
     tools->addWidget(m_edits);
     tools->addStretch(1);
     m_toolsArea->setWidget(m_tools);
+    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame6", "Frame9"})
+        if (auto* panel = m_tools->findChild<QWidget*>(name))
+            m_panels.push_back(panel);
+    m_panelOpen.assign(m_panels.size(), false);
 
     resize(app::twipsToPx(kCanvasTwips, logicalDpiX()) + 330, app::twipsToPx(9500, logicalDpiY()));
     m_started = m_editor->UserControl_Initialize();
@@ -309,12 +335,7 @@ void Form2::buildFrame1()
     m_frame1 = new QGroupBox;
     m_frame1->setObjectName("Frame1");
     auto* g = new QGridLayout(m_frame1);
-    auto list = [this](const char* name) {
-        auto* l = new QListWidget;
-        l->setObjectName(name);
-        l->setMaximumHeight(110);
-        return l;
-    };
+    auto list = [](const char* name) { return toolsList(name, 110); };
     g->addWidget(new QLabel("Table Items:"), 0, 0);
     g->addWidget(new QLabel("All Items:"), 0, 1);
     m_list4 = list("List4");
@@ -339,6 +360,7 @@ void Form2::buildFrame1()
               {"Command53", "Up", [&ed] { ed.Command53_Click(); }},
               {"Command49", "Down", [&ed] { ed.Command49_Click(); }}}})
         moves->addWidget(button(name, caption, "", handler));
+    shareRow(moves);
     g->addLayout(moves, 3, 0, 1, 2);
     const std::array<const char*, 10> labels{"Select Box Color", "",
                                              "Color :",          "Style :",
@@ -375,6 +397,7 @@ void Form2::buildFrame1()
     commands->addWidget(button("Command31", "Close", "", [&ed] { ed.Command31_Click(); }));
     commands->addWidget(button("Command32", "Load", "", [&ed] { ed.Command32_Click(); }));
     commands->addWidget(button("Command33", "Save", "", [&ed] { ed.Command33_Click(); }));
+    shareRow(commands);
     g->addLayout(commands, 15, 0, 1, 2);
     g->addWidget(m_outputPanel->blockButtons(), 16, 0, 1, 2);
 }
@@ -465,6 +488,7 @@ void Form2::sync()
         showText(m_text1[i], c.Text1[i]);
     m_label8->setText(QString::fromStdString(c.Label8));
     m_label10->setText(QString::fromStdString(m_editor->draw.label10));
+    m_viewNote->setText(QString::fromStdString(m_editor->shownNote()));
     m_frame1->setVisible(c.Frame1);
     m_frame2->setVisible(c.Frame2);
     setBack(m_picture1, c.picture1Back);
@@ -476,8 +500,24 @@ void Form2::sync()
     placePplan();
     m_edits->sync();
     fitTools();
+    revealOpenedPanels();
     m_canvas->update();
     m_syncing = false;
+}
+
+void Form2::revealOpenedPanels()
+{
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        const bool open = !m_panels[i]->isHidden();
+        if (open && !m_panelOpen[i]) {
+            // Once the tools are laid out again with the panel in them.
+            QTimer::singleShot(0, this, [this, panel = QPointer<QWidget>(m_panels[i])] {
+                if (panel != nullptr && !panel->isHidden())
+                    m_toolsArea->ensureWidgetVisible(panel, 0, 0);
+            });
+        }
+        m_panelOpen[i] = open;
+    }
 }
 
 void Form2::fitTools()

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -81,6 +82,9 @@ private:
     void applyCanvas();
     // The tools' column as wide as the tools and a scroll bar beside them.
     void fitTools();
+    // Scrolls the tools to each panel that a handler opened, so that the
+    // whole panel stands in view (its lowest buttons were cut off).
+    void revealOpenedPanels();
     [[nodiscard]] int toolsWidth() const;
 
     model::State& m_st;
@@ -90,6 +94,7 @@ private:
     bool m_syncing = false;
 
     QLabel* m_pplan = nullptr;
+    QLabel* m_viewNote = nullptr; // under the canvas: what the view shows of the sheet
     QPoint m_pplanGrab;
     QComboBox* m_combo1 = nullptr;
     QScrollBar* m_vscroll5 = nullptr;
@@ -101,6 +106,9 @@ private:
     QScrollArea* m_toolsArea = nullptr; // the tools, scrolled when taller than the window
     QWidget* m_tools = nullptr;
     OutputPanel* m_outputPanel = nullptr;
+    // The panels the buttons open among the tools, and which were open.
+    std::vector<QWidget*> m_panels;
+    std::vector<bool> m_panelOpen;
 
     QGroupBox* m_frame2 = nullptr;
     std::array<QRadioButton*, 4> m_option1{};

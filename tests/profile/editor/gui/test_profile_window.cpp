@@ -94,11 +94,12 @@ Ink inkOf(const QImage& shot)
 }
 
 // "View" showed the sheet in a corner of the canvas, a tenth of its width
-// (a scale of 8000 units for a sheet of 800), and no zoom made it larger.
-// It opens now on the first strip from the sheet's left side, the sheet
-// running on past the canvas's right edge; the presets here are level 0
-// (close up) and 100 (the whole sheet with a fifth to spare).
-TEST_F(ProfileWindow, viewShowsTheSheetFromItsLeftSideAndTheZoomGrowsItAboutTheMiddle)
+// (a scale of 8000 units for a sheet of 800), and no zoom made it larger;
+// later it showed the first strip from the sheet's left side, the rest of
+// the sheet off the canvas. It opens now on the whole sheet from its left
+// side; the presets here are level 0 (close up) and 100 (the whole sheet
+// with a fifth to spare).
+TEST_F(ProfileWindow, viewShowsTheWholeSheetFromItsLeftSideAndTheZoomGrowsItAboutTheMiddle)
 {
     auto ink = [&] {
         QApplication::processEvents();
@@ -108,18 +109,30 @@ TEST_F(ProfileWindow, viewShowsTheSheetFromItsLeftSideAndTheZoomGrowsItAboutTheM
     const Ink view = ink();
     EXPECT_GT(view.left, 0); // a margin on the left
     EXPECT_LT(view.left, width / 10);
-    EXPECT_EQ(view.right, width - 1);
+    EXPECT_LT(view.right, width - 1);
+    EXPECT_TRUE(form->editor().viewBox().holds(form->editor().drawn().sheet()));
 
+    // A step of the zoom bar keeps the middle of the view in place.
     auto* zoom = child<QScrollBar>("HScroll1");
+    const auto middle = [&] {
+        const profile::editor::Box b = form->editor().viewBox();
+        return std::pair{(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2};
+    };
+    const auto opened = middle();
+    const double wide = form->editor().viewBox().width();
     zoom->triggerAction(QAbstractSlider::SliderSingleStepSub); // one step in
-    EXPECT_LT(ink().left, view.left);
+    EXPECT_LT(form->editor().viewBox().width(), wide);
+    EXPECT_NEAR(middle().first, opened.first, 1e-6 * wide);
+    EXPECT_NEAR(middle().second, opened.second, 1e-6 * wide);
     zoom->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     zoom->triggerAction(QAbstractSlider::SliderSingleStepAdd); // one step out of the first
+    EXPECT_GT(form->editor().viewBox().width(), wide);
+    EXPECT_NEAR(middle().first, opened.first, 1e-6 * wide);
     EXPECT_GT(ink().left, view.left);
 
-    const double opened = form->editor().levelWidth(30);
-    child<QPushButton>("Command2")->click(); // "<": preset 1
-    EXPECT_NEAR(form->editor().c.scaleWidth, opened / 2, 0.01 * opened);
+    const double strip = form->editor().levelWidth(30);
+    child<QPushButton>("Command2")->click(); // "<": preset 1, half the strip's width
+    EXPECT_NEAR(form->editor().c.scaleWidth, strip / 2, 0.01 * strip);
     child<QPushButton>("Command1")->click(); // ">": preset 2, the whole sheet, a little smaller
     const Ink sheet = ink();
     EXPECT_GT(sheet.left, 0);
@@ -157,8 +170,9 @@ TEST_F(ProfileWindow, theRowLabelsOfTheDataTableFitInTheirRowsAsOnPaper)
 {
     profile::editor::ProfileEditor& ed = form->editor();
     QKeyEvent altT(QEvent::KeyPress, Qt::Key_T, Qt::AltModifier);
-    // The profile with its data table, the row labels (x -70 to 0) brought
-    // onto the canvas.
+    // The profile with its data table at the zoom level that shows the
+    // strip whole, the row labels (x -70 to 0) brought onto the canvas.
+    child<QScrollBar>("HScroll1")->setValue(30);
     QApplication::sendEvent(&form->canvas(), &altT);
     ASSERT_EQ(ed.ps.ProfType, 2.0);
     QApplication::processEvents();
@@ -197,8 +211,8 @@ TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPa
 {
     profile::editor::ProfileEditor& ed = form->editor();
     // "View" with the window at the size it takes beside the main window on
-    // a screen of 1600x1200: at the first zoom its canvas holds the row
-    // labels, the key plan and whole pipes beside them.
+    // a screen of 1600x1200: the whole sheet, then the sheet's left side at
+    // the strip's zoom level and closer, and dragged.
     form->resize(1600, 825);
     form->view();
     QApplication::processEvents();
@@ -207,7 +221,12 @@ TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPa
         const char* name;
         std::function<void()> change;
     };
-    for (const View& v : {View{"as opened", [] {}},
+    for (const View& v : {View{"as opened, the whole sheet", [] {}},
+                          View{"the strip's zoom level at the sheet's left side",
+                               [&] {
+                                   child<QPushButton>("Command2")->click();
+                                   zoom->setValue(30);
+                               }},
                           View{"one zoom step in",
                                [&] { zoom->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
                           View{"zoomed in", [&] { zoom->setValue(20); }},
@@ -244,13 +263,21 @@ TEST_F(ProfileWindow, aPickedPipeIsOutlinedWithItsControlsOverItAtEveryZoomAndPa
         }
         const QImage shot = form->canvas().grab().toImage();
         const QRgb outline = qRgb(0, 0, 255); // the selection colour 5 of the settings file
-        int inside = 0, outside = 0;
+        int inside = 0, outside = 0, top = height, foot = -1;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
-                if ((shot.pixel(x, y) & 0xFFFFFF) == (outline & 0xFFFFFF))
+                if ((shot.pixel(x, y) & 0xFFFFFF) == (outline & 0xFFFFFF)) {
                     ++(x >= a - 2 && x <= b + 2 ? inside : outside);
+                    top = std::min(top, y);
+                    foot = std::max(foot, y);
+                }
         EXPECT_GT(inside, 40);
         EXPECT_EQ(outside, 0);
+        // The slope bar stands in the outline (or hangs from its foot); hung
+        // from the band's foot it stood apart from its pipe.
+        const QRect bar = child<QWidget>("VSlope_1")->geometry();
+        EXPECT_GE(bar.bottom(), top - 2);
+        EXPECT_LE(bar.top(), foot + 2);
         const model::SewerLine& l =
             model::row(st.tables.Lines, model::row(st.tables.Links, pos).Order);
         EXPECT_EQ(child<QLineEdit>("Text2")->text().toStdString(),
