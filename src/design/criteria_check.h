@@ -139,7 +139,7 @@ struct CriteriaFinding {
                          // outlet, but the outlet line, that lie wholly below its ground (m)
     double length = 0.0; // OutletHigh, UnderBank: the length of all those lines (m)
     bool levels = false; // Crossing: value and limit hold the levels there
-    cad::Point at;       // Crossing: where the lines cross
+    cad::Point at{};     // Crossing: where the lines cross
 };
 
 // Judges lines 1..nL as they stand, in line order, each criterion once per

@@ -105,11 +105,13 @@ TEST(SolveOnGround, correctDrawingsOfSteepAndBankSideGroundEndSoundWithTheGround
         const std::string closing = p.panel.logLines().back();
         EXPECT_TRUE(countsNoMistake(closing)) << what << ": " << closing;
         EXPECT_EQ(p.panel.StatusPane(), "") << what;
-        if (*c.noted != '\0')
+        if (*c.noted != '\0') {
             EXPECT_TRUE(loggedPart(p, c.noted)) << what;
-        if (what == "--bank")
+        }
+        if (what == "--bank") {
             EXPECT_TRUE(loggedPart(p, ": the network falls toward it, taken as an outlet under a "
                                       "bank (its last pipe runs deep)"));
+        }
         EXPECT_EQ(checkedIndependently(p), "ok 29 lines\n") << what;
         p.click(kQsolve);
         EXPECT_EQ(p.panel.logLines().back(), closing) << what << ": Qsolve checks as Solve does";

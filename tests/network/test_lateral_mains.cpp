@@ -302,8 +302,9 @@ TEST(SetLateral, aRingBelowAHeadIsReportedWhereTheWalkStops)
         EXPECT_EQ(got.end, Outcome::Error);
         EXPECT_EQ(got.ring, want.ring);
         EXPECT_EQ(naming.out.boxes().size(), 1U);
-        if (mode == network::NamingMode::Colours)
+        if (mode == network::NamingMode::Colours) {
             EXPECT_EQ(got.colour, want.colour);
+        }
     }
 }
 

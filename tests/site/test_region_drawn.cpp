@@ -460,11 +460,12 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             EXPECT_EQ(everything(z), lastRun) << at << ": the last complete run's drawing";
             EXPECT_EQ(values(z, kLines), written) << at;
             EXPECT_EQ(findings(z), stopped) << at;
-            if (saved)
+            if (saved) {
                 EXPECT_EQ(testsupport::pythonScript("tests/site/check_user_zones.py",
                                                     {before, z.d.save().string(), lastRunFile}),
                           "ok\n")
                     << at;
+            }
             z.d.keyboard.escAtRead = 0;
             z.region();
             EXPECT_EQ(findings(z), complete) << "run to its end after the " << at;

@@ -154,10 +154,11 @@ TEST(DxfCodePages, aTextOfEachPagesOwnScriptIsReadWrittenAndReadAgainWhole)
         byFile[l.substr(0, tab)].push_back(l.substr(tab + 1));
     }
     for (const Sample& s : kSamples)
-        if (s.ezdxf)
+        if (s.ezdxf) {
             EXPECT_EQ(byFile[(dir / (s.page + ".dxf")).string()],
                       (std::vector<std::string>{s.text + kBeyond, s.text + kBeyond}))
                 << s.page;
+        }
 }
 
 } // namespace

@@ -50,9 +50,10 @@ void expectSameReading(const std::string& text)
     const auto got = toDouble(text);
     const auto want = generalReading(text);
     ASSERT_EQ(got.has_value(), want.has_value()) << '"' << text << '"';
-    if (got)
+    if (got) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(*got), std::bit_cast<std::uint64_t>(*want))
             << '"' << text << '"';
+    }
 }
 
 TEST(DxfNumbers, EveryTextReadsAsTheGeneralReadingReadsIt)

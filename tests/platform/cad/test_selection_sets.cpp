@@ -457,8 +457,9 @@ TEST(SelectionSets, EntitiesReplacedRunAfterRunPastManyRecordsAreFoundOnceWhereT
         host.app.ZoomExtents();
         for (const int k : {0, kItems / 2, kItems - 1}) {
             EXPECT_EQ(around(k, y), std::vector<Entity>{drawn[k]}) << run << " " << k;
-            if (run > 0)
+            if (run > 0) {
                 EXPECT_TRUE(around(k, y - 10).empty()) << run << " " << k;
+            }
         }
         set.Clear();
         set.Select(cad::kSelectCrossing, {-1, -1, 0}, {kItems + 1.0, 30, 0}, {{8, "OUT"}});

@@ -151,8 +151,9 @@ TEST(fromSheet, fillsTheNextLastBlockWhateverShowRefs)
     EXPECT_EQ(a.at("DWG"), "DWG# 7");
     EXPECT_TRUE(b.paper().texts.empty());
     for (const cad::Entity& att : blocks[0].GetAttributes())
-        if (att.TagString() == "MH")
+        if (att.TagString() == "MH") {
             EXPECT_NEAR(att.InsertionPoint().x, 22, 1e-9); // 18 upstream of the manhole
+        }
 }
 
 TEST(fromSheet, escRightAfterTheBlockEndsTheRunLeavingItsDefaults)

@@ -209,7 +209,8 @@ TEST(placeWaitingTexts, givesAValueWithoutRoomAnotherPlaceOfItsOwnOrCountsItLeft
             ASSERT_NE(note, nullptr) << c.what;
             EXPECT_NE(find(texts, "1 Staition/Manhole"), nullptr) << c.what;
         }
-        if (expect != "left out")
+        if (expect != "left out") {
             EXPECT_EQ(note, nullptr) << c.what;
+        }
     }
 }

@@ -223,8 +223,9 @@ TEST(ProfileOutput, drawAllPutsEverySheetIntoLayoutProfileAtLeast620Apart)
         const double rise = s.drawnAt[0] - 1000;
         EXPECT_GT(rise, 620 + 100);
         EXPECT_EQ(s.drawnAt, (std::vector<double>{1000 + rise, 1000 + 2 * rise, 1000 + 3 * rise}));
-        if (blocks)
+        if (blocks) {
             EXPECT_EQ(s.drawnAt, lineText);
+        }
         lineText = s.drawnAt;
         EXPECT_EQ(s.ed->c.Combo1.ListIndex, 0);
     }
