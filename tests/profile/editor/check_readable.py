@@ -40,8 +40,8 @@ Checks, one line per problem (at most 40), else "ok":
   lies clear of every band with its level numbers and the texts over it,
   and of every data table with its row-label column;
 - the slope and diameter labels along a pipe (in its span, in its band)
-  cross none of the sloping lines there: the ground, the pipe's crown and
-  invert, connection lines.
+  and the level numbers of every scale cross none of the sloping lines
+  there: the ground, the pipe's crown and invert, connection lines.
 With values given:
 - every text in a row of the data table stands inside its row, wholly in
   one manhole's column (half way to the manholes beside it; 6 mm beyond
@@ -554,10 +554,30 @@ def crosses(quad, a, b):
 PIPE_LABEL = re.compile(r'%%[cC]\d+|.*(o/oo|%o)')
 
 
+def sloping_lines(lines):
+    """The sloping lines of a drawing (ground, crowns and inverts, connection
+    lines) by the x of their left ends, 20 mm a bucket."""
+    return by_key([l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) > 1e-6
+                   and abs(l.dxf.start.x - l.dxf.end.x) > 0.01],
+                  lambda l: math.floor(min(l.dxf.start.x, l.dxf.end.x) / 20))
+
+
+def crossed_line(q, sloping):
+    """The first sloping line that runs into the text box q, or None."""
+    x1, _, x2, _ = bounds(q)
+    for k in range(math.floor(x1 / 20) - 50, math.floor(x2 / 20) + 1):
+        for l in sloping.get(k, []):
+            a = (l.dxf.start.x, l.dxf.start.y)
+            b = (l.dxf.end.x, l.dxf.end.y)
+            if max(a[0], b[0]) < x1 or min(a[0], b[0]) > x2:
+                continue
+            if crosses(q, a, b):
+                return a, b
+    return None
+
+
 def label_problems(texts, lines, bands):
-    sloping = by_key([l for l in lines if abs(l.dxf.start.y - l.dxf.end.y) > 1e-6
-                      and abs(l.dxf.start.x - l.dxf.end.x) > 0.01],
-                     lambda l: math.floor(min(l.dxf.start.x, l.dxf.end.x) / 20))
+    sloping = sloping_lines(lines)
     problems = []
     for t in texts:
         # along a pipe: turned as the pipe, never upright as a connection's
@@ -571,18 +591,33 @@ def label_problems(texts, lines, bands):
                                                        for x, xto, _ in b.stations)
                    for b in bands):
             continue
-        near_lines = [l for k in range(math.floor(x1 / 20) - 50, math.floor(x2 / 20) + 1)
-                      for l in sloping.get(k, [])]
-        for l in near_lines:
-            a = (l.dxf.start.x, l.dxf.start.y)
-            b = (l.dxf.end.x, l.dxf.end.y)
-            if max(a[0], b[0]) < x1 or min(a[0], b[0]) > x2:
-                continue
-            if crosses(q, a, b):
-                problems.append('label %r at (%.2f, %.2f) crosses the line (%.2f, %.2f)-(%.2f, %.2f)'
-                                % (t.dxf.text, t.dxf.insert.x, t.dxf.insert.y, a[0], a[1],
-                                   b[0], b[1]))
-                break
+        crossed = crossed_line(q, sloping)
+        if crossed:
+            (ax, ay), (bx, by) = crossed
+            problems.append('label %r at (%.2f, %.2f) crosses the line (%.2f, %.2f)-(%.2f, %.2f)'
+                            % (t.dxf.text, t.dxf.insert.x, t.dxf.insert.y, ax, ay, bx, by))
+    return problems
+
+
+def scale_problems(texts, lines, bands):
+    """The level numbers in a band (of every scale, a break's among them,
+    whatever station they read as) stand clear of the sloping lines: a
+    number a pipe or the ground runs through reads neither."""
+    sloping = sloping_lines(lines)
+    problems = []
+    for t in texts:
+        if not re.fullmatch(r'-?\d+', t.dxf.text.strip()):
+            continue
+        x, y = t.dxf.insert.x, t.dxf.insert.y
+        if not any(b.base - 1 <= y <= b.y2 + 1 and b.xspan()[0] - 40 <= x <= b.xspan()[1] + 40
+                   for b in bands):
+            continue
+        crossed = crossed_line(box(t), sloping)
+        if crossed:
+            (ax, ay), (bx, by) = crossed
+            problems.append('level number %s at (%.2f, %.2f) crosses the line '
+                            '(%.2f, %.2f)-(%.2f, %.2f)'
+                            % (t.dxf.text, t.dxf.insert.x, y, ax, ay, bx, by))
     return problems
 
 
@@ -836,6 +871,7 @@ def check(path, stations, layout):
     problems += text_problems(texts, bands, rows)
     problems += keyplan_problems(texts, lines, bands)
     problems += label_problems(texts, lines, bands)
+    problems += scale_problems([t for t in texts if t.dxftype() == 'TEXT'], lines, bands)
     problems += table_problems(texts, bands, rows)
     problems += through_problems(lines, bands)
     needs, missing = need_problems(texts, bands, rows)
