@@ -30,7 +30,8 @@ Checks, one line per problem (at most 40), else "ok":
   pipe's ground level;
 - the ground line of every pipe, where it starts, read on the scale before
   it (the last with numbers in the drawing direction), stands at the
-  pipe's ground level within 0.05 m;
+  pipe's ground level within 0.05 m, or its strip's note counts the
+  "level scales" left out, one for each break whose pipes read off;
 - no two texts say the same at one point in one height;
 - no two texts overlap (boxes of their height and as long as they read),
   apart from the texts of one data-table cell (one row, one manhole);
@@ -424,17 +425,25 @@ def scales_of(texts, b):
     return out
 
 
+SCALE_KIND = 'level scales'  # what a note counts a break's scale left out as
+
+
 def ground_problems(texts, lines, bands, ground):
     """Each pipe's ground where it starts, read on the level scale a reader
     reads it against (the last one with numbers before it in the drawing
-    direction), against its ground level: within 0.05 m."""
+    direction), against its ground level: within 0.05 m. A ground read off
+    is one of a break whose scale the sheet left out: the pipes after that
+    break read one offset on the scale before it; the strip's note must
+    count as many "level scales" as there are such offsets. Returns the
+    problems and the level scales left out."""
     grounds = by_key([(p, q) for l in lines if l.dxf.layer == ground
                       for p, q in ((l.dxf.start, l.dxf.end), (l.dxf.end, l.dxf.start))],
                      lambda e: math.floor(e[0].x))
-    problems = []
+    problems, left = [], 0
     for b in bands:
         scales = scales_of(texts, b)
         side = -1 if b.dir == 2 else 1
+        off, reads = set(), []
         for sx, sxto, grup in b.stations:
             before = [s for s in scales if (sx - s[0]) * side >= -SAME]
             if not before:
@@ -446,9 +455,16 @@ def ground_problems(texts, lines, bands, ground):
                 continue
             read_level = level + (gy - line_y) / 10
             if abs(read_level - grup) > 0.05:
-                problems.append('the ground %.2f at %.2f (%.2f) reads %.2f on the scale at %.2f'
-                                % (grup, sx, b.base, read_level, at))
-    return problems
+                off.add((round(at, 2), round(read_level - grup, 1)))
+                reads.append('the ground %.2f at %.2f (%.2f) reads %.2f on the scale at %.2f'
+                             % (grup, sx, b.base, read_level, at))
+        noted = left_out_note(texts, b)[0].get(SCALE_KIND, 0)
+        left += noted
+        if len(off) != noted:
+            problems += reads
+            problems.append('the strip at %.2f reads the grounds of %d breaks off their scales, '
+                            'its note counts %d level scales' % (b.base, len(off), noted))
+    return problems, left
 
 
 def same_cell(s, t, bands):
@@ -867,7 +883,9 @@ def check(path, stations, layout):
     count, levels = level_problems([t for t in texts if t.dxftype() == 'TEXT'], lines, bands,
                                    ground)
     problems += levels
-    problems += ground_problems([t for t in texts if t.dxftype() == 'TEXT'], lines, bands, ground)
+    grounds, scales_left = ground_problems([t for t in texts if t.dxftype() == 'TEXT'], lines,
+                                           bands, ground)
+    problems += grounds
     problems += text_problems(texts, bands, rows)
     problems += keyplan_problems(texts, lines, bands)
     problems += label_problems(texts, lines, bands)
@@ -880,6 +898,8 @@ def check(path, stations, layout):
     problems += labels
     for kind, n in unlabelled.items():
         missing[kind] += n
+    if scales_left:
+        missing[SCALE_KIND] += scales_left
     return count, len(texts), problems, missing
 
 

@@ -154,9 +154,13 @@ std::map<std::string, int> countsOf(const std::string& text)
     return counts;
 }
 
-// Whether `kind` names a shown row of the data table.
+// Whether `kind` names a shown row of the data table, or a break's level
+// scale left out (check_readable.py counts those by the grounds that read
+// off the scale before them).
 bool ofTheTable(const Sheets& s, const std::string& kind)
 {
+    if (kind == "level scales")
+        return true;
     for (std::size_t i = 1; i <= 16; ++i)
         if (s.st.cfg.Cfg[i].Shown == -1 && s.st.cfg.Cfg[i].Name.trimmed() == kind)
             return true;
@@ -398,6 +402,17 @@ TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
     s.doc.SaveAs(drawn);
     list << drawn.string() << ' ' << stationsFile("drawn") << ' ' << s.doc.ActiveLayout().Name()
          << '\n';
+    const std::map<std::string, int> drawLogged = loggedLeftOut(s, drawLog, tableRows);
+    // at the overview scales every sheet into one file: a break a few metres
+    // after the strip's start or after another may find no room for its
+    // scale, which the note and the log then count
+    const std::size_t allLog = s.panel.logHistory.size();
+    const bool overview = s.ed->ps.HScale >= 5;
+    if (overview) {
+        const auto file = s.dxf("all.dxf", true);
+        list << file.string() << ' ' << stationsFile("all") << '\n';
+    }
+    const std::map<std::string, int> allLogged = loggedLeftOut(s, allLog, tableRows);
     list.close();
     const std::string report = testsupport::pythonScript(
         "tests/profile/editor/check_readable.py", {"--list", (s.folder() / "files.txt").string()});
@@ -417,7 +432,10 @@ TEST_P(ReadableSteep, everyTargetReadsAsItStandsAtTheScale)
         for (const auto& [row, n] : reportedLeftOut(report, "dxf" + std::to_string(k) + ".dxf"))
             inFiles[row] += n;
     EXPECT_EQ(inFiles, dxfLogged) << report;
-    EXPECT_EQ(reportedLeftOut(report, "drawn.dxf"), loggedLeftOut(s, drawLog, tableRows)) << report;
+    EXPECT_EQ(reportedLeftOut(report, "drawn.dxf"), drawLogged) << report;
+    if (overview) {
+        EXPECT_EQ(reportedLeftOut(report, "all.dxf"), allLogged) << report;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadableSheets, ReadableSteep, ::testing::Range(0, 11),
