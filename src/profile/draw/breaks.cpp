@@ -5,6 +5,7 @@
 #include "profile/draw/elevation_scale.h"
 #include "profile/draw/items.h"
 #include "profile/draw/pipe_geometry.h"
+#include "profile/draw/position_setup.h"
 #include "profile/draw/primitives.h"
 
 #include <cmath>
@@ -38,9 +39,10 @@ void profileBreak(Run& r, BreakKind kind)
     line(x0 - 1, i, x0 + tickEnd, j, false);
     line(x0 + 1, k, x0 + tickEnd, j + pipeThickness(pipe), false);
 
-    const double fraction = pipe.GrUp - std::trunc(pipe.GrUp);
+    const double ground = standingLevel(pipe);
+    const double fraction = ground - std::trunc(ground);
     ps.GroundY = ps.BaseY + (kind == BreakKind::Ground ? 10 : 15) + fraction + 4.0 * ps.HeightStep;
-    ps.Datum = pipe.GrUp - ps.GroundY;
+    ps.Datum = ground - ps.GroundY;
     ps.InvUpRel = pipe.InvUp - ps.Datum;
     elvsub(r, {c, ps.XFrom, ps.GroundY, true, false});
 
@@ -91,8 +93,9 @@ bool invertBreaks(const ProfileState& ps, const model::SewerLine& pipe, double l
     if (lowest - ps.Datum >= ps.BaseY)
         return false;
     // After the break the pipe's ground stands 15 over the band's foot.
-    const double fraction = pipe.GrUp - std::trunc(pipe.GrUp);
-    const double broken = ps.BaseY + 15 + fraction + 4.0 * ps.HeightStep - pipe.GrUp;
+    const double ground = standingLevel(pipe);
+    const double fraction = ground - std::trunc(ground);
+    const double broken = ps.BaseY + 15 + fraction + 4.0 * ps.HeightStep - ground;
     if (lowest + broken >= ps.BaseY)
         return true;
     // A drop too deep to draw with the pipe: the pipe stays on its datum

@@ -8,6 +8,7 @@
 #include "profile/draw/items.h"
 #include "profile/draw/label_texts.h"
 #include "profile/draw/pipe_geometry.h"
+#include "profile/draw/position_setup.h"
 #include "profile/draw/primitives.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ double textsReach(const Run& r)
         return std::numeric_limits<double>::infinity();
     const model::Tables& t = r.st.tables;
     const model::SewerLine& next = model::row(t.Lines, model::row(t.Links, pos - 1).Order);
-    return scaleStart(ps, ps.XTo + pathGap(ps.HScale), next.GrUp) - kScaleClear;
+    return scaleStart(ps, ps.XTo + pathGap(ps.HScale), standingLevel(next)) - kScaleClear;
 }
 
 // x of a text (height h) beside the connection line at a run's end: `x` as

@@ -3,6 +3,7 @@
 #include "model/numtext.h"
 #include "model/rows.h"
 #include "profile/draw/label_texts.h"
+#include "profile/draw/position_setup.h"
 #include "profile/draw/primitives.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ double labelOffset(const ProfileState& ps, const std::string& text)
 
 } // namespace
 
-double scaleStart(const ProfileState& ps, double x, float grUp)
+double scaleStart(const ProfileState& ps, double x, double grUp)
 {
     const double whole = std::trunc(grUp);
     const int n = 14 + 4 * ps.HeightStep;
@@ -38,7 +39,7 @@ void elvsub(Run& r, const ElvCall& call)
 {
     const ProfileState& ps = r.ps;
     const model::Tables& t = r.st.tables;
-    const float grUp = model::row(t.Lines, call.line).GrUp;
+    const double grUp = standingLevel(model::row(t.Lines, call.line));
     const double whole = std::trunc(grUp);
     // y of the line of level `whole`: the ground's y less the fraction of its
     // level, so that each number stands just over the line it names.

@@ -40,6 +40,6 @@ void Elv(Run& r);
 // Where the level numbers of a scale at station x begin, left to right:
 // x - 22 less half the text height for each character of the widest of
 // them, for a path starting with ground level grUp.
-[[nodiscard]] double scaleStart(const ProfileState& ps, double x, float grUp);
+[[nodiscard]] double scaleStart(const ProfileState& ps, double x, double grUp);
 
 } // namespace profile

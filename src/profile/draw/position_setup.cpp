@@ -137,11 +137,6 @@ void scanBaseShift(Run& r)
         ps.BaseShift = static_cast<std::int32_t>(std::trunc(rise));
 }
 
-namespace {
-
-// The level a path's profile stands on: the upstream ground, or where that
-// is no number (a level text "1e308") the first level of the pipe that is
-// one, so that the rest of the path is drawn; 0 where none is.
 double standingLevel(const model::SewerLine& l)
 {
     for (const float level : {l.GrUp, l.GrDown, l.InvUp, l.InvDown})
@@ -149,8 +144,6 @@ double standingLevel(const model::SewerLine& l)
             return level;
     return 0;
 }
-
-} // namespace
 
 void startGround(Run& r)
 {

@@ -35,14 +35,18 @@ void sheetMarks(Run& r);
 // and the inverts fall no more than 12 m; else the path's stored shift.
 void scanBaseShift(Run& r);
 
+// The level a pipe's profile stands on: its upstream ground, or where that
+// is no number (a level text "1e308") its first level that is one
+// (downstream ground, upstream invert, downstream invert), so that the rest
+// of the path is drawn and its scale read; 0 where none is.
+[[nodiscard]] double standingLevel(const model::SewerLine& l);
+
 // GroundY of a path start: BaseY + 14 + 4 HeightStep + the fraction of the
-// pipe's upstream ground - BaseShift, BaseShift first made small enough that
-// the pipe's inverts stand over the band's foot (BaseY). An upstream ground
-// that is no number gives way to the pipe's first level that is one
-// (downstream ground, upstream invert, downstream invert), else 0.
+// pipe's standing level - BaseShift, BaseShift first made small enough that
+// the pipe's inverts stand over the band's foot (BaseY).
 void startGround(Run& r);
 
-// Datum = GrUp (or the level that gives way for it) - GroundY; VLineX and the
+// Datum = the pipe's standing level - GroundY; VLineX and the
 // line's Station = XFrom.
 void setDatum(Run& r);
 

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -196,6 +199,47 @@ TEST(elvsub, theScaleOfABreakReplacesTheOneAtItsStationAndStandsClearOfTheLines)
             EXPECT_NEAR(levelOf(t), 0, 1e-4) << t.text;
         }
         EXPECT_EQ(beside, 8U);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A pipe whose upstream ground is no number (a level text "1e308") stands
+// its profile on its downstream ground. The scale of a path starting there,
+// and of a break before it, was worked out from the upstream ground: every
+// number stood at no number and was dropped without a word.
+TEST(Elv, aPipeWhoseUpstreamGroundIsNoNumberReadsItsScaleOnItsDownstreamGround)
+{
+    const float none = std::numeric_limits<float>::infinity();
+    {
+        BandRun b;
+        b.line(1).GrDown = 123.7F;
+        pathStart(b, none);
+        profile::Elv(b.run);
+        const auto p = b.paper();
+        ASSERT_EQ(p.texts.size(), 15U);
+        EXPECT_EQ(p.texts.front().text, "123");
+        for (const auto& t : p.texts)
+            EXPECT_NEAR(t.y, std::stod(t.text) - b.ps.Datum + 0.2, 1e-4) << t.text;
+    }
+    {
+        BandRun b;
+        pathStart(b, 130.4F);
+        b.line(1).GrUp = none;
+        b.line(1).GrDown = 123.7F;
+        b.line(1).InvUp = 120;
+        profile::profileBreak(b.run, profile::BreakKind::Invert);
+        EXPECT_TRUE(std::isfinite(b.ps.Datum));
+        EXPECT_NEAR(b.ps.GroundY + b.ps.Datum, 123.7, 1e-4);
+        std::size_t numbers = 0;
+        for (const auto& t : b.paper().texts)
+            if (t.text.find_first_not_of("0123456789") == std::string::npos) {
+                ++numbers;
+                EXPECT_NEAR(t.y, std::stod(t.text) - b.ps.Datum + 0.2, 1e-4) << t.text;
+            }
+        EXPECT_GT(numbers, 0U);
     }
 }
 
