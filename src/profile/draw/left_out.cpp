@@ -3,6 +3,7 @@
 #include "profile/draw/items.h"
 #include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
+#include "profile/draw/value_places.h"
 
 namespace profile {
 
@@ -79,13 +80,16 @@ void noteLeftOut(Run& r)
     const ProfileState& ps = r.ps;
     const double x =
         ps.DrawDir == 2 ? stations.back() + kColumnRight : stations.front() - kColumnLeft;
-    // under the notes of values standing there
-    const double pitch = 1.6 * kNoteHeight / 10;
-    double y = stripFoot(r) - kNoteGap - kNoteHeight / 10;
+    // under the notes of values standing there, no lower than the room for
+    // notes reaches: the strip under it is not drawn yet
+    const double pitch = kNotePitch * kNoteHeight / 10;
+    double y = r.notes.top - kNoteHeight / 10;
     const auto clear = [&](double at, const std::string& text) {
         return r.places.clear(textBox(x, at, kNoteHeight, 0, text), {});
     };
-    for (int k = 0; k < kNoteTries && !(clear(y, kLeftOutNote) && clear(y - pitch, counts)); ++k)
+    for (int k = 0; k < kNoteTries && y - 2 * pitch >= r.notes.floor
+                    && !(clear(y, kLeftOutNote) && clear(y - pitch, counts));
+         ++k)
         y -= pitch;
     const std::int16_t mode = ps.DrawMode == kCadBlocks ? kCadEntities : ps.DrawMode;
     txtplot(r, x, y, kNoteColour, kNoteHeight, 0, "", kLeftOutNote, mode);

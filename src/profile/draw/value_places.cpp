@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kUpright = 90;
 constexpr double kRowFoot = 0.05;  // level units an upright value stands over its row's lower line
-constexpr double kNotePitch = 1.6; // heights from one line of notes to the next
 constexpr double kKeyGap = 0.6;    // heights between a note's key and its value
 // The texts of the notes: no cell, no row, no lines to keep off.
 constexpr TextPlace kNoteText{};

@@ -29,6 +29,9 @@ struct ValuePlace {
     std::string keyText{};
 };
 
+// Text heights from one line of notes under a table to the next.
+inline constexpr double kNotePitch = 1.6;
+
 // The room for notes under a strip's table: whether values may go there,
 // the baseline of the first note's line and the lowest line (level units),
 // and the number of the next key (one count for the drawing of a sheet).
