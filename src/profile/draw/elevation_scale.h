@@ -29,8 +29,9 @@ struct ElvCall {
 // len x TxtH / 2, or TxtH at x + 12 when DrawDir is 2; in the block target
 // as plain texts of paper space, as in the line and text target. A level
 // whose line the band does not draw (under its foot BaseY, over BaseY + 14
-// + 4 HeightStep) gets no number; a number that would stand over a text
-// drawn before it (the scale of a station close by) is left out.
+// + 4 HeightStep) gets no number; the numbers wait for the strip's end and
+// stand where they stand clear (level_places.h), a break's beside its
+// station where their own place is taken.
 void elvsub(Run& r, const ElvCall& call);
 
 // The scale of the engine at XFrom with GroundY of CurLine, the path label

@@ -3,6 +3,7 @@
 #include "profile/draw/elevation_scale.h"
 #include "profile/draw/label_texts.h"
 #include "profile/draw/left_out.h"
+#include "profile/draw/primitives.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +18,9 @@ namespace {
 
 constexpr double kStep = 1;           // mm a scale beside its station moves on at least
 constexpr int kSteps = 24;            // places at most a scale beside its station tries
-constexpr double kSameManhole = 1e-3; // mm
 constexpr double kApart = 1;          // mm a scale keeps from another's place
-constexpr double kLeastHeight = 0.05; // a text height of 0 or less is drawn at it
 
-double heightOf(const WaitingText& t) { return t.height > 0 ? t.height : kLeastHeight; }
+double heightOf(const WaitingText& t) { return shownHeight(t.height); }
 
 // The box of the level number `t` at x, where it stands clear (of the
 // sloping lines too, as its place asks, unless `overLines`).
@@ -56,11 +55,11 @@ std::vector<double> besideShifts(const Run& r, const Scale& s, double width, dou
     const bool leftward = r.ps.DrawDir == 2;
     double room = 0;
     if (!leftward) {
-        const auto next = std::upper_bound(stations.begin(), stations.end(), s.at + kSameManhole);
+        const auto next = std::upper_bound(stations.begin(), stations.end(), s.at + kSameStation);
         if (next != stations.end())
             room = std::min(*next - kScaleBeside, limit) - (s.at + kScaleBeside) - width;
     } else {
-        const auto here = std::lower_bound(stations.begin(), stations.end(), s.at - kSameManhole);
+        const auto here = std::lower_bound(stations.begin(), stations.end(), s.at - kSameStation);
         if (here != stations.begin())
             room = (s.at - kScaleBeside) - width - std::max(*(here - 1) + kScaleBeside, limit);
     }
@@ -156,9 +155,9 @@ void placeLevels(Run& r, std::span<const WaitingText> numbers,
         double limit = leftward ? -std::numeric_limits<double>::infinity()
                                 : std::numeric_limits<double>::infinity();
         for (const Scale& o : scales) {
-            if (!leftward && o.at > s.at + kSameManhole && o.x2 > s.at)
+            if (!leftward && o.at > s.at + kSameStation && o.x2 > s.at)
                 limit = std::min(limit, o.x1 - kApart);
-            else if (leftward && o.at < s.at - kSameManhole && o.x1 < s.at)
+            else if (leftward && o.at < s.at - kSameStation && o.x1 < s.at)
                 limit = std::max(limit, o.x2 + kApart);
         }
         placeScale(r, s, limit, draw);

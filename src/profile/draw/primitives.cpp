@@ -24,7 +24,6 @@ namespace profile {
 
 namespace {
 
-constexpr double kMinTextHeight = 0.05;
 constexpr double kTextPi = 3.14; // the screen text's offset angle takes pi as 3.14
 
 // The mode of a guarded call as it is tried again: a call drawing in the
@@ -58,8 +57,6 @@ bool drawsText(std::int16_t mode)
 {
     return mode == kScreen || mode == kDxfFile || mode == kCadEntities;
 }
-
-double shownHeight(double height) { return height > 0 ? height : kMinTextHeight; }
 
 // A text of blanks only shows nothing.
 bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -231,24 +228,22 @@ void LINEplot(Run& r, double x1, double y1, double x2, double y2, std::int16_t m
     });
 }
 
+double shownHeight(double height) { return height > 0 ? height : kMinTextHeight; }
+
 void txtplot(Run& r, double x, double y, double colour, double height, double rotation,
              const std::string& style, const std::string& text, std::int16_t mode,
              const TextPlace& place)
 {
     if (blank(text) || leftOut(r, mode, {x, y}))
         return;
-    const bool drawnNow = place.rank == TextRank::Frame || place.rank == TextRank::Level;
-    if (r.places.placing() && !drawnNow) {
+    if (r.places.placing() && place.rank != TextRank::Frame) {
         r.places.wait(
             {x, y, colour, height, rotation, style, text, mode, mode == r.ps.DrawMode, place});
         return;
     }
     const ModeOf modeOf(r, mode);
     if (r.places.placing() && drawsText(modeOf(r))) {
-        const TextBox box = textBox(x, y, shownHeight(height), rotation, text);
-        if (place.rank == TextRank::Level && !r.places.clear(box, place))
-            return;
-        r.places.take(box, place);
+        r.places.take(textBox(x, y, shownHeight(height), rotation, text), place);
     }
     drawText(r, x, y, colour, height, rotation, style, text, modeOf);
 }

@@ -41,6 +41,11 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
              const std::string& style, const std::string& text, std::int16_t mode,
              const TextPlace& place = {});
 
+// The height a text of `height` is drawn and measured at: a height of 0 or
+// less at kMinTextHeight.
+inline constexpr double kMinTextHeight = 0.05;
+[[nodiscard]] double shownHeight(double height);
+
 // A number of a level scale (elevation_scale.h), drawn at (t.x, t.y) in
 // t's mode: within a drawing of a sheet it waits for the end of its strip
 // and is drawn, before the values and labels, where it stands clear of the
@@ -49,10 +54,13 @@ void txtplot(Run& r, double x, double y, double colour, double height, double ro
 // a break none of whose numbers stands is counted as left out.
 void levelNumber(Run& r, WaitingText t);
 
-// Draws the texts waiting for the end of the strip, the values at the
-// manholes first, each fitted to its place (TextPlaces::fit) where it
-// stands clear of the texts drawn before it; the others are left out (a
-// value waiting for an attribute leaves it empty).
+// Draws the texts waiting for the end of the strip: the level numbers
+// (levelNumber), then the values at the manholes, each at its place
+// (TextPlaces::fit) where it stands clear of the texts drawn before it, or
+// upright in its cell, or behind a key in a note under the table
+// (value_places.h), then the labels; what finds no place is left out (a
+// value waiting for an attribute leaves it empty) and counted in the
+// strip's note (left_out.h).
 void placeWaitingTexts(Run& r);
 
 // The value of a block's attribute `a`, standing at (x, y) (y in level

@@ -11,8 +11,6 @@ namespace profile {
 namespace {
 
 constexpr double kGridCell = 20; // mm
-constexpr double kSameStation =
-    1e-3; // mm: one manhole (the x of a run is kept in single precision)
 // Heights of room between texts of neighbouring columns or spans that run
 // along one line: about a blank.
 constexpr double kWordGap = 0.5;

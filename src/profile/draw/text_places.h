@@ -1,10 +1,9 @@
 // Where the texts of one drawing of a sheet stand. At a scale that leaves
 // its manholes closer together than their texts need, a text that would
 // stand over another is left out, so that every text drawn can be read. The
-// sheet's frame (level numbers, row labels, key plan, sheet references,
-// warnings) is drawn as it comes, a level number of a scale only where it
-// stands clear (a scale after a break beside a close station stood over
-// the scale before it); the values at the manholes (table cells,
+// sheet's frame (row labels, key plan, sheet references, warnings) is drawn
+// as it comes; the level numbers of the strip's scales (level_places.h),
+// the values at the manholes (table cells,
 // the labelled profile's names, levels and stations) and then the labels of
 // pipes and connection lines wait for the end of their strip, and each is
 // drawn only where it stands clear of every text drawn before it. The texts
@@ -31,10 +30,14 @@
 
 namespace profile {
 
+// Stations closer than this (mm) are one manhole: the x of a run is kept in
+// single precision.
+inline constexpr double kSameStation = 1e-3;
+
 // How a text yields to the others of its sheet.
 enum class TextRank {
     Frame,   // drawn as it comes
-    Level,   // a level number of a scale: drawn as it comes where it stands clear
+    Level,   // a level number of a scale: drawn first at its strip's end where it stands clear
     Manhole, // a value at a manhole: drawn at its strip's end where it stands clear
     Label,   // a label of a pipe or a connection line: drawn after the values, where clear
 };
