@@ -198,13 +198,15 @@ std::string mistypedText(const CriteriaFinding& f)
 }
 
 // "its outlet stands at ground 96.00 m, 5.76 m above the lowest ground 90.24
-// m of the lines draining to it, at line 8, its start 5.04 m above it".
+// m of the lines draining to it, at line 8, its start 5.04 m above it"; the
+// start left out where the line has no upstream ground (level 0).
 std::string outletText(const CriteriaFinding& f)
 {
+    const std::string start =
+        f.level == 0.0 ? "" : ", its start " + two(f.level - f.limit) + " m above it";
     return "its outlet stands at ground " + two(f.value) + " m, " + two(f.value - f.limit)
            + " m above the lowest ground " + two(f.limit) + " m of the lines draining to it, at "
-           + "line " + std::to_string(f.other) + ", its start " + two(f.level - f.limit)
-           + " m above it";
+           + "line " + std::to_string(f.other) + start;
 }
 
 } // namespace

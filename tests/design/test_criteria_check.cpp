@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -507,6 +508,29 @@ TEST(reportCriteria, namesEachLineWithItsLimitsThenTheirNumber)
     EXPECT_EQ(none.logs(), std::vector<std::string>{"0 lines outside the criteria (levels within "
                                                     "5 mm, h/D, velocities and flows within "
                                                     "0.01 %)"});
+}
+
+// An outlet standing above the ground its lines drain from names how far
+// the outlet line's start stands above that ground only where the start has
+// a level: a line without one read "its start -90.24 m above it".
+TEST(reportCriteria, namesTheOutletLinesStartOnlyWhereItHasAGround)
+{
+    TwoPipes f;
+    for (const auto& [start, said] : {std::pair{95.28F, true}, std::pair{0.0F, false}}) {
+        f.line(2).GrUp = start;
+        design::CriteriaFinding high{2, Criterion::UnderBank, 96.0, 90.24};
+        high.other = 1;
+        high.level = start;
+        model::Recorder out;
+        design::reportCriteria(f.t, {high}, out, false);
+        const std::string text = out.logs().front();
+        EXPECT_NE(text.find("its outlet stands at ground 96.00 m, 5.76 m above the lowest ground "
+                            "90.24 m of the lines draining to it, at line 1"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find(", its start 5.04 m above it") != std::string::npos, said) << text;
+        EXPECT_EQ(text.find("its start -"), std::string::npos) << text;
+    }
 }
 
 // The log keeps about 1,500 characters: of hundreds of lines outside the
