@@ -129,10 +129,7 @@ std::vector<model::DrawingMistake> nameSplits(Reader& r, const EditLines& edit, 
         r.out.marker(meeting.at, kMarkOutlet, kOutletError, 0, outletSplitText(s));
         split.add(kOutletSplitOne, kOutletSplitSeveral, {meeting.at, {}, {}});
     }
-    std::vector<model::DrawingMistake> found;
-    for (const cad::Tallied& t : split.kinds())
-        found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
-    return found;
+    return cad::counted(split);
 }
 
 } // namespace capture

@@ -7,6 +7,8 @@
 #include "capture/messages.h"
 #include "platform/cad/document.h"
 
+#include <utility>
+
 namespace capture {
 
 namespace {
@@ -90,8 +92,8 @@ void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& end
     for (const cad::Entity& block : blocks.items())
         takeOutlet(r, edit, walk, ends, block, twice);
     blocks.Delete();
-    for (const cad::Tallied& t : twice.kinds())
-        found.push_back({{}, nullptr, t.count, cad::countText(t) + cad::placesText(t)});
+    for (model::DrawingMistake& m : cad::counted(twice))
+        found.push_back(std::move(m));
 }
 
 } // namespace capture

@@ -291,9 +291,7 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
                                     : "line " + std::to_string(f.other) + ", below it,")
                + " ends in manhole 0, at no outlet and no line";
     case Criterion::MistypedLevel: return place + ": " + mistypedText(f);
-    case Criterion::SteepGround:
-        return place + ": ground slope " + model::numTextBeyond(f.value, f.limit) + ", beyond "
-               + model::FormatNum(f.limit, 1) + ": taken as the ground drawn";
+    case Criterion::SteepGround: break; // the lines are summed up by steepGroundNote
     case Criterion::OutletHigh:
         return place + ": " + outletText(f) + ", and " + model::FormatNum(f.below, 0)
                + " m of their " + model::FormatNum(f.length, 0)
