@@ -8,9 +8,10 @@ std::optional<double> groundSlope(const model::SewerLine& l)
 {
     if (!(l.Length != 0.0F))
         return std::nullopt;
-    return model::roundHalfEven((static_cast<double>(l.GrUp) - l.GrDown) / l.Length * 1000.0)
-           / 1000.0;
+    return judgedSlope((static_cast<double>(l.GrUp) - l.GrDown) / l.Length);
 }
+
+double judgedSlope(double slope) { return model::roundHalfEven(slope * 1000.0) / 1000.0; }
 
 bool beyondGroundLimits(double g) { return g > kSteepest || g < kRisingMost; }
 

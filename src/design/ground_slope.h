@@ -15,6 +15,9 @@ namespace design {
 inline constexpr double kSteepest = 0.4;
 inline constexpr double kRisingMost = -0.1;
 
+// A ground slope to three decimals, as the design judges it.
+[[nodiscard]] double judgedSlope(double slope);
+
 // The ground slope of `l`; none for a line of length 0.
 [[nodiscard]] std::optional<double> groundSlope(const model::SewerLine& l);
 

@@ -21,10 +21,17 @@ struct AtManhole {
     double level = 0.0; // the manhole's level as the line has it
 };
 
+// The slope a line runs from its manhole downhill, the manhole's level moved
+// down by `offset`, judged as the design judges a ground slope.
+double fromManhole(const AtManhole& m, double offset)
+{
+    return judgedSlope((m.height - offset) / m.length);
+}
+
 // A line's ground slope after its manhole's level moved down by `offset`.
 double slopeAfter(const AtManhole& m, double offset)
 {
-    const double s = (m.height - offset) / m.length;
+    const double s = fromManhole(m, offset);
     return m.leaving ? s : -s;
 }
 
@@ -33,8 +40,8 @@ double slopeAfter(const AtManhole& m, double offset)
 // -`from` (uphill).
 bool standsOut(const std::vector<AtManhole>& at, double offset, double from)
 {
-    const auto above = [&](const AtManhole& m) { return (m.height - offset) / m.length > from; };
-    const auto below = [&](const AtManhole& m) { return (m.height - offset) / m.length < -from; };
+    const auto above = [&](const AtManhole& m) { return fromManhole(m, offset) > from; };
+    const auto below = [&](const AtManhole& m) { return fromManhole(m, offset) < -from; };
     return std::all_of(at.begin(), at.end(), above) || std::all_of(at.begin(), at.end(), below);
 }
 

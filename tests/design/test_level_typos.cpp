@@ -94,6 +94,12 @@ TEST(levelTypos, namesTheLevelsTheDrawingShowsMistypedAndTakesSteepGroundAsDrawn
         {"the last pipe under a bank: M5 2.5 m above M4",
          [](Collector& c) { c.raise(5, 3.1); },
          {}},
+        {"M3 a peak whose two lines fall 0.4004, read 0.400 by the design: no typo",
+         [](Collector& c) {
+             c.raise(3, 24.624);
+             c.raise(4, 1.2);
+         },
+         {}},
         {"M3 without a level: a missing level, no typo", [](Collector& c) { c.level[2] = 0; }, {}},
     };
     for (const Case& c : cases) {
