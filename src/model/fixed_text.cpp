@@ -1,4 +1,5 @@
 #include "model/fixed_text.h"
+#include "platform/unicode/utf8.h"
 
 namespace model {
 
@@ -50,12 +51,7 @@ std::string fitChars(std::string_view text, std::size_t chars)
 
 std::string firstCharsInBytes(std::string_view text, std::size_t bytes)
 {
-    if (text.size() <= bytes)
-        return std::string(text);
-    std::size_t end = bytes;
-    while (end > 0 && continuation(text[end]))
-        --end;
-    return std::string(text.substr(0, end));
+    return std::string(unicode::firstBytes(text, bytes));
 }
 
 } // namespace model

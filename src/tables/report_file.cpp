@@ -1,6 +1,7 @@
 #include "tables/report_file.h"
 
 #include "platform/cad/document.h"
+#include "platform/unicode/utf8.h"
 #include "tables/messages.h"
 
 #include <algorithm>
@@ -18,16 +19,6 @@ constexpr std::string_view kDrawingExt = "dxf";
 constexpr std::string_view kOwnNames = "-report";
 // Names tried after the first of kOwnNames ("-report2", ...).
 constexpr int kOwnNameAttempts = 100;
-
-bool sameLetters(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
 
 // The extension is what follows the last "."; a name whose only "." is its
 // first character (".dxf") has none. `stem` is the name before it.
@@ -57,7 +48,7 @@ std::optional<std::string> dxfBeside(const fs::path& folder, std::string_view st
         const std::string name = it->path().filename().string();
         if (name.size() == stem.size() + 1 + kDrawingExt.size()
             && std::string_view(name).starts_with(stem) && name[stem.size()] == '.'
-            && sameLetters(extensionOf(name), kDrawingExt))
+            && unicode::sameFolded(extensionOf(name), kDrawingExt))
             return name;
     }
     return std::nullopt;
@@ -69,14 +60,14 @@ std::string whyNotPlain(const std::string& drawing, const fs::path& file, std::s
 {
     const std::string_view ext = extensionOf(drawing);
     for (const std::string_view report : kReportExts) {
-        if (sameLetters(ext, report))
+        if (unicode::sameFolded(ext, report))
             return reportIsDrawingText(drawing);
         std::error_code ec;
         const fs::path place = file.parent_path() / (std::string(stem) + "." + std::string(report));
         if (!file.empty() && fs::equivalent(place, file, ec))
             return reportIsDrawingText(place.filename().string());
     }
-    if (file.empty() || sameLetters(ext, kDrawingExt))
+    if (file.empty() || unicode::sameFolded(ext, kDrawingExt))
         return {};
     if (const auto owner = dxfBeside(file.parent_path(), stem))
         return reportsOfOtherText(std::string(stem), *owner);

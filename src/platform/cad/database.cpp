@@ -2,6 +2,7 @@
 
 #include "platform/cad/errors.h"
 #include "platform/cad/symbol_tables.h"
+#include "platform/unicode/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -646,16 +647,7 @@ std::size_t insertPosition(std::span<const dxf::Tag> tags, dxf::Kind kind, int c
     return to;
 }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i]))
-            != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+bool sameName(std::string_view a, std::string_view b) { return unicode::sameFolded(a, b); }
 
 std::string upper(std::string_view s)
 {

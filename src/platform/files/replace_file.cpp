@@ -1,4 +1,5 @@
 #include "platform/files/replace_file.h"
+#include "platform/unicode/utf8.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,18 +74,6 @@ std::size_t longestName(const std::filesystem::path& folder)
     return n > 0 ? static_cast<std::size_t>(n) : kUsualNameMax;
 }
 
-// The first bytes of `name`, at most `bytes` of them, never cut inside a
-// UTF-8 character.
-std::string firstBytes(const std::string& name, std::size_t bytes)
-{
-    if (name.size() <= bytes)
-        return name;
-    std::size_t n = bytes;
-    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
-        --n;
-    return name.substr(0, n);
-}
-
 // A new file beside `target` under a name no other file has; its descriptor
 // in `fd`, or -1 with errno set. The name is the target's with a tag added,
 // the target's name cut short where the whole would be longer than the
@@ -94,8 +83,8 @@ std::filesystem::path createTemporary(const std::filesystem::path& target, int& 
     const std::filesystem::path folder = target.parent_path();
     const std::size_t added = kTempHead.size() + kTagChars + kTempTail.size();
     const std::size_t longest = longestName(folder);
-    const std::string own =
-        firstBytes(target.filename().string(), longest > added ? longest - added : 0);
+    const std::string own = std::string(
+        unicode::firstBytes(target.filename().string(), longest > added ? longest - added : 0));
     std::random_device seed;
     std::mt19937_64 gen(seed());
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {

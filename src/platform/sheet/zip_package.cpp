@@ -2,6 +2,7 @@
 
 #include "platform/files/replace_file.h"
 #include "platform/sheet/errors.h"
+#include "platform/unicode/utf8.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -53,16 +54,6 @@ constexpr std::size_t kInflateStep = std::size_t{1} << 20;
 QString qtPath(const std::filesystem::path& file)
 {
     return QFile::decodeName(QByteArray::fromStdString(file.string()));
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
 }
 
 // What the first bytes of `file` say it is: throws for what cannot be a
@@ -392,7 +383,7 @@ const ZipEntry* Package::find(std::string_view name) const
             continue;
         if (e.name == name)
             return &e;
-        if (!loose && sameIgnoringCase(e.name, name))
+        if (!loose && unicode::sameFolded(e.name, name))
             loose = &e;
     }
     return loose;

@@ -109,4 +109,24 @@ std::size_t firstNonUtf8(std::string_view s)
     return std::string_view::npos;
 }
 
+std::string_view firstBytes(std::string_view s, std::size_t bytes)
+{
+    if (s.size() <= bytes)
+        return s;
+    std::size_t n = bytes;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0U) == 0x80U)
+        --n;
+    return s.substr(0, n);
+}
+
+bool sameFolded(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
 } // namespace unicode

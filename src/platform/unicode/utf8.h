@@ -45,4 +45,12 @@ void appendUtf8(std::string& out, char32_t cp);
 // time.
 [[nodiscard]] std::size_t firstNonUtf8(std::string_view s);
 
+// The first bytes of `s`, at most `bytes` of them, never cut inside a UTF-8
+// character.
+[[nodiscard]] std::string_view firstBytes(std::string_view s, std::size_t bytes);
+
+// Whether `a` and `b` read the same with ASCII letters of either case (names
+// of layers, blocks, file extensions, archive parts).
+[[nodiscard]] bool sameFolded(std::string_view a, std::string_view b);
+
 } // namespace unicode
