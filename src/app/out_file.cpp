@@ -24,7 +24,7 @@ void Command25_Click(model::State& st)
             out.log(place.renamed);
         tables::Listing listing = tables::listingOf(st, out, progress);
         // The listing reports how it ended itself.
-        static_cast<void>(tables::OutFile(listing));
+        static_cast<void>(tables::OutFile(listing, place));
     } catch (const cad::Error& e) {
         progress.clear();
         out.box(e.description());

@@ -157,7 +157,7 @@ ListingEnd writeListing(Listing& l, const ListingFile& file)
     return ListingEnd::Written;
 }
 
-ListingEnd OutFile(Listing& l)
+ListingEnd OutFile(Listing& l, const ReportPlace& place)
 {
     cad::Document& doc = cad::use(l.doc);
     std::error_code ec;
@@ -173,7 +173,6 @@ ListingEnd OutFile(Listing& l)
         if (views[0].T2 < kFewestLinesPerPage)
             views[0].T2 = kDefaultLinesPerPage;
     }
-    const ReportPlace place = reportPlace(doc, "prn");
     const std::optional<std::string> stamp = lastDate(doc);
     return writeListing(l, {place.file, place.name, stamp});
 }

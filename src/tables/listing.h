@@ -8,6 +8,7 @@
 #include "model/progress.h"
 #include "model/report.h"
 #include "tables/cell_text.h"
+#include "tables/report_file.h"
 
 #include <filesystem>
 #include <optional>
@@ -51,14 +52,15 @@ struct ListingFile {
 // "Out to file..." when written; a failure to write is shown in a box.
 [[nodiscard]] ListingEnd writeListing(Listing& l, const ListingFile& file);
 
-// "Out To file": reloads the views (records 40..60) from the settings file
-// when it exists, finds the listing's place and the drawing's stamp (the
-// record "projecttag" of the dictionary "Lastdate"), then writeListing. A
+// "Out To file" into the listing's place `place` (reportPlace): reloads the
+// views (records 40..60) from the settings file when it exists, finds the
+// drawing's stamp (the record "projecttag" of the dictionary "Lastdate"),
+// then writeListing. A
 // missing stamp ends it with a box, before any file is touched; a settings
 // file that cannot be read (a folder, no access) is named with the cause in
 // the log and the default views are printed; a view record not usable is
 // named in the log and its position takes the default views. Throws
 // cad::Error when the drawing is gone.
-[[nodiscard]] ListingEnd OutFile(Listing& l);
+[[nodiscard]] ListingEnd OutFile(Listing& l, const ReportPlace& place);
 
 } // namespace tables
