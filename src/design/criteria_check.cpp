@@ -7,6 +7,7 @@
 #include "design/line_params.h"
 #include "design/messages.h"
 #include "model/line_points.h"
+#include "model/no_number.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 #include "network/walks.h"
@@ -453,7 +454,7 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
             continue;
         }
         // The text names the line.
-        std::string text = criteriaText(f, linePlace(t, f.line));
+        std::string text = criteriaText(f, model::linePlace(t, f.line));
         if (f.criterion == Criterion::UnderBank) {
             out.log(std::move(text));
             continue;
@@ -479,8 +480,8 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
             }
     }
     if (!steep.empty())
-        out.log(
-            steepGroundNote(static_cast<std::int64_t>(steep.size()), linePlace(t, steep.front())));
+        out.log(steepGroundNote(static_cast<std::int64_t>(steep.size()),
+                                model::linePlace(t, steep.front())));
     std::int64_t inDrawing = 0;
     for (const model::DrawingMistake& k : drawing) {
         out.log(drawingMistakeText(k));

@@ -248,11 +248,6 @@ std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
     return text;
 }
 
-std::string linePlace(const model::Tables& tables, std::int32_t line)
-{
-    return model::linePlace(tables, line);
-}
-
 std::string criteriaText(const CriteriaFinding& f, const std::string& place)
 {
     const std::string limit = model::numText(model::roundTo(f.limit, 3));

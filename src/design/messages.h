@@ -66,7 +66,7 @@ inline constexpr const char* kNotSolved = "Not solved";
 // below its peak flow (Qmax(end) < Qmax(beg)); the network is not solved".
 [[nodiscard]] std::string runStoppedText(std::int32_t line);
 // "Qsolve stopped at Line 18 (Main, M18 - M7): <why>; the network is not
-// solved", `place` as linePlace names the line.
+// solved", `place` as model::linePlace names the line.
 [[nodiscard]] std::string quickStoppedText(const std::string& place, const std::string& why);
 // Why: "it starts 0.045 m above the end of line 7, its main upstream line
 // (more than 0.03 m: Invert Error)".
@@ -97,14 +97,10 @@ inline constexpr const char* kNotSolved = "Not solved";
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
 
-// Line `line` of `t` as the design's findings name it: "Line 12 (Main, M4 -
-// M5)" with its lateral and manhole names trimmed; what is blank is left out
-// ("Line 12").
-[[nodiscard]] std::string linePlace(const model::Tables& t, std::int32_t line);
 // "Line 12 (Main, M4 - M5): cover 1.085 m at the upstream end, below the
 // minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s",
 // "...: ground level 0 at its downstream end: no level text there": a line
-// outside the criteria or on a mistake, at `place` (linePlace).
+// outside the criteria or on a mistake, at `place` (model::linePlace).
 [[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
 
 // How many lines stand on one kind of mistake (kCriteria), and the limit the
@@ -127,7 +123,7 @@ struct MistakeCount {
 // "3 lines on ground sloping beyond 0.4 or -0.1 (marker 151) with levels
 // agreeing with the manholes beside them: taken as the ground drawn (the
 // first: Line 5 (M5 - M6))": the lines on steep ground that stand on no
-// mistyped level, `first` the first of them as linePlace names it.
+// mistyped level, `first` the first of them as model::linePlace names it.
 [[nodiscard]] std::string steepGroundNote(std::int64_t lines, const std::string& first);
 // A kind of mistake a command found in the drawing, as the closing check
 // names it: "Get Data: 1 polyline on SEWER not read as sewer lines (at

@@ -6,6 +6,7 @@
 #include "design/line_flow.h"
 #include "design/messages.h"
 #include "design/run_reports.h"
+#include "model/no_number.h"
 #include "model/rows.h"
 #include "model/status_text.h"
 #include "network/walks.h"
@@ -22,7 +23,7 @@ constexpr float kInvertRise = 0.03F;
 QuickResult stopped(const Context& d, model::Sink& out, QuickEnd end, std::int32_t line,
                     const std::string& why)
 {
-    out.log(quickStoppedText(linePlace(d.t, line), why));
+    out.log(quickStoppedText(model::linePlace(d.t, line), why));
     out.status(kNotSolved);
     return {end, line};
 }

@@ -1,6 +1,7 @@
 #include "design/undesigned.h"
 
 #include "design/messages.h"
+#include "model/no_number.h"
 #include "model/rows.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void reportUndesigned(const model::Tables& t, const std::vector<Undesigned>& lin
 {
     std::vector<std::int32_t> numbers;
     for (const Undesigned& u : lines) {
-        out.log(notDesignedText(linePlace(t, u.line), u.why)); // names the line
+        out.log(notDesignedText(model::linePlace(t, u.line), u.why)); // names the line
         numbers.push_back(u.line);
     }
     out.box(notDesignedBox(numbers));

@@ -105,8 +105,7 @@ SetEnd SetExcel(network::Net& net, const std::filesystem::path& file)
         sheet::Workbook wb = std::filesystem::exists(file, ec) ? sheet::Workbook::open(file)
                                                                : sheet::Workbook::create(file);
         net.out.log(kSewerSheet);
-        for (const std::string& finding : model::noNumberFindings(t))
-            net.out.log(finding);
+        model::logNoNumbers(t, net.out);
         writeSewer(freshSheet(wb, kSewerSheet), t, titles, net.progress);
         net.out.log(kDiameterSheet);
         writeDiameter(freshSheet(wb, kDiameterSheet), t, titles, net.progress);

@@ -77,4 +77,10 @@ std::vector<std::string> noNumberFindings(const Tables& t)
     return found;
 }
 
+void logNoNumbers(const Tables& t, Sink& out)
+{
+    for (const std::string& finding : noNumberFindings(t))
+        out.log(finding);
+}
+
 } // namespace model

@@ -6,6 +6,7 @@
 // the profile).
 #pragma once
 
+#include "model/report.h"
 #include "model/tables.h"
 
 #include <cstdint>
@@ -30,5 +31,8 @@ inline constexpr std::string_view kNoNumberMark = "#NUM!";
 // finite number: "Line 28 (01, T7 - T8): upstream ground level, slope: no
 // number, shown as #NUM!". Empty when every value is a number.
 [[nodiscard]] std::vector<std::string> noNumberFindings(const Tables& t);
+
+// Each of noNumberFindings(t) logged to `out`.
+void logNoNumbers(const Tables& t, Sink& out);
 
 } // namespace model

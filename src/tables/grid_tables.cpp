@@ -113,21 +113,10 @@ std::vector<std::int32_t> outputColumns()
     return codes;
 }
 
-namespace {
-
-// The lines whose values the table shows marked, named in the log.
-void logNoNumbers(GridBuild& b)
-{
-    for (const std::string& finding : model::noNumberFindings(b.cells.t))
-        b.out.log(finding);
-}
-
-} // namespace
-
 void mnusewer(FLEX1& c, GridBuild& b)
 {
     lineTable(c, b, sewerColumns(b.cells.settings));
-    logNoNumbers(b);
+    model::logNoNumbers(b.cells.t, b.out);
 }
 
 void lineTable(FLEX1& c, GridBuild& b, const std::vector<std::int32_t>& codes)
@@ -152,7 +141,7 @@ OutputEnd mnuout(FLEX1& c, GridBuild& b, const cad::Document* doc)
     buildTable(c, b, kOutputTable, model::linesInUse(b.cells.t), outputColumns());
     if (b.cells.costError)
         design::reportCostError(b.out);
-    logNoNumbers(b);
+    model::logNoNumbers(b.cells.t, b.out);
 
     const ReportPlace place = reportPlace(cad::use(doc), "csv");
     if (!place.renamed.empty())

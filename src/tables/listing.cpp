@@ -151,8 +151,7 @@ ListingEnd writeListing(Listing& l, const ListingFile& file)
     if (const std::string error = w.commit(); !error.empty())
         return fail(l, error);
     l.progress.clear();
-    for (const std::string& finding : model::noNumberFindings(l.cells.t))
-        l.out.log(finding);
+    model::logNoNumbers(l.cells.t, l.out);
     l.out.log(kOutToFileDone);
     return ListingEnd::Written;
 }
