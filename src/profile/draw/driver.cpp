@@ -10,6 +10,7 @@
 #include "profile/draw/position_setup.h"
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
+#include "profile/draw/table_frame.h"
 
 #include <limits>
 #include <stdexcept>
@@ -44,7 +45,6 @@ void inBand(Run& r, const Step& step)
     call(r, step);
 }
 
-constexpr double kBandHeight = 16; // level units from a band's foot to its top at HeightStep 0
 constexpr double kOverBand = 2.5;  // level units of texts over a band's top
 
 void moveOnAfterRun(ProfileState& ps)
@@ -224,7 +224,7 @@ RunEnd scrp(Run& r, std::int32_t last1, std::int32_t first1, std::int32_t last2,
         });
 
         // the notes under the first strip's table keep over the second strip
-        r.notesFloor = last2 > 0 ? base2 + kBandHeight + 4.0 * ps.HeightStep + kOverBand
+        r.notesFloor = last2 > 0 ? bandTop(ps, base2) + kOverBand
                                  : -std::numeric_limits<double>::infinity();
         if (last1 > 0) {
             ps.PosFrom = first1;

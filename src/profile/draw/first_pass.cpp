@@ -7,6 +7,7 @@
 #include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
 #include "profile/draw/run_errors.h"
+#include "profile/draw/table_frame.h"
 
 #include <algorithm>
 
@@ -129,13 +130,7 @@ std::vector<SheetBox> stripBoxes(const Run& r, std::int32_t first, std::int32_t 
         if (isLastOfPath(t, line))
             x += gapAlong(ps);
     }
-    double table = 3;
-    if (ps.ProfType == 2.0) {
-        table = 0;
-        for (std::size_t i = 1; i <= 16; ++i)
-            if (r.st.cfg.Cfg[i].Shown == -1)
-                table += r.st.cfg.Cfg[i].RowH;
-    }
+    const double table = ps.ProfType == 2.0 ? tableHeight(r) : 3;
     const double step = 4.0 * ps.HeightStep;
     const double top = baseY + step + (ps.ProfType == 1.0 ? 26 : 21);
     const double foot = baseY - table - step;

@@ -3,13 +3,13 @@
 #include "profile/draw/items.h"
 #include "profile/draw/label_texts.h"
 #include "profile/draw/primitives.h"
+#include "profile/draw/table_frame.h"
 #include "profile/draw/value_places.h"
 
 namespace profile {
 
 namespace {
 
-constexpr std::size_t kTableRows = 16;
 constexpr double kNoteHeight = 2.5; // mm
 constexpr double kNoteGap = 0.1;    // level units between the table's foot and a note
 constexpr double kNotesDepth = 6;   // level units of notes at most under the table
@@ -28,11 +28,7 @@ double stripFoot(const Run& r)
     const ProfileState& ps = r.ps;
     if (ps.ProfType != 2.0)
         return ps.BaseY - kLabelsUnder;
-    double rows = 0;
-    for (std::size_t i = 1; i <= kTableRows; ++i)
-        if (isShown(r.st.cfg.Cfg[i]))
-            rows += r.st.cfg.Cfg[i].RowH;
-    return ps.BaseY - rows - 4.0 * ps.HeightStep;
+    return ps.BaseY - tableHeight(r) - 4.0 * ps.HeightStep;
 }
 
 } // namespace

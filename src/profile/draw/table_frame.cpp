@@ -21,7 +21,6 @@ constexpr std::size_t kTableRows = 16;
 // The table's lines take the linetype "1", which names no linetype.
 const std::string kTableLinetype = "1";
 
-double bandTop(const ProfileState& ps) { return ps.BaseY + 16 + 4.0 * ps.HeightStep; }
 
 // The far end of the strip's last pipe from CurLine's upstream end, mm.
 double toStripEnd(const Run& r)
@@ -67,7 +66,7 @@ void bandFrame(Run& r)
 {
     ProfileState& ps = r.ps;
     const auto& cfg = r.st.cfg.Cfg;
-    const double top = bandTop(ps);
+    const double top = bandTop(ps, ps.BaseY);
     const double frameColour = cfg[kFrameItem].Color;
     LINEplot(r, ps.FrameX1, top, ps.FrameX2, top, ps.DrawMode, frameColour,
              lineType(cfg[kLevelLinesItem]));
@@ -126,6 +125,17 @@ void dataTableFrame(Run& r)
 }
 
 } // namespace
+
+double bandTop(const ProfileState& ps, double baseY) { return baseY + 16 + 4.0 * ps.HeightStep; }
+
+double tableHeight(const Run& r)
+{
+    double rows = 0;
+    for (std::size_t i = 1; i <= kTableRows; ++i)
+        if (isShown(r.st.cfg.Cfg[i]))
+            rows += r.st.cfg.Cfg[i].RowH;
+    return rows;
+}
 
 void VLine(Run& r)
 {

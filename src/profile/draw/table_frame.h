@@ -9,6 +9,12 @@
 
 namespace profile {
 
+// The top of a band whose foot is at `baseY`: baseY + 16 + 4 HeightStep.
+[[nodiscard]] double bandTop(const ProfileState& ps, double baseY);
+
+// The height of the data table: the rows of drawing items 1..16 shown.
+[[nodiscard]] double tableHeight(const Run& r);
+
 // The axis line at VLineX from the band's top (BaseY + 16 + 4 HeightStep)
 // down to BaseY, or to BaseY - 3 for ProfType 1, in the colour and linetype
 // of drawing item 19; AxisY0 = BaseY.

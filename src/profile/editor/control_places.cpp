@@ -45,17 +45,17 @@ void ProfileEditor::placeControls()
 {
     const double unitsPerPixel = c.scaleWidth / std::max(1.0, m_canvas.pixelWidth());
     const Box canvas{0, 0, c.scaleWidth, c.scaleHeight, false};
-    // The sheet's boxes turned into the canvas's units (y downwards), a
-    // pixel wider on each side: the controls stand on whole pixels.
-    const double pad = unitsPerPixel;
-    const auto onCanvas = [&](const Box& b) {
+    // The sheet's boxes turned into the canvas's units (y downwards), those
+    // to keep clear of a pixel wider on each side: the controls stand on
+    // whole pixels.
+    const auto onCanvas = [&](const Box& b, double pad) {
         return Box{b.x1 - ps.PanX - pad, ps.PanY - b.y2 - pad, b.x2 - ps.PanX + pad,
                    ps.PanY - b.y1 + pad, b.empty};
     };
     std::vector<Box> taken;
     taken.reserve(m_drawn.texts.size());
     for (const DrawnText& t : m_drawn.texts)
-        taken.push_back(onCanvas(t.box));
+        taken.push_back(onCanvas(t.box, unitsPerPixel));
 
     // A cover handle stands at its pipe's cover level: it moves sideways
     // only, and first, so that the others keep clear of it. A slope bar
@@ -66,13 +66,13 @@ void ProfileEditor::placeControls()
         const Box& strip = m_drawn.strips[k];
         const double foot = 10.0 * m_drawn.base[k];
         if (!strip.empty && strip.y1 < foot)
-            underBand.push_back(onCanvas({strip.x1, strip.y1, strip.x2, foot, false}));
+            underBand.push_back(
+                onCanvas({strip.x1, strip.y1, strip.x2, foot, false}, unitsPerPixel));
     }
     std::vector<Box> outlines;
     outlines.reserve(m_drawn.outlines.size());
     for (const Box& o : m_drawn.outlines)
-        outlines.push_back(
-            {o.x1 - ps.PanX, ps.PanY - o.y2, o.x2 - ps.PanX, ps.PanY - o.y1, o.empty});
+        outlines.push_back(onCanvas(o, 0));
     const auto slots = static_cast<std::size_t>(draw.overlayCount());
     for (const Overlay kind : kOverlays) {
         std::vector<Shift>& shifts = c.overlayShift[static_cast<std::size_t>(kind)];
@@ -102,7 +102,7 @@ void ProfileEditor::placeControls()
         return;
     for (const Box& strip : m_drawn.strips)
         if (!strip.empty)
-            taken.push_back(onCanvas(strip));
+            taken.push_back(onCanvas(strip, unitsPerPixel));
     c.pplanShift = freePlace(boxAt(draw.pplanLeft, draw.pplanTop, kPplanSize, unitsPerPixel), taken,
                              canvas, true, std::max(c.scaleWidth, c.scaleHeight));
 }
