@@ -13,6 +13,7 @@
 #include "network/walks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace design {
@@ -429,6 +430,12 @@ std::int32_t criterionMarker(Criterion c)
     return criterionMarker(Criterion::NoDiameter);
 }
 
+bool criterionNote(Criterion c)
+{
+    return std::any_of(std::begin(kCriteria), std::end(kCriteria),
+                       [c](const CriterionKind& k) { return k.criterion == c && k.note; });
+}
+
 std::vector<std::int32_t> criteriaMarkers()
 {
     std::vector<std::int32_t> numbers;
@@ -453,9 +460,9 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
             steep.push_back(f.line);
             continue;
         }
-        // The text names the line.
+        // The text names the line; a note is logged only.
         std::string text = criteriaText(f, model::linePlace(t, f.line));
-        if (f.criterion == Criterion::UnderBank) {
+        if (criterionNote(f.criterion)) {
             out.log(std::move(text));
             continue;
         }

@@ -183,6 +183,9 @@ checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbo
 
 // The error marker of each criterion (kCriteria).
 [[nodiscard]] std::int32_t criterionMarker(Criterion c);
+// Whether findings of `c` are notes only (kCriteria): logged, not marked or
+// counted.
+[[nodiscard]] bool criterionNote(Criterion c);
 // Every number criterionMarker gives (notes have none), for erasing the
 // markers of a check.
 [[nodiscard]] std::vector<std::int32_t> criteriaMarkers();
