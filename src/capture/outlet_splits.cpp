@@ -3,6 +3,7 @@
 #include "cad/tally.h"
 #include "capture/messages.h"
 #include "network/point_grid.h"
+#include "network/walks.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,37 +15,22 @@ namespace capture {
 namespace {
 
 // The outlet each line drains to along the walk's links (0 for a line not
-// reached); a chain longer than the lines, which the walk never makes, ends
-// at none.
+// reached and for one on a ring, which the walk never makes): the outlet
+// lines first, then each line after the line it drains into.
 std::vector<std::int32_t> outletsOf(const NetWalk& walk, std::int32_t n)
 {
-    std::vector<std::int32_t> of(static_cast<std::size_t>(n) + 1, -1);
-    of[0] = 0;
-    std::vector<std::int32_t> chain;
-    for (std::int32_t k = 1; k <= n; ++k) {
-        chain.clear();
-        std::int32_t c = k;
-        std::int32_t outlet = 0;
-        while (of[static_cast<std::size_t>(c)] < 0) {
-            if (!walk.reached(c) || static_cast<std::int32_t>(chain.size()) > n) {
-                outlet = 0;
-                break;
-            }
-            chain.push_back(c);
-            const std::int32_t down = model::row(walk.Down, c);
-            if (down == 0) {
-                outlet = model::row(walk.OutletOf, c);
-                break;
-            }
-            c = down;
-            outlet = std::max(of[static_cast<std::size_t>(c)], 0);
-        }
-        if (chain.empty())
-            continue;
-        for (const std::int32_t x : chain)
-            of[static_cast<std::size_t>(x)] = outlet;
+    const auto rows = static_cast<std::size_t>(n) + 1;
+    std::vector<char> starts(rows, 0);
+    for (std::int32_t k = 1; k <= n; ++k)
+        starts[static_cast<std::size_t>(k)] = walk.reached(k) ? 1 : 0;
+    const network::DrainOrder order =
+        network::drainOrderBy(n, starts, [&](std::int32_t k) { return model::row(walk.Down, k); });
+    std::vector<std::int32_t> of(rows, 0);
+    for (auto it = order.lines.rbegin(); it != order.lines.rend(); ++it) {
+        const std::int32_t down = model::row(walk.Down, *it);
+        of[static_cast<std::size_t>(*it)] =
+            down == 0 ? model::row(walk.OutletOf, *it) : of[static_cast<std::size_t>(down)];
     }
-    std::replace(of.begin(), of.end(), -1, 0);
     return of;
 }
 
