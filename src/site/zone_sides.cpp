@@ -87,8 +87,8 @@ std::vector<std::vector<cad::Point>> spansOf(const cad::Entity& e, DrawnAs drawn
 // Adds the sides of one entity; false when it has none (no length).
 bool addSource(ZoneSides& out, const cad::Entity& e, const std::string& layer, DrawnAs drawnAs)
 {
-    SideSource source{
-        e, layer, drawnAs, drawnAs == DrawnAs::PolylineSide && e.Closed(), out.sides.size(), 0};
+    SideSource source{layer, drawnAs, drawnAs == DrawnAs::PolylineSide && e.Closed(),
+                      out.sides.size(), 0};
     const auto id = static_cast<std::uint32_t>(out.sources.size());
     for (const std::vector<cad::Point>& points : spansOf(e, drawnAs)) {
         Span span{id, out.sides.size(), 0};

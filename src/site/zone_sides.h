@@ -28,7 +28,6 @@ enum class DrawnAs { Line, PolylineSide, Arc };
 // One drawn entity the sides come from, with its sides
 // sides[first, first + count) in drawing order.
 struct SideSource {
-    cad::Entity entity;
     std::string layer; // as drawn
     DrawnAs drawnAs = DrawnAs::Line;
     bool closed = false; // a closed polyline: its last side ends where its first starts
