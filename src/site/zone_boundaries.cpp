@@ -21,21 +21,11 @@ namespace site {
 
 namespace {
 
-constexpr double kSameLine = 0.1;   // ends of a copy, in x and in y
 constexpr double kJoin = kJoinEnds; // ends joined, in x and in y
 constexpr double kShortest = 0.1;   // a shorter stretch gets no marker 12
 
 // The order in which copies of one side are kept.
 constexpr std::array<const char*, 3> kCopyOrder{"AREA-DENSITY", "AREA", "DENSITY"};
-
-bool near(const cad::Point& a, const cad::Point& b, double tolerance)
-{
-    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
-}
-
-bool meets(const cad::Point& a, const cad::Point& b) { return a.x == b.x && a.y == b.y; }
-
-double lengthOf(const Side& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
 
 Piece pieceOf(const Side& s) { return {s.a, s.b}; }
 
@@ -261,7 +251,8 @@ void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index)
         const std::size_t final = s.sides[last].span;
         const std::string where =
             first == final ? s.where(first)
-                           : stretchWhere(source.layer, pointOf(s, start), pointOf(s, finish));
+                           : boundaryWhere("polyline", source.layer, pointOf(s, start),
+                                           pointOf(s, finish));
         markZone(z, kMarkOpenEnd, open.front().end, openEndsWhere(where, open));
     }
 }

@@ -138,6 +138,15 @@ std::vector<cad::Point> polylineOutline(const cad::Entity& polyline)
     return out;
 }
 
+bool near(const cad::Point& a, const cad::Point& b, double tolerance)
+{
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
+}
+
+bool meets(const cad::Point& a, const cad::Point& b) { return a.x == b.x && a.y == b.y; }
+
+double lengthOf(const Side& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
+
 std::string ZoneSides::where(std::size_t span) const
 {
     const Span& s = spans[span];

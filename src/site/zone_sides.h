@@ -51,6 +51,15 @@ struct Side {
     std::uint32_t span = 0;
 };
 
+// How close in x and in y the ends of a copy of a side lie to its own.
+inline constexpr double kSameLine = 0.1;
+
+// Whether a and b lie less than `tolerance` apart in x and in y.
+bool near(const cad::Point& a, const cad::Point& b, double tolerance);
+// Whether a and b are the same point in plan.
+bool meets(const cad::Point& a, const cad::Point& b);
+double lengthOf(const Side& s);
+
 struct ZoneSides {
     // By layer ("AREA", "DENSITY", "AREA-DENSITY"), and within a layer the
     // lines before the curves, each in drawing order: the order of the
