@@ -5,6 +5,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/geometry/box.h"
 #include "platform/cad/geometry/intersect.h"
+#include "platform/cad/geometry/selection.h"
 #include "platform/cad/selection.h"
 #include "site/boundary_cuts.h"
 #include "site/boundary_ends.h"
@@ -264,16 +265,8 @@ std::optional<std::size_t> textOn(const Side& side, const std::vector<cad::geom:
     std::optional<std::size_t> first;
     for (const auto k : index.query(cad::geom::boxOf(side.a, side.b))) {
         const cad::geom::Box& b = boxes[k];
-        const cad::geom::Segment seg{side.a, side.b};
-        const std::vector<cad::Point> corners{{b.minX, b.minY, 0},
-                                              {b.maxX, b.minY, 0},
-                                              {b.maxX, b.maxY, 0},
-                                              {b.minX, b.maxY, 0},
-                                              {b.minX, b.minY, 0}};
-        bool through = cad::geom::contains(b, side.a) || cad::geom::contains(b, side.b);
-        for (std::size_t c = 0; c + 1 < corners.size() && !through; ++c)
-            through = !cad::geom::intersectWith(seg, cad::geom::Segment{corners[c], corners[c + 1]})
-                           .empty();
+        const bool through = cad::geom::crossesWindow(cad::geom::Segment{side.a, side.b},
+                                                      {b.minX, b.minY, 0}, {b.maxX, b.maxY, 0});
         if (through && (!first || k < *first))
             first = k;
     }
