@@ -27,6 +27,9 @@ inline constexpr const char* kRegionDone = "Region...";
 // Area") stopped before its end.
 inline constexpr const char* kRegionStopped =
     "Region did not finish: the zone values are those of before";
+// A drawing failure stopped "Region" while it wrote the lines' values.
+inline constexpr const char* kRegionStoppedWriting =
+    "Region did not finish: the zone values of the lines may be partly written";
 inline constexpr const char* kSetAreaStopped =
     "Set Area did not finish: the areas and densities of the lines may be partly written";
 
