@@ -10,6 +10,8 @@
 #include "site/zone_mistakes.h"
 #include "site/zone_passes.h"
 
+#include <optional>
+
 namespace app {
 
 namespace {
@@ -18,8 +20,9 @@ namespace {
 // unread there and the mistakes its zones stand on are kept under `name` for
 // the closing check of a design when it runs to its end; when Esc, data it
 // cannot use or a drawing failure stops it, what its last complete run found
-// stays, and `stopped` (none: nothing) joins it as a mistake until it runs to
-// its end again.
+// stays, and `stopped` (none: nothing), or the text the command set for a
+// stop past that point (ZoneDrawing::stopped), joins it as a mistake until it
+// runs to its end again.
 void run(model::State& st, site::ZoneEnd (*command)(site::ZoneDrawing&), const char* name,
          const char* stopped)
 {
@@ -27,19 +30,21 @@ void run(model::State& st, site::ZoneEnd (*command)(site::ZoneDrawing&), const c
     cad::CommandSink out(st);
     const cad::Document* of = st.cad.doc;
     bool done = false;
+    std::optional<site::ZoneDrawing> z;
     try {
-        site::ZoneDrawing z = site::zoneDrawingOf(st, out, progress);
-        done = command(z) == site::ZoneEnd::Done;
+        z.emplace(site::zoneDrawingOf(st, out, progress));
+        done = command(*z) == site::ZoneEnd::Done;
         if (done) {
-            st.run.mistakes.record(name, &z.doc, site::mistakesOf(z));
-            if (z.written)
-                st.run.mistakes.recordWritten(&z.doc, *z.written);
+            st.run.mistakes.record(name, &z->doc, site::mistakesOf(*z));
+            if (z->written)
+                st.run.mistakes.recordWritten(&z->doc, *z->written);
         }
     } catch (const cad::Error& e) {
         out.box(e.description());
     }
     if (!done && stopped != nullptr && of != nullptr)
-        st.run.mistakes.recordStopped(name, of, stopped);
+        st.run.mistakes.recordStopped(name, of,
+                                      z && z->stopped != nullptr ? z->stopped : stopped);
 }
 
 } // namespace

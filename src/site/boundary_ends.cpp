@@ -10,15 +10,7 @@ namespace site {
 
 namespace {
 
-constexpr double kSameLine = 0.1;  // ends of a copy, in x and in y
 constexpr double kGapSearch = 5.0; // how far the log looks for the side an open end stops short of
-
-bool near(const cad::Point& a, const cad::Point& b, double tolerance)
-{
-    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
-}
-
-bool meets(const cad::Point& a, const cad::Point& b) { return a.x == b.x && a.y == b.y; }
 
 cad::geom::Box boxOf(const Side& s, double pad)
 {
@@ -37,8 +29,6 @@ double distanceTo(const cad::Point& p, const cad::Point& a, const cad::Point& b,
     at = {a.x + t * dx, a.y + t * dy, 0.0};
     return std::hypot(at.x - p.x, at.y - p.y);
 }
-
-double lengthOf(const Side& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
 
 // The ends of the sides by the square of kJoinEnds they lie in.
 class EndGrid {

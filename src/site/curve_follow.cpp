@@ -1,7 +1,10 @@
 #include "site/curve_follow.h"
 
+#include "platform/cad/geometry/bulge.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace site {
 
@@ -49,20 +52,10 @@ std::vector<cad::Point> followArc(const cad::Point& centre, double radius, doubl
 
 std::vector<cad::Point> followSpan(const cad::Point& a, const cad::Point& b, double bulge)
 {
-    const double chord = std::hypot(b.x - a.x, b.y - a.y);
-    if (bulge == 0.0 || chord == 0.0)
+    const std::optional<cad::geom::BulgeArc> arc = cad::geom::bulgeArc(a, b, bulge);
+    if (!arc)
         return {a, b};
-    // The arc's sweep is 4 atan(bulge); its centre lies off the chord's middle
-    // by (1 - bulge^2) / (4 bulge) of the chord, to the left for a positive bulge.
-    const double sweep = 4.0 * std::atan(bulge);
-    const double radius = chord * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
-    const double off = (1.0 - bulge * bulge) / (4.0 * bulge);
-    const double ux = (b.x - a.x) / chord;
-    const double uy = (b.y - a.y) / chord;
-    const cad::Point centre{(a.x + b.x) / 2 - uy * off * chord, (a.y + b.y) / 2 + ux * off * chord,
-                            a.z};
-    std::vector<cad::Point> out =
-        followArc(centre, radius, std::atan2(a.y - centre.y, a.x - centre.x), sweep);
+    std::vector<cad::Point> out = followArc(arc->centre, arc->radius, arc->start, arc->sweep);
     // The ends exactly as drawn, so that the spans meet.
     out.front() = a;
     out.back() = b;

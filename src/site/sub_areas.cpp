@@ -141,13 +141,8 @@ void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
         const DensityText d = readDensityText(text, z.out, kSetAreaCommand, false);
         if (!givesDensity(d) || (d.key != "D1" && d.key != "D2"))
             continue;
-        if (const DensityFault fault = densityFault(d, d.value); fault != DensityFault::None) {
-            z.out.log(densityFaultNote(text.TextString(), text.InsertionPoint(), d, fault,
-                                       kSetAreaCommand));
-            countMistake(z, fault == DensityFault::Negative ? kNegativeDensity : kUnstorableDensity,
-                         text.InsertionPoint());
+        if (densityFaultCounted(z, text, d, d.value, kSetAreaCommand))
             continue;
-        }
         (d.key == "D1" ? v.den1s : v.den2s) = d.value;
         readings[d.key == "D1" ? 0 : 1].push_back(
             {text.TextString(), text.InsertionPoint(), false, d.value});

@@ -5,6 +5,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/geometry/box.h"
 #include "platform/cad/geometry/intersect.h"
+#include "platform/cad/geometry/selection.h"
 #include "platform/cad/selection.h"
 #include "site/boundary_cuts.h"
 #include "site/boundary_ends.h"
@@ -21,21 +22,11 @@ namespace site {
 
 namespace {
 
-constexpr double kSameLine = 0.1;   // ends of a copy, in x and in y
 constexpr double kJoin = kJoinEnds; // ends joined, in x and in y
 constexpr double kShortest = 0.1;   // a shorter stretch gets no marker 12
 
 // The order in which copies of one side are kept.
 constexpr std::array<const char*, 3> kCopyOrder{"AREA-DENSITY", "AREA", "DENSITY"};
-
-bool near(const cad::Point& a, const cad::Point& b, double tolerance)
-{
-    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
-}
-
-bool meets(const cad::Point& a, const cad::Point& b) { return a.x == b.x && a.y == b.y; }
-
-double lengthOf(const Side& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
 
 Piece pieceOf(const Side& s) { return {s.a, s.b}; }
 
@@ -261,7 +252,8 @@ void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index)
         const std::size_t final = s.sides[last].span;
         const std::string where =
             first == final ? s.where(first)
-                           : stretchWhere(source.layer, pointOf(s, start), pointOf(s, finish));
+                           : boundaryWhere("polyline", source.layer, pointOf(s, start),
+                                           pointOf(s, finish));
         markZone(z, kMarkOpenEnd, open.front().end, openEndsWhere(where, open));
     }
 }
@@ -273,16 +265,8 @@ std::optional<std::size_t> textOn(const Side& side, const std::vector<cad::geom:
     std::optional<std::size_t> first;
     for (const auto k : index.query(cad::geom::boxOf(side.a, side.b))) {
         const cad::geom::Box& b = boxes[k];
-        const cad::geom::Segment seg{side.a, side.b};
-        const std::vector<cad::Point> corners{{b.minX, b.minY, 0},
-                                              {b.maxX, b.minY, 0},
-                                              {b.maxX, b.maxY, 0},
-                                              {b.minX, b.maxY, 0},
-                                              {b.minX, b.minY, 0}};
-        bool through = cad::geom::contains(b, side.a) || cad::geom::contains(b, side.b);
-        for (std::size_t c = 0; c + 1 < corners.size() && !through; ++c)
-            through = !cad::geom::intersectWith(seg, cad::geom::Segment{corners[c], corners[c + 1]})
-                           .empty();
+        const bool through = cad::geom::crossesWindow(cad::geom::Segment{side.a, side.b},
+                                                      {b.minX, b.minY, 0}, {b.maxX, b.maxY, 0});
         if (through && (!first || k < *first))
             first = k;
     }

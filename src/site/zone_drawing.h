@@ -50,6 +50,11 @@ struct ZoneDrawing {
     // What the last run drew, which this run erases when it ends ("Region"):
     // none of the command's steps reads it.
     std::unordered_set<std::uint32_t> gone = {};
+    // What the closing check of a design names, in place of the command's
+    // own stop text, when a drawing failure stops the command after it set
+    // this: "Region" sets it as it begins to write the lines' values
+    // (kRegionStoppedWriting). None: the command's own text.
+    const char* stopped = nullptr;
 };
 
 // How a command ended.

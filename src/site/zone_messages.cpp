@@ -90,12 +90,6 @@ std::string boundaryKind(const std::string& drawnAs, const std::string& layer)
     return (std::string("AEIOU").find(first) != std::string::npos ? "an " : "a ") + what;
 }
 
-std::string stretchWhere(const std::string& layer, const cad::Point& from, const cad::Point& to)
-{
-    return "polyline on " + layer + " from " + model::pointWhere(from) + " to "
-           + model::pointWhere(to);
-}
-
 std::string drawnTwice(const std::string& line, const std::string& other, std::size_t more)
 {
     std::string out = line + " is drawn twice, also as " + other + ": it is read once";

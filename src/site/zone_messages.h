@@ -27,6 +27,9 @@ inline constexpr const char* kRegionDone = "Region...";
 // Area") stopped before its end.
 inline constexpr const char* kRegionStopped =
     "Region did not finish: the zone values are those of before";
+// A drawing failure stopped "Region" while it wrote the lines' values.
+inline constexpr const char* kRegionStoppedWriting =
+    "Region did not finish: the zone values of the lines may be partly written";
 inline constexpr const char* kSetAreaStopped =
     "Set Area did not finish: the areas and densities of the lines may be partly written";
 
@@ -141,17 +144,14 @@ std::string outlineWithLines(const cad::Point& at, std::size_t zones, std::int64
 std::string blockWithoutRoom(const std::string& where, double across);
 
 // A zone boundary line for the log, drawn as `drawnAs` ("line", "side of a
-// polyline", "arc"): "AREA line from 100.00,0.00 to 100.00,99.40", "arc on
-// AREA from ... to ...".
+// polyline", "arc", and "polyline" for a stretch of one between two of its
+// points): "AREA line from 100.00,0.00 to 100.00,99.40", "arc on AREA from
+// ... to ...", "polyline on AREA from ... to ...".
 std::string boundaryWhere(const std::string& drawnAs, const std::string& layer, const cad::Point& s,
                           const cad::Point& e);
 // The kind of a boundary line with its article: "an AREA line", "a DENSITY
 // line", "a side of a polyline on AREA", "an arc on AREA".
 std::string boundaryKind(const std::string& drawnAs, const std::string& layer);
-
-// A stretch of a polyline between two of its points, for the log:
-// "polyline on AREA from 100.00,0.00 to 100.00,99.40".
-std::string stretchWhere(const std::string& layer, const cad::Point& from, const cad::Point& to);
 
 // A side (`line`, boundaryWhere) set aside as a copy of `other`
 // (boundaryKind), and how many `more` sides of the same entity were set

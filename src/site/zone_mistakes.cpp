@@ -14,6 +14,18 @@ void markZone(ZoneDrawing& z, const Marker& m, const cad::Point& at, std::string
         countMistake(z, m.mistake, at);
 }
 
+bool densityFaultCounted(ZoneDrawing& z, const cad::Entity& text, const DensityText& d,
+                         double density, const std::string& command)
+{
+    const DensityFault fault = densityFault(d, density);
+    if (fault == DensityFault::None)
+        return false;
+    z.out.log(densityFaultNote(text.TextString(), text.InsertionPoint(), d, fault, command));
+    countMistake(z, fault == DensityFault::Negative ? kNegativeDensity : kUnstorableDensity,
+                 text.InsertionPoint());
+    return true;
+}
+
 std::vector<model::DrawingMistake> mistakesOf(const ZoneDrawing& z)
 {
     std::vector<model::DrawingMistake> found = z.unread;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "model/drawing_mistakes.h"
+#include "platform/cad/entity.h"
+#include "site/density_text.h"
 #include "site/zone_drawing.h"
 #include "site/zone_messages.h"
 
@@ -19,6 +21,12 @@ void countMistake(ZoneDrawing& z, const MistakeName& kind, const cad::Point& at)
 
 // Marker `m` at `at`, its log line `where`; counted when it marks a mistake.
 void markZone(ZoneDrawing& z, const Marker& m, const cad::Point& at, std::string where);
+
+// Whether the density text `text`, read by `command` as `d` with the
+// density `density`, has a fault (densityFault); one that has is named in
+// the log (densityFaultNote) and counted, and the command skips it.
+bool densityFaultCounted(ZoneDrawing& z, const cad::Entity& text, const DensityText& d,
+                         double density, const std::string& command);
 
 // What the command found: what the zone layers hold unread, then the
 // mistakes counted, by kind.

@@ -255,6 +255,7 @@ ZoneEnd setRegion(ZoneDrawing& user)
         return end;
     }
     eraseEarlier(z, earlier);
+    user.stopped = kRegionStoppedWriting;
     writeShares(z, run);
     reportZonesWithoutDensity(z, run);
     reportOutlinesWithLines(z, run);

@@ -22,9 +22,14 @@ namespace site {
 // has read every zone, and the run's own markers are drawn then; (pass 1)
 // every TEXT on the sewer layer is made anew. Esc ends it with "Ready" and no
 // log line (Cancelled), a sewer line without an "MAA" number with "Edit
-// Error" (Failed): either way, and on a drawing failure (cad::Error thrown),
-// before the lines' values are written, which stay as they were, and with
-// what the run drew erased, so that the drawing holds what the last run drew.
+// Error" (Failed): either way, and on a drawing failure (cad::Error thrown)
+// before the run has read every zone, before the lines' values are written,
+// which stay as they were, and with what the run drew erased, so that the
+// drawing holds what the last run drew. A drawing failure after that (the
+// host refusing to erase what the last run drew, to store a line's values,
+// to draw the markers) stops the run where it stands: what the last run drew
+// partly erased, or the lines' values partly written, which z.stopped then
+// says (kRegionStoppedWriting).
 [[nodiscard]] ZoneEnd setRegion(ZoneDrawing& z);
 
 } // namespace site

@@ -87,8 +87,8 @@ std::vector<std::vector<cad::Point>> spansOf(const cad::Entity& e, DrawnAs drawn
 // Adds the sides of one entity; false when it has none (no length).
 bool addSource(ZoneSides& out, const cad::Entity& e, const std::string& layer, DrawnAs drawnAs)
 {
-    SideSource source{
-        e, layer, drawnAs, drawnAs == DrawnAs::PolylineSide && e.Closed(), out.sides.size(), 0};
+    SideSource source{layer, drawnAs, drawnAs == DrawnAs::PolylineSide && e.Closed(),
+                      out.sides.size(), 0};
     const auto id = static_cast<std::uint32_t>(out.sources.size());
     for (const std::vector<cad::Point>& points : spansOf(e, drawnAs)) {
         Span span{id, out.sides.size(), 0};
@@ -137,6 +137,15 @@ std::vector<cad::Point> polylineOutline(const cad::Entity& polyline)
         p = inDrawing(p, normal);
     return out;
 }
+
+bool near(const cad::Point& a, const cad::Point& b, double tolerance)
+{
+    return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
+}
+
+bool meets(const cad::Point& a, const cad::Point& b) { return a.x == b.x && a.y == b.y; }
+
+double lengthOf(const Side& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
 
 std::string ZoneSides::where(std::size_t span) const
 {

@@ -28,7 +28,6 @@ enum class DrawnAs { Line, PolylineSide, Arc };
 // One drawn entity the sides come from, with its sides
 // sides[first, first + count) in drawing order.
 struct SideSource {
-    cad::Entity entity;
     std::string layer; // as drawn
     DrawnAs drawnAs = DrawnAs::Line;
     bool closed = false; // a closed polyline: its last side ends where its first starts
@@ -51,6 +50,15 @@ struct Side {
     std::uint32_t source = 0;
     std::uint32_t span = 0;
 };
+
+// How close in x and in y the ends of a copy of a side lie to its own.
+inline constexpr double kSameLine = 0.1;
+
+// Whether a and b lie less than `tolerance` apart in x and in y.
+bool near(const cad::Point& a, const cad::Point& b, double tolerance);
+// Whether a and b are the same point in plan.
+bool meets(const cad::Point& a, const cad::Point& b);
+double lengthOf(const Side& s);
 
 struct ZoneSides {
     // By layer ("AREA", "DENSITY", "AREA-DENSITY"), and within a layer the

@@ -63,11 +63,7 @@ ZoneEnd densityValues(ZoneDrawing& z, const Zone& zone, RegionRun& run)
             continue;
         }
         const double value = persons ? d.value / zone.area * 10000 : d.value;
-        if (const DensityFault fault = densityFault(d, value); fault != DensityFault::None) {
-            z.out.log(densityFaultNote(text.TextString(), text.InsertionPoint(), d, fault,
-                                       kRegionCommand));
-            countMistake(z, fault == DensityFault::Negative ? kNegativeDensity : kUnstorableDensity,
-                         text.InsertionPoint());
+        if (densityFaultCounted(z, text, d, value, kRegionCommand)) {
             // Named already: the zone has a text of that group.
             skipped[d.key[1] == '1' ? 0 : 1] = true;
             continue;

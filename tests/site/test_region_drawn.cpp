@@ -472,4 +472,29 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
         }
 }
 
+// The drawing refused a value "Region" wrote into a line (its "SEWER" item 4
+// holds a point) after the lines before it had taken theirs; the closing
+// check then said the zone values were those of before. It now says they
+// may be partly written, until a run goes to its end.
+TEST(RegionDrawn, aFailureWhileTheLinesValuesAreWrittenSaysTheyMayBePartlyWritten)
+{
+    constexpr int kLines = 16;
+    constexpr int kRefusing = 8; // written after lines of other zones
+    Zones z("zones_curves.dxf");
+    cad::Entity refusing = z.line(kRefusing);
+    cad::XData sewer = refusing.GetXData("SEWER").value();
+    sewer[4] = cad::XItem{1010, cad::Point{0, 0, 0}};
+    refusing.SetXData(sewer);
+    const std::vector<double> before = values(z, kLines);
+    z.region();
+    EXPECT_EQ(z.d.dialogs.messages.size(), 1U);
+    EXPECT_NE(values(z, kLines), before) << "the lines written before line " << kRefusing;
+    EXPECT_EQ(findings(z),
+              std::vector<std::string>{std::string("Region 1 ") + site::kRegionStoppedWriting});
+    sewer[4] = cad::xReal(1040, 0.0);
+    refusing.SetXData(sewer);
+    z.region();
+    EXPECT_EQ(findings(z), std::vector<std::string>{}) << "run to its end";
+}
+
 } // namespace

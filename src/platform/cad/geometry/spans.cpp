@@ -1,11 +1,13 @@
 #include "platform/cad/geometry/spans.h"
 
 #include "platform/cad/geometry/box.h"
+#include "platform/cad/geometry/bulge.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <type_traits>
 
 namespace cad::geom::detail {
@@ -210,15 +212,10 @@ Span circleSpan(const Circle& circle)
 
 Span bulgeSpan(V2 a, V2 b, double bulge)
 {
-    const V2 chord = b - a;
-    const double d = length(chord);
-    if (bulge == 0.0 || d == 0.0)
+    const std::optional<BulgeArc> arc = bulgeArc({a.x, a.y, 0.0}, {b.x, b.y, 0.0}, bulge);
+    if (!arc)
         return straightSpan(a, b);
-    const V2 left{-chord.y / d, chord.x / d};
-    const V2 center = (a + b) * 0.5 + left * (d * 0.5 * (1.0 - bulge * bulge) / (2.0 * bulge));
-    const double radius = d * (1.0 + bulge * bulge) / (4.0 * std::fabs(bulge));
-    Span p =
-        arcSpan(center, radius, std::atan2(a.y - center.y, a.x - center.x), 4.0 * std::atan(bulge));
+    Span p = arcSpan(v2(arc->centre), arc->radius, arc->start, arc->sweep);
     // The ends are the vertices themselves, not their recomputed images.
     p.a = a;
     p.b = b;
