@@ -5,6 +5,7 @@
 #include "model/report.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/geometry/own_plane.h"
 #include "platform/cad/selection.h"
 #include "site/curve_follow.h"
 #include "site/density_text.h"
@@ -22,21 +23,8 @@ namespace {
 
 constexpr std::array<const char*, 3> kZoneLayers{"AREA", "DENSITY", "AREA-DENSITY"};
 
-// Whether a curve lies in the drawing's plane, drawn from either side.
-bool inPlan(const cad::Point& normal)
-{
-    return std::fabs(normal.x) < 1e-9 && std::fabs(normal.y) < 1e-9 && normal.z != 0;
-}
-
-// A point of a curve's plane in the drawing: a curve drawn from below (its
-// plane facing down, as a mirrored one is) has its x the other way round.
-cad::Point inDrawing(const cad::Point& p, const cad::Point& normal)
-{
-    return {normal.z < 0 ? -p.x : p.x, p.y, 0.0};
-}
-
 // Whether a curve of a zone layer lies in another plane than the drawing's.
-bool outOfPlan(const cad::Entity& e) { return !inPlan(e.Normal()); }
+bool outOfPlan(const cad::Entity& e) { return !cad::geom::facesPlan(e.Normal()); }
 
 bool isMesh(const cad::Entity& e) { return e.Mesh(); }
 
@@ -63,25 +51,19 @@ cad::LayerUse zoneLayerUse(const std::string& layer)
     return use;
 }
 
-// The spans of one entity as points, in the drawing's plane.
+// The spans of one entity as points, in plan as the drawing shows them.
 std::vector<std::vector<cad::Point>> spansOf(const cad::Entity& e, DrawnAs drawnAs)
 {
     if (drawnAs == DrawnAs::Line)
         return {{e.StartPoint(), e.EndPoint()}};
-    const cad::Point normal = e.Normal();
-    std::vector<std::vector<cad::Point>> spans;
-    if (drawnAs == DrawnAs::Arc) {
-        double sweep = std::fmod(e.EndAngle() - e.StartAngle(), 2 * std::numbers::pi);
+    const cad::geom::Shape shape = e.PlanShape();
+    if (const auto* arc = std::get_if<cad::geom::Arc>(&shape)) {
+        double sweep = std::fmod(arc->endAngle - arc->startAngle, 2 * std::numbers::pi);
         if (sweep <= 0)
             sweep += 2 * std::numbers::pi;
-        spans.push_back(followArc(e.Center(), e.Radius(), e.StartAngle(), sweep));
-    } else {
-        spans = followPolyline(e.Vertices());
+        return {followArc(arc->center, arc->radius, arc->startAngle, sweep)};
     }
-    for (std::vector<cad::Point>& span : spans)
-        for (cad::Point& p : span)
-            p = inDrawing(p, normal);
-    return spans;
+    return followPolyline(std::get<cad::geom::Polyline>(shape));
 }
 
 // Adds the sides of one entity; false when it has none (no length).
@@ -116,10 +98,10 @@ bool addSource(ZoneSides& out, const cad::Entity& e, const std::string& layer, D
 std::string polylineWhere(const cad::Entity& e)
 {
     const std::string what = "polyline on " + e.Layer();
-    const cad::geom::Polyline pl = e.Vertices();
-    if (pl.vertices.empty())
+    const std::optional<cad::Point> at = e.PlacePoint();
+    if (!at)
         return what + " (handle " + e.Handle() + ")";
-    return what + " at " + model::pointWhere(inDrawing(pl.vertices.front().p, e.Normal()));
+    return what + " at " + model::pointWhere(*at);
 }
 
 std::string drawnAsText(DrawnAs d)
@@ -131,11 +113,7 @@ std::string drawnAsText(DrawnAs d)
 
 std::vector<cad::Point> polylineOutline(const cad::Entity& polyline)
 {
-    const cad::Point normal = polyline.Normal();
-    std::vector<cad::Point> out = followedOutline(polyline.Vertices());
-    for (cad::Point& p : out)
-        p = inDrawing(p, normal);
-    return out;
+    return followedOutline(std::get<cad::geom::Polyline>(polyline.PlanShape()));
 }
 
 bool near(const cad::Point& a, const cad::Point& b, double tolerance)
