@@ -6,7 +6,9 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/geometry/own_plane.h"
+#include "platform/cad/geometry/selection.h"
 #include "platform/cad/selection.h"
+#include "site/boundary_ends.h"
 #include "site/curve_follow.h"
 #include "site/density_text.h"
 #include "site/zone_boundaries.h"
@@ -51,19 +53,47 @@ cad::LayerUse zoneLayerUse(const std::string& layer)
     return use;
 }
 
-// The spans of one entity as points, in plan as the drawing shows them.
-std::vector<std::vector<cad::Point>> spansOf(const cad::Entity& e, DrawnAs drawnAs)
+// The spans of one entity followed, in plan as the drawing shows them.
+std::vector<Followed> spansOf(const cad::Entity& e, DrawnAs drawnAs)
 {
     if (drawnAs == DrawnAs::Line)
-        return {{e.StartPoint(), e.EndPoint()}};
+        return {{{e.StartPoint(), e.EndPoint()}, {}, 0.0}};
     const cad::geom::Shape shape = e.PlanShape();
     if (const auto* arc = std::get_if<cad::geom::Arc>(&shape)) {
         double sweep = std::fmod(arc->endAngle - arc->startAngle, 2 * std::numbers::pi);
         if (sweep <= 0)
             sweep += 2 * std::numbers::pi;
-        return {followArc(arc->center, arc->radius, arc->startAngle, sweep)};
+        return {{followArc(arc->center, arc->radius, arc->startAngle, sweep), arc->center,
+                 arc->radius}};
     }
     return followPolyline(std::get<cad::geom::Polyline>(shape));
+}
+
+// The points of the curves' chords that a side of another entity passes
+// within kTouch of, in x and in y, put back onto their curves
+// (readZoneSides).
+void keepTouchingCurvesApart(ZoneSides& s)
+{
+    const SideIndex index(s);
+    for (const Span& span : s.spans) {
+        if (span.radius == 0.0)
+            continue;
+        for (std::size_t k = span.first; k < span.last; ++k) {
+            const cad::Point on = ontoCircle(span.centre, span.radius, s.sides[k].b);
+            const cad::Point low{on.x - kTouch, on.y - kTouch, 0.0};
+            const cad::Point high{on.x + kTouch, on.y + kTouch, 0.0};
+            const auto near = index.near(on, kTouch);
+            const bool touched = std::any_of(near.begin(), near.end(), [&](std::size_t j) {
+                const Side& other = s.sides[j];
+                return other.source != span.source
+                       && cad::geom::crossesWindow(cad::geom::Segment{other.a, other.b}, low, high);
+            });
+            if (touched) {
+                s.sides[k].b = on;
+                s.sides[k + 1].a = on;
+            }
+        }
+    }
 }
 
 // Adds the sides of one entity; false when it has none (no length).
@@ -72,8 +102,9 @@ bool addSource(ZoneSides& out, const cad::Entity& e, const std::string& layer, D
     SideSource source{layer, drawnAs, drawnAs == DrawnAs::PolylineSide && e.Closed(),
                       out.sides.size(), 0};
     const auto id = static_cast<std::uint32_t>(out.sources.size());
-    for (const std::vector<cad::Point>& points : spansOf(e, drawnAs)) {
-        Span span{id, out.sides.size(), 0};
+    for (const Followed& followed : spansOf(e, drawnAs)) {
+        const std::vector<cad::Point>& points = followed.points;
+        Span span{id, out.sides.size(), 0, followed.centre, followed.radius};
         for (std::size_t k = 0; k + 1 < points.size(); ++k) {
             const cad::Point a{points[k].x, points[k].y, 0.0};
             const cad::Point b{points[k + 1].x, points[k + 1].y, 0.0};
@@ -209,6 +240,7 @@ ZoneEnd readZoneSides(ZoneDrawing& z, ZoneSides& out)
                     z.out.log(notZoneSide(polylineWhere(e)));
             }
     out.aside.assign(out.sides.size(), false);
+    keepTouchingCurvesApart(out);
     return ZoneEnd::Done;
 }
 

@@ -166,6 +166,16 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
         {"zones_arcs.dxf", {}, {}},
         // The zones of curves drawn mirrored, as CAD programs write them.
         {"zones_curves_mirrored.dxf", {}, {}},
+        // Two zones whose bulged sides touch at one point were logged as
+        // "drawn twice ... read once (and 1 more of its side)", the second
+        // zone's chords there set aside; with those read, the chords' points
+        // just outside each curve overlapped into a sliver zone of its own
+        // (marker 11). Touching is neither; an arc drawn twice is named as
+        // before.
+        {"zones_touching.dxf",
+         {"arc on AREA-DENSITY from 880320.00,4200000.00 to 880260.00,4200060.00 is drawn "
+          "twice, also as an arc on AREA-DENSITY: it is read once (and 43 more of its sides)"},
+         {}},
         // Outlines of surveyed spans down to 3 cm: every zone read.
         {"zones_survey.dxf", {}, {}},
         // The frame's sides drawn twice stay in the drawing and are read
