@@ -240,6 +240,21 @@ geom::Shape curveInPlan(const Codes& c, const geom::Shape& own)
     return c.planFromAbove() ? own : geom::inPlan(c.normal(), own);
 }
 
+// The shape of a circle, an arc or a polyline, record `id` (its numbers
+// `c`), as the plan shows it; none for any other record.
+std::optional<geom::Shape> shapeInPlan(const Database& db, RecId id, const Codes& c)
+{
+    switch (db.recs[id].kind) {
+    case Kind::Circle: return curveInPlan(c, geom::Circle{c.point(10), c.get(40)});
+    case Kind::Arc:
+        return curveInPlan(
+            c, geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg, c.get(51) * kRadPerDeg});
+    case Kind::LwPolyline:
+    case Kind::Polyline: return polylineInPlan(db, id, c);
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 geom::Polyline planPolylineOf(const Database& db, RecId id)
@@ -251,16 +266,7 @@ geom::Polyline planPolylineOf(const Database& db, RecId id)
 std::optional<geom::Shape> planShapeOf(const Database& db, RecId id)
 {
     const auto t = db.dataTags(id);
-    const Codes c(t);
-    switch (db.recs[id].kind) {
-    case Kind::Circle: return curveInPlan(c, geom::Circle{c.point(10), c.get(40)});
-    case Kind::Arc:
-        return curveInPlan(
-            c, geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg, c.get(51) * kRadPerDeg});
-    case Kind::LwPolyline:
-    case Kind::Polyline: return polylineInPlan(db, id, c);
-    default: return std::nullopt;
-    }
+    return shapeInPlan(db, id, Codes(t));
 }
 
 Point placeInPlan(const Database& db, RecId id, const Point& own)
@@ -431,14 +437,9 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
         out.push_back(pieceOf(m_db, id, c, geom::Segment{c.point(10), c.point(11)}));
         break;
     case Kind::Circle:
-        out.push_back(pieceOf(m_db, id, c, curveInPlan(c, geom::Circle{c.point(10), c.get(40)})));
-        break;
     case Kind::Arc:
-        out.push_back(
-            pieceOf(m_db, id, c,
-                    curveInPlan(c, geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg,
-                                             c.get(51) * kRadPerDeg})));
-        break;
+    case Kind::LwPolyline:
+    case Kind::Polyline: out.push_back(pieceOf(m_db, id, c, *shapeInPlan(m_db, id, c))); break;
     case Kind::Point: out.push_back(pieceOf(m_db, id, c, c.point(10))); break;
     case Kind::Text: out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1))); break;
     case Kind::Attdef:
@@ -450,8 +451,6 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
         if (!invisible(c))
             out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1)));
         break;
-    case Kind::LwPolyline:
-    case Kind::Polyline: out.push_back(pieceOf(m_db, id, c, polylineInPlan(m_db, id, c))); break;
     case Kind::Solid:
     case Kind::Trace: {
         Piece p = pieceOf(m_db, id, c,
