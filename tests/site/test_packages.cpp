@@ -77,6 +77,20 @@ TEST(SetPackage, givesEveryLineThePackageHoldingItsMiddle)
     EXPECT_EQ(z.on("package", "TEXT").size(), 5U);
 }
 
+// Package polylines written mirrored (extrusion 0,0,-1) were read in their
+// own coordinates, on the other side of the y axis: every line's middle lay
+// in no package. The mirrored twin of the drawing names its lines as the
+// plain one does, and puts the placeholder where it stands on the screen.
+TEST(SetPackage, aDrawingWrittenMirroredNamesTheLinesAsItsPlainTwin)
+{
+    Zones z("packages_mirrored.dxf");
+    z.setPackage();
+    EXPECT_EQ(packageNames(z), kExpected);
+    const auto placeholders = z.on("package", "TEXT");
+    EXPECT_GT(placeholders.back().InsertionPoint().x, 300);
+    EXPECT_LT(placeholders.back().InsertionPoint().x, 330);
+}
+
 TEST(SetPackage, escEndsWithReadyAndNoLogLine)
 {
     Zones z("packages.dxf");

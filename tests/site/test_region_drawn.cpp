@@ -94,11 +94,19 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
          {}},
         // What the zone layers hold besides zone sides and density texts, by
         // kind, with the texts as drawn; the zones keep their own densities.
+        // Curves in upright planes were named where their own planes'
+        // coordinates put them, the polyline counted with the mesh under
+        // the mesh's reason: each is named where the plan shows it, with
+        // its own reason.
         {"zones_unread.dxf",
          {"1 block insert on AREA is not read as zone sides: move them to another layer (at "
           "820150.00,4200020.00)",
           "1 arc on AREA is not read as zone sides: drawn in another plane than the drawing's; "
-          "draw zones in plan (at 0.00,0.00)",
+          "draw zones in plan (at 820060.00,4199970.00)",
+          "1 polyline on AREA is not read as zone sides: drawn in another plane than the "
+          "drawing's; draw zones in plan (at 820240.00,4199980.00)",
+          "1 polyline on AREA is not read as zone sides: it is a mesh, a surface, not a curve; "
+          "draw zones with lines, polylines or arcs (at 820300.00,4199970.00)",
           "2 texts on DENSITY are not read as density texts: write D1=, D2=, P1= or P2= and the "
           "value, or move them to another layer (\"Zone A\" at 820030.00,4200070.00 and \"park\" "
           "at 820130.00,4200070.00)",
@@ -156,6 +164,18 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
         // A circle of four arcs, a crescent of two bulged spans and a side
         // bulged 25 m out, drawn as a polyline of its own.
         {"zones_arcs.dxf", {}, {}},
+        // The zones of curves drawn mirrored, as CAD programs write them.
+        {"zones_curves_mirrored.dxf", {}, {}},
+        // Two zones whose bulged sides touch at one point were logged as
+        // "drawn twice ... read once (and 1 more of its side)", the second
+        // zone's chords there set aside; with those read, the chords' points
+        // just outside each curve overlapped into a sliver zone of its own
+        // (marker 11). Touching is neither; an arc drawn twice is named as
+        // before.
+        {"zones_touching.dxf",
+         {"arc on AREA-DENSITY from 880320.00,4200000.00 to 880260.00,4200060.00 is drawn "
+          "twice, also as an arc on AREA-DENSITY: it is read once (and 43 more of its sides)"},
+         {}},
         // Outlines of surveyed spans down to 3 cm: every zone read.
         {"zones_survey.dxf", {}, {}},
         // The frame's sides drawn twice stay in the drawing and are read
@@ -495,6 +515,41 @@ TEST(RegionDrawn, aFailureWhileTheLinesValuesAreWrittenSaysTheyMayBePartlyWritte
     refusing.SetXData(sewer);
     z.region();
     EXPECT_EQ(findings(z), std::vector<std::string>{}) << "run to its end";
+}
+
+} // namespace
+
+namespace {
+
+using zonetest::Zones;
+
+// Zones whose curves are drawn mirrored (extrusion 0,0,-1, their points in
+// their own planes' coordinates) give every line the values their plain
+// twin gives it.
+TEST(RegionDrawn, aDrawingWrittenMirroredGivesTheZoneValuesOfItsPlainTwin)
+{
+    constexpr int kLines = 16;
+    Zones plain("zones_curves.dxf");
+    plain.region();
+    Zones mirrored("zones_curves_mirrored.dxf");
+    mirrored.region();
+    EXPECT_EQ(mirrored.log().back(), "Region...");
+    EXPECT_EQ(values(mirrored, kLines), values(plain, kLines));
+    EXPECT_EQ(findings(mirrored), findings(plain));
+}
+
+// The closing check of a design counts what the zone layers hold unread by
+// kind and reason: a curve out of plan apart from a mesh.
+TEST(RegionDrawn, aCurveOutOfPlanAndAMeshAreCountedApart)
+{
+    Zones z("zones_unread.dxf");
+    z.region();
+    const std::vector<std::string> found = findings(z);
+    for (const char* kind :
+         {"Region 1 1 arc on AREA not read as zone sides (at 820060.00,4199970.00)",
+          "Region 1 1 polyline on AREA not read as zone sides (at 820240.00,4199980.00)",
+          "Region 1 1 polyline on AREA not read as zone sides (at 820300.00,4199970.00)"})
+        EXPECT_NE(std::find(found.begin(), found.end(), kind), found.end()) << kind;
 }
 
 } // namespace

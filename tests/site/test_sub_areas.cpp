@@ -164,3 +164,53 @@ TEST(SetArea, aPolygonsBulgeIsPartOfIt)
 }
 
 } // namespace
+
+namespace {
+
+// "Set Area" marked the vertices of area polylines written mirrored
+// (extrusion 0,0,-1, as CAD programs write a mirrored polyline) in the
+// polylines' own coordinates: the overlaps on the screen went unnamed, and
+// vertices where nothing is drawn were named inside another polygon
+// ("a vertex of another area polygon at -320.00,0.00 lies inside area
+// polygon 3"). A drawing and its mirrored twin (tests/fixtures, written by
+// make_zones_dxf.py) now give the same markers at the same places, each
+// real overlap named and none elsewhere, and the same shares, a bulged span
+// turned the other way included.
+TEST(SetArea, aDrawingWrittenMirroredGivesWhatItsPlainTwinGives)
+{
+    const std::vector<std::string> overlaps{
+        "a vertex of another area polygon at 80.00,20.00 lies inside area polygon 1 at "
+        "8.36,55.02",
+        "a vertex of another area polygon at 100.00,60.00 lies inside area polygon 2 at "
+        "86.69,75.03"};
+    // Per drawing: the vertex points, then items 4 to 7 of each line.
+    std::vector<std::vector<double>> shares;
+    for (const char* fixture : {"areas_overlap.dxf", "areas_overlap_mirrored.dxf"}) {
+        Zones z(fixture);
+        z.setArea();
+        EXPECT_EQ(z.log().back(), "Set Area...") << fixture;
+        std::vector<std::string> named;
+        for (const std::string& entry : z.log())
+            if (entry.rfind("a vertex of another area polygon", 0) == 0)
+                named.push_back(entry);
+        EXPECT_EQ(named, overlaps) << fixture;
+        const auto m = z.markers();
+        ASSERT_EQ(m.size(), 2U) << fixture << ": the polygons' areas are their blocks'";
+        EXPECT_EQ(m[0].first, 21);
+        EXPECT_TRUE(near(m[0].second, 80, 20)) << fixture;
+        EXPECT_TRUE(near(m[1].second, 100, 60)) << fixture;
+        std::vector<double> s;
+        for (const char* layer : {"area-pline", "temp"})
+            for (const cad::Entity& p : z.on(layer, "POINT"))
+                s.insert(s.end(), {p.InsertionPoint().x, p.InsertionPoint().y});
+        for (int own = 1; own <= 5; ++own)
+            for (std::size_t item = 4; item <= 7; ++item)
+                s.push_back(z.item(own, "SEWER", item));
+        shares.push_back(s);
+    }
+    EXPECT_EQ(shares[1], shares[0]) << "the vertex points and the lines' values";
+    // Line 5 stands in polygon 4's bulge: 1480 m2 over 20 and 10 m.
+    EXPECT_NEAR(shares[0][shares[0].size() - 4], 1480.0 / 3 / 10000, 1e-12);
+}
+
+} // namespace
