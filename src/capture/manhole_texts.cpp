@@ -3,6 +3,7 @@
 #include "cad/tally.h"
 #include "cad/unread_entities.h"
 #include "capture/messages.h"
+#include "model/numtext.h"
 #include "network/line_groups.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -75,6 +76,28 @@ constexpr const char* kDisagree[] = {"manhole with name texts of different names
 constexpr const char* kTwice[] = {"manhole name standing at two manholes",
                                   "manhole names standing at two manholes"};
 
+constexpr const char* kLevelOnNames[] = {
+    "level text on MH-TEXT beside a manhole name (not taken for the name)",
+    "level texts on MH-TEXT beside manhole names (not taken for the names)"};
+
+// The texts matching a line's start: the names, and the texts reading as
+// ground levels beside a name text there, which give no name (a level text
+// drawn on the name layer must not rename a manhole that has its name).
+struct TextsAtStart {
+    std::vector<cad::Entity> names;
+    std::vector<cad::Entity> levels;
+};
+
+TextsAtStart textsAtStart(const std::vector<cad::Entity>& matching)
+{
+    TextsAtStart at;
+    for (const cad::Entity& text : matching)
+        (model::readsAsLevel(text.TextString()) ? at.levels : at.names).push_back(text);
+    if (at.names.empty())
+        return {at.levels, {}};
+    return at;
+}
+
 void tally(cad::Tally& found, const char* const (&kind)[2], const cad::Point& at,
            const std::string& label = {})
 {
@@ -127,6 +150,7 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     std::unordered_map<std::string, FirstName> named;
     std::unordered_set<std::string> reported;
     std::unordered_set<std::uint32_t> used;
+    std::unordered_set<std::uint32_t> levelsNamed;
     std::vector<Unnamed> unnamed;
     cad::Tally found;
     cad::SelectionSet texts = net.freshSet("TEST2");
@@ -147,12 +171,24 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
         }
         std::vector<NameText> taken;
         Unnamed missed{s, model::sewerLineWhere(line, i), {}}; // before its name is taken
+        std::vector<cad::Entity> matching;
         for (cad::Entity text : texts.items()) {
             const cad::Point at = text.InsertionPoint();
-            if (!near(s.x, at.x) || !near(s.y, at.y)) {
+            if (near(s.x, at.x) && near(s.y, at.y))
+                matching.push_back(text);
+            else
                 missed.candidates.push_back(candidateOf(text, s));
+        }
+        const TextsAtStart start = textsAtStart(matching);
+        for (const cad::Entity& text : start.levels) {
+            if (!levelsNamed.insert(text.id()).second)
                 continue;
-            }
+            net.out.log(levelOnNameLayer({text.TextString(), text.InsertionPoint()}, missed.where,
+                                         start.names.back().TextString()));
+            tally(found, kLevelOnNames, text.InsertionPoint(), text.TextString());
+        }
+        for (cad::Entity text : start.names) {
+            const cad::Point at = text.InsertionPoint();
             std::string name = text.TextString();
             if (const auto [first, added] = named.try_emplace(name, FirstName{text.id(), at});
                 !added && first->second.text != text.id() && reported.insert(name).second) {

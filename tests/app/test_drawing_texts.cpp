@@ -131,7 +131,8 @@ TEST(DrawingTexts, getMhNamesTwoNamesAtOneManholeAndOneNameAtTwo)
             loggedLike(p, R"(manhole name texts "T7" at 512360\.30,4307000\.20 and "MH-X" at )"
                           R"(512360\.20,4306999\.80 stand at the start of sewer line \d+ )"
                           R"((\(.*\) )?at 512360\.00,4307000\.00: Get Mh took "MH-X", the last )"
-                          R"(drawn: erase the others)"));
+                          R"(drawn: check which is the manhole's name \(Get Mh reads one name )"
+                          R"(text at a manhole\))"));
     }
     {
         OwnDrawing p({"--name-twice", "T7"});
