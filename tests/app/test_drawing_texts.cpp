@@ -74,7 +74,8 @@ TEST(DrawingTexts, gelvNamesTwoLevelTextsThatDisagreeAndTakesNeither)
         << "once for the manhole, not for each line end there";
     const std::vector<std::string> named = p.after("Error Gr.El.=0 (Error #5)");
     ASSERT_EQ(named.size(), 1U);
-    EXPECT_TRUE(named.front().ends_with(": its level texts disagree: erase the wrong one"))
+    EXPECT_TRUE(named.front().ends_with(
+        R"(: its level texts "91.68" and "94.68" disagree: erase the wrong one)"))
         << named.front();
     EXPECT_EQ(p.markers(5).size(), 1U);
 }
