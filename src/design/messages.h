@@ -97,11 +97,20 @@ inline constexpr const char* kNotSolved = "Not solved";
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
 
+// What the commands reading the drawing found at the ends of a line where
+// its ground level is 0 (model::EndNote); empty where they found nothing.
+struct EndWhy {
+    std::string upstream;
+    std::string downstream;
+};
 // "Line 12 (Main, M4 - M5): cover 1.085 m at the upstream end, below the
 // minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s",
-// "...: ground level 0 at its downstream end: no level text there": a line
-// outside the criteria or on a mistake, at `place` (model::linePlace).
-[[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
+// "...: ground level 0 at its downstream end: no level text there (Gelv)",
+// "...: ground level 0 at its downstream end: its level texts "91.68" and
+// "94.68" disagree (Gelv)" (`why`): a line outside the criteria or on a
+// mistake, at `place` (model::linePlace).
+[[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place,
+                                       const EndWhy& why = {});
 
 // How many lines stand on one kind of mistake (kCriteria), and the limit the
 // last of them was found with (NoFlow: LPCD2).
