@@ -27,7 +27,8 @@ struct MhTextsRun {
     // The mistakes of the name texts, as the closing check of a design
     // counts them: manholes without a name text, texts standing off or
     // aligned at their manholes, texts of different names at one manhole,
-    // one name at two manholes, level texts beside a name.
+    // one name at two manholes, level texts beside a name; each manhole and
+    // each text once, however many lines start there.
     std::vector<model::DrawingMistake> found;
 };
 

@@ -2,6 +2,7 @@
 // taken from the texts on "MH-TEXT" at the lines' start points, the texts
 // coloured 120, the record "mhname"/"kuldotag" stamped.
 #include "model/report.h"
+#include "model/state.h"
 #include "writeback_fixture.h"
 
 #include <algorithm>
@@ -158,6 +159,47 @@ TEST_F(WriteBackTest, getMhTakesNoNameFromALevelTextBesideANameText)
     EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [](const std::string& e) {
         return e.find("erase") != std::string::npos;
     }));
+}
+
+// Two lines starting at one manhole (a head on a ridge, draining both ways)
+// counted the manhole twice for the check that ends a design: "2 manholes
+// without a name text". Each line is still marked; the manhole counts once.
+TEST_F(WriteBackTest, getMhCountsAManholeWhereTwoLinesStartOnce)
+{
+    constexpr double x = 3000000;
+    constexpr double y = 100;
+    for (const double to : {-20.0, 20.0}) {
+        cad::Entity l = d.st.cad.MdlSpace.AddLine({x, y, 0}, {x + to, y, 0});
+        l.setLayer(wb::kSewerLayer);
+        l.SetXData({cad::xText(1001, "SEWER"), cad::xText(1000, "OLD"), cad::xText(1000, "D")});
+    }
+    const double off = 0.6; // a name text standing off, beside one with two names
+    for (const double to : {-20.0, 20.0}) {
+        cad::Entity l = d.st.cad.MdlSpace.AddLine({x, y + 50, 0}, {x + to, y + 50, 0});
+        l.setLayer(wb::kSewerLayer);
+        l.SetXData({cad::xText(1001, "SEWER"), cad::xText(1000, "OLD"), cad::xText(1000, "D")});
+    }
+    d.st.cad.MdlSpace.AddText("R1", {x + off, y + 50, 0}, 0.2).setLayer("MH-TEXT");
+    click("Command33");
+    const auto counted = d.st.run.mistakes.in(&d.doc());
+    std::vector<std::string> texts;
+    for (const model::DrawingMistake& m : counted)
+        texts.push_back(m.text);
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(),
+                          "2 manholes without a name text (text not found) (at 10.00,0.00 and "
+                              + model::pointWhere({x, y, 0}) + ")")
+                != texts.end())
+        << "the fixture's A1 and the ridge manhole, once each";
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(),
+                          "2 manhole name texts standing off their manholes (\"X-FAR\" at "
+                          "30.40,0.00 and \"R1\" at "
+                              + model::pointWhere({x + off, y + 50, 0}) + ")")
+                != texts.end());
+    const auto marked = markedPoints();
+    EXPECT_EQ(
+        std::count_if(marked.begin(), marked.end(), [](const auto& m) { return m.first == 120; }),
+        6)
+        << "each line start marked";
 }
 
 TEST_F(WriteBackTest, getMhStoppedByEscKeepsTheNamesTakenAndWritesNoStamp)
