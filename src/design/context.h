@@ -30,7 +30,7 @@ struct Context {
     // lacks what they hold (none for a network from a workbook).
     std::vector<model::DrawingMistake> mistakes = {};
     // What they found at the line ends they left without a value.
-    std::vector<model::EndNote> endNotes = {};
+    model::EndNotes endNotes = {};
 };
 
 // The design's view of the program state: its tables and settings, the

@@ -372,11 +372,9 @@ EndWhy endWhy(const model::Tables& t, const CriteriaFinding& f, const model::End
         return why;
     const model::SewerLine& l = model::row(t.Lines, f.line);
     if (f.upstream)
-        if (const model::EndNote* n = notes.at(l.X1, l.Y1))
-            why.upstream = n->why;
+        why.upstream = notes.why(l.X1, l.Y1);
     if (f.downstream)
-        if (const model::EndNote* n = notes.at(l.X2, l.Y2))
-            why.downstream = n->why;
+        why.downstream = notes.why(l.X2, l.Y2);
     return why;
 }
 
@@ -468,10 +466,8 @@ std::vector<std::int32_t> criteriaMarkers()
 
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
                     model::Sink& out, bool markers,
-                    const std::vector<model::DrawingMistake>& drawing,
-                    const std::vector<model::EndNote>& notes)
+                    const std::vector<model::DrawingMistake>& drawing, const model::EndNotes& notes)
 {
-    const model::EndNotes atEnds(notes);
     // Lines, not findings, are counted: a line crossing three others is one
     // line crossing, and so is each of the three.
     std::set<std::int32_t> lines;
@@ -489,7 +485,7 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
             continue;
         }
         // The text names the line; a note is logged only.
-        std::string text = criteriaText(f, model::linePlace(t, f.line), endWhy(t, f, atEnds));
+        std::string text = criteriaText(f, model::linePlace(t, f.line), endWhy(t, f, notes));
         if (criterionNote(f.criterion)) {
             out.log(std::move(text));
             continue;

@@ -215,7 +215,7 @@ checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbo
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
                     model::Sink& out, bool markers,
                     const std::vector<model::DrawingMistake>& drawing = {},
-                    const std::vector<model::EndNote>& notes = {});
+                    const model::EndNotes& notes = {});
 
 // The design of `d` judged (checkCriteria) and reported into `out`
 // (reportCriteria) with the mistakes of its drawing and the notes at its

@@ -101,18 +101,22 @@ std::string diaBeyondTableText(std::int32_t line)
            + std::to_string(line);
 }
 
-std::string groundSlopeText(double slope, double limit, const model::SewerLine& l)
+std::string groundSlopeText(double slope, double limit, const model::SewerLine& l,
+                            const model::EndNotes& notes)
 {
     std::string text = "Gr-Slope= " + model::numTextBeyond(slope, limit);
-    if ((l.GrUp == 0) != (l.GrDown == 0))
-        text += std::string(" (ground level 0 at its ") + (l.GrUp == 0 ? "upstream" : "downstream")
-                + " end: put a GELV text there and run Gelv)";
-    return text;
+    if ((l.GrUp == 0) == (l.GrDown == 0))
+        return text;
+    const bool up = l.GrUp == 0;
+    const std::string why = up ? notes.why(l.X1, l.Y1) : notes.why(l.X2, l.Y2);
+    return text + " (ground level 0 at its " + (up ? "upstream" : "downstream") + " end: "
+           + (why.empty() ? "put a GELV text there and run Gelv" : why + " (Gelv)") + ")";
 }
 
-std::string groundSlopeMarkerText(double slope, double limit, const model::SewerLine& l)
+std::string groundSlopeMarkerText(double slope, double limit, const model::SewerLine& l,
+                                  const model::EndNotes& notes)
 {
-    return "Error #151 :" + groundSlopeText(slope, limit, l);
+    return "Error #151 :" + groundSlopeText(slope, limit, l, notes);
 }
 
 std::string skippedStepText(const std::string& step, std::int32_t line, const std::string& reason)

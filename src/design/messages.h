@@ -81,11 +81,15 @@ inline constexpr const char* kNotSolved = "Not solved";
 // "Gr-Slope= 0.62": the ground slope of line `l`, beyond `limit` either way
 // (model::numTextBeyond); when one of its ground levels is 0, what makes it so
 // steep: "Gr-Slope= 1.27 (ground level 0 at its downstream end: put a GELV
-// text there and run Gelv)".
-[[nodiscard]] std::string groundSlopeText(double slope, double limit, const model::SewerLine& l);
+// text there and run Gelv)", or what the commands reading the drawing found
+// at that end (`notes`): "... (ground level 0 at its downstream end: its
+// level texts "91.68" and "94.68" disagree (Gelv))".
+[[nodiscard]] std::string groundSlopeText(double slope, double limit, const model::SewerLine& l,
+                                          const model::EndNotes& notes);
 // "Error #151 :Gr-Slope= -0.2": marker 151 of the design run, the same way.
 [[nodiscard]] std::string groundSlopeMarkerText(double slope, double limit,
-                                                const model::SewerLine& l);
+                                                const model::SewerLine& l,
+                                                const model::EndNotes& notes);
 // "First slope of line 5 skipped: length 0": a step whose arithmetic has no
 // value for the line.
 [[nodiscard]] std::string skippedStepText(const std::string& step, std::int32_t line,

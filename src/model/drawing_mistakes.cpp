@@ -28,6 +28,12 @@ const EndNote* EndNotes::at(double x, double y) const
     return nullptr;
 }
 
+std::string EndNotes::why(double x, double y) const
+{
+    const EndNote* n = at(x, y);
+    return n == nullptr ? std::string() : n->why;
+}
+
 void DrawingMistakes::record(const std::string& command, const cad::Document* of,
                              std::vector<DrawingMistake> found, std::vector<EndNote> notes)
 {

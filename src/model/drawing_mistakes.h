@@ -48,9 +48,12 @@ struct EndNote {
 // in x and in y, as line ends meet.
 class EndNotes {
 public:
+    EndNotes() = default;
     explicit EndNotes(std::vector<EndNote> notes);
     // The note at (x, y); none when no note stands there.
     [[nodiscard]] const EndNote* at(double x, double y) const;
+    // What the note at (x, y) says; empty when no note stands there.
+    [[nodiscard]] std::string why(double x, double y) const;
 
 private:
     std::vector<EndNote> m_notes; // by x

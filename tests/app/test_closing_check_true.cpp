@@ -139,8 +139,13 @@ TEST(ClosingCheckTrue, whatStandsAtAManholeWithoutALevelIsNamedAndCounted)
                                 }),
                   2)
             << c.option;
-        EXPECT_TRUE(saysNoneOf(p, {"no level text there", "erase the others", "likely"}))
+        EXPECT_TRUE(saysNoneOf(
+            p, {"no level text there", "put a GELV text there", "erase the others", "likely"}))
             << c.option;
+        // The design run's slope markers of the lines say the same.
+        const std::string slope =
+            std::string("(ground level 0 at its downstream end: ") + c.named + ")";
+        EXPECT_TRUE(loggedPart(p, slope)) << c.option;
         EXPECT_TRUE(loggedPart(p, c.counted)) << c.option;
         EXPECT_NE(closing.find("; 1 mistake of the drawing, named above"), std::string::npos)
             << c.option << ": " << closing;

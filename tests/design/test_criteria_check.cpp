@@ -590,7 +590,7 @@ TEST(reportCriteria, namesWhatStandsAtAnEndWithGroundLevelZero)
         zero.upstream = c.up;
         zero.downstream = c.down;
         model::Recorder out;
-        design::reportCriteria(f.t, {zero}, out, false, {}, c.notes);
+        design::reportCriteria(f.t, {zero}, out, false, {}, model::EndNotes(c.notes));
         EXPECT_EQ(out.logs().front(), "Line 1: ground level 0 " + c.said);
     }
 }
