@@ -253,41 +253,31 @@ NoLevelCause nearCause(const LevelTexts& texts, NameTexts& names, const cad::Poi
             .off = near.off};
 }
 
-// Places without any text where two lines meet, one running straight on
-// from the other: likely one pipe drawn in two pieces.
-class StraightJoints {
-public:
-    explicit StraightJoints(NameTexts& names) : m_names(names) {}
-
-    // Whether the place of `ends` is such a joint.
-    bool at(const std::vector<cad::Entity>& lines, const std::vector<BareEnd>& ends)
-    {
-        if (ends.size() != 2 || ends[0].start == ends[1].start)
-            return false;
-        const auto direction = [&lines](const BareEnd& e) {
-            const cad::Entity& line = lines[static_cast<std::size_t>(e.position - 1)];
-            const cad::Point s = line.StartPoint();
-            const cad::Point t = line.EndPoint();
-            const double length = std::hypot(t.x - s.x, t.y - s.y);
-            return std::array<double, 2>{(t.x - s.x) / length, (t.y - s.y) / length};
-        };
-        const auto a = direction(ends[0]);
-        const auto b = direction(ends[1]);
-        if (!(a[0] * b[0] + a[1] * b[1] > 0.0)
-            || !(std::abs(a[0] * b[1] - a[1] * b[0]) < kStraight))
-            return false;
-        const cad::Point& p = ends.front().at;
-        return m_names.texts().around(p, kNameWindow).empty();
-    }
-
-private:
+// Whether the place of `ends` is one where two lines meet, one running
+// straight on from the other, without any text, of a level or a manhole
+// name: likely one pipe drawn in two pieces.
+bool runsStraightOn(const std::vector<cad::Entity>& lines, const std::vector<BareEnd>& ends,
+                    NameTexts& names)
+{
     // Lines within a degree of one another run straight on.
-    static constexpr double kStraight = 0.0175;
+    constexpr double kStraight = 0.0175;
     // The window in which "Get  Mh" looks for a manhole's name (units either side).
-    static constexpr double kNameWindow = 1.0;
-
-    NameTexts& m_names;
-};
+    constexpr double kNameWindow = 1.0;
+    if (ends.size() != 2 || ends[0].start == ends[1].start)
+        return false;
+    const auto direction = [&lines](const BareEnd& e) {
+        const cad::Entity& line = lines[static_cast<std::size_t>(e.position - 1)];
+        const cad::Point s = line.StartPoint();
+        const cad::Point t = line.EndPoint();
+        const double length = std::hypot(t.x - s.x, t.y - s.y);
+        return std::array<double, 2>{(t.x - s.x) / length, (t.y - s.y) / length};
+    };
+    const auto a = direction(ends[0]);
+    const auto b = direction(ends[1]);
+    if (!(a[0] * b[0] + a[1] * b[1] > 0.0) || !(std::abs(a[0] * b[1] - a[1] * b[0]) < kStraight))
+        return false;
+    return names.texts().around(ends.front().at, kNameWindow).empty();
+}
 
 // The places without a level whose cause is a mistake of the drawing, as the
 // closing check of a design counts them: one and several.
@@ -313,8 +303,8 @@ constexpr PlaceKind kPlaceKinds[] = {
 
 // The cause of the place at `at` counted, where it is a mistake of the
 // drawing: a level text drawn on the name layer is counted by "Get  Mh",
-// which reads that layer, and a place with no text by the lines standing on
-// ground level 0.
+// which reads that layer, where it stands beside a name, and a place with no
+// text by the lines standing on ground level 0.
 void count(cad::Tally& found, const NoLevelCause& cause, const cad::Point& at)
 {
     for (const PlaceKind& k : kPlaceKinds)
@@ -344,7 +334,7 @@ void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t po
             NoLevelCause cause = placeCause(*place, state);
             if (cause.kind == NoLevelCause::Kind::NoText)
                 cause = nearCause(texts, names, place->front().at, state);
-            if (cause.kind == NoLevelCause::Kind::NoText && StraightJoints(names).at(lines, *place))
+            if (cause.kind == NoLevelCause::Kind::NoText && runsStraightOn(lines, *place, names))
                 cause.kind = NoLevelCause::Kind::RunsOn;
             w.out.marker(place->front().at, kMarkNoLevel, kNoLevel, 0,
                          noLevelWhere(place->front().at, ends, cause));
