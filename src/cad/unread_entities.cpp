@@ -3,6 +3,7 @@
 #include "cad/selection_sets.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/geometry/own_plane.h"
 
 #include <algorithm>
 #include <cctype>
@@ -100,7 +101,25 @@ bool readAnywhere(const Entity& e)
                        [&](const char* b) { return name == b; });
 }
 
+bool isMesh(const Entity& e) { return e.EntityType() == "POLYLINE" && e.Mesh(); }
+
+bool outOfPlan(const Entity& e) { return !geom::facesPlan(e.Normal()); }
+
 } // namespace
+
+bool notAPlanCurve(const Entity& e) { return isMesh(e) || outOfPlan(e); }
+
+std::vector<Unusable> notPlanCurves(const std::vector<std::string>& types, const std::string& as,
+                                    const std::string& what, const std::string& drawWith)
+{
+    std::vector<Unusable> out;
+    if (contains(types, "POLYLINE"))
+        out.push_back(
+            {{"POLYLINE"}, isMesh, as, "it is a mesh, a surface, not a curve; " + drawWith});
+    out.push_back({types, outOfPlan, as,
+                   "drawn in another plane than the drawing's; draw " + what + " in plan"});
+    return out;
+}
 
 std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
 {

@@ -5,7 +5,6 @@
 #include "model/report.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
-#include "platform/cad/geometry/own_plane.h"
 #include "platform/cad/geometry/selection.h"
 #include "platform/cad/selection.h"
 #include "site/boundary_ends.h"
@@ -25,11 +24,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kZoneLayers{"AREA", "DENSITY", "AREA-DENSITY"};
 
-// Whether a curve of a zone layer lies in another plane than the drawing's.
-bool outOfPlan(const cad::Entity& e) { return !cad::geom::facesPlan(e.Normal()); }
-
-bool isMesh(const cad::Entity& e) { return e.Mesh(); }
-
 // Whether a text on DENSITY gives no density nor population.
 bool noDensityText(const cad::Entity& e) { return !densityKey(densityText(e.TextString())); }
 
@@ -45,9 +39,8 @@ cad::LayerUse zoneLayerUse(const std::string& layer)
     for (const char* curve : {"CIRCLE", "ELLIPSE", "SPLINE"})
         use.advice.emplace_back(curve, kZoneCurveAdvice);
     use.advice.emplace_back("TEXT", kZoneTextAdvice);
-    use.unusable.push_back({{"POLYLINE"}, isMesh, kZoneSidesRead, kMeshAdvice});
-    use.unusable.push_back(
-        {{"LWPOLYLINE", "POLYLINE", "ARC"}, outOfPlan, kZoneSidesRead, kOutOfPlanAdvice});
+    use.unusable = cad::notPlanCurves({"LWPOLYLINE", "POLYLINE", "ARC"}, kZoneSidesRead, "zones",
+                                      kZoneCurveAdvice);
     if (density)
         use.unusable.push_back({{"TEXT"}, noDensityText, kDensityTextsRead, kNotDensityAdvice});
     return use;
@@ -219,7 +212,7 @@ ZoneEnd readZoneSides(ZoneDrawing& z, ZoneSides& out)
         if (type != "LINE" && type != "ARC" && !polyline)
             continue;
         // Curves out of plan and meshes are named apart.
-        if (type != "LINE" && (outOfPlan(e) || (type == "POLYLINE" && e.Mesh())))
+        if (type != "LINE" && cad::notAPlanCurve(e))
             continue;
         const std::string layer = cad::upper(e.Layer());
         const auto at = std::find_if(kZoneLayers.begin(), kZoneLayers.end(),

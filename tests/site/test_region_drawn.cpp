@@ -394,14 +394,6 @@ std::size_t scratch(Zones& z)
     return n;
 }
 
-std::vector<std::string> findings(Zones& z)
-{
-    std::vector<std::string> out;
-    for (const model::DrawingMistake& m : z.d.st.run.mistakes.in(&z.d.doc()))
-        out.push_back(m.command + " " + std::to_string(m.count) + " " + m.text);
-    return out;
-}
-
 // The areas and densities of the lines, "SEWER" items 4 to 7 and "MAA" item 10.
 std::vector<double> values(Zones& z, int lines)
 {
@@ -439,7 +431,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
     probe.region();
     const int reads = probe.d.keyboard.reads - start;
     ASSERT_GT(reads, 20);
-    const std::vector<std::string> complete = findings(probe);
+    const std::vector<std::string> complete = probe.findings();
     ASSERT_EQ(complete.size(), 1U) << "the open end";
     std::vector<std::string> stopped = complete;
     stopped.push_back(std::string("Region 1 ") + site::kRegionStopped);
@@ -479,7 +471,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             EXPECT_EQ(scratch(z), 0U) << at;
             EXPECT_EQ(everything(z), lastRun) << at << ": the last complete run's drawing";
             EXPECT_EQ(values(z, kLines), written) << at;
-            EXPECT_EQ(findings(z), stopped) << at;
+            EXPECT_EQ(z.findings(), stopped) << at;
             if (saved) {
                 EXPECT_EQ(testsupport::pythonScript("tests/site/check_user_zones.py",
                                                     {before, z.d.save().string(), lastRunFile}),
@@ -488,7 +480,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             }
             z.d.keyboard.escAtRead = 0;
             z.region();
-            EXPECT_EQ(findings(z), complete) << "run to its end after the " << at;
+            EXPECT_EQ(z.findings(), complete) << "run to its end after the " << at;
         }
 }
 
@@ -509,12 +501,12 @@ TEST(RegionDrawn, aFailureWhileTheLinesValuesAreWrittenSaysTheyMayBePartlyWritte
     z.region();
     EXPECT_EQ(z.d.dialogs.messages.size(), 1U);
     EXPECT_NE(values(z, kLines), before) << "the lines written before line " << kRefusing;
-    EXPECT_EQ(findings(z),
+    EXPECT_EQ(z.findings(),
               std::vector<std::string>{std::string("Region 1 ") + site::kRegionStoppedWriting});
     sewer[4] = cad::xReal(1040, 0.0);
     refusing.SetXData(sewer);
     z.region();
-    EXPECT_EQ(findings(z), std::vector<std::string>{}) << "run to its end";
+    EXPECT_EQ(z.findings(), std::vector<std::string>{}) << "run to its end";
 }
 
 } // namespace
@@ -535,7 +527,7 @@ TEST(RegionDrawn, aDrawingWrittenMirroredGivesTheZoneValuesOfItsPlainTwin)
     mirrored.region();
     EXPECT_EQ(mirrored.log().back(), "Region...");
     EXPECT_EQ(values(mirrored, kLines), values(plain, kLines));
-    EXPECT_EQ(findings(mirrored), findings(plain));
+    EXPECT_EQ(mirrored.findings(), plain.findings());
 }
 
 // The closing check of a design counts what the zone layers hold unread by
@@ -544,7 +536,7 @@ TEST(RegionDrawn, aCurveOutOfPlanAndAMeshAreCountedApart)
 {
     Zones z("zones_unread.dxf");
     z.region();
-    const std::vector<std::string> found = findings(z);
+    const std::vector<std::string> found = z.findings();
     for (const char* kind :
          {"Region 1 1 arc on AREA not read as zone sides (at 820060.00,4199970.00)",
           "Region 1 1 polyline on AREA not read as zone sides (at 820240.00,4199980.00)",

@@ -214,3 +214,59 @@ TEST(SetArea, aDrawingWrittenMirroredGivesWhatItsPlainTwinGives)
 }
 
 } // namespace
+
+namespace {
+
+// Item 4 to 7 of each of the lines 1..5, then the points of the vertices.
+std::vector<double> valuesAndVertices(Zones& z)
+{
+    std::vector<double> out;
+    for (int own = 1; own <= 5; ++own)
+        for (std::size_t item = 4; item <= 7; ++item)
+            out.push_back(z.item(own, "SEWER", item));
+    for (const char* layer : {"area-pline", "temp"})
+        for (const cad::Entity& p : z.on(layer, "POINT"))
+            out.insert(out.end(), {p.InsertionPoint().x, p.InsertionPoint().y});
+    return out;
+}
+
+// A polyline drawn in a tilted plane (its normal not along z) was read as
+// the polygon the plan shows of it, and a mesh as the polygon of its
+// vertices, both in silence: each was one more area polygon, with a zone
+// block of its own and its vertices inside the polygons it stands over.
+// Each is named where the plan shows it, with its own reason, counted for
+// the closing check of a design, and read as no polygon: the drawing gives
+// what it gives without them.
+TEST(SetArea, aPolylineOutOfPlanAndAMeshAreNamedAtTheirPlacesAndNotRead)
+{
+    const std::vector<std::string> unread{
+        "1 polyline on SubArea is not read as area polygons: drawn in another plane than the "
+        "drawing's; draw area polygons in plan (at 20.00,8.00)",
+        "1 polyline on Area-pline is not read as area polygons: it is a mesh, a surface, not a "
+        "curve; draw area polygons as closed polylines (at -320.00,0.00)"};
+    Zones plain("areas_overlap.dxf");
+    plain.setArea();
+    Zones z("areas_tilted.dxf");
+    z.setArea();
+
+    std::vector<std::string> log = z.log();
+    for (const std::string& line : unread) {
+        const auto at = std::find(log.begin(), log.end(), line);
+        ASSERT_NE(at, log.end()) << line;
+        log.erase(at);
+    }
+    EXPECT_EQ(log, plain.log()) << "the other polygons' findings";
+    EXPECT_EQ(z.markers(), plain.markers());
+    EXPECT_EQ(valuesAndVertices(z), valuesAndVertices(plain));
+    EXPECT_EQ(z.on("AREA-BLOCK", "INSERT").size(), plain.on("AREA-BLOCK", "INSERT").size())
+        << "no zone block for either";
+
+    EXPECT_TRUE(plain.findings().empty());
+    EXPECT_EQ(z.findings(),
+              (std::vector<std::string>{
+                  "Set Area 1 1 polyline on SubArea not read as area polygons (at 20.00,8.00)",
+                  "Set Area 1 1 polyline on Area-pline not read as area polygons (at "
+                  "-320.00,0.00)"}));
+}
+
+} // namespace
