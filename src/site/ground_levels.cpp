@@ -82,8 +82,10 @@ void levelEnd(Levels& w, cad::Entity& line, std::int64_t position, const LevelTe
                      .text = notALevel->string,
                      .at = notALevel->at};
     } else if ((*high)->level - (*low)->level > kLevelsAgree + kTextNoise) {
-        cause = {
-            .kind = NoLevelCause::Kind::Disagree, .text = (*low)->string, .other = (*high)->string};
+        cause = {.kind = NoLevelCause::Kind::Disagree,
+                 .text = (*low)->string,
+                 .at = (*low)->at,
+                 .other = {(*high)->string, (*high)->at}};
         const auto pair = std::minmax((*low)->text.id(), (*high)->text.id());
         if (state.disagreeing.insert(pair).second)
             w.out.log(levelsDisagree({(*low)->string, (*low)->at}, {(*high)->string, (*high)->at},

@@ -79,7 +79,11 @@ Options that draw ground a correct drawing may have:
   --hill              the town on a hill 60 m high at x = 0: the head pipes
                       T1-T2 and AW1-AW2 on ground falling 0.41 per m
   --bank              the outlet under a bank: its level 2.50 m above T8
-  --outlet-on-gelv    the Endblock on layer GELV"""
+  --outlet-on-gelv    the Endblock on layer GELV
+  --ground-base 69.37 the ground at the head of the trunk 69.37 (96.00
+                      unless given), the town's ground as much lower: with
+                      --swapped-level T7, the level 65.05 at T7 is written
+                      "56.05", 9.00 m below it"""
 import math
 import sys
 
@@ -91,6 +95,8 @@ X0, Y0 = 512000.0, 4307000.0
 
 
 SHAPES = set()
+# The ground at the head of the trunk, where x and y are 0 (--ground-base).
+BASE = [96.0]
 
 
 def shape(x):
@@ -107,7 +113,7 @@ def shape(x):
 
 
 def ground(x, y):
-    return round(96.0 - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0) + shape(x), 2)
+    return round(BASE[0] - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0) + shape(x), 2)
 
 
 def steps(start, end, count):
@@ -150,6 +156,8 @@ def option_value(options, option):
 
 def main(path, options):
     SHAPES.update(o for o in options if o in ("--ridge", "--hill"))
+    if "--ground-base" in options:
+        BASE[0] = float(option_value(options, "--ground-base"))
     runs = RUNS
     if "--long" in options:
         runs = [(p, steps(pts[0], pts[-1], 3 * (len(pts) - 1))) for p, pts in RUNS]

@@ -115,7 +115,9 @@ TEST(ClosingCheckTrue, whatStandsAtAManholeWithoutALevelIsNamedAndCounted)
         const char* counted;
     };
     const Case cases[] = {
-        {"--two-levels", R"(its level texts "91.68" and "94.68" disagree (Gelv))",
+        {"--two-levels",
+         R"(its level texts "91.68" at 512360.05,4306999.95 and "94.68" at 512359.95,4307000.05 )"
+         R"(disagree: check them against the survey (Gelv))",
          "Gelv: 1 manhole whose level texts disagree"},
         {"--level-off",
          R"(the level text "91.68" at 512360.15,4307000.00 stands 0.15 m off (Gelv))",
@@ -139,8 +141,8 @@ TEST(ClosingCheckTrue, whatStandsAtAManholeWithoutALevelIsNamedAndCounted)
                                 }),
                   2)
             << c.option;
-        EXPECT_TRUE(saysNoneOf(
-            p, {"no level text there", "put a GELV text there", "erase the others", "likely"}))
+        EXPECT_TRUE(saysNoneOf(p, {"no level text there", "put a GELV text there",
+                                   "erase the others", "erase the wrong one", "likely"}))
             << c.option;
         // The design run's slope markers of the lines say the same.
         const std::string slope =
@@ -153,8 +155,9 @@ TEST(ClosingCheckTrue, whatStandsAtAManholeWithoutALevelIsNamedAndCounted)
         const model::Tables& t = p.st.tables;
         for (std::int32_t i = 1; i <= t.nL; ++i) {
             const model::SewerLine& l = model::row(t.Lines, i);
-            if (std::hypot(l.X1 - owndrawing::kX0 - 360, l.Y1 - owndrawing::kY0) < 0.01)
+            if (std::hypot(l.X1 - owndrawing::kX0 - 360, l.Y1 - owndrawing::kY0) < 0.01) {
                 EXPECT_EQ(l.From.trimmed(), "T7") << c.option << ": the manhole keeps its name";
+            }
         }
         p.click("Command22");
         EXPECT_EQ(p.panel.logLines().back(), closing) << c.option << ": Qsolve checks as Solve";

@@ -160,7 +160,8 @@ TEST(MistakesCounted, eachIsNamedAtItsPlaceCountedUntilMendedAndTheMendedDrawing
         // is, and counted.
         {{"--two-levels", "T7"},
          R"(level texts "91\.68" at 512360\.05,4306999\.95 and "94\.68" at )"
-         R"(512359\.95,4307000\.05 disagree by 3 m: Gelv took neither)",
+         R"(512359\.95,4307000\.05 disagree by 3 m: Gelv took neither: check them against )"
+         R"(the survey)",
          "Gelv: 1 manhole whose level texts disagree (at 512360.00,4307000.00)",
          kInDrawing,
          [](Town& t) { t.text("GELV", "94.68").Erase(); }},
