@@ -42,6 +42,9 @@ Options after the path draw it with one of a new user's mistakes:
   --divider-layer0    the line between the zones on layer 0
   --zone-t            the frame's top and bottom each one line, the line
                       between the zones ending on their middles
+  --zone-across       a line on AREA-DENSITY 5 m below the frame's top, from
+                      10 m west of the frame to 10 m east of it, crossing its
+                      west and east sides and the line between the zones
   --second-density    a second density text "D2=200" in the west zone
   --frame-layer0      the frame's west side on layer 0
   --density-astride   the east zone's density text running over the line
@@ -67,7 +70,8 @@ Options after the path draw it with one of a new user's mistakes:
   --millimetres       the whole drawing in millimetres (every size a
                       thousand times, the units header saying millimetres)
   --second-outlet A1  a second Endblock "A1" at manhole A1, the head of run A
-  --outlet-twice      a second Endblock "OUT" at the outlet
+  --outlet-twice OUT  a second Endblock at the outlet; with --second-outlet M,
+                      --outlet-twice M draws the second outlet at M twice
   --density-negative  the east zone's density text written "D2=-5"
   --frame-open along 0.05   the frame drawn as one open polyline whose last
                       vertex stops 0.05 short of its first along its first
@@ -260,13 +264,14 @@ def main(path, options):
     layer = "GELV" if "--outlet-on-gelv" in options else "0"
     ref = msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1]), dxfattribs={"layer": layer})
     ref.add_auto_attribs({"MhName": "OUT"})
-    if "--outlet-twice" in options:
-        msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1])).add_auto_attribs(
-            {"MhName": "OUT"})
     second = option_value(options, "--second-outlet")
     if second:
         at = next(p for p, name in names.items() if name == second)
         msp.add_blockref("Endblock", (X0 + at[0], Y0 + at[1])).add_auto_attribs({"MhName": second})
+    twice = option_value(options, "--outlet-twice")
+    if twice:
+        at = outlet if twice == "OUT" else next(p for p, name in names.items() if name == twice)
+        msp.add_blockref("Endblock", (X0 + at[0], Y0 + at[1])).add_auto_attribs({"MhName": twice})
     # Two zones: west and east of x = 200, inside a frame round the network.
     corners = [(-60, -300), (200, -300), (540, -300), (540, 360), (200, 360), (-60, 360)]
     if "--zone-t" in options:
@@ -283,6 +288,9 @@ def main(path, options):
         west_side = a[0] == b[0] == -60
         layer = "0" if west_side and "--frame-layer0" in options else "AREA-DENSITY"
         msp.add_line((X0 + a[0], Y0 + a[1]), (X0 + b[0], Y0 + b[1]), dxfattribs={"layer": layer})
+    if "--zone-across" in options:
+        msp.add_line((X0 - 70, Y0 + 355), (X0 + 550, Y0 + 355),
+                     dxfattribs={"layer": "AREA-DENSITY"})
     top = 360 - (0.6 if "--zone-gap" in options else 0)
     msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + top),
                  dxfattribs={"layer": "0" if "--divider-layer0" in options else "AREA-DENSITY"})

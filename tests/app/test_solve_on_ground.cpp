@@ -275,10 +275,11 @@ TEST(SolveOnGround, anEndblockAtABranchHeadOrASecondOneEndsNotSoundUntilMended)
          }},
         // The lines of the trunk's head, runs A and E drain up run E to it.
         {{"--second-outlet", "E1"},
-         "Edit: 1 network split between two Endblocks (at 512180.00,4307000.00)",
+         "Edit: 1 pair of Endblocks splitting a network between them (at "
+         "512180.00,4307000.00)",
          "; 1 mistake of the drawing, named above",
          erase(60, -120)},
-        {{"--outlet-twice"},
+        {{"--outlet-twice", "OUT"},
          "Edit: 1 Endblock on a line another Endblock drains (at 512480.00,4307000.00)",
          "; 1 mistake of the drawing, named above",
          erase(480, 0)},

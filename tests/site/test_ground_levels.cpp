@@ -163,6 +163,29 @@ TEST(Gelv, countsTheLevelTextsThatGaveNoLevelAndNotesWhatStandsAtEachEnd)
     EXPECT_EQ(l.d.st.run.mistakes.notesIn(&l.d.doc()).size(), 4U);
 }
 
+// A level text standing 1.5 m off both ends of a short line, neither with a
+// level: each end names it, and it was counted at each, as two texts.
+TEST(Gelv, aLevelTextStandingOffTwoPlacesIsCountedOnce)
+{
+    Levels l("gelv.dxf");
+    l.d.st.cad.MdlSpace.AddLine({300, 0, 0}, {303, 0, 0}).setLayer("SEWER-1");
+    l.d.st.cad.MdlSpace.AddText("80.00", {301.5, 0.3, 0}, 1).setLayer("GELV");
+    l.gelv();
+    std::vector<std::string> notes;
+    for (const model::EndNote& n : l.d.st.run.mistakes.notesIn(&l.d.doc()))
+        if (n.at.x >= 300)
+            notes.push_back(model::pointWhere(n.at) + " " + n.why);
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         R"(303.00,0.00 the level text "80.00" at 301.50,0.30 stands 1.5 m off)",
+                         R"(300.00,0.00 the level text "80.00" at 301.50,0.30 stands 1.5 m off)"}));
+    std::vector<std::string> counted;
+    for (const model::DrawingMistake& m : l.d.st.run.mistakes.in(&l.d.doc()))
+        counted.push_back(m.command + ": " + m.text);
+    EXPECT_EQ(counted.front(),
+              R"(Gelv: 3 level texts standing off their manholes ("59.40" at 29.88,30.00; )"
+              R"("70.00" at 0.25,40.00 and "80.00" at 301.50,0.30))");
+}
+
 TEST(Gelv, aDrawingInProjectedCoordinatesGetsTheSameLevelsAsNearTheOrigin)
 {
     Levels near("gelv.dxf");
