@@ -4,6 +4,7 @@
 #include "platform/cad/entity.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cad {
 
@@ -64,6 +65,21 @@ std::vector<model::DrawingMistake> counted(const Tally& found)
     for (const Tallied& t : found.kinds())
         kinds.push_back({{}, nullptr, t.count, countText(t) + placesText(t)});
     return kinds;
+}
+
+bool PlacesMet::first(const Point& at)
+{
+    constexpr double kSame = 0.1;
+    const geom::Box around{at.x - kSame, at.y - kSame, at.x + kSame, at.y + kSame};
+    for (const auto id : m_index.query(around)) {
+        const Point& p = m_met[id];
+        if (std::abs(p.x - at.x) < kSame && std::abs(p.y - at.y) < kSame)
+            return false;
+    }
+    m_index.insert(static_cast<geom::SpatialIndex::Id>(m_met.size()),
+                   geom::Box{at.x, at.y, at.x, at.y});
+    m_met.push_back(at);
+    return true;
 }
 
 Tallied& Tally::kind(const std::string& one, const std::string& several)

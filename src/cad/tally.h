@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/drawing_mistakes.h"
+#include "platform/cad/geometry/spatial_index.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
@@ -56,6 +57,20 @@ public:
 private:
     Tallied& kind(const std::string& one, const std::string& several);
     std::vector<Tallied> m_kinds;
+};
+
+// The places a kind of finding was met at, so that a finding marked at one
+// place more than once (a manhole where two lines start, a crossing marked by
+// each line) counts once.
+class PlacesMet {
+public:
+    // Whether `at` is a place not met before: no place met before lies
+    // within 0.1 of it in x and in y, as line ends meet.
+    bool first(const Point& at);
+
+private:
+    std::vector<Point> m_met;
+    geom::SpatialIndex m_index; // ids are positions in m_met
 };
 
 // Each kind of `found`, in order, as the closing check of a design counts

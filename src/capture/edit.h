@@ -17,9 +17,9 @@ namespace capture {
 // 0..n (all empty) once the lines are selected. Ends after Esc, or without
 // an outlet line, as the stage that stopped says. Throws cad::Error when the
 // drawing fails; the drawing keeps every whole step done before. The lines
-// it erased, Endblocks on a line another drains and networks split between
-// two Endblocks, as the closing check of a design counts them, come into
-// `found`.
+// it erased, Endblocks on a line another drains and pairs of Endblocks
+// splitting a network between them, as the closing check of a design counts
+// them, come into `found`.
 [[nodiscard]] EditEnd NetDefine(Reader& r, const std::string& sewerLayer,
                                 std::vector<model::DrawingMistake>& found);
 

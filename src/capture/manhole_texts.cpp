@@ -7,7 +7,6 @@
 #include "network/line_groups.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
-#include "platform/cad/geometry/spatial_index.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,36 +104,11 @@ void tally(cad::Tally& found, const char* const (&kind)[2], const cad::Point& at
     found.add(kind[0], kind[1], cad::Place{at, {}, label});
 }
 
-// The manholes a kind of mistake was counted at: lines starting at one
-// manhole (a head draining two ways) name it each, and it counts once.
-class Manholes {
-public:
-    // Whether `at` is a manhole not met before: no start met before lies
-    // within kSame of it in x and in y.
-    bool first(const cad::Point& at)
-    {
-        const cad::geom::Box around{at.x - kSame, at.y - kSame, at.x + kSame, at.y + kSame};
-        for (const auto id : m_index.query(around)) {
-            const cad::Point& p = m_met[id];
-            if (std::abs(p.x - at.x) < kSame && std::abs(p.y - at.y) < kSame)
-                return false;
-        }
-        m_index.insert(static_cast<cad::geom::SpatialIndex::Id>(m_met.size()),
-                       cad::geom::Box{at.x, at.y, at.x, at.y});
-        m_met.push_back(at);
-        return true;
-    }
-
-private:
-    static constexpr double kSame = 0.1; // line ends meet within this, in x and in y
-    std::vector<cad::Point> m_met;
-    cad::geom::SpatialIndex m_index; // ids are positions in m_met
-};
-
 // Marker 120 at the start of each line of `unnamed`, naming the text nearest
 // to it that named no other line, and why it gave no name.
 void nameUnnamed(network::DrawnNet& net, const std::vector<Unnamed>& unnamed,
-                 const std::unordered_set<std::uint32_t>& used, Manholes& noName, cad::Tally& found)
+                 const std::unordered_set<std::uint32_t>& used, cad::PlacesMet& noName,
+                 cad::Tally& found)
 {
     std::unordered_set<std::uint32_t> named; // the texts counted, once each
     for (const Unnamed& u : unnamed) {
@@ -181,8 +155,10 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     std::unordered_set<std::string> reported;
     std::unordered_set<std::uint32_t> used;
     std::unordered_set<std::uint32_t> levelsNamed;
-    Manholes noName;
-    Manholes twoNames;
+    // The manholes a kind of mistake was counted at: lines starting at one
+    // manhole (a head draining two ways) name it each, and it counts once.
+    cad::PlacesMet noName;
+    cad::PlacesMet twoNames;
     std::vector<Unnamed> unnamed;
     cad::Tally found;
     cad::SelectionSet texts = net.freshSet("TEST2");

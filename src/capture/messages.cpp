@@ -274,8 +274,8 @@ std::string lineOnOtherLayer(const std::string& layer, const cad::Point& s, cons
     return "the line on " + layer + " from " + model::pointWhere(s) + " to " + model::pointWhere(e)
            + " meets the sewer lines of " + chosen + " at " + model::pointWhere(meets)
            + ": Edit and Get Data read " + chosen
-           + " only, and the design leaves it out with what drains through it: move it to "
-           + chosen;
+           + " only, and the design leaves it out with what drains through it: if it belongs to "
+           + "this network, put it on " + chosen;
 }
 
 std::string nameTextOff(const std::string& where, const NameText& text, bool aligned, double off)

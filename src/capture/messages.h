@@ -86,7 +86,8 @@ std::string outletNameNotSet(std::int64_t line);
 // one of them". `name` empty: a block without its name attribute.
 std::string outletOnNoLine(const std::string& name, const cad::Point& at);
 std::string outletOnDrainedLine(const std::string& name, const cad::Point& at, std::int64_t line);
-// Such Endblocks as the closing check of a design counts them.
+// Such Endblocks as the closing check of a design counts them, each once
+// however many drained lines it stands on.
 inline constexpr const char* kOutletTwiceOne = "Endblock on a line another Endblock drains";
 inline constexpr const char* kOutletTwiceSeveral = "Endblocks on a line another Endblock drains";
 // Two outlets whose lines start at one manhole (outlet_splits.h).
@@ -109,9 +110,11 @@ struct OutletSplit {
 // erase the one at no outlet, or draw the two networks apart"; ten lines
 // named at most; " (they meet at 2 more places)" after it.
 std::string outletSplitText(const OutletSplit& s);
-// Such splits as the closing check of a design counts them.
-inline constexpr const char* kOutletSplitOne = "network split between two Endblocks";
-inline constexpr const char* kOutletSplitSeveral = "networks split between two Endblocks";
+// Such splits as the closing check of a design counts them: one for each
+// pair of outlets (three Endblocks splitting one network may make two pairs).
+inline constexpr const char* kOutletSplitOne = "pair of Endblocks splitting a network between them";
+inline constexpr const char* kOutletSplitSeveral =
+    "pairs of Endblocks splitting a network between them";
 // A line that the route rule would turn into a loop of the drawn lines.
 std::string routeKept(std::int64_t line);
 // Why an unreached line reaches no outlet and what to mend, logged after its
@@ -181,7 +184,8 @@ inline constexpr const char* kLatnameLog = "Latname";
 // A line on another sewer layer than the chosen one, meeting the network:
 // "the line on SEWER-2 from 10.00,20.00 to 10.00,60.00 meets the sewer
 // lines of SEWER at 10.00,60.00: Edit and Get Data read SEWER only, and the
-// design leaves it out with what drains through it: move it to SEWER".
+// design leaves it out with what drains through it: if it belongs to this
+// network, put it on SEWER".
 std::string lineOnOtherLayer(const std::string& layer, const cad::Point& s, const cad::Point& e,
                              const cad::Point& meets, const std::string& chosen);
 

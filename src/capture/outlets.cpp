@@ -46,6 +46,7 @@ void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
         r.out.marker(at, kMarkOutlet, kOutletError, 0, outletOnNoLine(name.value_or(""), at));
     const auto outlet = static_cast<std::int32_t>(walk.outlets.size()) + 1;
     bool drains = false;
+    bool drainedAlready = false; // marked at each such line, counted once
     for (cad::Entity line : lines.items()) {
         const std::int32_t k = edit.numberOf(line);
         if (coincide(line.StartPoint(), at)) {
@@ -61,9 +62,11 @@ void takeOutlet(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& ends,
         } else if (k > 0) {
             r.out.marker(at, kMarkOutlet, kOutletError, 0,
                          outletOnDrainedLine(name.value_or(""), at, k));
-            twice.add(kOutletTwiceOne, kOutletTwiceSeveral, {at, {}, {}});
+            drainedAlready = true;
         }
     }
+    if (drainedAlready)
+        twice.add(kOutletTwiceOne, kOutletTwiceSeveral, {at, {}, {}});
     if (drains)
         walk.outlets.push_back({name.value_or(""), at});
     lines.Delete();

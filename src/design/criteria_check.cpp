@@ -311,7 +311,6 @@ CriteriaFinding mistyped(const LevelTypo& typo)
     f.upstream = typo.sign == TypoSign::NoStreet || typo.upstream;
     f.level = typo.level;
     f.offset = typo.offset;
-    f.tens = typo.tens;
     return f;
 }
 

@@ -137,7 +137,6 @@ struct CriteriaFinding {
     double level = 0.0;  // MistypedLevel: the level of its manhole; OutletHigh, UnderBank:
                          // the ground at the line's start (m)
     double offset = 0.0; // MistypedLevel: how far that level lies off (LevelTypo)
-    double tens = 0.0;   // MistypedLevel: the tens that would put it among its neighbours
     double below = 0.0;  // OutletHigh, UnderBank: the length of the lines draining to the
                          // outlet, but the outlet line, that lie wholly below its ground (m)
     double length = 0.0; // OutletHigh, UnderBank: the length of all those lines (m)

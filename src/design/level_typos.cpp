@@ -54,19 +54,19 @@ bool beyondAfter(const std::vector<AtManhole>& at, double offset)
     });
 }
 
-// The whole number of tens, hundreds or thousands of metres the manhole's
-// level lies off, its sign that of the heights: the least that puts it
-// among the manholes beside it with every line there within the limits.
-std::optional<double> tensOff(const std::vector<AtManhole>& at)
+// Whether a whole number of tens, hundreds or thousands of metres, its sign
+// that of the heights, puts the manhole's level among the manholes beside it
+// with every line there within the limits.
+bool offByTens(const std::vector<AtManhole>& at)
 {
     const double sign = at.front().height > 0.0 ? 1.0 : -1.0;
     for (const double power : {10.0, 100.0, 1000.0})
         for (int k = 1; k <= 9; ++k) {
             const double offset = sign * k * power;
             if (!standsOut(at, offset, kStreetLevel) && !beyondAfter(at, offset))
-                return offset;
+                return true;
         }
-    return std::nullopt;
+    return false;
 }
 
 // What shows the level of the manhole `at` mistyped, if anything.
@@ -79,9 +79,8 @@ std::optional<LevelTypo> manholeTypo(const std::vector<AtManhole>& at)
         return std::fabs(a.height) < std::fabs(b.height);
     });
     typo.offset = least->height;
-    if (const std::optional<double> off = tensOff(at)) {
+    if (offByTens(at)) {
         typo.sign = TypoSign::OffByTens;
-        typo.tens = *off;
         return typo;
     }
     if (!standsOut(at, 0.0, kSteepest))

@@ -40,8 +40,6 @@ struct LevelTypo {
     double level = 0.0;    // StandsOut, OffByTens: the manhole's level as the line has it
     double offset = 0.0;   // StandsOut, OffByTens: how far it stands out from the manholes
                            // beside it at the least (m, + above, - below)
-    double tens = 0.0;     // OffByTens: the whole tens, hundreds or thousands of metres
-                           // that would put it among them (+ above, - below)
 };
 
 // The lines 1..nL standing on a mistyped level, in line order, each once: a

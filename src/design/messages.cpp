@@ -196,11 +196,11 @@ std::string mistypedText(const CriteriaFinding& f)
     const std::string at = ": the level " + two(f.level) + " at its "
                            + (f.upstream ? "upstream" : "downstream") + " end ";
     const std::string side = f.offset > 0.0 ? " above" : " below";
+    const std::string standsOut =
+        "stands " + two(std::fabs(f.offset)) + " m or more" + side + " every manhole beside it";
     if (f.typo == TypoSign::OffByTens)
-        return slope + at + "lies " + two(std::fabs(f.offset)) + " m" + side
-               + " the manholes beside it (" + two(f.level - f.tens) + " would fit them): " + check;
-    return slope + at + "stands " + two(std::fabs(f.offset)) + " m or more" + side
-           + " every manhole beside it, each line there on ground steeper than "
+        return slope + at + standsOut + ": " + check;
+    return slope + at + standsOut + ", each line there on ground steeper than "
            + model::numText(kSteepest) + ": " + check;
 }
 

@@ -82,8 +82,10 @@ void levelEnd(Levels& w, cad::Entity& line, std::int64_t position, const LevelTe
                      .text = notALevel->string,
                      .at = notALevel->at};
     } else if ((*high)->level - (*low)->level > kLevelsAgree + kTextNoise) {
-        cause = {
-            .kind = NoLevelCause::Kind::Disagree, .text = (*low)->string, .other = (*high)->string};
+        cause = {.kind = NoLevelCause::Kind::Disagree,
+                 .text = (*low)->string,
+                 .at = (*low)->at,
+                 .other = {(*high)->string, (*high)->at}};
         const auto pair = std::minmax((*low)->text.id(), (*high)->text.id());
         if (state.disagreeing.insert(pair).second)
             w.out.log(levelsDisagree({(*low)->string, (*low)->at}, {(*high)->string, (*high)->at},
@@ -301,17 +303,27 @@ constexpr PlaceKind kPlaceKinds[] = {
      "level texts aligned at their manholes, their insertion points off"},
 };
 
+// What the check counts: the kinds found, and the places of the texts
+// counted, so that a text standing off two places without a level counts
+// once.
+struct Found {
+    cad::Tally kinds;
+    cad::PlacesMet texts;
+};
+
 // The cause of the place at `at` counted, where it is a mistake of the
 // drawing: a level text drawn on the name layer is counted by "Get  Mh",
 // which reads that layer, where it stands beside a name, and a place with no
 // text by the lines standing on ground level 0.
-void count(cad::Tally& found, const NoLevelCause& cause, const cad::Point& at)
+void count(Found& found, const NoLevelCause& cause, const cad::Point& at)
 {
     for (const PlaceKind& k : kPlaceKinds)
         if (k.cause == cause.kind) {
             const bool text = !cause.text.empty() && cause.kind != NoLevelCause::Kind::Disagree;
-            found.add(k.one, k.several,
-                      text ? cad::Place{cause.at, {}, cause.text} : cad::Place{at, {}, {}});
+            if (text && !found.texts.first(cause.at))
+                return;
+            found.kinds.add(k.one, k.several,
+                            text ? cad::Place{cause.at, {}, cause.text} : cad::Place{at, {}, {}});
         }
 }
 
@@ -320,7 +332,7 @@ void count(cad::Tally& found, const NoLevelCause& cause, const cad::Point& at)
 // ends named after it, and why it has none), then its ground slope.
 void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t position,
                const LevelTexts& texts, const BarePlaces& bare, const PassState& state,
-               NameTexts& names, cad::Tally& found)
+               NameTexts& names, Found& found)
 {
     const cad::Entity& line = lines[static_cast<std::size_t>(position - 1)];
     for (const bool start : {false, true})
@@ -371,7 +383,7 @@ LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const Leve
     w.out.status(kCheckGelvStatus);
     const BarePlaces bare(lines);
     NameTexts names(w.doc);
-    cad::Tally found;
+    Found found;
     const auto n = static_cast<std::int64_t>(lines.size());
     for (std::int64_t i = 1; i <= n; ++i) {
         if (w.progress.step(i, n)) {
@@ -380,7 +392,7 @@ LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const Leve
         }
         checkLine(w, lines, i, texts, bare, state, names, found);
     }
-    for (model::DrawingMistake& m : cad::counted(found))
+    for (model::DrawingMistake& m : cad::counted(found.kinds))
         w.unread.push_back(std::move(m));
     return LevelsEnd::Done;
 }

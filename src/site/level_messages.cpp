@@ -11,6 +11,19 @@ std::string elvSetCounts(std::int64_t total, std::int64_t noLevel, std::int64_t 
            + "\nFind Gelv =" + std::to_string(found);
 }
 
+namespace {
+
+// "level texts "64.10" at 10.05,-0.05 and "61.10" at 10.00,0.08", and what
+// to check of two that disagree.
+std::string twoTexts(const NamedText& a, const NamedText& b)
+{
+    return "level texts \"" + a.text + "\" at " + model::pointWhere(a.at) + " and \"" + b.text
+           + "\" at " + model::pointWhere(b.at);
+}
+constexpr const char* kCheckBoth = "check them against the survey";
+
+} // namespace
+
 std::string noLevelWhy(const NoLevelCause& cause)
 {
     using Kind = NoLevelCause::Kind;
@@ -21,7 +34,7 @@ std::string noLevelWhy(const NoLevelCause& cause)
                "straight on";
     case Kind::NotALevel: return "its level text \"" + cause.text + "\" is no level";
     case Kind::Disagree:
-        return "its level texts \"" + cause.text + "\" and \"" + cause.other + "\" disagree";
+        return "its " + twoTexts({cause.text, cause.at}, cause.other) + " disagree: " + kCheckBoth;
     case Kind::TextOff:
         return "the level text \"" + cause.text + "\" at " + model::pointWhere(cause.at)
                + " stands " + model::numTextBeyond(cause.off, 0.1) + " m off";
@@ -57,7 +70,7 @@ std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& e
                  "one line; if a manhole stands there, put a GELV text there";
     case Kind::NotALevel:
         return text + ": " + noLevelWhy(cause) + ": write the level there in figures";
-    case Kind::Disagree: return text + ": " + noLevelWhy(cause) + ": erase the wrong one";
+    case Kind::Disagree: return text + ": " + noLevelWhy(cause);
     case Kind::TextOff:
         return text + ": " + noLevelWhy(cause)
                + ": move it there (Gelv reads a level text whose insertion point lies within 0.1 "
@@ -76,9 +89,8 @@ std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& e
 
 std::string levelsDisagree(const NamedText& a, const NamedText& b, double apart)
 {
-    return "level texts \"" + a.text + "\" at " + model::pointWhere(a.at) + " and \"" + b.text
-           + "\" at " + model::pointWhere(b.at) + " disagree by "
-           + model::numTextBeyond(apart, kLevelsAgree) + " m: Gelv took neither";
+    return twoTexts(a, b) + " disagree by " + model::numTextBeyond(apart, kLevelsAgree)
+           + " m: Gelv took neither: " + kCheckBoth;
 }
 
 std::string groundSlopeWhere(const std::string& where, double slope, double limit,

@@ -47,12 +47,18 @@ struct LineEndName {
     std::string line;
     bool start = false;
 };
+// A level text as the log names it: its string as drawn and its place.
+struct NamedText {
+    std::string text;
+    cad::Point at;
+};
 // Why the line ends of a place have no level.
 struct NoLevelCause {
     enum class Kind {
         NoText,      // no level text stands there
         NotALevel,   // the text there is no number, or reads 0: `text` as drawn
-        Disagree,    // the texts there give levels more than 5 mm apart
+        Disagree,    // the texts there give levels more than 5 mm apart: `text` at `at`
+                     // the lowest, `other` the highest
         TextOff,     // a level text stands near, too far off to serve: `text` at `at`
         Aligned,     // a level text is aligned there, its insertion point at `at` lies off
         RunsOn,      // no text stands there, of a level or a manhole name, and one line
@@ -63,28 +69,30 @@ struct NoLevelCause {
     Kind kind = Kind::NoText;
     std::string text;
     cad::Point at{};
-    double off = 0;         // TextOff: how far the text stands off, in x or in y
-    std::string other = {}; // Disagree: the text farthest from `text` in level
+    double off = 0;       // TextOff: how far the text stands off, in x or in y
+    NamedText other = {}; // Disagree: the text farthest from `text` in level
 };
 // What stands at a place without a level, as the marker names it after the
 // place and the closing check of a design after the line end: "its level
-// text "6O.71" is no level", "its level texts "64.10" and "61.10"
-// disagree", "the level text "64.86" at 512300.15,4307000.00 stands 0.15 m
-// off", "the level text "64.86" is aligned there, its insertion point lies at
-// 512297.00,4306999.25", "the text "64.86" at 512300.05,4306999.95 reads as
-// a level and stands on layer MH-TEXT", "no level text there, nor a manhole
-// name text, the two lines meeting there running straight on"; empty where
-// no text stands there.
+// text "6O.71" is no level", "its level texts "64.10" at 10.05,-0.05 and
+// "61.10" at 10.00,0.08 disagree: check them against the survey" (the
+// program cannot tell which is right), "the level text "64.86" at
+// 512300.15,4307000.00 stands 0.15 m off", "the level text "64.86" is
+// aligned there, its insertion point lies at 512297.00,4306999.25", "the
+// text "64.86" at 512300.05,4306999.95 reads as a level and stands on layer
+// MH-TEXT", "no level text there, nor a manhole name text, the two lines
+// meeting there running straight on"; empty where no text stands there.
 std::string noLevelWhy(const NoLevelCause& cause);
 // What marker 5 says after its text, once for the place where the level is
 // missing: "no level text at 512300.00,4307000.00 for the end of sewer line
 // 67 (SA03 - SA04) and the start of sewer line 68 (SA04 - SA05): put a GELV
 // text there"; "no level at ... for ...: its level text "6O.71" is no level:
 // write the level there in figures"; "no level at ... for ...: its level
-// texts "64.10" and "61.10" disagree: erase the wrong one"; "no level at ...
-// for ...: the level text "64.86" at 512300.15,4307000.00 stands 0.15 m off:
-// move it there (Gelv reads a level text whose insertion point lies within
-// 0.1 of a line's end and 0.2 of its start, in x and in y)"; "no level text
+// texts "64.10" at ... and "61.10" at ... disagree: check them against the
+// survey"; "no level at ... for ...: the level text "64.86" at
+// 512300.15,4307000.00 stands 0.15 m off: move it there (Gelv reads a level
+// text whose insertion point lies within 0.1 of a line's end and 0.2 of its
+// start, in x and in y)"; "no level text
 // at ... for ...: the text "64.86" at ... reads as a level and stands on
 // layer MH-TEXT: if it is the level there, put it on layer GELV (Gelv reads
 // level texts on GELV)"; "no level at ... for ...: the level text
@@ -100,14 +108,9 @@ std::string noLevelWhere(const cad::Point& at, const std::vector<LineEndName>& e
 // Level texts at one line end agree when their levels lie this close (m):
 // "Elv-set" writes a level unrounded and to two decimals at one point.
 inline constexpr double kLevelsAgree = 0.005;
-// A level text as the log names it: its string as drawn and its place.
-struct NamedText {
-    std::string text;
-    cad::Point at;
-};
 // Two level texts at one line end whose levels lie more than 5 mm apart:
 // "level texts "64.10" at 10.05,-0.05 and "61.10" at 10.00,0.08 disagree by
-// 3 m: Gelv took neither".
+// 3 m: Gelv took neither: check them against the survey".
 std::string levelsDisagree(const NamedText& a, const NamedText& b, double apart);
 
 // Which end of a line lacks its level, when one does.

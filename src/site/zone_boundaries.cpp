@@ -238,8 +238,10 @@ bool atFreeEnd(const ZoneSides& s, std::size_t i, const cad::Point& at)
 }
 
 // Side i against the sides meeting it: marker 13 where they meet off their
-// ends and neither a cut nor a corner touching explains it.
-void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index, std::size_t i)
+// ends and neither a cut nor a corner touching explains it, each place
+// counted once (`met`), though each side meeting there marks it.
+void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index, std::size_t i,
+             cad::PlacesMet& met)
 {
     const Side& line = s.sides[i];
     const std::vector<std::size_t> fence = index.around(i, 0.0);
@@ -261,7 +263,7 @@ void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index, std::si
                                 : atFreeEnd(s, j, at) ? Meeting::OtherEnds
                                                       : Meeting::Crossing;
         markZone(z, kMarkCrossing, at,
-                 crossingWhere(s.where(line.span), s.kind(c.span), at, meeting));
+                 crossingWhere(s.where(line.span), s.kind(c.span), at, meeting), &met);
     }
 }
 
@@ -375,13 +377,14 @@ ZoneEnd checkBoundaryEnds(ZoneDrawing& z, ZoneSides& s)
     setAsideCopies(z, s);
     joinEnds(s);
     const SideIndex index(s);
+    cad::PlacesMet met;
     const auto n = static_cast<long long>(s.sides.size());
     for (long long k = 1; k <= n; ++k) {
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
         const auto i = static_cast<std::size_t>(k - 1);
         if (!s.aside[i])
-            examine(z, s, index, i);
+            examine(z, s, index, i, met);
     }
     markOpenEnds(z, s, index);
     return ZoneEnd::Done;

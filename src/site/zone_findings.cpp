@@ -11,21 +11,28 @@
 #include <algorithm>
 #include <map>
 #include <unordered_set>
+#include <vector>
 
 namespace site {
 
 void reportMissingGroups(ZoneDrawing& z, const RegionRun& run)
 {
+    // A zone named for both groups is one zone.
+    std::vector<bool> counted(run.groups.size(), false);
     for (std::size_t group = 0; group < 2; ++group) {
         const bool anyGiven = std::any_of(run.groups.begin(), run.groups.end(),
                                           [&](const ZoneGroups& g) { return g.given[group]; });
         if (!anyGiven)
             continue;
-        for (const ZoneGroups& g : run.groups)
-            if (!g.given[group]) {
-                z.out.log(groupMissingText(g.where, static_cast<int>(group) + 1));
+        for (std::size_t k = 0; k < run.groups.size(); ++k) {
+            const ZoneGroups& g = run.groups[k];
+            if (g.given[group])
+                continue;
+            z.out.log(groupMissingText(g.where, static_cast<int>(group) + 1));
+            if (!counted[k])
                 countMistake(z, kGroupMissing, g.at);
-            }
+            counted[k] = true;
+        }
     }
 }
 

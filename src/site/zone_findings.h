@@ -16,7 +16,8 @@
 namespace site {
 
 // "density zone 3 at x,y has no D1 or P1 text, though other density zones
-// have one: its lines get density 1 of 0: add one inside it".
+// have one: its lines get density 1 of 0: add one inside it"; a zone named
+// for both groups counted once.
 void reportMissingGroups(ZoneDrawing& z, const RegionRun& run);
 
 // Each density text (one that gives a density) on "DENSITY" that no density

@@ -107,10 +107,13 @@ inline constexpr Marker kMarkNoPipe{
 inline constexpr Marker kMarkOpenEnd{12,
                                      "Line intersection (error #12)",
                                      {"zone line with an open end", "zone lines with an open end"}};
-inline constexpr Marker kMarkCrossing{13,
-                                      "intersection error (error #13)",
-                                      {"zone line crossing another or ending on its middle",
-                                       "zone lines crossing another or ending on its middle"}};
+// Each of two lines meeting off their joined ends draws it at the place
+// where they meet; the place counts once.
+inline constexpr Marker kMarkCrossing{
+    13,
+    "intersection error (error #13)",
+    {"place where zone lines cross or one ends on the middle of another",
+     "places where zone lines cross or one ends on the middle of another"}};
 // A zone or area polygon whose lines have no length to share its area by.
 inline constexpr Marker kMarkNoLength{
     14,

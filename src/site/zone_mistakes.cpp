@@ -7,10 +7,11 @@ void countMistake(ZoneDrawing& z, const MistakeName& kind, const cad::Point& at)
     z.mistakes.add(kind.one, kind.several, {at, {}, {}});
 }
 
-void markZone(ZoneDrawing& z, const Marker& m, const cad::Point& at, std::string where)
+void markZone(ZoneDrawing& z, const Marker& m, const cad::Point& at, std::string where,
+              cad::PlacesMet* met)
 {
     z.out.marker(at, m.number, m.text, 0, std::move(where));
-    if (m.mistake.one != nullptr)
+    if (m.mistake.one != nullptr && (met == nullptr || met->first(at)))
         countMistake(z, m.mistake, at);
 }
 

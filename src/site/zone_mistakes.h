@@ -5,6 +5,7 @@
 // zone lines with an open end (at 1.00,2.00 and 3.00,4.00)".
 #pragma once
 
+#include "cad/tally.h"
 #include "model/drawing_mistakes.h"
 #include "platform/cad/entity.h"
 #include "site/density_text.h"
@@ -19,8 +20,11 @@ namespace site {
 // A mistake of kind `kind` at `at`, counted.
 void countMistake(ZoneDrawing& z, const MistakeName& kind, const cad::Point& at);
 
-// Marker `m` at `at`, its log line `where`; counted when it marks a mistake.
-void markZone(ZoneDrawing& z, const Marker& m, const cad::Point& at, std::string where);
+// Marker `m` at `at`, its log line `where`; counted when it marks a mistake,
+// and with `met` given, only at a place it met no other mistake of that
+// marker at (cad::PlacesMet).
+void markZone(ZoneDrawing& z, const Marker& m, const cad::Point& at, std::string where,
+              cad::PlacesMet* met = nullptr);
 
 // Whether the density text `text`, read by `command` as `d` with the
 // density `density`, has a fault (densityFault); one that has is named in

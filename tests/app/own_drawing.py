@@ -42,6 +42,9 @@ Options after the path draw it with one of a new user's mistakes:
   --divider-layer0    the line between the zones on layer 0
   --zone-t            the frame's top and bottom each one line, the line
                       between the zones ending on their middles
+  --zone-across       a line on AREA-DENSITY 5 m below the frame's top, from
+                      10 m west of the frame to 10 m east of it, crossing its
+                      west and east sides and the line between the zones
   --second-density    a second density text "D2=200" in the west zone
   --frame-layer0      the frame's west side on layer 0
   --density-astride   the east zone's density text running over the line
@@ -67,7 +70,8 @@ Options after the path draw it with one of a new user's mistakes:
   --millimetres       the whole drawing in millimetres (every size a
                       thousand times, the units header saying millimetres)
   --second-outlet A1  a second Endblock "A1" at manhole A1, the head of run A
-  --outlet-twice      a second Endblock "OUT" at the outlet
+  --outlet-twice OUT  a second Endblock at the outlet; with --second-outlet M,
+                      --outlet-twice M draws the second outlet at M twice
   --density-negative  the east zone's density text written "D2=-5"
   --frame-open along 0.05   the frame drawn as one open polyline whose last
                       vertex stops 0.05 short of its first along its first
@@ -79,7 +83,11 @@ Options that draw ground a correct drawing may have:
   --hill              the town on a hill 60 m high at x = 0: the head pipes
                       T1-T2 and AW1-AW2 on ground falling 0.41 per m
   --bank              the outlet under a bank: its level 2.50 m above T8
-  --outlet-on-gelv    the Endblock on layer GELV"""
+  --outlet-on-gelv    the Endblock on layer GELV
+  --ground-base 69.37 the ground at the head of the trunk 69.37 (96.00
+                      unless given), the town's ground as much lower: with
+                      --swapped-level T7, the level 65.05 at T7 is written
+                      "56.05", 9.00 m below it"""
 import math
 import sys
 
@@ -91,6 +99,8 @@ X0, Y0 = 512000.0, 4307000.0
 
 
 SHAPES = set()
+# The ground at the head of the trunk, where x and y are 0 (--ground-base).
+BASE = [96.0]
 
 
 def shape(x):
@@ -107,7 +117,7 @@ def shape(x):
 
 
 def ground(x, y):
-    return round(96.0 - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0) + shape(x), 2)
+    return round(BASE[0] - 0.012 * x + 0.006 * abs(y) + 0.3 * math.sin(y / 70.0) + shape(x), 2)
 
 
 def steps(start, end, count):
@@ -150,6 +160,8 @@ def option_value(options, option):
 
 def main(path, options):
     SHAPES.update(o for o in options if o in ("--ridge", "--hill"))
+    if "--ground-base" in options:
+        BASE[0] = float(option_value(options, "--ground-base"))
     runs = RUNS
     if "--long" in options:
         runs = [(p, steps(pts[0], pts[-1], 3 * (len(pts) - 1))) for p, pts in RUNS]
@@ -252,13 +264,14 @@ def main(path, options):
     layer = "GELV" if "--outlet-on-gelv" in options else "0"
     ref = msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1]), dxfattribs={"layer": layer})
     ref.add_auto_attribs({"MhName": "OUT"})
-    if "--outlet-twice" in options:
-        msp.add_blockref("Endblock", (X0 + outlet[0], Y0 + outlet[1])).add_auto_attribs(
-            {"MhName": "OUT"})
     second = option_value(options, "--second-outlet")
     if second:
         at = next(p for p, name in names.items() if name == second)
         msp.add_blockref("Endblock", (X0 + at[0], Y0 + at[1])).add_auto_attribs({"MhName": second})
+    twice = option_value(options, "--outlet-twice")
+    if twice:
+        at = outlet if twice == "OUT" else next(p for p, name in names.items() if name == twice)
+        msp.add_blockref("Endblock", (X0 + at[0], Y0 + at[1])).add_auto_attribs({"MhName": twice})
     # Two zones: west and east of x = 200, inside a frame round the network.
     corners = [(-60, -300), (200, -300), (540, -300), (540, 360), (200, 360), (-60, 360)]
     if "--zone-t" in options:
@@ -275,6 +288,9 @@ def main(path, options):
         west_side = a[0] == b[0] == -60
         layer = "0" if west_side and "--frame-layer0" in options else "AREA-DENSITY"
         msp.add_line((X0 + a[0], Y0 + a[1]), (X0 + b[0], Y0 + b[1]), dxfattribs={"layer": layer})
+    if "--zone-across" in options:
+        msp.add_line((X0 - 70, Y0 + 355), (X0 + 550, Y0 + 355),
+                     dxfattribs={"layer": "AREA-DENSITY"})
     top = 360 - (0.6 if "--zone-gap" in options else 0)
     msp.add_line((X0 + 200, Y0 - 300), (X0 + 200, Y0 + top),
                  dxfattribs={"layer": "0" if "--divider-layer0" in options else "AREA-DENSITY"})

@@ -56,19 +56,6 @@ struct OwnDrawing : testsupport::Program {
                 out.push_back(m);
         return out;
     }
-};
-
-// The drawing with the options of own_drawing.py, read for a design as the
-// README's road does it: "Start", "Edit", "Match", "Get  Mh", "Gelv",
-// "Region", "By Len" and "Get Data", with the criteria the README's first
-// design sets in the project window but LPCD2 `lpcd`.
-struct Prepared : OwnDrawing {
-    Prepared(const std::vector<std::string>& options, double lpcd) : OwnDrawing(options)
-    {
-        run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8", "Command44",
-             "Command16"});
-        setCriteria(lpcd);
-    }
 
     // The criteria of the README's first design, with LPCD2 `lpcd`: "Get
     // Data" sets them back to their defaults.
@@ -95,6 +82,19 @@ struct Prepared : OwnDrawing {
                                 std::stod(xy.substr(comma + 1)) - kY0);
             }
         return at;
+    }
+};
+
+// The drawing with the options of own_drawing.py, read for a design as the
+// README's road does it: "Start", "Edit", "Match", "Get  Mh", "Gelv",
+// "Region", "By Len" and "Get Data", with the criteria the README's first
+// design sets in the project window but LPCD2 `lpcd`.
+struct Prepared : OwnDrawing {
+    Prepared(const std::vector<std::string>& options, double lpcd) : OwnDrawing(options)
+    {
+        run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8", "Command44",
+             "Command16"});
+        setCriteria(lpcd);
     }
 };
 

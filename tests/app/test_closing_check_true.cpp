@@ -1,12 +1,14 @@
 // The check that ends "Solve" and "Qsolve", on drawings read from disk
 // through the panel's handlers, says what the drawing shows. Its closing line
 // counted crossings as lines ("190 lines outside the criteria ..., 320 of
-// them crossing a line without a manhole"); a level with two figures swapped
-// was named "likely mistyped for" a value a metre wrong; two level texts at a
-// manhole, or one standing off it, read "no level text there"; a level text
-// on the name layer was taken for the manhole's name, with advice to erase
-// the others; an outlet the network climbs to was asked "is the Endblock at
-// the outlet?". Each now says what the drawing shows and what to check.
+// them crossing a line without a manhole"), and Region's count of zone lines
+// crossing counted each crossing twice; two level texts at a manhole, or one
+// standing off it, read "no level text there", and two that disagree "erase
+// the wrong one"; a level text on the name layer was taken for the manhole's
+// name, with advice to erase the others; an outlet the network climbs to was
+// asked "is the Endblock at the outlet?". Each now says what the drawing
+// shows and what to check, and each count counts what it names. (A level
+// with two figures swapped: test_solve_on_ground.cpp.)
 #include "model/rows.h"
 #include "own_drawing_fixture.h"
 
@@ -84,23 +86,109 @@ bool saysNoneOf(const testsupport::Program& p, std::initializer_list<const char*
                         [&p](const char* part) { return loggedPart(p, part); });
 }
 
-// The level at T7 (91.68) written "19.68": the lines there are named with
-// what the drawing shows and what to check, never with a level to type.
-TEST(ClosingCheckTrue, aLevelWithItsFiguresSwappedIsNamedWithoutALevelToType)
+// The mistakes of the drawing each command recorded, added up, and whether
+// one of them, its command before it, starts with `counted`.
+struct Recorded {
+    std::int64_t total = 0;
+    bool found = false;
+};
+Recorded recorded(const owndrawing::OwnDrawing& p, const std::string& counted)
 {
-    owndrawing::Prepared p({"--swapped-level", "T7"}, 150);
+    Recorded r;
+    for (const model::DrawingMistake& m : p.st.run.mistakes.in(p.doc)) {
+        r.total += m.count;
+        r.found = r.found || (m.command + ": " + m.text).starts_with(counted);
+    }
+    return r;
+}
+
+// The road from "By Len" to "Solve", the criteria set as Prepared sets them.
+void designAfterRegion(owndrawing::OwnDrawing& p)
+{
+    p.run({"Command44", "Command16"});
+    p.setCriteria(150);
     p.click("Command12");
-    EXPECT_NE(p.panel.logLines().back().find(
-                  ", 3 of them on a level standing out from the ground beside it (check their "
-                  "level texts against the survey)"),
-              std::string::npos)
-        << p.panel.logLines().back();
-    EXPECT_TRUE(loggedPart(p, ": the level 19.68 at its downstream end stands 71.28 m or more "
-                              "below every manhole beside it, each line there on ground steeper "
-                              "than 0.4: check its level text against the survey (Gelv)"));
-    EXPECT_TRUE(saysNoneOf(p, {"likely", "mistyped for", "would fit"}));
-    EXPECT_EQ(p.marked(34).size(), 3U);
-    EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log");
+}
+
+// A zone line crossing three others (the frame's west and east sides and
+// the line between the zones), and the line between the zones ending on the
+// middles of the frame's top and bottom: each of two lines meeting off their
+// ends marks the place (marker 13, twice a place), and "Region" counted each
+// marker as a zone line ("6 zone lines crossing another or ending on its
+// middle" for 3 places). The places are counted, once each, by "Region" and
+// by the closing check of "Solve".
+TEST(ClosingCheckTrue, zoneLinesMeetingOffTheirEndsAreCountedOnceAPlace)
+{
+    struct Case {
+        const char* option;
+        std::size_t places;
+    };
+    for (const Case& c : {Case{"--zone-across", 3}, Case{"--zone-t", 2}}) {
+        owndrawing::OwnDrawing p({c.option});
+        p.run({"Command10", "Command1", "Command2", "Command33", "Command4", "Command8"});
+        const auto marked = p.marked(13);
+        std::vector<std::pair<double, double>> places;
+        for (const auto& m : marked)
+            if (std::none_of(places.begin(), places.end(), [&](const auto& q) {
+                    return std::abs(q.first - m.first) < 0.1 && std::abs(q.second - m.second) < 0.1;
+                }))
+                places.push_back(m);
+        EXPECT_EQ(places.size(), c.places) << c.option;
+        EXPECT_EQ(marked.size(), 2 * c.places) << c.option << ": each line marks the place";
+        const std::string counted = "Region: " + std::to_string(c.places)
+                                    + " places where zone lines cross or one ends on the middle "
+                                      "of another (at ";
+        const Recorded r = recorded(p, counted);
+        EXPECT_TRUE(r.found) << c.option;
+        designAfterRegion(p);
+        EXPECT_TRUE(loggedPart(p, counted)) << c.option;
+        const std::string closing = p.panel.logLines().back();
+        EXPECT_EQ(countBefore(closing, " mistakes of the drawing, named above"), r.total)
+            << c.option << ": " << closing;
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << c.option;
+    }
+}
+
+// Endblocks "OUT", "A1" and "E1" on one network: two pairs split it, and
+// "Edit" counted them as "2 networks split between two Endblocks". Two
+// Endblocks at T7, where three lines meet: the second stands on three lines
+// the first drains, marked at each (marker 4) and counted once.
+TEST(ClosingCheckTrue, endblocksAreCountedAsWhatTheCountNames)
+{
+    struct Case {
+        std::vector<std::string> options;
+        const char* counted;
+        std::size_t marked; // markers 4
+    };
+    const Case cases[] = {
+        {{"--second-outlet", "A1", "--outlet-twice", "E1"},
+         "Edit: 2 pairs of Endblocks splitting a network between them (at 512180.00,4307000.00 "
+         "and 512120.00,4307060.00)",
+         2},
+        {{"--second-outlet", "T7", "--outlet-twice", "T7"},
+         "Edit: 1 Endblock on a line another Endblock drains (at 512360.00,4307000.00)",
+         4},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.options[1] + " " + c.options[3];
+        owndrawing::OwnDrawing p(c.options);
+        p.run({"Command10", "Command1"});
+        EXPECT_EQ(p.markers(4).size(), c.marked) << what;
+        EXPECT_TRUE(recorded(p, c.counted).found) << what;
+        p.run({"Command2", "Command33", "Command4", "Command8"});
+        const Recorded r = recorded(p, c.counted);
+        designAfterRegion(p);
+        EXPECT_TRUE(loggedPart(p, c.counted)) << what;
+        const auto log = p.panel.logLines();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [&](const std::string& e) {
+                                    return countBefore(e, " mistakes of the drawing, named above")
+                                           == r.total;
+                                }),
+                  1)
+            << what << ": the closing line counts " << r.total;
+        EXPECT_EQ(p.panel.StatusPane(), "Not sound: see the log") << what;
+    }
 }
 
 // Two level texts at T7, one 0.15 m off T7, the level text at T7 on the
@@ -115,7 +203,9 @@ TEST(ClosingCheckTrue, whatStandsAtAManholeWithoutALevelIsNamedAndCounted)
         const char* counted;
     };
     const Case cases[] = {
-        {"--two-levels", R"(its level texts "91.68" and "94.68" disagree (Gelv))",
+        {"--two-levels",
+         R"(its level texts "91.68" at 512360.05,4306999.95 and "94.68" at 512359.95,4307000.05 )"
+         R"(disagree: check them against the survey (Gelv))",
          "Gelv: 1 manhole whose level texts disagree"},
         {"--level-off",
          R"(the level text "91.68" at 512360.15,4307000.00 stands 0.15 m off (Gelv))",
@@ -139,8 +229,8 @@ TEST(ClosingCheckTrue, whatStandsAtAManholeWithoutALevelIsNamedAndCounted)
                                 }),
                   2)
             << c.option;
-        EXPECT_TRUE(saysNoneOf(
-            p, {"no level text there", "put a GELV text there", "erase the others", "likely"}))
+        EXPECT_TRUE(saysNoneOf(p, {"no level text there", "put a GELV text there",
+                                   "erase the others", "erase the wrong one", "likely"}))
             << c.option;
         // The design run's slope markers of the lines say the same.
         const std::string slope =
@@ -153,8 +243,9 @@ TEST(ClosingCheckTrue, whatStandsAtAManholeWithoutALevelIsNamedAndCounted)
         const model::Tables& t = p.st.tables;
         for (std::int32_t i = 1; i <= t.nL; ++i) {
             const model::SewerLine& l = model::row(t.Lines, i);
-            if (std::hypot(l.X1 - owndrawing::kX0 - 360, l.Y1 - owndrawing::kY0) < 0.01)
+            if (std::hypot(l.X1 - owndrawing::kX0 - 360, l.Y1 - owndrawing::kY0) < 0.01) {
                 EXPECT_EQ(l.From.trimmed(), "T7") << c.option << ": the manhole keeps its name";
+            }
         }
         p.click("Command22");
         EXPECT_EQ(p.panel.logLines().back(), closing) << c.option << ": Qsolve checks as Solve";

@@ -69,13 +69,15 @@ TEST(DrawingTexts, gelvNamesTwoLevelTextsThatDisagreeAndTakesNeither)
     const auto log = p.panel.logLines();
     EXPECT_EQ(std::count(log.begin(), log.end(),
                          R"(level texts "91.68" at 512360.05,4306999.95 and "94.68" at )"
-                         R"(512359.95,4307000.05 disagree by 3 m: Gelv took neither)"),
+                         R"(512359.95,4307000.05 disagree by 3 m: Gelv took neither: check them )"
+                         R"(against the survey)"),
               1)
         << "once for the manhole, not for each line end there";
     const std::vector<std::string> named = p.after("Error Gr.El.=0 (Error #5)");
     ASSERT_EQ(named.size(), 1U);
     EXPECT_TRUE(named.front().ends_with(
-        R"(: its level texts "91.68" and "94.68" disagree: erase the wrong one)"))
+        R"(: its level texts "91.68" at 512360.05,4306999.95 and "94.68" at )"
+        R"(512359.95,4307000.05 disagree: check them against the survey)"))
         << named.front();
     EXPECT_EQ(p.markers(5).size(), 1U);
 }

@@ -160,7 +160,8 @@ TEST(MistakesCounted, eachIsNamedAtItsPlaceCountedUntilMendedAndTheMendedDrawing
         // is, and counted.
         {{"--two-levels", "T7"},
          R"(level texts "91\.68" at 512360\.05,4306999\.95 and "94\.68" at )"
-         R"(512359\.95,4307000\.05 disagree by 3 m: Gelv took neither)",
+         R"(512359\.95,4307000\.05 disagree by 3 m: Gelv took neither: check them against )"
+         R"(the survey)",
          "Gelv: 1 manhole whose level texts disagree (at 512360.00,4307000.00)",
          kInDrawing,
          [](Town& t) { t.text("GELV", "94.68").Erase(); }},
@@ -182,7 +183,8 @@ TEST(MistakesCounted, eachIsNamedAtItsPlaceCountedUntilMendedAndTheMendedDrawing
         {{"--other-layer"},
          R"(the line on SEWER-2 from 512120\.00,4307340\.00 to 512120\.00,4307300\.00 meets )"
          R"(the sewer lines of SEWER at 512120\.00,4307300\.00: Edit and Get Data read SEWER )"
-         R"(only, and the design leaves it out with what drains through it: move it to SEWER)",
+         R"(only, and the design leaves it out with what drains through it: if it belongs to )"
+         R"(this network, put it on SEWER)",
          "Get Data: 1 line on another sewer layer meeting the network, left out of the design "
          "(at 512120.00,4307300.00)",
          kInDrawing,

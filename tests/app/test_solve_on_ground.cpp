@@ -95,6 +95,9 @@ TEST(SolveOnGround, correctDrawingsOfSteepAndBankSideGroundEndSoundWithTheGround
          ": its outlet stands at ground 93.46 m, 2.50 m above the lowest ground 90.96 m of the "
          "lines draining to it, at line "},
         {{"--outlet-on-gelv"}, ""},
+        // A1, the head of run A, 10 m higher: its one line falls 0.17, as
+        // down a hill; nothing shows its level mistyped.
+        {{"--ten-level", "A1"}, ""},
     };
     for (const Case& c : cases) {
         const std::string what = c.options.front();
@@ -119,49 +122,78 @@ TEST(SolveOnGround, correctDrawingsOfSteepAndBankSideGroundEndSoundWithTheGround
     }
 }
 
-// A level text with a figure too many or one figure wrong, at a middle
-// manhole and at a head manhole, on level ground and on the ridge: the
-// lines there are named at that end and counted; the text written right and
-// the levels read again, the design is sound.
+// A level text with two figures swapped, a figure too many or one figure
+// wrong, at a middle manhole and at a head manhole, on level ground and on
+// the ridge: the lines there are named at that end with what the drawing
+// shows and what to check, never a level to type, and counted; the text
+// written right and the levels read again, the design is sound.
 TEST(SolveOnGround, aMistypedLevelEndsNotSoundAtItsManholeUntilItIsWrittenRight)
 {
     struct Case {
         std::vector<std::string> options;
         const char* wrong; // the level text as mistyped
         const char* right;
+        const char* offered; // a level once offered to type, a metre wrong (empty: none)
         std::size_t lines;
         double x, y; // where their markers point
         const char* named;
     };
     const Case cases[] = {
+        // "56.05" for 65.05, its first two figures swapped, 9 m below its
+        // true level: once named "likely mistyped for 66.05", then "66.05
+        // would fit them", a level a metre wrong that ended sound.
+        {{"--ground-base", "69.37", "--swapped-level", "T7"},
+         "56.05",
+         "65.05",
+         "66.05",
+         3,
+         360,
+         0,
+         ": the level 56.05 at its downstream end stands 8.28 m or more below every manhole "
+         "beside it: check its level text against the survey (Gelv)"},
+        // "19.68" for 91.68, 72 m below them.
+        {{"--swapped-level", "T7"},
+         "19.68",
+         "91.68",
+         "",
+         3,
+         360,
+         0,
+         ": the level 19.68 at its downstream end stands 71.28 m or more below every manhole "
+         "beside it, each line there on ground steeper than 0.4: check its level text against "
+         "the survey (Gelv)"},
         {{"--steep-level", "T7"},
          "191.68",
          "91.68",
+         "",
          3,
          360,
          0,
-         ": the level 191.68 at its downstream end lies 99.28 m above the manholes beside it "
-         "(91.68 would fit them): check its level text against the survey (Gelv)"},
+         ": the level 191.68 at its downstream end stands 99.28 m or more above every manhole "
+         "beside it: check its level text against the survey (Gelv)"},
         {{"--ten-level", "T7"},
          "101.68",
          "91.68",
+         "",
          3,
          360,
          0,
-         "lies 9.28 m above the manholes beside it (91.68 would fit them): check its level "
-         "text against the survey (Gelv)"},
+         "stands 9.28 m or more above every manhole beside it: check its level text against "
+         "the survey (Gelv)"},
         {{"--ridge", "--ten-level", "T8"},
          "106.84",
          "96.84",
+         "",
          3,
          420,
          0,
-         "m above the manholes beside it (96.84 would fit them): check its level text against "
-         "the survey (Gelv)"},
+         "m or more above every manhole beside it: check its level text against the survey "
+         "(Gelv)"},
         // A1 heads run A: its one line falls 1.67 m per m.
         {{"--steep-level", "A1"},
          "196.09",
          "96.09",
+         "",
          1,
          120,
          300,
@@ -180,6 +212,9 @@ TEST(SolveOnGround, aMistypedLevelEndsNotSoundAtItsManholeUntilItIsWrittenRight)
             << what << ": " << closing;
         EXPECT_EQ(p.panel.StatusPane(), kNotSound) << what;
         EXPECT_TRUE(loggedPart(p, c.named)) << what;
+        // No level to type: the drawing shows none, only the survey does.
+        for (const char* offer : {"likely", "mistyped for", "would fit", c.offered})
+            EXPECT_TRUE(*offer == '\0' || !loggedPart(p, offer)) << what << ": " << offer;
         const auto at = p.marked(34);
         EXPECT_EQ(at.size(), c.lines) << what;
         EXPECT_TRUE(std::all_of(at.begin(), at.end(), [&](const auto& a) {
@@ -240,10 +275,11 @@ TEST(SolveOnGround, anEndblockAtABranchHeadOrASecondOneEndsNotSoundUntilMended)
          }},
         // The lines of the trunk's head, runs A and E drain up run E to it.
         {{"--second-outlet", "E1"},
-         "Edit: 1 network split between two Endblocks (at 512180.00,4307000.00)",
+         "Edit: 1 pair of Endblocks splitting a network between them (at "
+         "512180.00,4307000.00)",
          "; 1 mistake of the drawing, named above",
          erase(60, -120)},
-        {{"--outlet-twice"},
+        {{"--outlet-twice", "OUT"},
          "Edit: 1 Endblock on a line another Endblock drains (at 512480.00,4307000.00)",
          "; 1 mistake of the drawing, named above",
          erase(480, 0)},

@@ -286,10 +286,10 @@ TEST(SolveOnAMistake, theMistakesTheCommandsFoundInTheDrawingLeaveTheDesignNotSo
         // The divider's ends on the middles of the frame's top and bottom:
         // both lines meeting at each end named, and the zones merged.
         {"--zone-t",
-         {"Region: 4 zone lines crossing another or ending on its middle (the first at ",
+         {"Region: 2 places where zone lines cross or one ends on the middle of another (at ",
           "Region: 1 zone line with an open end (at 512200.00,4306700.00)",
           "Region: 1 zone whose density texts disagree (at "},
-         "; 6 mistakes"},
+         "; 4 mistakes"},
         {"--second-density", {"Region: 1 zone whose density texts disagree (at "}, "; 1 mistake"},
         {"--frame-layer0",
          {"Region: 2 zone lines with an open end (at 511940.00,4306700.00 and "

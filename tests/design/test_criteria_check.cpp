@@ -565,7 +565,8 @@ TEST(reportCriteria, countsEachLineOnceAndBothLinesOfACrossing)
 // there" of the lines' ends: it now says what Gelv found at each end.
 TEST(reportCriteria, namesWhatStandsAtAnEndWithGroundLevelZero)
 {
-    const std::string disagree = R"(its level texts "91.68" and "94.68" disagree)";
+    const std::string disagree = R"(its level texts "91.68" at 50.05,-0.05 and "94.68" at )"
+                                 R"(49.95,0.05 disagree: check them against the survey)";
     const std::string off = R"(the level text "91.68" at 50.15,0.00 stands 0.15 m off)";
     struct Case {
         bool up, down;
@@ -596,8 +597,9 @@ TEST(reportCriteria, namesWhatStandsAtAnEndWithGroundLevelZero)
 }
 
 // A level off its neighbours by a whole number of tens was named "likely
-// mistyped for 66.05": a user typing it ended sound with a level a metre
-// wrong. The check now says what the drawing shows and what to check.
+// mistyped for 66.05", then offered as "66.05 would fit them": a user typing
+// it ended sound with a level a metre wrong (65.05 swapped). The check says
+// what the drawing shows and what to check, and offers no level.
 TEST(reportCriteria, namesAMistypedLevelWithoutALevelToType)
 {
     TwoPipes f;
@@ -605,7 +607,6 @@ TEST(reportCriteria, namesAMistypedLevelWithoutALevelToType)
     typo.typo = design::TypoSign::OffByTens;
     typo.level = 56.05;
     typo.offset = -9;
-    typo.tens = -10;
     design::CriteriaFinding out{2, Criterion::MistypedLevel, -0.9, design::kNoStreet};
     out.typo = design::TypoSign::StandsOut;
     out.upstream = true;
@@ -615,9 +616,9 @@ TEST(reportCriteria, namesAMistypedLevelWithoutALevelToType)
     design::reportCriteria(f.t, {typo, out, {2, Criterion::MistypedLevel, 1.67, 1}}, r, false);
     EXPECT_EQ(r.logs(),
               (std::vector<std::string>{
-                  "Line 1: ground slope -0.15: the level 56.05 at its downstream end lies 9.00 m "
-                  "below the manholes beside it (66.05 would fit them): check its level text "
-                  "against the survey (Gelv)",
+                  "Line 1: ground slope -0.15: the level 56.05 at its downstream end stands "
+                  "9.00 m or more below every manhole beside it: check its level text against "
+                  "the survey (Gelv)",
                   "Line 2: ground slope -0.9: the level 19.68 at its upstream end stands 70.72 m "
                   "or more below every manhole beside it, each line there on ground steeper than "
                   "0.4: check its level text against the survey (Gelv)",

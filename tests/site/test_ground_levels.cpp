@@ -94,7 +94,7 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
                   R"(level text " 102.35 m" at 0.00,60.06 is read as 102.35: "m" is not read)",
                   R"(level text "GL 102.35" at 30.04,60.00 is no number: Gelv skipped it)",
                   R"(level texts "70.10" at 0.03,130.00 and "73.10" at -0.03,130.01 disagree )"
-                  R"(by 3 m: Gelv took neither)",
+                  R"(by 3 m: Gelv took neither: check them against the survey)",
                   "Gr.Slope not checked: the line has no length in plan",
                   "sewer line 1 at 0.00,0.00",
                   "Error Gr.El.=0 (Error #5)",
@@ -116,7 +116,8 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
     EXPECT_EQ(log[21], "sewer line 9 at 0.00,80.00: ground slope -0.2");
     EXPECT_EQ(log[25], "sewer line 12 at 0.00,110.00: ground slope -0.67");
     EXPECT_EQ(log[29], R"(no level at 0.00,130.00 for the start of sewer line 14: its level )"
-                       R"(texts "70.10" and "73.10" disagree: erase the wrong one)");
+                       R"(texts "70.10" at 0.03,130.00 and "73.10" at -0.03,130.01 disagree: )"
+                       R"(check them against the survey)");
     for (std::size_t k = 8; k + 1 < log.size(); k += 2)
         EXPECT_NE(log[k + 1].find("sewer line "), std::string::npos) << log[k];
     EXPECT_EQ(log[36], "Gelv...");
@@ -148,7 +149,8 @@ TEST(Gelv, countsTheLevelTextsThatGaveNoLevelAndNotesWhatStandsAtEachEnd)
                          R"(30.00,30.00 the level text "59.40" at 29.88,30.00 stands 0.12 m off)",
                          R"(0.00,40.00 the level text "70.00" at 0.25,40.00 stands 0.25 m off)",
                          R"(30.00,60.00 its level text "GL 102.35" is no level)",
-                         R"(0.00,130.00 its level texts "70.10" and "73.10" disagree)"}))
+                         R"(0.00,130.00 its level texts "70.10" at 0.03,130.00 and "73.10" at )"
+                         R"(-0.03,130.01 disagree: check them against the survey)"}))
         << "none where no text stands (20,140 and 0,140)";
 
     l.d.keyboard.escAtRead = 5;
@@ -159,6 +161,29 @@ TEST(Gelv, countsTheLevelTextsThatGaveNoLevelAndNotesWhatStandsAtEachEnd)
     EXPECT_EQ(after.back().text, "Gelv did not finish: the ground levels of the lines may be "
                                  "partly read");
     EXPECT_EQ(l.d.st.run.mistakes.notesIn(&l.d.doc()).size(), 4U);
+}
+
+// A level text standing 1.5 m off both ends of a short line, neither with a
+// level: each end names it, and it was counted at each, as two texts.
+TEST(Gelv, aLevelTextStandingOffTwoPlacesIsCountedOnce)
+{
+    Levels l("gelv.dxf");
+    l.d.st.cad.MdlSpace.AddLine({300, 0, 0}, {303, 0, 0}).setLayer("SEWER-1");
+    l.d.st.cad.MdlSpace.AddText("80.00", {301.5, 0.3, 0}, 1).setLayer("GELV");
+    l.gelv();
+    std::vector<std::string> notes;
+    for (const model::EndNote& n : l.d.st.run.mistakes.notesIn(&l.d.doc()))
+        if (n.at.x >= 300)
+            notes.push_back(model::pointWhere(n.at) + " " + n.why);
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         R"(303.00,0.00 the level text "80.00" at 301.50,0.30 stands 1.5 m off)",
+                         R"(300.00,0.00 the level text "80.00" at 301.50,0.30 stands 1.5 m off)"}));
+    std::vector<std::string> counted;
+    for (const model::DrawingMistake& m : l.d.st.run.mistakes.in(&l.d.doc()))
+        counted.push_back(m.command + ": " + m.text);
+    EXPECT_EQ(counted.front(),
+              R"(Gelv: 3 level texts standing off their manholes ("59.40" at 29.88,30.00; )"
+              R"("70.00" at 0.25,40.00 and "80.00" at 301.50,0.30))");
 }
 
 TEST(Gelv, aDrawingInProjectedCoordinatesGetsTheSameLevelsAsNearTheOrigin)

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -542,6 +544,72 @@ TEST(RegionDrawn, aCurveOutOfPlanAndAMeshAreCountedApart)
           "Region 1 1 polyline on AREA not read as zone sides (at 820240.00,4199980.00)",
           "Region 1 1 polyline on AREA not read as zone sides (at 820300.00,4199970.00)"})
         EXPECT_NE(std::find(found.begin(), found.end(), kind), found.end()) << kind;
+}
+
+// Each of two zone lines meeting off their ends marks the place (marker 13),
+// and "Region" counted each marker as a zone line: "2 zone lines crossing
+// another or ending on its middle" where two lines cross once. It counts
+// the places.
+TEST(RegionDrawn, zoneLinesMeetingOffTheirEndsAreCountedOnceAPlace)
+{
+    struct Case {
+        const char* fixture;
+        std::size_t places;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"zones_faults.dxf", 1, "200.00,50.00"},
+        {"zones_crossing.dxf", 2, "810300.00,4200050.00 and 810300.00,4200150.00"},
+    };
+    for (const Case& c : cases) {
+        Zones z(c.fixture);
+        z.region();
+        const auto markers = z.markers();
+        EXPECT_EQ(std::count_if(markers.begin(), markers.end(),
+                                [](const auto& m) { return m.first == 13; }),
+                  static_cast<std::ptrdiff_t>(2 * c.places))
+            << c.fixture << ": each line marks the place";
+        const std::vector<std::string> found = findings(z);
+        const std::string counted =
+            "Region " + std::to_string(c.places) + " " + std::to_string(c.places)
+            + (c.places == 1 ? " place where zone lines cross or one ends on the middle of another"
+                             : " places where zone lines cross or one ends on the middle of "
+                               "another")
+            + " (at " + c.at + ")";
+        EXPECT_NE(std::find(found.begin(), found.end(), counted), found.end()) << c.fixture;
+    }
+}
+
+// A density zone of area 0 holding a population text only, beside a zone
+// with texts of both groups: named for each group it has no text of, and
+// counted twice as "density zones without a text of a group the other zones
+// have". It is one zone.
+TEST(RegionDrawn, aDensityZoneWithoutTextsOfEitherGroupIsCountedOnce)
+{
+    Zones z("zones_faults.dxf");
+    const cad::Point corners[] = {{1000, 0, 0}, {1100, 0, 0}, {1100, 100, 0}, {1000, 100, 0}};
+    for (std::size_t k = 0; k < 4; ++k)
+        z.d.st.cad.MdlSpace.AddLine(corners[k], corners[(k + 1) % 4]).setLayer("DENSITY");
+    for (const auto& [text, y] : {std::pair{"D1=50", 60.0}, std::pair{"D2=20", 40.0}})
+        z.d.st.cad.MdlSpace.AddText(text, {1050, y, 0}, 2).setLayer("DENSITY");
+    z.region();
+    const std::vector<std::string> log = z.log();
+    for (const char* group : {"has no D1 or P1 text", "has no D2 or P2 text"})
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [&](const std::string& e) {
+                                    return e.starts_with("density zone ")
+                                           && e.find(group) != std::string::npos;
+                                }),
+                  1)
+            << group;
+    const std::vector<std::string> found = findings(z);
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [](const std::string& f) {
+                                return f.starts_with("Region 1 1 density zone without a text of "
+                                                     "a group the other zones have (at ");
+                            }),
+              1)
+        << "one zone";
 }
 
 } // namespace
