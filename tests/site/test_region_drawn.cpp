@@ -569,7 +569,7 @@ TEST(RegionDrawn, zoneLinesMeetingOffTheirEndsAreCountedOnceAPlace)
                                 [](const auto& m) { return m.first == 13; }),
                   static_cast<std::ptrdiff_t>(2 * c.places))
             << c.fixture << ": each line marks the place";
-        const std::vector<std::string> found = findings(z);
+        const std::vector<std::string> found = z.findings();
         const std::string counted =
             "Region " + std::to_string(c.places) + " " + std::to_string(c.places)
             + (c.places == 1 ? " place where zone lines cross or one ends on the middle of another"
@@ -602,7 +602,7 @@ TEST(RegionDrawn, aDensityZoneWithoutTextsOfEitherGroupIsCountedOnce)
                                 }),
                   1)
             << group;
-    const std::vector<std::string> found = findings(z);
+    const std::vector<std::string> found = z.findings();
     EXPECT_EQ(std::count_if(found.begin(), found.end(),
                             [](const std::string& f) {
                                 return f.starts_with("Region 1 1 density zone without a text of "
