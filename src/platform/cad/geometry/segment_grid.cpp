@@ -48,7 +48,7 @@ std::vector<double> lines(double from, double to, double size)
 
 } // namespace
 
-SegmentGrid::SegmentGrid(const std::vector<Segment>& segments)
+SegmentGrid::SegmentGrid(const std::vector<Segment>& segments, double pad) : m_pad(pad)
 {
     Box box;
     for (const Segment& s : segments) {
@@ -62,21 +62,21 @@ SegmentGrid::SegmentGrid(const std::vector<Segment>& segments)
         {std::fabs(box.minX), std::fabs(box.maxX), std::fabs(box.minY), std::fabs(box.maxY)});
     m_slack = kCellSlack * size + kMagnitudeSlack * magnitude;
     // A margin round the segments, so that every one lies strictly inside.
-    const double margin = 2 * m_slack + size * 0.5;
+    const double margin = 2 * m_slack + pad + size * 0.5;
     m_colX = lines(box.minX - margin, box.maxX + margin, size);
     m_rowY = lines(box.minY - margin, box.maxY + margin, size);
 
     const auto cellCount = static_cast<std::size_t>(cols()) * static_cast<std::size_t>(rows());
     std::vector<std::uint32_t> count(cellCount + 1, 0);
     for (const Segment& s : segments)
-        cellsAlong(s.a, s.b, 0.0, [&](std::size_t c) { ++count[c]; });
+        cellsAlong(s.a, s.b, pad, [&](std::size_t c) { ++count[c]; });
     m_first.assign(cellCount + 1, 0);
     for (std::size_t c = 0; c < cellCount; ++c)
         m_first[c + 1] = m_first[c] + count[c];
     m_listed.resize(m_first.back());
     std::vector<std::uint32_t> next(m_first.begin(), m_first.end() - 1);
     for (std::size_t i = 0; i < segments.size(); ++i)
-        cellsAlong(segments[i].a, segments[i].b, 0.0,
+        cellsAlong(segments[i].a, segments[i].b, pad,
                    [&](std::size_t c) { m_listed[next[c]++] = static_cast<Id>(i); });
     m_seen.assign(segments.size(), 0);
 }

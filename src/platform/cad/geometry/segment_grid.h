@@ -19,8 +19,9 @@ public:
     using Id = std::uint32_t;
 
     SegmentGrid() = default;
-    // The segments in the plan (z left out), numbered from 0 in their order.
-    explicit SegmentGrid(const std::vector<Segment>& segments);
+    // The segments in the plan (z left out), numbered from 0 in their order,
+    // each listed in the cells it passes within `pad` of (in x and in y).
+    explicit SegmentGrid(const std::vector<Segment>& segments, double pad = 0.0);
 
     // The segments listed in the cells the closed box overlaps, each once,
     // ascending.
@@ -42,6 +43,9 @@ public:
     int rowOf(double y) const;
     // The segments listed in cell (col, row), ascending.
     std::span<const Id> cell(int col, int row) const;
+    // How far beyond a cell the segments listed in it may lie: the pad and
+    // the slack that keeps rounding from leaving a segment out.
+    double reach() const { return m_pad + m_slack; }
 
 private:
     template <typename Each> void cellsAlong(const Point& a, const Point& b, double pad, Each&& each) const;
@@ -50,6 +54,7 @@ private:
 
     std::vector<double> m_colX;
     std::vector<double> m_rowY;
+    double m_pad = 0.0;
     double m_slack = 0.0; // widens every walk over the cells against rounding
     std::vector<std::uint32_t> m_first; // per cell (row by row), then the end
     std::vector<Id> m_listed;

@@ -1,0 +1,216 @@
+#include "platform/cad/geometry/meeting_pairs.h"
+
+#include "platform/cad/geometry/segment_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cad::geom {
+
+namespace {
+
+// A cell of this few segments pairs them all.
+constexpr std::size_t kFew = 12;
+// A cell where the segments ending in it times all its segments pass this
+// is split into four, down to kDeepest splits.
+constexpr std::size_t kMostEndPairs = 512;
+constexpr int kDeepest = 12;
+// Ends on a cell's border this close (a billionth of its way round) are
+// taken as one point: the segments may meet there.
+constexpr double kSameBorderPoint = 1e-9;
+
+struct Rect {
+    double x0, y0, x1, y1;
+};
+
+// A segment's part in a cell: whether it ends in the cell (or is a point),
+// else where it crosses the border, as a position round it (0 to 4: along
+// the bottom, up the right, back along the top, down the left side).
+struct Part {
+    std::uint32_t id = 0;
+    bool ends = false;
+    double enter = 0.0;
+    double leave = 0.0;
+};
+
+double roundBorder(const Rect& r, double x, double y)
+{
+    const double w = r.x1 - r.x0;
+    const double h = r.y1 - r.y0;
+    const double bottom = std::fabs(y - r.y0) / h;
+    const double right = std::fabs(x - r.x1) / w;
+    const double top = std::fabs(y - r.y1) / h;
+    const double left = std::fabs(x - r.x0) / w;
+    const double nearest = std::min({bottom, right, top, left});
+    if (nearest == bottom)
+        return std::clamp((x - r.x0) / w, 0.0, 1.0);
+    if (nearest == right)
+        return 1.0 + std::clamp((y - r.y0) / h, 0.0, 1.0);
+    if (nearest == top)
+        return 2.0 + std::clamp((r.x1 - x) / w, 0.0, 1.0);
+    return 3.0 + std::clamp((r.y1 - y) / h, 0.0, 1.0);
+}
+
+// The part of the segment in the closed cell (Liang-Barsky), if any.
+bool clip(const Segment& s, std::uint32_t id, const Rect& r, Part& out)
+{
+    const double dx = s.b.x - s.a.x;
+    const double dy = s.b.y - s.a.y;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.a.x - r.x0, r.x1 - s.a.x, s.a.y - r.y0, r.y1 - s.a.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    out.id = id;
+    out.ends = t0 == 0.0 || t1 == 1.0;
+    if (!out.ends) {
+        out.enter = roundBorder(r, s.a.x + t0 * dx, s.a.y + t0 * dy);
+        out.leave = roundBorder(r, s.a.x + t1 * dx, s.a.y + t1 * dy);
+        if (out.enter > out.leave)
+            std::swap(out.enter, out.leave);
+    }
+    return true;
+}
+
+void pair(std::uint32_t a, std::uint32_t b, std::vector<SegmentPair>& out)
+{
+    if (a != b)
+        out.emplace_back(std::min(a, b), std::max(a, b));
+}
+
+// The pairs of segments crossing the cell from border to border whose ends
+// alternate round it, or lie together on it.
+void crossingChords(const std::vector<Part>& chords, std::vector<SegmentPair>& out)
+{
+    struct End {
+        double at;
+        std::uint32_t chord; // index into chords
+        bool opens;
+    };
+    std::vector<End> ends;
+    for (std::uint32_t k = 0; k < chords.size(); ++k) {
+        ends.push_back({chords[k].enter, k, true});
+        ends.push_back({chords[k].leave, k, false});
+    }
+    std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) {
+        return a.at != b.at ? a.at < b.at : a.opens > b.opens;
+    });
+    // Ends together on the border, the first and last round it too.
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        for (std::size_t j = i + 1; j < ends.size(); ++j) {
+            const double gap = ends[j].at - ends[i].at;
+            if (gap > kSameBorderPoint && 4.0 - gap > kSameBorderPoint)
+                break;
+            pair(chords[ends[i].chord].id, chords[ends[j].chord].id, out);
+        }
+    for (std::size_t i = ends.size(); i-- > 0 && ends[i].at >= 4.0 - kSameBorderPoint;)
+        for (std::size_t j = 0; j < ends.size() && ends[j].at <= kSameBorderPoint; ++j)
+            pair(chords[ends[i].chord].id, chords[ends[j].chord].id, out);
+    // A chord closing pairs with every chord opened after it and still open.
+    std::vector<std::uint32_t> open;
+    std::vector<std::size_t> slot(chords.size(), 0);
+    std::vector<char> closed(chords.size(), 0);
+    for (const End& e : ends) {
+        if (e.opens) {
+            slot[e.chord] = open.size();
+            open.push_back(e.chord);
+            continue;
+        }
+        for (std::size_t k = slot[e.chord] + 1; k < open.size(); ++k)
+            if (closed[open[k]] == 0)
+                pair(chords[e.chord].id, chords[open[k]].id, out);
+        closed[e.chord] = 1;
+        while (!open.empty() && closed[open.back()] != 0)
+            open.pop_back();
+    }
+}
+
+void inCell(const std::vector<Segment>& segments, const Rect& r, std::vector<std::uint32_t> ids,
+            int depth, std::vector<SegmentPair>& out)
+{
+    if (ids.size() < 2)
+        return;
+    if (ids.size() <= kFew) {
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            for (std::size_t j = i + 1; j < ids.size(); ++j)
+                pair(ids[i], ids[j], out);
+        return;
+    }
+    std::vector<Part> parts;
+    std::size_t ending = 0;
+    for (const std::uint32_t id : ids) {
+        Part part;
+        if (!clip(segments[id], id, r, part))
+            continue;
+        parts.push_back(part);
+        ending += part.ends ? 1 : 0;
+    }
+    const double w = r.x1 - r.x0;
+    const double h = r.y1 - r.y0;
+    if (ending * parts.size() > kMostEndPairs && depth < kDeepest && w > 0 && h > 0) {
+        const double mx = r.x0 + w / 2;
+        const double my = r.y0 + h / 2;
+        // The quarters overlap a little, so that a meeting on a line between
+        // them is seen from both.
+        const double e = kSameBorderPoint * (w + h);
+        std::vector<std::uint32_t> kept;
+        for (const Part& part : parts)
+            kept.push_back(part.id);
+        for (const Rect& quarter :
+             {Rect{r.x0, r.y0, mx + e, my + e}, Rect{mx - e, r.y0, r.x1, my + e},
+              Rect{r.x0, my - e, mx + e, r.y1}, Rect{mx - e, my - e, r.x1, r.y1}})
+            inCell(segments, quarter, kept, depth + 1, out);
+        return;
+    }
+    std::vector<Part> chords;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i].ends) {
+            chords.push_back(parts[i]);
+            continue;
+        }
+        for (std::size_t j = 0; j < parts.size(); ++j)
+            if (j != i && (!parts[j].ends || j > i))
+                pair(parts[i].id, parts[j].id, out);
+    }
+    crossingChords(chords, out);
+}
+
+} // namespace
+
+std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, double reach)
+{
+    std::vector<SegmentPair> out;
+    if (segments.size() < 2)
+        return out;
+    const SegmentGrid grid(segments, reach);
+    // A cell widened by how far the segments listed in it may lie off it.
+    const double wide = grid.reach();
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) {
+            const auto listed = grid.cell(c, r);
+            if (listed.size() < 2)
+                continue;
+            inCell(segments,
+                   {grid.colX(c) - wide, grid.rowY(r) - wide, grid.colX(c + 1) + wide,
+                    grid.rowY(r + 1) + wide},
+                   {listed.begin(), listed.end()}, 0, out);
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace cad::geom

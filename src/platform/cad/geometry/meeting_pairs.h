@@ -1,0 +1,25 @@
+// The pairs of straight segments that may meet, found cell by cell of a
+// grid of them (segment_grid.h): in a cell, two segments crossing it from
+// side to side meet only where their ends on its border alternate round it,
+// which sorting those ends tells; a segment ending in the cell is paired
+// with every other there, and a cell where many end is split into four. So
+// sides drawn close beside one another for long stretches (the spikes of a
+// star, the teeth of a comb) are not paired all along their length.
+#pragma once
+
+#include "platform/cad/geometry/shapes.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace cad::geom {
+
+using SegmentPair = std::pair<std::uint32_t, std::uint32_t>;
+
+// Every pair (i < j) of the segments that come within `reach` of each other
+// in x and in y, and some that do not; ascending, each once. Callers test
+// the pairs exactly.
+std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, double reach);
+
+} // namespace cad::geom
