@@ -1,10 +1,11 @@
 #include "site/boundary_ends.h"
 
+#include "platform/cad/geometry/box.h"
+#include "platform/cad/geometry/meeting_pairs.h"
 #include "site/zone_boundaries.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace site {
 
@@ -30,43 +31,6 @@ double distanceTo(const cad::Point& p, const cad::Point& a, const cad::Point& b,
     return std::hypot(at.x - p.x, at.y - p.y);
 }
 
-// The ends of the sides by the square of kJoinEnds they lie in.
-class EndGrid {
-public:
-    void add(const cad::Point& p, const SideEnd& end) { m_cells[cellOf(p)].push_back(end); }
-    void remove(const cad::Point& p, const SideEnd& end)
-    {
-        std::vector<SideEnd>& cell = m_cells[cellOf(p)];
-        std::erase_if(
-            cell, [&](const SideEnd& e) { return e.side == end.side && e.atStart == end.atStart; });
-    }
-    // The ends in the squares round p.
-    template <typename F> void around(const cad::Point& p, F&& each) const
-    {
-        const auto [cx, cy] = cellOf(p);
-        for (long long dx = -1; dx <= 1; ++dx)
-            for (long long dy = -1; dy <= 1; ++dy)
-                if (const auto it = m_cells.find({cx + dx, cy + dy}); it != m_cells.end())
-                    for (const SideEnd& e : it->second)
-                        each(e);
-    }
-
-private:
-    using Cell = std::pair<long long, long long>;
-    struct Hash {
-        std::size_t operator()(const Cell& c) const
-        {
-            return std::hash<long long>()(c.first) * 31 + std::hash<long long>()(c.second);
-        }
-    };
-    static Cell cellOf(const cad::Point& p)
-    {
-        return {static_cast<long long>(std::floor(p.x / kJoinEnds)),
-                static_cast<long long>(std::floor(p.y / kJoinEnds))};
-    }
-    std::unordered_map<Cell, std::vector<SideEnd>, Hash> m_cells;
-};
-
 cad::Point& pointAt(ZoneSides& sides, const SideEnd& end)
 {
     return end.atStart ? sides.sides[end.side].a : sides.sides[end.side].b;
@@ -80,23 +44,84 @@ bool sameSide(const cad::Point& s, const cad::Point& e, const cad::Point& cs, co
            || (near(e, cs, kSameLine) && near(s, ce, kSameLine));
 }
 
-SideIndex::SideIndex(const ZoneSides& sides) : m_sides(sides)
+void EndGrid::add(const cad::Point& p, const SideEnd& end) { m_cells[cellOf(p)].push_back(end); }
+
+void EndGrid::remove(const cad::Point& p, const SideEnd& end)
 {
-    for (std::size_t i = 0; i < sides.sides.size(); ++i)
-        if (!sides.aside[i])
-            m_index.insert(static_cast<cad::geom::SpatialIndex::Id>(i), boxOf(sides.sides[i], 0));
+    std::vector<SideEnd>& cell = m_cells[cellOf(p)];
+    std::erase_if(cell,
+                  [&](const SideEnd& e) { return e.side == end.side && e.atStart == end.atStart; });
 }
 
-std::vector<std::size_t> SideIndex::around(std::size_t i, double pad) const
+EndGrid::Cell EndGrid::cellOf(const cad::Point& p)
 {
-    const auto ids = m_index.query(boxOf(m_sides.sides[i], pad));
-    return {ids.begin(), ids.end()};
+    return {static_cast<long long>(std::floor(p.x / kJoinEnds)),
+            static_cast<long long>(std::floor(p.y / kJoinEnds))};
+}
+
+SideIndex::SideIndex(const ZoneSides& sides)
+    : m_sides(sides), m_in(sides.sides.size(), false), m_grid([&] {
+          std::vector<cad::geom::Segment> segments;
+          for (const Side& side : sides.sides)
+              segments.push_back({side.a, side.b});
+          return cad::geom::SegmentGrid(segments);
+      }())
+{
+    for (std::size_t i = 0; i < sides.sides.size(); ++i) {
+        if (sides.aside[i])
+            continue;
+        m_in[i] = true;
+        m_ends.add(sides.sides[i].a, {i, true});
+        m_ends.add(sides.sides[i].b, {i, false});
+    }
 }
 
 std::vector<std::size_t> SideIndex::near(const cad::Point& at, double half) const
 {
-    const auto ids = m_index.query({at.x - half, at.y - half, at.x + half, at.y + half});
-    return {ids.begin(), ids.end()};
+    const cad::geom::Box window{at.x - half, at.y - half, at.x + half, at.y + half};
+    std::vector<std::size_t> out;
+    for (const auto i : m_grid.inBox(window))
+        if (m_in[i] && cad::geom::overlaps(boxOf(m_sides.sides[i], 0), window))
+            out.push_back(i);
+    return out;
+}
+
+std::vector<std::size_t> SideIndex::endingNear(const cad::Point& at, double half) const
+{
+    std::vector<std::size_t> out;
+    m_ends.around(at, [&](const SideEnd& e) {
+        if (site::near(pointOf(m_sides, e), at, half))
+            out.push_back(e.side);
+    });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<std::vector<std::size_t>> meetingSides(const ZoneSides& sides)
+{
+    std::vector<cad::geom::Segment> segments;
+    std::vector<std::size_t> of; // the side of each segment
+    double far = 0.0;
+    for (std::size_t i = 0; i < sides.sides.size(); ++i) {
+        if (sides.aside[i])
+            continue;
+        const Side& s = sides.sides[i];
+        segments.push_back({s.a, s.b});
+        of.push_back(i);
+        far = std::max({far, std::fabs(s.a.x), std::fabs(s.a.y), std::fabs(s.b.x),
+                        std::fabs(s.b.y), lengthOf(s)});
+    }
+    // Farther than any rounding of the intersection of two sides.
+    const double reach = 1e-9 * (1.0 + far);
+    std::vector<std::vector<std::size_t>> out(sides.sides.size());
+    for (const auto& [a, b] : cad::geom::meetingPairs(segments, reach)) {
+        out[of[a]].push_back(of[b]);
+        out[of[b]].push_back(of[a]);
+    }
+    for (std::vector<std::size_t>& list : out)
+        std::sort(list.begin(), list.end());
+    return out;
 }
 
 cad::Point pointOf(const ZoneSides& sides, const SideEnd& end)

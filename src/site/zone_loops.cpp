@@ -34,16 +34,19 @@ PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists)
 {
     PassZones out;
     std::array<std::vector<Zone>, 3> regions;
-    std::array<std::vector<Nesting>, 3> nestings;
+    std::array<std::vector<Nesting>, 3>& nestings = out.nestings;
     for (std::size_t pass = 0; pass < lists.size(); ++pass) {
         const auto same =
             std::find_if(lists.begin(), lists.begin() + static_cast<std::ptrdiff_t>(pass),
                          [&](const std::vector<Piece>& l) { return samePieces(l, lists[pass]); });
-        out.shapes[pass] = same == lists.begin() + static_cast<std::ptrdiff_t>(pass)
-                               ? regionShapes(lists[pass])
-                               : out.shapes[static_cast<std::size_t>(same - lists.begin())];
+        if (same == lists.begin() + static_cast<std::ptrdiff_t>(pass)) {
+            out.shapes[pass] = regionShapes(lists[pass]);
+            nestings[pass] = nestRegions(out.shapes[pass]);
+        } else {
+            out.shapes[pass] = out.shapes[static_cast<std::size_t>(same - lists.begin())];
+            nestings[pass] = nestings[static_cast<std::size_t>(same - lists.begin())];
+        }
         const std::vector<RegionShape>& shapes = out.shapes[pass];
-        nestings[pass] = nestRegions(shapes);
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             Zone zone;
             zone.polygon = shapes[i].polygon;

@@ -48,9 +48,11 @@ struct ZoneArea {
 struct PassZones {
     std::vector<LoopKey> loops;
     std::vector<ZoneArea> areaZones;
-    // The shapes of each pass's regions, made once for passes whose
-    // boundary lists are the same; none for a pass whose lines close no loop.
+    // The shapes of each pass's regions and where each stands among the
+    // others (nestRegions), made once for passes whose boundary lists are
+    // the same; none for a pass whose lines close no loop.
     std::array<std::vector<RegionShape>, 3> shapes;
+    std::array<std::vector<Nesting>, 3> nestings;
 };
 PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists);
 

@@ -182,6 +182,7 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, 
         run.zoneLoops = std::move(zones.loops);
         run.areaZoneShapes = std::move(zones.areaZones);
         run.shapes = std::move(zones.shapes);
+        run.nestings = std::move(zones.nestings);
         if (z.progress.between())
             return ZoneEnd::Cancelled;
     }
@@ -192,7 +193,7 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, 
         z.out.log(noZoneClosed(pass));
         return ZoneEnd::Done;
     }
-    return regionPhase(z, pass, run.shapes[p], run);
+    return regionPhase(z, pass, run.shapes[p], run.nestings[p], run);
 }
 
 // The run up to the lines' values: the zone sides read, the lines numbered,

@@ -48,6 +48,28 @@ struct RegionShape {
     double area = 0.0; // m2
 };
 
+// Where a region stands among the others of its pass.
+struct Nesting {
+    // The regions directly inside it fill it (to less than half a square
+    // metre): it is the outline of a group of zones, no zone itself.
+    bool filled = false;
+    // It lies within a larger region of the pass that is no such outline:
+    // in that region's outermost loop (in its area or in a loop its boundary
+    // cuts out) or in a bay of its sides; or, drawn among the other regions
+    // of its group of lines, it reaches no side of the group's outline.
+    bool inside = false;
+    // Other regions lie in it: its islands, or regions in the bays of its
+    // sides (zone_polygon.h baysOf).
+    bool holds = false;
+    // How many regions lie within it (as `inside` says of them): the zones
+    // it holds, nested ones counted too.
+    std::size_t held = 0;
+    // The loops cut out of the zone: its own holes and the outermost loops of
+    // the regions directly inside it.
+    std::vector<std::vector<cad::Point>> islands;
+    double area = 0.0; // the region's area less the regions directly inside it, m2
+};
+
 // The pieces split into the loops they form (pieces joined through ends of
 // equal x and y): the loop of piece 0 first, then the others in the order of
 // their first pieces, each loop's pieces in their given order. A region cut

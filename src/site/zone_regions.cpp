@@ -267,10 +267,9 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
 }
 
 ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
-                    RegionRun& run)
+                    const std::vector<Nesting>& nesting, RegionRun& run)
 {
     z.acad.ZoomExtents();
-    const std::vector<Nesting> nesting = nestRegions(shapes);
     std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run);
     const auto zoneCount = static_cast<std::size_t>(
         std::count_if(faces.begin(), faces.end(), [](const Face& f) { return !f.outline; }));

@@ -70,8 +70,10 @@ struct RegionRun {
     // The area zones, found in pass 1 (zone_loops.h): a sub-zone lying in
     // one is a zone.
     std::vector<ZoneArea> areaZoneShapes;
-    // The regions of each pass, made in pass 1 (zone_loops.h).
+    // The regions of each pass and their nesting, made in pass 1
+    // (zone_loops.h).
     std::array<std::vector<RegionShape>, 3> shapes;
+    std::array<std::vector<Nesting>, 3> nestings;
     // The kind of the last "D1"/"P1" ("D2"/"P2") text read in pass 2: true
     // for a population, false for a density; none read counts as population.
     std::optional<bool> persons1;
