@@ -2,7 +2,6 @@
 
 #include "platform/cad/geometry/box.h"
 #include "platform/cad/geometry/meeting_pairs.h"
-#include "platform/cad/geometry/segment_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,17 +78,18 @@ std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, 
 {
     // A line cut by another has an end of the other within kOnSide of it:
     // the lines near each end are the ones it may cut.
-    const cad::geom::SegmentGrid grid(segmentsOf(lines));
+    std::vector<cad::Point> ends;
+    std::vector<std::uint32_t> endOf;
+    for (std::uint32_t j = 0; j < lines.size(); ++j)
+        if (length(lines[j]) > kOnSide)
+            for (const cad::Point& p : {lines[j].start, lines[j].end}) {
+                ends.push_back(p);
+                endOf.push_back(j);
+            }
     std::vector<std::vector<std::uint32_t>> runningAlong(lines.size());
-    for (std::uint32_t j = 0; j < lines.size(); ++j) {
-        if (length(lines[j]) <= kOnSide)
-            continue;
-        for (const cad::Point& p : {lines[j].start, lines[j].end})
-            for (const auto i : grid.inBox({p.x - kOnSide, p.y - kOnSide, p.x + kOnSide,
-                                            p.y + kOnSide}))
-                if (i != j)
-                    runningAlong[i].push_back(j);
-    }
+    for (const auto& [i, k] : cad::geom::segmentsNearPoints(segmentsOf(lines), ends, kOnSide))
+        if (i != endOf[k])
+            runningAlong[i].push_back(endOf[k]);
     std::vector<std::vector<cad::Point>> out(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::vector<std::uint32_t>& others = runningAlong[i];

@@ -3,6 +3,7 @@
 #include "platform/cad/geometry/segment_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace cad::geom {
@@ -188,7 +189,74 @@ void inCell(const std::vector<Segment>& segments, const Rect& r, std::vector<std
     crossingChords(chords, out);
 }
 
+// The points of `at` in the cell, each with the segments of `ids` that come
+// within `reach` of the cell (the cell widened by it).
+void nearInCell(const std::vector<Segment>& segments, const std::vector<Point>& points,
+                const Rect& r, double reach, std::vector<std::uint32_t> ids,
+                std::vector<std::uint32_t> at, int depth, std::vector<SegmentPair>& out)
+{
+    if (ids.empty() || at.empty())
+        return;
+    const Rect wide{r.x0 - reach, r.y0 - reach, r.x1 + reach, r.y1 + reach};
+    std::vector<std::uint32_t> kept;
+    for (const std::uint32_t id : ids) {
+        Part part;
+        if (clip(segments[id], id, wide, part))
+            kept.push_back(id);
+    }
+    const double w = r.x1 - r.x0;
+    const double h = r.y1 - r.y0;
+    if (kept.size() * at.size() <= kMostEndPairs || depth >= kDeepest || w <= 0 || h <= 0) {
+        for (const std::uint32_t id : kept)
+            for (const std::uint32_t p : at)
+                out.emplace_back(id, p);
+        return;
+    }
+    const double mx = r.x0 + w / 2;
+    const double my = r.y0 + h / 2;
+    std::array<std::vector<std::uint32_t>, 4> quarters;
+    for (const std::uint32_t p : at)
+        quarters[(points[p].x < mx ? 0 : 1) + (points[p].y < my ? 0 : 2)].push_back(p);
+    const Rect parts[4] = {{r.x0, r.y0, mx, my}, {mx, r.y0, r.x1, my}, {r.x0, my, mx, r.y1},
+                           {mx, my, r.x1, r.y1}};
+    for (std::size_t q = 0; q < 4; ++q)
+        nearInCell(segments, points, parts[q], reach, kept, std::move(quarters[q]), depth + 1, out);
+}
+
 } // namespace
+
+std::vector<SegmentPair> segmentsNearPoints(const std::vector<Segment>& segments,
+                                            const std::vector<Point>& points, double reach)
+{
+    std::vector<SegmentPair> out;
+    if (segments.empty() || points.empty())
+        return out;
+    const SegmentGrid grid(segments, reach);
+    // Each point in the cell holding it, where every segment passing within
+    // `reach` of it is listed.
+    std::vector<std::vector<std::uint32_t>> at(static_cast<std::size_t>(grid.cols())
+                                               * static_cast<std::size_t>(grid.rows()));
+    for (std::uint32_t j = 0; j < points.size(); ++j)
+        at[static_cast<std::size_t>(grid.rowOf(points[j].y)) * static_cast<std::size_t>(grid.cols())
+           + static_cast<std::size_t>(grid.colOf(points[j].x))]
+            .push_back(j);
+    // Rounding is taken as reach too.
+    const double wide = grid.reach() + reach;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c) {
+            std::vector<std::uint32_t>& here =
+                at[static_cast<std::size_t>(r) * static_cast<std::size_t>(grid.cols())
+                   + static_cast<std::size_t>(c)];
+            const auto listed = grid.cell(c, r);
+            if (here.empty() || listed.empty())
+                continue;
+            nearInCell(segments, points, {grid.colX(c), grid.rowY(r), grid.colX(c + 1), grid.rowY(r + 1)},
+                       wide, {listed.begin(), listed.end()}, std::move(here), 0, out);
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
 
 std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, double reach)
 {

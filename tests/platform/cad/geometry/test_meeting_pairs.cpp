@@ -145,4 +145,32 @@ TEST(MeetingPairs, holdEveryPairOfSegmentsWithinReachOfEachOther)
         }
 }
 
+TEST(MeetingPairs, holdEveryPointWithinReachOfASegment)
+{
+    const std::vector<std::pair<std::string, std::vector<Segment>>> sets{
+        {"star", star(400, 50, 120)}, {"comb", comb(300)}, {"drawn over", drawnOver()}};
+    for (const auto& [name, segments] : sets) {
+        // The segments' ends, and points beside and along them.
+        std::vector<Point> points;
+        for (const Segment& s : segments) {
+            points.push_back(s.a);
+            points.push_back(s.b);
+            points.push_back({(s.a.x + s.b.x) / 2 + 0.07, (s.a.y + s.b.y) / 2 - 0.05, 0});
+        }
+        const std::vector<SegmentPair> found = segmentsNearPoints(segments, points, 0.1);
+        ASSERT_TRUE(std::is_sorted(found.begin(), found.end())) << name;
+        std::size_t near = 0;
+        for (std::uint32_t i = 0; i < segments.size(); ++i)
+            for (std::uint32_t j = 0; j < points.size(); ++j) {
+                if (distance(points[j], segments[i]) > 0.1)
+                    continue;
+                ++near;
+                ASSERT_TRUE(std::binary_search(found.begin(), found.end(), SegmentPair{i, j}))
+                    << name << ": segment " << i << ", point " << j;
+            }
+        EXPECT_GT(near, segments.size()) << name;
+        EXPECT_LT(found.size(), 40 * near) << name;
+    }
+}
+
 } // namespace
