@@ -44,13 +44,122 @@ bool sameSide(const cad::Point& s, const cad::Point& e, const cad::Point& cs, co
            || (near(e, cs, kSameLine) && near(s, ce, kSameLine));
 }
 
-void EndGrid::add(const cad::Point& p, const SideEnd& end) { m_cells[cellOf(p)].push_back(end); }
-
-void EndGrid::remove(const cad::Point& p, const SideEnd& end)
+std::size_t EndGrid::Hash::operator()(const Cell& c) const
 {
-    std::vector<SideEnd>& cell = m_cells[cellOf(p)];
-    std::erase_if(cell,
-                  [&](const SideEnd& e) { return e.side == end.side && e.atStart == end.atStart; });
+    // splitmix64's finaliser over both coordinates.
+    std::uint64_t h = static_cast<std::uint64_t>(c.first) * 0x9E3779B97F4A7C15ULL
+                      ^ static_cast<std::uint64_t>(c.second);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
+EndGrid::EndGrid(const ZoneSides& sides)
+{
+    std::vector<SideEnd> ends;
+    for (std::size_t i = 0; i < sides.sides.size(); ++i)
+        if (!sides.aside[i]) {
+            ends.push_back({i, true});
+            ends.push_back({i, false});
+        }
+    // Each end's square, counted; then the ends laid out square by square in
+    // their order.
+    std::size_t capacity = 16;
+    while (capacity < ends.size())
+        capacity *= 2;
+    m_slots.resize(capacity);
+    std::size_t used = 0;
+    std::vector<Cell> cells;
+    cells.reserve(ends.size());
+    for (const SideEnd& e : ends) {
+        cells.push_back(cellOf(pointOf(sides, e)));
+        Slot* slot = slotFor(cells.back());
+        if (slot->count++ == 0 && ++used * 10 > m_slots.size() * 7) {
+            // Fuller than seven tenths: twice the room.
+            std::vector<Slot> old(2 * m_slots.size());
+            old.swap(m_slots);
+            for (const Slot& o : old)
+                if (o.count > 0)
+                    *slotFor(o.cell) = o;
+        }
+    }
+    std::uint32_t next = 0;
+    for (Slot& slot : m_slots) {
+        slot.first = next;
+        next += slot.count;
+        slot.count = 0;
+    }
+    m_ends.resize(ends.size());
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        Slot* slot = slotFor(cells[k]);
+        m_ends[slot->first + slot->count++] = ends[k];
+    }
+    m_dead.assign(m_ends.size(), 0);
+}
+
+EndGrid::Slot* EndGrid::slotFor(const Cell& c)
+{
+    for (std::size_t s = Hash()(c);; ++s) {
+        Slot& slot = m_slots[s & (m_slots.size() - 1)];
+        if (slot.count == 0 || slot.cell == c) {
+            slot.cell = c;
+            return &slot;
+        }
+    }
+}
+
+EndGrid::Range EndGrid::find(const Cell& c) const
+{
+    for (std::size_t s = Hash()(c);; ++s) {
+        const Slot& slot = m_slots[s & (m_slots.size() - 1)];
+        if (slot.count == 0)
+            return {0, 0};
+        if (slot.cell == c)
+            return {slot.first, slot.first + slot.count};
+    }
+}
+
+std::vector<std::size_t> EndGrid::endingNear(const ZoneSides& sides, const cad::Point& at,
+                                             double half) const
+{
+    std::vector<std::size_t> out;
+    const auto take = [&](const SideEnd& e) {
+        if (site::near(pointOf(sides, e), at, half))
+            out.push_back(e.side);
+    };
+    // The squares the window round `at` overlaps, one to four of them.
+    const Cell low = cellOf({at.x - half, at.y - half, 0.0});
+    const Cell high = cellOf({at.x + half, at.y + half, 0.0});
+    for (long long x = low.first; x <= high.first; ++x)
+        for (long long y = low.second; y <= high.second; ++y) {
+            const Cell c{x, y};
+            const Range r = find(c);
+            for (std::size_t k = r.first; k < r.second; ++k)
+                if (m_dead[k] == 0)
+                    take(m_ends[k]);
+            if (const auto moved = m_moved.find(c); moved != m_moved.end())
+                for (const SideEnd& end : moved->second)
+                    take(end);
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+void EndGrid::move(const SideEnd& end, const cad::Point& from, const cad::Point& to)
+{
+    const auto same = [&](const SideEnd& e) { return e.side == end.side && e.atStart == end.atStart; };
+    const Cell was = cellOf(from);
+    if (const auto moved = m_moved.find(was);
+        moved != m_moved.end() && std::any_of(moved->second.begin(), moved->second.end(), same)) {
+        std::erase_if(moved->second, same);
+    } else {
+        const Range r = find(was);
+        for (std::size_t k = r.first; k < r.second; ++k)
+            if (same(m_ends[k]))
+                m_dead[k] = 1;
+    }
+    m_moved[cellOf(to)].push_back(end);
 }
 
 EndGrid::Cell EndGrid::cellOf(const cad::Point& p)
@@ -67,13 +176,8 @@ SideIndex::SideIndex(const ZoneSides& sides)
           return cad::geom::SegmentGrid(segments);
       }())
 {
-    for (std::size_t i = 0; i < sides.sides.size(); ++i) {
-        if (sides.aside[i])
-            continue;
-        m_in[i] = true;
-        m_ends.add(sides.sides[i].a, {i, true});
-        m_ends.add(sides.sides[i].b, {i, false});
-    }
+    for (std::size_t i = 0; i < sides.sides.size(); ++i)
+        m_in[i] = !sides.aside[i];
 }
 
 std::vector<std::size_t> SideIndex::near(const cad::Point& at, double half) const
@@ -83,18 +187,6 @@ std::vector<std::size_t> SideIndex::near(const cad::Point& at, double half) cons
     for (const auto i : m_grid.inBox(window))
         if (m_in[i] && cad::geom::overlaps(boxOf(m_sides.sides[i], 0), window))
             out.push_back(i);
-    return out;
-}
-
-std::vector<std::size_t> SideIndex::endingNear(const cad::Point& at, double half) const
-{
-    std::vector<std::size_t> out;
-    m_ends.around(at, [&](const SideEnd& e) {
-        if (site::near(pointOf(m_sides, e), at, half))
-            out.push_back(e.side);
-    });
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -149,12 +241,9 @@ std::vector<SideEnd> freeEnds(const ZoneSides& sides)
 void joinEnds(ZoneSides& sides)
 {
     const std::vector<SideEnd> free = freeEnds(sides);
-    EndGrid grid;
-    for (std::size_t i = 0; i < sides.sides.size(); ++i)
-        if (!sides.aside[i]) {
-            grid.add(sides.sides[i].a, {i, true});
-            grid.add(sides.sides[i].b, {i, false});
-        }
+    if (free.empty())
+        return;
+    EndGrid grid(sides);
     // Per end (2 per side, the start first): free, and done (joined or tried).
     const auto slot = [](const SideEnd& e) { return 2 * e.side + (e.atStart ? 0 : 1); };
     std::vector<char> isFree(2 * sides.sides.size(), 0);
@@ -196,9 +285,8 @@ void joinEnds(ZoneSides& sides)
         const SideEnd moved = closing ? *nearest : end;
         const cad::Point from = pointOf(sides, moved);
         const cad::Point to = closing ? at : pointOf(sides, *nearest);
-        grid.remove(from, moved);
+        grid.move(moved, from, to);
         pointAt(sides, moved) = to;
-        grid.add(to, moved);
         if (isFree[slot(*nearest)] != 0)
             done[slot(*nearest)] = 1;
     }

@@ -8,6 +8,7 @@
 #include "site/zone_messages.h"
 #include "site/zone_sides.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,53 +26,73 @@ struct SideEnd {
     bool atStart = true;
 };
 
-// The ends of sides by the square of kJoinEnds they lie in.
+// The ends of the sides not set aside, by the square of kJoinEnds they lie
+// in: each square's ends in the order of the sides, the start before the
+// end, then those moved into it in the order they were moved.
 class EndGrid {
 public:
-    void add(const cad::Point& p, const SideEnd& end);
-    void remove(const cad::Point& p, const SideEnd& end);
-    // The ends in the squares round p: every end within kJoinEnds of it in x
-    // and in y, and others.
+    explicit EndGrid(const ZoneSides& sides);
+    // The sides with an end less than `half` (at most kJoinEnds) from `at`
+    // in x and in y, in order.
+    std::vector<std::size_t> endingNear(const ZoneSides& sides, const cad::Point& at,
+                                        double half) const;
+    // The end goes from `from` to `to`.
+    void move(const SideEnd& end, const cad::Point& from, const cad::Point& to);
+    // The ends in the squares round p, square by square (by x, then by y):
+    // every end within kJoinEnds of it in x and in y, and others.
     template <typename F> void around(const cad::Point& p, F&& each) const
     {
-        const auto [cx, cy] = cellOf(p);
+        const Cell at = cellOf(p);
         for (long long dx = -1; dx <= 1; ++dx)
-            for (long long dy = -1; dy <= 1; ++dy)
-                if (const auto it = m_cells.find({cx + dx, cy + dy}); it != m_cells.end())
-                    for (const SideEnd& e : it->second)
-                        each(e);
+            for (long long dy = -1; dy <= 1; ++dy) {
+                const Cell c{at.first + dx, at.second + dy};
+                if (const Range r = find(c); r.first < r.second)
+                    for (std::size_t k = r.first; k < r.second; ++k)
+                        if (m_dead[k] == 0)
+                            each(m_ends[k]);
+                if (const auto moved = m_moved.find(c); moved != m_moved.end())
+                    for (const SideEnd& end : moved->second)
+                        each(end);
+            }
     }
 
 private:
     using Cell = std::pair<long long, long long>;
+    using Range = std::pair<std::size_t, std::size_t>; // into m_ends
     struct Hash {
-        std::size_t operator()(const Cell& c) const
-        {
-            return std::hash<long long>()(c.first) * 31 + std::hash<long long>()(c.second);
-        }
+        std::size_t operator()(const Cell& c) const;
     };
     static Cell cellOf(const cad::Point& p);
-    std::unordered_map<Cell, std::vector<SideEnd>, Hash> m_cells;
+    Range find(const Cell& c) const;
+
+    std::vector<SideEnd> m_ends;
+    std::vector<char> m_dead;
+    // Open addressing from a square to its entries.
+    // A square and its entries; no entries: an empty slot.
+    struct Slot {
+        Cell cell;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    Slot* slotFor(const Cell& c);
+    std::vector<Slot> m_slots;
+    std::unordered_map<Cell, std::vector<SideEnd>, Hash> m_moved;
 };
 
 // The sides of a run that were not set aside when it was made, by place: a
-// grid of them, so that a search near a point costs the sides near it however
-// long and slanted the others are, and their ends by place.
+// grid of them, so that a search near a point costs the sides near it
+// however long and slanted the others are.
 class SideIndex {
 public:
     explicit SideIndex(const ZoneSides& sides);
     // The sides whose boxes reach within `half` of `at` in x and in y, in
     // order.
     std::vector<std::size_t> near(const cad::Point& at, double half) const;
-    // The sides with an end less than `half` (at most kJoinEnds) from `at`
-    // in x and in y, in order.
-    std::vector<std::size_t> endingNear(const cad::Point& at, double half) const;
 
 private:
     const ZoneSides& m_sides;
     std::vector<bool> m_in; // per side: indexed
     cad::geom::SegmentGrid m_grid;
-    EndGrid m_ends;
 };
 
 // Per side not set aside, the sides not set aside that may meet it (touch or

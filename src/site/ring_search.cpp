@@ -7,6 +7,8 @@ namespace site {
 
 namespace {
 
+constexpr std::size_t kFewVertices = 64;
+
 double value(const cad::Point& p, double cx, double cy) { return cx * p.x + cy * p.y; }
 
 bool byX(const cad::Point& a, const cad::Point& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
@@ -45,6 +47,9 @@ double chainLeast(const cad::Point* chain, std::size_t size, double cx, double c
 
 VertexRuns::VertexRuns(const std::vector<cad::Point>& ring) : m_n(ring.size())
 {
+    // A ring of few vertices is walked vertex by vertex.
+    if (m_n <= kFewVertices)
+        return;
     while (m_leaves < m_n)
         m_leaves *= 2;
     m_hulls.assign(2 * m_leaves, Hull{});
@@ -120,8 +125,8 @@ std::optional<std::size_t> VertexRuns::search(std::size_t node, std::size_t low,
 std::size_t VertexRuns::firstNear(std::size_t from, std::size_t to, const NearSide& first,
                                   const NearSide& second, double slack) const
 {
-    if (to <= from)
-        return to;
+    if (to <= from || m_n <= kFewVertices)
+        return std::min(from, to);
     const std::size_t start = from % m_n;
     const std::size_t count = to - from;
     const std::size_t head = std::min(count, m_n - start);

@@ -62,7 +62,7 @@ std::size_t copyRank(const std::string& layer)
 // entity with sides set aside named once, at its first.
 void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
 {
-    const SideIndex index(s);
+    const EndGrid ends(s);
     struct Named {
         std::size_t first = 0; // its first side set aside
         std::size_t copyOf = 0;
@@ -74,7 +74,7 @@ void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
             continue;
         const Side& side = s.sides[i];
         std::vector<std::size_t> copies{i};
-        for (const std::size_t j : index.endingNear(side.a, kSameLine))
+        for (const std::size_t j : ends.endingNear(s, side.a, kSameLine))
             if (j != i && !s.aside[j] && s.sides[j].source != side.source
                 && sameSide(side.a, side.b, s.sides[j].a, s.sides[j].b))
                 copies.push_back(j);

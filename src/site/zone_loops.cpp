@@ -43,8 +43,9 @@ PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists)
             out.shapes[pass] = regionShapes(lists[pass]);
             nestings[pass] = nestRegions(out.shapes[pass]);
         } else {
-            out.shapes[pass] = out.shapes[static_cast<std::size_t>(same - lists.begin())];
-            nestings[pass] = nestings[static_cast<std::size_t>(same - lists.begin())];
+            out.madeFor[pass] = static_cast<std::size_t>(same - lists.begin());
+            out.shapes[pass] = out.shapes[out.madeFor[pass]];
+            nestings[pass] = nestings[out.madeFor[pass]];
         }
         const std::vector<RegionShape>& shapes = out.shapes[pass];
         for (std::size_t i = 0; i < shapes.size(); ++i) {

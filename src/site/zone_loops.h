@@ -53,6 +53,9 @@ struct PassZones {
     // the same; none for a pass whose lines close no loop.
     std::array<std::vector<RegionShape>, 3> shapes;
     std::array<std::vector<Nesting>, 3> nestings;
+    // Per pass, the pass (0 to 2) its shapes were made for: itself, or an
+    // earlier pass with the same boundary list.
+    std::array<std::size_t, 3> madeFor{0, 1, 2};
 };
 PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists);
 

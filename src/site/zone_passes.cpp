@@ -183,6 +183,9 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, 
         run.areaZoneShapes = std::move(zones.areaZones);
         run.shapes = std::move(zones.shapes);
         run.nestings = std::move(zones.nestings);
+        run.madeFor = zones.madeFor;
+        for (std::size_t k = 0; k < run.labels.size(); ++k)
+            run.labels[k].assign(run.shapes[k].size(), std::nullopt);
         if (z.progress.between())
             return ZoneEnd::Cancelled;
     }

@@ -140,19 +140,27 @@ struct Face {
 };
 
 // Gives the zone the point where its label and zone block go, or that names
-// what is left of an outline (label_place.h), with the room round it.
-void label(Zone& zone)
+// what is left of an outline (label_place.h), with the room round it: found
+// once for the passes sharing the region (`known`).
+void label(Zone& zone, std::optional<Room>& known)
 {
-    const Room room = labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev,
-                                 zone.polygon.vertices, zone.islands, kBlockRoom);
-    zone.label = room.at;
-    zone.room = room.clearance;
+    if (!known)
+        known = labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev,
+                           zone.polygon.vertices, zone.islands, kBlockRoom);
+    zone.label = known->at;
+    zone.room = known->clearance;
+}
+
+// The place found for region i of the pass, or none yet.
+std::optional<Room>& knownLabel(RegionRun& run, int pass, std::size_t i)
+{
+    return run.labels[run.madeFor[static_cast<std::size_t>(pass - 1)]][i];
 }
 
 // The regions of the pass as zones and outlines, each with its number,
 // polygon and islands; a zone with its label point and area.
 std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
-                          const std::vector<Nesting>& nesting, const RegionRun& run)
+                          const std::vector<Nesting>& nesting, RegionRun& run)
 {
     std::vector<Face> faces(shapes.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -169,7 +177,7 @@ std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShap
                 || !inZone(run.areaZoneShapes, insidePoint(zone.polygon.vertices, zone.islands)));
         if (faces[i].outline)
             continue;
-        label(zone);
+        label(zone, knownLabel(run, pass, i));
         zone.area = model::roundHalfEven(nesting[i].area);
     }
     return faces;
@@ -287,7 +295,7 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& sh
         // left in an outline keep theirs, and the run names them.
         if (faces[i].outline) {
             if (pass == 3 && !nesting[i].filled) {
-                label(zone);
+                label(zone, knownLabel(run, pass, i));
                 noteOutline(z, zone, nesting[i].held, run);
             }
             continue;

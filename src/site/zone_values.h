@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/cad/entity.h"
+#include "site/label_place.h"
 #include "site/line_numbers.h"
 #include "site/zone_drawing.h"
 #include "site/zone_loops.h"
@@ -74,6 +75,10 @@ struct RegionRun {
     // (zone_loops.h).
     std::array<std::vector<RegionShape>, 3> shapes;
     std::array<std::vector<Nesting>, 3> nestings;
+    std::array<std::size_t, 3> madeFor{0, 1, 2};
+    // The label places of the regions (label_place.h), found once for the
+    // passes that share their regions: by the pass they were made for.
+    std::array<std::vector<std::optional<Room>>, 3> labels;
     // The kind of the last "D1"/"P1" ("D2"/"P2") text read in pass 2: true
     // for a population, false for a density; none read counts as population.
     std::optional<bool> persons1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace cad::geom {
 
@@ -92,6 +93,21 @@ void pair(std::uint32_t a, std::uint32_t b, std::vector<SegmentPair>& out)
         out.emplace_back(std::min(a, b), std::max(a, b));
 }
 
+// Whether the boxes of two segments come within `reach` of each other, and
+// whether a point comes within `reach` of a segment's box: they cannot meet
+// otherwise.
+bool boxesNear(const Segment& s, const Segment& t, double reach)
+{
+    return std::max(s.a.x, s.b.x) + reach >= std::min(t.a.x, t.b.x)
+           && std::max(t.a.x, t.b.x) + reach >= std::min(s.a.x, s.b.x)
+           && std::max(s.a.y, s.b.y) + reach >= std::min(t.a.y, t.b.y)
+           && std::max(t.a.y, t.b.y) + reach >= std::min(s.a.y, s.b.y);
+}
+bool boxNear(const Segment& s, const Point& p, double reach)
+{
+    return boxesNear(s, Segment{p, p}, reach);
+}
+
 // The pairs of segments crossing the cell from border to border whose ends
 // alternate round it, or lie together on it.
 void crossingChords(const std::vector<Part>& chords, std::vector<SegmentPair>& out)
@@ -139,15 +155,16 @@ void crossingChords(const std::vector<Part>& chords, std::vector<SegmentPair>& o
     }
 }
 
-void inCell(const std::vector<Segment>& segments, const Rect& r, std::vector<std::uint32_t> ids,
-            int depth, std::vector<SegmentPair>& out)
+void inCell(const std::vector<Segment>& segments, double reach, const Rect& r,
+            std::span<const std::uint32_t> ids, int depth, std::vector<SegmentPair>& out)
 {
     if (ids.size() < 2)
         return;
     if (ids.size() <= kFew) {
         for (std::size_t i = 0; i < ids.size(); ++i)
             for (std::size_t j = i + 1; j < ids.size(); ++j)
-                pair(ids[i], ids[j], out);
+                if (boxesNear(segments[ids[i]], segments[ids[j]], reach))
+                    pair(ids[i], ids[j], out);
         return;
     }
     std::vector<Part> parts;
@@ -173,7 +190,7 @@ void inCell(const std::vector<Segment>& segments, const Rect& r, std::vector<std
         for (const Rect& quarter :
              {Rect{r.x0, r.y0, mx + e, my + e}, Rect{mx - e, r.y0, r.x1, my + e},
               Rect{r.x0, my - e, mx + e, r.y1}, Rect{mx - e, my - e, r.x1, r.y1}})
-            inCell(segments, quarter, kept, depth + 1, out);
+            inCell(segments, reach, quarter, kept, depth + 1, out);
         return;
     }
     std::vector<Part> chords;
@@ -183,7 +200,8 @@ void inCell(const std::vector<Segment>& segments, const Rect& r, std::vector<std
             continue;
         }
         for (std::size_t j = 0; j < parts.size(); ++j)
-            if (j != i && (!parts[j].ends || j > i))
+            if (j != i && (!parts[j].ends || j > i)
+                && boxesNear(segments[parts[i].id], segments[parts[j].id], reach))
                 pair(parts[i].id, parts[j].id, out);
     }
     crossingChords(chords, out);
@@ -192,11 +210,16 @@ void inCell(const std::vector<Segment>& segments, const Rect& r, std::vector<std
 // The points of `at` in the cell, each with the segments of `ids` that come
 // within `reach` of the cell (the cell widened by it).
 void nearInCell(const std::vector<Segment>& segments, const std::vector<Point>& points,
-                const Rect& r, double reach, std::vector<std::uint32_t> ids,
-                std::vector<std::uint32_t> at, int depth, std::vector<SegmentPair>& out)
+                const Rect& r, double reach, std::span<const std::uint32_t> ids,
+                std::span<const std::uint32_t> at, int depth, std::vector<SegmentPair>& out)
 {
-    if (ids.empty() || at.empty())
+    if (ids.size() * at.size() <= kMostEndPairs) {
+        for (const std::uint32_t id : ids)
+            for (const std::uint32_t p : at)
+                if (boxNear(segments[id], points[p], reach))
+                    out.emplace_back(id, p);
         return;
+    }
     const Rect wide{r.x0 - reach, r.y0 - reach, r.x1 + reach, r.y1 + reach};
     std::vector<std::uint32_t> kept;
     for (const std::uint32_t id : ids) {
@@ -209,7 +232,8 @@ void nearInCell(const std::vector<Segment>& segments, const std::vector<Point>& 
     if (kept.size() * at.size() <= kMostEndPairs || depth >= kDeepest || w <= 0 || h <= 0) {
         for (const std::uint32_t id : kept)
             for (const std::uint32_t p : at)
-                out.emplace_back(id, p);
+                if (boxNear(segments[id], points[p], reach))
+                    out.emplace_back(id, p);
         return;
     }
     const double mx = r.x0 + w / 2;
@@ -220,7 +244,7 @@ void nearInCell(const std::vector<Segment>& segments, const std::vector<Point>& 
     const Rect parts[4] = {{r.x0, r.y0, mx, my}, {mx, r.y0, r.x1, my}, {r.x0, my, mx, r.y1},
                            {mx, my, r.x1, r.y1}};
     for (std::size_t q = 0; q < 4; ++q)
-        nearInCell(segments, points, parts[q], reach, kept, std::move(quarters[q]), depth + 1, out);
+        nearInCell(segments, points, parts[q], reach, kept, quarters[q], depth + 1, out);
 }
 
 } // namespace
@@ -234,24 +258,34 @@ std::vector<SegmentPair> segmentsNearPoints(const std::vector<Segment>& segments
     const SegmentGrid grid(segments, reach);
     // Each point in the cell holding it, where every segment passing within
     // `reach` of it is listed.
-    std::vector<std::vector<std::uint32_t>> at(static_cast<std::size_t>(grid.cols())
-                                               * static_cast<std::size_t>(grid.rows()));
+    const auto cellOf = [&](const Point& p) {
+        return static_cast<std::size_t>(grid.rowOf(p.y)) * static_cast<std::size_t>(grid.cols())
+               + static_cast<std::size_t>(grid.colOf(p.x));
+    };
+    std::vector<std::uint32_t> first(
+        static_cast<std::size_t>(grid.cols()) * static_cast<std::size_t>(grid.rows()) + 1, 0);
+    for (const Point& p : points)
+        ++first[cellOf(p) + 1];
+    for (std::size_t c = 1; c < first.size(); ++c)
+        first[c] += first[c - 1];
+    std::vector<std::uint32_t> at(points.size());
+    std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
     for (std::uint32_t j = 0; j < points.size(); ++j)
-        at[static_cast<std::size_t>(grid.rowOf(points[j].y)) * static_cast<std::size_t>(grid.cols())
-           + static_cast<std::size_t>(grid.colOf(points[j].x))]
-            .push_back(j);
+        at[next[cellOf(points[j])]++] = j;
     // Rounding is taken as reach too.
     const double wide = grid.reach() + reach;
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.cols(); ++c) {
-            std::vector<std::uint32_t>& here =
-                at[static_cast<std::size_t>(r) * static_cast<std::size_t>(grid.cols())
-                   + static_cast<std::size_t>(c)];
+            const std::size_t cell = static_cast<std::size_t>(r) * static_cast<std::size_t>(grid.cols())
+                                     + static_cast<std::size_t>(c);
+            const std::span<const std::uint32_t> here{at.data() + first[cell],
+                                                      at.data() + first[cell + 1]};
             const auto listed = grid.cell(c, r);
             if (here.empty() || listed.empty())
                 continue;
-            nearInCell(segments, points, {grid.colX(c), grid.rowY(r), grid.colX(c + 1), grid.rowY(r + 1)},
-                       wide, {listed.begin(), listed.end()}, std::move(here), 0, out);
+            nearInCell(segments, points,
+                       {grid.colX(c), grid.rowY(r), grid.colX(c + 1), grid.rowY(r + 1)}, wide,
+                       listed, here, 0, out);
         }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -271,10 +305,10 @@ std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, doub
             const auto listed = grid.cell(c, r);
             if (listed.size() < 2)
                 continue;
-            inCell(segments,
+            inCell(segments, wide,
                    {grid.colX(c) - wide, grid.rowY(r) - wide, grid.colX(c + 1) + wide,
                     grid.rowY(r + 1) + wide},
-                   {listed.begin(), listed.end()}, 0, out);
+                   listed, 0, out);
         }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -14,6 +14,8 @@ namespace {
 // larger rather than fill memory.
 constexpr double kCellsPerSegment = 2.0;
 constexpr double kMostListings = 16.0;
+// So few segments are listed in one cell, which costs less than cells.
+constexpr std::size_t kFewSegments = 16;
 // Slack of the walks over the cells, against the rounding of the clipped
 // ends: a ten-millionth of a cell and ten thousand times the coordinates'
 // last place.
@@ -31,6 +33,8 @@ double cellSize(const std::vector<Segment>& segments, const Box& box)
     const double larger = std::max(w, h);
     if (larger <= 0.0)
         return 1.0;
+    if (segments.size() <= kFewSegments)
+        return 2.0 * larger;
     // A flat extent (segments along one line) is as wide as a segment is long
     // on average.
     const double floor = larger / (n + 1.0);
