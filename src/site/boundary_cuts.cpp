@@ -86,19 +86,24 @@ std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, 
                 ends.push_back(p);
                 endOf.push_back(j);
             }
-    std::vector<std::vector<std::uint32_t>> runningAlong(lines.size());
-    for (const auto& [i, k] : cad::geom::segmentsNearPoints(segmentsOf(lines), ends, kOnSide))
-        if (i != endOf[k])
-            runningAlong[i].push_back(endOf[k]);
+    // By line, in order (the pairs come so).
+    const std::vector<cad::geom::SegmentPair> near =
+        cad::geom::segmentsNearPoints(segmentsOf(lines), ends, kOnSide);
     std::vector<std::vector<cad::Point>> out(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::vector<std::uint32_t>& others = runningAlong[i];
+    std::vector<std::uint32_t> others;
+    for (std::size_t k = 0; k < near.size();) {
+        const std::uint32_t i = near[k].first;
+        others.clear();
+        for (; k < near.size() && near[k].first == i; ++k)
+            if (endOf[near[k].second] != i)
+                others.push_back(endOf[near[k].second]);
         std::sort(others.begin(), others.end());
         others.erase(std::unique(others.begin(), others.end()), others.end());
         std::vector<std::pair<double, cad::Point>> cuts;
         for (const std::uint32_t j : others)
             cutsBy(lines[i], lines[j], clearOfEnds, cuts);
-        out[i] = inOrder(lines[i], std::move(cuts));
+        if (!cuts.empty())
+            out[i] = inOrder(lines[i], std::move(cuts));
     }
     return out;
 }

@@ -190,30 +190,35 @@ std::vector<std::size_t> SideIndex::near(const cad::Point& at, double half) cons
     return out;
 }
 
-std::vector<std::vector<std::size_t>> meetingSides(const ZoneSides& sides)
+MeetingSides::MeetingSides(const ZoneSides& sides)
 {
     std::vector<cad::geom::Segment> segments;
-    std::vector<std::size_t> of; // the side of each segment
+    std::vector<std::uint32_t> of; // the side of each segment
     double far = 0.0;
     for (std::size_t i = 0; i < sides.sides.size(); ++i) {
         if (sides.aside[i])
             continue;
         const Side& s = sides.sides[i];
         segments.push_back({s.a, s.b});
-        of.push_back(i);
+        of.push_back(static_cast<std::uint32_t>(i));
         far = std::max({far, std::fabs(s.a.x), std::fabs(s.a.y), std::fabs(s.b.x),
                         std::fabs(s.b.y), lengthOf(s)});
     }
     // Farther than any rounding of the intersection of two sides.
     const double reach = 1e-9 * (1.0 + far);
-    std::vector<std::vector<std::size_t>> out(sides.sides.size());
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> both;
     for (const auto& [a, b] : cad::geom::meetingPairs(segments, reach)) {
-        out[of[a]].push_back(of[b]);
-        out[of[b]].push_back(of[a]);
+        both.emplace_back(of[a], of[b]);
+        both.emplace_back(of[b], of[a]);
     }
-    for (std::vector<std::size_t>& list : out)
-        std::sort(list.begin(), list.end());
-    return out;
+    std::sort(both.begin(), both.end());
+    m_first.assign(sides.sides.size() + 1, 0);
+    for (const auto& [side, other] : both)
+        ++m_first[side + 1];
+    for (std::size_t k = 1; k < m_first.size(); ++k)
+        m_first[k] += m_first[k - 1];
+    for (const auto& [side, other] : both)
+        m_sides.push_back(other);
 }
 
 cad::Point pointOf(const ZoneSides& sides, const SideEnd& end)

@@ -9,6 +9,7 @@
 #include "site/zone_sides.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -97,7 +98,18 @@ private:
 
 // Per side not set aside, the sides not set aside that may meet it (touch or
 // cross it), in order: every one that does and some that do not.
-std::vector<std::vector<std::size_t>> meetingSides(const ZoneSides& sides);
+class MeetingSides {
+public:
+    explicit MeetingSides(const ZoneSides& sides);
+    std::span<const std::uint32_t> of(std::size_t side) const
+    {
+        return {m_sides.data() + m_first[side], m_sides.data() + m_first[side + 1]};
+    }
+
+private:
+    std::vector<std::uint32_t> m_first; // per side, into m_sides; then the end
+    std::vector<std::uint32_t> m_sides;
+};
 
 cad::Point pointOf(const ZoneSides& sides, const SideEnd& end);
 

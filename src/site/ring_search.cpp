@@ -7,7 +7,7 @@ namespace site {
 
 namespace {
 
-constexpr std::size_t kFewVertices = 64;
+constexpr std::size_t kFewVertices = 256;
 
 double value(const cad::Point& p, double cx, double cy) { return cx * p.x + cy * p.y; }
 

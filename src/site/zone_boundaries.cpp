@@ -219,7 +219,7 @@ std::vector<std::size_t> fenceAt(const ZoneSides& s, const SideIndex& index, std
 // they meet off their ends and neither a cut nor a corner touching explains
 // it.
 void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
-             const std::vector<std::size_t>& meeting, std::size_t i)
+             std::span<const std::uint32_t> meeting, std::size_t i)
 {
     const Side& line = s.sides[i];
     for (const std::size_t j : meeting) {
@@ -371,14 +371,14 @@ ZoneEnd checkBoundaryEnds(ZoneDrawing& z, ZoneSides& s)
     setAsideCopies(z, s);
     joinEnds(s);
     const SideIndex index(s);
-    const std::vector<std::vector<std::size_t>> meeting = meetingSides(s);
+    const MeetingSides meeting(s);
     const auto n = static_cast<long long>(s.sides.size());
     for (long long k = 1; k <= n; ++k) {
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
         const auto i = static_cast<std::size_t>(k - 1);
         if (!s.aside[i])
-            examine(z, s, index, meeting[i], i);
+            examine(z, s, index, meeting.of(i), i);
     }
     markOpenEnds(z, s, index);
     return ZoneEnd::Done;
