@@ -62,13 +62,18 @@ void runAll(std::vector<Case>& cases)
     for (const Case& c : cases)
         if (c.ran)
             std::printf("%-44s Region %6.2f s processor (%6.2f s wall), longest without an Esc "
-                        "read %.3f s; first line's share %.1f m2\n",
+                        "read %.3f s (from \"%s\" to \"%s\"); first line's share %.1f m2\n",
                         c.drawing.name.c_str(), c.best.lap.cpu, c.best.lap.wall,
-                        c.best.longestWithoutEsc, c.share);
+                        c.best.longestWithoutEsc, c.best.longestFrom.c_str(),
+                        c.best.longestTo.c_str(), c.share);
 }
 
 // The processor time of case a over that of case b.
-double ratio(const Case& a, const Case& b) { return a.best.lap.cpu / b.best.lap.cpu; }
+// (0 when either did not run).
+double ratio(const Case& a, const Case& b)
+{
+    return a.ran && b.ran ? a.best.lap.cpu / b.best.lap.cpu : 0.0;
+}
 
 void curves()
 {

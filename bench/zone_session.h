@@ -7,6 +7,7 @@
 
 #include "app/commands.h"
 #include "line_data.h"
+#include "model/panel.h"
 #include "model/state.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
@@ -26,16 +27,22 @@
 namespace bench {
 
 // A keyboard on which Esc is never down, noting the processor time of each
-// read.
+// read and what the panel's status pane and progress showed then.
 class PollClock : public keys::Keyboard {
 public:
+    explicit PollClock(const model::Panel& panel) : m_panel(panel) {}
     void start() override {}
     keys::KeyStateArray read() override
     {
         reads.push_back(cpuSeconds());
+        statuses.push_back(m_panel.StatusPane() + " " + m_panel.PLabel() + " %");
         return {};
     }
     std::vector<double> reads;
+    std::vector<std::string> statuses;
+
+private:
+    const model::Panel& m_panel;
 };
 
 // Tells a profiler started with its control FIFO in KULDO_BENCH_PERF_CTL
@@ -48,17 +55,20 @@ inline void profileClicks(const char* command)
 }
 
 // A click of "Region": its wall and processor time, and the longest
-// processor time between its start, its reads of the Esc key and its end.
+// processor time between its start, its reads of the Esc key and its end,
+// with what the panel showed at either end of that stretch.
 struct RegionLap {
     Lap lap;
     double longestWithoutEsc = 0.0; // s
+    std::string longestFrom;
+    std::string longestTo;
 };
 
 struct ZoneSession {
     cad::Application host;
     model::State st;
     model::PlainPanel panel;
-    PollClock keyboard;
+    PollClock keyboard{panel};
     app::Commands commands = app::standardCommands();
     cad::Document* doc = nullptr;
 
@@ -79,17 +89,25 @@ struct ZoneSession {
     RegionLap region()
     {
         keyboard.reads.clear();
+        keyboard.statuses.clear();
         const double from = cpuSeconds();
         RegionLap out;
         profileClicks("enable");
         out.lap = timed([&] { commands.click(st, "Command8"); });
         profileClicks("disable");
+        keyboard.reads.push_back(from + out.lap.cpu);
+        keyboard.statuses.push_back("(the end)");
         double last = from;
-        for (const double at : keyboard.reads) {
-            out.longestWithoutEsc = std::max(out.longestWithoutEsc, at - last);
-            last = at;
+        std::string lastStatus = "(the start)";
+        for (std::size_t k = 0; k < keyboard.reads.size(); ++k) {
+            if (keyboard.reads[k] - last > out.longestWithoutEsc) {
+                out.longestWithoutEsc = keyboard.reads[k] - last;
+                out.longestFrom = lastStatus;
+                out.longestTo = keyboard.statuses[k];
+            }
+            last = keyboard.reads[k];
+            lastStatus = keyboard.statuses[k];
         }
-        out.longestWithoutEsc = std::max(out.longestWithoutEsc, from + out.lap.cpu - last);
         return out;
     }
 
