@@ -11,6 +11,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "site/ground_levels.h"
+#include "site/level_messages.h"
 #include "site/spot_elevations.h"
 
 namespace app {
@@ -26,21 +27,30 @@ cad::Document& activate(model::State& st, model::Sink& out)
     return doc;
 }
 
+// What Gelv found is kept for the closing check of a design when it runs to
+// its end; stopped by Esc or a drawing failure, what its last complete run
+// found stays and the stop joins it until it runs to its end again.
 void gelv(model::State& st)
 {
     model::Progress progress = model::progressOf(st);
     cad::CommandSink out(st);
+    const cad::Document* of = st.cad.doc;
+    bool done = false;
     try {
         cad::Document& doc = activate(st, out);
         cad::use(st.cad.acad).ZoomExtents();
         cad::ClearErr(st);
         const cad::SelectionSet lines = cad::SelSewer(st);
         site::Levels w{doc, out, progress};
-        static_cast<void>(site::SetGelv(w, lines.items()));
-        st.run.mistakes.record("Gelv", &doc, std::move(w.unread));
+        done = site::SetGelv(w, lines.items()) == site::LevelsEnd::Done;
+        if (done)
+            st.run.mistakes.record(site::kGelvCommand, &doc, std::move(w.unread),
+                                   std::move(w.notes));
     } catch (const cad::Error& e) {
         out.box(e.description());
     }
+    if (!done && of != nullptr)
+        st.run.mistakes.recordStopped(site::kGelvCommand, of, site::kGelvStopped);
 }
 
 void elvSet(model::State& st)

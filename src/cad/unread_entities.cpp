@@ -3,6 +3,7 @@
 #include "cad/selection_sets.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/geometry/own_plane.h"
 
 #include <algorithm>
 #include <cctype>
@@ -72,11 +73,14 @@ std::string kindName(const std::string& type, bool several)
     return lower + (several ? " entities" : " entity");
 }
 
-// A kind met: its entity type and what of it is not used (none: the type
-// is not read at all).
+// A kind met: its entity type, what of it is not used (none: the type is
+// not read at all), and the entities of that kind found. Entities of one
+// name ("polyline on AREA") that are not used for different reasons (a mesh,
+// a curve out of plan) are kinds of their own, each with its advice.
 struct Met {
     std::string type;
     const Unusable* unusable = nullptr;
+    Tally found;
 };
 
 // What of `use` says that `e`, of a type read, cannot be used; null when it
@@ -97,13 +101,30 @@ bool readAnywhere(const Entity& e)
                        [&](const char* b) { return name == b; });
 }
 
+bool isMesh(const Entity& e) { return e.EntityType() == "POLYLINE" && e.Mesh(); }
+
+bool outOfPlan(const Entity& e) { return !geom::facesPlan(e.Normal()); }
+
 } // namespace
+
+bool notAPlanCurve(const Entity& e) { return isMesh(e) || outOfPlan(e); }
+
+std::vector<Unusable> notPlanCurves(const std::vector<std::string>& types, const std::string& as,
+                                    const std::string& what, const std::string& drawWith)
+{
+    std::vector<Unusable> out;
+    if (contains(types, "POLYLINE"))
+        out.push_back(
+            {{"POLYLINE"}, isMesh, as, "it is a mesh, a surface, not a curve; " + drawWith});
+    out.push_back({types, outOfPlan, as,
+                   "drawn in another plane than the drawing's; draw " + what + " in plan"});
+    return out;
+}
 
 std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
 {
     SelectionSet set = freshSet(doc, "TEST_SS3");
     set.Select(kSelectAll, {{8, use.layer}});
-    Tally found;
     std::vector<Met> met;
     for (const Entity& e : set.items()) {
         const std::string type = e.EntityType();
@@ -113,18 +134,19 @@ std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
                 || (type == "INSERT" && readAnywhere(e))))
             continue;
         const std::string on = " on " + use.layer;
-        const std::size_t kinds = found.kinds().size();
+        const std::string one = kindName(type, false) + on;
+        auto m = std::find_if(met.begin(), met.end(), [&](const Met& k) {
+            return k.unusable == unusable && k.found.kinds().front().one == one;
+        });
+        if (m == met.end())
+            m = met.insert(met.end(), Met{type, unusable, {}});
         // A text is named with what it says.
-        found.add(kindName(type, false) + on, kindName(type, true) + on,
-                  placeOf(e, type == "TEXT"));
-        if (found.kinds().size() > kinds)
-            met.push_back({type, unusable});
+        m->found.add(one, kindName(type, true) + on, placeOf(e, type == "TEXT"));
     }
     set.Delete();
     std::vector<Unread> out;
-    for (std::size_t k = 0; k < met.size(); ++k) {
-        const Tallied& t = found.kinds()[k];
-        const Met& m = met[k];
+    for (const Met& m : met) {
+        const Tallied& t = m.found.kinds().front();
         const std::string as = m.unusable != nullptr ? m.unusable->as : use.as;
         const std::string what = m.unusable != nullptr ? m.unusable->advice : advice(use, m.type);
         const std::string places = placesText(t);

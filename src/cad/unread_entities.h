@@ -42,6 +42,23 @@ struct LayerUse {
     std::vector<Unusable> unusable = {};
 };
 
+// Whether a polyline or an arc cannot be read as a curve in plan: an
+// old-style polyline that is a mesh (a surface, no curve), or a curve drawn
+// in another plane than the drawing's (its normal, extrusion, not along z
+// either way), which the plan shows as its projection, not as drawn. The
+// commands reading curves in plan leave it out and name it
+// (notPlanCurves). A curve written mirrored (normal 0,0,-1) is in plan.
+[[nodiscard]] bool notAPlanCurve(const Entity& e);
+
+// What a command reading the curves of `types` in plan as `as` cannot use
+// of them (notAPlanCurve), each reason a kind of its own: a mesh ("it is a
+// mesh, a surface, not a curve; " and `drawWith`: "draw zones with lines,
+// polylines or arcs"), a curve in another plane than the drawing's ("drawn
+// in another plane than the drawing's; draw " `what` " in plan": "zones").
+[[nodiscard]] std::vector<Unusable> notPlanCurves(const std::vector<std::string>& types,
+                                                  const std::string& as, const std::string& what,
+                                                  const std::string& drawWith);
+
 // The blocks (any case) whose inserts a command reads wherever they stand:
 // the outlets "Endblock" ("Edit", "Mhname"), the lateral names "Latblock",
 // the outlet values "IN-OUT" ("Get Data"), the zone blocks "Areablock"

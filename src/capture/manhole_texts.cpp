@@ -3,9 +3,11 @@
 #include "cad/tally.h"
 #include "cad/unread_entities.h"
 #include "capture/messages.h"
+#include "model/numtext.h"
 #include "network/line_groups.h"
 #include "platform/cad/application.h"
 #include "platform/cad/document.h"
+#include "platform/cad/geometry/spatial_index.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,17 +77,66 @@ constexpr const char* kDisagree[] = {"manhole with name texts of different names
 constexpr const char* kTwice[] = {"manhole name standing at two manholes",
                                   "manhole names standing at two manholes"};
 
+constexpr const char* kLevelOnNames[] = {
+    "level text on MH-TEXT beside a manhole name (not taken for the name)",
+    "level texts on MH-TEXT beside manhole names (not taken for the names)"};
+
+// The texts matching a line's start: the names, and the texts reading as
+// ground levels beside a name text there, which give no name (a level text
+// drawn on the name layer must not rename a manhole that has its name).
+struct TextsAtStart {
+    std::vector<cad::Entity> names;
+    std::vector<cad::Entity> levels;
+};
+
+TextsAtStart textsAtStart(const std::vector<cad::Entity>& matching)
+{
+    TextsAtStart at;
+    for (const cad::Entity& text : matching)
+        (model::readsAsLevel(text.TextString()) ? at.levels : at.names).push_back(text);
+    if (at.names.empty())
+        return {at.levels, {}};
+    return at;
+}
+
 void tally(cad::Tally& found, const char* const (&kind)[2], const cad::Point& at,
            const std::string& label = {})
 {
     found.add(kind[0], kind[1], cad::Place{at, {}, label});
 }
 
+// The manholes a kind of mistake was counted at: lines starting at one
+// manhole (a head draining two ways) name it each, and it counts once.
+class Manholes {
+public:
+    // Whether `at` is a manhole not met before: no start met before lies
+    // within kSame of it in x and in y.
+    bool first(const cad::Point& at)
+    {
+        const cad::geom::Box around{at.x - kSame, at.y - kSame, at.x + kSame, at.y + kSame};
+        for (const auto id : m_index.query(around)) {
+            const cad::Point& p = m_met[id];
+            if (std::abs(p.x - at.x) < kSame && std::abs(p.y - at.y) < kSame)
+                return false;
+        }
+        m_index.insert(static_cast<cad::geom::SpatialIndex::Id>(m_met.size()),
+                       cad::geom::Box{at.x, at.y, at.x, at.y});
+        m_met.push_back(at);
+        return true;
+    }
+
+private:
+    static constexpr double kSame = 0.1; // line ends meet within this, in x and in y
+    std::vector<cad::Point> m_met;
+    cad::geom::SpatialIndex m_index; // ids are positions in m_met
+};
+
 // Marker 120 at the start of each line of `unnamed`, naming the text nearest
 // to it that named no other line, and why it gave no name.
 void nameUnnamed(network::DrawnNet& net, const std::vector<Unnamed>& unnamed,
-                 const std::unordered_set<std::uint32_t>& used, cad::Tally& found)
+                 const std::unordered_set<std::uint32_t>& used, Manholes& noName, cad::Tally& found)
 {
+    std::unordered_set<std::uint32_t> named; // the texts counted, once each
     for (const Unnamed& u : unnamed) {
         const Candidate* nearest = nullptr;
         for (const Candidate& c : u.candidates)
@@ -93,13 +144,15 @@ void nameUnnamed(network::DrawnNet& net, const std::vector<Unnamed>& unnamed,
                 nearest = &c;
         if (nearest == nullptr) {
             net.out.marker(u.start, kMarkTextNotFound, kTextNotFound, 0, u.where);
-            tally(found, kNoText, u.start);
+            if (noName.first(u.start))
+                tally(found, kNoText, u.start);
             continue;
         }
         net.out.marker(u.start, kMarkTextNotFound, kTextNotFound, 0,
                        nameTextOff(u.where, nearest->named, nearest->aligned, nearest->off));
-        tally(found, nearest->aligned ? kAligned : kTextOff, nearest->named.at,
-              nearest->named.text);
+        if (named.insert(nearest->text).second)
+            tally(found, nearest->aligned ? kAligned : kTextOff, nearest->named.at,
+                  nearest->named.text);
     }
 }
 
@@ -127,6 +180,9 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     std::unordered_map<std::string, FirstName> named;
     std::unordered_set<std::string> reported;
     std::unordered_set<std::uint32_t> used;
+    std::unordered_set<std::uint32_t> levelsNamed;
+    Manholes noName;
+    Manholes twoNames;
     std::vector<Unnamed> unnamed;
     cad::Tally found;
     cad::SelectionSet texts = net.freshSet("TEST2");
@@ -142,17 +198,30 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
                      {s.x + kWindow, s.y + kWindow, 0}, {{0, "TEXT"}, {8, kTextLayer}});
         if (texts.Count() == 0) {
             net.out.marker(s, kMarkTextNotFound, kTextNotFound, 0, model::sewerLineWhere(line, i));
-            tally(found, kNoText, s);
+            if (noName.first(s))
+                tally(found, kNoText, s);
             continue;
         }
         std::vector<NameText> taken;
         Unnamed missed{s, model::sewerLineWhere(line, i), {}}; // before its name is taken
+        std::vector<cad::Entity> matching;
         for (cad::Entity text : texts.items()) {
             const cad::Point at = text.InsertionPoint();
-            if (!near(s.x, at.x) || !near(s.y, at.y)) {
+            if (near(s.x, at.x) && near(s.y, at.y))
+                matching.push_back(text);
+            else
                 missed.candidates.push_back(candidateOf(text, s));
+        }
+        const TextsAtStart start = textsAtStart(matching);
+        for (const cad::Entity& text : start.levels) {
+            if (!levelsNamed.insert(text.id()).second)
                 continue;
-            }
+            net.out.log(levelOnNameLayer({text.TextString(), text.InsertionPoint()}, missed.where,
+                                         start.names.back().TextString()));
+            tally(found, kLevelOnNames, text.InsertionPoint(), text.TextString());
+        }
+        for (cad::Entity text : start.names) {
+            const cad::Point at = text.InsertionPoint();
             std::string name = text.TextString();
             if (const auto [first, added] = named.try_emplace(name, FirstName{text.id(), at});
                 !added && first->second.text != text.id() && reported.insert(name).second) {
@@ -178,11 +247,12 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
         const auto differs = [&taken](const NameText& t) { return t.text != taken.front().text; };
         if (std::any_of(taken.begin(), taken.end(), differs)) {
             net.out.log(nameTextsDisagree(taken, missed.where));
-            tally(found, kDisagree, s);
+            if (twoNames.first(s))
+                tally(found, kDisagree, s);
         }
     }
     texts.Delete();
-    nameUnnamed(net, unnamed, used, found);
+    nameUnnamed(net, unnamed, used, noName, found);
     run.found = cad::counted(found);
     net.progress.clear();
     return run;

@@ -27,7 +27,8 @@ struct MhTextsRun {
     // The mistakes of the name texts, as the closing check of a design
     // counts them: manholes without a name text, texts standing off or
     // aligned at their manholes, texts of different names at one manhole,
-    // one name at two manholes.
+    // one name at two manholes, level texts beside a name; each manhole and
+    // each text once, however many lines start there.
     std::vector<model::DrawingMistake> found;
 };
 
@@ -36,14 +37,15 @@ struct MhTextsRun {
 // without texts gives marker 120 "text not found" at its start; every
 // matching text turns colour 120 and the last one in selection order gives
 // the name; texts of different names there are named in the log, and so is
-// a name standing on texts at two manholes. A line whose window holds texts
-// none of which matches gets marker 120 too, once every line is done,
-// naming the nearest text that named no other line, how far it stands off or
-// that it is aligned there with its insertion point off. A line without
-// "sewer" data that a text matches ends the run with a box naming it
-// (Error); Esc ends it with "Cancel" (Cancelled). What was written stays.
-// The selection set "TEST2" is made afresh and deleted at the end. Throws
-// cad::Error when the drawing fails.
+// a name standing on texts at two manholes. A matching text that reads as a
+// ground level (model::readsAsLevel) beside one that does not is a level
+// text drawn on the name layer: it is named in the log, once, and gives no
+// name (nor takes the colour); where only such texts match, they are names. A line whose window
+// holds texts none of which matches gets marker 120 too, once every line is done, naming the
+// nearest text that named no other line, how far it stands off or that it is aligned there with its
+// insertion point off. A line without "sewer" data that a text matches ends the run with a box
+// naming it (Error); Esc ends it with "Cancel" (Cancelled). What was written stays. The selection
+// set "TEST2" is made afresh and deleted at the end. Throws cad::Error when the drawing fails.
 [[nodiscard]] MhTextsRun manholeNamesFromTexts(network::DrawnNet& net);
 
 } // namespace capture

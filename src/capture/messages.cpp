@@ -228,7 +228,17 @@ std::string nameTextsDisagree(const std::vector<NameText>& texts, const std::str
         text += "\"" + texts[k].text + "\" at " + model::pointWhere(texts[k].at);
     }
     return text + " stand at the start of " + where + ": Get Mh took \"" + texts.back().text
-           + "\", the last drawn: erase the others";
+           + "\", the last drawn: check which is the manhole's name (Get Mh reads one name text "
+             "at a manhole)";
+}
+
+std::string levelOnNameLayer(const NameText& text, const std::string& where,
+                             const std::string& name)
+{
+    return "the text \"" + text.text + "\" on layer MH-TEXT at " + model::pointWhere(text.at)
+           + ", at the start of " + where + " beside the manhole name \"" + name
+           + "\", reads as a ground level, not a name: Get Mh took \"" + name
+           + "\" for the name; if \"" + text.text + "\" is the level there, put it on layer GELV";
 }
 
 std::string nameTwice(const std::string& name, const cad::Point& first, const cad::Point& second)

@@ -201,8 +201,17 @@ struct NameText {
 // Several name texts with different strings at the start of one line:
 // "manhole name texts "N90" at 10.10,20.10 and "MH-X" at 10.20,19.90 stand at
 // the start of sewer line 73 (N90 - N100) at 10.00,20.00: Get Mh took "MH-X",
-// the last drawn: erase the others".
+// the last drawn: check which is the manhole's name (Get Mh reads one name
+// text at a manhole)".
 std::string nameTextsDisagree(const std::vector<NameText>& texts, const std::string& where);
+// A text reading as a ground level (model::readsAsLevel) among the name
+// texts at a line's start, beside the name `name` that was taken: "the text
+// "60.71" on layer MH-TEXT at 10.05,19.95, at the start of sewer line 73
+// (N90 - N100) at 10.00,20.00 beside the manhole name "N90", reads as a
+// ground level, not a name: Get Mh took "N90" for the name; if "60.71" is
+// the level there, put it on layer GELV".
+std::string levelOnNameLayer(const NameText& text, const std::string& where,
+                             const std::string& name);
 // One name on texts at two manholes: "manhole name "N90" stands at two
 // manholes, at 10.10,20.10 and 50.10,20.10: give each manhole a name of its
 // own".

@@ -26,6 +26,7 @@ Context contextOf(model::State& st)
     Context d{st.tables, st.settings, model::calculationOf(st.run.CalcMode), fromWorkbook};
     if (!fromWorkbook) {
         d.mistakes = st.run.mistakes.in(st.cad.linesOf);
+        d.endNotes = model::EndNotes(st.run.mistakes.notesIn(st.cad.linesOf));
         // Values Region wrote as populations read as densities, or the other
         // way round, by the project's input mode as it stands now.
         const model::WrittenKinds written = st.run.mistakes.writtenIn(st.cad.linesOf);

@@ -29,12 +29,14 @@ struct Context {
     // The mistakes the commands reading the drawing found there: the design
     // lacks what they hold (none for a network from a workbook).
     std::vector<model::DrawingMistake> mistakes = {};
+    // What they found at the line ends they left without a value.
+    model::EndNotes endNotes = {};
 };
 
 // The design's view of the program state: its tables and settings, the
 // calculation mode of CalcMode as it reads now, a workbook network when
 // ExcelNet is set, the mistakes found in the drawing the tables were read
-// from.
+// from and at its line ends.
 [[nodiscard]] Context contextOf(model::State& st);
 
 } // namespace design

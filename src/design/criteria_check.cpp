@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <span>
 
 namespace design {
 
@@ -274,6 +275,8 @@ std::optional<CriteriaFinding> outletHigh(const model::Tables& t, const model::S
     f.level = l.GrUp;
     f.below = low.below[k];
     f.length = low.length[k];
+    if (l.Dia > 0.0F)
+        f.depth = static_cast<double>(l.GrDown) - l.InvDown;
     return f;
 }
 
@@ -308,6 +311,7 @@ CriteriaFinding mistyped(const LevelTypo& typo)
     f.upstream = typo.sign == TypoSign::NoStreet || typo.upstream;
     f.level = typo.level;
     f.offset = typo.offset;
+    f.tens = typo.tens;
     return f;
 }
 
@@ -357,6 +361,21 @@ void mistakes(const model::Tables& t, const model::Settings& st, const std::opti
     const model::LineCalc& c = model::row(t.Calc, i);
     if (c.Qd == 0.0F && c.Pop2Tot > 0.0F)
         found.push_back({i, Criterion::NoFlow, c.Pop2Tot, st.LPCD2});
+}
+
+// What the commands reading the drawing found at the ends of a line a
+// ground level 0 stands on.
+EndWhy endWhy(const model::Tables& t, const CriteriaFinding& f, const model::EndNotes& notes)
+{
+    EndWhy why;
+    if (f.criterion != Criterion::GroundZero)
+        return why;
+    const model::SewerLine& l = model::row(t.Lines, f.line);
+    if (f.upstream)
+        why.upstream = notes.why(l.X1, l.Y1);
+    if (f.downstream)
+        why.downstream = notes.why(l.X2, l.Y2);
+    return why;
 }
 
 } // namespace
@@ -447,13 +466,18 @@ std::vector<std::int32_t> criteriaMarkers()
 
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
                     model::Sink& out, bool markers,
-                    const std::vector<model::DrawingMistake>& drawing)
+                    const std::vector<model::DrawingMistake>& drawing, const model::EndNotes& notes)
 {
+    // Lines, not findings, are counted: a line crossing three others is one
+    // line crossing, and so is each of the three.
     std::set<std::int32_t> lines;
     std::vector<MistakeCount> onMistakes;
+    std::vector<std::set<std::int32_t>> linesOn;
     for (const CriterionKind& k : kCriteria)
-        if (k.mistake)
+        if (k.mistake) {
             onMistakes.push_back({k.criterion, 0, 0.0});
+            linesOn.emplace_back();
+        }
     std::vector<std::int32_t> steep;
     for (const CriteriaFinding& f : findings) {
         if (f.criterion == Criterion::SteepGround) {
@@ -461,7 +485,7 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
             continue;
         }
         // The text names the line; a note is logged only.
-        std::string text = criteriaText(f, model::linePlace(t, f.line));
+        std::string text = criteriaText(f, model::linePlace(t, f.line), endWhy(t, f, notes));
         if (criterionNote(f.criterion)) {
             out.log(std::move(text));
             continue;
@@ -479,11 +503,16 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
         } else {
             out.log(std::move(text));
         }
-        lines.insert(f.line);
-        for (MistakeCount& m : onMistakes)
-            if (m.criterion == f.criterion) {
-                ++m.lines;
-                m.limit = f.limit;
+        // A crossing is found once for the pair; both lines cross.
+        const std::int32_t pair[] = {f.line, f.other};
+        const std::span<const std::int32_t> concerned(pair,
+                                                      f.criterion == Criterion::Crossing ? 2 : 1);
+        lines.insert(concerned.begin(), concerned.end());
+        for (std::size_t k = 0; k < onMistakes.size(); ++k)
+            if (onMistakes[k].criterion == f.criterion) {
+                linesOn[k].insert(concerned.begin(), concerned.end());
+                onMistakes[k].lines = static_cast<std::int64_t>(linesOn[k].size());
+                onMistakes[k].limit = f.limit;
             }
     }
     if (!steep.empty())
@@ -506,7 +535,7 @@ void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& 
 void judgeCriteria(const Context& d, model::Sink& out)
 {
     reportCriteria(d.t, checkCriteria(d.t, d.settings, d.fromWorkbook), out, !d.fromWorkbook,
-                   d.mistakes);
+                   d.mistakes, d.endNotes);
 }
 
 } // namespace design

@@ -69,8 +69,10 @@ enum class Criterion {
                    // ground (m) of the lines draining to it by gravity, at line `other`;
                    // the outlet stands above it by more than a pipe at the least cover, so
                    // does the start of the outlet line (`level`), and most of the lines
-                   // draining to it lie below it (`below` of `length` m): the outlet block
-                   // stands at the head of a branch
+                   // draining to it lie below it (`below` of `length` m): the network
+                   // drains against its ground to reach it, as deep as `depth` there: the
+                   // outlet block stands at the head of a branch, or the outlet needs a
+                   // pump or another place
     NoDensity,     // value: its own area of group 2 (ha), its own densities or populations
                    // of both groups 0: a zone without a D1/D2/P1/P2 text (no storm data,
                    // no density curve of group 2)
@@ -135,9 +137,12 @@ struct CriteriaFinding {
     double level = 0.0;  // MistypedLevel: the level of its manhole; OutletHigh, UnderBank:
                          // the ground at the line's start (m)
     double offset = 0.0; // MistypedLevel: how far that level lies off (LevelTypo)
+    double tens = 0.0;   // MistypedLevel: the tens that would put it among its neighbours
     double below = 0.0;  // OutletHigh, UnderBank: the length of the lines draining to the
                          // outlet, but the outlet line, that lie wholly below its ground (m)
     double length = 0.0; // OutletHigh, UnderBank: the length of all those lines (m)
+    double depth = 0.0;  // OutletHigh: how deep the design lays the outlet line's invert
+                         // under the outlet's ground (m); 0 for a line without diameter
     bool levels = false; // Crossing: value and limit hold the levels there
     cad::Point at{};     // Crossing: where the lines cross
 };
@@ -199,17 +204,22 @@ checkCriteria(const model::Tables& t, const model::Settings& st, bool fromWorkbo
 // outlet under a bank each, the lines on steep ground in one line. Then the
 // number of lines outside the criteria with the
 // tolerances and how many of them stand on each mistake
-// (outsideCriteriaText), saying that the markers show them, and the
+// (outsideCriteriaText), each line counted once however many findings it
+// has, both lines of a crossing counted, saying that the markers show them, and the
 // mistakes the commands reading the drawing found there (`drawing`), each
 // kind named before the closing line (drawingMistakeText); then the status
 // kNotSound while any line stands on a mistake or the drawing holds one,
-// else an empty one.
+// else an empty one. A ground level 0 is named with what the commands
+// reading the drawing found at that end (`notes`: two level texts that
+// disagree, a level text standing off ...), where they found something.
 void reportCriteria(const model::Tables& t, const std::vector<CriteriaFinding>& findings,
                     model::Sink& out, bool markers,
-                    const std::vector<model::DrawingMistake>& drawing = {});
+                    const std::vector<model::DrawingMistake>& drawing = {},
+                    const model::EndNotes& notes = {});
 
 // The design of `d` judged (checkCriteria) and reported into `out`
-// (reportCriteria) with the mistakes of its drawing, with markers unless
+// (reportCriteria) with the mistakes of its drawing and the notes at its
+// line ends, with markers unless
 // the network came from a workbook, whose lines are not drawn.
 void judgeCriteria(const Context& d, model::Sink& out);
 

@@ -54,7 +54,7 @@ bool groundSlopes(const Context& d, model::Sink& out, model::Progress& progress,
             continue;
         if (!d.fromWorkbook)
             out.marker(model::markerStart(t, i), kGroundSlopeMarker,
-                       groundSlopeMarkerText(g, groundLimitOf(g), l), i,
+                       groundSlopeMarkerText(g, groundLimitOf(g), l, d.endNotes), i,
                        network::lineStartWhere(t, i));
         const std::string& s = l.Status.str();
         const bool design = d.calc == model::Calculation::Design && !model::hasLetter(s, 'S');

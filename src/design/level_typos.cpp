@@ -75,18 +75,18 @@ std::optional<LevelTypo> manholeTypo(const std::vector<AtManhole>& at)
     if (at.size() < 2 || !standsOut(at, 0.0, 0.0) || !beyondAfter(at, 0.0))
         return std::nullopt;
     LevelTypo typo;
+    const auto least = std::min_element(at.begin(), at.end(), [](const auto& a, const auto& b) {
+        return std::fabs(a.height) < std::fabs(b.height);
+    });
+    typo.offset = least->height;
     if (const std::optional<double> off = tensOff(at)) {
         typo.sign = TypoSign::OffByTens;
-        typo.offset = *off;
+        typo.tens = *off;
         return typo;
     }
     if (!standsOut(at, 0.0, kSteepest))
         return std::nullopt;
     typo.sign = TypoSign::StandsOut;
-    const auto least = std::min_element(at.begin(), at.end(), [](const auto& a, const auto& b) {
-        return std::fabs(a.height) < std::fabs(b.height);
-    });
-    typo.offset = least->height;
     return typo;
 }
 

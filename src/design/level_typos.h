@@ -38,8 +38,10 @@ struct LevelTypo {
     double slope = 0.0;    // the line's ground slope (ground_slope.h)
     bool upstream = false; // StandsOut, OffByTens: the manhole at the line's start
     double level = 0.0;    // StandsOut, OffByTens: the manhole's level as the line has it
-    double offset = 0.0;   // OffByTens: the tens (+ above, - below); StandsOut: how far it
-                           // stands out at the least (m, + above, - below)
+    double offset = 0.0;   // StandsOut, OffByTens: how far it stands out from the manholes
+                           // beside it at the least (m, + above, - below)
+    double tens = 0.0;     // OffByTens: the whole tens, hundreds or thousands of metres
+                           // that would put it among them (+ above, - below)
 };
 
 // The lines 1..nL standing on a mistyped level, in line order, each once: a

@@ -101,18 +101,22 @@ std::string diaBeyondTableText(std::int32_t line)
            + std::to_string(line);
 }
 
-std::string groundSlopeText(double slope, double limit, const model::SewerLine& l)
+std::string groundSlopeText(double slope, double limit, const model::SewerLine& l,
+                            const model::EndNotes& notes)
 {
     std::string text = "Gr-Slope= " + model::numTextBeyond(slope, limit);
-    if ((l.GrUp == 0) != (l.GrDown == 0))
-        text += std::string(" (ground level 0 at its ") + (l.GrUp == 0 ? "upstream" : "downstream")
-                + " end: put a GELV text there and run Gelv)";
-    return text;
+    if ((l.GrUp == 0) == (l.GrDown == 0))
+        return text;
+    const bool up = l.GrUp == 0;
+    const std::string why = up ? notes.why(l.X1, l.Y1) : notes.why(l.X2, l.Y2);
+    return text + " (ground level 0 at its " + (up ? "upstream" : "downstream") + " end: "
+           + (why.empty() ? "put a GELV text there and run Gelv" : why + " (Gelv)") + ")";
 }
 
-std::string groundSlopeMarkerText(double slope, double limit, const model::SewerLine& l)
+std::string groundSlopeMarkerText(double slope, double limit, const model::SewerLine& l,
+                                  const model::EndNotes& notes)
 {
-    return "Error #151 :" + groundSlopeText(slope, limit, l);
+    return "Error #151 :" + groundSlopeText(slope, limit, l, notes);
 }
 
 std::string skippedStepText(const std::string& step, std::int32_t line, const std::string& reason)
@@ -168,7 +172,9 @@ std::string mistakeText(const MistakeCount& m)
     switch (m.criterion) {
     case Criterion::GroundZero: return "on ground level 0";
     case Criterion::NoOutlet: return "draining to no outlet";
-    case Criterion::MistypedLevel: return "on a level likely mistyped (check their level texts)";
+    case Criterion::MistypedLevel:
+        return "on a level standing out from the ground beside it (check their level texts "
+               "against the survey)";
     case Criterion::OutletHigh: return "at an outlet above its network";
     case Criterion::NoDensity: return "in zones without population";
     case Criterion::NoFlow: return "with population and no design flow (" + lpcdText(m.limit) + ")";
@@ -177,24 +183,25 @@ std::string mistakeText(const MistakeCount& m)
     }
 }
 
-// Why a line's level is taken for mistyped, without the line.
+// What shows a line's level mistyped and what to check, without the line:
+// never a level to type, which only the survey gives.
 std::string mistypedText(const CriteriaFinding& f)
 {
     const std::string slope = "ground slope " + model::numTextBeyond(f.value, f.limit);
+    constexpr const char* check = "check its level text against the survey (Gelv)";
     if (f.typo == TypoSign::NoStreet)
         return slope + ", beyond " + model::numText(f.limit)
-               + " either way: no street is so steep: a level text at its ends is likely "
-                 "mistyped: check its level texts (Gelv)";
+               + " either way: no street is so steep: check the level texts at its ends against "
+                 "the survey (Gelv)";
     const std::string at = ": the level " + two(f.level) + " at its "
                            + (f.upstream ? "upstream" : "downstream") + " end ";
     const std::string side = f.offset > 0.0 ? " above" : " below";
     if (f.typo == TypoSign::OffByTens)
-        return slope + at + "lies " + model::numText(std::fabs(f.offset)) + " m" + side
-               + " the manholes beside it: likely mistyped for " + two(f.level - f.offset)
-               + ": check its level text (Gelv)";
+        return slope + at + "lies " + two(std::fabs(f.offset)) + " m" + side
+               + " the manholes beside it (" + two(f.level - f.tens) + " would fit them): " + check;
     return slope + at + "stands " + two(std::fabs(f.offset)) + " m or more" + side
            + " every manhole beside it, each line there on ground steeper than "
-           + model::numText(kSteepest) + ": likely mistyped: check its level text (Gelv)";
+           + model::numText(kSteepest) + ": " + check;
 }
 
 // "its outlet stands at ground 96.00 m, 5.76 m above the lowest ground 90.24
@@ -207,6 +214,27 @@ std::string outletText(const CriteriaFinding& f)
     return "its outlet stands at ground " + two(f.value) + " m, " + two(f.value - f.limit)
            + " m above the lowest ground " + two(f.limit) + " m of the lines draining to it, at "
            + "line " + std::to_string(f.other) + start;
+}
+
+// A line's ground level 0, with what was found at each end without one:
+// "ground level 0 at its upstream end: no level text there (Gelv)", "ground
+// level 0 at both ends: ...", "ground level 0 at its upstream end: ..., and
+// at its downstream end: ... (Gelv)".
+std::string groundZeroText(const CriteriaFinding& f, const EndWhy& why)
+{
+    const auto said = [](const std::string& w) {
+        return w.empty() ? std::string("no level text there") : w;
+    };
+    std::string text = "ground level 0 at ";
+    if (f.upstream && f.downstream && why.upstream != why.downstream)
+        text += "its upstream end: " + said(why.upstream)
+                + ", and at its downstream end: " + said(why.downstream);
+    else
+        text += (f.upstream && f.downstream ? "both ends"
+                 : f.upstream               ? "its upstream end"
+                                            : "its downstream end")
+                + std::string(": ") + said(f.upstream ? why.upstream : why.downstream);
+    return text + " (Gelv)";
 }
 
 } // namespace
@@ -248,7 +276,7 @@ std::string runBoxText(RunBox kind, const std::vector<RunBoxRow>& rows)
     return text;
 }
 
-std::string criteriaText(const CriteriaFinding& f, const std::string& place)
+std::string criteriaText(const CriteriaFinding& f, const std::string& place, const EndWhy& why)
 {
     const std::string limit = model::numText(model::roundTo(f.limit, 3));
     switch (f.criterion) {
@@ -274,12 +302,7 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
         return place + ": invert rise at a junction, its invert " + three(f.value) + " m lies "
                + three(f.value - f.limit) + " m above the invert " + three(f.limit) + " m of line "
                + std::to_string(f.other) + " entering its manhole";
-    case Criterion::GroundZero:
-        return place + ": ground level 0 at "
-               + (f.upstream && f.downstream ? "both ends"
-                  : f.upstream               ? "its upstream end"
-                                             : "its downstream end")
-               + ": no level text there (Gelv)";
+    case Criterion::GroundZero: return place + ": " + groundZeroText(f, why);
     case Criterion::NoOutlet:
         return place + ": drains to no outlet: "
                + (f.other == f.line ? std::string("it")
@@ -290,8 +313,12 @@ std::string criteriaText(const CriteriaFinding& f, const std::string& place)
     case Criterion::OutletHigh:
         return place + ": " + outletText(f) + ", and " + model::FormatNum(f.below, 0)
                + " m of their " + model::FormatNum(f.length, 0)
-               + " m lie below it: the network drains against "
-               + "its ground to reach it: is the Endblock at the outlet?";
+               + " m lie below it: the network drains against its ground to reach it"
+               + (f.depth > 0.0
+                      ? ", the design laying the outlet line " + two(f.depth) + " m deep there"
+                      : std::string())
+               + ": either the Endblock stands at the head of a branch, not at the outlet, or "
+                 "the outlet needs a pump or another place";
     case Criterion::UnderBank:
         return place + ": " + outletText(f)
                + ": the network falls toward it, taken as an outlet under a bank (its last pipe "

@@ -81,11 +81,15 @@ inline constexpr const char* kNotSolved = "Not solved";
 // "Gr-Slope= 0.62": the ground slope of line `l`, beyond `limit` either way
 // (model::numTextBeyond); when one of its ground levels is 0, what makes it so
 // steep: "Gr-Slope= 1.27 (ground level 0 at its downstream end: put a GELV
-// text there and run Gelv)".
-[[nodiscard]] std::string groundSlopeText(double slope, double limit, const model::SewerLine& l);
+// text there and run Gelv)", or what the commands reading the drawing found
+// at that end (`notes`): "... (ground level 0 at its downstream end: its
+// level texts "91.68" and "94.68" disagree (Gelv))".
+[[nodiscard]] std::string groundSlopeText(double slope, double limit, const model::SewerLine& l,
+                                          const model::EndNotes& notes);
 // "Error #151 :Gr-Slope= -0.2": marker 151 of the design run, the same way.
 [[nodiscard]] std::string groundSlopeMarkerText(double slope, double limit,
-                                                const model::SewerLine& l);
+                                                const model::SewerLine& l,
+                                                const model::EndNotes& notes);
 // "First slope of line 5 skipped: length 0": a step whose arithmetic has no
 // value for the line.
 [[nodiscard]] std::string skippedStepText(const std::string& step, std::int32_t line,
@@ -97,11 +101,20 @@ inline constexpr const char* kNotSolved = "Not solved";
 // A single-precision value in its shortest decimal form ("0.1", "1200").
 [[nodiscard]] std::string floatText(float v);
 
+// What the commands reading the drawing found at the ends of a line where
+// its ground level is 0 (model::EndNote); empty where they found nothing.
+struct EndWhy {
+    std::string upstream;
+    std::string downstream;
+};
 // "Line 12 (Main, M4 - M5): cover 1.085 m at the upstream end, below the
 // minimum 1.2 m", "...: velocity 3.012 m/s, above the maximum 3 m/s",
-// "...: ground level 0 at its downstream end: no level text there": a line
-// outside the criteria or on a mistake, at `place` (model::linePlace).
-[[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place);
+// "...: ground level 0 at its downstream end: no level text there (Gelv)",
+// "...: ground level 0 at its downstream end: its level texts "91.68" and
+// "94.68" disagree (Gelv)" (`why`): a line outside the criteria or on a
+// mistake, at `place` (model::linePlace).
+[[nodiscard]] std::string criteriaText(const CriteriaFinding& f, const std::string& place,
+                                       const EndWhy& why = {});
 
 // How many lines stand on one kind of mistake (kCriteria), and the limit the
 // last of them was found with (NoFlow: LPCD2).

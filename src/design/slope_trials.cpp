@@ -86,7 +86,7 @@ StepEnd Trials::first()
     if (w.mode == PathMode::Larger && l.Slope < smin)
         setSlope(l, smin + kFitMargin);
     if (g > kSteepGround || g < -kSteepGround)
-        runBox(w.out, RunBox::GroundSlope, groundSlopeText(g, kSteepGround, l), line);
+        runBox(w.out, RunBox::GroundSlope, groundSlopeText(g, kSteepGround, l, w.d.endNotes), line);
     return redesign(w, line);
 }
 

@@ -301,9 +301,16 @@ DrawnNumber drawnNumber(std::string_view text)
         return n;
     n.value = v;
     n.commaBeforeThree = comma && decimals == 3 && end == p;
+    n.decimals = decimals;
     n.read = rest.empty() ? DrawnRead::Whole : DrawnRead::WithWords;
     n.rest = std::string(rest.substr(r));
     return n;
+}
+
+bool readsAsLevel(std::string_view text)
+{
+    const DrawnNumber n = drawnNumber(text);
+    return n.read == DrawnRead::Whole && n.decimals > 0 && !n.commaBeforeThree;
 }
 
 std::string StaText(double metres)

@@ -77,6 +77,7 @@ struct DrawnNumber {
     // The decimal point was a comma followed by exactly three digits ("1,250"):
     // it may have been meant as a thousands separator.
     bool commaBeforeThree = false;
+    std::size_t decimals = 0; // figures written after the decimal point
 };
 // A number as the engineer writes it in a text of the drawing (a level, a
 // density, an attribute value): an optional sign, digits with one decimal
@@ -85,6 +86,11 @@ struct DrawnNumber {
 // " 102.35 " -> Whole 102.35; "102.35 m" -> WithWords 102.35, "m";
 // "6O.71", "22O" -> NoNumber; ".5" -> Whole 0.5.
 DrawnNumber drawnNumber(std::string_view text);
+// Whether a text of the drawing reads as a ground level, not as a manhole
+// name: one number read whole, written with figures after its decimal point
+// ("60.71", " 60,7 "); "12", "MH12", "60.71 m" and "1,250" (a thousands
+// separator, maybe) do not.
+bool readsAsLevel(std::string_view text);
 
 // Chainage text k+mmm from metres: 1234.5678 -> "1+235", -250 -> "-0+250".
 std::string StaText(double metres);

@@ -62,9 +62,9 @@ std::vector<cad::Point> followSpan(const cad::Point& a, const cad::Point& b, dou
     return out;
 }
 
-std::vector<std::vector<cad::Point>> followPolyline(const cad::geom::Polyline& pl)
+std::vector<Followed> followPolyline(const cad::geom::Polyline& pl)
 {
-    std::vector<std::vector<cad::Point>> spans;
+    std::vector<Followed> spans;
     const std::size_t n = pl.vertices.size();
     const std::size_t count = pl.closed ? n : (n == 0 ? 0 : n - 1);
     for (std::size_t i = 0; i < count; ++i) {
@@ -72,9 +72,23 @@ std::vector<std::vector<cad::Point>> followPolyline(const cad::geom::Polyline& p
         const cad::geom::PolyVertex& b = pl.vertices[(i + 1) % n];
         if (same(a.p, b.p))
             continue;
-        spans.push_back(followSpan(a.p, b.p, a.bulge));
+        Followed span{followSpan(a.p, b.p, a.bulge), {}, 0.0};
+        if (const auto arc = cad::geom::bulgeArc(a.p, b.p, a.bulge)) {
+            span.centre = arc->centre;
+            span.radius = arc->radius;
+        }
+        spans.push_back(std::move(span));
     }
     return spans;
+}
+
+cad::Point ontoCircle(const cad::Point& centre, double radius, const cad::Point& p)
+{
+    const double d = std::hypot(p.x - centre.x, p.y - centre.y);
+    if (d == 0.0)
+        return p;
+    return {centre.x + (p.x - centre.x) * radius / d, centre.y + (p.y - centre.y) * radius / d,
+            p.z};
 }
 
 std::vector<cad::Point> followedOutline(const cad::geom::Polyline& pl)

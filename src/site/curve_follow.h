@@ -27,10 +27,23 @@ std::vector<cad::Point> followArc(const cad::Point& centre, double radius, doubl
 // sweep, positive counter-clockwise): a and b alone for a straight span.
 std::vector<cad::Point> followSpan(const cad::Point& a, const cad::Point& b, double bulge);
 
+// One span followed: its points, and the circle its curve lies on (radius
+// 0 for a straight span); its points between the ends stand just outside
+// that circle.
+struct Followed {
+    std::vector<cad::Point> points;
+    cad::Point centre;
+    double radius = 0.0;
+};
+
 // A polyline as drawn, span by span: the points of each span (followSpan),
 // the closing span of a closed polyline last; a span's first point is the
 // last point of the span before it. Spans of no length are left out.
-std::vector<std::vector<cad::Point>> followPolyline(const cad::geom::Polyline& pl);
+std::vector<Followed> followPolyline(const cad::geom::Polyline& pl);
+
+// The point of the circle round `centre` of `radius` in the direction of p
+// from the centre: a followed point put back onto its curve.
+cad::Point ontoCircle(const cad::Point& centre, double radius, const cad::Point& p);
 
 // The outline of a polyline as drawn, as the area commands take it for a
 // polygon: each vertex (z 0) followed by the points inside its bulged span

@@ -78,9 +78,12 @@ void levelEnd(Levels& w, cad::Entity& line, std::int64_t position, const LevelTe
         [](const LevelText* a, const LevelText* b) { return a->level < b->level; });
     if (giving.empty()) {
         if (notALevel != nullptr)
-            cause = {NoLevelCause::Kind::NotALevel, notALevel->string};
+            cause = {.kind = NoLevelCause::Kind::NotALevel,
+                     .text = notALevel->string,
+                     .at = notALevel->at};
     } else if ((*high)->level - (*low)->level > kLevelsAgree + kTextNoise) {
-        cause = {NoLevelCause::Kind::Disagree, {}};
+        cause = {
+            .kind = NoLevelCause::Kind::Disagree, .text = (*low)->string, .other = (*high)->string};
         const auto pair = std::minmax((*low)->text.id(), (*high)->text.id());
         if (state.disagreeing.insert(pair).second)
             w.out.log(levelsDisagree({(*low)->string, (*low)->at}, {(*high)->string, (*high)->at},
@@ -190,82 +193,134 @@ NoLevelCause placeCause(const std::vector<BareEnd>& place, const PassState& stat
     return worst;
 }
 
+// The texts of the manhole-name layer, taken from the drawing the first
+// time a place without a level asks for them.
+class NameTexts {
+public:
+    explicit NameTexts(cad::Document& doc) : m_doc(doc) {}
+
+    const LevelTexts& texts()
+    {
+        if (!m_texts)
+            m_texts = LevelTexts::take(m_doc, kNameLayer);
+        return *m_texts;
+    }
+
+private:
+    static constexpr const char* kNameLayer = "MH-TEXT";
+    cad::Document& m_doc;
+    std::optional<LevelTexts> m_texts;
+};
+
+// The text on the name layer reading as a level (model::readsAsLevel)
+// standing nearest to `at`, within kNearText in x and in y: a level text
+// drawn on the wrong layer.
+NoLevelCause levelOnNameLayer(NameTexts& names, const cad::Point& at)
+{
+    NoLevelCause cause;
+    double nearest = kNearText;
+    for (const LevelText* t : names.texts().around(at, kNearText)) {
+        const double off = std::max(std::abs(t->at.x - at.x), std::abs(t->at.y - at.y));
+        if (off < nearest && model::readsAsLevel(t->string)) {
+            nearest = off;
+            cause = {.kind = NoLevelCause::Kind::OnNameLayer, .text = t->string, .at = t->at};
+        }
+    }
+    return cause;
+}
+
 // Why a place without a level text serving it has none: the level text
 // standing nearest, too far off or aligned there with its insertion point off,
-// unless it gave the level of a line end elsewhere; none when no text stands
-// near.
-NoLevelCause nearCause(const LevelTexts& texts, const cad::Point& at, const PassState& state)
+// unless it gave the level of a line end elsewhere; else a text reading as a
+// level on the name layer near it; none when no such text stands near.
+NoLevelCause nearCause(const LevelTexts& texts, NameTexts& names, const cad::Point& at,
+                       const PassState& state)
 {
     const LevelTexts::Near near = texts.nearest(at, kNearText);
     if (near.text == nullptr)
-        return {};
+        return levelOnNameLayer(names, at);
     if (const auto served = state.served.find(near.text);
         served != state.served.end()
         && (std::abs(served->second.x - at.x) >= kStartRule.tolerance
             || std::abs(served->second.y - at.y) >= kStartRule.tolerance))
-        return {};
+        return levelOnNameLayer(names, at);
     if (near.byAlignment)
-        return {NoLevelCause::Kind::Aligned, near.text->string, near.text->at};
-    return {NoLevelCause::Kind::TextOff, near.text->string, near.text->at, near.off};
+        return {
+            .kind = NoLevelCause::Kind::Aligned, .text = near.text->string, .at = near.text->at};
+    return {.kind = NoLevelCause::Kind::TextOff,
+            .text = near.text->string,
+            .at = near.text->at,
+            .off = near.off};
 }
 
-// Places without any text where two lines meet, one running straight on
-// from the other: likely one pipe drawn in two pieces. The manhole-name
-// texts are taken from the drawing the first time such a place is met.
-class StraightJoints {
-public:
-    explicit StraightJoints(cad::Document& doc) : m_doc(doc) {}
-
-    // Whether the place of `ends` is such a joint.
-    bool at(const std::vector<cad::Entity>& lines, const std::vector<BareEnd>& ends)
-    {
-        if (ends.size() != 2 || ends[0].start == ends[1].start)
-            return false;
-        const auto direction = [&lines](const BareEnd& e) {
-            const cad::Entity& line = lines[static_cast<std::size_t>(e.position - 1)];
-            const cad::Point s = line.StartPoint();
-            const cad::Point t = line.EndPoint();
-            const double length = std::hypot(t.x - s.x, t.y - s.y);
-            return std::array<double, 2>{(t.x - s.x) / length, (t.y - s.y) / length};
-        };
-        const auto a = direction(ends[0]);
-        const auto b = direction(ends[1]);
-        if (!(a[0] * b[0] + a[1] * b[1] > 0.0)
-            || !(std::abs(a[0] * b[1] - a[1] * b[0]) < kStraight))
-            return false;
-        if (!m_names)
-            m_names = LevelTexts::take(m_doc, kNameLayer);
-        const cad::Point& p = ends.front().at;
-        return m_names->around(p, kNameWindow).empty();
-    }
-
-    // Each joint, counted for the closing check of a design.
-    void count(const cad::Point& at) { m_found.add(kJoint[0], kJoint[1], {at, {}, {}}); }
-    [[nodiscard]] const cad::Tally& found() const { return m_found; }
-
-private:
+// Whether the place of `ends` is one where two lines meet, one running
+// straight on from the other, without any text, of a level or a manhole
+// name: likely one pipe drawn in two pieces.
+bool runsStraightOn(const std::vector<cad::Entity>& lines, const std::vector<BareEnd>& ends,
+                    NameTexts& names)
+{
     // Lines within a degree of one another run straight on.
-    static constexpr double kStraight = 0.0175;
+    constexpr double kStraight = 0.0175;
     // The window in which "Get  Mh" looks for a manhole's name (units either side).
-    static constexpr double kNameWindow = 1.0;
-    static constexpr const char* kNameLayer = "MH-TEXT";
-    static constexpr const char* kJoint[] = {
-        "place where two lines meet running straight on without a level or name text (one "
-        "pipe in two pieces?)",
-        "places where two lines meet running straight on without a level or name text (one "
-        "pipe in two pieces?)"};
+    constexpr double kNameWindow = 1.0;
+    if (ends.size() != 2 || ends[0].start == ends[1].start)
+        return false;
+    const auto direction = [&lines](const BareEnd& e) {
+        const cad::Entity& line = lines[static_cast<std::size_t>(e.position - 1)];
+        const cad::Point s = line.StartPoint();
+        const cad::Point t = line.EndPoint();
+        const double length = std::hypot(t.x - s.x, t.y - s.y);
+        return std::array<double, 2>{(t.x - s.x) / length, (t.y - s.y) / length};
+    };
+    const auto a = direction(ends[0]);
+    const auto b = direction(ends[1]);
+    if (!(a[0] * b[0] + a[1] * b[1] > 0.0) || !(std::abs(a[0] * b[1] - a[1] * b[0]) < kStraight))
+        return false;
+    return names.texts().around(ends.front().at, kNameWindow).empty();
+}
 
-    cad::Document& m_doc;
-    std::optional<LevelTexts> m_names;
-    cad::Tally m_found;
+// The places without a level whose cause is a mistake of the drawing, as the
+// closing check of a design counts them: one and several.
+struct PlaceKind {
+    NoLevelCause::Kind cause;
+    const char* one;
+    const char* several;
 };
+constexpr PlaceKind kPlaceKinds[] = {
+    {NoLevelCause::Kind::RunsOn,
+     "place where two lines meet running straight on without a level or name text (one pipe in "
+     "two pieces?)",
+     "places where two lines meet running straight on without a level or name text (one pipe in "
+     "two pieces?)"},
+    {NoLevelCause::Kind::NotALevel, "level text that is no level", "level texts that are no level"},
+    {NoLevelCause::Kind::Disagree, "manhole whose level texts disagree",
+     "manholes whose level texts disagree"},
+    {NoLevelCause::Kind::TextOff, "level text standing off its manhole",
+     "level texts standing off their manholes"},
+    {NoLevelCause::Kind::Aligned, "level text aligned at its manhole, its insertion point off",
+     "level texts aligned at their manholes, their insertion points off"},
+};
+
+// The cause of the place at `at` counted, where it is a mistake of the
+// drawing: a level text drawn on the name layer is counted by "Get  Mh",
+// which reads that layer, where it stands beside a name, and a place with no
+// text by the lines standing on ground level 0.
+void count(cad::Tally& found, const NoLevelCause& cause, const cad::Point& at)
+{
+    for (const PlaceKind& k : kPlaceKinds)
+        if (k.cause == cause.kind) {
+            const bool text = !cause.text.empty() && cause.kind != NoLevelCause::Kind::Disagree;
+            found.add(k.one, k.several,
+                      text ? cad::Place{cause.at, {}, cause.text} : cad::Place{at, {}, {}});
+        }
+}
 
 // The checks of the line at `position` of the selection: marker 5 at each
 // of its ends that is the first end of a place without a level (the place's
 // ends named after it, and why it has none), then its ground slope.
 void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t position,
                const LevelTexts& texts, const BarePlaces& bare, const PassState& state,
-               StraightJoints& joints)
+               NameTexts& names, cad::Tally& found)
 {
     const cad::Entity& line = lines[static_cast<std::size_t>(position - 1)];
     for (const bool start : {false, true})
@@ -278,13 +333,15 @@ void checkLine(Levels& w, const std::vector<cad::Entity>& lines, std::int64_t po
                      end.start});
             NoLevelCause cause = placeCause(*place, state);
             if (cause.kind == NoLevelCause::Kind::NoText)
-                cause = nearCause(texts, place->front().at, state);
-            if (cause.kind == NoLevelCause::Kind::NoText && joints.at(lines, *place)) {
+                cause = nearCause(texts, names, place->front().at, state);
+            if (cause.kind == NoLevelCause::Kind::NoText && runsStraightOn(lines, *place, names))
                 cause.kind = NoLevelCause::Kind::RunsOn;
-                joints.count(place->front().at);
-            }
             w.out.marker(place->front().at, kMarkNoLevel, kNoLevel, 0,
                          noLevelWhere(place->front().at, ends, cause));
+            count(found, cause, place->front().at);
+            if (const std::string why = noLevelWhy(cause); !why.empty())
+                for (const BareEnd& end : *place)
+                    w.notes.push_back({end.at, why});
         }
     const cad::Point s = line.StartPoint();
     const cad::Point e = line.EndPoint();
@@ -313,16 +370,17 @@ LevelsEnd checkPass(Levels& w, const std::vector<cad::Entity>& lines, const Leve
     w.progress.begin();
     w.out.status(kCheckGelvStatus);
     const BarePlaces bare(lines);
-    StraightJoints joints(w.doc);
+    NameTexts names(w.doc);
+    cad::Tally found;
     const auto n = static_cast<std::int64_t>(lines.size());
     for (std::int64_t i = 1; i <= n; ++i) {
         if (w.progress.step(i, n)) {
             model::reportCancel(w.out, w.progress);
             return LevelsEnd::Cancelled;
         }
-        checkLine(w, lines, i, texts, bare, state, joints);
+        checkLine(w, lines, i, texts, bare, state, names, found);
     }
-    for (model::DrawingMistake& m : cad::counted(joints.found()))
+    for (model::DrawingMistake& m : cad::counted(found))
         w.unread.push_back(std::move(m));
     return LevelsEnd::Done;
 }

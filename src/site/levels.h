@@ -20,9 +20,13 @@ struct Levels {
     cad::Document& doc;
     model::Sink& out;
     model::Progress& progress;
-    // What the engine found on the layers it reads and could not use, as
-    // the closing check of a design counts it.
+    // What the engine found on the layers it reads and could not use, and
+    // the level texts that gave no level, as the closing check of a design
+    // counts them.
     std::vector<model::DrawingMistake> unread = {};
+    // What the engine found at the line ends it left without a level, as
+    // the closing check of a design names it there.
+    std::vector<model::EndNote> notes = {};
 };
 
 // How a level engine ended.

@@ -64,12 +64,16 @@ Assignment markLines(ZoneDrawing& z)
     return a;
 }
 
+// The package polylines, those that are no curve in plan left out: they
+// are named with what else the layer holds unread (setPackage).
 std::vector<cad::Entity> packagePolylines(ZoneDrawing& z)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS1");
     set.Select(cad::kSelectAll, {{0, "LWPOLYLINE"}, {8, "Package"}});
     set.Select(cad::kSelectAll, {{0, "POLYLINE"}, {8, "Package"}});
-    return set.items();
+    std::vector<cad::Entity> polylines = set.items();
+    std::erase_if(polylines, cad::notAPlanCurve);
+    return polylines;
 }
 
 // The package's name from the name texts inside; "*" when none names it.
@@ -182,10 +186,10 @@ ZoneEnd setPackage(ZoneDrawing& z)
     z.doc.Layers().Add("TEMP");
     // Packages choose what a design takes, not how: what is left unread on
     // their layer is named only.
-    (void)cad::logUnread(
-        cad::unreadEntities(
-            z.doc, {"Package", {"LWPOLYLINE", "POLYLINE", "TEXT"}, "packages and their names"}),
-        z.out);
+    cad::LayerUse use{"Package", {"LWPOLYLINE", "POLYLINE", "TEXT"}, kPackagesRead};
+    use.unusable =
+        cad::notPlanCurves({"LWPOLYLINE", "POLYLINE"}, kPackagesRead, "packages", kPackageAdvice);
+    (void)cad::logUnread(cad::unreadEntities(z.doc, use), z.out);
     const std::vector<cad::Entity> polylines = packagePolylines(z);
     const auto n = static_cast<long long>(polylines.size());
     for (long long k = 1; k <= n; ++k)

@@ -13,7 +13,9 @@ namespace site {
 
 // The whole command on the drawing; logs "Set Package..." at the end.
 // Every TEXT on the sewer layer is erased first and the markers at the end.
-// The polylines are handled light-weight ones first, then old-style ones,
+// What "Package" holds that it does not read (a polyline drawn in another
+// plane than the drawing's, a mesh, a circle ...) is named only. The
+// polylines are handled light-weight ones first, then old-style ones,
 // each read vertex by vertex and taken as closed; the name is the text after
 // the first "=" of the first text inside whose first five characters read
 // "PACK=" in any case (its colour becomes 110); a polygon without such a

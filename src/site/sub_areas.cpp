@@ -1,6 +1,7 @@
 #include "site/sub_areas.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "model/numtext.h"
 #include "model/report.h"
 #include "platform/cad/application.h"
@@ -54,6 +55,8 @@ std::string areasDiffer(const std::string& where, int group, double blocks, doub
            + valueText(blocks, 0) + " m2 of its " + valueText(area, 0) + " m2";
 }
 
+// The area polylines, those that are no curve in plan left out: they are
+// named with what else the area layers hold unread (nameUnreadOnAreaLayers).
 std::vector<cad::Entity> areaPolylines(ZoneDrawing& z)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS1");
@@ -61,7 +64,27 @@ std::vector<cad::Entity> areaPolylines(ZoneDrawing& z)
     set.Select(cad::kSelectAll, {{0, "POLYLINE"}, {8, "SubArea"}});
     set.Select(cad::kSelectAll, {{0, "POLYLINE"}, {8, "Area-pline"}});
     set.Select(cad::kSelectAll, {{0, "LWPOLYLINE"}, {8, "Area-pline"}});
-    return set.items();
+    std::vector<cad::Entity> polylines = set.items();
+    std::erase_if(polylines, cad::notAPlanCurve);
+    return polylines;
+}
+
+// What the area layers hold that "Set Area" does not read (the points and
+// lines it draws on Area-pline are its own), each kind logged and returned
+// as the closing check of a design counts it.
+std::vector<model::DrawingMistake> nameUnreadOnAreaLayers(ZoneDrawing& z)
+{
+    cad::LayerUse subArea{"SubArea", {"LWPOLYLINE", "POLYLINE"}, kAreaPolygonsRead};
+    subArea.unusable =
+        cad::notPlanCurves(subArea.types, kAreaPolygonsRead, "area polygons", kAreaPolygonAdvice);
+    cad::LayerUse marked = subArea;
+    marked.layer = "Area-pline";
+    marked.keptTypes = {"POINT", "LINE"};
+    std::vector<model::DrawingMistake> found;
+    for (const cad::LayerUse* use : {&subArea, &marked})
+        for (model::DrawingMistake& k : cad::logUnread(cad::unreadEntities(z.doc, *use), z.out))
+            found.push_back(std::move(k));
+    return found;
 }
 
 void eraseOldMarks(ZoneDrawing& z)
@@ -229,6 +252,7 @@ ZoneEnd setArea(ZoneDrawing& z)
 {
     z.out.log(kSetAreaStart);
     eraseOldMarks(z);
+    z.unread = nameUnreadOnAreaLayers(z);
     const std::vector<cad::Entity> polylines = areaPolylines(z);
     markVertices(z, polylines);
     (void)eraseSewerTexts(z, "TEST_SS1", EscKey::Ignored);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace site {
 
@@ -57,6 +58,49 @@ std::size_t copyRank(const std::string& layer)
     return static_cast<std::size_t>(at - kCopyOrder.begin());
 }
 
+// Whether the spans a and b run along one another side by side, in the
+// same order or the other way round.
+bool sameSpan(const ZoneSides& s, const Span& a, const Span& b)
+{
+    const std::size_t n = a.last - a.first;
+    if (b.last - b.first != n)
+        return false;
+    const auto along = [&](bool reversed) {
+        for (std::size_t k = 0; k <= n; ++k) {
+            const Side& p = s.sides[a.first + k];
+            const Side& q = s.sides[reversed ? b.last - k : b.first + k];
+            if (!sameSide(p.a, p.b, q.a, q.b))
+                return false;
+        }
+        return true;
+    };
+    return along(false) || along(true);
+}
+
+// Of pairs of spans (by number, the lower first), whether they coincide
+// (sameSpan), each pair compared once.
+using SpanPairs = std::map<std::pair<std::uint32_t, std::uint32_t>, bool>;
+
+// Whether side j is side i drawn again: their ends lie together, and where
+// either follows a curve, the whole curve is the other's. Two curves
+// touching at one point have chords there whose ends lie together; each
+// keeps them, and neither is drawn twice.
+bool copyOf(const ZoneSides& s, std::size_t i, std::size_t j, SpanPairs& compared)
+{
+    const Side& a = s.sides[i];
+    const Side& b = s.sides[j];
+    if (!sameSide(a.a, a.b, b.a, b.b))
+        return false;
+    const Span& sa = s.spans[a.span];
+    const Span& sb = s.spans[b.span];
+    if (sa.first == sa.last && sb.first == sb.last)
+        return true;
+    const auto [at, added] = compared.try_emplace(std::minmax(a.span, b.span), false);
+    if (added)
+        at->second = sameSpan(s, sa, sb);
+    return at->second;
+}
+
 // The copies of each side drawn on another entity: one of them set aside
 // once a copy kept before it bounds the zones of every pass it bounds; each
 // entity with sides set aside named once, at its first.
@@ -69,6 +113,7 @@ void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
         std::size_t count = 0;
     };
     std::map<std::uint32_t, Named> named; // by entity
+    SpanPairs compared;
     for (std::size_t i = 0; i < s.sides.size(); ++i) {
         if (s.aside[i])
             continue;
@@ -76,7 +121,7 @@ void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
         std::vector<std::size_t> copies{i};
         for (const std::size_t j : ends.endingNear(s, side.a, kSameLine))
             if (j != i && !s.aside[j] && s.sides[j].source != side.source
-                && sameSide(side.a, side.b, s.sides[j].a, s.sides[j].b))
+                && copyOf(s, i, j, compared))
                 copies.push_back(j);
         if (copies.size() < 2)
             continue;

@@ -35,11 +35,10 @@ bool eraseEach(ZoneDrawing& z, const std::vector<cad::Entity>& items, EscKey esc
 
 std::vector<cad::Point> polylineVertices(const cad::Entity& polyline)
 {
-    const std::vector<double> c = polyline.Coordinates();
-    const std::size_t stride = polyline.EntityType() == "LWPOLYLINE" ? 2 : 3;
+    const cad::geom::Shape shape = polyline.PlanShape();
     std::vector<cad::Point> out;
-    for (std::size_t i = 0; i + stride <= c.size(); i += stride)
-        out.push_back({c[i], c[i + 1], stride == 3 ? c[i + 2] : 0.0});
+    for (const cad::geom::PolyVertex& v : std::get<cad::geom::Polyline>(shape).vertices)
+        out.push_back(v.p);
     return out;
 }
 

@@ -77,8 +77,9 @@ ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& p
 // Esc stopped it (the rest stays).
 [[nodiscard]] bool eraseEach(ZoneDrawing& z, const std::vector<cad::Entity>& items, EscKey esc);
 
-// The vertices of a polyline, one by one whatever its kind: x and y of each
-// vertex of a light-weight polyline, x, y and z of an old-style one.
+// The vertices of a polyline, one by one whatever its kind, where the plan
+// shows them (cad::Entity::PlanShape: a polyline drawn mirrored has them
+// where it stands on the screen, not in its own plane's coordinates).
 std::vector<cad::Point> polylineVertices(const cad::Entity& polyline);
 
 // The TEXTs on `layer` lying wholly inside the polygon (x, y, z per vertex),

@@ -48,9 +48,21 @@ std::string regionOf(std::size_t k, std::size_t n);
 // "Set Area"
 inline constexpr const char* kSetAreaStart = "Set Area";
 inline constexpr const char* kSetAreaDone = "Set Area...";
+// What "Set Area" reads its polylines as ("1 polyline on SubArea is not
+// read as area polygons: drawn in another plane than the drawing's; draw
+// area polygons in plan (at 20.00,8.00)"), and what it advises for a mesh
+// ("it is a mesh, a surface, not a curve; draw area polygons as closed
+// polylines").
+inline constexpr const char* kAreaPolygonsRead = "area polygons";
+inline constexpr const char* kAreaPolygonAdvice = "draw area polygons as closed polylines";
 
 // "Set Package"
 inline constexpr const char* kSetPackageDone = "Set Package...";
+// What "Set Package" reads from its layer, and what it advises for a mesh
+// there ("it is a mesh, a surface, not a curve; draw packages as closed
+// polylines").
+inline constexpr const char* kPackagesRead = "packages and their names";
+inline constexpr const char* kPackageAdvice = "draw packages as closed polylines";
 // "Set Package data  " followed by the package name.
 std::string setPackageStatus(const std::string& name);
 
@@ -212,10 +224,6 @@ std::string notZoneSide(const std::string& what);
 inline constexpr const char* kZoneSidesRead = "zone sides";
 inline constexpr const char* kZoneSidesOrTextsRead = "zone sides or density texts";
 inline constexpr const char* kZoneCurveAdvice = "draw zones with lines, polylines or arcs";
-inline constexpr const char* kMeshAdvice =
-    "it is a mesh, a surface, not a curve; draw zones with lines, polylines or arcs";
-inline constexpr const char* kOutOfPlanAdvice =
-    "drawn in another plane than the drawing's; draw zones in plan";
 inline constexpr const char* kZoneTextAdvice =
     "write density texts on DENSITY, and move other texts to another layer";
 inline constexpr const char* kDensityTextsRead = "density texts";

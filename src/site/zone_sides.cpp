@@ -5,7 +5,9 @@
 #include "model/report.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/geometry/selection.h"
 #include "platform/cad/selection.h"
+#include "site/boundary_ends.h"
 #include "site/curve_follow.h"
 #include "site/density_text.h"
 #include "site/zone_boundaries.h"
@@ -22,24 +24,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kZoneLayers{"AREA", "DENSITY", "AREA-DENSITY"};
 
-// Whether a curve lies in the drawing's plane, drawn from either side.
-bool inPlan(const cad::Point& normal)
-{
-    return std::fabs(normal.x) < 1e-9 && std::fabs(normal.y) < 1e-9 && normal.z != 0;
-}
-
-// A point of a curve's plane in the drawing: a curve drawn from below (its
-// plane facing down, as a mirrored one is) has its x the other way round.
-cad::Point inDrawing(const cad::Point& p, const cad::Point& normal)
-{
-    return {normal.z < 0 ? -p.x : p.x, p.y, 0.0};
-}
-
-// Whether a curve of a zone layer lies in another plane than the drawing's.
-bool outOfPlan(const cad::Entity& e) { return !inPlan(e.Normal()); }
-
-bool isMesh(const cad::Entity& e) { return e.Mesh(); }
-
 // Whether a text on DENSITY gives no density nor population.
 bool noDensityText(const cad::Entity& e) { return !densityKey(densityText(e.TextString())); }
 
@@ -55,33 +39,54 @@ cad::LayerUse zoneLayerUse(const std::string& layer)
     for (const char* curve : {"CIRCLE", "ELLIPSE", "SPLINE"})
         use.advice.emplace_back(curve, kZoneCurveAdvice);
     use.advice.emplace_back("TEXT", kZoneTextAdvice);
-    use.unusable.push_back({{"POLYLINE"}, isMesh, kZoneSidesRead, kMeshAdvice});
-    use.unusable.push_back(
-        {{"LWPOLYLINE", "POLYLINE", "ARC"}, outOfPlan, kZoneSidesRead, kOutOfPlanAdvice});
+    use.unusable = cad::notPlanCurves({"LWPOLYLINE", "POLYLINE", "ARC"}, kZoneSidesRead, "zones",
+                                      kZoneCurveAdvice);
     if (density)
         use.unusable.push_back({{"TEXT"}, noDensityText, kDensityTextsRead, kNotDensityAdvice});
     return use;
 }
 
-// The spans of one entity as points, in the drawing's plane.
-std::vector<std::vector<cad::Point>> spansOf(const cad::Entity& e, DrawnAs drawnAs)
+// The spans of one entity followed, in plan as the drawing shows them.
+std::vector<Followed> spansOf(const cad::Entity& e, DrawnAs drawnAs)
 {
     if (drawnAs == DrawnAs::Line)
-        return {{e.StartPoint(), e.EndPoint()}};
-    const cad::Point normal = e.Normal();
-    std::vector<std::vector<cad::Point>> spans;
-    if (drawnAs == DrawnAs::Arc) {
-        double sweep = std::fmod(e.EndAngle() - e.StartAngle(), 2 * std::numbers::pi);
+        return {{{e.StartPoint(), e.EndPoint()}, {}, 0.0}};
+    const cad::geom::Shape shape = e.PlanShape();
+    if (const auto* arc = std::get_if<cad::geom::Arc>(&shape)) {
+        double sweep = std::fmod(arc->endAngle - arc->startAngle, 2 * std::numbers::pi);
         if (sweep <= 0)
             sweep += 2 * std::numbers::pi;
-        spans.push_back(followArc(e.Center(), e.Radius(), e.StartAngle(), sweep));
-    } else {
-        spans = followPolyline(e.Vertices());
+        return {{followArc(arc->center, arc->radius, arc->startAngle, sweep), arc->center,
+                 arc->radius}};
     }
-    for (std::vector<cad::Point>& span : spans)
-        for (cad::Point& p : span)
-            p = inDrawing(p, normal);
-    return spans;
+    return followPolyline(std::get<cad::geom::Polyline>(shape));
+}
+
+// The points of the curves' chords that a side of another entity passes
+// within kTouch of, in x and in y, put back onto their curves
+// (readZoneSides).
+void keepTouchingCurvesApart(ZoneSides& s)
+{
+    const SideIndex index(s);
+    for (const Span& span : s.spans) {
+        if (span.radius == 0.0)
+            continue;
+        for (std::size_t k = span.first; k < span.last; ++k) {
+            const cad::Point on = ontoCircle(span.centre, span.radius, s.sides[k].b);
+            const cad::Point low{on.x - kTouch, on.y - kTouch, 0.0};
+            const cad::Point high{on.x + kTouch, on.y + kTouch, 0.0};
+            const auto near = index.near(on, kTouch);
+            const bool touched = std::any_of(near.begin(), near.end(), [&](std::size_t j) {
+                const Side& other = s.sides[j];
+                return other.source != span.source
+                       && cad::geom::crossesWindow(cad::geom::Segment{other.a, other.b}, low, high);
+            });
+            if (touched) {
+                s.sides[k].b = on;
+                s.sides[k + 1].a = on;
+            }
+        }
+    }
 }
 
 // Adds the sides of one entity; false when it has none (no length).
@@ -90,8 +95,9 @@ bool addSource(ZoneSides& out, const cad::Entity& e, const std::string& layer, D
     SideSource source{layer, drawnAs, drawnAs == DrawnAs::PolylineSide && e.Closed(),
                       out.sides.size(), 0};
     const auto id = static_cast<std::uint32_t>(out.sources.size());
-    for (const std::vector<cad::Point>& points : spansOf(e, drawnAs)) {
-        Span span{id, out.sides.size(), 0};
+    for (const Followed& followed : spansOf(e, drawnAs)) {
+        const std::vector<cad::Point>& points = followed.points;
+        Span span{id, out.sides.size(), 0, followed.centre, followed.radius};
         for (std::size_t k = 0; k + 1 < points.size(); ++k) {
             const cad::Point a{points[k].x, points[k].y, 0.0};
             const cad::Point b{points[k + 1].x, points[k + 1].y, 0.0};
@@ -116,10 +122,10 @@ bool addSource(ZoneSides& out, const cad::Entity& e, const std::string& layer, D
 std::string polylineWhere(const cad::Entity& e)
 {
     const std::string what = "polyline on " + e.Layer();
-    const cad::geom::Polyline pl = e.Vertices();
-    if (pl.vertices.empty())
+    const std::optional<cad::Point> at = e.PlacePoint();
+    if (!at)
         return what + " (handle " + e.Handle() + ")";
-    return what + " at " + model::pointWhere(inDrawing(pl.vertices.front().p, e.Normal()));
+    return what + " at " + model::pointWhere(*at);
 }
 
 std::string drawnAsText(DrawnAs d)
@@ -131,11 +137,7 @@ std::string drawnAsText(DrawnAs d)
 
 std::vector<cad::Point> polylineOutline(const cad::Entity& polyline)
 {
-    const cad::Point normal = polyline.Normal();
-    std::vector<cad::Point> out = followedOutline(polyline.Vertices());
-    for (cad::Point& p : out)
-        p = inDrawing(p, normal);
-    return out;
+    return followedOutline(std::get<cad::geom::Polyline>(polyline.PlanShape()));
 }
 
 bool near(const cad::Point& a, const cad::Point& b, double tolerance)
@@ -210,7 +212,7 @@ ZoneEnd readZoneSides(ZoneDrawing& z, ZoneSides& out)
         if (type != "LINE" && type != "ARC" && !polyline)
             continue;
         // Curves out of plan and meshes are named apart.
-        if (type != "LINE" && (outOfPlan(e) || (type == "POLYLINE" && e.Mesh())))
+        if (type != "LINE" && cad::notAPlanCurve(e))
             continue;
         const std::string layer = cad::upper(e.Layer());
         const auto at = std::find_if(kZoneLayers.begin(), kZoneLayers.end(),
@@ -231,6 +233,7 @@ ZoneEnd readZoneSides(ZoneDrawing& z, ZoneSides& out)
                     z.out.log(notZoneSide(polylineWhere(e)));
             }
     out.aside.assign(out.sides.size(), false);
+    keepTouchingCurvesApart(out);
     return ZoneEnd::Done;
 }
 

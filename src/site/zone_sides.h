@@ -13,6 +13,7 @@
 
 #include "model/drawing_mistakes.h"
 #include "platform/cad/entity.h"
+#include "site/curve_follow.h"
 #include "site/zone_drawing.h"
 
 #include <cstdint>
@@ -36,11 +37,14 @@ struct SideSource {
 };
 
 // One span as the user drew it: a line, an arc, or a polyline's span between
-// two vertices; its sides sides[first..last].
+// two vertices; its sides sides[first..last], following the circle round
+// `centre` of `radius` for a curve (radius 0: straight).
 struct Span {
     std::uint32_t source = 0;
     std::size_t first = 0;
     std::size_t last = 0;
+    cad::Point centre;
+    double radius = 0.0;
 };
 
 // A straight side, in plan (z 0).
@@ -89,9 +93,17 @@ struct ZoneSides {
 // plane.
 std::vector<cad::Point> polylineOutline(const cad::Entity& polyline);
 
+// How near a side of another entity passes a curve's chord point where the
+// two touch: twice as far as a chord runs off its curve at most.
+inline constexpr double kTouch = 2 * kFollow;
+
 // Reads the zone sides of the drawing (selection set "TEST_SSET2"), Esc
 // read between entities (Cancelled). A polyline of no length is named
-// (notZoneSide).
+// (notZoneSide). Where a side of another entity passes a curve's chord
+// point within kTouch in x and in y (two curves, or a curve and a line,
+// touching at one point), that point stands on the curve, not just outside
+// it: so it reaches over no side there, and the zones touch without
+// overlapping.
 [[nodiscard]] ZoneEnd readZoneSides(ZoneDrawing& z, ZoneSides& out);
 
 // What the zone layers hold that "Region" does not read, each kind logged

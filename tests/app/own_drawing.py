@@ -17,6 +17,9 @@ Options after the path draw it with one of a new user's mistakes:
   --letter-level T7   the level text at T7 written with the letter O for its
                       first 0 after the first figure ("9O.68")
   --two-levels T7     a second level text at T7, 3.00 m higher, drawn last
+  --swapped-level T7  the level text at T7 written with its first two figures
+                      swapped ("19.68")
+  --level-on-names T7 the level text at T7 drawn on MH-TEXT, not on GELV
   --level-off T7      the level text at T7 0.15 m east of it (near enough
                       for the line starting there, not for those ending there)
   --level-centred T7  the level text at T7 centred on it: aligned there, its
@@ -136,6 +139,8 @@ def level_text(level, name, options):
         text = text.replace(".", ",")
     if name == option_value(options, "--letter-level"):
         text = text[0] + "O" + text[2:]
+    if name == option_value(options, "--swapped-level"):
+        text = text[1] + text[0] + text[2:]
     return text
 
 
@@ -231,8 +236,9 @@ def main(path, options):
             level += 10 if name == option_value(options, "--ten-level") else 0
             if name == "OUT" and "--bank" in options:
                 level = ground(420, 0) + 2.5
+            layer = "MH-TEXT" if name == option_value(options, "--level-on-names") else "GELV"
             msp.add_text(level_text(level, name, options),
-                         dxfattribs={"layer": "GELV", "height": 1.5,
+                         dxfattribs={"layer": layer, "height": 1.5,
                                      "insert": (x + 0.05, y - 0.05)})
         if name == option_value(options, "--two-levels"):
             msp.add_text(f"{ground(*p) + 3:.2f}", dxfattribs={"layer": "GELV", "height": 1.5,

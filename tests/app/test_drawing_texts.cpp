@@ -74,7 +74,8 @@ TEST(DrawingTexts, gelvNamesTwoLevelTextsThatDisagreeAndTakesNeither)
         << "once for the manhole, not for each line end there";
     const std::vector<std::string> named = p.after("Error Gr.El.=0 (Error #5)");
     ASSERT_EQ(named.size(), 1U);
-    EXPECT_TRUE(named.front().ends_with(": its level texts disagree: erase the wrong one"))
+    EXPECT_TRUE(named.front().ends_with(
+        R"(: its level texts "91.68" and "94.68" disagree: erase the wrong one)"))
         << named.front();
     EXPECT_EQ(p.markers(5).size(), 1U);
 }
@@ -131,7 +132,8 @@ TEST(DrawingTexts, getMhNamesTwoNamesAtOneManholeAndOneNameAtTwo)
             loggedLike(p, R"(manhole name texts "T7" at 512360\.30,4307000\.20 and "MH-X" at )"
                           R"(512360\.20,4306999\.80 stand at the start of sewer line \d+ )"
                           R"((\(.*\) )?at 512360\.00,4307000\.00: Get Mh took "MH-X", the last )"
-                          R"(drawn: erase the others)"));
+                          R"(drawn: check which is the manhole's name \(Get Mh reads one name )"
+                          R"(text at a manhole\))"));
     }
     {
         OwnDrawing p({"--name-twice", "T7"});

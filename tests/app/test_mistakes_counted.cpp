@@ -2,7 +2,9 @@
 // mistakes that passed in silence, taken through the README's road by the
 // panel's handlers: a name text 0.5 m off its manhole or centred on it (the
 // manhole was named "* 15", no word), two name texts at one manhole or one
-// name at two (named by "Get  Mh" only), a pipe on another sewer layer (left
+// name at two (named by "Get  Mh" only), two level texts at one manhole or
+// one standing off it (named by "Gelv" only), a level text on the name layer
+// (the manhole took it for its name), a pipe on another sewer layer (left
 // out of the design), two lines crossing without a manhole (the pipes
 // clashed and the design was sound), a pipe drawn in two pieces (a phantom
 // manhole, "put a GELV text there"), a drawing in millimetres (the units
@@ -153,6 +155,30 @@ TEST(MistakesCounted, eachIsNamedAtItsPlaceCountedUntilMendedAndTheMendedDrawing
          "Get  Mh: 1 manhole name standing at two manholes (\"T3\" at ",
          kInDrawing,
          [](Town& t) { t.text("MH-TEXT", "T3").setTextString("T7"); }},
+        // A second level text at T7 3 m higher, a level text 0.15 m off T7,
+        // the level text at T7 drawn on the name layer: each named as what it
+        // is, and counted.
+        {{"--two-levels", "T7"},
+         R"(level texts "91\.68" at 512360\.05,4306999\.95 and "94\.68" at )"
+         R"(512359\.95,4307000\.05 disagree by 3 m: Gelv took neither)",
+         "Gelv: 1 manhole whose level texts disagree (at 512360.00,4307000.00)",
+         kInDrawing,
+         [](Town& t) { t.text("GELV", "94.68").Erase(); }},
+        {{"--level-off", "T7"},
+         R"(no level at 512360\.00,4307000\.00 for .*: the level text "91\.68" at )"
+         R"(512360\.15,4307000\.00 stands 0\.15 m off: move it there .*)",
+         "Gelv: 1 level text standing off its manhole (\"91.68\" at 512360.15,4307000.00)",
+         kInDrawing,
+         [](Town& t) { t.text("GELV", "91.68").Move(plan(360.15, 0), plan(360.05, -0.05)); }},
+        {{"--level-on-names", "T7"},
+         R"(the text "91\.68" on layer MH-TEXT at 512360\.05,4306999\.95, at the start of )"
+         R"(sewer line \d+ .* beside the manhole name "T7", reads as a ground level, not a )"
+         R"(name: Get Mh took "T7" for the name; if "91\.68" is the level there, put it on )"
+         R"(layer GELV)",
+         "Get  Mh: 1 level text on MH-TEXT beside a manhole name (not taken for the name) "
+         "(\"91.68\" at 512360.05,4306999.95)",
+         kInDrawing,
+         [](Town& t) { t.text("MH-TEXT", "91.68").setLayer("GELV"); }},
         {{"--other-layer"},
          R"(the line on SEWER-2 from 512120\.00,4307340\.00 to 512120\.00,4307300\.00 meets )"
          R"(the sewer lines of SEWER at 512120\.00,4307300\.00: Edit and Get Data read SEWER )"
@@ -166,7 +192,7 @@ TEST(MistakesCounted, eachIsNamedAtItsPlaceCountedUntilMendedAndTheMendedDrawing
          R"(lines join )"
          R"(only at their ends: put a manhole there and split both lines, or move one)",
          " at 512240.00,4306835.00 without a manhole, their inverts ",
-         ", 1 of them crossing a line without a manhole",
+         ", 2 of them crossing a line without a manhole",
          [](Town& t) { // X1 drained into B at B3
              const auto x = t.linesWithin(180, -180, 300, -150);
              ASSERT_EQ(x.size(), 2U) << "BW1-B2 and X1-BW1";

@@ -140,22 +140,24 @@ TEST(SolveOnGround, aMistypedLevelEndsNotSoundAtItsManholeUntilItIsWrittenRight)
          3,
          360,
          0,
-         ": the level 191.68 at its downstream end lies 100 m above the manholes beside it: "
-         "likely mistyped for 91.68: check its level text (Gelv)"},
+         ": the level 191.68 at its downstream end lies 99.28 m above the manholes beside it "
+         "(91.68 would fit them): check its level text against the survey (Gelv)"},
         {{"--ten-level", "T7"},
          "101.68",
          "91.68",
          3,
          360,
          0,
-         "lies 10 m above the manholes beside it: likely mistyped for 91.68"},
+         "lies 9.28 m above the manholes beside it (91.68 would fit them): check its level "
+         "text against the survey (Gelv)"},
         {{"--ridge", "--ten-level", "T8"},
          "106.84",
          "96.84",
          3,
          420,
          0,
-         "lies 10 m above the manholes beside it: likely mistyped for 96.84"},
+         "m above the manholes beside it (96.84 would fit them): check its level text against "
+         "the survey (Gelv)"},
         // A1 heads run A: its one line falls 1.67 m per m.
         {{"--steep-level", "A1"},
          "196.09",
@@ -163,8 +165,8 @@ TEST(SolveOnGround, aMistypedLevelEndsNotSoundAtItsManholeUntilItIsWrittenRight)
          1,
          120,
          300,
-         ": ground slope 1.67, beyond 1 either way: no street is so steep: a level text at its "
-         "ends is likely mistyped: check its level texts (Gelv)"},
+         ": ground slope 1.67, beyond 1 either way: no street is so steep: check the level "
+         "texts at its ends against the survey (Gelv)"},
     };
     for (const Case& c : cases) {
         const std::string what = c.options.back() + " " + c.wrong;
@@ -172,7 +174,8 @@ TEST(SolveOnGround, aMistypedLevelEndsNotSoundAtItsManholeUntilItIsWrittenRight)
         p.click(kSolve);
         const std::string closing = p.panel.logLines().back();
         EXPECT_NE(closing.find(", " + std::to_string(c.lines)
-                               + " of them on a level likely mistyped (check their level texts)"),
+                               + " of them on a level standing out from the ground beside it "
+                                 "(check their level texts against the survey)"),
                   std::string::npos)
             << what << ": " << closing;
         EXPECT_EQ(p.panel.StatusPane(), kNotSound) << what;
@@ -227,7 +230,8 @@ TEST(SolveOnGround, anEndblockAtABranchHeadOrASecondOneEndsNotSoundUntilMended)
     };
     const Case cases[] = {
         {{"--outlet-at-head"},
-         ": the network drains against its ground to reach it: is the Endblock at the outlet?",
+         ": the network drains against its ground to reach it, the design laying the outlet "
+         "line ",
          ", 1 of them at an outlet above its network",
          [](Prepared& p) {
              cad::SelectionSet blocks = cad::freshSet(*p.doc, "blocks");

@@ -127,7 +127,8 @@ TEST(SolveOnAMistake, namesTheLinesConcernedWhereTheyAreAndCountsThemInTheClosin
         // every manhole beside it.
         {{"--steep-level", "T7"},
          150,
-         ", 3 of them on a level likely mistyped (check their level texts)",
+         ", 3 of them on a level standing out from the ground beside it (check their level "
+         "texts against the survey)",
          34,
          3,
          [](const OwnDrawing&, const Points& at) {

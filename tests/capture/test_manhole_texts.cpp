@@ -1,7 +1,11 @@
 // "Get  Mh" through its button on writeback.dxf: the upstream manhole names
 // taken from the texts on "MH-TEXT" at the lines' start points, the texts
 // coloured 120, the record "mhname"/"kuldotag" stamped.
+#include "model/report.h"
+#include "model/state.h"
 #include "writeback_fixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +105,101 @@ TEST_F(WriteBackTest, getMhTakesTextsCloserThanPointFourAlsoInProjectedCoordinat
         EXPECT_EQ((*sewer)[1].text(), cases[k].matches ? "T" + std::to_string(k) : "OLD")
             << cases[k].dx << "," << cases[k].dy;
     }
+}
+
+// A level text drawn on the name layer beside the manhole's name, drawn
+// after it, renamed the manhole "60.71" with the advice to erase the others:
+// it is now named as a level on the wrong layer and gives no name. Alone at
+// a manhole, a number is a name as drawn.
+TEST_F(WriteBackTest, getMhTakesNoNameFromALevelTextBesideANameText)
+{
+    struct Case {
+        std::vector<const char*> texts; // in drawing order
+        const char* name;
+        std::size_t levelsNamed;
+    };
+    const std::vector<Case> cases{
+        {{"MH7", "60.71"}, "MH7", 1}, {{"60.71", "MH7"}, "MH7", 1}, {{"60.71"}, "60.71", 0},
+        {{"12", "MH7"}, "MH7", 0},    // two names: the last drawn, as before
+        {{"MH7", "60,71"}, "MH7", 1}, // a decimal comma
+    };
+    constexpr double y0 = 500;
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const double x = 1000.0 + 100.0 * static_cast<double>(k);
+        cad::Entity l = d.st.cad.MdlSpace.AddLine({x, y0, 0}, {x + 10, y0, 0});
+        l.setLayer(wb::kSewerLayer);
+        l.SetXData({cad::xText(1001, "SEWER"), cad::xText(1000, "OLD"), cad::xText(1000, "D")});
+        double dx = 0.1;
+        for (const char* text : cases[k].texts) {
+            d.st.cad.MdlSpace.AddText(text, {x + dx, y0 - 0.05, 0}, 0.2).setLayer("MH-TEXT");
+            dx += 0.1;
+        }
+    }
+    click("Command33");
+    const auto entries = log();
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const double x = 1000.0 + 100.0 * static_cast<double>(k);
+        const auto sewer = line(wb::real(x) + "," + wb::real(y0)).GetXData("SEWER");
+        ASSERT_TRUE(sewer.has_value());
+        EXPECT_EQ((*sewer)[1].text(), cases[k].name) << k;
+        const std::string at = model::pointWhere({x, y0, 0});
+        EXPECT_EQ(static_cast<std::size_t>(std::count_if(
+                      entries.begin(), entries.end(),
+                      [&](const std::string& e) {
+                          return e.find(" at the start of sewer line ") != std::string::npos
+                                 && e.find(" at " + at
+                                           + " beside the manhole name \"MH7\", reads "
+                                             "as a ground level, not a name: Get Mh "
+                                             "took \"MH7\" for the name; if \"")
+                                        != std::string::npos;
+                      })),
+                  cases[k].levelsNamed)
+            << k;
+    }
+    EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [](const std::string& e) {
+        return e.find("erase") != std::string::npos;
+    }));
+}
+
+// Two lines starting at one manhole (a head on a ridge, draining both ways)
+// counted the manhole twice for the check that ends a design: "2 manholes
+// without a name text". Each line is still marked; the manhole counts once.
+TEST_F(WriteBackTest, getMhCountsAManholeWhereTwoLinesStartOnce)
+{
+    constexpr double x = 3000000;
+    constexpr double y = 100;
+    for (const double to : {-20.0, 20.0}) {
+        cad::Entity l = d.st.cad.MdlSpace.AddLine({x, y, 0}, {x + to, y, 0});
+        l.setLayer(wb::kSewerLayer);
+        l.SetXData({cad::xText(1001, "SEWER"), cad::xText(1000, "OLD"), cad::xText(1000, "D")});
+    }
+    const double off = 0.6; // a name text standing off, beside one with two names
+    for (const double to : {-20.0, 20.0}) {
+        cad::Entity l = d.st.cad.MdlSpace.AddLine({x, y + 50, 0}, {x + to, y + 50, 0});
+        l.setLayer(wb::kSewerLayer);
+        l.SetXData({cad::xText(1001, "SEWER"), cad::xText(1000, "OLD"), cad::xText(1000, "D")});
+    }
+    d.st.cad.MdlSpace.AddText("R1", {x + off, y + 50, 0}, 0.2).setLayer("MH-TEXT");
+    click("Command33");
+    const auto counted = d.st.run.mistakes.in(&d.doc());
+    std::vector<std::string> texts;
+    for (const model::DrawingMistake& m : counted)
+        texts.push_back(m.text);
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(),
+                          "2 manholes without a name text (text not found) (at 10.00,0.00 and "
+                              + model::pointWhere({x, y, 0}) + ")")
+                != texts.end())
+        << "the fixture's A1 and the ridge manhole, once each";
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(),
+                          "2 manhole name texts standing off their manholes (\"X-FAR\" at "
+                          "30.40,0.00 and \"R1\" at "
+                              + model::pointWhere({x + off, y + 50, 0}) + ")")
+                != texts.end());
+    const auto marked = markedPoints();
+    EXPECT_EQ(
+        std::count_if(marked.begin(), marked.end(), [](const auto& m) { return m.first == 120; }),
+        6)
+        << "each line start marked";
 }
 
 TEST_F(WriteBackTest, getMhStoppedByEscKeepsTheNamesTakenAndWritesNoStamp)

@@ -446,9 +446,10 @@ TEST(checkCriteria, countsLinesCrossingWithoutAManholeWithHowTheirPipesLieThere)
                                       + names
                                       + ": lines join only at their ends: put a manhole there "
                                         "and split both lines, or move one (Edit)");
-        EXPECT_NE(f.out.logs().back().find(", 1 of them crossing a line without a manhole"),
-                  std::string::npos)
-            << f.out.logs().back();
+        EXPECT_TRUE(f.out.logs().back().starts_with(
+            "2 lines outside the criteria (levels within 5 mm, h/D, velocities and flows within "
+            "0.01 %), 2 of them crossing a line without a manhole"))
+            << "both lines cross: " << f.out.logs().back();
         EXPECT_EQ(f.out.statuses(), std::vector<std::string>{"Not sound: see the log"});
     }
 }
@@ -531,6 +532,138 @@ TEST(reportCriteria, namesTheOutletLinesStartOnlyWhereItHasAGround)
         EXPECT_EQ(text.find(", its start 5.04 m above it") != std::string::npos, said) << text;
         EXPECT_EQ(text.find("its start -"), std::string::npos) << text;
     }
+}
+
+// A line crossing three others was counted three times ("2 lines outside
+// the criteria ..., 3 of them crossing a line without a manhole"): each line
+// is counted once however many findings it has, and both lines of a crossing
+// cross.
+TEST(reportCriteria, countsEachLineOnceAndBothLinesOfACrossing)
+{
+    Fixture f(5);
+    std::vector<design::CriteriaFinding> found;
+    for (const std::int32_t other : {2, 3, 4}) {
+        design::CriteriaFinding c{1, Criterion::Crossing};
+        c.other = other;
+        found.push_back(c);
+    }
+    design::CriteriaFinding zero{2, Criterion::GroundZero};
+    zero.upstream = true;
+    found.push_back(zero);
+    found.push_back({2, Criterion::Cover});
+    found.push_back({5, Criterion::NoDiameter});
+    design::reportCriteria(f.t, found, f.out, true);
+    EXPECT_EQ(f.out.markers().size(), 6U) << "each finding marked";
+    EXPECT_EQ(f.out.logs().back(),
+              "5 lines outside the criteria (levels within 5 mm, h/D, velocities and flows within "
+              "0.01 %), 1 of them on ground level 0, 4 crossing a line without a manhole: error "
+              "markers on layer ERROR show them");
+}
+
+// Gelv names two level texts that disagree at a manhole, or a level text
+// standing off it, and the check that ends a design said "no level text
+// there" of the lines' ends: it now says what Gelv found at each end.
+TEST(reportCriteria, namesWhatStandsAtAnEndWithGroundLevelZero)
+{
+    const std::string disagree = R"(its level texts "91.68" and "94.68" disagree)";
+    const std::string off = R"(the level text "91.68" at 50.15,0.00 stands 0.15 m off)";
+    struct Case {
+        bool up, down;
+        std::vector<model::EndNote> notes;
+        std::string said;
+    };
+    const Case cases[] = {
+        {false, true, {{{50, 0, 0}, disagree}}, "at its downstream end: " + disagree + " (Gelv)"},
+        {true, false, {{{0.05, -0.05, 0}, off}}, "at its upstream end: " + off + " (Gelv)"},
+        {true,
+         true,
+         {{{50, 0, 0}, off}},
+         "at its upstream end: no level text there, and at its downstream end: " + off + " (Gelv)"},
+        {true, true, {{{0, 0, 0}, off}, {{50, 0, 0}, off}}, "at both ends: " + off + " (Gelv)"},
+        {false, true, {{{50.1, 0, 0}, off}}, "at its downstream end: no level text there (Gelv)"},
+        {false, true, {}, "at its downstream end: no level text there (Gelv)"},
+    };
+    for (const Case& c : cases) {
+        TwoPipes f;
+        f.line(1).X2 = 50;
+        design::CriteriaFinding zero{1, Criterion::GroundZero};
+        zero.upstream = c.up;
+        zero.downstream = c.down;
+        model::Recorder out;
+        design::reportCriteria(f.t, {zero}, out, false, {}, model::EndNotes(c.notes));
+        EXPECT_EQ(out.logs().front(), "Line 1: ground level 0 " + c.said);
+    }
+}
+
+// A level off its neighbours by a whole number of tens was named "likely
+// mistyped for 66.05": a user typing it ended sound with a level a metre
+// wrong. The check now says what the drawing shows and what to check.
+TEST(reportCriteria, namesAMistypedLevelWithoutALevelToType)
+{
+    TwoPipes f;
+    design::CriteriaFinding typo{1, Criterion::MistypedLevel, -0.15, design::kNoStreet};
+    typo.typo = design::TypoSign::OffByTens;
+    typo.level = 56.05;
+    typo.offset = -9;
+    typo.tens = -10;
+    design::CriteriaFinding out{2, Criterion::MistypedLevel, -0.9, design::kNoStreet};
+    out.typo = design::TypoSign::StandsOut;
+    out.upstream = true;
+    out.level = 19.68;
+    out.offset = -70.72;
+    model::Recorder r;
+    design::reportCriteria(f.t, {typo, out, {2, Criterion::MistypedLevel, 1.67, 1}}, r, false);
+    EXPECT_EQ(r.logs(),
+              (std::vector<std::string>{
+                  "Line 1: ground slope -0.15: the level 56.05 at its downstream end lies 9.00 m "
+                  "below the manholes beside it (66.05 would fit them): check its level text "
+                  "against the survey (Gelv)",
+                  "Line 2: ground slope -0.9: the level 19.68 at its upstream end stands 70.72 m "
+                  "or more below every manhole beside it, each line there on ground steeper than "
+                  "0.4: check its level text against the survey (Gelv)",
+                  "Line 2: ground slope 1.67, beyond 1 either way: no street is so steep: check "
+                  "the level texts at its ends against the survey (Gelv)",
+                  "2 lines outside the criteria (levels within 5 mm, h/D, velocities and flows "
+                  "within 0.01 %), 2 of them on a level standing out from the ground beside it "
+                  "(check their level texts against the survey)"}));
+}
+
+// An outlet the network climbs to was asked "is the Endblock at the
+// outlet?", one cause of two, and not what the design costs there.
+TEST(reportCriteria, namesBothCausesOfAnOutletTheNetworkClimbsToAndHowDeepItLies)
+{
+    TwoPipes f;
+    f.line(2).GrUp = 98.0F;
+    f.line(2).GrDown = 101.82F;
+    f.line(2).InvDown = 86.36F;
+    f.line(1).GrUp = 96.0F;
+    f.line(1).GrDown = 98.0F;
+    const auto high = [&f] {
+        for (const design::CriteriaFinding& x : f.check())
+            if (x.criterion == Criterion::OutletHigh)
+                return x;
+        ADD_FAILURE() << "no outlet above its network";
+        return design::CriteriaFinding{};
+    };
+    model::Recorder out;
+    design::reportCriteria(f.t, {high()}, out, false);
+    const std::string text = out.logs().front();
+    EXPECT_NE(text.find(": the network drains against its ground to reach it, the design laying "
+                        "the outlet line 15.46 m deep there: either the Endblock stands at the "
+                        "head of a branch, not at the outlet, or the outlet needs a pump or "
+                        "another place"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(out.logs().back().find(", 1 of them at an outlet above its network"),
+              std::string::npos)
+        << "still counted: " << out.logs().back();
+    EXPECT_EQ(out.statuses(), std::vector<std::string>{"Not sound: see the log"});
+
+    f.line(2).Dia = 0;
+    model::Recorder undesigned;
+    design::reportCriteria(f.t, {high()}, undesigned, false);
+    EXPECT_EQ(undesigned.logs().front().find(" deep there"), std::string::npos)
+        << "no depth for a line the design left without a pipe";
 }
 
 // The log keeps about 1,500 characters: of hundreds of lines outside the

@@ -46,7 +46,9 @@ struct Collector : designtest::Fixture {
     }
 };
 
-using Found = std::tuple<std::int32_t, TypoSign, bool, double>; // line, sign, upstream, offset
+// line, sign, upstream, how far it stands out at the least, the tens that
+// would put it among the manholes beside it
+using Found = std::tuple<std::int32_t, TypoSign, bool, double, double>;
 
 TEST(levelTypos, namesTheLevelsTheDrawingShowsMistypedAndTakesSteepGroundAsDrawn)
 {
@@ -59,22 +61,22 @@ TEST(levelTypos, namesTheLevelsTheDrawingShowsMistypedAndTakesSteepGroundAsDrawn
         {"the ground as drawn", [](Collector&) {}, {}},
         {"M3 written 198.80: its two lines, 100 m off",
          [](Collector& c) { c.raise(3, 100); },
-         {{2, TypoSign::OffByTens, false, 100}, {3, TypoSign::OffByTens, true, 100}}},
+         {{2, TypoSign::OffByTens, false, 99.4, 100}, {3, TypoSign::OffByTens, true, 99.4, 100}}},
         {"M3 written 88.80",
          [](Collector& c) { c.raise(3, -10); },
-         {{2, TypoSign::OffByTens, false, -10}, {3, TypoSign::OffByTens, true, -10}}},
+         {{2, TypoSign::OffByTens, false, -9.4, -10}, {3, TypoSign::OffByTens, true, -9.4, -10}}},
         {"M2, where the branch joins, written 109.40: its three lines",
          [](Collector& c) { c.raise(2, 10); },
-         {{1, TypoSign::OffByTens, false, 10},
-          {2, TypoSign::OffByTens, true, 10},
-          {5, TypoSign::OffByTens, false, 10}}},
+         {{1, TypoSign::OffByTens, false, 9.4, 10},
+          {2, TypoSign::OffByTens, true, 9.4, 10},
+          {5, TypoSign::OffByTens, false, 9.4, 10}}},
         {"M3 35 m too high: no whole number of tens puts it right, each line there steeper "
          "than 0.4",
          [](Collector& c) { c.raise(3, 35); },
-         {{2, TypoSign::StandsOut, false, 34.4}, {3, TypoSign::StandsOut, true, 34.4}}},
+         {{2, TypoSign::StandsOut, false, 34.4, 0}, {3, TypoSign::StandsOut, true, 34.4, 0}}},
         {"M1, a head, written 200.00: a slope no street has",
          [](Collector& c) { c.raise(1, 100); },
-         {{1, TypoSign::NoStreet, false, 0}}},
+         {{1, TypoSign::NoStreet, false, 0, 0}}},
         {"M1 a head down a hill, its line falling 0.41",
          [](Collector& c) { c.raise(1, 0.41 * 60 - 0.6); },
          {}},
@@ -108,7 +110,7 @@ TEST(levelTypos, namesTheLevelsTheDrawingShowsMistypedAndTakesSteepGroundAsDrawn
         std::vector<Found> found;
         for (const design::LevelTypo& x : f.typos()) {
             const double offset = std::round(x.offset * 10) / 10;
-            found.emplace_back(x.line, x.sign, x.upstream, offset);
+            found.emplace_back(x.line, x.sign, x.upstream, offset, x.tens);
         }
         EXPECT_EQ(found, c.found) << c.what;
     }

@@ -175,6 +175,16 @@ TEST(DrawnNumber, readsTheWholeTextOrSaysWhatWasNotRead)
     }
 }
 
+// A text on the manhole-name layer beside a name that reads as a ground
+// level is named as a level text, not taken for the manhole's name.
+TEST(DrawnNumber, aNumberWithDecimalsReadsAsALevelAndANameDoesNot)
+{
+    for (const char* level : {"60.71", " 60,7 ", "-3.5", "91.68"})
+        EXPECT_TRUE(model::readsAsLevel(level)) << level;
+    for (const char* name : {"12", "MH12", "T7", "60.71 m", "1,250", "6O.71", "1E3", "3.", ""})
+        EXPECT_FALSE(model::readsAsLevel(name)) << name;
+}
+
 TEST(NumText, writesUpTo15SignificantDigitsWithAPoint)
 {
     EXPECT_EQ(model::numText(0.5), "0.5");

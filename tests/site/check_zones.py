@@ -180,6 +180,8 @@ def chains(msp):
         else:
             if kind == 'POLYLINE' and (e.is_poly_face_mesh or e.is_polygon_mesh):
                 continue
+            if abs(e.dxf.extrusion.x) > 1e-9 or abs(e.dxf.extrusion.y) > 1e-9:
+                continue
             if kind == 'LWPOLYLINE':
                 ocs = e.ocs()
                 vertices = [((x, y), b) for x, y, b in e.get_points('xyb')]

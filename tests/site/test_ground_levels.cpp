@@ -1,4 +1,6 @@
 #include "levels_fixture.h"
+#include "model/report.h"
+#include "model/state.h"
 #include "platform/cad/block.h"
 #include "platform/cad/errors.h"
 
@@ -113,12 +115,50 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
     EXPECT_EQ(log[20], "Error Gr.Slope <-.1 (error #51)");
     EXPECT_EQ(log[21], "sewer line 9 at 0.00,80.00: ground slope -0.2");
     EXPECT_EQ(log[25], "sewer line 12 at 0.00,110.00: ground slope -0.67");
-    EXPECT_EQ(log[29], "no level at 0.00,130.00 for the start of sewer line 14: its level texts "
-                       "disagree: erase the wrong one");
+    EXPECT_EQ(log[29], R"(no level at 0.00,130.00 for the start of sewer line 14: its level )"
+                       R"(texts "70.10" and "73.10" disagree: erase the wrong one)");
     for (std::size_t k = 8; k + 1 < log.size(); k += 2)
         EXPECT_NE(log[k + 1].find("sewer line "), std::string::npos) << log[k];
     EXPECT_EQ(log[36], "Gelv...");
     l.expectEditEnded();
+}
+
+// The level texts that gave no level at a line end were named by the
+// markers only, and the check that ends a design said "no level text there"
+// beside them. What Gelv found is now counted for that check, with what
+// stands at each end without a level; a stopped Gelv keeps what the last
+// complete one found and adds its stop.
+TEST(Gelv, countsTheLevelTextsThatGaveNoLevelAndNotesWhatStandsAtEachEnd)
+{
+    Levels l("gelv.dxf");
+    l.gelv();
+    std::vector<std::string> counted;
+    for (const model::DrawingMistake& m : l.d.st.run.mistakes.in(&l.d.doc()))
+        counted.push_back(m.command + ": " + m.text);
+    EXPECT_EQ(counted,
+              (std::vector<std::string>{
+                  R"(Gelv: 2 level texts standing off their manholes ("59.40" at 29.88,30.00 )"
+                  R"(and "70.00" at 0.25,40.00))",
+                  R"(Gelv: 1 level text that is no level ("GL 102.35" at 30.04,60.00))",
+                  "Gelv: 1 manhole whose level texts disagree (at 0.00,130.00)"}));
+    std::vector<std::string> notes;
+    for (const model::EndNote& n : l.d.st.run.mistakes.notesIn(&l.d.doc()))
+        notes.push_back(model::pointWhere(n.at) + " " + n.why);
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         R"(30.00,30.00 the level text "59.40" at 29.88,30.00 stands 0.12 m off)",
+                         R"(0.00,40.00 the level text "70.00" at 0.25,40.00 stands 0.25 m off)",
+                         R"(30.00,60.00 its level text "GL 102.35" is no level)",
+                         R"(0.00,130.00 its level texts "70.10" and "73.10" disagree)"}))
+        << "none where no text stands (20,140 and 0,140)";
+
+    l.d.keyboard.escAtRead = 5;
+    l.gelv();
+    EXPECT_EQ(l.log().back(), "Cancel");
+    const auto after = l.d.st.run.mistakes.in(&l.d.doc());
+    ASSERT_EQ(after.size(), 4U);
+    EXPECT_EQ(after.back().text, "Gelv did not finish: the ground levels of the lines may be "
+                                 "partly read");
+    EXPECT_EQ(l.d.st.run.mistakes.notesIn(&l.d.doc()).size(), 4U);
 }
 
 TEST(Gelv, aDrawingInProjectedCoordinatesGetsTheSameLevelsAsNearTheOrigin)

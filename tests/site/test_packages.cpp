@@ -77,6 +77,49 @@ TEST(SetPackage, givesEveryLineThePackageHoldingItsMiddle)
     EXPECT_EQ(z.on("package", "TEXT").size(), 5U);
 }
 
+// Package polylines written mirrored (extrusion 0,0,-1) were read in their
+// own coordinates, on the other side of the y axis: every line's middle lay
+// in no package. The mirrored twin of the drawing names its lines as the
+// plain one does, and puts the placeholder where it stands on the screen.
+TEST(SetPackage, aDrawingWrittenMirroredNamesTheLinesAsItsPlainTwin)
+{
+    Zones z("packages_mirrored.dxf");
+    z.setPackage();
+    EXPECT_EQ(packageNames(z), kExpected);
+    const auto placeholders = z.on("package", "TEXT");
+    EXPECT_GT(placeholders.back().InsertionPoint().x, 300);
+    EXPECT_LT(placeholders.back().InsertionPoint().x, 330);
+}
+
+// A package polyline drawn in a tilted plane (its normal not along z) was
+// read, in silence, as the polygon the plan shows of it: line 9, standing in
+// that polygon, took its name "Tilted". It is named where the plan shows it,
+// with its reason, and read as no package. What "Set Package" leaves unread
+// chooses which lines a design takes, not how it designs them: it is named
+// only, as the rest of what the layer holds unread is, and the closing check
+// of a design does not count it.
+TEST(SetPackage, aPolylineOutOfPlanIsNamedAtItsPlaceAndNotRead)
+{
+    const std::string unread = "1 polyline on Package is not read as packages and their names: "
+                               "drawn in another plane than the drawing's; draw packages in plan "
+                               "(at 180.00,-10.00)";
+    Zones plain("packages.dxf");
+    plain.setPackage();
+    Zones z("packages_tilted.dxf");
+    z.setPackage();
+    std::vector<std::string> log = z.log();
+    const auto at = std::find(log.begin(), log.end(), unread);
+    ASSERT_NE(at, log.end()) << unread;
+    log.erase(at);
+    EXPECT_EQ(log, plain.log());
+    EXPECT_EQ(packageNames(z), kExpected);
+    EXPECT_EQ(z.markers(), plain.markers());
+    EXPECT_EQ(z.on("package", "TEXT").size(), plain.on("package", "TEXT").size() + 1)
+        << "the name text in the tilted polyline, and no placeholder";
+    EXPECT_EQ(z.findings(), plain.findings());
+    EXPECT_TRUE(z.findings().empty());
+}
+
 TEST(SetPackage, escEndsWithReadyAndNoLogLine)
 {
     Zones z("packages.dxf");

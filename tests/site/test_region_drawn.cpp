@@ -94,11 +94,19 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
          {}},
         // What the zone layers hold besides zone sides and density texts, by
         // kind, with the texts as drawn; the zones keep their own densities.
+        // Curves in upright planes were named where their own planes'
+        // coordinates put them, the polyline counted with the mesh under
+        // the mesh's reason: each is named where the plan shows it, with
+        // its own reason.
         {"zones_unread.dxf",
          {"1 block insert on AREA is not read as zone sides: move them to another layer (at "
           "820150.00,4200020.00)",
           "1 arc on AREA is not read as zone sides: drawn in another plane than the drawing's; "
-          "draw zones in plan (at 0.00,0.00)",
+          "draw zones in plan (at 820060.00,4199970.00)",
+          "1 polyline on AREA is not read as zone sides: drawn in another plane than the "
+          "drawing's; draw zones in plan (at 820240.00,4199980.00)",
+          "1 polyline on AREA is not read as zone sides: it is a mesh, a surface, not a curve; "
+          "draw zones with lines, polylines or arcs (at 820300.00,4199970.00)",
           "2 texts on DENSITY are not read as density texts: write D1=, D2=, P1= or P2= and the "
           "value, or move them to another layer (\"Zone A\" at 820030.00,4200070.00 and \"park\" "
           "at 820130.00,4200070.00)",
@@ -156,6 +164,18 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
         // A circle of four arcs, a crescent of two bulged spans and a side
         // bulged 25 m out, drawn as a polyline of its own.
         {"zones_arcs.dxf", {}, {}},
+        // The zones of curves drawn mirrored, as CAD programs write them.
+        {"zones_curves_mirrored.dxf", {}, {}},
+        // Two zones whose bulged sides touch at one point were logged as
+        // "drawn twice ... read once (and 1 more of its side)", the second
+        // zone's chords there set aside; with those read, the chords' points
+        // just outside each curve overlapped into a sliver zone of its own
+        // (marker 11). Touching is neither; an arc drawn twice is named as
+        // before.
+        {"zones_touching.dxf",
+         {"arc on AREA-DENSITY from 880320.00,4200000.00 to 880260.00,4200060.00 is drawn "
+          "twice, also as an arc on AREA-DENSITY: it is read once (and 43 more of its sides)"},
+         {}},
         // Outlines of surveyed spans down to 3 cm: every zone read.
         {"zones_survey.dxf", {}, {}},
         // The frame's sides drawn twice stay in the drawing and are read
@@ -374,14 +394,6 @@ std::size_t scratch(Zones& z)
     return n;
 }
 
-std::vector<std::string> findings(Zones& z)
-{
-    std::vector<std::string> out;
-    for (const model::DrawingMistake& m : z.d.st.run.mistakes.in(&z.d.doc()))
-        out.push_back(m.command + " " + std::to_string(m.count) + " " + m.text);
-    return out;
-}
-
 // The areas and densities of the lines, "SEWER" items 4 to 7 and "MAA" item 10.
 std::vector<double> values(Zones& z, int lines)
 {
@@ -419,7 +431,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
     probe.region();
     const int reads = probe.d.keyboard.reads - start;
     ASSERT_GT(reads, 20);
-    const std::vector<std::string> complete = findings(probe);
+    const std::vector<std::string> complete = probe.findings();
     ASSERT_EQ(complete.size(), 1U) << "the open end";
     std::vector<std::string> stopped = complete;
     stopped.push_back(std::string("Region 1 ") + site::kRegionStopped);
@@ -459,7 +471,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             EXPECT_EQ(scratch(z), 0U) << at;
             EXPECT_EQ(everything(z), lastRun) << at << ": the last complete run's drawing";
             EXPECT_EQ(values(z, kLines), written) << at;
-            EXPECT_EQ(findings(z), stopped) << at;
+            EXPECT_EQ(z.findings(), stopped) << at;
             if (saved) {
                 EXPECT_EQ(testsupport::pythonScript("tests/site/check_user_zones.py",
                                                     {before, z.d.save().string(), lastRunFile}),
@@ -468,7 +480,7 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             }
             z.d.keyboard.escAtRead = 0;
             z.region();
-            EXPECT_EQ(findings(z), complete) << "run to its end after the " << at;
+            EXPECT_EQ(z.findings(), complete) << "run to its end after the " << at;
         }
 }
 
@@ -489,12 +501,47 @@ TEST(RegionDrawn, aFailureWhileTheLinesValuesAreWrittenSaysTheyMayBePartlyWritte
     z.region();
     EXPECT_EQ(z.d.dialogs.messages.size(), 1U);
     EXPECT_NE(values(z, kLines), before) << "the lines written before line " << kRefusing;
-    EXPECT_EQ(findings(z),
+    EXPECT_EQ(z.findings(),
               std::vector<std::string>{std::string("Region 1 ") + site::kRegionStoppedWriting});
     sewer[4] = cad::xReal(1040, 0.0);
     refusing.SetXData(sewer);
     z.region();
-    EXPECT_EQ(findings(z), std::vector<std::string>{}) << "run to its end";
+    EXPECT_EQ(z.findings(), std::vector<std::string>{}) << "run to its end";
+}
+
+} // namespace
+
+namespace {
+
+using zonetest::Zones;
+
+// Zones whose curves are drawn mirrored (extrusion 0,0,-1, their points in
+// their own planes' coordinates) give every line the values their plain
+// twin gives it.
+TEST(RegionDrawn, aDrawingWrittenMirroredGivesTheZoneValuesOfItsPlainTwin)
+{
+    constexpr int kLines = 16;
+    Zones plain("zones_curves.dxf");
+    plain.region();
+    Zones mirrored("zones_curves_mirrored.dxf");
+    mirrored.region();
+    EXPECT_EQ(mirrored.log().back(), "Region...");
+    EXPECT_EQ(values(mirrored, kLines), values(plain, kLines));
+    EXPECT_EQ(mirrored.findings(), plain.findings());
+}
+
+// The closing check of a design counts what the zone layers hold unread by
+// kind and reason: a curve out of plan apart from a mesh.
+TEST(RegionDrawn, aCurveOutOfPlanAndAMeshAreCountedApart)
+{
+    Zones z("zones_unread.dxf");
+    z.region();
+    const std::vector<std::string> found = z.findings();
+    for (const char* kind :
+         {"Region 1 1 arc on AREA not read as zone sides (at 820060.00,4199970.00)",
+          "Region 1 1 polyline on AREA not read as zone sides (at 820240.00,4199980.00)",
+          "Region 1 1 polyline on AREA not read as zone sides (at 820300.00,4199970.00)"})
+        EXPECT_NE(std::find(found.begin(), found.end(), kind), found.end()) << kind;
 }
 
 } // namespace

@@ -164,3 +164,109 @@ TEST(SetArea, aPolygonsBulgeIsPartOfIt)
 }
 
 } // namespace
+
+namespace {
+
+// "Set Area" marked the vertices of area polylines written mirrored
+// (extrusion 0,0,-1, as CAD programs write a mirrored polyline) in the
+// polylines' own coordinates: the overlaps on the screen went unnamed, and
+// vertices where nothing is drawn were named inside another polygon
+// ("a vertex of another area polygon at -320.00,0.00 lies inside area
+// polygon 3"). A drawing and its mirrored twin (tests/fixtures, written by
+// make_zones_dxf.py) now give the same markers at the same places, each
+// real overlap named and none elsewhere, and the same shares, a bulged span
+// turned the other way included.
+TEST(SetArea, aDrawingWrittenMirroredGivesWhatItsPlainTwinGives)
+{
+    const std::vector<std::string> overlaps{
+        "a vertex of another area polygon at 80.00,20.00 lies inside area polygon 1 at "
+        "8.36,55.02",
+        "a vertex of another area polygon at 100.00,60.00 lies inside area polygon 2 at "
+        "86.69,75.03"};
+    // Per drawing: the vertex points, then items 4 to 7 of each line.
+    std::vector<std::vector<double>> shares;
+    for (const char* fixture : {"areas_overlap.dxf", "areas_overlap_mirrored.dxf"}) {
+        Zones z(fixture);
+        z.setArea();
+        EXPECT_EQ(z.log().back(), "Set Area...") << fixture;
+        std::vector<std::string> named;
+        for (const std::string& entry : z.log())
+            if (entry.rfind("a vertex of another area polygon", 0) == 0)
+                named.push_back(entry);
+        EXPECT_EQ(named, overlaps) << fixture;
+        const auto m = z.markers();
+        ASSERT_EQ(m.size(), 2U) << fixture << ": the polygons' areas are their blocks'";
+        EXPECT_EQ(m[0].first, 21);
+        EXPECT_TRUE(near(m[0].second, 80, 20)) << fixture;
+        EXPECT_TRUE(near(m[1].second, 100, 60)) << fixture;
+        std::vector<double> s;
+        for (const char* layer : {"area-pline", "temp"})
+            for (const cad::Entity& p : z.on(layer, "POINT"))
+                s.insert(s.end(), {p.InsertionPoint().x, p.InsertionPoint().y});
+        for (int own = 1; own <= 5; ++own)
+            for (std::size_t item = 4; item <= 7; ++item)
+                s.push_back(z.item(own, "SEWER", item));
+        shares.push_back(s);
+    }
+    EXPECT_EQ(shares[1], shares[0]) << "the vertex points and the lines' values";
+    // Line 5 stands in polygon 4's bulge: 1480 m2 over 20 and 10 m.
+    EXPECT_NEAR(shares[0][shares[0].size() - 4], 1480.0 / 3 / 10000, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+// Item 4 to 7 of each of the lines 1..5, then the points of the vertices.
+std::vector<double> valuesAndVertices(Zones& z)
+{
+    std::vector<double> out;
+    for (int own = 1; own <= 5; ++own)
+        for (std::size_t item = 4; item <= 7; ++item)
+            out.push_back(z.item(own, "SEWER", item));
+    for (const char* layer : {"area-pline", "temp"})
+        for (const cad::Entity& p : z.on(layer, "POINT"))
+            out.insert(out.end(), {p.InsertionPoint().x, p.InsertionPoint().y});
+    return out;
+}
+
+// A polyline drawn in a tilted plane (its normal not along z) was read as
+// the polygon the plan shows of it, and a mesh as the polygon of its
+// vertices, both in silence: each was one more area polygon, with a zone
+// block of its own and its vertices inside the polygons it stands over.
+// Each is named where the plan shows it, with its own reason, counted for
+// the closing check of a design, and read as no polygon: the drawing gives
+// what it gives without them.
+TEST(SetArea, aPolylineOutOfPlanAndAMeshAreNamedAtTheirPlacesAndNotRead)
+{
+    const std::vector<std::string> unread{
+        "1 polyline on SubArea is not read as area polygons: drawn in another plane than the "
+        "drawing's; draw area polygons in plan (at 20.00,8.00)",
+        "1 polyline on Area-pline is not read as area polygons: it is a mesh, a surface, not a "
+        "curve; draw area polygons as closed polylines (at -320.00,0.00)"};
+    Zones plain("areas_overlap.dxf");
+    plain.setArea();
+    Zones z("areas_tilted.dxf");
+    z.setArea();
+
+    std::vector<std::string> log = z.log();
+    for (const std::string& line : unread) {
+        const auto at = std::find(log.begin(), log.end(), line);
+        ASSERT_NE(at, log.end()) << line;
+        log.erase(at);
+    }
+    EXPECT_EQ(log, plain.log()) << "the other polygons' findings";
+    EXPECT_EQ(z.markers(), plain.markers());
+    EXPECT_EQ(valuesAndVertices(z), valuesAndVertices(plain));
+    EXPECT_EQ(z.on("AREA-BLOCK", "INSERT").size(), plain.on("AREA-BLOCK", "INSERT").size())
+        << "no zone block for either";
+
+    EXPECT_TRUE(plain.findings().empty());
+    EXPECT_EQ(z.findings(),
+              (std::vector<std::string>{
+                  "Set Area 1 1 polyline on SubArea not read as area polygons (at 20.00,8.00)",
+                  "Set Area 1 1 polyline on Area-pline not read as area polygons (at "
+                  "-320.00,0.00)"}));
+}
+
+} // namespace

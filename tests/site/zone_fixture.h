@@ -114,6 +114,16 @@ struct Zones {
         return "<none>";
     }
 
+    // What the commands run found for the closing check of a design, each
+    // kind as "command count text".
+    std::vector<std::string> findings()
+    {
+        std::vector<std::string> out;
+        for (const model::DrawingMistake& m : d.st.run.mistakes.in(&d.doc()))
+            out.push_back(m.command + " " + std::to_string(m.count) + " " + m.text);
+        return out;
+    }
+
     std::vector<std::string> log() const { return d.panel.logLines(); }
     bool logged(const std::string& entry) const
     {

@@ -159,18 +159,29 @@ public:
     // Where the user finds the entity, of any kind: an old-style polyline's
     // first vertex, else the first point its record holds (a line's start, a
     // text's or an insert's insertion point, an arc's or a circle's centre, a
-    // light-weight polyline's first vertex); none when it holds none.
+    // light-weight polyline's first vertex); none when it holds none. The
+    // point of a circle, an arc or a polyline drawn in a plane of its own
+    // stands where the plan shows it (PlanShape).
     std::optional<Point> PlacePoint() const;
 
     // --- geometry (entity_shapes.cpp)
+    // What a circle, an arc or a polyline shows in plan, however it was
+    // drawn: in its own plane (Normal) turned into the drawing's, so that a
+    // curve drawn from below (a mirrored one) is a circle, an arc or a
+    // polyline of the plan, its x the other way round and its turns
+    // reversed, and one in a tilted plane its projection (straight spans
+    // along the ellipse it shows); the vertices of a 3D polyline or a mesh
+    // as they stand. Other kinds fail with 438.
+    geom::Shape PlanShape() const;
     // Where a LINE meets another LINE, a LWPOLYLINE or a POLYLINE (or a
-    // polyline meets a line), neither extended (`extend` 0; others fail with
+    // polyline meets a line) in plan (PlanShape), neither extended (`extend` 0; others fail with
     // kInvalidArgument): x, y, z of each point in order along the polyline
     // (along `other` for two lines), empty when they do not meet. Other
     // pairs fail with 438.
     std::vector<double> IntersectWith(const Entity& other, std::int32_t extend) const;
-    // Enclosed area: a polyline as if closed (bulge arcs included), a region,
-    // a circle; in square drawing units.
+    // Enclosed area as the plan shows it (PlanShape): a polyline as if
+    // closed (bulge arcs included), a region, a circle; in square drawing
+    // units.
     double Area() const;
     // A region's boundary as new LINEs in its space, on its layer and with
     // its colour; lines that meet share their end points exactly. The region

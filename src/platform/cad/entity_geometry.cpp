@@ -2,6 +2,7 @@
 
 #include "platform/cad/geometry/box.h"
 #include "platform/cad/geometry/extents.h"
+#include "platform/cad/geometry/own_plane.h"
 #include "platform/cad/geometry/placement.h"
 #include "platform/cad/geometry/text_box.h"
 #include "platform/cad/in_parallel.h"
@@ -19,7 +20,8 @@ namespace cad {
 using dxf::Kind;
 
 // The first value of each number code below 80 in a record's data region,
-// read in one pass (every code the shapes need occurs once per record).
+// and its extrusion direction (210, 220, 230), read in one pass (every code
+// the shapes need occurs once per record).
 class Codes {
 public:
     explicit Codes(std::span<const dxf::Tag> tags)
@@ -27,6 +29,11 @@ public:
         const std::size_t end = dataEnd(tags);
         for (std::size_t i = 1; i < end; ++i) {
             const int c = tags[i].code;
+            if (c == 210 || c == 220 || c == 230) {
+                const double v = dxf::toDouble(tags[i].value()).value_or(c == 230 ? 1.0 : 0.0);
+                (c == 210 ? m_normal.x : c == 220 ? m_normal.y : m_normal.z) = v;
+                continue;
+            }
             if (c < 10 || c >= kCodes || m_has[static_cast<std::size_t>(c)])
                 continue;
             if (const auto v = dxf::toDouble(tags[i].value())) {
@@ -34,6 +41,13 @@ public:
                 m_v[static_cast<std::size_t>(c)] = *v;
             }
         }
+    }
+    // The direction the record's own plane faces: (0, 0, 1) when it gives none.
+    const Point& normal() const { return m_normal; }
+    // Whether that plane is the plan seen from above, as it mostly is.
+    bool planFromAbove() const
+    {
+        return m_normal.x == 0.0 && m_normal.y == 0.0 && m_normal.z > 0.0;
     }
     bool has(int c) const { return m_has[static_cast<std::size_t>(c)]; }
     double get(int c, double dflt = 0.0) const
@@ -47,6 +61,7 @@ private:
     static constexpr int kCodes = 80;
     std::array<double, kCodes> m_v{};
     std::bitset<kCodes> m_has;
+    Point m_normal{0.0, 0.0, 1.0};
 };
 
 namespace {
@@ -195,6 +210,74 @@ geom::Polyline polylineOf(const Database& db, RecId id)
             {vc.point(10), vc.get(42), vc.get(40, c.get(40)), vc.get(41, c.get(41))});
     }
     return pl;
+}
+
+namespace {
+
+// Whether a polyline's vertices lie in its own plane: a light-weight or a
+// 2D one, not a 3D polyline nor a mesh, whose vertices stand in the drawing.
+bool planarPolyline(const Database& db, RecId id, const Codes& c)
+{
+    return db.recs[id].kind == Kind::LwPolyline || (c.flags(70) & (8 | 16 | 64)) == 0;
+}
+
+// The polyline of record `id` (its numbers `c`) as the plan shows it.
+geom::Polyline polylineInPlan(const Database& db, RecId id, const Codes& c)
+{
+    geom::Polyline pl = polylineOf(db, id);
+    if (c.planFromAbove() || !planarPolyline(db, id, c))
+        return pl;
+    // A 2D polyline keeps its height in its own point, not in its vertices.
+    if (db.recs[id].kind == Kind::Polyline)
+        for (geom::PolyVertex& v : pl.vertices)
+            v.p.z = c.point(10).z;
+    return geom::inPlan(c.normal(), pl);
+}
+
+// A circle's or an arc's shape of record `c` as the plan shows it.
+geom::Shape curveInPlan(const Codes& c, const geom::Shape& own)
+{
+    return c.planFromAbove() ? own : geom::inPlan(c.normal(), own);
+}
+
+// The shape of a circle, an arc or a polyline, record `id` (its numbers
+// `c`), as the plan shows it; none for any other record.
+std::optional<geom::Shape> shapeInPlan(const Database& db, RecId id, const Codes& c)
+{
+    switch (db.recs[id].kind) {
+    case Kind::Circle: return curveInPlan(c, geom::Circle{c.point(10), c.get(40)});
+    case Kind::Arc:
+        return curveInPlan(
+            c, geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg, c.get(51) * kRadPerDeg});
+    case Kind::LwPolyline:
+    case Kind::Polyline: return polylineInPlan(db, id, c);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+geom::Polyline planPolylineOf(const Database& db, RecId id)
+{
+    const auto t = db.dataTags(id);
+    return polylineInPlan(db, id, Codes(t));
+}
+
+std::optional<geom::Shape> planShapeOf(const Database& db, RecId id)
+{
+    const auto t = db.dataTags(id);
+    return shapeInPlan(db, id, Codes(t));
+}
+
+Point placeInPlan(const Database& db, RecId id, const Point& own)
+{
+    const auto t = db.dataTags(id);
+    const Codes c(t);
+    const Kind k = db.recs[id].kind;
+    const bool curve =
+        k == Kind::Circle || k == Kind::Arc
+        || ((k == Kind::LwPolyline || k == Kind::Polyline) && planarPolyline(db, id, c));
+    return curve && !c.planFromAbove() ? geom::inDrawing(c.normal(), own) : own;
 }
 
 std::vector<std::uint32_t> EntityGeometry::forgetBlocks(const std::vector<std::uint32_t>& changed)
@@ -354,13 +437,9 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
         out.push_back(pieceOf(m_db, id, c, geom::Segment{c.point(10), c.point(11)}));
         break;
     case Kind::Circle:
-        out.push_back(pieceOf(m_db, id, c, geom::Circle{c.point(10), c.get(40)}));
-        break;
     case Kind::Arc:
-        out.push_back(pieceOf(
-            m_db, id, c,
-            geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg, c.get(51) * kRadPerDeg}));
-        break;
+    case Kind::LwPolyline:
+    case Kind::Polyline: out.push_back(pieceOf(m_db, id, c, *shapeInPlan(m_db, id, c))); break;
     case Kind::Point: out.push_back(pieceOf(m_db, id, c, c.point(10))); break;
     case Kind::Text: out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1))); break;
     case Kind::Attdef:
@@ -372,8 +451,6 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
         if (!invisible(c))
             out.push_back(textPiece(m_db, id, c, rec::text(m_db, t, 1)));
         break;
-    case Kind::LwPolyline:
-    case Kind::Polyline: out.push_back(pieceOf(m_db, id, c, polylineOf(m_db, id))); break;
     case Kind::Solid:
     case Kind::Trace: {
         Piece p = pieceOf(m_db, id, c,

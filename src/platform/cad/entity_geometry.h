@@ -103,7 +103,22 @@ private:
 // Box of all pieces (empty when there are none).
 geom::Box extentsOf(const std::vector<Piece>& pieces);
 
-// The polyline of a LWPOLYLINE or POLYLINE record (vertices, bulges, widths).
+// The polyline of a LWPOLYLINE or POLYLINE record (vertices, bulges, widths)
+// as the record holds it: a light-weight or 2D one in its own plane.
 geom::Polyline polylineOf(const Database& db, RecId id);
+
+// What the record shows in plan, the one reading of a curve's own plane
+// (geometry/own_plane.h) that the pieces, the selections, the drawing window
+// and the commands share: a light-weight or 2D polyline, a circle or an arc
+// drawn in the plane its extrusion faces turned into the drawing (from
+// below: mirrored; tilted: projected); a 3D polyline or a mesh as its
+// vertices stand.
+geom::Polyline planPolylineOf(const Database& db, RecId id);
+// The same of a circle, an arc or a polyline; none for any other record.
+std::optional<geom::Shape> planShapeOf(const Database& db, RecId id);
+// The point `own` of record `id`'s own plane in the drawing: turned for a
+// circle, an arc, a light-weight or a 2D polyline, as it stands for any
+// other record.
+Point placeInPlan(const Database& db, RecId id, const Point& own);
 
 } // namespace cad

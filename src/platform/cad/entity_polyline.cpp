@@ -98,13 +98,23 @@ Point Entity::Coordinate(std::int32_t index) const
 std::optional<Point> Entity::PlacePoint() const
 {
     const Database& db = live();
-    if (db.recs[m_id].kind == Kind::Polyline) {
+    const Kind k = db.recs[m_id].kind;
+    if (k == Kind::Polyline) {
         const auto v = vertices(db, m_id);
-        return v.empty() ? std::nullopt : std::optional<Point>(rec::point(db, v.front(), 10));
+        if (v.empty())
+            return std::nullopt;
+        // A 2D polyline's height is its own point's.
+        Point first = rec::point(db, v.front(), 10);
+        if ((rec::integer(db, m_id, 70, 0) & (8 | 16 | 64)) == 0)
+            first.z = rec::real(db, m_id, 30, 0.0);
+        return placeInPlan(db, m_id, first);
     }
     if (!rec::raw(db, m_id, 10))
         return std::nullopt;
-    return rec::point(db, m_id, 10);
+    Point at = rec::point(db, m_id, 10);
+    if (k == Kind::LwPolyline)
+        at.z = rec::real(db, m_id, 38, 0.0);
+    return placeInPlan(db, m_id, at);
 }
 
 bool Entity::Closed() const

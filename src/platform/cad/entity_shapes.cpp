@@ -154,20 +154,33 @@ std::vector<double> Entity::IntersectWith(const Entity& other, std::int32_t exte
                                         geom::Segment{other.StartPoint(), other.EndPoint()}));
     if (a == Kind::Line && isPolyline(b))
         return flat(geom::intersectWith(geom::Segment{StartPoint(), EndPoint()},
-                                        polylineOf(db, other.id())));
+                                        planPolylineOf(db, other.id())));
     if (isPolyline(a) && b == Kind::Line)
         return flat(geom::intersectWith(geom::Segment{other.StartPoint(), other.EndPoint()},
-                                        polylineOf(db, id())));
+                                        planPolylineOf(db, id())));
     throw unsupported("IntersectWith");
+}
+
+geom::Shape Entity::PlanShape() const
+{
+    kindOf(*this);
+    const std::optional<geom::Shape> shape = planShapeOf(Document().db(), id());
+    if (!shape)
+        throw unsupported("PlanShape");
+    return *shape;
 }
 
 double Entity::Area() const
 {
     const Kind k = kindOf(*this);
     if (isPolyline(k))
-        return geom::polylineArea(polylineOf(Document().db(), id()));
-    if (k == Kind::Circle)
+        return geom::polylineArea(planPolylineOf(Document().db(), id()));
+    if (k == Kind::Circle) {
+        const geom::Shape shape = PlanShape();
+        if (const auto* pl = std::get_if<geom::Polyline>(&shape))
+            return geom::polylineArea(*pl);
         return std::numbers::pi * Radius() * Radius();
+    }
     if (k == Kind::Region) {
         const auto& regions = Document().session().regions;
         const auto it = regions.find(id());

@@ -9,6 +9,7 @@
 #include "cad_test_util.h"
 
 #include "platform/cad/entity_geometry.h"
+#include "platform/cad/selection.h"
 #include "platform/cad/session.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,8 @@ TEST(InsertBox, readTogetherIsWhatEachGivesAlone)
         return std::optional<std::string>("P" + std::to_string(k));
     };
     const cad::AttributeTexts coded = [](std::size_t, const std::string&) {
-        return std::optional<std::string>("\xc3\x98" "200");
+        return std::optional<std::string>("\xc3\x98"
+                                          "200");
     };
     std::vector<cad::RecId> ids;
     for (int k = 0; k < 12000; ++k) {
@@ -134,13 +136,16 @@ TEST(InsertBox, readTogetherIsWhatEachGivesAlone)
         if (k % 400 == 11)
             ids.push_back(model.AddLine(at, {at.x + 9, at.y + 2, 0}).id());
         if (k % 300 == 5)
-            ids.push_back(model.AddText(k % 600 == 5 ? "T" + std::to_string(k) : "\xc3\x98" "15",
-                                        at, 2.5)
+            ids.push_back(model
+                              .AddText(k % 600 == 5 ? "T" + std::to_string(k)
+                                                    : "\xc3\x98"
+                                                      "15",
+                                       at, 2.5)
                               .id());
         if (k % 900 == 8)
-            ids.push_back(model.AddLightWeightPolyline({at.x, at.y, at.x + 4, at.y + 9, at.x - 3,
-                                                        at.y + 1})
-                              .id());
+            ids.push_back(
+                model.AddLightWeightPolyline({at.x, at.y, at.x + 4, at.y + 9, at.x - 3, at.y + 1})
+                    .id());
     }
     cad::EntityGeometry geometry(doc.db(), doc.session().regions);
     const std::vector<Box> together = geometry.boxes(ids);
@@ -153,6 +158,76 @@ TEST(InsertBox, readTogetherIsWhatEachGivesAlone)
             ++differing;
     }
     EXPECT_EQ(differing, 0U);
+}
+
+} // namespace
+
+namespace {
+
+// The pieces of an entity as text, numbers to a micrometre: what the drawing
+// window draws and the selections test.
+std::string piecesText(cad::EntityGeometry& geometry, const cad::Entity& e)
+{
+    std::ostringstream s;
+    s.setf(std::ios::fixed);
+    s.precision(6);
+    const auto angle = [](double a) {
+        a = std::fmod(a, 2 * std::numbers::pi);
+        return a < -1e-9 ? a + 2 * std::numbers::pi : std::fabs(a) < 1e-9 ? 0.0 : a;
+    };
+    for (const cad::Piece& p : geometry.pieces(e.id())) {
+        if (const auto* arc = std::get_if<cad::geom::Arc>(&p.shape))
+            s << "arc " << arc->center.x << ',' << arc->center.y << ' ' << arc->radius << ' '
+              << angle(arc->startAngle) << ' ' << angle(arc->endAngle);
+        else if (const auto* pl = std::get_if<cad::geom::Polyline>(&p.shape))
+            for (const cad::geom::PolyVertex& v : pl->vertices)
+                s << v.p.x << ',' << v.p.y << ' ' << v.bulge + 0.0 << "; "; // no -0
+        else
+            s << "other";
+    }
+    return s.str();
+}
+
+// Curves drawn mirrored (extrusion 0,0,-1, their points in their own
+// plane's coordinates, tests/fixtures/zones_curves_mirrored.dxf written by
+// make_zones_dxf.py) were drawn, indexed and selected at those coordinates,
+// on the other side of the y axis from where a CAD program's screen shows
+// them: the drawing window showed them there, and a window round them on
+// the screen did not select them. Each now gives its plain twin's pieces
+// and box, and a window round the plain one selects it.
+TEST(CurvePieces, aCurveDrawnMirroredStandsWhereItsPlainTwinStands)
+{
+    cad::Application app;
+    cad::Document& plain = app.Documents().Open(testsupport::fixture("zones_curves.dxf"));
+    cad::Document& mirrored =
+        app.Documents().Open(testsupport::fixture("zones_curves_mirrored.dxf"));
+    const std::vector<cad::Entity> a = plain.ModelSpace().entities();
+    const std::vector<cad::Entity> b = mirrored.ModelSpace().entities();
+    ASSERT_EQ(a.size(), b.size());
+    cad::EntityGeometry plainGeometry(plain.db(), plain.session().regions);
+    cad::EntityGeometry mirroredGeometry(mirrored.db(), mirrored.session().regions);
+    int curves = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const std::string type = a[k].EntityType();
+        if (type != "ARC" && type != "LWPOLYLINE")
+            continue;
+        ++curves;
+        ASSERT_EQ(b[k].Normal(), (cad::Point{0, 0, -1})) << k;
+        EXPECT_EQ(piecesText(mirroredGeometry, b[k]), piecesText(plainGeometry, a[k])) << k;
+        const Box want = *a[k].GetBoundingBox();
+        const Box got = *b[k].GetBoundingBox();
+        for (const auto& [g, w] : {std::pair{got.minX, want.minX}, std::pair{got.minY, want.minY},
+                                   std::pair{got.maxX, want.maxX}, std::pair{got.maxY, want.maxY}})
+            EXPECT_NEAR(g, w, 1e-6) << k;
+        cad::SelectionSet set = mirrored.SelectionSets().Add("CURVE" + std::to_string(k));
+        set.SelectByPolygon(cad::kSelectWindowPolygon,
+                            {want.minX - 1, want.minY - 1, 0, want.maxX + 1, want.minY - 1, 0,
+                             want.maxX + 1, want.maxY + 1, 0, want.minX - 1, want.maxY + 1, 0},
+                            {{8, b[k].Layer()}});
+        const std::vector<cad::Entity> found = set.items();
+        EXPECT_NE(std::find(found.begin(), found.end(), b[k]), found.end()) << k;
+    }
+    EXPECT_EQ(curves, 5);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -91,6 +92,47 @@ TEST(DrawingWindow, ShowsTheLinesOfADrawingZoomedToItsExtents)
     EXPECT_GT(m.map({202, 0, 0}).x(), 0.9 * img.width());
     // Empty drawing area stays background.
     EXPECT_FALSE(colourNear(img, m.map({35, 15, 0}), red));
+}
+
+// Curves drawn mirrored (extrusion 0,0,-1, their points in their own
+// plane's coordinates, as CAD programs write a mirrored curve) were shown at
+// those coordinates, on the other side of the y axis, and the extents took
+// them there: the zones' frame stood small at one side of the window and
+// the curves far off at the other. Zoomed to its extents, such a drawing
+// now shows what its plain twin shows.
+TEST(DrawingWindow, ShowsCurvesDrawnMirroredWhereThePlainOnesStand)
+{
+    Host plain("zones_curves.dxf");
+    Host mirrored("zones_curves_mirrored.dxf");
+    plain.host.ZoomExtents();
+    mirrored.host.ZoomExtents();
+    const QImage a = plain.canvas().grab().toImage();
+    const QImage b = mirrored.canvas().grab().toImage();
+    ASSERT_EQ(a.size(), b.size());
+    long differ = 0;
+    for (int x = 0; x < a.width(); ++x)
+        for (int y = 0; y < a.height(); ++y)
+            differ += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    EXPECT_LE(differ, a.width() * a.height() / 10000);
+    // The sector's arc round (830420, 4200100), radius 60, is drawn there,
+    // and nothing where its own plane's coordinates would put it.
+    const QRgb background = b.pixel(2, 2);
+    const auto m = mirrored.canvas().mapping();
+    const auto inked = [&](const Point& at) {
+        const QPointF p = m.map(at);
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const int x = static_cast<int>(std::lround(p.x())) + dx;
+                const int y = static_cast<int>(std::lround(p.y())) + dy;
+                if (b.valid(x, y) && b.pixel(x, y) != background)
+                    return true;
+            }
+        return false;
+    };
+    const double mid = std::numbers::pi / 4;
+    EXPECT_TRUE(inked({830420 + 60 * std::cos(mid), 4200100 + 60 * std::sin(mid), 0}));
+    EXPECT_FALSE(inked({830420 - 60 * std::cos(mid), 4200100 + 60 * std::sin(mid), 0}))
+        << "the quarter its own plane's angles give, read as the plan's, stays empty";
 }
 
 TEST(DrawingWindow, DrawsTextsAndAttributeValuesInTheirBoxes)
