@@ -21,7 +21,9 @@
 //   stretch without a read is printed).
 //
 // `bench_zone_outlines curves|survey|shapes [tries [name]]` runs one part,
-// and of it only the cases whose names hold `name`.
+// and of it only the cases whose names hold `name`; with KULDO_BENCH_STAGES
+// set in the environment it prints the processor time of each stage of the
+// fastest run, by what the status pane showed at the Esc reads.
 #include "app/large_pages.h"
 #include "zone_drawings.h"
 
@@ -36,6 +38,7 @@ namespace {
 
 int tries = 3;
 std::string only; // runs only the cases whose names hold it
+bool byStage = std::getenv("KULDO_BENCH_STAGES") != nullptr;
 
 struct Case {
     bench::ZoneDrawing drawing;
@@ -59,13 +62,18 @@ void runAll(std::vector<Case>& cases)
             c.ran = true;
             c.share = s.firstShare();
         }
-    for (const Case& c : cases)
-        if (c.ran)
-            std::printf("%-44s Region %6.2f s processor (%6.2f s wall), longest without an Esc "
-                        "read %.3f s (from \"%s\" to \"%s\"); first line's share %.1f m2\n",
-                        c.drawing.name.c_str(), c.best.lap.cpu, c.best.lap.wall,
-                        c.best.longestWithoutEsc, c.best.longestFrom.c_str(),
-                        c.best.longestTo.c_str(), c.share);
+    for (const Case& c : cases) {
+        if (!c.ran)
+            continue;
+        std::printf("%-44s Region %6.2f s processor (%6.2f s wall), longest without an Esc "
+                    "read %.3f s (from \"%s\" to \"%s\"); first line's share %.1f m2\n",
+                    c.drawing.name.c_str(), c.best.lap.cpu, c.best.lap.wall,
+                    c.best.longestWithoutEsc, c.best.longestFrom.c_str(),
+                    c.best.longestTo.c_str(), c.share);
+        if (byStage)
+            for (const auto& [stage, cpu] : c.best.stages)
+                std::printf("    %6.3f s  %s\n", cpu, stage.c_str());
+    }
 }
 
 // The processor time of case a over that of case b.

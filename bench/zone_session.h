@@ -27,7 +27,8 @@
 namespace bench {
 
 // A keyboard on which Esc is never down, noting the processor time of each
-// read and what the panel's status pane and progress showed then.
+// read and what the panel's status pane showed then (the stage that ran up
+// to it) with the progress's percentage.
 class PollClock : public keys::Keyboard {
 public:
     explicit PollClock(const model::Panel& panel) : m_panel(panel) {}
@@ -35,11 +36,13 @@ public:
     keys::KeyStateArray read() override
     {
         reads.push_back(cpuSeconds());
-        statuses.push_back(m_panel.StatusPane() + " " + m_panel.PLabel() + " %");
+        stages.push_back(m_panel.StatusPane());
+        percents.push_back(m_panel.PLabel());
         return {};
     }
     std::vector<double> reads;
-    std::vector<std::string> statuses;
+    std::vector<std::string> stages;
+    std::vector<std::string> percents;
 
 private:
     const model::Panel& m_panel;
@@ -54,15 +57,30 @@ inline void profileClicks(const char* command)
         std::ofstream(fifo) << command << '\n';
 }
 
-// A click of "Region": its wall and processor time, and the longest
-// processor time between its start, its reads of the Esc key and its end,
-// with what the panel showed at either end of that stretch.
+// A click of "Region": its wall and processor time, the longest processor
+// time between its start, its reads of the Esc key and its end, with what
+// the panel showed at either end of that stretch, and the processor time by
+// stage (the status pane shown at the read that ended each stretch, its
+// numbers as #), in the order the stages first ran.
 struct RegionLap {
     Lap lap;
     double longestWithoutEsc = 0.0; // s
     std::string longestFrom;
     std::string longestTo;
+    std::vector<std::pair<std::string, double>> stages; // s
 };
+
+// `text` with each run of digits written #.
+inline std::string withoutNumbers(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            out += c;
+        else if (out.empty() || out.back() != '#')
+            out += '#';
+    return out;
+}
 
 struct ZoneSession {
     cad::Application host;
@@ -89,24 +107,34 @@ struct ZoneSession {
     RegionLap region()
     {
         keyboard.reads.clear();
-        keyboard.statuses.clear();
+        keyboard.stages.clear();
+        keyboard.percents.clear();
         const double from = cpuSeconds();
         RegionLap out;
         profileClicks("enable");
         out.lap = timed([&] { commands.click(st, "Command8"); });
         profileClicks("disable");
         keyboard.reads.push_back(from + out.lap.cpu);
-        keyboard.statuses.push_back("(the end)");
+        keyboard.stages.push_back("(the end)");
+        keyboard.percents.push_back("");
         double last = from;
-        std::string lastStatus = "(the start)";
+        std::string lastShown = "(the start)";
         for (std::size_t k = 0; k < keyboard.reads.size(); ++k) {
-            if (keyboard.reads[k] - last > out.longestWithoutEsc) {
-                out.longestWithoutEsc = keyboard.reads[k] - last;
-                out.longestFrom = lastStatus;
-                out.longestTo = keyboard.statuses[k];
+            const double stretch = keyboard.reads[k] - last;
+            const std::string shown = keyboard.stages[k] + " " + keyboard.percents[k];
+            if (stretch > out.longestWithoutEsc) {
+                out.longestWithoutEsc = stretch;
+                out.longestFrom = lastShown;
+                out.longestTo = shown;
             }
+            const std::string name = withoutNumbers(keyboard.stages[k]);
+            auto stage = std::find_if(out.stages.begin(), out.stages.end(),
+                                      [&](const auto& st) { return st.first == name; });
+            if (stage == out.stages.end())
+                stage = out.stages.insert(stage, {name, 0.0});
+            stage->second += stretch;
             last = keyboard.reads[k];
-            lastStatus = keyboard.statuses[k];
+            lastShown = shown;
         }
         return out;
     }
