@@ -74,7 +74,8 @@ std::vector<cad::geom::Segment> segmentsOf(const std::vector<Piece>& lines)
 
 } // namespace
 
-std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, double clearOfEnds)
+std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, double clearOfEnds,
+                                               const cad::geom::Stop& stop)
 {
     // A line cut by another has an end of the other within kOnSide of it:
     // the lines near each end are the ones it may cut.
@@ -88,10 +89,11 @@ std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, 
             }
     // By line, in order (the pairs come so).
     const std::vector<cad::geom::SegmentPair> near =
-        cad::geom::segmentsNearPoints(segmentsOf(lines), ends, kOnSide);
+        cad::geom::segmentsNearPoints(segmentsOf(lines), ends, kOnSide, stop);
     std::vector<std::vector<cad::Point>> out(lines.size());
     std::vector<std::uint32_t> others;
-    for (std::size_t k = 0; k < near.size();) {
+    cad::geom::StopAsk stopped(stop);
+    for (std::size_t k = 0; k < near.size() && !stopped();) {
         const std::uint32_t i = near[k].first;
         others.clear();
         for (; k < near.size() && near[k].first == i; ++k)
@@ -108,7 +110,8 @@ std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, 
     return out;
 }
 
-std::vector<std::vector<cad::Point>> crossingsOf(const std::vector<Piece>& lines)
+std::vector<std::vector<cad::Point>> crossingsOf(const std::vector<Piece>& lines,
+                                                 const cad::geom::Stop& stop)
 {
     double far = 0.0;
     for (const Piece& l : lines)
@@ -116,7 +119,8 @@ std::vector<std::vector<cad::Point>> crossingsOf(const std::vector<Piece>& lines
                         std::fabs(l.end.y), length(l)});
     std::vector<std::vector<std::pair<double, cad::Point>>> found(lines.size());
     // In order of the first line of each pair, then of the second.
-    for (const auto& [i, j] : cad::geom::meetingPairs(segmentsOf(lines), 1e-9 * (1.0 + far))) {
+    for (const auto& [i, j] :
+         cad::geom::meetingPairs(segmentsOf(lines), 1e-9 * (1.0 + far), stop)) {
         const Piece& a = lines[i];
         const Piece& b = lines[j];
         if (!cad::geom::overlaps(boxOf(a), boxOf(b)))
@@ -147,9 +151,10 @@ std::vector<std::vector<cad::Point>> crossingsOf(const std::vector<Piece>& lines
     return out;
 }
 
-RegionPieces regionPieces(const std::vector<Piece>& lines, double clearOfEnds)
+RegionPieces regionPieces(const std::vector<Piece>& lines, double clearOfEnds,
+                          const cad::geom::Stop& stop)
 {
-    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(lines, clearOfEnds);
+    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(lines, clearOfEnds, stop);
     std::vector<Piece> cut;
     std::vector<std::size_t> cutOwner;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -162,7 +167,7 @@ RegionPieces regionPieces(const std::vector<Piece>& lines, double clearOfEnds)
         cut.push_back({from, lines[k].end});
         cutOwner.push_back(k);
     }
-    const std::vector<std::vector<cad::Point>> crossings = crossingsOf(cut);
+    const std::vector<std::vector<cad::Point>> crossings = crossingsOf(cut, stop);
     RegionPieces out;
     out.whole.assign(lines.size(), true);
     for (std::size_t i = 0; i < cut.size(); ++i) {

@@ -190,7 +190,7 @@ std::vector<std::size_t> SideIndex::near(const cad::Point& at, double half) cons
     return out;
 }
 
-MeetingSides::MeetingSides(const ZoneSides& sides)
+MeetingSides::MeetingSides(const ZoneSides& sides, const cad::geom::Stop& stop)
 {
     std::vector<cad::geom::Segment> segments;
     std::vector<std::uint32_t> of; // the side of each segment
@@ -207,7 +207,7 @@ MeetingSides::MeetingSides(const ZoneSides& sides)
     // Farther than any rounding of the intersection of two sides.
     const double reach = 1e-9 * (1.0 + far);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> both;
-    for (const auto& [a, b] : cad::geom::meetingPairs(segments, reach)) {
+    for (const auto& [a, b] : cad::geom::meetingPairs(segments, reach, stop)) {
         both.emplace_back(of[a], of[b]);
         both.emplace_back(of[b], of[a]);
     }
@@ -217,6 +217,7 @@ MeetingSides::MeetingSides(const ZoneSides& sides)
         ++m_first[side + 1];
     for (std::size_t k = 1; k < m_first.size(); ++k)
         m_first[k] += m_first[k - 1];
+    m_sides.reserve(both.size());
     for (const auto& [side, other] : both)
         m_sides.push_back(other);
 }
@@ -243,7 +244,7 @@ std::vector<SideEnd> freeEnds(const ZoneSides& sides)
     return out;
 }
 
-void joinEnds(ZoneSides& sides)
+void joinEnds(ZoneSides& sides, const cad::geom::Stop& stop)
 {
     const std::vector<SideEnd> free = freeEnds(sides);
     if (free.empty())
@@ -255,7 +256,10 @@ void joinEnds(ZoneSides& sides)
     std::vector<char> done(2 * sides.sides.size(), 0);
     for (const SideEnd& e : free)
         isFree[slot(e)] = 1;
+    cad::geom::StopAsk stopped(stop);
     for (const SideEnd& end : free) {
+        if (stopped())
+            return;
         if (done[slot(end)] != 0)
             continue;
         const cad::Point at = pointOf(sides, end);

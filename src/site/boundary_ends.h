@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/cad/geometry/segment_grid.h"
+#include "platform/cad/geometry/stop.h"
 #include "site/zone_messages.h"
 #include "site/zone_sides.h"
 
@@ -97,10 +98,11 @@ private:
 };
 
 // Per side not set aside, the sides not set aside that may meet it (touch or
-// cross it), in order: every one that does and some that do not.
+// cross it), in order: every one that does and some that do not. `stop` is
+// asked on the way (cad::geom::Stop).
 class MeetingSides {
 public:
-    explicit MeetingSides(const ZoneSides& sides);
+    MeetingSides(const ZoneSides& sides, const cad::geom::Stop& stop);
     std::span<const std::uint32_t> of(std::size_t side) const
     {
         return {m_sides.data() + m_first[side], m_sides.data() + m_first[side + 1]};
@@ -122,8 +124,9 @@ std::vector<SideEnd> freeEnds(const ZoneSides& sides);
 // of another side (not set aside) lying less than kJoinEnds from it in x and
 // in y, or to the other free end of its own entity: the side's end is moved
 // there (an open polyline closing on itself keeps its first vertex and its
-// last goes there). An end another free end was moved onto stays.
-void joinEnds(ZoneSides& sides);
+// last goes there). An end another free end was moved onto stays. `stop` is
+// asked end by end (cad::geom::Stop): the ends not reached stay as they are.
+void joinEnds(ZoneSides& sides, const cad::geom::Stop& stop);
 
 // Whether `end` meets an end of another side (not set aside) exactly.
 bool joined(const ZoneSides& sides, const SideIndex& index, const SideEnd& end);

@@ -103,10 +103,12 @@ bool copyOf(const ZoneSides& s, std::size_t i, std::size_t j, SpanPairs& compare
 
 // The copies of each side drawn on another entity: one of them set aside
 // once a copy kept before it bounds the zones of every pass it bounds; each
-// entity with sides set aside named once, at its first.
-void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
+// entity with sides set aside named once, at its first. `stop` is asked side
+// by side: stopped, the copies found so far are set aside, none named.
+void setAsideCopies(ZoneDrawing& z, ZoneSides& s, const cad::geom::Stop& stop)
 {
     const EndGrid ends(s);
+    cad::geom::StopAsk stopped(stop);
     struct Named {
         std::size_t first = 0; // its first side set aside
         std::size_t copyOf = 0;
@@ -115,6 +117,8 @@ void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
     std::map<std::uint32_t, Named> named; // by entity
     SpanPairs compared;
     for (std::size_t i = 0; i < s.sides.size(); ++i) {
+        if (stopped())
+            return;
         if (s.aside[i])
             continue;
         const Side& side = s.sides[i];
@@ -292,11 +296,15 @@ void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
 
 // The stretches of each entity between sides set aside, with their free
 // ends: marker 12 at the first end of a stretch longer than kShortest that
-// nothing joined, the log naming each.
-void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index)
+// nothing joined, the log naming each. `stop` is asked end by end.
+void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
+                  const cad::geom::Stop& stop)
 {
     const std::vector<SideEnd> ends = freeEnds(s);
+    cad::geom::StopAsk stopped(stop);
     for (std::size_t k = 0; k < ends.size(); ++k) {
+        if (stopped())
+            return;
         if (!ends[k].atStart)
             continue;
         // The stretch from this start to its end.
@@ -413,10 +421,17 @@ ZoneEnd checkBoundaryEnds(ZoneDrawing& z, ZoneSides& s)
     z.progress.begin();
     z.out.log(kCheckDensity);
     z.out.status(kCheckDensity);
-    setAsideCopies(z, s);
-    joinEnds(s);
+    bool down = false;
+    const cad::geom::Stop stop = escStop(z, down);
+    setAsideCopies(z, s, stop);
+    if (!down)
+        joinEnds(s, stop);
+    if (down)
+        return ZoneEnd::Cancelled;
     const SideIndex index(s);
-    const MeetingSides meeting(s);
+    const MeetingSides meeting(s, stop);
+    if (down)
+        return ZoneEnd::Cancelled;
     const auto n = static_cast<long long>(s.sides.size());
     for (long long k = 1; k <= n; ++k) {
         if (z.progress.step(k, n))
@@ -425,17 +440,17 @@ ZoneEnd checkBoundaryEnds(ZoneDrawing& z, ZoneSides& s)
         if (!s.aside[i])
             examine(z, s, index, meeting.of(i), i);
     }
-    markOpenEnds(z, s, index);
-    return ZoneEnd::Done;
+    markOpenEnds(z, s, index, stop);
+    return down ? ZoneEnd::Cancelled : ZoneEnd::Done;
 }
 
-std::vector<Piece> boundaryList(const ZoneSides& s, int pass)
+std::vector<Piece> boundaryList(const ZoneSides& s, int pass, const cad::geom::Stop& stop)
 {
     std::vector<Piece> flat;
     for (std::size_t i = 0; i < s.sides.size(); ++i)
         if (!s.aside[i] && s.bounds(s.sides[i].source, pass) && lengthOf(s.sides[i]) > 0)
             flat.push_back(pieceOf(s.sides[i]));
-    return regionPieces(flat, kJoin).pieces;
+    return regionPieces(flat, kJoin, stop).pieces;
 }
 
 } // namespace site

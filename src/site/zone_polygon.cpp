@@ -53,7 +53,9 @@ public:
             if (!meets(pieces[i].start, pieces[i].end))
                 m_ends.emplace_back(keyOf(pieces[i].end), i);
         }
-        std::sort(m_ends.begin(), m_ends.end());
+        // Merge sorting: the ends of an outline walked round in order are
+        // the input a partitioning sort handles worst.
+        std::stable_sort(m_ends.begin(), m_ends.end());
     }
     template <typename F> void each(const cad::Point& p, F&& f) const
     {
@@ -351,7 +353,8 @@ cad::Point labelPoint(const cad::Point& ref, const cad::Point& next, const cad::
 }
 
 cad::Point insidePoint(const std::vector<cad::Point>& outer,
-                       const std::vector<std::vector<cad::Point>>& holes)
+                       const std::vector<std::vector<cad::Point>>& holes,
+                       const cad::geom::Stop& stop)
 {
     if (outer.empty())
         return {};
@@ -375,7 +378,10 @@ cad::Point insidePoint(const std::vector<cad::Point>& outer,
     cad::Point best = flat(outer.front());
     double room = 0.0;
     std::vector<double> xs;
+    cad::geom::StopAsk stopped(stop, 16);
     for (const Band& band : bands) {
+        if (stopped())
+            break;
         const double height = band.high - band.low;
         if (height <= room)
             break;
@@ -404,14 +410,17 @@ cad::Point insidePoint(const std::vector<cad::Point>& outer,
     return best;
 }
 
-std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop)
+std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop,
+                                            const cad::geom::Stop& stop)
 {
     const std::vector<cad::Point> ring = ringOf(loop);
     const std::size_t n = ring.size();
     std::vector<std::vector<cad::Point>> bays;
     if (n < 4)
         return bays;
-    const VertexRuns runs(ring);
+    // Built for the first side a bay may open at: along a convex outline (a
+    // survey of a round zone) none does.
+    std::optional<VertexRuns> runs;
     double far = 0.0;
     for (const cad::Point& p : ring)
         far = std::max({far, std::fabs(p.x), std::fabs(p.y)});
@@ -419,7 +428,8 @@ std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop)
     const double margin = 1e-9 * (1.0 + far);
     // Indexes run from n on, so that the vertex before the first is ring[n - 1].
     const auto at = [&](std::size_t k) -> const cad::Point& { return ring[k % n]; };
-    for (std::size_t i = n; i < 2 * n; ++i) {
+    cad::geom::StopAsk stopped(stop);
+    for (std::size_t i = n; i < 2 * n && !stopped(); ++i) {
         // The side runs from the vertex before `a` to `a` along u; the mouth
         // of a bay opens at `a`.
         const cad::Point& a = at(i);
@@ -446,9 +456,11 @@ std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop)
         const NearSide backOnLine =
             turn < 1.0 ? NearSide{-w.y, w.x, kOnSide + w.x * before.y - w.y * before.x}
                        : NearSide{0.0, 0.0, std::numeric_limits<double>::infinity()};
+        if (!runs)
+            runs.emplace(ring);
         std::size_t end = 0;
-        for (std::size_t k = runs.firstNear(i + 2, i + n, onLine, backOnLine, margin);
-             k < i + n && end == 0; k = runs.firstNear(k + 1, i + n, onLine, backOnLine, margin)) {
+        for (std::size_t k = runs->firstNear(i + 2, i + n, onLine, backOnLine, margin);
+             k < i + n && end == 0; k = runs->firstNear(k + 1, i + n, onLine, backOnLine, margin)) {
             const cad::Point& p = at(k);
             if (straight(before, a, p, at(k + 1)))
                 end = k;

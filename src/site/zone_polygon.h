@@ -6,6 +6,7 @@
 // point-in-polygon test and the area a loop encloses.
 #pragma once
 
+#include "platform/cad/geometry/stop.h"
 #include "platform/cad/point.h"
 
 #include <cstddef>
@@ -96,9 +97,11 @@ cad::Point labelPoint(const cad::Point& ref, const cad::Point& next, const cad::
 // first), well away from their sides: of the horizontal bands between the
 // heights of the vertices, the middle of the span inside along the band's
 // middle line whose width and band height are least short (the widest
-// room). The first vertex of `outer` when nothing is left of it.
+// room). The first vertex of `outer` when nothing is left of it. `stop` is
+// asked band by band (cad::geom::Stop).
 cad::Point insidePoint(const std::vector<cad::Point>& outer,
-                       const std::vector<std::vector<cad::Point>>& holes = {});
+                       const std::vector<std::vector<cad::Point>>& holes = {},
+                       const cad::geom::Stop& stop = {});
 
 // Distance within which a vertex counts as lying on a straight side: the
 // drawing units within which two boundary lines count as one.
@@ -113,7 +116,9 @@ inline constexpr double kOnSide = 0.1;
 // vertex repeated last). A corner of the polygon is no bay: the boundary
 // must go on along the same line on both sides of the mouth. Vertices within
 // kOnSide of the line lie on it. In the order of the polygon's vertices.
-std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop);
+// `stop` is asked side by side (cad::geom::Stop).
+std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop,
+                                            const cad::geom::Stop& stop = {});
 
 // Whether p lies inside the closed polygon (even-odd rule; x and y).
 bool inside(const std::vector<cad::Point>& loop, const cad::Point& p);

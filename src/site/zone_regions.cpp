@@ -22,13 +22,14 @@ namespace {
 
 // The regions the pieces make, as the drawing host's regions are made: none
 // when they close no loop.
-std::optional<std::vector<cad::geom::Region>> regionsOf(const std::vector<Piece>& pieces)
+std::optional<std::vector<cad::geom::Region>> regionsOf(const std::vector<Piece>& pieces,
+                                                        const cad::geom::Stop& stop)
 {
     std::vector<cad::geom::Segment> segments;
     segments.reserve(pieces.size());
     for (const Piece& p : pieces)
         segments.push_back({p.start, p.end});
-    return cad::geom::makeRegions(segments);
+    return cad::geom::makeRegions(segments, stop);
 }
 
 // The shape of a region from its boundary.
@@ -90,15 +91,19 @@ bool reaches(const std::vector<cad::Point>& loop, const std::set<Side>& outline)
 // outline; a region holds what lies in its bays.
 void markWithin(const std::vector<RegionShape>& regions, const std::vector<Size>& sizes,
                 const std::vector<cad::Point>& points, const cad::geom::SpatialIndex& index,
-                const std::vector<std::optional<std::size_t>>& around, std::vector<Nesting>& out)
+                const std::vector<std::optional<std::size_t>>& around, std::vector<Nesting>& out,
+                const cad::geom::Stop& stop)
 {
     const std::size_t n = regions.size();
     std::vector<std::vector<std::vector<cad::Point>>> bays(n);
     std::vector<Size> closed = sizes;
+    cad::geom::StopAsk stopped(stop, 16);
     for (std::size_t i = 0; i < n; ++i) {
         if (out[i].filled)
             continue;
-        bays[i] = baysOf(regions[i].polygon.vertices);
+        if (stopped())
+            return;
+        bays[i] = baysOf(regions[i].polygon.vertices, stop);
         for (const auto& bay : bays[i])
             closed[i].footprint += loopArea(bay);
     }
@@ -106,6 +111,8 @@ void markWithin(const std::vector<RegionShape>& regions, const std::vector<Size>
     for (std::size_t q = 0; q < n; ++q) {
         if (out[q].filled)
             continue;
+        if (stopped())
+            return;
         const cad::Point& p = points[q];
         for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y})) {
             if (r == q || out[r].filled || !larger(closed[r], closed[q]))
@@ -141,12 +148,13 @@ struct Face {
 
 // Gives the zone the point where its label and zone block go, or that names
 // what is left of an outline (label_place.h), with the room round it: found
-// once for the passes sharing the region (`known`).
-void label(Zone& zone, std::optional<Room>& known)
+// once for the passes sharing the region (`known`); `stop` asked on the way
+// (a run it stops keeps nothing of what it found).
+void label(Zone& zone, std::optional<Room>& known, const cad::geom::Stop& stop = {})
 {
     if (!known)
         known = labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev,
-                           zone.polygon.vertices, zone.islands, kBlockRoom);
+                           zone.polygon.vertices, zone.islands, kBlockRoom, stop);
     zone.label = known->at;
     zone.room = known->clearance;
 }
@@ -158,12 +166,14 @@ std::optional<Room>& knownLabel(RegionRun& run, int pass, std::size_t i)
 }
 
 // The regions of the pass as zones and outlines, each with its number,
-// polygon and islands; a zone with its label point and area.
+// polygon and islands; a zone with its label point and area. Esc is read on
+// the way: `down` once it was down (the faces then incomplete).
 std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
-                          const std::vector<Nesting>& nesting, RegionRun& run)
+                          const std::vector<Nesting>& nesting, RegionRun& run, bool& down)
 {
+    const cad::geom::Stop stop = escStop(z, down);
     std::vector<Face> faces(shapes.size());
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
+    for (std::size_t i = 0; i < shapes.size() && !stop(); ++i) {
         Zone& zone = faces[i].zone;
         zone.pass = pass;
         zone.number = static_cast<std::int32_t>(i);
@@ -174,10 +184,11 @@ std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShap
         faces[i].outline =
             isOutline(z, nesting[i], zone, run.zoneLoops)
             && (pass != 1 || nesting[i].filled
-                || !inZone(run.areaZoneShapes, insidePoint(zone.polygon.vertices, zone.islands)));
+                || !inZone(run.areaZoneShapes,
+                           insidePoint(zone.polygon.vertices, zone.islands, stop)));
         if (faces[i].outline)
             continue;
-        label(zone, knownLabel(run, pass, i));
+        label(zone, knownLabel(run, pass, i), stop);
         zone.area = model::roundHalfEven(nesting[i].area);
     }
     return faces;
@@ -205,16 +216,21 @@ RegionShape shapeOf(const std::vector<Piece>& pieces, double area)
     return shape;
 }
 
-std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries)
+std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries,
+                                      const cad::geom::Stop& stop)
 {
     std::vector<RegionShape> out;
-    if (const auto regions = regionsOf(boundaries))
-        for (const cad::geom::Region& r : *regions)
+    cad::geom::StopAsk stopped(stop, 16);
+    if (const auto regions = regionsOf(boundaries, stop))
+        for (const cad::geom::Region& r : *regions) {
+            if (stopped())
+                break;
             out.push_back(shapeOfRegion(r));
+        }
     return out;
 }
 
-bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
+bool isOutline(ZoneDrawing& z, const Nesting& nesting, Zone& zone,
                const std::vector<LoopKey>& zoneLoops)
 {
     if (nesting.filled)
@@ -227,22 +243,27 @@ bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
         return false;
     z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
     z.acad.ZoomScaled(0.9, 1);
+    indexZone(zone);
     return !holdsDensityText(z, zone);
 }
 
-std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
+std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions,
+                                 const cad::geom::Stop& stop)
 {
+    cad::geom::StopAsk stopped(stop, 16);
     const std::size_t n = regions.size();
     std::vector<Size> sizes(n);
     std::vector<cad::Point> points(n);
     cad::geom::SpatialIndex index;
     for (std::size_t i = 0; i < n; ++i) {
+        if (stopped())
+            return {};
         const RegionShape& r = regions[i];
         sizes[i].area = r.area;
         sizes[i].footprint = r.area;
         for (const auto& hole : r.holes)
             sizes[i].footprint += loopArea(hole);
-        points[i] = insidePoint(r.polygon.vertices, r.holes);
+        points[i] = insidePoint(r.polygon.vertices, r.holes, stop);
         index.insert(i, cad::geom::Box{r.polygon.low.x, r.polygon.low.y, r.polygon.high.x,
                                        r.polygon.high.y});
     }
@@ -254,6 +275,8 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
     std::vector<std::optional<std::size_t>> around(n);
     std::vector<bool> holdsInner(n, false);
     for (std::size_t q = 0; q < n; ++q) {
+        if (stopped())
+            return {};
         const cad::Point& p = points[q];
         for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y}))
             if (larger(sizes[r], sizes[q])
@@ -268,7 +291,7 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
     }
     for (std::size_t i = 0; i < n; ++i)
         out[i].filled = holdsInner[i] && out[i].area < 0.5;
-    markWithin(regions, sizes, points, index, around, out);
+    markWithin(regions, sizes, points, index, around, out, stop);
     for (Nesting& region : out)
         region.holds = region.holds || !region.islands.empty();
     return out;
@@ -278,7 +301,10 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& sh
                     const std::vector<Nesting>& nesting, RegionRun& run)
 {
     z.acad.ZoomExtents();
-    std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run);
+    bool down = false;
+    std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run, down);
+    if (down)
+        return ZoneEnd::Cancelled;
     const auto zoneCount = static_cast<std::size_t>(
         std::count_if(faces.begin(), faces.end(), [](const Face& f) { return !f.outline; }));
     z.out.log(analizLog(pass, shapes.size(), zoneCount));
@@ -296,14 +322,17 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& sh
         if (faces[i].outline) {
             if (pass == 3 && !nesting[i].filled) {
                 label(zone, knownLabel(run, pass, i));
+                indexZone(zone);
                 noteOutline(z, zone, nesting[i].held, run);
             }
             continue;
         }
         z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
         z.acad.ZoomScaled(0.9, 1);
-        if (pass != 1)
-            zone.blocks = outsideIslands(blocksInside(z, zone.polygon.vertices), zone);
+        if (pass != 1) {
+            indexZone(zone);
+            zone.blocks = outsideIslands(blocksInside(z, *zone.index), zone);
+        }
         if (zoneSteps(z, zone, run) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
     }

@@ -41,15 +41,18 @@ namespace site {
 RegionShape shapeOf(const std::vector<Piece>& pieces, double area);
 
 // The shapes of the regions the pieces of a boundary list make, in the order
-// of the regions; none when they close no loop.
-std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries);
+// of the regions; none when they close no loop. `stop` is asked on the way
+// (cad::geom::Stop).
+std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries,
+                                      const cad::geom::Stop& stop = {});
 
 // Whether a region of a pass gets no zone steps: the outline of a group of
 // zones that fill it; or one holding other regions and lying within none
 // whose outer loop is none of `zoneLoops` (zone_loops.h) and that has no
 // density text (D1, D2, P1, P2) of its own in what is left of it (the
-// outline of the plan or of a group of zones).
-bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
+// outline of the plan or of a group of zones). The zone is indexed
+// (indexZone) where its density texts are looked for.
+bool isOutline(ZoneDrawing& z, const Nesting& nesting, Zone& zone,
                const std::vector<LoopKey>& zoneLoops);
 
 // The nesting of the regions of a pass. A region lies directly inside
@@ -58,7 +61,9 @@ bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
 // (regions are compared by the area of their outermost loops); it lies
 // within another when the point lies in the other's outermost loop or in a
 // bay of its sides and the other is larger (its bays counted with it).
-// Found through a spatial index of the loops' extents.
-std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions);
+// Found through a spatial index of the loops' extents. `stop` is asked on
+// the way (cad::geom::Stop).
+std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions,
+                                 const cad::geom::Stop& stop = {});
 
 } // namespace site

@@ -27,7 +27,7 @@ std::string zoneWhere(const Zone& zone)
 // The TEXTs on `layer` in the zone, outside its islands.
 std::vector<cad::Entity> textsIn(ZoneDrawing& z, const Zone& zone, const std::string& layer)
 {
-    return outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), layer), zone);
+    return outsideIslands(textsInside(z, zone.index.value(), layer), zone);
 }
 
 void outline(ZoneDrawing& z, const Zone& zone)
@@ -184,6 +184,12 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
 }
 
 } // namespace
+
+void indexZone(Zone& zone)
+{
+    if (!zone.index)
+        zone.index.emplace(zone.polygon.vertices);
+}
 
 std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineIndex& index)
 {

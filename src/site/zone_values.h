@@ -113,14 +113,22 @@ struct Zone {
     double room = 0.0;               // how far the label point lies from the zone's sides, m
     double area = 0.0;               // the region's area less its islands, rounded to whole m2
     std::vector<cad::Entity> blocks; // zone blocks inside (passes 2 and 3)
+    // Its polygon indexed for what lies in it (zone_drawing.h textsInside,
+    // area_block.h blocksInside): made by indexZone.
+    std::optional<cad::geom::PolygonIndex> index;
 };
+
+// Indexes the zone's polygon, once: before its texts, lines or blocks are
+// looked for.
+void indexZone(Zone& zone);
 
 // The texts or blocks among `entities` whose insertion points lie in none of
 // the zone's islands, in their order.
 std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const Zone& zone);
 
 // The TEXTs on layer "Density" lying wholly inside the zone's polygon and
-// outside its islands, in selection order (selection set "reg_sset4").
+// outside its islands, in selection order (selection set "reg_sset4"); the
+// zone indexed (indexZone), as for linesIn.
 std::vector<cad::Entity> densityTexts(ZoneDrawing& z, const Zone& zone);
 // Whether one of them gives a density or a population (D1, D2, P1, P2).
 bool holdsDensityText(ZoneDrawing& z, const Zone& zone);

@@ -17,6 +17,8 @@ constexpr std::size_t kFew = 12;
 // is split into four, down to kDeepest splits.
 constexpr std::size_t kMostEndPairs = 512;
 constexpr int kDeepest = 12;
+// The cells looked at between two questions whether to stop.
+constexpr unsigned kCellsPerAsk = 16;
 // Ends on a cell's border this close (a billionth of its way round) are
 // taken as one point: the segments may meet there.
 constexpr double kSameBorderPoint = 1e-9;
@@ -156,9 +158,10 @@ void crossingChords(const std::vector<Part>& chords, std::vector<SegmentPair>& o
 }
 
 void inCell(const std::vector<Segment>& segments, double reach, const Rect& r,
-            std::span<const std::uint32_t> ids, int depth, std::vector<SegmentPair>& out)
+            std::span<const std::uint32_t> ids, int depth, StopAsk& stopped,
+            std::vector<SegmentPair>& out)
 {
-    if (ids.size() < 2)
+    if (ids.size() < 2 || stopped())
         return;
     if (ids.size() <= kFew) {
         for (std::size_t i = 0; i < ids.size(); ++i)
@@ -190,7 +193,7 @@ void inCell(const std::vector<Segment>& segments, double reach, const Rect& r,
         for (const Rect& quarter :
              {Rect{r.x0, r.y0, mx + e, my + e}, Rect{mx - e, r.y0, r.x1, my + e},
               Rect{r.x0, my - e, mx + e, r.y1}, Rect{mx - e, my - e, r.x1, r.y1}})
-            inCell(segments, reach, quarter, kept, depth + 1, out);
+            inCell(segments, reach, quarter, kept, depth + 1, stopped, out);
         return;
     }
     std::vector<Part> chords;
@@ -211,8 +214,11 @@ void inCell(const std::vector<Segment>& segments, double reach, const Rect& r,
 // within `reach` of the cell (the cell widened by it).
 void nearInCell(const std::vector<Segment>& segments, const std::vector<Point>& points,
                 const Rect& r, double reach, std::span<const std::uint32_t> ids,
-                std::span<const std::uint32_t> at, int depth, std::vector<SegmentPair>& out)
+                std::span<const std::uint32_t> at, int depth, StopAsk& stopped,
+                std::vector<SegmentPair>& out)
 {
+    if (stopped())
+        return;
     if (ids.size() * at.size() <= kMostEndPairs) {
         for (const std::uint32_t id : ids)
             for (const std::uint32_t p : at)
@@ -244,14 +250,16 @@ void nearInCell(const std::vector<Segment>& segments, const std::vector<Point>& 
     const Rect parts[4] = {{r.x0, r.y0, mx, my}, {mx, r.y0, r.x1, my}, {r.x0, my, mx, r.y1},
                            {mx, my, r.x1, r.y1}};
     for (std::size_t q = 0; q < 4; ++q)
-        nearInCell(segments, points, parts[q], reach, kept, quarters[q], depth + 1, out);
+        nearInCell(segments, points, parts[q], reach, kept, quarters[q], depth + 1, stopped, out);
 }
 
 } // namespace
 
 std::vector<SegmentPair> segmentsNearPoints(const std::vector<Segment>& segments,
-                                            const std::vector<Point>& points, double reach)
+                                            const std::vector<Point>& points, double reach,
+                                            const Stop& stop)
 {
+    StopAsk stopped(stop, kCellsPerAsk);
     std::vector<SegmentPair> out;
     if (segments.empty() || points.empty())
         return out;
@@ -285,15 +293,17 @@ std::vector<SegmentPair> segmentsNearPoints(const std::vector<Segment>& segments
                 continue;
             nearInCell(segments, points,
                        {grid.colX(c), grid.rowY(r), grid.colX(c + 1), grid.rowY(r + 1)}, wide,
-                       listed, here, 0, out);
+                       listed, here, 0, stopped, out);
         }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
-std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, double reach)
+std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, double reach,
+                                      const Stop& stop)
 {
+    StopAsk stopped(stop, kCellsPerAsk);
     std::vector<SegmentPair> out;
     if (segments.size() < 2)
         return out;
@@ -308,7 +318,7 @@ std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, doub
             inCell(segments, wide,
                    {grid.colX(c) - wide, grid.rowY(r) - wide, grid.colX(c + 1) + wide,
                     grid.rowY(r + 1) + wide},
-                   listed, 0, out);
+                   listed, 0, stopped, out);
         }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/cad/geometry/shapes.h"
+#include "platform/cad/geometry/stop.h"
 
 #include <cstdint>
 #include <utility>
@@ -21,12 +22,14 @@ using SegmentPair = std::pair<std::uint32_t, std::uint32_t>;
 
 // Every pair (i < j) of the segments that come within `reach` of each other
 // in x and in y, and some that do not; ascending, each once. Callers test
-// the pairs exactly.
-std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, double reach);
+// the pairs exactly. `stop` is asked cell by cell (stop.h).
+std::vector<SegmentPair> meetingPairs(const std::vector<Segment>& segments, double reach,
+                                      const Stop& stop = {});
 
 // Every pair (segment i, point j) of a point lying within `reach` of the
 // segment in x and in y, and some others; ascending, each once.
 std::vector<SegmentPair> segmentsNearPoints(const std::vector<Segment>& segments,
-                                            const std::vector<Point>& points, double reach);
+                                            const std::vector<Point>& points, double reach,
+                                            const Stop& stop = {});
 
 } // namespace cad::geom

@@ -28,6 +28,8 @@ public:
     // Where p lies: on the boundary (within the tolerance of detail::locate of
     // a side, or at a vertex), inside or outside (even-odd rule).
     detail::Where locate(detail::V2 p) const;
+    // Whether p (its x and y) lies inside, off the boundary.
+    bool holds(const Point& p) const { return locate(detail::v2(p)) == detail::Where::Inside; }
     // Whether a side of the polygon touches one of the spans (as
     // detail::touchesAny finds it).
     bool touches(const detail::SpanSet& set) const;

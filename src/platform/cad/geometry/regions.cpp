@@ -38,7 +38,9 @@ Graph buildGraph(const std::vector<Segment>& lines)
     };
     std::vector<std::uint32_t> order(ends);
     std::iota(order.begin(), order.end(), 0U);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t p, std::uint32_t q) {
+    // Merge sorting: the ends of an outline walked round in order are the
+    // input a partitioning sort handles worst.
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t p, std::uint32_t q) {
         const Point& a = endAt(p);
         const Point& b = endAt(q);
         if (a.x != b.x)
@@ -96,7 +98,7 @@ struct Faces {
     std::vector<std::vector<int>> cycles;
 };
 
-Faces traceFaces(const Graph& g, const std::vector<bool>& keep)
+Faces traceFaces(const Graph& g, const std::vector<bool>& keep, StopAsk& stopped)
 {
     const int halfCount = static_cast<int>(g.from.size()) * 2;
     std::vector<std::vector<int>> out(g.nodes.size());
@@ -105,6 +107,8 @@ Faces traceFaces(const Graph& g, const std::vector<bool>& keep)
             out[origin(g, h)].push_back(h);
     std::vector<int> slot(halfCount, -1);
     for (auto& list : out) {
+        if (stopped())
+            return {};
         std::vector<double> angle(list.size());
         for (std::size_t k = 0; k < list.size(); ++k) {
             const Point& a = g.nodes[origin(g, list[k])];
@@ -127,6 +131,8 @@ Faces traceFaces(const Graph& g, const std::vector<bool>& keep)
     for (int start = 0; start < halfCount; ++start) {
         if (!keep[start / 2] || f.faceOf[start] >= 0)
             continue;
+        if (stopped())
+            return {};
         const int face = static_cast<int>(f.cycles.size());
         f.cycles.emplace_back();
         // Each half-edge belongs to exactly one cycle, so a walk ends within
@@ -228,11 +234,17 @@ int findRoot(std::vector<int>& parent, int x)
 
 } // namespace
 
-std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines)
+std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines,
+                                               const Stop& stop)
 {
+    StopAsk stopped(stop);
     const Graph g = buildGraph(lines);
+    if (stop && stop())
+        return std::nullopt;
     const std::vector<bool> keep = withoutDanglingLines(g);
-    const Faces faces = traceFaces(g, keep);
+    const Faces faces = traceFaces(g, keep, stopped);
+    if (stopped())
+        return std::nullopt;
 
     std::vector<int> parent(g.nodes.size());
     std::iota(parent.begin(), parent.end(), 0);
@@ -247,6 +259,8 @@ std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines
     };
     std::map<int, Group> groups;
     for (const auto& cycle : faces.cycles) {
+        if (stopped())
+            return std::nullopt;
         const int root = findRoot(parent, origin(g, cycle.front()));
         Group& group = groups.try_emplace(root, Group{2 * lines.size(), {}, {}}).first->second;
         std::size_t lowest = key(g, cycle.front());

@@ -233,6 +233,7 @@ std::vector<Span> polylineSpans(const Polyline& pl)
         return spans;
     }
     const std::size_t count = pl.closed ? v.size() : v.size() - 1;
+    spans.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const PolyVertex& from = v[i];
         const PolyVertex& to = v[(i + 1) % v.size()];
