@@ -187,8 +187,11 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
 
 void indexZone(Zone& zone)
 {
-    if (!zone.index)
-        zone.index.emplace(zone.polygon.vertices);
+    if (zone.index)
+        return;
+    zone.index.emplace(zone.polygon.vertices);
+    for (const std::vector<cad::Point>& island : zone.islands)
+        zone.islandIndexes.emplace_back(island);
 }
 
 std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineIndex& index)
@@ -208,8 +211,8 @@ std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const
         return entities;
     std::erase_if(entities, [&](const cad::Entity& e) {
         const cad::Point at = e.InsertionPoint();
-        return std::any_of(zone.islands.begin(), zone.islands.end(),
-                           [&](const auto& island) { return inside(island, at); });
+        return std::any_of(zone.islandIndexes.begin(), zone.islandIndexes.end(),
+                           [&](const cad::geom::PolygonIndex& island) { return island.holds(at); });
     });
     return entities;
 }

@@ -113,17 +113,19 @@ struct Zone {
     double room = 0.0;               // how far the label point lies from the zone's sides, m
     double area = 0.0;               // the region's area less its islands, rounded to whole m2
     std::vector<cad::Entity> blocks; // zone blocks inside (passes 2 and 3)
-    // Its polygon indexed for what lies in it (zone_drawing.h textsInside,
-    // area_block.h blocksInside): made by indexZone.
+    // Its polygon and islands indexed for what lies in them (zone_drawing.h
+    // textsInside, area_block.h blocksInside): made by indexZone.
     std::optional<cad::geom::PolygonIndex> index;
+    std::vector<cad::geom::PolygonIndex> islandIndexes;
 };
 
-// Indexes the zone's polygon, once: before its texts, lines or blocks are
-// looked for.
+// Indexes the zone's polygon and islands, once: before its texts, lines or
+// blocks are looked for.
 void indexZone(Zone& zone);
 
 // The texts or blocks among `entities` whose insertion points lie in none of
-// the zone's islands, in their order.
+// the zone's islands (cad::geom::PolygonIndex::holds; the zone indexed), in
+// their order.
 std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const Zone& zone);
 
 // The TEXTs on layer "Density" lying wholly inside the zone's polygon and

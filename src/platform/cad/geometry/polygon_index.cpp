@@ -97,8 +97,18 @@ Where PolygonIndex::locate(V2 p) const
          m_grid.inBox({p.x - reach, p.y - reach, p.x + reach, p.y + reach}))
         if (detail::onSide(p, start(side), end(side), far))
             return Where::Boundary;
+    return nudgedInside(p) ? Where::Inside : Where::Outside;
+}
+
+bool PolygonIndex::holds(const Point& p) const
+{
+    return encloses() && nudgedInside(detail::v2(p));
+}
+
+bool PolygonIndex::nudgedInside(V2 p) const
+{
     if (p.x < m_box.minX || p.x > m_box.maxX || p.y < m_box.minY || p.y > m_box.maxY)
-        return Where::Outside;
+        return false;
     // From p (nudged) down to the cell's lower line, then along it to the
     // cell's right corner, whose side is known; each side crossed on the way
     // changes the side.
@@ -115,7 +125,7 @@ Where PolygonIndex::locate(V2 p) const
         if (acrossColumn(a, b, p.x) && between(a, b, below, p))
             inside = !inside;
     }
-    return inside ? Where::Inside : Where::Outside;
+    return inside;
 }
 
 bool PolygonIndex::touches(const detail::SpanSet& set) const

@@ -28,8 +28,11 @@ public:
     // Where p lies: on the boundary (within the tolerance of detail::locate of
     // a side, or at a vertex), inside or outside (even-odd rule).
     detail::Where locate(detail::V2 p) const;
-    // Whether p (its x and y) lies inside, off the boundary.
-    bool holds(const Point& p) const { return locate(detail::v2(p)) == detail::Where::Inside; }
+    // Whether p (its x and y) lies inside, a point on the boundary moved by
+    // an infinitesimal step right and a far smaller one up (the even-odd
+    // rule of a ray to the right, a vertex at its height counted below it):
+    // a point on a side two polygons share lies in exactly one of them.
+    bool holds(const Point& p) const;
     // Whether a side of the polygon touches one of the spans (as
     // detail::touchesAny finds it).
     bool touches(const detail::SpanSet& set) const;
@@ -38,6 +41,8 @@ private:
     detail::V2 start(SegmentGrid::Id side) const { return m_ring[side]; }
     detail::V2 end(SegmentGrid::Id side) const { return m_ring[(side + 1) % m_ring.size()]; }
     bool cornerInside(int col, int row) const;
+    // Whether p moved as `holds` moves it lies inside.
+    bool nudgedInside(detail::V2 p) const;
 
     std::vector<detail::V2> m_ring;
     Box m_box;

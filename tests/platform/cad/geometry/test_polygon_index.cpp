@@ -5,6 +5,7 @@
 // vertices and sides, just off them, on the index's own grid lines, and
 // scattered; spans along, across and near the sides.
 #include "platform/cad/geometry/box.h"
+#include "platform/cad/geometry/orientation.h"
 #include "platform/cad/geometry/polygon_index.h"
 #include "platform/cad/geometry/selection.h"
 #include "platform/cad/geometry/text_box.h"
@@ -228,6 +229,59 @@ TEST(PolygonIndex, placesEveryPointAsTheWalkOverEverySideDoes)
     }
 }
 
+// The even-odd rule over every side for p moved by an infinitesimal step
+// right and a far smaller one up: a side crossing its height (a vertex at
+// it counted below) lies right of it.
+bool nudgedInsideByEverySide(V2 p, const std::vector<V2>& ring)
+{
+    bool inside = false;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const V2 a = ring[i];
+        const V2 b = ring[(i + 1) % ring.size()];
+        if ((a.y > p.y) != (b.y > p.y) && (b.y > a.y) == (detail::orientationNudged(a, b, p) > 0))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Where a zone block stands: the points on the sides and vertices too, each
+// in exactly one of two polygons sharing a side.
+TEST(PolygonIndex, holdsEveryPointAsTheWalkOverEverySideDoesTheBoundaryNudged)
+{
+    for (const Outline& o : outlines()) {
+        const std::vector<V2> ring = ringOf(o.points);
+        const PolygonIndex index(o.points);
+        int boundary = 0;
+        for (const V2 p : probes(ring)) {
+            const Where where = detail::locate(p, ring);
+            const bool expected = nudgedInsideByEverySide(p, ring);
+            boundary += where == Where::Boundary ? 1 : 0;
+            if (where != Where::Boundary)
+                ASSERT_EQ(expected, where == Where::Inside) << o.name << " at " << p.x << "," << p.y;
+            ASSERT_EQ(index.holds({p.x, p.y, 0}), expected)
+                << o.name << " at " << p.x << "," << p.y;
+        }
+        EXPECT_GT(boundary, 0) << o.name;
+    }
+    // Two squares sharing a side, and a comb sharing its teeth's ends with a
+    // bar above them: every point along a shared side in exactly one.
+    const std::vector<std::pair<std::vector<Point>, std::vector<Point>>> pairs{
+        {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}},
+         {{10, 0, 0}, {20, 0, 0}, {20, 10, 0}, {10, 10, 0}}},
+        {comb(30), {{0, 30, 0}, {118, 30, 0}, {118, 40, 0}, {0, 40, 0}}}};
+    for (const auto& [first, second] : pairs) {
+        const PolygonIndex a(first);
+        const PolygonIndex b(second);
+        const std::vector<V2> ring = ringOf(first);
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            for (const double f : {0.25, 0.5}) {
+                const V2 p = ring[i] + (ring[(i + 1) % ring.size()] - ring[i]) * f;
+                if (detail::locate(p, ringOf(second)) == Where::Boundary)
+                    EXPECT_NE(a.holds({p.x, p.y, 0}), b.holds({p.x, p.y, 0})) << p.x << "," << p.y;
+            }
+    }
+}
+
 TEST(PolygonIndex, findsTheSidesASpanTouchesAsTheWalkOverEverySideDoes)
 {
     for (const Outline& o : outlines()) {
@@ -266,6 +320,7 @@ TEST(PolygonIndex, fewerThanThreeDistinctPointsHoldNothing)
         const PolygonIndex index(points);
         EXPECT_FALSE(index.encloses());
         EXPECT_EQ(nameOf(index.locate({1, 1})), nameOf(Where::Outside));
+        EXPECT_FALSE(index.holds({1, 1, 0}));
         EXPECT_FALSE(insidePolygon(Point{2, 2, 0}, index));
     }
 }
