@@ -18,7 +18,9 @@
 //   1,600 m, 0.3 to 0.5 m apart), a comb (25,000 teeth) and a spiral band
 //   (50 turns), each with 2,000 sewer lines. Targets: each under 5 s, the
 //   Esc key read at least every 0.5 s of processor time (the longest
-//   stretch without a read is printed).
+//   stretch without a read is printed, up to where "Region" begins to
+//   write what it found, which it does to its end without reading Esc; the
+//   time of that writing is printed apart).
 //
 // `bench_zone_outlines curves|survey|shapes [tries [name]]` runs one part,
 // and of it only the cases whose names hold `name`; with KULDO_BENCH_STAGES
@@ -66,10 +68,11 @@ void runAll(std::vector<Case>& cases)
         if (!c.ran)
             continue;
         std::printf("%-44s Region %6.2f s processor (%6.2f s wall), longest without an Esc "
-                    "read %.3f s (from \"%s\" to \"%s\"); first line's share %.1f m2\n",
+                    "read %.3f s (from \"%s\" to \"%s\"), writing %.2f s; first line's share "
+                    "%.1f m2\n",
                     c.drawing.name.c_str(), c.best.lap.cpu, c.best.lap.wall,
                     c.best.longestWithoutEsc, c.best.longestFrom.c_str(),
-                    c.best.longestTo.c_str(), c.share);
+                    c.best.longestTo.c_str(), c.best.writing, c.share);
         if (byStage)
             for (const auto& [stage, cpu] : c.best.stages)
                 std::printf("    %6.3f s  %s\n", cpu, stage.c_str());

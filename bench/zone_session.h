@@ -13,6 +13,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/geometry/shapes.h"
 #include "platform/keys/keyboard.h"
+#include "site/zone_messages.h"
 #include "stopwatch.h"
 
 #include <algorithm>
@@ -25,6 +26,20 @@
 #include <unistd.h>
 
 namespace bench {
+
+// The panel of a session, noting when "Region" begins to write what it
+// found (the status "Clear Region Layers"): from there to its end it reads
+// no Esc, as the command is meant to.
+class WritingPanel : public model::PlainPanel {
+public:
+    void setStatusPane(const std::string& text) override
+    {
+        if (text == site::kClearRegionLayers && writingFrom < 0)
+            writingFrom = cpuSeconds();
+        PlainPanel::setStatusPane(text);
+    }
+    double writingFrom = -1.0; // processor time, s; none yet
+};
 
 // A keyboard on which Esc is never down, noting the processor time of each
 // read and what the panel's status pane showed then (the stage that ran up
@@ -58,13 +73,15 @@ inline void profileClicks(const char* command)
 }
 
 // A click of "Region": its wall and processor time, the longest processor
-// time between its start, its reads of the Esc key and its end, with what
-// the panel showed at either end of that stretch, and the processor time by
-// stage (the status pane shown at the read that ended each stretch, its
-// numbers as #), in the order the stages first ran.
+// time between its start, its reads of the Esc key and the start of its
+// writing (or its end), with what the panel showed at either end of that
+// stretch, the time of the writing, and the processor time by stage (the
+// status pane shown at the read that ended each stretch, its numbers as #),
+// in the order the stages first ran.
 struct RegionLap {
     Lap lap;
     double longestWithoutEsc = 0.0; // s
+    double writing = 0.0;           // s
     std::string longestFrom;
     std::string longestTo;
     std::vector<std::pair<std::string, double>> stages; // s
@@ -85,7 +102,7 @@ inline std::string withoutNumbers(const std::string& text)
 struct ZoneSession {
     cad::Application host;
     model::State st;
-    model::PlainPanel panel;
+    WritingPanel panel;
     PollClock keyboard{panel};
     app::Commands commands = app::standardCommands();
     cad::Document* doc = nullptr;
@@ -109,13 +126,17 @@ struct ZoneSession {
         keyboard.reads.clear();
         keyboard.stages.clear();
         keyboard.percents.clear();
+        panel.writingFrom = -1.0;
         const double from = cpuSeconds();
         RegionLap out;
         profileClicks("enable");
         out.lap = timed([&] { commands.click(st, "Command8"); });
         profileClicks("disable");
-        keyboard.reads.push_back(from + out.lap.cpu);
-        keyboard.stages.push_back("(the end)");
+        const double end = from + out.lap.cpu;
+        const bool writes = panel.writingFrom >= 0;
+        out.writing = writes ? end - panel.writingFrom : 0.0;
+        keyboard.reads.push_back(writes ? panel.writingFrom : end);
+        keyboard.stages.push_back(writes ? "(the writing)" : "(the end)");
         keyboard.percents.push_back("");
         double last = from;
         std::string lastShown = "(the start)";

@@ -33,12 +33,12 @@ std::optional<std::vector<cad::geom::Region>> regionsOf(const std::vector<Piece>
 }
 
 // The shape of a region from its boundary.
-RegionShape shapeOfRegion(const cad::geom::Region& region)
+RegionShape shapeOfRegion(const cad::geom::Region& region, const cad::geom::Stop& stop)
 {
     std::vector<Piece> pieces;
     for (const cad::geom::Segment& s : cad::geom::explode(region))
         pieces.push_back({s.a, s.b});
-    return shapeOf(pieces, cad::geom::regionArea(region));
+    return shapeOf(pieces, cad::geom::regionArea(region), stop);
 }
 
 // A region's size for the nesting: the area within its outermost loop, and
@@ -196,13 +196,17 @@ std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShap
 
 } // namespace
 
-RegionShape shapeOf(const std::vector<Piece>& pieces, double area)
+RegionShape shapeOf(const std::vector<Piece>& pieces, double area, const cad::geom::Stop& stop)
 {
     RegionShape shape;
     shape.area = area;
     std::vector<ZonePolygon> loops;
-    for (std::vector<Piece>& loop : loopsOf(pieces))
+    cad::geom::StopAsk stopped(stop, 1);
+    for (std::vector<Piece>& loop : loopsOf(pieces)) {
+        if (stopped())
+            return shape;
         loops.push_back(chainPieces(std::move(loop)));
+    }
     if (loops.empty())
         return shape;
     std::size_t outer = 0;
@@ -220,12 +224,12 @@ std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries,
                                       const cad::geom::Stop& stop)
 {
     std::vector<RegionShape> out;
-    cad::geom::StopAsk stopped(stop, 16);
+    cad::geom::StopAsk stopped(stop, 1);
     if (const auto regions = regionsOf(boundaries, stop))
         for (const cad::geom::Region& r : *regions) {
             if (stopped())
                 break;
-            out.push_back(shapeOfRegion(r));
+            out.push_back(shapeOfRegion(r, stop));
         }
     return out;
 }
@@ -331,6 +335,8 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& sh
         z.acad.ZoomScaled(0.9, 1);
         if (pass != 1) {
             indexZone(zone);
+            if (z.progress.poll())
+                return ZoneEnd::Cancelled;
             zone.blocks = outsideIslands(blocksInside(z, *zone.index), zone);
         }
         if (zoneSteps(z, zone, run) != ZoneEnd::Done)

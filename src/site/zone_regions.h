@@ -37,8 +37,10 @@ namespace site {
 
 // The shape of a region whose boundary explodes into `pieces`, of `area`:
 // the pieces chained loop by loop, the loop enclosing the most the zone
-// polygon, the others the holes its boundary cuts out.
-RegionShape shapeOf(const std::vector<Piece>& pieces, double area);
+// polygon, the others the holes its boundary cuts out. `stop` is asked
+// between the loops (cad::geom::Stop).
+RegionShape shapeOf(const std::vector<Piece>& pieces, double area,
+                    const cad::geom::Stop& stop = {});
 
 // The shapes of the regions the pieces of a boundary list make, in the order
 // of the regions; none when they close no loop. `stop` is asked on the way

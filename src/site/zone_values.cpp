@@ -144,7 +144,10 @@ ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes
 {
     run.areaZones = true;
     const ZoneShare share = areaShare(z, zone, run);
-    const ZoneLines lines = zoneLines(z, run.index, textsIn(z, zone, z.sewerLayer), run.shared);
+    const std::vector<cad::Entity> texts = textsIn(z, zone, z.sewerLayer);
+    if (z.progress.poll())
+        return ZoneEnd::Cancelled;
+    const ZoneLines lines = zoneLines(z, run.index, texts, run.shared);
     pipes = lines.pipes;
     for (const cad::Entity& block : zone.blocks)
         if (const auto at = run.textlessBlocks.find(block.id()); at != run.textlessBlocks.end())
@@ -234,6 +237,8 @@ ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run)
 {
     if (zone.pass != 1)
         outline(z, zone);
+    if (z.progress.poll())
+        return ZoneEnd::Cancelled;
     bool pipes = false;
     const ZoneEnd end = zone.pass == 2   ? densityValues(z, zone, run)
                         : zone.pass == 3 ? areaValues(z, zone, run, pipes)

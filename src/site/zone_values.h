@@ -153,7 +153,7 @@ std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineI
 // summed, their "DEN1S", "DEN2S" weighted by them; the blocks get "ZONE" the
 // number (layer "AREA-BLOCK", colour by layer), "DEN1", "DEN2" rounded to two
 // decimals; the lines their shares (zone_shares.h); a text naming no line
-// the note "A= 0" (height 0.5).
+// the note "A= 0" (height 0.5). Esc is read between the steps (Cancelled).
 [[nodiscard]] ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run);
 
 // Writes the share-outs of `run.pending` into the lines (zone_shares.h
