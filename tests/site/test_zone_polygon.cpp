@@ -1,5 +1,7 @@
 #include "site/zone_polygon.h"
 
+#include "support/outlines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -302,13 +304,7 @@ TEST(ZonePolygon, theBaysOfLongJaggedOutlinesAreThoseTheWalkOverEveryVertexFinds
         loops.emplace_back("comb leaning " + std::to_string(lean), comb);
     }
     // A star, and a frame of many short sides with zones drawn against it.
-    std::vector<cad::Point> star;
-    for (int k = 0; k < 400; ++k) {
-        const double a = 2 * pi * k / 400;
-        star.push_back({500000 + 48 * std::cos(a), 3500000 + 48 * std::sin(a), 0});
-        star.push_back({500000 + 80 * std::cos(a + pi / 400), 3500000 + 80 * std::sin(a + pi / 400), 0});
-    }
-    loops.emplace_back("star", star);
+    loops.emplace_back("star", testsupport::star(400, 48, 80, {500000, 3500000, 0}));
     std::vector<cad::Point> frame;
     for (int k = 0; k <= 300; ++k) {
         const double x = k * 1.0;
@@ -406,18 +402,8 @@ TEST(ZonePolygon, theInsidePointOfLongJaggedOutlinesIsTheOneTheScanOfEverySideFi
 {
     const double pi = std::acos(-1.0);
     std::vector<std::pair<std::string, std::vector<cad::Point>>> loops;
-    std::vector<cad::Point> star;
-    for (int k = 0; k < 400; ++k) {
-        const double a = 2 * pi * k / 400;
-        star.push_back({500000 + 48 * std::cos(a), 3500000 + 48 * std::sin(a), 0});
-        star.push_back({500000 + 80 * std::cos(a + pi / 400), 3500000 + 80 * std::sin(a + pi / 400), 0});
-    }
-    loops.emplace_back("star", star);
-    std::vector<cad::Point> comb{{0, 0, 0}, {798, 0, 0}};
-    for (int t = 199; t >= 0; --t)
-        comb.insert(comb.end(), {{4.0 * t + 2, 10, 0}, {4.0 * t + 2, 600, 0}, {4.0 * t, 600, 0},
-                                 {4.0 * t, 10, 0}});
-    loops.emplace_back("comb", comb);
+    loops.emplace_back("star", testsupport::star(400, 48, 80, {500000, 3500000, 0}));
+    loops.emplace_back("comb", testsupport::comb(200, 600));
     // Heights one last place apart: a band's middle rounds onto its lower
     // height.
     const double y = 3500000.0;

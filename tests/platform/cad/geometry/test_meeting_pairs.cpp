@@ -3,6 +3,8 @@
 // on sides drawn over, along and onto one another.
 #include "platform/cad/geometry/meeting_pairs.h"
 
+#include "support/outlines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,35 +20,14 @@ using cad::Point;
 
 constexpr double kPi = std::numbers::pi;
 
-std::vector<Segment> closed(const std::vector<Point>& points)
-{
-    std::vector<Segment> out;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        out.push_back({points[i], points[(i + 1) % points.size()]});
-    return out;
-}
+using testsupport::closedSides;
 
 std::vector<Segment> star(int spikes, double inner, double outer)
 {
-    std::vector<Point> p;
-    for (int k = 0; k < spikes; ++k) {
-        const double a = 2 * kPi * k / spikes;
-        const double b = 2 * kPi * (k + 0.5) / spikes;
-        p.push_back({inner * std::cos(a), inner * std::sin(a), 0});
-        p.push_back({outer * std::cos(b), outer * std::sin(b), 0});
-    }
-    return closed(p);
+    return closedSides(testsupport::star(spikes, inner, outer));
 }
 
-std::vector<Segment> comb(int teeth)
-{
-    std::vector<Point> p{{0, 0, 0}, {4.0 * teeth - 2, 0, 0}};
-    for (int t = teeth - 1; t >= 0; --t) {
-        const double x = 4.0 * t;
-        p.insert(p.end(), {{x + 2, 10, 0}, {x + 2, 300, 0}, {x, 300, 0}, {x, 10, 0}});
-    }
-    return closed(p);
-}
+std::vector<Segment> comb(int teeth) { return closedSides(testsupport::comb(teeth, 300)); }
 
 std::vector<Segment> spiral(int steps)
 {

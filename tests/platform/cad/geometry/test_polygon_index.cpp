@@ -10,6 +10,8 @@
 #include "platform/cad/geometry/selection.h"
 #include "platform/cad/geometry/text_box.h"
 
+#include "support/outlines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,27 +40,9 @@ std::vector<Point> moved(std::vector<Point> points, double dx, double dy)
     return points;
 }
 
-std::vector<Point> star(int spikes, double inner, double outer)
-{
-    std::vector<Point> out;
-    for (int k = 0; k < spikes; ++k) {
-        const double a = 2 * kPi * k / spikes;
-        const double b = 2 * kPi * (k + 0.5) / spikes;
-        out.push_back({inner * std::cos(a), inner * std::sin(a), 0});
-        out.push_back({outer * std::cos(b), outer * std::sin(b), 0});
-    }
-    return out;
-}
+using testsupport::star;
 
-std::vector<Point> comb(int teeth)
-{
-    std::vector<Point> out{{0, 0, 0}, {4.0 * teeth - 2, 0, 0}};
-    for (int t = teeth - 1; t >= 0; --t) {
-        const double x = 4.0 * t;
-        out.insert(out.end(), {{x + 2, 10, 0}, {x + 2, 30, 0}, {x, 30, 0}, {x, 10, 0}});
-    }
-    return out;
-}
+std::vector<Point> comb(int teeth) { return testsupport::comb(teeth, 30); }
 
 std::vector<Point> spiral(int steps, double turns)
 {
@@ -74,20 +58,12 @@ std::vector<Point> spiral(int steps, double turns)
     return out;
 }
 
-std::vector<Segment> sidesOf(const std::vector<Point>& points)
-{
-    std::vector<Segment> sides;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        sides.push_back({points[i], points[(i + 1) % points.size()]});
-    return sides;
-}
-
 // The outline with its vertices inside its extent moved onto the nearest
 // lines of the index's grid, which stays the same: vertices and sides lying
 // exactly on the lines the index counts crossings along.
 std::vector<Point> onGridLines(std::vector<Point> points)
 {
-    const SegmentGrid grid(sidesOf(points));
+    const SegmentGrid grid(testsupport::closedSides(points));
     Box box;
     for (const Point& p : points)
         include(box, p);
@@ -99,7 +75,7 @@ std::vector<Point> onGridLines(std::vector<Point> points)
         p.x = x > box.minX ? x : p.x;
         p.y = y > box.minY ? y : p.y;
     }
-    const SegmentGrid same(sidesOf(points));
+    const SegmentGrid same(testsupport::closedSides(points));
     EXPECT_EQ(same.cols(), grid.cols());
     EXPECT_EQ(same.rowY(1), grid.rowY(1));
     return points;
@@ -190,7 +166,7 @@ std::vector<V2> probes(const std::vector<V2>& ring)
     std::vector<Point> points;
     for (const V2& v : ring)
         points.push_back({v.x, v.y, 0});
-    const SegmentGrid grid(sidesOf(points));
+    const SegmentGrid grid(testsupport::closedSides(points));
     for (int c = 0; c <= grid.cols(); c += std::max(1, grid.cols() / 40))
         for (int r = 0; r <= grid.rows(); r += std::max(1, grid.rows() / 40)) {
             out.push_back({grid.colX(c), grid.rowY(r)});
@@ -256,8 +232,9 @@ TEST(PolygonIndex, holdsEveryPointAsTheWalkOverEverySideDoesTheBoundaryNudged)
             const Where where = detail::locate(p, ring);
             const bool expected = nudgedInsideByEverySide(p, ring);
             boundary += where == Where::Boundary ? 1 : 0;
-            if (where != Where::Boundary)
+            if (where != Where::Boundary) {
                 ASSERT_EQ(expected, where == Where::Inside) << o.name << " at " << p.x << "," << p.y;
+            }
             ASSERT_EQ(index.holds({p.x, p.y, 0}), expected)
                 << o.name << " at " << p.x << "," << p.y;
         }
@@ -276,8 +253,9 @@ TEST(PolygonIndex, holdsEveryPointAsTheWalkOverEverySideDoesTheBoundaryNudged)
         for (std::size_t i = 0; i < ring.size(); ++i)
             for (const double f : {0.25, 0.5}) {
                 const V2 p = ring[i] + (ring[(i + 1) % ring.size()] - ring[i]) * f;
-                if (detail::locate(p, ringOf(second)) == Where::Boundary)
+                if (detail::locate(p, ringOf(second)) == Where::Boundary) {
                     EXPECT_NE(a.holds({p.x, p.y, 0}), b.holds({p.x, p.y, 0})) << p.x << "," << p.y;
+                }
             }
     }
 }
