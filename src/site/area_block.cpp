@@ -7,6 +7,7 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/geometry/box.h"
 #include "site/zone_polygon.h"
 
 #include <algorithm>
@@ -63,21 +64,17 @@ cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p)
     return z.space.InsertBlock(p, "AREABLOCK", 1, 1, 1, 0);
 }
 
-std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Point>& polygon)
+std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const cad::geom::PolygonIndex& polygon)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "blk_sset4");
-    if (polygon.empty())
+    const cad::geom::Box& box = polygon.bounds();
+    if (cad::geom::isEmpty(box))
         return {};
-    cad::Point low = polygon.front();
-    cad::Point high = low;
-    for (const cad::Point& p : polygon) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), 0.0};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), 0.0};
-    }
-    set.Select(cad::kSelectCrossing, low, high, {{0, "INSERT"}, {2, kAreaBlock}});
+    set.Select(cad::kSelectCrossing, {box.minX, box.minY, 0.0}, {box.maxX, box.maxY, 0.0},
+               {{0, "INSERT"}, {2, kAreaBlock}});
     std::vector<cad::Entity> blocks = set.items();
     std::erase_if(blocks, [&](const cad::Entity& b) {
-        return z.gone.contains(b.id()) || !inside(polygon, b.InsertionPoint());
+        return z.gone.contains(b.id()) || !polygon.holds(b.InsertionPoint());
     });
     return blocks;
 }

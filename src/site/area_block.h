@@ -30,11 +30,12 @@ void defineAreaBlock(cad::Document& doc);
 cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p);
 
 // The zone blocks (inserts of "Areablock") whose insertion points lie inside
-// the closed polygon, in drawing order: the block counts for the zone it
-// stands in even where it reaches over the zone's side. Found through the
-// selection set "blk_sset4" (a crossing window over the polygon's extent),
-// which stays.
-std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const std::vector<cad::Point>& polygon);
+// the polygon, in drawing order: the block counts for the zone it stands in
+// even where it reaches over the zone's side, and one standing on a side two
+// zones share counts for one of them (cad::geom::PolygonIndex::holds).
+// Found through the selection set "blk_sset4" (a crossing window over the
+// polygon's extent), which stays.
+std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const cad::geom::PolygonIndex& polygon);
 
 // What a zone block holds: "AREA1", "AREA2" (m2), "DEN1S", "DEN2S" (persons
 // per hectare), each value its text read whole (model::drawnNumber: 0 when it

@@ -1,6 +1,7 @@
 #include "site/boundary_cuts.h"
 
-#include "platform/cad/geometry/spatial_index.h"
+#include "platform/cad/geometry/box.h"
+#include "platform/cad/geometry/meeting_pairs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,84 +38,112 @@ std::vector<cad::Point> inOrder(const Piece& line, std::vector<std::pair<double,
     return out;
 }
 
-// The cuts of one line by the lines running along it, in order from its
-// start.
-std::vector<cad::Point> cutsOf(const std::vector<Piece>& lines, std::size_t i,
-                               const cad::geom::SpatialIndex& index, double clearOfEnds)
+// Whether the line from `line` runs along `other`: both ends of `other` lie
+// within kOnSide of its line, and their boxes, widened by kOnSide, meet.
+// Then the ends of `other` lying on it cut it: each end between its ends
+// and clear of them, with how far along it lies.
+void cutsBy(const Piece& line, const Piece& other, double clearOfEnds,
+            std::vector<std::pair<double, cad::Point>>& cuts)
 {
-    const Piece& line = lines[i];
     const double span = length(line);
-    if (span <= kOnSide)
-        return {};
+    if (span <= kOnSide || length(other) <= kOnSide
+        || !cad::geom::overlaps(boxOf(line), boxOf(other)))
+        return;
     const double ux = (line.end.x - line.start.x) / span;
     const double uy = (line.end.y - line.start.y) / span;
     const auto offset = [&](const cad::Point& p) {
         return std::fabs(ux * (p.y - line.start.y) - uy * (p.x - line.start.x));
     };
-    const auto along = [&](const cad::Point& p) {
-        return ux * (p.x - line.start.x) + uy * (p.y - line.start.y);
-    };
-    std::vector<std::pair<double, cad::Point>> cuts;
-    for (const auto j : index.query(boxOf(line))) {
-        const Piece& other = lines[j];
-        if (j == i || length(other) <= kOnSide || offset(other.start) >= kOnSide
-            || offset(other.end) >= kOnSide)
-            continue;
-        for (const cad::Point& p : {other.start, other.end}) {
-            const double t = along(p);
-            if (t > 0 && t < span && !near(p, line.start, clearOfEnds)
-                && !near(p, line.end, clearOfEnds))
-                cuts.emplace_back(t, cad::Point{p.x, p.y, line.start.z});
-        }
+    if (offset(other.start) >= kOnSide || offset(other.end) >= kOnSide)
+        return;
+    for (const cad::Point& p : {other.start, other.end}) {
+        const double t = ux * (p.x - line.start.x) + uy * (p.y - line.start.y);
+        if (t > 0 && t < span && !near(p, line.start, clearOfEnds) && !near(p, line.end, clearOfEnds))
+            cuts.emplace_back(t, cad::Point{p.x, p.y, line.start.z});
     }
-    return inOrder(line, std::move(cuts));
+}
+
+std::vector<cad::geom::Segment> segmentsOf(const std::vector<Piece>& lines)
+{
+    std::vector<cad::geom::Segment> out;
+    out.reserve(lines.size());
+    for (const Piece& l : lines)
+        out.push_back({l.start, l.end});
+    return out;
 }
 
 } // namespace
 
-std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, double clearOfEnds)
+std::vector<std::vector<cad::Point>> cutsAlong(const std::vector<Piece>& lines, double clearOfEnds,
+                                               const cad::geom::Stop& stop)
 {
-    cad::geom::SpatialIndex index;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        index.insert(static_cast<cad::geom::SpatialIndex::Id>(i), boxOf(lines[i]));
+    // A line cut by another has an end of the other within kOnSide of it:
+    // the lines near each end are the ones it may cut.
+    std::vector<cad::Point> ends;
+    std::vector<std::uint32_t> endOf;
+    for (std::uint32_t j = 0; j < lines.size(); ++j)
+        if (length(lines[j]) > kOnSide)
+            for (const cad::Point& p : {lines[j].start, lines[j].end}) {
+                ends.push_back(p);
+                endOf.push_back(j);
+            }
+    // By line, in order (the pairs come so).
+    const std::vector<cad::geom::SegmentPair> near =
+        cad::geom::segmentsNearPoints(segmentsOf(lines), ends, kOnSide, stop);
     std::vector<std::vector<cad::Point>> out(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        out[i] = cutsOf(lines, i, index, clearOfEnds);
+    std::vector<std::uint32_t> others;
+    cad::geom::StopAsk stopped(stop);
+    for (std::size_t k = 0; k < near.size() && !stopped();) {
+        const std::uint32_t i = near[k].first;
+        others.clear();
+        for (; k < near.size() && near[k].first == i; ++k)
+            if (endOf[near[k].second] != i)
+                others.push_back(endOf[near[k].second]);
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
+        std::vector<std::pair<double, cad::Point>> cuts;
+        for (const std::uint32_t j : others)
+            cutsBy(lines[i], lines[j], clearOfEnds, cuts);
+        if (!cuts.empty())
+            out[i] = inOrder(lines[i], std::move(cuts));
+    }
     return out;
 }
 
-std::vector<std::vector<cad::Point>> crossingsOf(const std::vector<Piece>& lines)
+std::vector<std::vector<cad::Point>> crossingsOf(const std::vector<Piece>& lines,
+                                                 const cad::geom::Stop& stop)
 {
-    cad::geom::SpatialIndex index;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        index.insert(static_cast<cad::geom::SpatialIndex::Id>(i), boxOf(lines[i]));
+    double far = 0.0;
+    for (const Piece& l : lines)
+        far = std::max({far, std::fabs(l.start.x), std::fabs(l.start.y), std::fabs(l.end.x),
+                        std::fabs(l.end.y), length(l)});
     std::vector<std::vector<std::pair<double, cad::Point>>> found(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    // In order of the first line of each pair, then of the second.
+    for (const auto& [i, j] :
+         cad::geom::meetingPairs(segmentsOf(lines), 1e-9 * (1.0 + far), stop)) {
         const Piece& a = lines[i];
+        const Piece& b = lines[j];
+        if (!cad::geom::overlaps(boxOf(a), boxOf(b)))
+            continue;
         const double ax = a.end.x - a.start.x;
         const double ay = a.end.y - a.start.y;
         const double lengthA = std::hypot(ax, ay);
-        for (const auto j : index.query(boxOf(a))) {
-            if (j <= i)
-                continue;
-            const Piece& b = lines[j];
-            const double bx = b.end.x - b.start.x;
-            const double by = b.end.y - b.start.y;
-            const double lengthB = std::hypot(bx, by);
-            const double across = ax * by - ay * bx;
-            if (lengthA == 0 || lengthB == 0 || across == 0)
-                continue;
-            const double dx = b.start.x - a.start.x;
-            const double dy = b.start.y - a.start.y;
-            const double t = (dx * by - dy * bx) / across; // along a
-            const double u = (dx * ay - dy * ax) / across; // along b
-            if (t * lengthA <= kOffEnd || (1 - t) * lengthA <= kOffEnd || u * lengthB <= kOffEnd
-                || (1 - u) * lengthB <= kOffEnd)
-                continue;
-            const cad::Point at{a.start.x + t * ax, a.start.y + t * ay, 0.0};
-            found[i].emplace_back(t, at);
-            found[j].emplace_back(u, at);
-        }
+        const double bx = b.end.x - b.start.x;
+        const double by = b.end.y - b.start.y;
+        const double lengthB = std::hypot(bx, by);
+        const double across = ax * by - ay * bx;
+        if (lengthA == 0 || lengthB == 0 || across == 0)
+            continue;
+        const double dx = b.start.x - a.start.x;
+        const double dy = b.start.y - a.start.y;
+        const double t = (dx * by - dy * bx) / across; // along a
+        const double u = (dx * ay - dy * ax) / across; // along b
+        if (t * lengthA <= kOffEnd || (1 - t) * lengthA <= kOffEnd || u * lengthB <= kOffEnd
+            || (1 - u) * lengthB <= kOffEnd)
+            continue;
+        const cad::Point at{a.start.x + t * ax, a.start.y + t * ay, 0.0};
+        found[i].emplace_back(t, at);
+        found[j].emplace_back(u, at);
     }
     std::vector<std::vector<cad::Point>> out(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -122,9 +151,10 @@ std::vector<std::vector<cad::Point>> crossingsOf(const std::vector<Piece>& lines
     return out;
 }
 
-RegionPieces regionPieces(const std::vector<Piece>& lines, double clearOfEnds)
+RegionPieces regionPieces(const std::vector<Piece>& lines, double clearOfEnds,
+                          const cad::geom::Stop& stop)
 {
-    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(lines, clearOfEnds);
+    const std::vector<std::vector<cad::Point>> cuts = cutsAlong(lines, clearOfEnds, stop);
     std::vector<Piece> cut;
     std::vector<std::size_t> cutOwner;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -137,7 +167,7 @@ RegionPieces regionPieces(const std::vector<Piece>& lines, double clearOfEnds)
         cut.push_back({from, lines[k].end});
         cutOwner.push_back(k);
     }
-    const std::vector<std::vector<cad::Point>> crossings = crossingsOf(cut);
+    const std::vector<std::vector<cad::Point>> crossings = crossingsOf(cut, stop);
     RegionPieces out;
     out.whole.assign(lines.size(), true);
     for (std::size_t i = 0; i < cut.size(); ++i) {

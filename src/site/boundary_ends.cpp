@@ -1,10 +1,11 @@
 #include "site/boundary_ends.h"
 
+#include "platform/cad/geometry/box.h"
+#include "platform/cad/geometry/meeting_pairs.h"
 #include "site/zone_boundaries.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace site {
 
@@ -30,43 +31,6 @@ double distanceTo(const cad::Point& p, const cad::Point& a, const cad::Point& b,
     return std::hypot(at.x - p.x, at.y - p.y);
 }
 
-// The ends of the sides by the square of kJoinEnds they lie in.
-class EndGrid {
-public:
-    void add(const cad::Point& p, const SideEnd& end) { m_cells[cellOf(p)].push_back(end); }
-    void remove(const cad::Point& p, const SideEnd& end)
-    {
-        std::vector<SideEnd>& cell = m_cells[cellOf(p)];
-        std::erase_if(
-            cell, [&](const SideEnd& e) { return e.side == end.side && e.atStart == end.atStart; });
-    }
-    // The ends in the squares round p.
-    template <typename F> void around(const cad::Point& p, F&& each) const
-    {
-        const auto [cx, cy] = cellOf(p);
-        for (long long dx = -1; dx <= 1; ++dx)
-            for (long long dy = -1; dy <= 1; ++dy)
-                if (const auto it = m_cells.find({cx + dx, cy + dy}); it != m_cells.end())
-                    for (const SideEnd& e : it->second)
-                        each(e);
-    }
-
-private:
-    using Cell = std::pair<long long, long long>;
-    struct Hash {
-        std::size_t operator()(const Cell& c) const
-        {
-            return std::hash<long long>()(c.first) * 31 + std::hash<long long>()(c.second);
-        }
-    };
-    static Cell cellOf(const cad::Point& p)
-    {
-        return {static_cast<long long>(std::floor(p.x / kJoinEnds)),
-                static_cast<long long>(std::floor(p.y / kJoinEnds))};
-    }
-    std::unordered_map<Cell, std::vector<SideEnd>, Hash> m_cells;
-};
-
 cad::Point& pointAt(ZoneSides& sides, const SideEnd& end)
 {
     return end.atStart ? sides.sides[end.side].a : sides.sides[end.side].b;
@@ -80,23 +44,182 @@ bool sameSide(const cad::Point& s, const cad::Point& e, const cad::Point& cs, co
            || (near(e, cs, kSameLine) && near(s, ce, kSameLine));
 }
 
-SideIndex::SideIndex(const ZoneSides& sides) : m_sides(sides)
+std::size_t EndGrid::Hash::operator()(const Cell& c) const
 {
-    for (std::size_t i = 0; i < sides.sides.size(); ++i)
-        if (!sides.aside[i])
-            m_index.insert(static_cast<cad::geom::SpatialIndex::Id>(i), boxOf(sides.sides[i], 0));
+    // splitmix64's finaliser over both coordinates.
+    std::uint64_t h = static_cast<std::uint64_t>(c.first) * 0x9E3779B97F4A7C15ULL
+                      ^ static_cast<std::uint64_t>(c.second);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::size_t>(h ^ (h >> 31));
 }
 
-std::vector<std::size_t> SideIndex::around(std::size_t i, double pad) const
+EndGrid::EndGrid(const ZoneSides& sides)
 {
-    const auto ids = m_index.query(boxOf(m_sides.sides[i], pad));
-    return {ids.begin(), ids.end()};
+    std::vector<SideEnd> ends;
+    for (std::size_t i = 0; i < sides.sides.size(); ++i)
+        if (!sides.aside[i]) {
+            ends.push_back({i, true});
+            ends.push_back({i, false});
+        }
+    // Each end's square, counted; then the ends laid out square by square in
+    // their order.
+    std::size_t capacity = 16;
+    while (capacity < ends.size())
+        capacity *= 2;
+    m_slots.resize(capacity);
+    std::size_t used = 0;
+    std::vector<Cell> cells;
+    cells.reserve(ends.size());
+    for (const SideEnd& e : ends) {
+        cells.push_back(cellOf(pointOf(sides, e)));
+        Slot* slot = slotFor(cells.back());
+        if (slot->count++ == 0 && ++used * 10 > m_slots.size() * 7) {
+            // Fuller than seven tenths: twice the room.
+            std::vector<Slot> old(2 * m_slots.size());
+            old.swap(m_slots);
+            for (const Slot& o : old)
+                if (o.count > 0)
+                    *slotFor(o.cell) = o;
+        }
+    }
+    std::uint32_t next = 0;
+    for (Slot& slot : m_slots) {
+        slot.first = next;
+        next += slot.count;
+        slot.count = 0;
+    }
+    m_ends.resize(ends.size());
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+        Slot* slot = slotFor(cells[k]);
+        m_ends[slot->first + slot->count++] = ends[k];
+    }
+    m_dead.assign(m_ends.size(), 0);
+}
+
+EndGrid::Slot* EndGrid::slotFor(const Cell& c)
+{
+    for (std::size_t s = Hash()(c);; ++s) {
+        Slot& slot = m_slots[s & (m_slots.size() - 1)];
+        if (slot.count == 0 || slot.cell == c) {
+            slot.cell = c;
+            return &slot;
+        }
+    }
+}
+
+EndGrid::Range EndGrid::find(const Cell& c) const
+{
+    for (std::size_t s = Hash()(c);; ++s) {
+        const Slot& slot = m_slots[s & (m_slots.size() - 1)];
+        if (slot.count == 0)
+            return {0, 0};
+        if (slot.cell == c)
+            return {slot.first, slot.first + slot.count};
+    }
+}
+
+std::vector<std::size_t> EndGrid::endingNear(const ZoneSides& sides, const cad::Point& at,
+                                             double half) const
+{
+    std::vector<std::size_t> out;
+    const auto take = [&](const SideEnd& e) {
+        if (site::near(pointOf(sides, e), at, half))
+            out.push_back(e.side);
+    };
+    // The squares the window round `at` overlaps, one to four of them.
+    const Cell low = cellOf({at.x - half, at.y - half, 0.0});
+    const Cell high = cellOf({at.x + half, at.y + half, 0.0});
+    for (long long x = low.first; x <= high.first; ++x)
+        for (long long y = low.second; y <= high.second; ++y) {
+            const Cell c{x, y};
+            const Range r = find(c);
+            for (std::size_t k = r.first; k < r.second; ++k)
+                if (m_dead[k] == 0)
+                    take(m_ends[k]);
+            if (const auto moved = m_moved.find(c); moved != m_moved.end())
+                for (const SideEnd& end : moved->second)
+                    take(end);
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+void EndGrid::move(const SideEnd& end, const cad::Point& from, const cad::Point& to)
+{
+    const auto same = [&](const SideEnd& e) { return e.side == end.side && e.atStart == end.atStart; };
+    const Cell was = cellOf(from);
+    if (const auto moved = m_moved.find(was);
+        moved != m_moved.end() && std::any_of(moved->second.begin(), moved->second.end(), same)) {
+        std::erase_if(moved->second, same);
+    } else {
+        const Range r = find(was);
+        for (std::size_t k = r.first; k < r.second; ++k)
+            if (same(m_ends[k]))
+                m_dead[k] = 1;
+    }
+    m_moved[cellOf(to)].push_back(end);
+}
+
+EndGrid::Cell EndGrid::cellOf(const cad::Point& p)
+{
+    return {static_cast<long long>(std::floor(p.x / kJoinEnds)),
+            static_cast<long long>(std::floor(p.y / kJoinEnds))};
+}
+
+SideIndex::SideIndex(const ZoneSides& sides)
+    : m_sides(sides), m_in(sides.sides.size(), false), m_grid([&] {
+          std::vector<cad::geom::Segment> segments;
+          for (const Side& side : sides.sides)
+              segments.push_back({side.a, side.b});
+          return cad::geom::SegmentGrid(segments);
+      }())
+{
+    for (std::size_t i = 0; i < sides.sides.size(); ++i)
+        m_in[i] = !sides.aside[i];
 }
 
 std::vector<std::size_t> SideIndex::near(const cad::Point& at, double half) const
 {
-    const auto ids = m_index.query({at.x - half, at.y - half, at.x + half, at.y + half});
-    return {ids.begin(), ids.end()};
+    const cad::geom::Box window{at.x - half, at.y - half, at.x + half, at.y + half};
+    std::vector<std::size_t> out;
+    for (const auto i : m_grid.inBox(window))
+        if (m_in[i] && cad::geom::overlaps(boxOf(m_sides.sides[i], 0), window))
+            out.push_back(i);
+    return out;
+}
+
+MeetingSides::MeetingSides(const ZoneSides& sides, const cad::geom::Stop& stop)
+{
+    std::vector<cad::geom::Segment> segments;
+    std::vector<std::uint32_t> of; // the side of each segment
+    double far = 0.0;
+    for (std::size_t i = 0; i < sides.sides.size(); ++i) {
+        if (sides.aside[i])
+            continue;
+        const Side& s = sides.sides[i];
+        segments.push_back({s.a, s.b});
+        of.push_back(static_cast<std::uint32_t>(i));
+        far = std::max({far, std::fabs(s.a.x), std::fabs(s.a.y), std::fabs(s.b.x),
+                        std::fabs(s.b.y), lengthOf(s)});
+    }
+    // Farther than any rounding of the intersection of two sides.
+    const double reach = 1e-9 * (1.0 + far);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> both;
+    for (const auto& [a, b] : cad::geom::meetingPairs(segments, reach, stop)) {
+        both.emplace_back(of[a], of[b]);
+        both.emplace_back(of[b], of[a]);
+    }
+    std::sort(both.begin(), both.end());
+    m_first.assign(sides.sides.size() + 1, 0);
+    for (const auto& [side, other] : both)
+        ++m_first[side + 1];
+    for (std::size_t k = 1; k < m_first.size(); ++k)
+        m_first[k] += m_first[k - 1];
+    m_sides.reserve(both.size());
+    for (const auto& [side, other] : both)
+        m_sides.push_back(other);
 }
 
 cad::Point pointOf(const ZoneSides& sides, const SideEnd& end)
@@ -121,22 +244,22 @@ std::vector<SideEnd> freeEnds(const ZoneSides& sides)
     return out;
 }
 
-void joinEnds(ZoneSides& sides)
+void joinEnds(ZoneSides& sides, const cad::geom::Stop& stop)
 {
     const std::vector<SideEnd> free = freeEnds(sides);
-    EndGrid grid;
-    for (std::size_t i = 0; i < sides.sides.size(); ++i)
-        if (!sides.aside[i]) {
-            grid.add(sides.sides[i].a, {i, true});
-            grid.add(sides.sides[i].b, {i, false});
-        }
+    if (free.empty())
+        return;
+    EndGrid grid(sides);
     // Per end (2 per side, the start first): free, and done (joined or tried).
     const auto slot = [](const SideEnd& e) { return 2 * e.side + (e.atStart ? 0 : 1); };
     std::vector<char> isFree(2 * sides.sides.size(), 0);
     std::vector<char> done(2 * sides.sides.size(), 0);
     for (const SideEnd& e : free)
         isFree[slot(e)] = 1;
+    cad::geom::StopAsk stopped(stop);
     for (const SideEnd& end : free) {
+        if (stopped())
+            return;
         if (done[slot(end)] != 0)
             continue;
         const cad::Point at = pointOf(sides, end);
@@ -171,9 +294,8 @@ void joinEnds(ZoneSides& sides)
         const SideEnd moved = closing ? *nearest : end;
         const cad::Point from = pointOf(sides, moved);
         const cad::Point to = closing ? at : pointOf(sides, *nearest);
-        grid.remove(from, moved);
+        grid.move(moved, from, to);
         pointAt(sides, moved) = to;
-        grid.add(to, moved);
         if (isFree[slot(*nearest)] != 0)
             done[slot(*nearest)] = 1;
     }

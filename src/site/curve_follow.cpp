@@ -67,6 +67,7 @@ std::vector<Followed> followPolyline(const cad::geom::Polyline& pl)
     std::vector<Followed> spans;
     const std::size_t n = pl.vertices.size();
     const std::size_t count = pl.closed ? n : (n == 0 ? 0 : n - 1);
+    spans.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const cad::geom::PolyVertex& a = pl.vertices[i];
         const cad::geom::PolyVertex& b = pl.vertices[(i + 1) % n];

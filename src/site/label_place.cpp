@@ -100,7 +100,7 @@ double clearance(const std::vector<cad::Point>& outer,
 }
 
 Room roomiestPoint(const std::vector<cad::Point>& outer,
-                   const std::vector<std::vector<cad::Point>>& holes)
+                   const std::vector<std::vector<cad::Point>>& holes, const cad::geom::Stop& stop)
 {
     if (outer.empty())
         return {};
@@ -128,15 +128,17 @@ Room roomiestPoint(const std::vector<cad::Point>& outer,
     const Search search{outer, holes};
     const auto fewerRoom = [](const Cell& a, const Cell& b) { return a.most < b.most; };
     std::priority_queue<Cell, std::vector<Cell>, decltype(fewerRoom)> cells(fewerRoom);
-    for (double x = low.x; x < high.x; x += size)
-        for (double y = low.y; y < high.y; y += size)
+    // A cell costs a pass over the sides: the stop is asked at every one.
+    cad::geom::StopAsk stopped(stop, 1);
+    for (double x = low.x; x < high.x && !stopped(); x += size)
+        for (double y = low.y; y < high.y && !stopped(); y += size)
             cells.push(search.cell(x + size / 2, y + size / 2, size / 2));
     const cad::Point middle = centroid(outer);
     Cell best = search.cell(middle.x, middle.y, 0.0);
     if (const Cell c = search.cell((low.x + high.x) / 2, (low.y + high.y) / 2, 0.0);
         c.clearance > best.clearance)
         best = c;
-    for (long looked = 0; !cells.empty() && looked < most; ++looked) {
+    for (long looked = 0; !cells.empty() && looked < most && !stopped(); ++looked) {
         const Cell c = cells.top();
         cells.pop();
         if (c.clearance > best.clearance)
@@ -155,13 +157,14 @@ Room roomiestPoint(const std::vector<cad::Point>& outer,
 
 Room labelPlace(const cad::Point& ref, const cad::Point& next, const cad::Point& prev,
                 const std::vector<cad::Point>& outer,
-                const std::vector<std::vector<cad::Point>>& holes, double room)
+                const std::vector<std::vector<cad::Point>>& holes, double room,
+                const cad::geom::Stop& stop)
 {
     const Room near{labelPoint(ref, next, prev), 0.0};
     const double at = clearance(outer, holes, near.at);
     if (at >= room)
         return {near.at, at};
-    const Room roomiest = roomiestPoint(outer, holes);
+    const Room roomiest = roomiestPoint(outer, holes, stop);
     return roomiest.clearance > at ? roomiest : Room{near.at, at};
 }
 

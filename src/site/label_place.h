@@ -5,6 +5,7 @@
 // needle-shaped zone keeps its block inside it.
 #pragma once
 
+#include "platform/cad/geometry/stop.h"
 #include "platform/cad/point.h"
 
 #include <vector>
@@ -28,14 +29,16 @@ double clearance(const std::vector<cad::Point>& outer,
 // within a thousandth of the polygon's larger side (and at most a
 // millimetre), with its clearance; the first vertex of `outer` (clearance 0)
 // when the polygon has no area. The search by ever smaller cells stops after
-// a bounded number of them.
+// a bounded number of them, `stop` asked cell by cell (cad::geom::Stop).
 Room roomiestPoint(const std::vector<cad::Point>& outer,
-                   const std::vector<std::vector<cad::Point>>& holes = {});
+                   const std::vector<std::vector<cad::Point>>& holes = {},
+                   const cad::geom::Stop& stop = {});
 
 // The label point near `ref` (labelPoint, zone_polygon.h) when it lies
 // `room` or more inside `outer` less `holes`; otherwise the roomiest point.
 Room labelPlace(const cad::Point& ref, const cad::Point& next, const cad::Point& prev,
                 const std::vector<cad::Point>& outer,
-                const std::vector<std::vector<cad::Point>>& holes, double room);
+                const std::vector<std::vector<cad::Point>>& holes, double room,
+                const cad::geom::Stop& stop = {});
 
 } // namespace site

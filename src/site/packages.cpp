@@ -77,9 +77,10 @@ std::vector<cad::Entity> packagePolylines(ZoneDrawing& z)
 }
 
 // The package's name from the name texts inside; "*" when none names it.
-std::string packageName(ZoneDrawing& z, const PolylineOutline& o, const std::vector<double>& xyz)
+std::string packageName(ZoneDrawing& z, const PolylineOutline& o,
+                        const cad::geom::PolygonIndex& inside)
 {
-    const std::vector<cad::Entity> texts = textsInside(z, xyz, "PacKage");
+    const std::vector<cad::Entity> texts = textsInside(z, inside, "PacKage");
     if (texts.empty()) {
         const auto& v = o.vertices;
         cad::Entity placeholder = z.space.AddText(
@@ -123,15 +124,15 @@ bool namePackage(ZoneDrawing& z, Assignment& a, const cad::Entity& polyline, lon
     const PolylineOutline o = outlineOf(polylineVertices(polyline));
     if (o.vertices.empty())
         return true;
-    const std::vector<double> xyz = flatXyz(o.vertices);
+    const cad::geom::PolygonIndex inside(o.vertices);
     z.acad.ZoomWindow(o.high, o.low);
     z.acad.ZoomScaled(0.9, 1);
     if (z.progress.step(k, n))
         return false;
-    const std::string name = packageName(z, o, xyz);
+    const std::string name = packageName(z, o, inside);
     z.progress.begin();
     z.out.status(setPackageStatus(name));
-    const std::vector<cad::Entity> texts = textsInside(z, xyz, z.sewerLayer);
+    const std::vector<cad::Entity> texts = textsInside(z, inside, z.sewerLayer);
     const auto m = static_cast<long long>(texts.size());
     for (long long c = 1; c <= m; ++c) {
         cad::Entity text = texts[static_cast<std::size_t>(c - 1)];

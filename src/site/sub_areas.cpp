@@ -35,7 +35,9 @@ struct AreaPolygon {
     std::size_t number = 0; // 1..N
     cad::Entity polyline;
     PolylineOutline outline;
-    std::vector<double> xyz; // the vertex list for the selections
+    // The outline indexed for what lies in it: the vertices of other area
+    // polygons, the density texts, the zone blocks and the lines' texts.
+    cad::geom::PolygonIndex inside{std::vector<cad::Point>{}};
     cad::Point ref;          // the vertex of least x
     cad::Point p;            // where a new zone block goes (label_place.h)
     double area = 0.0;       // the polyline's area rounded to whole m2
@@ -127,7 +129,7 @@ AreaPolygon prepare(ZoneDrawing& z, std::size_t number, const cad::Entity& polyl
     a.number = number;
     a.polyline = polyline;
     a.outline = outlineOf(polylineOutline(polyline));
-    a.xyz = flatXyz(a.outline.vertices);
+    a.inside = cad::geom::PolygonIndex(a.outline.vertices);
     z.acad.ZoomWindow(a.outline.high, a.outline.low);
     z.acad.ZoomScaled(0.9, 1);
     const auto& v = a.outline.vertices;
@@ -142,7 +144,7 @@ AreaPolygon prepare(ZoneDrawing& z, std::size_t number, const cad::Entity& polyl
 void markOverlaps(ZoneDrawing& z, const AreaPolygon& a)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
-    set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "Point"}, {8, "area-pline"}});
+    set.SelectByPolygon(a.inside, {{0, "Point"}, {8, "area-pline"}});
     for (cad::Entity point : set.items()) {
         const std::vector<double> at = point.Coordinates();
         const cad::Point vertex{at[0], at[1], at[2]};
@@ -158,7 +160,7 @@ void markOverlaps(ZoneDrawing& z, const AreaPolygon& a)
 void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_den1");
-    set.SelectByPolygon(cad::kSelectWindowPolygon, a.xyz, {{0, "TEXT"}, {8, "DENSITY"}});
+    set.SelectByPolygon(a.inside, {{0, "TEXT"}, {8, "DENSITY"}});
     GroupReadings readings;
     for (const cad::Entity& text : set.items()) {
         const DensityText d = readDensityText(text, z.out, kSetAreaCommand, false);
@@ -229,7 +231,7 @@ void areaPolygon(ZoneDrawing& z, const AreaPolygon& a, const LineIndex& index,
                  std::unordered_set<std::uint32_t>& shared)
 {
     markOverlaps(z, a);
-    const std::vector<cad::Entity> blocks = blocksInside(z, a.outline.vertices);
+    const std::vector<cad::Entity> blocks = blocksInside(z, a.inside);
     cad::Point last = a.p;
     const ZoneShare share = blocks.empty() ? newBlock(z, a) : blocksPresent(z, a, blocks, last);
     const std::string where = polygonWhere(a);
@@ -242,7 +244,7 @@ void areaPolygon(ZoneDrawing& z, const AreaPolygon& a, const LineIndex& index,
     if (share.w2 == 0)
         z.out.marker(a.p, kMarkDensity0.number, kMarkDensity0.text, 0,
                      where + ": its density 2 is 0");
-    const ZoneLines lines = zoneLines(z, index, textsInside(z, a.xyz, z.sewerLayer), shared);
+    const ZoneLines lines = zoneLines(z, index, textsInside(z, a.inside, z.sewerLayer), shared);
     (void)shareOut(z, lines, share, a.p, where, EscKey::Ignored);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/geometry/box.h"
 #include "platform/cad/geometry/intersect.h"
+#include "platform/cad/geometry/segment_grid.h"
 #include "platform/cad/geometry/selection.h"
 #include "platform/cad/selection.h"
 #include "site/boundary_cuts.h"
@@ -25,6 +26,9 @@ namespace {
 
 constexpr double kJoin = kJoinEnds; // ends joined, in x and in y
 constexpr double kShortest = 0.1;   // a shorter stretch gets no marker 12
+// The sides round a meeting point that may cut or touch the sides there:
+// those ending within kSameLine of it, with room.
+constexpr double kFence = 2 * kSameLine;
 
 // The order in which copies of one side are kept.
 constexpr std::array<const char*, 3> kCopyOrder{"AREA-DENSITY", "AREA", "DENSITY"};
@@ -99,10 +103,12 @@ bool copyOf(const ZoneSides& s, std::size_t i, std::size_t j, SpanPairs& compare
 
 // The copies of each side drawn on another entity: one of them set aside
 // once a copy kept before it bounds the zones of every pass it bounds; each
-// entity with sides set aside named once, at its first.
-void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
+// entity with sides set aside named once, at its first. `stop` is asked side
+// by side: stopped, the copies found so far are set aside, none named.
+void setAsideCopies(ZoneDrawing& z, ZoneSides& s, const cad::geom::Stop& stop)
 {
-    const SideIndex index(s);
+    const EndGrid ends(s);
+    cad::geom::StopAsk stopped(stop);
     struct Named {
         std::size_t first = 0; // its first side set aside
         std::size_t copyOf = 0;
@@ -111,11 +117,13 @@ void setAsideCopies(ZoneDrawing& z, ZoneSides& s)
     std::map<std::uint32_t, Named> named; // by entity
     SpanPairs compared;
     for (std::size_t i = 0; i < s.sides.size(); ++i) {
+        if (stopped())
+            return;
         if (s.aside[i])
             continue;
         const Side& side = s.sides[i];
         std::vector<std::size_t> copies{i};
-        for (const std::size_t j : index.around(i, kSameLine))
+        for (const std::size_t j : ends.endingNear(s, side.a, kSameLine))
             if (j != i && !s.aside[j] && s.sides[j].source != side.source
                 && copyOf(s, i, j, compared))
                 copies.push_back(j);
@@ -237,17 +245,36 @@ bool atFreeEnd(const ZoneSides& s, std::size_t i, const cad::Point& at)
            || (!continued(s.after(i)) && near(s.sides[i].b, at, kSameLine));
 }
 
-// Side i against the sides meeting it: marker 13 where they meet off their
-// ends and neither a cut nor a corner touching explains it, each place
-// counted once (`met`), though each side meeting there marks it.
-void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index, std::size_t i,
-             cad::PlacesMet& met)
+// Whether the boxes of sides i and j share a point.
+bool boxesMeet(const ZoneSides& s, std::size_t i, std::size_t j)
+{
+    return cad::geom::overlaps(cad::geom::boxOf(s.sides[i].a, s.sides[i].b),
+                               cad::geom::boxOf(s.sides[j].a, s.sides[j].b));
+}
+
+// The sides round `at` whose boxes meet side i's: those whose ends may cut
+// or touch side i or another side there. Sides farther off lie neither on a
+// side through `at` nor end beside it, so they change nothing of what is
+// found there.
+std::vector<std::size_t> fenceAt(const ZoneSides& s, const SideIndex& index, std::size_t i,
+                                 const cad::Point& at)
+{
+    std::vector<std::size_t> fence = index.near(at, kFence);
+    std::erase_if(fence, [&](std::size_t k) { return !boxesMeet(s, i, k); });
+    return fence;
+}
+
+// Side i against the sides meeting it (`meeting`, in order): marker 13 where
+// they meet off their ends and neither a cut nor a corner touching explains
+// it, each place counted once (`met`), though each side meeting there marks
+// it.
+void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
+             std::span<const std::uint32_t> meeting, std::size_t i, cad::PlacesMet& met)
 {
     const Side& line = s.sides[i];
-    const std::vector<std::size_t> fence = index.around(i, 0.0);
-    for (const std::size_t j : fence) {
+    for (const std::size_t j : meeting) {
         const Side& c = s.sides[j];
-        if (j == i || j == s.before(i) || j == s.after(i) || meets(line.a, c.a)
+        if (j == s.before(i) || j == s.after(i) || !boxesMeet(s, i, j) || meets(line.a, c.a)
             || meets(line.a, c.b) || meets(line.b, c.a) || meets(line.b, c.b)
             || sameSide(line.a, line.b, c.a, c.b))
             continue;
@@ -256,6 +283,7 @@ void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index, std::si
         if (hit.empty())
             continue;
         const cad::Point at{hit[0].x, hit[0].y, 0.0};
+        const std::vector<std::size_t> fence = fenceAt(s, index, i, at);
         if (cutAt(s, fence, i, j, at) || touchesOnly(s, fence, i, j, at)
             || cutNear(s, index, fence, i, j, at))
             continue;
@@ -269,11 +297,15 @@ void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index, std::si
 
 // The stretches of each entity between sides set aside, with their free
 // ends: marker 12 at the first end of a stretch longer than kShortest that
-// nothing joined, the log naming each.
-void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index)
+// nothing joined, the log naming each. `stop` is asked end by end.
+void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
+                  const cad::geom::Stop& stop)
 {
     const std::vector<SideEnd> ends = freeEnds(s);
+    cad::geom::StopAsk stopped(stop);
     for (std::size_t k = 0; k < ends.size(); ++k) {
+        if (stopped())
+            return;
         if (!ends[k].atStart)
             continue;
         // The stretch from this start to its end.
@@ -305,17 +337,33 @@ void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index)
     }
 }
 
-// The first TEXT of `texts` (in order) whose box side i runs through.
-std::optional<std::size_t> textOn(const Side& side, const std::vector<cad::geom::Box>& boxes,
-                                  const cad::geom::SpatialIndex& index)
+// Per side, the first of the text boxes (in order) that it runs through: each
+// box against the sides near it.
+std::vector<std::optional<std::size_t>> textsOnSides(ZoneDrawing& z, const ZoneSides& s,
+                                                     const std::vector<cad::geom::Box>& boxes,
+                                                     bool& stopped)
 {
-    std::optional<std::size_t> first;
-    for (const auto k : index.query(cad::geom::boxOf(side.a, side.b))) {
+    std::vector<cad::geom::Segment> segments;
+    for (const Side& side : s.sides)
+        segments.push_back({side.a, side.b});
+    const cad::geom::SegmentGrid grid(segments);
+    std::vector<std::optional<std::size_t>> first(s.sides.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        if (z.progress.poll()) {
+            stopped = true;
+            return first;
+        }
         const cad::geom::Box& b = boxes[k];
-        const bool through = cad::geom::crossesWindow(cad::geom::Segment{side.a, side.b},
-                                                      {b.minX, b.minY, 0}, {b.maxX, b.maxY, 0});
-        if (through && (!first || k < *first))
-            first = k;
+        if (cad::geom::isEmpty(b))
+            continue;
+        for (const auto i : grid.inBox(b)) {
+            const Side& side = s.sides[i];
+            if (first[i] || !cad::geom::overlaps(cad::geom::boxOf(side.a, side.b), b)
+                || !cad::geom::crossesWindow(cad::geom::Segment{side.a, side.b},
+                                             {b.minX, b.minY, 0}, {b.maxX, b.maxY, 0}))
+                continue;
+            first[i] = k;
+        }
     }
     return first;
 }
@@ -342,11 +390,12 @@ ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const ZoneSides& s, int pass)
     set.Delete();
     std::erase_if(texts, [&](const cad::Entity& t) { return z.gone.contains(t.id()); });
     std::vector<cad::geom::Box> boxes;
-    cad::geom::SpatialIndex index;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        boxes.push_back(texts[k].GetBoundingBox().value_or(cad::geom::Box{}));
-        index.insert(static_cast<cad::geom::SpatialIndex::Id>(k), boxes.back());
-    }
+    for (const cad::Entity& text : texts)
+        boxes.push_back(text.GetBoundingBox().value_or(cad::geom::Box{}));
+    bool stopped = false;
+    const std::vector<std::optional<std::size_t>> onSide = textsOnSides(z, s, boxes, stopped);
+    if (stopped)
+        return ZoneEnd::Cancelled;
     const auto n = static_cast<long long>(s.spans.size());
     for (long long k = 1; k <= n; ++k) {
         if (z.progress.step(k, n))
@@ -356,9 +405,8 @@ ZoneEnd checkTextsOnBoundaries(ZoneDrawing& z, const ZoneSides& s, int pass)
             continue;
         std::optional<std::size_t> first;
         for (std::size_t i = span.first; i <= span.last; ++i)
-            if (!s.aside[i])
-                if (const auto t = textOn(s.sides[i], boxes, index); t && (!first || *t < *first))
-                    first = t;
+            if (const auto t = onSide[i]; !s.aside[i] && t && (!first || *t < *first))
+                first = t;
         if (!first)
             continue;
         const cad::Entity& text = texts[*first];
@@ -374,29 +422,37 @@ ZoneEnd checkBoundaryEnds(ZoneDrawing& z, ZoneSides& s)
     z.progress.begin();
     z.out.log(kCheckDensity);
     z.out.status(kCheckDensity);
-    setAsideCopies(z, s);
-    joinEnds(s);
+    bool down = false;
+    const cad::geom::Stop stop = escStop(z, down);
+    setAsideCopies(z, s, stop);
+    if (!down)
+        joinEnds(s, stop);
+    if (down)
+        return ZoneEnd::Cancelled;
     const SideIndex index(s);
     cad::PlacesMet met;
+    const MeetingSides meeting(s, stop);
+    if (down)
+        return ZoneEnd::Cancelled;
     const auto n = static_cast<long long>(s.sides.size());
     for (long long k = 1; k <= n; ++k) {
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
         const auto i = static_cast<std::size_t>(k - 1);
         if (!s.aside[i])
-            examine(z, s, index, i, met);
+            examine(z, s, index, meeting.of(i), i, met);
     }
-    markOpenEnds(z, s, index);
-    return ZoneEnd::Done;
+    markOpenEnds(z, s, index, stop);
+    return down ? ZoneEnd::Cancelled : ZoneEnd::Done;
 }
 
-std::vector<Piece> boundaryList(const ZoneSides& s, int pass)
+std::vector<Piece> boundaryList(const ZoneSides& s, int pass, const cad::geom::Stop& stop)
 {
     std::vector<Piece> flat;
     for (std::size_t i = 0; i < s.sides.size(); ++i)
         if (!s.aside[i] && s.bounds(s.sides[i].source, pass) && lengthOf(s.sides[i]) > 0)
             flat.push_back(pieceOf(s.sides[i]));
-    return regionPieces(flat, kJoin).pieces;
+    return regionPieces(flat, kJoin, stop).pieces;
 }
 
 } // namespace site

@@ -60,7 +60,7 @@ std::vector<const char*> boundaryLayers(int pass);
 
 // The boundary list of a pass: the sides on its boundary layers, but those
 // set aside, in order, cut where sides running along them end or where
-// sides cross them (boundary_cuts.h).
-std::vector<Piece> boundaryList(const ZoneSides& sides, int pass);
+// sides cross them (boundary_cuts.h); `stop` asked on the way.
+std::vector<Piece> boundaryList(const ZoneSides& sides, int pass, const cad::geom::Stop& stop);
 
 } // namespace site

@@ -42,14 +42,22 @@ std::vector<cad::Point> polylineVertices(const cad::Entity& polyline)
     return out;
 }
 
-std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& polygon,
+std::vector<cad::Entity> textsInside(ZoneDrawing& z, const cad::geom::PolygonIndex& polygon,
                                      const std::string& layer)
 {
     cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
-    set.SelectByPolygon(cad::kSelectWindowPolygon, polygon, {{0, "TEXT"}, {8, layer}});
+    set.SelectByPolygon(polygon, {{0, "TEXT"}, {8, layer}});
     std::vector<cad::Entity> texts = set.items();
     std::erase_if(texts, [&](const cad::Entity& t) { return z.gone.contains(t.id()); });
     return texts;
+}
+
+cad::geom::Stop escStop(ZoneDrawing& z, bool& down)
+{
+    return [&z, &down] {
+        down = down || z.progress.poll();
+        return down;
+    };
 }
 
 bool stepStops(ZoneDrawing& z, long long done, long long total, EscKey esc)

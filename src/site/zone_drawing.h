@@ -9,6 +9,8 @@
 
 #include "model/progress.h"
 #include "model/report.h"
+#include "platform/cad/geometry/polygon_index.h"
+#include "platform/cad/geometry/stop.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
@@ -82,11 +84,18 @@ ZoneDrawing zoneDrawingOf(model::State& st, model::Sink& out, model::Progress& p
 // where it stands on the screen, not in its own plane's coordinates).
 std::vector<cad::Point> polylineVertices(const cad::Entity& polyline);
 
-// The TEXTs on `layer` lying wholly inside the polygon (x, y, z per vertex),
-// through the selection set "reg_sset4"; those the run erases at its end left
-// out.
-std::vector<cad::Entity> textsInside(ZoneDrawing& z, const std::vector<double>& polygon,
+// The TEXTs on `layer` lying wholly inside the polygon (the window-polygon
+// selection's rule), through the selection set "reg_sset4"; those the run
+// erases at its end left out. The polygon is indexed once for all that is
+// looked for in it (cad::geom::PolygonIndex): the one test of what lies in
+// a zone, an area polygon or a package.
+std::vector<cad::Entity> textsInside(ZoneDrawing& z, const cad::geom::PolygonIndex& polygon,
                                      const std::string& layer);
+
+// The Esc key for a long computation of a command (cad::geom::Stop): read
+// through the progress's poll, at most once per its interval; once it was
+// down, `down` is set and the answer stays true.
+cad::geom::Stop escStop(ZoneDrawing& z, bool& down);
 
 // Passes `done` of `total` in a loop: the progress shown, and Esc read when
 // the loop polls it; true when Esc stops the loop.

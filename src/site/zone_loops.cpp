@@ -30,21 +30,31 @@ bool samePieces(const std::vector<Piece>& a, const std::vector<Piece>& b)
 
 } // namespace
 
-PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists)
+ZoneEnd zonesOfPasses(ZoneDrawing& z, const PassLists& lists, PassZones& out)
 {
-    PassZones out;
+    bool down = false;
+    const cad::geom::Stop stop = escStop(z, down);
     std::array<std::vector<Zone>, 3> regions;
-    std::array<std::vector<Nesting>, 3> nestings;
+    std::array<std::vector<Nesting>, 3>& nestings = out.nestings;
     for (std::size_t pass = 0; pass < lists.size(); ++pass) {
         const auto same =
             std::find_if(lists.begin(), lists.begin() + static_cast<std::ptrdiff_t>(pass),
                          [&](const std::vector<Piece>& l) { return samePieces(l, lists[pass]); });
-        out.shapes[pass] = same == lists.begin() + static_cast<std::ptrdiff_t>(pass)
-                               ? regionShapes(lists[pass])
-                               : out.shapes[static_cast<std::size_t>(same - lists.begin())];
+        if (same == lists.begin() + static_cast<std::ptrdiff_t>(pass)) {
+            out.shapes[pass] = regionShapes(lists[pass], stop);
+            if (!down)
+                nestings[pass] = nestRegions(out.shapes[pass], stop);
+            if (down)
+                return ZoneEnd::Cancelled;
+        } else {
+            out.madeFor[pass] = static_cast<std::size_t>(same - lists.begin());
+            out.shapes[pass] = out.shapes[out.madeFor[pass]];
+            nestings[pass] = nestings[out.madeFor[pass]];
+        }
         const std::vector<RegionShape>& shapes = out.shapes[pass];
-        nestings[pass] = nestRegions(shapes);
         for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (stop())
+                return ZoneEnd::Cancelled;
             Zone zone;
             zone.polygon = shapes[i].polygon;
             zone.islands = nestings[pass][i].islands;
@@ -54,11 +64,13 @@ PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists)
         }
     }
     for (std::size_t i = 0; i < regions[2].size(); ++i) {
-        const Zone& zone = regions[2][i];
+        if (stop())
+            return ZoneEnd::Cancelled;
+        Zone& zone = regions[2][i];
         if (!isOutline(z, nestings[2][i], zone, out.loops))
             out.areaZones.push_back({zone.polygon.vertices, zone.islands});
     }
-    return out;
+    return ZoneEnd::Done;
 }
 
 bool inZone(const std::vector<ZoneArea>& zones, const cad::Point& at)

@@ -44,15 +44,20 @@ struct ZoneArea {
 // (pass 3), each a zone also where it would be an outline and its outer
 // loop is one of those loops. Made from the passes' boundary lists as the
 // region phase makes them; the density texts of a region holding others are
-// read as the pass reads them.
+// read as the pass reads them. Esc is read on the way (Cancelled).
 struct PassZones {
     std::vector<LoopKey> loops;
     std::vector<ZoneArea> areaZones;
-    // The shapes of each pass's regions, made once for passes whose
-    // boundary lists are the same; none for a pass whose lines close no loop.
+    // The shapes of each pass's regions and where each stands among the
+    // others (nestRegions), made once for passes whose boundary lists are
+    // the same; none for a pass whose lines close no loop.
     std::array<std::vector<RegionShape>, 3> shapes;
+    std::array<std::vector<Nesting>, 3> nestings;
+    // Per pass, the pass (0 to 2) its shapes were made for: itself, or an
+    // earlier pass with the same boundary list.
+    std::array<std::size_t, 3> madeFor{0, 1, 2};
 };
-PassZones zonesOfPasses(ZoneDrawing& z, const PassLists& lists);
+[[nodiscard]] ZoneEnd zonesOfPasses(ZoneDrawing& z, const PassLists& lists, PassZones& out);
 
 // Whether `at` lies in what is left of one of `zones`.
 bool inZone(const std::vector<ZoneArea>& zones, const cad::Point& at);

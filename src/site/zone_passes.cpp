@@ -149,10 +149,11 @@ void endOfPass(ZoneDrawing& z)
 }
 
 // The boundary lists of the three passes, one list made once for passes
-// whose layers hold the same sides.
-PassLists boundaryLists(const ZoneSides& sides)
+// whose layers hold the same sides; Esc read on the way (Cancelled).
+ZoneEnd boundaryLists(ZoneDrawing& z, const ZoneSides& sides, PassLists& lists)
 {
-    PassLists lists;
+    bool down = false;
+    const cad::geom::Stop stop = escStop(z, down);
     std::array<std::vector<bool>, 3> bounds;
     for (std::size_t p = 0; p < lists.size(); ++p) {
         for (std::size_t s = 0; s < sides.sources.size(); ++s)
@@ -160,10 +161,12 @@ PassLists boundaryLists(const ZoneSides& sides)
         const auto same =
             std::find(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(p), bounds[p]);
         lists[p] = same == bounds.begin() + static_cast<std::ptrdiff_t>(p)
-                       ? boundaryList(sides, static_cast<int>(p) + 1)
+                       ? boundaryList(sides, static_cast<int>(p) + 1, stop)
                        : lists[static_cast<std::size_t>(same - bounds.begin())];
+        if (down)
+            return ZoneEnd::Cancelled;
     }
-    return lists;
+    return ZoneEnd::Done;
 }
 
 // The steps of one pass. Pass 1 checks the sides and makes the boundary
@@ -177,11 +180,17 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, 
     if (pass == 1) {
         if (checkBoundaryEnds(z, sides) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
-        lists = boundaryLists(sides);
-        PassZones zones = zonesOfPasses(z, lists);
+        PassZones zones;
+        if (boundaryLists(z, sides, lists) != ZoneEnd::Done
+            || zonesOfPasses(z, lists, zones) != ZoneEnd::Done)
+            return ZoneEnd::Cancelled;
         run.zoneLoops = std::move(zones.loops);
         run.areaZoneShapes = std::move(zones.areaZones);
         run.shapes = std::move(zones.shapes);
+        run.nestings = std::move(zones.nestings);
+        run.madeFor = zones.madeFor;
+        for (std::size_t k = 0; k < run.labels.size(); ++k)
+            run.labels[k].assign(run.shapes[k].size(), std::nullopt);
         if (z.progress.between())
             return ZoneEnd::Cancelled;
     }
@@ -192,7 +201,7 @@ ZoneEnd passSteps(ZoneDrawing& z, int pass, ZoneSides& sides, PassLists& lists, 
         z.out.log(noZoneClosed(pass));
         return ZoneEnd::Done;
     }
-    return regionPhase(z, pass, run.shapes[p], run);
+    return regionPhase(z, pass, run.shapes[p], run.nestings[p], run);
 }
 
 // The run up to the lines' values: the zone sides read, the lines numbered,

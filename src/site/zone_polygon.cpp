@@ -1,9 +1,11 @@
 #include "site/zone_polygon.h"
 
 #include "platform/cad/geometry/regions.h"
+#include "site/ring_search.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -51,7 +53,9 @@ public:
             if (!meets(pieces[i].start, pieces[i].end))
                 m_ends.emplace_back(keyOf(pieces[i].end), i);
         }
-        std::sort(m_ends.begin(), m_ends.end());
+        // Merge sorting: the ends of an outline walked round in order are
+        // the input a partitioning sort handles worst.
+        std::stable_sort(m_ends.begin(), m_ends.end());
     }
     template <typename F> void each(const cad::Point& p, F&& f) const
     {
@@ -349,44 +353,54 @@ cad::Point labelPoint(const cad::Point& ref, const cad::Point& next, const cad::
 }
 
 cad::Point insidePoint(const std::vector<cad::Point>& outer,
-                       const std::vector<std::vector<cad::Point>>& holes)
+                       const std::vector<std::vector<cad::Point>>& holes,
+                       const cad::geom::Stop& stop)
 {
     if (outer.empty())
         return {};
     std::vector<const std::vector<cad::Point>*> loops{&outer};
     for (const auto& hole : holes)
         loops.push_back(&hole);
-    std::vector<double> ys;
-    for (const auto* loop : loops)
-        for (const cad::Point& p : *loop)
-            ys.push_back(p.y);
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    std::vector<std::pair<double, double>> bands; // low, high
+    const SideBands sides(loops);
+    const std::vector<double>& ys = sides.heights();
+    struct Band {
+        double low, high;
+        std::size_t index;
+    };
+    std::vector<Band> bands;
     for (std::size_t i = 0; i + 1 < ys.size(); ++i)
-        bands.emplace_back(ys[i], ys[i + 1]);
+        bands.push_back({ys[i], ys[i + 1], i});
     // The room at a point is at most its band's height: the bands are tried
     // from the highest down until none can give more room.
-    std::stable_sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) {
-        return a.second - a.first > b.second - b.first;
+    std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) {
+        return a.high - a.low > b.high - b.low;
     });
     cad::Point best = flat(outer.front());
     double room = 0.0;
     std::vector<double> xs;
-    for (const auto& [low, high] : bands) {
-        const double height = high - low;
+    cad::geom::StopAsk stopped(stop, 16);
+    for (const Band& band : bands) {
+        if (stopped())
+            break;
+        const double height = band.high - band.low;
         if (height <= room)
             break;
-        const double y = (low + high) / 2;
-        xs.clear();
-        for (const auto* loop : loops)
-            for (std::size_t i = 0; i < loop->size(); ++i) {
-                const cad::Point& a = (*loop)[i];
-                const cad::Point& b = (*loop)[(i + 1) % loop->size()];
-                if ((a.y < y) != (b.y < y))
-                    xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
-            }
-        std::sort(xs.begin(), xs.end());
+        const double y = (band.low + band.high) / 2;
+        if (y > band.low && y < band.high) {
+            sides.crossings(band.index, y, xs);
+        } else {
+            // The middle rounds onto a height of vertices: every side is
+            // asked whether it crosses there.
+            xs.clear();
+            for (const auto* loop : loops)
+                for (std::size_t i = 0; i < loop->size(); ++i) {
+                    const cad::Point& a = (*loop)[i];
+                    const cad::Point& b = (*loop)[(i + 1) % loop->size()];
+                    if ((a.y < y) != (b.y < y))
+                        xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+                }
+            std::sort(xs.begin(), xs.end());
+        }
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
             if (std::min(xs[i + 1] - xs[i], height) > room) {
                 room = std::min(xs[i + 1] - xs[i], height);
@@ -396,16 +410,26 @@ cad::Point insidePoint(const std::vector<cad::Point>& outer,
     return best;
 }
 
-std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop)
+std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop,
+                                            const cad::geom::Stop& stop)
 {
     const std::vector<cad::Point> ring = ringOf(loop);
     const std::size_t n = ring.size();
     std::vector<std::vector<cad::Point>> bays;
     if (n < 4)
         return bays;
+    // Built for the first side a bay may open at: along a convex outline (a
+    // survey of a round zone) none does.
+    std::optional<VertexRuns> runs;
+    double far = 0.0;
+    for (const cad::Point& p : ring)
+        far = std::max({far, std::fabs(p.x), std::fabs(p.y)});
+    // Beyond the rounding of any test of a vertex against a side's line.
+    const double margin = 1e-9 * (1.0 + far);
     // Indexes run from n on, so that the vertex before the first is ring[n - 1].
     const auto at = [&](std::size_t k) -> const cad::Point& { return ring[k % n]; };
-    for (std::size_t i = n; i < 2 * n; ++i) {
+    cad::geom::StopAsk stopped(stop);
+    for (std::size_t i = n; i < 2 * n && !stopped(); ++i) {
         // The side runs from the vertex before `a` to `a` along u; the mouth
         // of a bay opens at `a`.
         const cad::Point& a = at(i);
@@ -420,8 +444,23 @@ std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop)
         };
         if (offset(at(i + 1)) <= kOnSide)
             continue;
+        // A vertex where the boundary comes back onto the side's line lies
+        // within kOnSide of a line through `before` passing within kOnSide of
+        // `a`: not left of the one of those turned farthest left (`w`) by
+        // more than kOnSide. The vertices left of both lines by more are
+        // passed over, as the walk along them passes them.
+        const double turn = length > kOnSide + margin ? kOnSide / length : 1.0;
+        const cad::Point w{u.x * std::sqrt(1.0 - turn * turn) - u.y * turn,
+                           u.x * turn + u.y * std::sqrt(1.0 - turn * turn), 0.0};
+        const NearSide onLine{-u.y, u.x, kOnSide + u.x * a.y - u.y * a.x};
+        const NearSide backOnLine =
+            turn < 1.0 ? NearSide{-w.y, w.x, kOnSide + w.x * before.y - w.y * before.x}
+                       : NearSide{0.0, 0.0, std::numeric_limits<double>::infinity()};
+        if (!runs)
+            runs.emplace(ring);
         std::size_t end = 0;
-        for (std::size_t k = i + 2; k < i + n && end == 0; ++k) {
+        for (std::size_t k = runs->firstNear(i + 2, i + n, onLine, backOnLine, margin);
+             k < i + n && end == 0; k = runs->firstNear(k + 1, i + n, onLine, backOnLine, margin)) {
             const cad::Point& p = at(k);
             if (straight(before, a, p, at(k + 1)))
                 end = k;

@@ -6,6 +6,7 @@
 // point-in-polygon test and the area a loop encloses.
 #pragma once
 
+#include "platform/cad/geometry/stop.h"
 #include "platform/cad/point.h"
 
 #include <cstddef>
@@ -48,6 +49,28 @@ struct RegionShape {
     double area = 0.0; // m2
 };
 
+// Where a region stands among the others of its pass.
+struct Nesting {
+    // The regions directly inside it fill it (to less than half a square
+    // metre): it is the outline of a group of zones, no zone itself.
+    bool filled = false;
+    // It lies within a larger region of the pass that is no such outline:
+    // in that region's outermost loop (in its area or in a loop its boundary
+    // cuts out) or in a bay of its sides; or, drawn among the other regions
+    // of its group of lines, it reaches no side of the group's outline.
+    bool inside = false;
+    // Other regions lie in it: its islands, or regions in the bays of its
+    // sides (zone_polygon.h baysOf).
+    bool holds = false;
+    // How many regions lie within it (as `inside` says of them): the zones
+    // it holds, nested ones counted too.
+    std::size_t held = 0;
+    // The loops cut out of the zone: its own holes and the outermost loops of
+    // the regions directly inside it.
+    std::vector<std::vector<cad::Point>> islands;
+    double area = 0.0; // the region's area less the regions directly inside it, m2
+};
+
 // The pieces split into the loops they form (pieces joined through ends of
 // equal x and y): the loop of piece 0 first, then the others in the order of
 // their first pieces, each loop's pieces in their given order. A region cut
@@ -74,9 +97,11 @@ cad::Point labelPoint(const cad::Point& ref, const cad::Point& next, const cad::
 // first), well away from their sides: of the horizontal bands between the
 // heights of the vertices, the middle of the span inside along the band's
 // middle line whose width and band height are least short (the widest
-// room). The first vertex of `outer` when nothing is left of it.
+// room). The first vertex of `outer` when nothing is left of it. `stop` is
+// asked band by band (cad::geom::Stop).
 cad::Point insidePoint(const std::vector<cad::Point>& outer,
-                       const std::vector<std::vector<cad::Point>>& holes = {});
+                       const std::vector<std::vector<cad::Point>>& holes = {},
+                       const cad::geom::Stop& stop = {});
 
 // Distance within which a vertex counts as lying on a straight side: the
 // drawing units within which two boundary lines count as one.
@@ -91,7 +116,9 @@ inline constexpr double kOnSide = 0.1;
 // vertex repeated last). A corner of the polygon is no bay: the boundary
 // must go on along the same line on both sides of the mouth. Vertices within
 // kOnSide of the line lie on it. In the order of the polygon's vertices.
-std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop);
+// `stop` is asked side by side (cad::geom::Stop).
+std::vector<std::vector<cad::Point>> baysOf(const std::vector<cad::Point>& loop,
+                                            const cad::geom::Stop& stop = {});
 
 // Whether p lies inside the closed polygon (even-odd rule; x and y).
 bool inside(const std::vector<cad::Point>& loop, const cad::Point& p);

@@ -22,22 +22,23 @@ namespace {
 
 // The regions the pieces make, as the drawing host's regions are made: none
 // when they close no loop.
-std::optional<std::vector<cad::geom::Region>> regionsOf(const std::vector<Piece>& pieces)
+std::optional<std::vector<cad::geom::Region>> regionsOf(const std::vector<Piece>& pieces,
+                                                        const cad::geom::Stop& stop)
 {
     std::vector<cad::geom::Segment> segments;
     segments.reserve(pieces.size());
     for (const Piece& p : pieces)
         segments.push_back({p.start, p.end});
-    return cad::geom::makeRegions(segments);
+    return cad::geom::makeRegions(segments, stop);
 }
 
 // The shape of a region from its boundary.
-RegionShape shapeOfRegion(const cad::geom::Region& region)
+RegionShape shapeOfRegion(const cad::geom::Region& region, const cad::geom::Stop& stop)
 {
     std::vector<Piece> pieces;
     for (const cad::geom::Segment& s : cad::geom::explode(region))
         pieces.push_back({s.a, s.b});
-    return shapeOf(pieces, cad::geom::regionArea(region));
+    return shapeOf(pieces, cad::geom::regionArea(region), stop);
 }
 
 // A region's size for the nesting: the area within its outermost loop, and
@@ -90,15 +91,19 @@ bool reaches(const std::vector<cad::Point>& loop, const std::set<Side>& outline)
 // outline; a region holds what lies in its bays.
 void markWithin(const std::vector<RegionShape>& regions, const std::vector<Size>& sizes,
                 const std::vector<cad::Point>& points, const cad::geom::SpatialIndex& index,
-                const std::vector<std::optional<std::size_t>>& around, std::vector<Nesting>& out)
+                const std::vector<std::optional<std::size_t>>& around, std::vector<Nesting>& out,
+                const cad::geom::Stop& stop)
 {
     const std::size_t n = regions.size();
     std::vector<std::vector<std::vector<cad::Point>>> bays(n);
     std::vector<Size> closed = sizes;
+    cad::geom::StopAsk stopped(stop, 16);
     for (std::size_t i = 0; i < n; ++i) {
         if (out[i].filled)
             continue;
-        bays[i] = baysOf(regions[i].polygon.vertices);
+        if (stopped())
+            return;
+        bays[i] = baysOf(regions[i].polygon.vertices, stop);
         for (const auto& bay : bays[i])
             closed[i].footprint += loopArea(bay);
     }
@@ -106,6 +111,8 @@ void markWithin(const std::vector<RegionShape>& regions, const std::vector<Size>
     for (std::size_t q = 0; q < n; ++q) {
         if (out[q].filled)
             continue;
+        if (stopped())
+            return;
         const cad::Point& p = points[q];
         for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y})) {
             if (r == q || out[r].filled || !larger(closed[r], closed[q]))
@@ -140,22 +147,33 @@ struct Face {
 };
 
 // Gives the zone the point where its label and zone block go, or that names
-// what is left of an outline (label_place.h), with the room round it.
-void label(Zone& zone)
+// what is left of an outline (label_place.h), with the room round it: found
+// once for the passes sharing the region (`known`); `stop` asked on the way
+// (a run it stops keeps nothing of what it found).
+void label(Zone& zone, std::optional<Room>& known, const cad::geom::Stop& stop = {})
 {
-    const Room room = labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev,
-                                 zone.polygon.vertices, zone.islands, kBlockRoom);
-    zone.label = room.at;
-    zone.room = room.clearance;
+    if (!known)
+        known = labelPlace(zone.polygon.ref, zone.polygon.next, zone.polygon.prev,
+                           zone.polygon.vertices, zone.islands, kBlockRoom, stop);
+    zone.label = known->at;
+    zone.room = known->clearance;
+}
+
+// The place found for region i of the pass, or none yet.
+std::optional<Room>& knownLabel(RegionRun& run, int pass, std::size_t i)
+{
+    return run.labels[run.madeFor[static_cast<std::size_t>(pass - 1)]][i];
 }
 
 // The regions of the pass as zones and outlines, each with its number,
-// polygon and islands; a zone with its label point and area.
+// polygon and islands; a zone with its label point and area. Esc is read on
+// the way: `down` once it was down (the faces then incomplete).
 std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
-                          const std::vector<Nesting>& nesting, const RegionRun& run)
+                          const std::vector<Nesting>& nesting, RegionRun& run, bool& down)
 {
+    const cad::geom::Stop stop = escStop(z, down);
     std::vector<Face> faces(shapes.size());
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
+    for (std::size_t i = 0; i < shapes.size() && !stop(); ++i) {
         Zone& zone = faces[i].zone;
         zone.pass = pass;
         zone.number = static_cast<std::int32_t>(i);
@@ -166,10 +184,11 @@ std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShap
         faces[i].outline =
             isOutline(z, nesting[i], zone, run.zoneLoops)
             && (pass != 1 || nesting[i].filled
-                || !inZone(run.areaZoneShapes, insidePoint(zone.polygon.vertices, zone.islands)));
+                || !inZone(run.areaZoneShapes,
+                           insidePoint(zone.polygon.vertices, zone.islands, stop)));
         if (faces[i].outline)
             continue;
-        label(zone);
+        label(zone, knownLabel(run, pass, i), stop);
         zone.area = model::roundHalfEven(nesting[i].area);
     }
     return faces;
@@ -177,13 +196,17 @@ std::vector<Face> facesOf(ZoneDrawing& z, int pass, const std::vector<RegionShap
 
 } // namespace
 
-RegionShape shapeOf(const std::vector<Piece>& pieces, double area)
+RegionShape shapeOf(const std::vector<Piece>& pieces, double area, const cad::geom::Stop& stop)
 {
     RegionShape shape;
     shape.area = area;
     std::vector<ZonePolygon> loops;
-    for (std::vector<Piece>& loop : loopsOf(pieces))
+    cad::geom::StopAsk stopped(stop, 1);
+    for (std::vector<Piece>& loop : loopsOf(pieces)) {
+        if (stopped())
+            return shape;
         loops.push_back(chainPieces(std::move(loop)));
+    }
     if (loops.empty())
         return shape;
     std::size_t outer = 0;
@@ -197,16 +220,21 @@ RegionShape shapeOf(const std::vector<Piece>& pieces, double area)
     return shape;
 }
 
-std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries)
+std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries,
+                                      const cad::geom::Stop& stop)
 {
     std::vector<RegionShape> out;
-    if (const auto regions = regionsOf(boundaries))
-        for (const cad::geom::Region& r : *regions)
-            out.push_back(shapeOfRegion(r));
+    cad::geom::StopAsk stopped(stop, 1);
+    if (const auto regions = regionsOf(boundaries, stop))
+        for (const cad::geom::Region& r : *regions) {
+            if (stopped())
+                break;
+            out.push_back(shapeOfRegion(r, stop));
+        }
     return out;
 }
 
-bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
+bool isOutline(ZoneDrawing& z, const Nesting& nesting, Zone& zone,
                const std::vector<LoopKey>& zoneLoops)
 {
     if (nesting.filled)
@@ -219,22 +247,27 @@ bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
         return false;
     z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
     z.acad.ZoomScaled(0.9, 1);
+    indexZone(zone);
     return !holdsDensityText(z, zone);
 }
 
-std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
+std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions,
+                                 const cad::geom::Stop& stop)
 {
+    cad::geom::StopAsk stopped(stop, 16);
     const std::size_t n = regions.size();
     std::vector<Size> sizes(n);
     std::vector<cad::Point> points(n);
     cad::geom::SpatialIndex index;
     for (std::size_t i = 0; i < n; ++i) {
+        if (stopped())
+            return {};
         const RegionShape& r = regions[i];
         sizes[i].area = r.area;
         sizes[i].footprint = r.area;
         for (const auto& hole : r.holes)
             sizes[i].footprint += loopArea(hole);
-        points[i] = insidePoint(r.polygon.vertices, r.holes);
+        points[i] = insidePoint(r.polygon.vertices, r.holes, stop);
         index.insert(i, cad::geom::Box{r.polygon.low.x, r.polygon.low.y, r.polygon.high.x,
                                        r.polygon.high.y});
     }
@@ -246,6 +279,8 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
     std::vector<std::optional<std::size_t>> around(n);
     std::vector<bool> holdsInner(n, false);
     for (std::size_t q = 0; q < n; ++q) {
+        if (stopped())
+            return {};
         const cad::Point& p = points[q];
         for (const auto r : index.query(cad::geom::Box{p.x, p.y, p.x, p.y}))
             if (larger(sizes[r], sizes[q])
@@ -260,18 +295,20 @@ std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions)
     }
     for (std::size_t i = 0; i < n; ++i)
         out[i].filled = holdsInner[i] && out[i].area < 0.5;
-    markWithin(regions, sizes, points, index, around, out);
+    markWithin(regions, sizes, points, index, around, out, stop);
     for (Nesting& region : out)
         region.holds = region.holds || !region.islands.empty();
     return out;
 }
 
 ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
-                    RegionRun& run)
+                    const std::vector<Nesting>& nesting, RegionRun& run)
 {
     z.acad.ZoomExtents();
-    const std::vector<Nesting> nesting = nestRegions(shapes);
-    std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run);
+    bool down = false;
+    std::vector<Face> faces = facesOf(z, pass, shapes, nesting, run, down);
+    if (down)
+        return ZoneEnd::Cancelled;
     const auto zoneCount = static_cast<std::size_t>(
         std::count_if(faces.begin(), faces.end(), [](const Face& f) { return !f.outline; }));
     z.out.log(analizLog(pass, shapes.size(), zoneCount));
@@ -288,15 +325,20 @@ ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& sh
         // left in an outline keep theirs, and the run names them.
         if (faces[i].outline) {
             if (pass == 3 && !nesting[i].filled) {
-                label(zone);
+                label(zone, knownLabel(run, pass, i));
+                indexZone(zone);
                 noteOutline(z, zone, nesting[i].held, run);
             }
             continue;
         }
         z.acad.ZoomWindow(zone.polygon.high, zone.polygon.low);
         z.acad.ZoomScaled(0.9, 1);
-        if (pass != 1)
-            zone.blocks = outsideIslands(blocksInside(z, zone.polygon.vertices), zone);
+        if (pass != 1) {
+            indexZone(zone);
+            if (z.progress.poll())
+                return ZoneEnd::Cancelled;
+            zone.blocks = outsideIslands(blocksInside(z, *zone.index), zone);
+        }
         if (zoneSteps(z, zone, run) != ZoneEnd::Done)
             return ZoneEnd::Cancelled;
     }

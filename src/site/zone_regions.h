@@ -29,48 +29,32 @@ namespace site {
 // (or the point farthest from its sides, label_place.h), and its zone
 // blocks, those standing in it (passes 2 and 3). A region that would be an
 // outline is a zone when its outer loop is one of `run.zoneLoops`, and in
-// pass 1 when what is left of it lies in one of `run.areaZoneShapes`. Esc
-// stops it (Cancelled).
+// pass 1 when what is left of it lies in one of `run.areaZoneShapes`;
+// `nesting` is where each region stands (nestRegions). Esc stops it
+// (Cancelled).
 [[nodiscard]] ZoneEnd regionPhase(ZoneDrawing& z, int pass, const std::vector<RegionShape>& shapes,
-                                  RegionRun& run);
+                                  const std::vector<Nesting>& nesting, RegionRun& run);
 
 // The shape of a region whose boundary explodes into `pieces`, of `area`:
 // the pieces chained loop by loop, the loop enclosing the most the zone
-// polygon, the others the holes its boundary cuts out.
-RegionShape shapeOf(const std::vector<Piece>& pieces, double area);
+// polygon, the others the holes its boundary cuts out. `stop` is asked
+// between the loops (cad::geom::Stop).
+RegionShape shapeOf(const std::vector<Piece>& pieces, double area,
+                    const cad::geom::Stop& stop = {});
 
 // The shapes of the regions the pieces of a boundary list make, in the order
-// of the regions; none when they close no loop.
-std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries);
-
-// Where a region stands among the others of its pass.
-struct Nesting {
-    // The regions directly inside it fill it (to less than half a square
-    // metre): it is the outline of a group of zones, no zone itself.
-    bool filled = false;
-    // It lies within a larger region of the pass that is no such outline:
-    // in that region's outermost loop (in its area or in a loop its boundary
-    // cuts out) or in a bay of its sides; or, drawn among the other regions
-    // of its group of lines, it reaches no side of the group's outline.
-    bool inside = false;
-    // Other regions lie in it: its islands, or regions in the bays of its
-    // sides (zone_polygon.h baysOf).
-    bool holds = false;
-    // How many regions lie within it (as `inside` says of them): the zones
-    // it holds, nested ones counted too.
-    std::size_t held = 0;
-    // The loops cut out of the zone: its own holes and the outermost loops of
-    // the regions directly inside it.
-    std::vector<std::vector<cad::Point>> islands;
-    double area = 0.0; // the region's area less the regions directly inside it, m2
-};
+// of the regions; none when they close no loop. `stop` is asked on the way
+// (cad::geom::Stop).
+std::vector<RegionShape> regionShapes(const std::vector<Piece>& boundaries,
+                                      const cad::geom::Stop& stop = {});
 
 // Whether a region of a pass gets no zone steps: the outline of a group of
 // zones that fill it; or one holding other regions and lying within none
 // whose outer loop is none of `zoneLoops` (zone_loops.h) and that has no
 // density text (D1, D2, P1, P2) of its own in what is left of it (the
-// outline of the plan or of a group of zones).
-bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
+// outline of the plan or of a group of zones). The zone is indexed
+// (indexZone) where its density texts are looked for.
+bool isOutline(ZoneDrawing& z, const Nesting& nesting, Zone& zone,
                const std::vector<LoopKey>& zoneLoops);
 
 // The nesting of the regions of a pass. A region lies directly inside
@@ -79,7 +63,9 @@ bool isOutline(ZoneDrawing& z, const Nesting& nesting, const Zone& zone,
 // (regions are compared by the area of their outermost loops); it lies
 // within another when the point lies in the other's outermost loop or in a
 // bay of its sides and the other is larger (its bays counted with it).
-// Found through a spatial index of the loops' extents.
-std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions);
+// Found through a spatial index of the loops' extents. `stop` is asked on
+// the way (cad::geom::Stop).
+std::vector<Nesting> nestRegions(const std::vector<RegionShape>& regions,
+                                 const cad::geom::Stop& stop = {});
 
 } // namespace site

@@ -27,7 +27,7 @@ std::string zoneWhere(const Zone& zone)
 // The TEXTs on `layer` in the zone, outside its islands.
 std::vector<cad::Entity> textsIn(ZoneDrawing& z, const Zone& zone, const std::string& layer)
 {
-    return outsideIslands(textsInside(z, flatXyz(zone.polygon.vertices), layer), zone);
+    return outsideIslands(textsInside(z, zone.index.value(), layer), zone);
 }
 
 void outline(ZoneDrawing& z, const Zone& zone)
@@ -144,7 +144,10 @@ ZoneEnd areaValues(ZoneDrawing& z, const Zone& zone, RegionRun& run, bool& pipes
 {
     run.areaZones = true;
     const ZoneShare share = areaShare(z, zone, run);
-    const ZoneLines lines = zoneLines(z, run.index, textsIn(z, zone, z.sewerLayer), run.shared);
+    const std::vector<cad::Entity> texts = textsIn(z, zone, z.sewerLayer);
+    if (z.progress.poll())
+        return ZoneEnd::Cancelled;
+    const ZoneLines lines = zoneLines(z, run.index, texts, run.shared);
     pipes = lines.pipes;
     for (const cad::Entity& block : zone.blocks)
         if (const auto at = run.textlessBlocks.find(block.id()); at != run.textlessBlocks.end())
@@ -185,6 +188,15 @@ void closeStep(ZoneDrawing& z, const Zone& zone, bool pipes)
 
 } // namespace
 
+void indexZone(Zone& zone)
+{
+    if (zone.index)
+        return;
+    zone.index.emplace(zone.polygon.vertices);
+    for (const std::vector<cad::Point>& island : zone.islands)
+        zone.islandIndexes.emplace_back(island);
+}
+
 std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineIndex& index)
 {
     std::vector<std::uint32_t> out;
@@ -202,8 +214,8 @@ std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const
         return entities;
     std::erase_if(entities, [&](const cad::Entity& e) {
         const cad::Point at = e.InsertionPoint();
-        return std::any_of(zone.islands.begin(), zone.islands.end(),
-                           [&](const auto& island) { return inside(island, at); });
+        return std::any_of(zone.islandIndexes.begin(), zone.islandIndexes.end(),
+                           [&](const cad::geom::PolygonIndex& island) { return island.holds(at); });
     });
     return entities;
 }
@@ -225,6 +237,8 @@ ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run)
 {
     if (zone.pass != 1)
         outline(z, zone);
+    if (z.progress.poll())
+        return ZoneEnd::Cancelled;
     bool pipes = false;
     const ZoneEnd end = zone.pass == 2   ? densityValues(z, zone, run)
                         : zone.pass == 3 ? areaValues(z, zone, run, pipes)

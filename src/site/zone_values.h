@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/cad/entity.h"
+#include "site/label_place.h"
 #include "site/line_numbers.h"
 #include "site/zone_drawing.h"
 #include "site/zone_loops.h"
@@ -70,8 +71,14 @@ struct RegionRun {
     // The area zones, found in pass 1 (zone_loops.h): a sub-zone lying in
     // one is a zone.
     std::vector<ZoneArea> areaZoneShapes;
-    // The regions of each pass, made in pass 1 (zone_loops.h).
+    // The regions of each pass and their nesting, made in pass 1
+    // (zone_loops.h).
     std::array<std::vector<RegionShape>, 3> shapes;
+    std::array<std::vector<Nesting>, 3> nestings;
+    std::array<std::size_t, 3> madeFor{0, 1, 2};
+    // The label places of the regions (label_place.h), found once for the
+    // passes that share their regions: by the pass they were made for.
+    std::array<std::vector<std::optional<Room>>, 3> labels;
     // The kind of the last "D1"/"P1" ("D2"/"P2") text read in pass 2: true
     // for a population, false for a density; none read counts as population.
     std::optional<bool> persons1;
@@ -106,14 +113,24 @@ struct Zone {
     double room = 0.0;               // how far the label point lies from the zone's sides, m
     double area = 0.0;               // the region's area less its islands, rounded to whole m2
     std::vector<cad::Entity> blocks; // zone blocks inside (passes 2 and 3)
+    // Its polygon and islands indexed for what lies in them (zone_drawing.h
+    // textsInside, area_block.h blocksInside): made by indexZone.
+    std::optional<cad::geom::PolygonIndex> index;
+    std::vector<cad::geom::PolygonIndex> islandIndexes;
 };
 
+// Indexes the zone's polygon and islands, once: before its texts, lines or
+// blocks are looked for.
+void indexZone(Zone& zone);
+
 // The texts or blocks among `entities` whose insertion points lie in none of
-// the zone's islands, in their order.
+// the zone's islands (cad::geom::PolygonIndex::holds; the zone indexed), in
+// their order.
 std::vector<cad::Entity> outsideIslands(std::vector<cad::Entity> entities, const Zone& zone);
 
 // The TEXTs on layer "Density" lying wholly inside the zone's polygon and
-// outside its islands, in selection order (selection set "reg_sset4").
+// outside its islands, in selection order (selection set "reg_sset4"); the
+// zone indexed (indexZone), as for linesIn.
 std::vector<cad::Entity> densityTexts(ZoneDrawing& z, const Zone& zone);
 // Whether one of them gives a density or a population (D1, D2, P1, P2).
 bool holdsDensityText(ZoneDrawing& z, const Zone& zone);
@@ -136,7 +153,7 @@ std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineI
 // summed, their "DEN1S", "DEN2S" weighted by them; the blocks get "ZONE" the
 // number (layer "AREA-BLOCK", colour by layer), "DEN1", "DEN2" rounded to two
 // decimals; the lines their shares (zone_shares.h); a text naming no line
-// the note "A= 0" (height 0.5).
+// the note "A= 0" (height 0.5). Esc is read between the steps (Cancelled).
 [[nodiscard]] ZoneEnd zoneSteps(ZoneDrawing& z, const Zone& zone, RegionRun& run);
 
 // Writes the share-outs of `run.pending` into the lines (zone_shares.h

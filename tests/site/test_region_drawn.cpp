@@ -180,6 +180,16 @@ TEST(RegionDrawn, everyZoneKeepsItsAreaAndDensityAndTheLogNamesWhatItReadsOtherw
          {}},
         // Outlines of surveyed spans down to 3 cm: every zone read.
         {"zones_survey.dxf", {}, {}},
+        // A star of 600 spikes and a comb of 150 teeth in a frame: every
+        // zone read, the frame an outline; a zone line left open.
+        {"zones_star_comb.dxf",
+         {"Line intersection (error #12)",
+          "AREA line from 890020.00,4200480.00 to 890060.00,4200470.00: its end at "
+          "890020.00,4200480.00 joins no zone line; its end at 890060.00,4200470.00 joins no "
+          "zone line",
+          "area outline at 890083.36,4200041.69 holds 2 zones: its 1 line lies in no zone and "
+          "keeps its values: add a D1/D2/P1/P2 text inside it if it is a zone"},
+         {{12, 890020, 4200480}}},
         // The frame's sides drawn twice stay in the drawing and are read
         // once; a mesh is no zone side.
         {"zones_layers.dxf",
@@ -484,6 +494,42 @@ TEST(RegionDrawn, whateverStopsARunTheDrawnZonesAndTheLastCompleteRunsFindingsSt
             z.region();
             EXPECT_EQ(z.findings(), complete) << "run to its end after the " << at;
         }
+}
+
+// A run over a star of 400 vertices and a comb of 200 was stopped by Esc
+// only between its long steps over the zone sides (a star of 100,000
+// vertices went 45 s without reading the key). The key is now read within
+// each of them, and a run stopped anywhere stops at the read that found Esc
+// down, leaving the drawing, the lines' values and the findings of the last
+// complete run. Every poll of the progress reads the key here.
+TEST(RegionDrawn, escStopsARunOverAStarAndACombAtOnceAndTheLastCompleteRunStays)
+{
+    constexpr int kLines = 9;
+    Zones probe("zones_star_comb.dxf");
+    probe.d.st.progressInterval = {};
+    probe.region();
+    const int start = probe.d.keyboard.reads;
+    probe.region();
+    const int reads = probe.d.keyboard.reads - start;
+    ASSERT_GT(reads, 200);
+    const std::vector<std::string> complete = probe.findings();
+    std::vector<std::string> stopped = complete;
+    stopped.push_back(std::string("Region 1 ") + site::kRegionStopped);
+    for (int k = 1; k < reads; k += reads / 11) {
+        Zones z("zones_star_comb.dxf");
+        z.d.st.progressInterval = {};
+        z.region();
+        const std::vector<double> written = values(z, kLines);
+        const std::vector<std::string> lastRun = everything(z);
+        z.d.keyboard.escAtRead = z.d.keyboard.reads + k;
+        z.region();
+        const std::string at = "Esc at read " + std::to_string(k);
+        EXPECT_EQ(z.d.keyboard.reads, z.d.keyboard.escAtRead) << at << ": no read after it";
+        EXPECT_EQ(everything(z), lastRun) << at;
+        EXPECT_EQ(scratch(z), 0U) << at;
+        EXPECT_EQ(values(z, kLines), written) << at;
+        EXPECT_EQ(z.findings(), stopped) << at;
+    }
 }
 
 // The drawing refused a value "Region" wrote into a line (its "SEWER" item 4

@@ -129,6 +129,39 @@ TEST(SetArea, aShortSewerGroupIsMarkedAndTheCommandGoesOn)
     EXPECT_DOUBLE_EQ(z.item(1, "SEWER", 4), 0.104);
 }
 
+// A zone block standing on the side two area polygons share counts in one
+// of them, the one east of a side running north, north of a side running
+// east: its areas are neither lost nor counted twice.
+TEST(SetArea, aZoneBlockOnASideTwoPolygonsShareCountsInOneOfThem)
+{
+    for (const bool eastSide : {true, false}) {
+        Zones z("areas.dxf");
+        cad::Block& ms = z.d.st.cad.MdlSpace;
+        // Polygon 5 east of polygon 1 ((0,0)-(100,31)) or north of it, with
+        // the sewer line 8; a block on the side they share.
+        cad::Entity five = eastSide ? ms.AddLightWeightPolyline({100, 0, 150, 0, 150, 31, 100, 31})
+                                    : ms.AddLightWeightPolyline({0, 31, 100, 31, 100, 62, 0, 62});
+        five.setClosed(true);
+        five.setLayer("SubArea");
+        z.addSewer(8, eastSide ? cad::Point{110, 10, 0} : cad::Point{10, 40, 0},
+                   eastSide ? cad::Point{130, 10, 0} : cad::Point{30, 40, 0});
+        cad::Entity block = ms.InsertBlock(eastSide ? cad::Point{100, 12, 0} : cad::Point{40, 31, 0},
+                                           "Areablock", 1, 1, 1, 0);
+        block.setLayer("AREA-BLOCK");
+        for (cad::Entity a : block.GetAttributes()) {
+            const std::string tag = Zones::upper(a.TagString());
+            a.setTextString(tag == "AREA1" || tag == "AREA2" ? "1550" : tag == "DEN1S" ? "60" : "0");
+        }
+        z.setArea();
+        // Polygon 1 keeps its own block alone; polygon 5 takes the block on
+        // the side and gets no block of its own.
+        expectShares(z, 1, {0.104, 0.104, 150, 40});
+        expectShares(z, 8, {0.155, 0.155, 60, 0});
+        EXPECT_EQ(Zones::attribute(block, "DEN1"), "60") << eastSide;
+        EXPECT_EQ(z.on("AREA-BLOCK", "INSERT").size(), 6U) << "one block added, for polygon 4";
+    }
+}
+
 TEST(SetArea, aSecondRunGivesTheSameValuesAndFindsTheBlockItAdded)
 {
     Zones z("areas.dxf");

@@ -1,6 +1,13 @@
 #include "site/zone_polygon.h"
 
+#include "support/outlines.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -210,6 +217,221 @@ TEST(ZonePolygon, aLoopTouchingTheInsideOfAnotherAtOnePointIsCutOutOfIt)
                                      {{20, 20, 0}, {10, 20, 0}}, {{10, 20, 0}, {10, 10, 0}},
                                      {{10, 10, 0}, {0, 10, 0}},  {{0, 10, 0}, {0, 0, 0}}};
     EXPECT_EQ(site::loopsOf(squares).size(), 1U);
+}
+
+
+// The bays as the plain walk from each mouth over every vertex after it finds
+// them, against which baysOf, which passes over the runs of vertices lying
+// wholly inside a side's line, is checked.
+std::vector<std::vector<cad::Point>> baysWalked(const std::vector<cad::Point>& loop)
+{
+    std::vector<cad::Point> ring;
+    for (const cad::Point& p : loop)
+        if (ring.empty() || ring.back().x != p.x || ring.back().y != p.y)
+            ring.push_back({p.x, p.y, 0});
+    while (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y)
+        ring.pop_back();
+    double twice = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const cad::Point& a = ring[i];
+        const cad::Point& b = ring[(i + 1) % ring.size()];
+        twice += (a.x - ring[0].x) * (b.y - ring[0].y) - (b.x - ring[0].x) * (a.y - ring[0].y);
+    }
+    if (twice < 0)
+        std::reverse(ring.begin(), ring.end());
+    const std::size_t n = ring.size();
+    std::vector<std::vector<cad::Point>> bays;
+    if (n < 4)
+        return bays;
+    const auto at = [&](std::size_t k) -> const cad::Point& { return ring[k % n]; };
+    const auto straight = [](const cad::Point& before, const cad::Point& a, const cad::Point& b,
+                             const cad::Point& after) {
+        const double length = std::hypot(after.x - before.x, after.y - before.y);
+        if (length == 0.0)
+            return false;
+        const double ux = (after.x - before.x) / length;
+        const double uy = (after.y - before.y) / length;
+        const auto off = [&](const cad::Point& p) {
+            return std::fabs(ux * (p.y - before.y) - uy * (p.x - before.x));
+        };
+        const auto along = [&](const cad::Point& p) {
+            return ux * (p.x - before.x) + uy * (p.y - before.y);
+        };
+        return off(a) <= site::kOnSide && off(b) <= site::kOnSide && along(a) > 0.0
+               && along(a) + site::kOnSide < along(b) && along(b) < length;
+    };
+    for (std::size_t i = n; i < 2 * n; ++i) {
+        const cad::Point& a = at(i);
+        const cad::Point& before = at(i - 1);
+        const double length = std::hypot(a.x - before.x, a.y - before.y);
+        const double ux = (a.x - before.x) / length;
+        const double uy = (a.y - before.y) / length;
+        const auto offset = [&](const cad::Point& p) { return ux * (p.y - a.y) - uy * (p.x - a.x); };
+        const auto ahead = [&](const cad::Point& p) { return ux * (p.x - a.x) + uy * (p.y - a.y); };
+        if (offset(at(i + 1)) <= site::kOnSide)
+            continue;
+        std::size_t end = 0;
+        for (std::size_t k = i + 2; k < i + n && end == 0; ++k) {
+            const cad::Point& p = at(k);
+            if (straight(before, a, p, at(k + 1)))
+                end = k;
+            else if (offset(p) < -site::kOnSide
+                     || (offset(p) <= site::kOnSide && ahead(p) <= site::kOnSide))
+                break;
+        }
+        if (end == 0)
+            continue;
+        std::vector<cad::Point> bay;
+        for (std::size_t k = i; k <= end; ++k)
+            bay.push_back(at(k));
+        bay.push_back(a);
+        bays.push_back(std::move(bay));
+        i = end - 1;
+    }
+    return bays;
+}
+
+TEST(ZonePolygon, theBaysOfLongJaggedOutlinesAreThoseTheWalkOverEveryVertexFinds)
+{
+    const double pi = std::acos(-1.0);
+    std::vector<std::pair<std::string, std::vector<cad::Point>>> loops;
+    // A comb, whose gaps are bays; the same comb with its teeth leaning.
+    for (const double lean : {0.0, 0.7}) {
+        std::vector<cad::Point> comb{{0, 0, 0}, {798, 0, 0}};
+        for (int t = 199; t >= 0; --t)
+            comb.insert(comb.end(), {{4.0 * t + 2, 10, 0}, {4.0 * t + 2 + lean, 60, 0},
+                                     {4.0 * t + lean, 60, 0}, {4.0 * t, 10, 0}});
+        loops.emplace_back("comb leaning " + std::to_string(lean), comb);
+    }
+    // A star, and a frame of many short sides with zones drawn against it.
+    loops.emplace_back("star", testsupport::star(400, 48, 80, {500000, 3500000, 0}));
+    std::vector<cad::Point> frame;
+    for (int k = 0; k <= 300; ++k) {
+        const double x = k * 1.0;
+        frame.push_back({x, (k % 50 == 10) ? 0.05 : 0.0, 0});
+        if (k % 50 == 20)
+            frame.insert(frame.end(), {{x, 30, 0}, {x + 10, 30, 0}, {x + 10, 0.02, 0}});
+    }
+    frame.insert(frame.end(), {{300, 200, 0}, {0, 200, 0}});
+    loops.emplace_back("frame with zones against it", frame);
+    // A frame's short side drawn askew up to a mouth: the boundary comes
+    // back onto the frame's line where the side's own line runs far below.
+    loops.emplace_back("a side askew to its mouth",
+                       std::vector<cad::Point>{{0, 0, 0},
+                                               {10, -0.08, 0},
+                                               {10, 40, 0},
+                                               {100, 40, 0},
+                                               {100, 0, 0},
+                                               {300, 0, 0},
+                                               {300, 200, 0},
+                                               {0, 200, 0}});
+    // Random jagged loops round a circle, of sides short and long.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> jag(0.6, 1.0);
+    for (const int count : {60, 600}) {
+        std::vector<cad::Point> loop;
+        for (int k = 0; k < count; ++k) {
+            const double a = 2 * pi * k / count;
+            const double r = 100 * (k % 3 == 0 ? 1.0 : jag(random));
+            loop.push_back({r * std::cos(a), r * std::sin(a), 0});
+        }
+        loops.emplace_back("jagged " + std::to_string(count), loop);
+    }
+    for (const auto& [name, loop] : loops) {
+        std::vector<XY> got;
+        for (const auto& bay : site::baysOf(loop))
+            got.push_back(xy(bay));
+        std::vector<XY> walked;
+        for (const auto& bay : baysWalked(loop))
+            walked.push_back(xy(bay));
+        EXPECT_EQ(got, walked) << name;
+        if (name.starts_with("comb")) {
+            EXPECT_EQ(got.size(), 199U) << name;
+        }
+    }
+}
+
+
+// The inside point as the plain scan of every side for each band finds it,
+// against which insidePoint, which takes each band's sides from a tree of
+// the bands, is checked.
+cad::Point insideScanned(const std::vector<cad::Point>& outer,
+                         const std::vector<std::vector<cad::Point>>& holes)
+{
+    std::vector<const std::vector<cad::Point>*> loops{&outer};
+    for (const auto& hole : holes)
+        loops.push_back(&hole);
+    std::vector<double> ys;
+    for (const auto* loop : loops)
+        for (const cad::Point& p : *loop)
+            ys.push_back(p.y);
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<std::pair<double, double>> bands;
+    for (std::size_t i = 0; i + 1 < ys.size(); ++i)
+        bands.emplace_back(ys[i], ys[i + 1]);
+    std::stable_sort(bands.begin(), bands.end(), [](const auto& a, const auto& b) {
+        return a.second - a.first > b.second - b.first;
+    });
+    cad::Point best{outer.front().x, outer.front().y, 0};
+    double room = 0.0;
+    for (const auto& [low, high] : bands) {
+        const double height = high - low;
+        if (height <= room)
+            break;
+        const double y = (low + high) / 2;
+        std::vector<double> xs;
+        for (const auto* loop : loops)
+            for (std::size_t i = 0; i < loop->size(); ++i) {
+                const cad::Point& a = (*loop)[i];
+                const cad::Point& b = (*loop)[(i + 1) % loop->size()];
+                if ((a.y < y) != (b.y < y))
+                    xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+            if (std::min(xs[i + 1] - xs[i], height) > room) {
+                room = std::min(xs[i + 1] - xs[i], height);
+                best = {(xs[i] + xs[i + 1]) / 2, y, 0.0};
+            }
+    }
+    return best;
+}
+
+TEST(ZonePolygon, theInsidePointOfLongJaggedOutlinesIsTheOneTheScanOfEverySideFinds)
+{
+    const double pi = std::acos(-1.0);
+    std::vector<std::pair<std::string, std::vector<cad::Point>>> loops;
+    loops.emplace_back("star", testsupport::star(400, 48, 80, {500000, 3500000, 0}));
+    loops.emplace_back("comb", testsupport::comb(200, 600));
+    // Heights one last place apart: a band's middle rounds onto its lower
+    // height.
+    const double y = 3500000.0;
+    loops.emplace_back("heights a last place apart",
+                       std::vector<cad::Point>{{0, y, 0},
+                                               {10, std::nextafter(y, 1e300), 0},
+                                               {20, y, 0},
+                                               {20, y + 0.5, 0},
+                                               {0, y + 0.5, 0}});
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> jag(0.4, 1.0);
+    std::vector<cad::Point> jagged;
+    for (int k = 0; k < 500; ++k) {
+        const double a = 2 * pi * k / 500;
+        jagged.push_back({100 * jag(random) * std::cos(a), 100 * jag(random) * std::sin(a), 0});
+    }
+    loops.emplace_back("jagged", jagged);
+    const std::vector<std::vector<cad::Point>> holes{
+        {{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}},
+        {{20, 20, 0}, {30, 20, 0}, {25, 35, 0}}};
+    for (const auto& [name, loop] : loops)
+        for (const bool withHoles : {false, true}) {
+            const auto in = withHoles ? holes : std::vector<std::vector<cad::Point>>{};
+            const cad::Point got = site::insidePoint(loop, in);
+            const cad::Point scanned = insideScanned(loop, in);
+            EXPECT_EQ(got.x, scanned.x) << name << " " << withHoles;
+            EXPECT_EQ(got.y, scanned.y) << name << " " << withHoles;
+        }
 }
 
 } // namespace

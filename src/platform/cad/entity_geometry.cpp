@@ -168,6 +168,9 @@ geom::Polyline polylineOf(const Database& db, RecId id)
         const std::size_t end = dataEnd(t);
         double elevation = 0.0;
         double width = 0.0;
+        pl.vertices.reserve(static_cast<std::size_t>(
+            std::count_if(t.begin() + 1, t.begin() + static_cast<std::ptrdiff_t>(end),
+                          [](const dxf::Tag& tag) { return tag.code == 10; })));
         for (std::size_t i = 1; i < end; ++i) {
             const int code = t[i].code;
             const double v = dxf::toDouble(t[i].value()).value_or(0.0);
@@ -196,6 +199,7 @@ geom::Polyline polylineOf(const Database& db, RecId id)
     const int flags = c.flags(70);
     pl.closed = (flags & 1) != 0;
     const bool splineFit = (flags & 4) != 0;
+    pl.vertices.reserve(r.childCount);
     for (std::uint32_t k = 0; k < r.childCount; ++k) {
         const RecId v = r.firstChild() + k;
         if (db.recs[v].kind != Kind::Vertex || db.recs[v].erased)

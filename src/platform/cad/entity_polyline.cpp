@@ -207,10 +207,9 @@ void Entity::setConstantWidth(double width)
     if (width < 0)
         throw Error(kInvalidArgument, "Invalid width");
     if (db.recs[m_id].kind == Kind::Polyline) {
-        for (const RecId vx : vertices(db, m_id)) {
-            rec::setReal(db, vx, 40, width);
-            rec::setReal(db, vx, 41, width);
-        }
+        const std::string w = dxf::formatDouble(width);
+        for (const RecId vx : vertices(db, m_id))
+            rec::setRaws(db, vx, {{40, w}, {41, w}});
         db.touch(m_id);
         db.notify(m_id, Change::Modified);
         return;

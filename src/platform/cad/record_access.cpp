@@ -75,20 +75,28 @@ std::string_view textView(Database& db, std::span<const dxf::Tag> tags, int code
 
 void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
 {
+    setRaws(db, id, {{code, value}}, w);
+}
+
+void setRaws(Database& db, RecId id,
+             std::initializer_list<std::pair<int, std::string_view>> values, Where w)
+{
     db.change(id, [&](std::vector<dxf::Tag>& t) {
-        if (const auto i = findCode(t, code, w.marker, w.occurrence); i != kNoTag) {
-            db.replaceValue(t[i], value);
-            return;
+        for (const auto& [code, value] : values) {
+            if (const auto i = findCode(t, code, w.marker, w.occurrence); i != kNoTag) {
+                db.replaceValue(t[i], value);
+                continue;
+            }
+            const Rec& r = db.recs[id];
+            const auto at = insertPosition(t, r.kind, code, r.role == Role::Entity);
+            // A record's own list keeps its tags in a list of their exact
+            // number: a missing code (a colour, a rotation) grows it by one
+            // place, not to twice its size, which would cost more than the
+            // record when commands change them by the hundred thousand.
+            if (t.size() == t.capacity())
+                t.reserve(t.size() + kSpareTags);
+            t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), db.storedTag(code, value));
         }
-        const Rec& r = db.recs[id];
-        const auto at = insertPosition(t, r.kind, code, r.role == Role::Entity);
-        // A record's own list keeps its tags in a list of their exact
-        // number: a missing code (a colour, a rotation) grows it by one
-        // place, not to twice its size, which would cost more than the
-        // record when commands change them by the hundred thousand.
-        if (t.size() == t.capacity())
-            t.reserve(t.size() + kSpareTags);
-        t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), db.storedTag(code, value));
     });
 }
 

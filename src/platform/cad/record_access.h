@@ -6,9 +6,11 @@
 
 #include "platform/cad/database.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace cad::rec {
 
@@ -32,6 +34,10 @@ std::string_view textView(Database& db, std::span<const dxf::Tag> tags, int code
                           std::string& decoded);
 
 void setRaw(Database& db, RecId id, int code, std::string_view raw, Where w = {});
+// Values of several codes in one change of the record, each written as
+// setRaw writes it, in order.
+void setRaws(Database& db, RecId id,
+             std::initializer_list<std::pair<int, std::string_view>> values, Where w = {});
 void setReal(Database& db, RecId id, int code, double v, Where w = {});
 void setInt(Database& db, RecId id, int code, std::int64_t v, Where w = {});
 void setPoint(Database& db, RecId id, int code, const Point& p, Where w = {});

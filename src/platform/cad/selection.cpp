@@ -238,9 +238,17 @@ void SelectionSet::SelectByPolygon(std::int32_t mode, const std::vector<double>&
     if (mode != kSelectWindowPolygon)
         throw Error(kInvalidArgument, "Selection mode " + std::to_string(mode)
                                           + " is not supported here (2 fence, 6 window polygon)");
-    append(selectIn(s, m, window, [&](const std::vector<Piece>& pieces) {
+    SelectByPolygon(geom::PolygonIndex(pts), filter);
+}
+
+void SelectionSet::SelectByPolygon(const geom::PolygonIndex& polygon, const Filter& filter)
+{
+    data();
+    Session& s = m_doc->session();
+    const Matcher m(m_doc->db(), filter);
+    append(selectIn(s, m, polygon.bounds(), [&](const std::vector<Piece>& pieces) {
         return !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
-            return geom::insidePolygon(p.shape, pts);
+            return geom::insidePolygon(p.shape, polygon);
         });
     }));
 }

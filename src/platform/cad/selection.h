@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/cad/entity.h"
+#include "platform/cad/geometry/polygon_index.h"
 #include "platform/cad/point.h"
 
 #include <cstdint>
@@ -64,6 +65,9 @@ public:
     // `xyz` holds x, y, z of each point.
     void SelectByPolygon(std::int32_t mode, const std::vector<double>& xyz,
                          const Filter& filter = {});
+    // Mode 6 through a polygon indexed once, so that several selections in
+    // one polygon share its index.
+    void SelectByPolygon(const geom::PolygonIndex& polygon, const Filter& filter = {});
 
     void Clear();  // the set becomes empty; the entities stay
     void Erase();  // erases the members from the drawing and empties the set

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <unordered_map>
@@ -26,34 +27,65 @@ int origin(const Graph& g, int h) { return h % 2 == 0 ? g.from[h / 2] : g.to[h /
 
 int target(const Graph& g, int h) { return origin(g, h ^ 1); }
 
-struct PairHash {
-    template <typename A, typename B> std::size_t operator()(const std::pair<A, B>& p) const
-    {
-        return std::hash<A>()(p.first) * 1000003u ^ std::hash<B>()(p.second);
-    }
-};
-
 Graph buildGraph(const std::vector<Segment>& lines)
 {
-    Graph g;
-    std::unordered_map<std::pair<double, double>, int, PairHash> nodeOf;
-    nodeOf.reserve(lines.size() * 2);
-    const auto node = [&](const Point& p) {
-        const auto [it, added] =
-            nodeOf.emplace(std::make_pair(p.x, p.y), static_cast<int>(g.nodes.size()));
-        if (added)
-            g.nodes.push_back(p);
-        return it->second;
+    // The ends numbered by where they first come, the ends of equal x and y
+    // as one: sorted by place, each takes the number of the first of its
+    // place.
+    const std::size_t ends = 2 * lines.size();
+    const auto endAt = [&](std::size_t k) -> const Point& {
+        return k % 2 == 0 ? lines[k / 2].a : lines[k / 2].b;
     };
-    std::unordered_map<std::pair<int, int>, bool, PairHash> joined;
-    joined.reserve(lines.size());
+    std::vector<std::uint32_t> order(ends);
+    std::iota(order.begin(), order.end(), 0U);
+    // Merge sorting: the ends of an outline walked round in order are the
+    // input a partitioning sort handles worst.
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t p, std::uint32_t q) {
+        const Point& a = endAt(p);
+        const Point& b = endAt(q);
+        if (a.x != b.x)
+            return a.x < b.x;
+        if (a.y != b.y)
+            return a.y < b.y;
+        return p < q;
+    });
+    std::vector<std::uint32_t> firstOf(ends); // the first end of each end's place
+    for (std::size_t k = 0; k < ends; ++k) {
+        const bool same = k > 0 && endAt(order[k]).x == endAt(order[k - 1]).x
+                          && endAt(order[k]).y == endAt(order[k - 1]).y;
+        firstOf[order[k]] = same ? firstOf[order[k - 1]] : order[k];
+    }
+    Graph g;
+    std::vector<int> nodeOf(ends, -1);
+    const auto node = [&](std::size_t k) {
+        int& n = nodeOf[firstOf[k]];
+        if (n < 0) {
+            n = static_cast<int>(g.nodes.size());
+            g.nodes.push_back(endAt(firstOf[k]));
+        }
+        return n;
+    };
+    std::vector<int> u(lines.size());
+    std::vector<int> v(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int u = node(lines[i].a);
-        const int v = node(lines[i].b);
-        if (u == v || !joined.emplace(std::minmax(u, v), true).second)
+        u[i] = node(2 * i);
+        v[i] = node(2 * i + 1);
+    }
+    // Of the lines joining the same two nodes, the first.
+    std::vector<std::uint32_t> byEnds(lines.size());
+    std::iota(byEnds.begin(), byEnds.end(), 0U);
+    const auto ends2 = [&](std::uint32_t i) { return std::minmax(u[i], v[i]); };
+    std::sort(byEnds.begin(), byEnds.end(), [&](std::uint32_t p, std::uint32_t q) {
+        return ends2(p) != ends2(q) ? ends2(p) < ends2(q) : p < q;
+    });
+    std::vector<bool> first(lines.size(), false);
+    for (std::size_t k = 0; k < byEnds.size(); ++k)
+        first[byEnds[k]] = k == 0 || ends2(byEnds[k]) != ends2(byEnds[k - 1]);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (u[i] == v[i] || !first[i])
             continue;
-        g.from.push_back(u);
-        g.to.push_back(v);
+        g.from.push_back(u[i]);
+        g.to.push_back(v[i]);
         g.curve.push_back(i);
     }
     return g;
@@ -66,7 +98,7 @@ struct Faces {
     std::vector<std::vector<int>> cycles;
 };
 
-Faces traceFaces(const Graph& g, const std::vector<bool>& keep)
+Faces traceFaces(const Graph& g, const std::vector<bool>& keep, StopAsk& stopped)
 {
     const int halfCount = static_cast<int>(g.from.size()) * 2;
     std::vector<std::vector<int>> out(g.nodes.size());
@@ -75,6 +107,8 @@ Faces traceFaces(const Graph& g, const std::vector<bool>& keep)
             out[origin(g, h)].push_back(h);
     std::vector<int> slot(halfCount, -1);
     for (auto& list : out) {
+        if (stopped())
+            return {};
         std::vector<double> angle(list.size());
         for (std::size_t k = 0; k < list.size(); ++k) {
             const Point& a = g.nodes[origin(g, list[k])];
@@ -97,6 +131,8 @@ Faces traceFaces(const Graph& g, const std::vector<bool>& keep)
     for (int start = 0; start < halfCount; ++start) {
         if (!keep[start / 2] || f.faceOf[start] >= 0)
             continue;
+        if (stopped())
+            return {};
         const int face = static_cast<int>(f.cycles.size());
         f.cycles.emplace_back();
         // Each half-edge belongs to exactly one cycle, so a walk ends within
@@ -198,11 +234,17 @@ int findRoot(std::vector<int>& parent, int x)
 
 } // namespace
 
-std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines)
+std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines,
+                                               const Stop& stop)
 {
+    StopAsk stopped(stop);
     const Graph g = buildGraph(lines);
+    if (stop && stop())
+        return std::nullopt;
     const std::vector<bool> keep = withoutDanglingLines(g);
-    const Faces faces = traceFaces(g, keep);
+    const Faces faces = traceFaces(g, keep, stopped);
+    if (stopped())
+        return std::nullopt;
 
     std::vector<int> parent(g.nodes.size());
     std::iota(parent.begin(), parent.end(), 0);
@@ -217,6 +259,8 @@ std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines
     };
     std::map<int, Group> groups;
     for (const auto& cycle : faces.cycles) {
+        if (stopped())
+            return std::nullopt;
         const int root = findRoot(parent, origin(g, cycle.front()));
         Group& group = groups.try_emplace(root, Group{2 * lines.size(), {}, {}}).first->second;
         std::size_t lowest = key(g, cycle.front());

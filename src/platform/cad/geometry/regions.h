@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/cad/geometry/shapes.h"
+#include "platform/cad/geometry/stop.h"
 
 #include <cstddef>
 #include <optional>
@@ -36,8 +37,10 @@ struct Region {
 // drawn) before the face right of it. Each loop starts where it first runs
 // along its first line.
 //
-// Empty (no value) when the lines close no loop at all.
-std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines);
+// Empty (no value) when the lines close no loop at all. `stop` is asked
+// between the steps and along the faces traced (stop.h).
+std::optional<std::vector<Region>> makeRegions(const std::vector<Segment>& lines,
+                                               const Stop& stop = {});
 
 // Area enclosed by the region's loop, square drawing units.
 double regionArea(const Region& region);

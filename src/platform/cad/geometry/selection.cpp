@@ -24,42 +24,17 @@ std::vector<V2> areaCorners(const Shape& shape)
     return out;
 }
 
-// Box of the spans (polyline widths left out: selections test centre lines).
-Box spansBox(const std::vector<Span>& spans)
-{
-    Box box;
-    for (const Span& span : spans)
-        include(box, detail::spanBox(span));
-    return box;
-}
-
 // Whether any stretch of the open point chain touches any span. A stretch
-// lying off the spans' box by more than any tolerance of the test (a
-// billionth of the sizes and coordinates involved) touches none: a polygon
-// of 100,000 sides is tested against a small text at the cost of its boxes.
-bool chainTouches(const std::vector<V2>& chain, bool closed, const std::vector<Span>& spans)
+// lying off the spans' box by more than any tolerance of the test touches
+// none: a polygon of 100,000 sides is tested against a small text at the
+// cost of its boxes.
+bool chainTouches(const std::vector<V2>& chain, bool closed, const detail::SpanSet& set)
 {
     const std::size_t n = chain.size();
     const std::size_t count = n == 1 ? 1 : closed ? n : n - 1;
-    const Box box = spansBox(spans);
-    const double boxSize = std::max(box.maxX - box.minX, box.maxY - box.minY);
-    const double boxFar = std::max(
-        {std::fabs(box.minX), std::fabs(box.maxX), std::fabs(box.minY), std::fabs(box.maxY)});
-    for (std::size_t i = 0; i < count; ++i) {
-        const V2 c = chain[i];
-        const V2 d = chain[(i + 1) % n];
-        const double pad =
-            1e-9
-            * (1.0 + boxSize + boxFar + std::fabs(d.x - c.x) + std::fabs(d.y - c.y)
-               + std::max({std::fabs(c.x), std::fabs(c.y), std::fabs(d.x), std::fabs(d.y)}));
-        if (!isEmpty(box)
-            && (std::max(c.x, d.x) < box.minX - pad || std::min(c.x, d.x) > box.maxX + pad
-                || std::max(c.y, d.y) < box.minY - pad || std::min(c.y, d.y) > box.maxY + pad))
-            continue;
-        for (const Span& span : spans)
-            if (detail::stretchTouches(c, d, span))
-                return true;
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (detail::touchesAny(chain[i], chain[(i + 1) % n], set))
+            return true;
     return false;
 }
 
@@ -68,17 +43,17 @@ bool chainTouches(const std::vector<V2>& chain, bool closed, const std::vector<S
 bool crossesWindow(const Shape& shape, const Point& c1, const Point& c2)
 {
     const Box window = boxOf(c1, c2);
-    const std::vector<Span> spans = detail::shapeSpans(shape);
-    if (!overlaps(window, spansBox(spans)))
+    const detail::SpanSet set = detail::spanSet(detail::shapeSpans(shape));
+    if (!overlaps(window, set.box))
         return false;
-    for (const Span& span : spans)
+    for (const Span& span : set.spans)
         if (contains(window, {span.a.x, span.a.y, 0.0}))
             return true;
     const std::vector<V2> corners = {{window.minX, window.minY},
                                      {window.maxX, window.minY},
                                      {window.maxX, window.maxY},
                                      {window.minX, window.maxY}};
-    if (chainTouches(corners, true, spans))
+    if (chainTouches(corners, true, set))
         return true;
     return isArea(shape) && detail::locate(corners[0], areaCorners(shape)) != Where::Outside;
 }
@@ -90,39 +65,32 @@ bool touchesFence(const Shape& shape, const std::vector<Point>& fence)
     std::vector<V2> chain;
     for (const Point& p : fence)
         chain.push_back(detail::v2(p));
-    if (chainTouches(chain, false, detail::shapeSpans(shape)))
+    if (chainTouches(chain, false, detail::spanSet(detail::shapeSpans(shape))))
         return true;
     return isArea(shape) && detail::locate(chain[0], areaCorners(shape)) != Where::Outside;
 }
 
+bool insidePolygon(const Shape& shape, const PolygonIndex& polygon)
+{
+    if (!polygon.encloses())
+        return false;
+    const detail::SpanSet set = detail::spanSet(detail::shapeSpans(shape));
+    const Box& ring = polygon.bounds();
+    if (isEmpty(set.box) || set.box.minX < ring.minX || set.box.maxX > ring.maxX
+        || set.box.minY < ring.minY || set.box.maxY > ring.maxY)
+        return false;
+    // Spans the polygon's sides do not touch lie wholly on one side of it:
+    // the start of each tells.
+    if (polygon.touches(set))
+        return false;
+    return std::all_of(set.spans.begin(), set.spans.end(), [&](const Span& span) {
+        return polygon.locate(span.a) == Where::Inside;
+    });
+}
+
 bool insidePolygon(const Shape& shape, const std::vector<Point>& polygon)
 {
-    std::vector<V2> ring;
-    for (const Point& p : polygon) {
-        const V2 v = detail::v2(p);
-        if (ring.empty() || !(ring.back() == v))
-            ring.push_back(v);
-    }
-    while (ring.size() > 1 && ring.back() == ring.front())
-        ring.pop_back();
-    if (ring.size() < 3)
-        return false;
-
-    Box ringBox;
-    for (const V2& v : ring)
-        include(ringBox, Point{v.x, v.y, 0.0});
-    const std::vector<Span> spans = detail::shapeSpans(shape);
-    const Box shapeBox = spansBox(spans);
-    if (isEmpty(shapeBox) || shapeBox.minX < ringBox.minX || shapeBox.maxX > ringBox.maxX
-        || shapeBox.minY < ringBox.minY || shapeBox.maxY > ringBox.maxY)
-        return false;
-    // Spans the ring's sides do not touch lie wholly on one side of it: the
-    // start of each tells.
-    if (chainTouches(ring, true, spans))
-        return false;
-    return std::all_of(spans.begin(), spans.end(), [&](const Span& span) {
-        return detail::locate(span.a, ring) == Where::Inside;
-    });
+    return insidePolygon(shape, PolygonIndex(polygon));
 }
 
 } // namespace cad::geom

@@ -5,6 +5,7 @@
 // solid, insert box) as a filled area.
 #pragma once
 
+#include "platform/cad/geometry/polygon_index.h"
 #include "platform/cad/geometry/shapes.h"
 
 #include <vector>
@@ -25,6 +26,9 @@ bool touchesFence(const Shape& shape, const std::vector<Point>& fence);
 // polygon through the given points (closing edge implied; a repeated closing
 // point and repeated points are allowed). A shape touching the boundary
 // anywhere is not inside. Fewer than three distinct points enclose nothing.
+// The polygon indexed once tests many shapes at the cost of the sides near
+// each.
+bool insidePolygon(const Shape& shape, const PolygonIndex& polygon);
 bool insidePolygon(const Shape& shape, const std::vector<Point>& polygon);
 
 } // namespace cad::geom

@@ -233,6 +233,7 @@ std::vector<Span> polylineSpans(const Polyline& pl)
         return spans;
     }
     const std::size_t count = pl.closed ? v.size() : v.size() - 1;
+    spans.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const PolyVertex& from = v[i];
         const PolyVertex& to = v[(i + 1) % v.size()];
@@ -312,6 +313,61 @@ bool stretchTouches(V2 c, V2 d, const Span& span)
     return !stretchHits(c, d, span).empty();
 }
 
+SpanSet spanSet(std::vector<Span> spans)
+{
+    SpanSet set;
+    set.spans = std::move(spans);
+    for (const Span& span : set.spans)
+        include(set.box, spanBox(span));
+    set.size = std::max(set.box.maxX - set.box.minX, set.box.maxY - set.box.minY);
+    set.far = std::max({std::fabs(set.box.minX), std::fabs(set.box.maxX), std::fabs(set.box.minY),
+                        std::fabs(set.box.maxY)});
+    return set;
+}
+
+double reachPad(V2 c, V2 d, const SpanSet& set)
+{
+    return 1e-9
+           * (1.0 + set.size + set.far + std::fabs(d.x - c.x) + std::fabs(d.y - c.y)
+              + std::max({std::fabs(c.x), std::fabs(c.y), std::fabs(d.x), std::fabs(d.y)}));
+}
+
+bool touchesAny(V2 c, V2 d, const SpanSet& set)
+{
+    const Box& box = set.box;
+    const double pad = reachPad(c, d, set);
+    if (!isEmpty(box)
+        && (std::max(c.x, d.x) < box.minX - pad || std::min(c.x, d.x) > box.maxX + pad
+            || std::max(c.y, d.y) < box.minY - pad || std::min(c.y, d.y) > box.maxY + pad))
+        return false;
+    for (const Span& span : set.spans)
+        if (stretchTouches(c, d, span))
+            return true;
+    return false;
+}
+
+bool onSide(V2 p, V2 a, V2 b, double far)
+{
+    if (a == p)
+        return true;
+    if (a == b)
+        return false;
+    // The exact distance only near the stretch: its length is at most
+    // |dx| + |dy|, so no point farther off its box is within tolerance.
+    const double reach = tolerance(std::fabs(b.x - a.x) + std::fabs(b.y - a.y), far);
+    const bool nearStretch = p.x >= std::min(a.x, b.x) - reach && p.x <= std::max(a.x, b.x) + reach
+                             && p.y >= std::min(a.y, b.y) - reach
+                             && p.y <= std::max(a.y, b.y) + reach;
+    return nearStretch && distToStretch(p, a, b) <= tolerance(length(b - a), magnitude({a, b, p}));
+}
+
+bool crossesRight(V2 p, V2 a, V2 b)
+{
+    if ((a.y > p.y) == (b.y > p.y))
+        return false;
+    return p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
+}
+
 Where locate(V2 p, const std::vector<V2>& polygon)
 {
     const std::size_t n = polygon.size();
@@ -323,23 +379,10 @@ Where locate(V2 p, const std::vector<V2>& polygon)
     for (std::size_t i = 0; i < n; ++i) {
         const V2 a = polygon[i];
         const V2 b = polygon[(i + 1) % n];
-        if (a == p)
+        if (onSide(p, a, b, far))
             return Where::Boundary;
-        if (a == b)
-            continue;
-        // The exact distance only near the stretch: its length is at most
-        // |dx| + |dy|, so no point farther off its box is within tolerance.
-        const double reach = tolerance(std::fabs(b.x - a.x) + std::fabs(b.y - a.y), far);
-        const bool nearStretch =
-            p.x >= std::min(a.x, b.x) - reach && p.x <= std::max(a.x, b.x) + reach
-            && p.y >= std::min(a.y, b.y) - reach && p.y <= std::max(a.y, b.y) + reach;
-        if (nearStretch && distToStretch(p, a, b) <= tolerance(length(b - a), magnitude({a, b, p})))
-            return Where::Boundary;
-        if ((a.y > p.y) != (b.y > p.y)) {
-            const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
-            if (p.x < x)
-                inside = !inside;
-        }
+        if (a != b && crossesRight(p, a, b))
+            inside = !inside;
     }
     return inside ? Where::Inside : Where::Outside;
 }

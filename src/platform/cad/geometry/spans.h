@@ -74,9 +74,34 @@ struct Hit {
 std::vector<Hit> stretchHits(V2 c, V2 d, const Span& span);
 bool stretchTouches(V2 c, V2 d, const Span& span);
 
+// Spans with their box (polyline widths left out: selections test centre
+// lines), its larger side and its largest coordinate.
+struct SpanSet {
+    std::vector<Span> spans;
+    Box box;
+    double size = 0.0;
+    double far = 0.0;
+};
+SpanSet spanSet(std::vector<Span> spans);
+// The padding within which a stretch from c to d counts as reaching the box
+// of `set`: a billionth of the sizes and coordinates involved. A stretch
+// lying farther off touches no span of it.
+double reachPad(V2 c, V2 d, const SpanSet& set);
+// Whether the straight stretch from c to d touches a span of the set.
+bool touchesAny(V2 c, V2 d, const SpanSet& set);
+
 enum class Where { Outside, Boundary, Inside };
 // Where p lies against the closed polygon with the given corners (even-odd
 // rule; zero-length edges skipped).
 Where locate(V2 p, const std::vector<V2>& polygon);
+// Whether p lies on the side from a to b within the tolerance of locate:
+// at a, or within the tolerance of the side's length and of the coordinates
+// of a, b and p. `far` is the largest coordinate of p and of the polygon's
+// corners, which bounds where the exact distance is worth taking.
+bool onSide(V2 p, V2 a, V2 b, double far);
+// Whether p lies left of the side, for the even-odd rule: the side crosses
+// the horizontal line through p (a corner at p's height counting as lying
+// below it) and meets it right of p.
+bool crossesRight(V2 p, V2 a, V2 b);
 
 } // namespace cad::geom::detail
