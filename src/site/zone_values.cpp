@@ -3,6 +3,7 @@
 #include "model/numtext.h"
 #include "platform/cad/block.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 #include "site/area_block.h"
 #include "site/density_conflicts.h"
 #include "site/density_text.h"
@@ -32,8 +33,8 @@ std::vector<cad::Entity> textsIn(ZoneDrawing& z, const Zone& zone, const std::st
 
 void outline(ZoneDrawing& z, const Zone& zone)
 {
-    cad::Entity pl = z.space.AddPolyline(flatXyz(zone.polygon.vertices));
-    pl.setConstantWidth(zone.pass == 2 ? 1.2 : 0.3);
+    cad::Entity pl =
+        cad::addPolyline(z.space, flatXyz(zone.polygon.vertices), zone.pass == 2 ? 1.2 : 0.3);
     pl.setLayer(zone.pass == 2 ? "DEN-Pline" : "AREA-Pline");
     pl.setColor(cad::kColorByLayer);
 }
