@@ -132,7 +132,6 @@ ZoneShare areaShare(ZoneDrawing& z, const Zone& zone, const RegionRun& run)
     share.persons2 = run.persons2.value_or(true);
     share.zone = zone.number;
     for (const cad::Entity& block : zone.blocks) {
-        numberBlock(block, zone);
         setAttribute(block, "DEN1", valueText(share.w1, 2));
         setAttribute(block, "DEN2", valueText(share.w2, 2));
     }

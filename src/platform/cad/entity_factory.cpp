@@ -3,6 +3,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 
+#include <array>
 #include <cmath>
 
 namespace cad {
@@ -175,19 +176,23 @@ Entity addPolyline(const Block& space, const std::vector<double>& xyz,
     const ChildPlaces places{db.takeChildren(children)};
     RecId first = 0;
     std::uint32_t k = 0;
+    constexpr std::array<int, 2> kWidthCodes{40, 41};
+    std::array<std::size_t, 2> widthAt{}; // found in the first vertex
     for (std::size_t i = 0; i < xyz.size(); i += 3) {
         auto v = beginEntity(db, b, "VERTEX", h);
         v.marker("AcDbVertex")
             .marker("AcDb2dVertex")
             .point(10, Point{xyz[i], xyz[i + 1], xyz[i + 2]})
             .integer(70, 0);
-        // The widths where setConstantWidth writes them into a vertex.
+        // The widths where setConstantWidth writes them into a vertex; every
+        // vertex has the same codes, so they go to the same places in each.
         if (width)
-            for (const int code : {40, 41})
-                v.tags.insert(v.tags.begin()
-                                  + static_cast<std::ptrdiff_t>(
-                                      insertPosition(v.tags, dxf::Kind::Vertex, code, true)),
-                              db.storedTag(code, widthText));
+            for (std::size_t w = 0; w < 2; ++w) {
+                if (first == 0)
+                    widthAt[w] = insertPosition(v.tags, dxf::Kind::Vertex, kWidthCodes[w], true);
+                v.tags.insert(v.tags.begin() + static_cast<std::ptrdiff_t>(widthAt[w]),
+                              db.storedTag(kWidthCodes[w], widthText));
+            }
         const RecId id =
             finishEntity(db, b, std::move(v), dxf::Kind::Vertex, pl, places.at(k++));
         if (first == 0)
