@@ -35,9 +35,12 @@ double squaredDistance(const cad::Point& p, const cad::Point& a, const cad::Poin
 
 double nearestSide(const std::vector<cad::Point>& ring, const cad::Point& p, double best)
 {
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        best = std::min(best, squaredDistance(p, ring[i], ring[(i + 1) % ring.size()]));
-    return best;
+    if (ring.empty())
+        return best;
+    const std::size_t last = ring.size() - 1;
+    for (std::size_t i = 0; i < last; ++i)
+        best = std::min(best, squaredDistance(p, ring[i], ring[i + 1]));
+    return std::min(best, squaredDistance(p, ring[last], ring[0]));
 }
 
 // A square cell of the search: its centre, half its side, the clearance at

@@ -3,6 +3,7 @@
 #include "model/numtext.h"
 #include "platform/cad/block.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 #include "site/area_block.h"
 #include "site/density_conflicts.h"
 #include "site/density_text.h"
@@ -32,8 +33,8 @@ std::vector<cad::Entity> textsIn(ZoneDrawing& z, const Zone& zone, const std::st
 
 void outline(ZoneDrawing& z, const Zone& zone)
 {
-    cad::Entity pl = z.space.AddPolyline(flatXyz(zone.polygon.vertices));
-    pl.setConstantWidth(zone.pass == 2 ? 1.2 : 0.3);
+    cad::Entity pl =
+        cad::addPolyline(z.space, flatXyz(zone.polygon.vertices), zone.pass == 2 ? 1.2 : 0.3);
     pl.setLayer(zone.pass == 2 ? "DEN-Pline" : "AREA-Pline");
     pl.setColor(cad::kColorByLayer);
 }
@@ -131,7 +132,6 @@ ZoneShare areaShare(ZoneDrawing& z, const Zone& zone, const RegionRun& run)
     share.persons2 = run.persons2.value_or(true);
     share.zone = zone.number;
     for (const cad::Entity& block : zone.blocks) {
-        numberBlock(block, zone);
         setAttribute(block, "DEN1", valueText(share.w1, 2));
         setAttribute(block, "DEN2", valueText(share.w2, 2));
     }

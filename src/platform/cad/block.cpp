@@ -324,38 +324,7 @@ Entity Block::AddLightWeightPolyline(const std::vector<double>& xy)
 
 Entity Block::AddPolyline(const std::vector<double>& xyz)
 {
-    Database& db = dbOf(m_doc);
-    if (xyz.size() < 6 || xyz.size() % 3 != 0)
-        throw Error(kInvalidArgument, "A polyline needs x, y, z of two vertices at least");
-    if (xyz.size() / 3 >= Rec::kMost)
-        throw Error(kInvalidArgument, "A polyline of more than " + std::to_string(Rec::kMost - 1)
-                                          + " vertices");
-    if (db.hasHandles())
-        db.needHandles(xyz.size() / 3 + 2);
-    const auto b = index();
-    auto t = beginEntity(db, b, "POLYLINE");
-    t.marker("AcDb2dPolyline").lit(66, "1").point(10, Point{0.0, 0.0, xyz[2]}).integer(70, 0);
-    const RecId pl = finishEntity(db, b, std::move(t), Kind::Polyline);
-    const std::uint64_t h = db.recs[pl].handle;
-    const auto children = static_cast<std::uint32_t>(xyz.size() / 3 + 1);
-    const ChildPlaces places{db.takeChildren(children)};
-    RecId first = 0;
-    std::uint32_t k = 0;
-    for (std::size_t i = 0; i < xyz.size(); i += 3) {
-        auto v = beginEntity(db, b, "VERTEX", h);
-        v.marker("AcDbVertex")
-            .marker("AcDb2dVertex")
-            .point(10, Point{xyz[i], xyz[i + 1], xyz[i + 2]})
-            .integer(70, 0);
-        const RecId id = finishEntity(db, b, std::move(v), Kind::Vertex, pl, places.at(k++));
-        if (first == 0)
-            first = id;
-    }
-    auto se = beginEntity(db, b, "SEQEND", h);
-    finishEntity(db, b, std::move(se), Kind::SeqEnd, pl, places.at(k));
-    db.recs[pl].setFirstChild(first);
-    db.recs[pl].childCount = children;
-    return Entity(m_doc, pl);
+    return addPolyline(*this, xyz, std::nullopt);
 }
 
 Entity Block::AddPViewport(const Point& center, double width, double height)

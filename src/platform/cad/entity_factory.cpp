@@ -3,6 +3,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 
+#include <array>
 #include <cmath>
 
 namespace cad {
@@ -149,6 +150,59 @@ Entity addText(const Block& space, const std::string& text, const Point& inserti
         t.lit(7, v->tags[0].value());
     t.marker("AcDbText");
     return Entity(&doc, finishEntity(db, b, std::move(t), dxf::Kind::Text));
+}
+
+Entity addPolyline(const Block& space, const std::vector<double>& xyz,
+                   std::optional<double> width)
+{
+    Document& doc = space.Document();
+    Database& db = doc.db();
+    if (xyz.size() < 6 || xyz.size() % 3 != 0)
+        throw Error(kInvalidArgument, "A polyline needs x, y, z of two vertices at least");
+    if (xyz.size() / 3 >= Rec::kMost)
+        throw Error(kInvalidArgument, "A polyline of more than " + std::to_string(Rec::kMost - 1)
+                                          + " vertices");
+    if (width && *width < 0)
+        throw Error(kInvalidArgument, "Invalid width");
+    if (db.hasHandles())
+        db.needHandles(xyz.size() / 3 + 2);
+    const std::string widthText = width ? dxf::formatDouble(*width) : std::string();
+    const std::uint32_t b = space.index();
+    auto t = beginEntity(db, b, "POLYLINE");
+    t.marker("AcDb2dPolyline").lit(66, "1").point(10, Point{0.0, 0.0, xyz[2]}).integer(70, 0);
+    const RecId pl = finishEntity(db, b, std::move(t), dxf::Kind::Polyline);
+    const std::uint64_t h = db.recs[pl].handle;
+    const auto children = static_cast<std::uint32_t>(xyz.size() / 3 + 1);
+    const ChildPlaces places{db.takeChildren(children)};
+    RecId first = 0;
+    std::uint32_t k = 0;
+    constexpr std::array<int, 2> kWidthCodes{40, 41};
+    std::array<std::size_t, 2> widthAt{}; // found in the first vertex
+    for (std::size_t i = 0; i < xyz.size(); i += 3) {
+        auto v = beginEntity(db, b, "VERTEX", h);
+        v.marker("AcDbVertex")
+            .marker("AcDb2dVertex")
+            .point(10, Point{xyz[i], xyz[i + 1], xyz[i + 2]})
+            .integer(70, 0);
+        // The widths where setConstantWidth writes them into a vertex; every
+        // vertex has the same codes, so they go to the same places in each.
+        if (width)
+            for (std::size_t w = 0; w < 2; ++w) {
+                if (first == 0)
+                    widthAt[w] = insertPosition(v.tags, dxf::Kind::Vertex, kWidthCodes[w], true);
+                v.tags.insert(v.tags.begin() + static_cast<std::ptrdiff_t>(widthAt[w]),
+                              db.storedTag(kWidthCodes[w], widthText));
+            }
+        const RecId id =
+            finishEntity(db, b, std::move(v), dxf::Kind::Vertex, pl, places.at(k++));
+        if (first == 0)
+            first = id;
+    }
+    auto se = beginEntity(db, b, "SEQEND", h);
+    finishEntity(db, b, std::move(se), dxf::Kind::SeqEnd, pl, places.at(k));
+    db.recs[pl].setFirstChild(first);
+    db.recs[pl].childCount = children;
+    return Entity(&doc, pl);
 }
 
 } // namespace cad

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace cad {
 
@@ -54,6 +56,14 @@ Entity addLine(const Block& space, const Point& start, const Point& end, const s
 // height not above 0 or a colour out of range.
 Entity addText(const Block& space, const std::string& text, const Point& insertion, double height,
                std::int32_t color, double rotation);
+
+// An old-style 2D polyline through `xyz` (x, y, z per vertex) in `space`,
+// its vertices made with the constant width `width` when given: what
+// AddPolyline and setConstantWidth leave, tag for tag, for the outlines a
+// command draws by the hundred thousand vertices. kInvalidArgument, with
+// nothing made, for fewer than two vertices, too many or a width below 0.
+Entity addPolyline(const Block& space, const std::vector<double>& xyz,
+                   std::optional<double> width);
 
 // Raises an R12 drawing to R2000 (subclass markers, handles, block records,
 // the root dictionary and layouts) when it is not R2000 or later already.

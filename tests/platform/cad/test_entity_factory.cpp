@@ -1,7 +1,8 @@
 // New entity records made at once: a line made on its layer in its colour in
 // one step is the line AddLine, setLayer and setColor leave, tag for tag; a
 // text made in its colour and turned is the text AddText, setColor and
-// setRotation leave.
+// setRotation leave; a polyline made with its width is the polyline
+// AddPolyline and setConstantWidth leave.
 #include "cad_test_util.h"
 
 #include "platform/cad/entity_factory.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -187,6 +189,49 @@ TEST(AddTextInColourTurned, refusesWhatAddTextAndSetColorRefuse)
                   cad::kInvalidArgument)
             << c.height << " " << c.color;
     EXPECT_EQ(ms.Count(), 0) << "nothing is left of a refused text";
+}
+
+TEST(AddPolylineOfWidth, isThePolylineAddedThenGivenItsConstantWidthTagForTag)
+{
+    // An outline of a zone as "Region" draws it (width 1.2 or 0.3), a
+    // polyline of width 0, one without a width and one whose vertices lie
+    // at another height.
+    const std::vector<double> ring{0, 0, 0, 10, 0, 0, 10, 5, 0, 0, 5, 0, 0, 0, 0};
+    const std::vector<double> high{1, 1, 2.5, 4, 3, 2.5, 7, 1, 2.5};
+    const std::pair<const std::vector<double>*, std::optional<double>> polylines[] = {
+        {&ring, 1.2}, {&ring, 0.3}, {&high, 0.0}, {&high, std::nullopt}};
+    int k = 0;
+    for (const auto& drawing : drawings())
+        expectBothWaysSavedAlike(
+            drawing, "polylines" + std::to_string(++k), true, [&](cad::Document& doc, int way) {
+                for (const auto& [xyz, width] : polylines) {
+                    if (way == 0) {
+                        cad::Entity e = doc.ModelSpace().AddPolyline(*xyz);
+                        if (width)
+                            e.setConstantWidth(*width);
+                    } else {
+                        const cad::Entity e = cad::addPolyline(doc.ModelSpace(), *xyz, width);
+                        double start = -1;
+                        double end = -1;
+                        e.GetWidth(0, start, end);
+                        EXPECT_EQ(start, width.value_or(0.0));
+                        EXPECT_EQ(end, width.value_or(0.0));
+                    }
+                }
+            });
+}
+
+TEST(AddPolylineOfWidth, refusesWhatAddPolylineAndSetConstantWidthRefuse)
+{
+    cadtest::Host host;
+    const cad::Block ms = host.doc.ModelSpace();
+    const std::pair<std::vector<double>, std::optional<double>> cases[] = {
+        {{0, 0, 0}, 1.0}, {{0, 0, 0, 1, 1}, 1.0}, {{0, 0, 0, 1, 1, 0}, -0.5}};
+    for (const auto& [xyz, width] : cases)
+        EXPECT_EQ(testsupport::errorOf([&] { cad::addPolyline(ms, xyz, width); }),
+                  cad::kInvalidArgument)
+            << xyz.size() << " " << width.value_or(0);
+    EXPECT_EQ(ms.Count(), 0) << "nothing is left of a refused polyline";
 }
 
 } // namespace
