@@ -71,16 +71,24 @@ EndGrid::EndGrid(const ZoneSides& sides)
     std::size_t used = 0;
     std::vector<Cell> cells;
     cells.reserve(ends.size());
+    // A side's end and the next side's start mostly lie in one square: the
+    // square of the end before is taken without a search.
+    Slot* before = nullptr;
     for (const SideEnd& e : ends) {
         cells.push_back(cellOf(pointOf(sides, e)));
-        Slot* slot = slotFor(cells.back());
-        if (slot->count++ == 0 && ++used * 10 > m_slots.size() * 7) {
+        if (before != nullptr && before->cell == cells.back()) {
+            ++before->count;
+            continue;
+        }
+        before = slotFor(cells.back());
+        if (before->count++ == 0 && ++used * 10 > m_slots.size() * 7) {
             // Fuller than seven tenths: twice the room.
             std::vector<Slot> old(2 * m_slots.size());
             old.swap(m_slots);
             for (const Slot& o : old)
                 if (o.count > 0)
                     *slotFor(o.cell) = o;
+            before = nullptr;
         }
     }
     std::uint32_t next = 0;
@@ -90,8 +98,10 @@ EndGrid::EndGrid(const ZoneSides& sides)
         slot.count = 0;
     }
     m_ends.resize(ends.size());
+    Slot* slot = nullptr;
     for (std::size_t k = 0; k < ends.size(); ++k) {
-        Slot* slot = slotFor(cells[k]);
+        if (k == 0 || cells[k] != cells[k - 1])
+            slot = slotFor(cells[k]);
         m_ends[slot->first + slot->count++] = ends[k];
     }
     m_dead.assign(m_ends.size(), 0);

@@ -10,6 +10,7 @@ namespace cad {
 namespace {
 
 constexpr std::uint8_t kMarked = 1;
+constexpr std::uint8_t kRestyled = 2; // its pieces kept are to go; its box stands
 
 constexpr std::uint8_t kSpace = 1;
 constexpr std::uint8_t kIndexed = 2;   // an index of the space was made: its changes count
@@ -84,7 +85,7 @@ const std::vector<std::uint32_t>& DrawingIndex::spaces()
     return m_spaceList;
 }
 
-void DrawingIndex::entityChanged(RecId id, Change)
+void DrawingIndex::entityChanged(RecId id, Change change)
 {
     if (id == 0 || id >= m_db.recs.size())
         return;
@@ -104,6 +105,18 @@ void DrawingIndex::entityChanged(RecId id, Change)
     // A space no query has asked for is read whole when one does.
     if ((m_spaceFlags[block] & kIndexed) == 0)
         return;
+    // A colour or extended data leaves an indexed entity's box as it was:
+    // only the pieces kept, which show its colour, are read again when next
+    // asked for. (They go at the next query, not now: pieces handed out stay
+    // valid until then.)
+    if (change == Change::Restyled && id < m_slotOf.size() && m_slotOf[id] != kNotIndexed) {
+        m_state.reach(id, 0);
+        if ((m_state[id] & (kMarked | kRestyled)) == 0) {
+            m_state[id] |= kRestyled;
+            m_restyled.push_back(id);
+        }
+        return;
+    }
     mark(id);
 }
 
@@ -202,6 +215,12 @@ void DrawingIndex::refresh()
         }
         m_changedBlocks.clear();
     }
+    for (const RecId id : m_restyled) {
+        m_state[id] &= static_cast<std::uint8_t>(~kRestyled);
+        if (const std::uint32_t slot = m_slotOf[id]; slot != kNotIndexed)
+            givePiecesBack(m_slots[slot]);
+    }
+    m_restyled.clear();
     for (const RecId id : m_marked)
         m_state[id] &= static_cast<std::uint8_t>(~kMarked);
     reindex(m_marked);

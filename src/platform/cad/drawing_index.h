@@ -100,8 +100,11 @@ private:
     std::vector<std::uint32_t> m_freeKept;  // lists given back
     // Pieces of the last entity asked for whose pieces the index does not keep.
     std::vector<Piece> m_unindexed;
-    ChunkStore<std::uint8_t> m_state; // by record up to the highest one marked: bit 0 marked
+    // By record up to the highest one marked: bit 0 marked (to be read
+    // again), bit 1 restyled (its pieces to go).
+    ChunkStore<std::uint8_t> m_state;
     std::vector<RecId> m_marked;
+    std::vector<RecId> m_restyled;
     // Indexed inserts and dimensions by the block they draw (an entry may be
     // stale: the insert erased or drawing another block since), and the
     // block each was last listed under.

@@ -67,6 +67,7 @@ SegmentGrid::SegmentGrid(const std::vector<Segment>& segments, double pad) : m_p
     m_slack = kCellSlack * size + kMagnitudeSlack * magnitude;
     // A margin round the segments, so that every one lies strictly inside.
     const double margin = 2 * m_slack + pad + size * 0.5;
+    m_perLength = 1.0 / size;
     m_colX = lines(box.minX - margin, box.maxX + margin, size);
     m_rowY = lines(box.minY - margin, box.maxY + margin, size);
 
@@ -88,8 +89,7 @@ SegmentGrid::SegmentGrid(const std::vector<Segment>& segments, double pad) : m_p
 int SegmentGrid::colOf(double x) const
 {
     const int last = cols() - 1;
-    int c = std::clamp(static_cast<int>(std::floor((x - m_colX[0]) / (m_colX[1] - m_colX[0]))), 0,
-                       last);
+    int c = std::clamp(static_cast<int>(std::floor((x - m_colX[0]) * m_perLength)), 0, last);
     while (c > 0 && x < colX(c))
         --c;
     while (c < last && x >= colX(c + 1))
@@ -100,8 +100,7 @@ int SegmentGrid::colOf(double x) const
 int SegmentGrid::rowOf(double y) const
 {
     const int last = rows() - 1;
-    int r = std::clamp(static_cast<int>(std::floor((y - m_rowY[0]) / (m_rowY[1] - m_rowY[0]))), 0,
-                       last);
+    int r = std::clamp(static_cast<int>(std::floor((y - m_rowY[0]) * m_perLength)), 0, last);
     while (r > 0 && y < rowY(r))
         --r;
     while (r < last && y >= rowY(r + 1))
