@@ -5,6 +5,7 @@
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 #include "site/zone_messages.h"
 
 #include <cmath>
@@ -46,6 +47,8 @@ Numbering numberLines(ZoneDrawing& z, EscKey esc)
     Numbering out;
     const std::vector<cad::Entity> lines = cad::SelSewer(z.doc, z.sewerLayer).items();
     const auto n = static_cast<long long>(lines.size());
+    out.index.byNumber.reserve(lines.size());
+    out.lines.reserve(lines.size());
     for (long long k = 1; k <= n; ++k) {
         const cad::Entity& line = lines[static_cast<std::size_t>(k - 1)];
         const cad::Point mid = midpoint(line);
@@ -61,8 +64,8 @@ Numbering numberLines(ZoneDrawing& z, EscKey esc)
             return out;
         }
         const double number = (*maa)[1].number();
-        cad::Entity text = z.space.AddText(cad::numberAsText(number), mid, kTextHeight);
-        text.setLayer(z.sewerLayer);
+        cad::Entity text = cad::addText(z.space, cad::numberAsText(number), mid, kTextHeight,
+                                        cad::kColorByLayer, 0, z.sewerLayer);
         text.SetXData(tsewer(number, model::roundHalfEven(line.Length())));
         out.index.byNumber[number].push_back(line);
         out.lines.push_back(line);

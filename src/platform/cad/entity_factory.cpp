@@ -129,7 +129,7 @@ Entity addLine(const Block& space, const Point& start, const Point& end, const s
 }
 
 Entity addText(const Block& space, const std::string& text, const Point& insertion, double height,
-               std::int32_t color, double rotation)
+               std::int32_t color, double rotation, const std::string& layer)
 {
     Document& doc = space.Document();
     Database& db = doc.db();
@@ -137,8 +137,14 @@ Entity addText(const Block& space, const std::string& text, const Point& inserti
     if (!(height > 0))
         throw Error(kInvalidArgument, "Invalid text height");
     checkColor(color);
+    if (!layer.empty())
+        doc.Layers().Add(layer);
     const std::uint32_t b = space.index();
     auto t = beginEntity(db, b, "TEXT");
+    if (!layer.empty()) {
+        t.tags.pop_back();
+        t.str(8, layer);
+    }
     // The colour follows the layer, the last of the common tags, where
     // setColor puts it; the rotation follows the text, where setRotation does.
     if (color != kColorByLayer)

@@ -48,14 +48,16 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
 Entity addLine(const Block& space, const Point& start, const Point& end, const std::string& layer,
                std::int32_t color);
 
-// A TEXT showing `text` at `insertion` in `space`, `height` high, on the
-// active layer, in colour index `color` (0 to 256) and turned by `rotation`
-// radians, made at once: what AddText, setColor and setRotation (when not 0)
+// A TEXT showing `text` at `insertion` in `space`, `height` high, on
+// `layer` (added to the drawing when missing; the active layer when empty),
+// in colour index `color` (0 to 256) and turned by `rotation` radians, made
+// at once: what AddText, setLayer, setColor and setRotation (when not 0)
 // leave, for the texts a command writes by the hundred thousand.
 // kInvalidArgument, with nothing made, for a point that is not finite, a
-// height not above 0 or a colour out of range.
+// height not above 0, a colour out of range or a layer name the drawing
+// refuses.
 Entity addText(const Block& space, const std::string& text, const Point& insertion, double height,
-               std::int32_t color, double rotation);
+               std::int32_t color, double rotation, const std::string& layer = {});
 
 // An old-style 2D polyline through `xyz` (x, y, z per vertex) in `space`,
 // its vertices made with the constant width `width` when given: what
