@@ -92,6 +92,8 @@ void DrawingIndex::entityChanged(RecId id, Change change)
     // An attribute or vertex changes its owner (one level: they own nothing).
     if (m_db.recs[id].parent() != 0)
         id = m_db.recs[id].parent();
+    if (!m_known.empty() && change != Change::Added && change != Change::Restyled)
+        m_known.erase(id);
     const std::uint32_t block = m_db.recs[id].block;
     if (!isSpace(block)) {
         if (m_blockChanged.size() <= block)
@@ -180,9 +182,24 @@ void DrawingIndex::place(RecId id, const geom::Box& box)
 void DrawingIndex::reindex(std::vector<RecId>& ids)
 {
     std::erase_if(ids, [this](RecId id) { return !unplace(id); });
-    const std::vector<geom::Box> boxes = m_geometry.boxes(ids);
-    for (std::size_t k = 0; k < ids.size(); ++k)
-        place(ids[k], boxes[k]);
+    if (m_known.empty()) {
+        const std::vector<geom::Box> boxes = m_geometry.boxes(ids);
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            place(ids[k], boxes[k]);
+        return;
+    }
+    std::vector<RecId> toRead;
+    for (const RecId id : ids) {
+        if (const auto known = m_known.find(id); known != m_known.end()) {
+            place(id, known->second);
+            m_known.erase(known);
+        } else {
+            toRead.push_back(id);
+        }
+    }
+    const std::vector<geom::Box> boxes = m_geometry.boxes(toRead);
+    for (std::size_t k = 0; k < toRead.size(); ++k)
+        place(toRead[k], boxes[k]);
 }
 
 void DrawingIndex::givePiecesBack(Indexed& entry)
@@ -332,6 +349,13 @@ const std::vector<Piece>& DrawingIndex::pieces(RecId id)
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)
         m_unindexed = m_geometry.pieces(id);
     return m_unindexed;
+}
+
+void DrawingIndex::knownBox(RecId id, const geom::Box& box)
+{
+    if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent() == 0
+        && isSpace(m_db.recs[id].block))
+        m_known[id] = box;
 }
 
 geom::Box DrawingIndex::box(RecId id)

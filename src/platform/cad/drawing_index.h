@@ -49,6 +49,11 @@ public:
     const std::vector<Piece>& pieces(RecId id);
     // Box of those pieces (EntityGeometry::box for an entity not indexed).
     geom::Box box(RecId id);
+    // The box of entity `id` of a space, just made by a maker that knows
+    // its extents as its pieces give them (an outline of many vertices):
+    // taken in place of reading the entity when the index next reads it,
+    // unless it changed since (a colour or extended data aside).
+    void knownBox(RecId id, const geom::Box& box);
 
 private:
     void refresh();
@@ -105,6 +110,7 @@ private:
     ChunkStore<std::uint8_t> m_state;
     std::vector<RecId> m_marked;
     std::vector<RecId> m_restyled;
+    std::unordered_map<RecId, geom::Box> m_known; // knownBox, until read or changed
     // Indexed inserts and dimensions by the block they draw (an entry may be
     // stale: the insert erased or drawing another block since), and the
     // block each was last listed under.

@@ -2,6 +2,8 @@
 
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/geometry/extents.h"
+#include "platform/cad/session.h"
 
 #include <array>
 #include <cmath>
@@ -208,6 +210,14 @@ Entity addPolyline(const Block& space, const std::vector<double>& xyz,
     finishEntity(db, b, std::move(se), dxf::Kind::SeqEnd, pl, places.at(k));
     db.recs[pl].setFirstChild(first);
     db.recs[pl].childCount = children;
+    // Its box as its pieces will give it, the vertices being those written
+    // (their texts give the same numbers back).
+    geom::Polyline shape;
+    shape.vertices.reserve(xyz.size() / 3);
+    const double w = width.value_or(0.0);
+    for (std::size_t i = 0; i < xyz.size(); i += 3)
+        shape.vertices.push_back({Point{xyz[i], xyz[i + 1], xyz[i + 2]}, 0.0, w, w});
+    doc.session().index.knownBox(pl, geom::extents(geom::Shape{std::move(shape)}));
     return Entity(&doc, pl);
 }
 

@@ -6,6 +6,8 @@
 #include "cad_test_util.h"
 
 #include "platform/cad/entity_factory.h"
+#include "platform/cad/entity_geometry.h"
+#include "platform/cad/session.h"
 #include "platform/cad/errors.h"
 #include "support/cad_error.h"
 #include "support/ezdxf_check.h"
@@ -219,6 +221,45 @@ TEST(AddPolylineOfWidth, isThePolylineAddedThenGivenItsConstantWidthTagForTag)
                     }
                 }
             });
+}
+
+// The index takes an outline's box from its maker, not from its vertices
+// read back: it must be the box its pieces give, bit for bit, whether the
+// index was made before the outline or after; and after a change of the
+// outline, the box it has then.
+TEST(AddPolylineOfWidth, isPlacedInTheIndexWhereItsPiecesLie)
+{
+    const auto expectPlacedAsRead = [](cad::Document& doc, const cad::Entity& e,
+                                       const std::string& what) {
+        const cad::geom::Box placed = doc.session().index.bounds(doc.ModelSpace().index());
+        cad::EntityGeometry geometry(doc.db(), doc.session().regions);
+        const cad::geom::Box truth = cad::extentsOf(geometry.pieces(e.id()));
+        EXPECT_EQ(placed.minX, truth.minX) << what;
+        EXPECT_EQ(placed.minY, truth.minY) << what;
+        EXPECT_EQ(placed.maxX, truth.maxX) << what;
+        EXPECT_EQ(placed.maxY, truth.maxY) << what;
+    };
+    const std::vector<double> ring{0.1, 0.2, 0, 10.3, 0, 0, 10.7, 5.1, 0, 0, 5.9, 0, 0.1, 0.2, 0};
+    const std::vector<double> far{512345.678901, 7123456.2, 12.5, 512399.1, 7123501.77, 12.5,
+                                  512301.3,      7123470.05, 12.5};
+    const std::pair<const std::vector<double>*, std::optional<double>> polylines[] = {
+        {&ring, 1.2}, {&ring, 0.3}, {&far, 0.0}, {&far, std::nullopt}, {&far, 2.75}};
+    for (const bool indexFirst : {true, false})
+        for (const auto& [xyz, width] : polylines) {
+            cadtest::Host host;
+            if (indexFirst)
+                (void)host.doc.session().index.bounds(host.doc.ModelSpace().index());
+            const cad::Entity e = cad::addPolyline(host.doc.ModelSpace(), *xyz, width);
+            expectPlacedAsRead(host.doc, e,
+                               std::to_string(xyz->size()) + " " + std::to_string(width.value_or(-1))
+                                   + (indexFirst ? ", index first" : ", outline first"));
+        }
+
+    cadtest::Host host;
+    (void)host.doc.session().index.bounds(host.doc.ModelSpace().index());
+    cad::Entity e = cad::addPolyline(host.doc.ModelSpace(), ring, 1.2);
+    e.setConstantWidth(4.0);
+    expectPlacedAsRead(host.doc, e, "widened after it was made");
 }
 
 TEST(AddPolylineOfWidth, refusesWhatAddPolylineAndSetConstantWidthRefuse)
