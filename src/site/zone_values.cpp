@@ -33,9 +33,9 @@ std::vector<cad::Entity> textsIn(ZoneDrawing& z, const Zone& zone, const std::st
 
 void outline(ZoneDrawing& z, const Zone& zone)
 {
-    cad::Entity pl =
-        cad::addPolyline(z.space, flatXyz(zone.polygon.vertices), zone.pass == 2 ? 1.2 : 0.3);
-    pl.setLayer(zone.pass == 2 ? "DEN-Pline" : "AREA-Pline");
+    cad::Entity pl = cad::addPolyline(z.space, flatXyz(zone.polygon.vertices),
+                                      zone.pass == 2 ? 1.2 : 0.3,
+                                      zone.pass == 2 ? "DEN-Pline" : "AREA-Pline");
     pl.setColor(cad::kColorByLayer);
 }
 

@@ -60,12 +60,14 @@ Entity addText(const Block& space, const std::string& text, const Point& inserti
                std::int32_t color, double rotation, const std::string& layer = {});
 
 // An old-style 2D polyline through `xyz` (x, y, z per vertex) in `space`,
-// its vertices made with the constant width `width` when given: what
-// AddPolyline and setConstantWidth leave, tag for tag, for the outlines a
-// command draws by the hundred thousand vertices. kInvalidArgument, with
-// nothing made, for fewer than two vertices, too many or a width below 0.
+// its vertices made with the constant width `width` when given, the
+// polyline on `layer` (added to the drawing when missing; the active layer
+// when empty): what AddPolyline, setConstantWidth and setLayer leave, tag for
+// tag, for the outlines a command draws by the hundred thousand vertices.
+// kInvalidArgument, with nothing made, for fewer than two vertices, too many,
+// a width below 0 or a layer name the drawing refuses.
 Entity addPolyline(const Block& space, const std::vector<double>& xyz,
-                   std::optional<double> width);
+                   std::optional<double> width, const std::string& layer = {});
 
 // Raises an R12 drawing to R2000 (subclass markers, handles, block records,
 // the root dictionary and layouts) when it is not R2000 or later already.

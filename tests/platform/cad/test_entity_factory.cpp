@@ -169,6 +169,15 @@ TEST(AddTextInColourTurned, isTheTextAddedThenGivenItsColourAndRotationTagForTag
                         EXPECT_EQ(e.TextString(), t.text);
                     }
                 }
+                // A number text as "Set Pipe No." writes it, on a layer of its own.
+                if (way == 0) {
+                    cad::Entity e = doc.ModelSpace().AddText("17", {2, 1, 0}, 0.01);
+                    e.setLayer("SEWER");
+                } else {
+                    const cad::Entity e = cad::addText(doc.ModelSpace(), "17", {2, 1, 0}, 0.01,
+                                                       cad::kColorByLayer, 0, "SEWER");
+                    EXPECT_EQ(e.Layer(), "SEWER");
+                }
             });
 }
 
@@ -190,29 +199,44 @@ TEST(AddTextInColourTurned, refusesWhatAddTextAndSetColorRefuse)
                   }),
                   cad::kInvalidArgument)
             << c.height << " " << c.color;
+    EXPECT_EQ(testsupport::errorOf([&] {
+                  cad::addText(ms, "a", {0, 0, 0}, 1, cad::kColorByLayer, 0, "A|B");
+              }),
+              cad::kInvalidArgument);
     EXPECT_EQ(ms.Count(), 0) << "nothing is left of a refused text";
 }
 
 TEST(AddPolylineOfWidth, isThePolylineAddedThenGivenItsConstantWidthTagForTag)
 {
-    // An outline of a zone as "Region" draws it (width 1.2 or 0.3), a
-    // polyline of width 0, one without a width and one whose vertices lie
-    // at another height.
+    // An outline of a zone as "Region" draws it (width 1.2 or 0.3, on its
+    // layer), a polyline of width 0, one without a width and one whose
+    // vertices lie at another height.
     const std::vector<double> ring{0, 0, 0, 10, 0, 0, 10, 5, 0, 0, 5, 0, 0, 0, 0};
     const std::vector<double> high{1, 1, 2.5, 4, 3, 2.5, 7, 1, 2.5};
-    const std::pair<const std::vector<double>*, std::optional<double>> polylines[] = {
-        {&ring, 1.2}, {&ring, 0.3}, {&high, 0.0}, {&high, std::nullopt}};
+    struct Asked {
+        const std::vector<double>* xyz;
+        std::optional<double> width;
+        std::string layer;
+    };
+    const Asked polylines[] = {{&ring, 1.2, "DEN-Pline"},
+                               {&ring, 0.3, "AREA-Pline"},
+                               {&ring, 0.3, ""},
+                               {&high, 0.0, ""},
+                               {&high, std::nullopt, ""}};
     int k = 0;
     for (const auto& drawing : drawings())
         expectBothWaysSavedAlike(
             drawing, "polylines" + std::to_string(++k), true, [&](cad::Document& doc, int way) {
-                for (const auto& [xyz, width] : polylines) {
+                for (const auto& [xyz, width, layer] : polylines) {
                     if (way == 0) {
                         cad::Entity e = doc.ModelSpace().AddPolyline(*xyz);
                         if (width)
                             e.setConstantWidth(*width);
+                        if (!layer.empty())
+                            e.setLayer(layer);
                     } else {
-                        const cad::Entity e = cad::addPolyline(doc.ModelSpace(), *xyz, width);
+                        const cad::Entity e =
+                            cad::addPolyline(doc.ModelSpace(), *xyz, width, layer);
                         double start = -1;
                         double end = -1;
                         e.GetWidth(0, start, end);
@@ -272,7 +296,10 @@ TEST(AddPolylineOfWidth, refusesWhatAddPolylineAndSetConstantWidthRefuse)
         EXPECT_EQ(testsupport::errorOf([&] { cad::addPolyline(ms, xyz, width); }),
                   cad::kInvalidArgument)
             << xyz.size() << " " << width.value_or(0);
+    EXPECT_EQ(testsupport::errorOf([&] { cad::addPolyline(ms, {0, 0, 0, 1, 1, 0}, 1.0, "A<B"); }),
+              cad::kInvalidArgument);
     EXPECT_EQ(ms.Count(), 0) << "nothing is left of a refused polyline";
+    EXPECT_FALSE(host.doc.Layers().exists("A<B"));
 }
 
 } // namespace
