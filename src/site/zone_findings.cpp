@@ -59,13 +59,13 @@ void reportLinesInNoZone(ZoneDrawing& z, const RegionRun& run)
         named.insert(outline.lines.begin(), outline.lines.end());
     // By their numbers, so that the first named is the first numbered (a
     // number that is none last).
-    std::vector<std::pair<double, std::vector<cad::Entity>>> left;
-    for (const auto& [number, entities] : run.index.byNumber) {
-        std::vector<cad::Entity> those;
-        for (const cad::Entity& line : entities)
-            if (!run.shared.contains(line.id()) && !named.contains(line.id())
-                && cad::sameName(line.Layer(), z.sewerLayer))
-                those.push_back(line);
+    std::vector<std::pair<double, std::vector<cad::Point>>> left;
+    for (const auto& [number, numbered] : run.index.byNumber) {
+        std::vector<cad::Point> those;
+        for (const MeasuredLine& l : numbered)
+            if (!run.shared.contains(l.line.id()) && !named.contains(l.line.id())
+                && cad::sameName(l.line.Layer(), z.sewerLayer))
+                those.push_back(l.middle);
         if (!those.empty())
             left.emplace_back(number, std::move(those));
     }
@@ -73,10 +73,10 @@ void reportLinesInNoZone(ZoneDrawing& z, const RegionRun& run)
         return std::isnan(a.first) != std::isnan(b.first) ? std::isnan(b.first) : a.first < b.first;
     });
     cad::Tally lines;
-    for (const auto& [number, entities] : left)
-        for (const cad::Entity& line : entities) {
-            countMistake(z, kLinesInNoZone, midpoint(line));
-            lines.add(kLinesInNoZone.one, kLinesInNoZone.several, {midpoint(line), {}, {}});
+    for (const auto& [number, middles] : left)
+        for (const cad::Point& middle : middles) {
+            countMistake(z, kLinesInNoZone, middle);
+            lines.add(kLinesInNoZone.one, kLinesInNoZone.several, {middle, {}, {}});
         }
     for (const cad::Tallied& t : lines.kinds())
         z.out.log(linesInNoZoneText(cad::countText(t), t.count == 1, cad::placesText(t)));

@@ -55,7 +55,7 @@ void writeShare(const ZoneLine& l, const ZoneShare& share, double total,
 {
     cad::Entity line = l.line;
     auto sewer = line.GetXData("SEWER");
-    const double length = line.Length();
+    const double length = l.length;
     const double area1 = share.s1 / total * length / kSquareMetresPerHectare;
     const double area2 = share.s2 / total * length / kSquareMetresPerHectare;
     (*sewer)[kArea1].value = area1;
@@ -98,18 +98,18 @@ ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<ca
             continue;
         text.setColor(kCountedColour);
         const cad::Point at = text.InsertionPoint();
-        const std::vector<cad::Entity> lines = linesOfText(z, index, number->number, at);
+        const std::vector<MeasuredLine> lines = linesOfText(z, index, number->number, at);
         if (lines.empty())
             out.bare.emplace_back(at, number->item3);
-        for (const cad::Entity& line : lines) {
-            if (!shared.insert(line.id()).second)
+        for (const MeasuredLine& l : lines) {
+            if (!shared.insert(l.line.id()).second)
                 continue;
-            if (!takesShare(line)) {
-                out.faulty.push_back({line, at});
+            if (!takesShare(l.line)) {
+                out.faulty.push_back({l.line, at, l.length});
                 continue;
             }
-            out.lines.push_back({line, at});
-            out.length += line.Length();
+            out.lines.push_back({l.line, at, l.length});
+            out.length += l.length;
         }
     }
     return out;

@@ -202,9 +202,9 @@ std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineI
     std::vector<std::uint32_t> out;
     for (const cad::Entity& text : textsIn(z, zone, z.sewerLayer))
         if (const auto number = lineNumberOf(text))
-            for (const cad::Entity& line :
+            for (const MeasuredLine& l :
                  linesOfText(z, index, number->number, text.InsertionPoint()))
-                out.push_back(line.id());
+                out.push_back(l.line.id());
     return out;
 }
 
