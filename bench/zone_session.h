@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <unistd.h>
@@ -179,16 +180,34 @@ struct ZoneSession {
     }
 };
 
+// A folder of the process's own for the drawings a bench writes, removed
+// with all it holds when the process ends.
+struct BenchFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench_zones_" + std::to_string(::getpid()));
+    BenchFolder() { std::filesystem::create_directories(dir); }
+    ~BenchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+};
+
+inline const std::filesystem::path& benchFolder()
+{
+    static const BenchFolder folder;
+    return folder.dir;
+}
+
 // Old-style polylines with their bulges on AREA-DENSITY as a drawing file
 // of entities alone holds them, each vertex with its bulge; the file is
-// named after `name`, in a folder of the process's own.
+// named after `name`, in the process's bench folder.
 inline std::filesystem::path polylineFile(const std::vector<cad::geom::Polyline>& polylines,
                                           const std::string& name)
 {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("bench_zones_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path path = dir / (name + ".dxf");
+    const std::filesystem::path path = benchFolder() / (name + ".dxf");
     std::ofstream out(path);
     out.precision(17);
     out << "0\nSECTION\n2\nENTITIES\n";

@@ -62,25 +62,34 @@ EndGrid::EndGrid(const ZoneSides& sides)
             ends.push_back({i, true});
             ends.push_back({i, false});
         }
-    // Each end's square, counted; then the ends laid out square by square in
-    // their order.
+    // Each end's tile, counted; then the ends laid out tile by tile in
+    // their order, and each tile's put in order of their squares.
     std::size_t capacity = 16;
-    while (capacity < ends.size())
+    while (capacity * kTile < ends.size())
         capacity *= 2;
     m_slots.resize(capacity);
     std::size_t used = 0;
     std::vector<Cell> cells;
     cells.reserve(ends.size());
+    // The ends of a side and of the next mostly lie in one tile: the tile
+    // of the end before is taken without a search.
+    Slot* before = nullptr;
     for (const SideEnd& e : ends) {
         cells.push_back(cellOf(pointOf(sides, e)));
-        Slot* slot = slotFor(cells.back());
-        if (slot->count++ == 0 && ++used * 10 > m_slots.size() * 7) {
+        const Cell tile = tileOf(cells.back());
+        if (before != nullptr && before->tile == tile) {
+            ++before->count;
+            continue;
+        }
+        before = slotFor(tile);
+        if (before->count++ == 0 && ++used * 10 > m_slots.size() * 7) {
             // Fuller than seven tenths: twice the room.
             std::vector<Slot> old(2 * m_slots.size());
             old.swap(m_slots);
             for (const Slot& o : old)
                 if (o.count > 0)
-                    *slotFor(o.cell) = o;
+                    *slotFor(o.tile) = o;
+            before = nullptr;
         }
     }
     std::uint32_t next = 0;
@@ -90,19 +99,42 @@ EndGrid::EndGrid(const ZoneSides& sides)
         slot.count = 0;
     }
     m_ends.resize(ends.size());
+    m_places.resize(ends.size());
+    Slot* slot = nullptr;
     for (std::size_t k = 0; k < ends.size(); ++k) {
-        Slot* slot = slotFor(cells[k]);
-        m_ends[slot->first + slot->count++] = ends[k];
+        const Cell tile = tileOf(cells[k]);
+        if (slot == nullptr || slot->tile != tile)
+            slot = slotFor(tile);
+        const std::size_t at = slot->first + slot->count++;
+        m_ends[at] = ends[k];
+        m_places[at] = placeInTile(cells[k]);
+    }
+    // Within a tile, square by square, each square's ends in their order.
+    std::vector<std::uint32_t> order;
+    std::vector<SideEnd> laid;
+    for (const Slot& s : m_slots) {
+        if (s.count < 2)
+            continue;
+        order.resize(s.count);
+        for (std::uint32_t k = 0; k < s.count; ++k)
+            order[k] = s.first + k;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return m_places[a] < m_places[b]; });
+        laid.clear();
+        for (const std::uint32_t k : order)
+            laid.push_back(m_ends[k]);
+        std::copy(laid.begin(), laid.end(), m_ends.begin() + s.first);
+        std::sort(m_places.begin() + s.first, m_places.begin() + s.first + s.count);
     }
     m_dead.assign(m_ends.size(), 0);
 }
 
-EndGrid::Slot* EndGrid::slotFor(const Cell& c)
+EndGrid::Slot* EndGrid::slotFor(const Cell& tile)
 {
-    for (std::size_t s = Hash()(c);; ++s) {
+    for (std::size_t s = Hash()(tile);; ++s) {
         Slot& slot = m_slots[s & (m_slots.size() - 1)];
-        if (slot.count == 0 || slot.cell == c) {
-            slot.cell = c;
+        if (slot.count == 0 || slot.tile == tile) {
+            slot.tile = tile;
             return &slot;
         }
     }
@@ -110,12 +142,17 @@ EndGrid::Slot* EndGrid::slotFor(const Cell& c)
 
 EndGrid::Range EndGrid::find(const Cell& c) const
 {
-    for (std::size_t s = Hash()(c);; ++s) {
+    const Cell tile = tileOf(c);
+    for (std::size_t s = Hash()(tile);; ++s) {
         const Slot& slot = m_slots[s & (m_slots.size() - 1)];
         if (slot.count == 0)
             return {0, 0};
-        if (slot.cell == c)
-            return {slot.first, slot.first + slot.count};
+        if (slot.tile == tile) {
+            const auto first = m_places.begin() + slot.first;
+            const auto [low, high] = std::equal_range(first, first + slot.count, placeInTile(c));
+            return {static_cast<std::size_t>(low - m_places.begin()),
+                    static_cast<std::size_t>(high - m_places.begin())};
+        }
     }
 }
 
@@ -166,6 +203,19 @@ EndGrid::Cell EndGrid::cellOf(const cad::Point& p)
 {
     return {static_cast<long long>(std::floor(p.x / kJoinEnds)),
             static_cast<long long>(std::floor(p.y / kJoinEnds))};
+}
+
+EndGrid::Cell EndGrid::tileOf(const Cell& c)
+{
+    // Rounded down, below 0 too.
+    const auto down = [](long long v) { return v >= 0 ? v / kTile : -((-(v + 1)) / kTile) - 1; };
+    return {down(c.first), down(c.second)};
+}
+
+std::uint8_t EndGrid::placeInTile(const Cell& c)
+{
+    const auto in = [](long long v) { return static_cast<unsigned>(((v % kTile) + kTile) % kTile); };
+    return static_cast<std::uint8_t>(in(c.first) * kTile + in(c.second));
 }
 
 SideIndex::SideIndex(const ZoneSides& sides)

@@ -67,16 +67,23 @@ private:
     static Cell cellOf(const cad::Point& p);
     Range find(const Cell& c) const;
 
+    // The ends tile by tile (a tile: kTile by kTile squares), in a tile
+    // square by square, in a square in their order; with the place of each
+    // one's square in its tile. A search near a point meets the tile of the
+    // search before it, most of the time: what it reads lies together.
+    static constexpr long long kTile = 16;
+    static Cell tileOf(const Cell& c);
+    static std::uint8_t placeInTile(const Cell& c);
     std::vector<SideEnd> m_ends;
+    std::vector<std::uint8_t> m_places;
     std::vector<char> m_dead;
-    // Open addressing from a square to its entries.
-    // A square and its entries; no entries: an empty slot.
+    // Open addressing from a tile to its entries; no entries: an empty slot.
     struct Slot {
-        Cell cell;
+        Cell tile;
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
-    Slot* slotFor(const Cell& c);
+    Slot* slotFor(const Cell& tile);
     std::vector<Slot> m_slots;
     std::unordered_map<Cell, std::vector<SideEnd>, Hash> m_moved;
 };

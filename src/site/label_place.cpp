@@ -33,14 +33,63 @@ double squaredDistance(const cad::Point& p, const cad::Point& a, const cad::Poin
     return ex * ex + ey * ey;
 }
 
-double nearestSide(const std::vector<cad::Point>& ring, const cad::Point& p, double best)
-{
-    if (ring.empty())
+// The sides of a polygon and its holes with their boxes, widened by a
+// millionth of the coordinates' size (at least a millionth of a unit), far
+// more than the rounding of a distance: a side whose box lies farther from a
+// point than the nearest side found so far is passed over, and the nearest
+// distance stays the one a pass over every side finds.
+struct Sides {
+    struct Side {
+        cad::Point a;
+        cad::Point b;
+        double minX, minY, maxX, maxY;
+    };
+    std::vector<Side> sides;
+
+    Sides(const std::vector<cad::Point>& outer, const std::vector<std::vector<cad::Point>>& holes)
+    {
+        double size = 1.0;
+        const auto add = [&](const std::vector<cad::Point>& ring) {
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                const cad::Point& a = ring[i];
+                const cad::Point& b = ring[i + 1 < ring.size() ? i + 1 : 0];
+                sides.push_back({a, b, std::min(a.x, b.x), std::min(a.y, b.y),
+                                 std::max(a.x, b.x), std::max(a.y, b.y)});
+                size = std::max({size, std::fabs(a.x), std::fabs(a.y)});
+            }
+        };
+        add(outer);
+        for (const auto& hole : holes)
+            add(hole);
+        const double pad = size * 1e-6;
+        for (Side& s : sides) {
+            s.minX -= pad;
+            s.minY -= pad;
+            s.maxX += pad;
+            s.maxY += pad;
+        }
+    }
+
+    // The square of the distance from p to the nearest side.
+    double nearest(const cad::Point& p) const
+    {
+        double best = std::numeric_limits<double>::infinity();
+        for (const Side& s : sides) {
+            const double dx = std::max({s.minX - p.x, 0.0, p.x - s.maxX});
+            const double dy = std::max({s.minY - p.y, 0.0, p.y - s.maxY});
+            if (dx * dx + dy * dy > best)
+                continue;
+            best = std::min(best, squaredDistance(p, s.a, s.b));
+        }
         return best;
-    const std::size_t last = ring.size() - 1;
-    for (std::size_t i = 0; i < last; ++i)
-        best = std::min(best, squaredDistance(p, ring[i], ring[i + 1]));
-    return std::min(best, squaredDistance(p, ring[last], ring[0]));
+    }
+};
+
+double clearanceFrom(const Sides& sides, const std::vector<cad::Point>& outer,
+                     const std::vector<std::vector<cad::Point>>& holes, const cad::Point& p)
+{
+    const double distance = std::sqrt(sides.nearest(p));
+    return insideLeft(outer, holes, p) ? distance : -distance;
 }
 
 // A square cell of the search: its centre, half its side, the clearance at
@@ -55,11 +104,12 @@ struct Cell {
 struct Search {
     const std::vector<cad::Point>& outer;
     const std::vector<std::vector<cad::Point>>& holes;
+    Sides sides;
 
     Cell cell(double x, double y, double half) const
     {
         Cell c{{x, y, 0.0}, half, 0.0, 0.0};
-        c.clearance = site::clearance(outer, holes, c.at);
+        c.clearance = clearanceFrom(sides, outer, holes, c.at);
         c.most = c.clearance + half * std::sqrt(2.0);
         return c;
     }
@@ -95,11 +145,7 @@ cad::Point centroid(const std::vector<cad::Point>& ring)
 double clearance(const std::vector<cad::Point>& outer,
                  const std::vector<std::vector<cad::Point>>& holes, const cad::Point& p)
 {
-    double best = nearestSide(outer, p, std::numeric_limits<double>::infinity());
-    for (const auto& hole : holes)
-        best = nearestSide(hole, p, best);
-    const double distance = std::sqrt(best);
-    return insideLeft(outer, holes, p) ? distance : -distance;
+    return clearanceFrom(Sides(outer, holes), outer, holes, p);
 }
 
 Room roomiestPoint(const std::vector<cad::Point>& outer,
@@ -128,7 +174,7 @@ Room roomiestPoint(const std::vector<cad::Point>& outer,
     const double size =
         std::max(std::min(width, height), std::sqrt(width * height / (kFirstCellsShare * most)));
     const double precision = std::max(1e-3, std::max(width, height) / 1000);
-    const Search search{outer, holes};
+    const Search search{outer, holes, Sides(outer, holes)};
     const auto fewerRoom = [](const Cell& a, const Cell& b) { return a.most < b.most; };
     std::priority_queue<Cell, std::vector<Cell>, decltype(fewerRoom)> cells(fewerRoom);
     // A cell costs a pass over the sides: the stop is asked at every one.

@@ -5,6 +5,7 @@
 #include "platform/cad/block.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
+#include "platform/cad/entity_factory.h"
 #include "site/zone_messages.h"
 
 #include <cmath>
@@ -46,9 +47,12 @@ Numbering numberLines(ZoneDrawing& z, EscKey esc)
     Numbering out;
     const std::vector<cad::Entity> lines = cad::SelSewer(z.doc, z.sewerLayer).items();
     const auto n = static_cast<long long>(lines.size());
+    out.index.byNumber.reserve(lines.size());
+    out.lines.reserve(lines.size());
     for (long long k = 1; k <= n; ++k) {
         const cad::Entity& line = lines[static_cast<std::size_t>(k - 1)];
-        const cad::Point mid = midpoint(line);
+        const MeasuredLine m = measured(line);
+        const cad::Point& mid = m.middle;
         const auto maa = line.GetXData("MAA");
         if (stepStops(z, k, n, esc)) {
             out.end = ZoneEnd::Cancelled;
@@ -61,13 +65,18 @@ Numbering numberLines(ZoneDrawing& z, EscKey esc)
             return out;
         }
         const double number = (*maa)[1].number();
-        cad::Entity text = z.space.AddText(cad::numberAsText(number), mid, kTextHeight);
-        text.setLayer(z.sewerLayer);
-        text.SetXData(tsewer(number, model::roundHalfEven(line.Length())));
-        out.index.byNumber[number].push_back(line);
+        cad::Entity text = cad::addText(z.space, cad::numberAsText(number), mid, kTextHeight,
+                                        cad::kColorByLayer, 0, z.sewerLayer);
+        text.SetXData(tsewer(number, model::roundHalfEven(m.length)));
+        out.index.byNumber[number].push_back(m);
         out.lines.push_back(line);
     }
     return out;
+}
+
+MeasuredLine measured(const cad::Entity& line)
+{
+    return {line, midpoint(line), line.Length()};
 }
 
 cad::Point midpoint(const cad::Entity& line)
@@ -86,28 +95,30 @@ std::optional<LineNumber> lineNumberOf(const cad::Entity& text)
                       group->size() > 3 ? (*group)[3].number() : 0.0};
 }
 
-std::vector<cad::Entity> linesOfText(ZoneDrawing& z, const LineIndex& index, double number,
-                                     const cad::Point& at)
+std::vector<MeasuredLine> linesOfText(ZoneDrawing& z, const LineIndex& index, double number,
+                                      const cad::Point& at)
 {
     if (const auto it = index.byNumber.find(number); it != index.byNumber.end()) {
-        const cad::Entity* own = nullptr;
+        const MeasuredLine* own = nullptr;
         double nearest = std::numeric_limits<double>::infinity();
-        for (const cad::Entity& line : it->second) {
-            const cad::Point m = midpoint(line);
+        for (const MeasuredLine& line : it->second) {
+            const cad::Point& m = line.middle;
             const double d = std::hypot(m.x - at.x, m.y - at.y);
             if (d < nearest) {
                 nearest = d;
                 own = &line;
             }
         }
-        if (own != nullptr && cad::sameName(own->Layer(), z.sewerLayer))
+        if (own != nullptr && cad::sameName(own->line.Layer(), z.sewerLayer))
             return {*own};
         return {};
     }
     cad::SelectionSet near = cad::freshSet(z.doc, "TEST_SSET2");
     near.Select(cad::kSelectCrossing, {at.x + kWindow, at.y + kWindow, at.z},
                 {at.x - kWindow, at.y - kWindow, at.z}, {{0, "Line"}, {8, z.sewerLayer}});
-    std::vector<cad::Entity> lines = near.items();
+    std::vector<MeasuredLine> lines;
+    for (const cad::Entity& line : near.items())
+        lines.push_back(measured(line));
     near.Delete();
     return lines;
 }

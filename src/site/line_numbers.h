@@ -15,9 +15,17 @@
 
 namespace site {
 
+// A sewer line with its middle and its length, read once.
+struct MeasuredLine {
+    cad::Entity line;
+    cad::Point middle;
+    double length = 0.0;
+};
+MeasuredLine measured(const cad::Entity& line);
+
 // The numbered lines by their own number ("MAA" item 1), in selection order.
 struct LineIndex {
-    std::unordered_map<double, std::vector<cad::Entity>> byNumber;
+    std::unordered_map<double, std::vector<MeasuredLine>> byNumber;
 };
 
 struct Numbering {
@@ -56,7 +64,7 @@ std::optional<LineNumber> lineNumberOf(const cad::Entity& text);
 // line lies on another layer ("EDIT"). Only when no line carries the number:
 // the sewer-layer lines that cross the square from 0.5 below to 0.5 above
 // `at` in x and y (selection set "TEST_SSET2").
-std::vector<cad::Entity> linesOfText(ZoneDrawing& z, const LineIndex& index, double number,
-                                     const cad::Point& at);
+std::vector<MeasuredLine> linesOfText(ZoneDrawing& z, const LineIndex& index, double number,
+                                      const cad::Point& at);
 
 } // namespace site

@@ -9,7 +9,7 @@
 #include "site/zone_mistakes.h"
 
 #include <algorithm>
-#include <map>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -53,21 +53,31 @@ void reportLinesInNoZone(ZoneDrawing& z, const RegionRun& run)
 {
     if (!run.areaZones)
         return;
-    // By their numbers, so that the first named is the first numbered.
-    const std::map<double, std::vector<cad::Entity>> byNumber(run.index.byNumber.begin(),
-                                                              run.index.byNumber.end());
     // The lines of an outline are named with it already.
     std::unordered_set<std::uint32_t> named;
     for (const OutlineWithLines& outline : run.outlines)
         named.insert(outline.lines.begin(), outline.lines.end());
+    // By their numbers, so that the first named is the first numbered (a
+    // number that is none last).
+    std::vector<std::pair<double, std::vector<cad::Point>>> left;
+    for (const auto& [number, numbered] : run.index.byNumber) {
+        std::vector<cad::Point> those;
+        for (const MeasuredLine& l : numbered)
+            if (!run.shared.contains(l.line.id()) && !named.contains(l.line.id())
+                && cad::sameName(l.line.Layer(), z.sewerLayer))
+                those.push_back(l.middle);
+        if (!those.empty())
+            left.emplace_back(number, std::move(those));
+    }
+    std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) {
+        return std::isnan(a.first) != std::isnan(b.first) ? std::isnan(b.first) : a.first < b.first;
+    });
     cad::Tally lines;
-    for (const auto& [number, entities] : byNumber)
-        for (const cad::Entity& line : entities)
-            if (!run.shared.contains(line.id()) && !named.contains(line.id())
-                && cad::sameName(line.Layer(), z.sewerLayer)) {
-                countMistake(z, kLinesInNoZone, midpoint(line));
-                lines.add(kLinesInNoZone.one, kLinesInNoZone.several, {midpoint(line), {}, {}});
-            }
+    for (const auto& [number, middles] : left)
+        for (const cad::Point& middle : middles) {
+            countMistake(z, kLinesInNoZone, middle);
+            lines.add(kLinesInNoZone.one, kLinesInNoZone.several, {middle, {}, {}});
+        }
     for (const cad::Tallied& t : lines.kinds())
         z.out.log(linesInNoZoneText(cad::countText(t), t.count == 1, cad::placesText(t)));
 }

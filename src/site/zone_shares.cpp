@@ -23,32 +23,47 @@ std::string shortGroup(const cad::Entity& line, const std::string& app, std::siz
            + " data has fewer than " + std::to_string(items) + " items";
 }
 
-void writeZone(ZoneDrawing& z, const ZoneLine& l, double zone)
+// The line's "MAA" group with the zone number set: none when it has no such
+// group, or one too short for it (named).
+std::optional<cad::XData> withZone(ZoneDrawing& z, const ZoneLine& l, double zone)
 {
-    cad::Entity line = l.line;
-    auto maa = line.GetXData("MAA");
+    auto maa = l.line.GetXData("MAA");
     if (!maa)
-        return;
+        return std::nullopt;
     if (maa->size() <= kZone) {
         z.out.marker(l.at, kMarkEditError.number, kMarkEditError.text, 0,
-                     shortGroup(line, "MAA", kZone + 1));
-        return;
+                     shortGroup(l.line, "MAA", kZone + 1));
+        return std::nullopt;
     }
     (*maa)[kZone].value = zone;
-    line.SetXData(*maa);
+    return maa;
 }
 
-void writeShare(const ZoneLine& l, const ZoneShare& share, double total)
+void writeZone(ZoneDrawing& z, const ZoneLine& l, double zone)
+{
+    if (const auto maa = withZone(z, l, zone)) {
+        cad::Entity line = l.line;
+        line.SetXData(*maa);
+    }
+}
+
+// The line's share of the zone written into its "SEWER" group, with its
+// zone number into its "MAA" group when `maa` is given: one change of the
+// line.
+void writeShare(const ZoneLine& l, const ZoneShare& share, double total,
+                const std::optional<cad::XData>& maa)
 {
     cad::Entity line = l.line;
     auto sewer = line.GetXData("SEWER");
-    const double length = line.Length();
+    const double length = l.length;
     const double area1 = share.s1 / total * length / kSquareMetresPerHectare;
     const double area2 = share.s2 / total * length / kSquareMetresPerHectare;
     (*sewer)[kArea1].value = area1;
     (*sewer)[kArea2].value = area2;
     (*sewer)[kDensity1].value = share.persons1 ? area1 * share.w1 : share.w1;
     (*sewer)[kDensity2].value = share.persons2 ? area2 * share.w2 : share.w2;
+    if (maa)
+        sewer->insert(sewer->begin(), maa->begin(), maa->end());
     line.SetXData(*sewer);
 }
 
@@ -83,18 +98,18 @@ ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<ca
             continue;
         text.setColor(kCountedColour);
         const cad::Point at = text.InsertionPoint();
-        const std::vector<cad::Entity> lines = linesOfText(z, index, number->number, at);
+        const std::vector<MeasuredLine> lines = linesOfText(z, index, number->number, at);
         if (lines.empty())
             out.bare.emplace_back(at, number->item3);
-        for (const cad::Entity& line : lines) {
-            if (!shared.insert(line.id()).second)
+        for (const MeasuredLine& l : lines) {
+            if (!shared.insert(l.line.id()).second)
                 continue;
-            if (!takesShare(line)) {
-                out.faulty.push_back({line, at});
+            if (!takesShare(l.line)) {
+                out.faulty.push_back({l.line, at, l.length});
                 continue;
             }
-            out.lines.push_back({line, at});
-            out.length += line.Length();
+            out.lines.push_back({l.line, at, l.length});
+            out.length += l.length;
         }
     }
     return out;
@@ -103,23 +118,42 @@ ZoneLines zoneLines(ZoneDrawing& z, const LineIndex& index, const std::vector<ca
 bool shareOut(ZoneDrawing& z, const ZoneLines& lines, const ZoneShare& share,
               const cad::Point& zonePoint, const std::string& zoneWhere, EscKey esc)
 {
-    if (share.zone)
-        for (const auto* group : {&lines.lines, &lines.faulty})
-            for (const ZoneLine& l : *group)
-                writeZone(z, l, *share.zone);
+    // A line given its share gets its zone number in the same change; the
+    // zone numbers of the others are written first, as the numbers of all
+    // would be, so that the marks come in the same order.
+    const bool shares = !lines.lines.empty() && lines.length > 0;
+    std::vector<std::optional<cad::XData>> zones(shares ? lines.lines.size() : 0);
+    if (share.zone) {
+        for (std::size_t k = 0; k < lines.lines.size(); ++k) {
+            if (shares)
+                zones[k] = withZone(z, lines.lines[k], *share.zone);
+            else
+                writeZone(z, lines.lines[k], *share.zone);
+        }
+        for (const ZoneLine& l : lines.faulty)
+            writeZone(z, l, *share.zone);
+    }
     for (const ZoneLine& l : lines.faulty)
         reportFaulty(z, l);
     if (lines.lines.empty())
         return true;
-    if (!(lines.length > 0)) {
+    if (!shares) {
         markZone(z, kMarkNoLength, zonePoint, zoneWhere);
         return true;
     }
     const auto n = static_cast<long long>(lines.lines.size());
     for (long long k = 0; k < n; ++k) {
-        if (stepStops(z, k + 1, n, esc))
+        const auto i = static_cast<std::size_t>(k);
+        if (stepStops(z, k + 1, n, esc)) {
+            // Stopped, every line still gets its zone number.
+            for (std::size_t j = i; j < zones.size(); ++j)
+                if (zones[j]) {
+                    cad::Entity line = lines.lines[j].line;
+                    line.SetXData(*zones[j]);
+                }
             return false;
-        writeShare(lines.lines[static_cast<std::size_t>(k)], share, lines.length);
+        }
+        writeShare(lines.lines[i], share, lines.length, zones[i]);
     }
     return true;
 }

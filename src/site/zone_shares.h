@@ -33,6 +33,7 @@ struct ZoneShare {
 struct ZoneLine {
     cad::Entity line;
     cad::Point at;
+    double length = 0.0; // the line's length
 };
 struct ZoneLines {
     // Lines whose "SEWER" group has eight items or more, and those without

@@ -33,9 +33,9 @@ std::vector<cad::Entity> textsIn(ZoneDrawing& z, const Zone& zone, const std::st
 
 void outline(ZoneDrawing& z, const Zone& zone)
 {
-    cad::Entity pl =
-        cad::addPolyline(z.space, flatXyz(zone.polygon.vertices), zone.pass == 2 ? 1.2 : 0.3);
-    pl.setLayer(zone.pass == 2 ? "DEN-Pline" : "AREA-Pline");
+    cad::Entity pl = cad::addPolyline(z.space, flatXyz(zone.polygon.vertices),
+                                      zone.pass == 2 ? 1.2 : 0.3,
+                                      zone.pass == 2 ? "DEN-Pline" : "AREA-Pline");
     pl.setColor(cad::kColorByLayer);
 }
 
@@ -202,9 +202,9 @@ std::vector<std::uint32_t> linesIn(ZoneDrawing& z, const Zone& zone, const LineI
     std::vector<std::uint32_t> out;
     for (const cad::Entity& text : textsIn(z, zone, z.sewerLayer))
         if (const auto number = lineNumberOf(text))
-            for (const cad::Entity& line :
+            for (const MeasuredLine& l :
                  linesOfText(z, index, number->number, text.InsertionPoint()))
-                out.push_back(line.id());
+                out.push_back(l.line.id());
     return out;
 }
 

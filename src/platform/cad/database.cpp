@@ -145,7 +145,7 @@ void ownList(Database& db, RecId id, std::vector<dxf::Tag> t)
     db.ownTags[r.first] = std::move(t);
 }
 
-void changed(Database& db, RecId id)
+void changed(Database& db, RecId id, Change kind)
 {
     Rec& r = db.recs[id];
     db.modified = true;
@@ -153,32 +153,32 @@ void changed(Database& db, RecId id)
     if (r.role == Role::TableEntry || r.role == Role::BlockBegin)
         ++db.namesSerial;
     if (r.role == Role::Entity)
-        db.notify(id, Change::Modified);
+        db.notify(id, kind);
 }
 
 } // namespace
 
-std::vector<dxf::Tag>& Database::edit(RecId id)
+std::vector<dxf::Tag>& Database::edit(RecId id, Change kind)
 {
     Rec& r = recs[id];
     if (r.tagsIn != TagsIn::OwnList) {
         const auto t = tags(id);
         ownList(*this, id, std::vector<dxf::Tag>(t.begin(), t.end()));
     }
-    changed(*this, id);
+    changed(*this, id, kind);
     return ownTags[r.first];
 }
 
-void Database::setTags(RecId id, std::vector<dxf::Tag> t)
+void Database::setTags(RecId id, std::vector<dxf::Tag> t, Change kind)
 {
     if (!changeInFile(*this, id, t) && !changeInArena(*this, id, t)) {
         // The list kept has its exact size (`t` may have been reserved for more).
         t.shrink_to_fit();
         ownList(*this, id, std::move(t));
-        changed(*this, id);
+        changed(*this, id, kind);
         return;
     }
-    changed(*this, id);
+    changed(*this, id, kind);
     if (t.capacity() > changeTags.capacity()) {
         t.clear();
         changeTags = std::move(t);

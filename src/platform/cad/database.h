@@ -168,7 +168,10 @@ private:
 
 using RecStore = ChunkStore<Rec>;
 
-enum class Change : std::uint8_t { Added, Modified, Erased };
+// What a notice tells of an entity. Restyled: only a property that changes
+// neither its place, its shape, its layer nor its container (its colour, its
+// extended data).
+enum class Change : std::uint8_t { Added, Modified, Restyled, Erased };
 
 // Told of every entity added, changed or erased (a spatial index, a view).
 class EntityObserver {
@@ -260,29 +263,29 @@ struct Database {
     TagList dataTags(RecId id) const;
     // Tags of a record for changing: the record gets a list of its own (its
     // place in the arena given back) and is changed.
-    std::vector<dxf::Tag>& edit(RecId id);
+    std::vector<dxf::Tag>& edit(RecId id, Change kind = Change::Modified);
     // Replaces a record's tags, as a change: a record in the arena stays
     // there (in its place when the number of tags is the same, else in
     // another, its place given back); a record read keeps its tags where
     // they were read when only values other than the last one change (a
     // command writing numbers into the extended data of every line needs
     // no copy of each); any other takes the list as its own.
-    void setTags(RecId id, std::vector<dxf::Tag> tags);
+    void setTags(RecId id, std::vector<dxf::Tag> tags, Change kind = Change::Modified);
     // Changes a record's tags through `f`, given a list of them: as
     // `setTags`, so that setting a property of a record just made (a colour,
     // a rotation, extended data) keeps it packed, and setting a value of a
     // record read keeps its tags where they are.
-    template <class F> void change(RecId id, F&& f)
+    template <class F> void change(RecId id, F&& f, Change kind = Change::Modified)
     {
         if (recs[id].tagsIn == TagsIn::OwnList) {
-            f(edit(id));
+            f(edit(id, kind));
             return;
         }
         std::vector<dxf::Tag> t = std::move(changeTags);
         const auto now = tags(id);
         t.assign(now.begin(), now.end());
         f(t);
-        setTags(id, std::move(t));
+        setTags(id, std::move(t), kind);
     }
     // Makes a new record from tags (views must point into the pool or be
     // literals); gives it the next handle when `withHandle`. The tags go to

@@ -46,6 +46,8 @@ class Layers {
 public:
     explicit Layers(Document* doc) : m_doc(doc) {}
     Layer Add(const std::string& name);        // an existing layer (any case) is returned
+    // kInvalidArgument for a name Add refuses.
+    static void checkName(const std::string& name);
     Layer Item(const std::string& name) const; // kKeyNotFound when missing
     bool exists(const std::string& name) const;
     std::int32_t Count() const;

@@ -10,6 +10,7 @@ namespace cad {
 namespace {
 
 constexpr std::uint8_t kMarked = 1;
+constexpr std::uint8_t kRestyled = 2; // its pieces kept are to go; its box stands
 
 constexpr std::uint8_t kSpace = 1;
 constexpr std::uint8_t kIndexed = 2;   // an index of the space was made: its changes count
@@ -84,13 +85,15 @@ const std::vector<std::uint32_t>& DrawingIndex::spaces()
     return m_spaceList;
 }
 
-void DrawingIndex::entityChanged(RecId id, Change)
+void DrawingIndex::entityChanged(RecId id, Change change)
 {
     if (id == 0 || id >= m_db.recs.size())
         return;
     // An attribute or vertex changes its owner (one level: they own nothing).
     if (m_db.recs[id].parent() != 0)
         id = m_db.recs[id].parent();
+    if (!m_known.empty() && change != Change::Added && change != Change::Restyled)
+        m_known.erase(id);
     const std::uint32_t block = m_db.recs[id].block;
     if (!isSpace(block)) {
         if (m_blockChanged.size() <= block)
@@ -104,6 +107,18 @@ void DrawingIndex::entityChanged(RecId id, Change)
     // A space no query has asked for is read whole when one does.
     if ((m_spaceFlags[block] & kIndexed) == 0)
         return;
+    // A colour or extended data leaves an indexed entity's box as it was:
+    // only the pieces kept, which show its colour, are read again when next
+    // asked for. (They go at the next query, not now: pieces handed out stay
+    // valid until then.)
+    if (change == Change::Restyled && id < m_slotOf.size() && m_slotOf[id] != kNotIndexed) {
+        m_state.reach(id, 0);
+        if ((m_state[id] & (kMarked | kRestyled)) == 0) {
+            m_state[id] |= kRestyled;
+            m_restyled.push_back(id);
+        }
+        return;
+    }
     mark(id);
 }
 
@@ -167,9 +182,24 @@ void DrawingIndex::place(RecId id, const geom::Box& box)
 void DrawingIndex::reindex(std::vector<RecId>& ids)
 {
     std::erase_if(ids, [this](RecId id) { return !unplace(id); });
-    const std::vector<geom::Box> boxes = m_geometry.boxes(ids);
-    for (std::size_t k = 0; k < ids.size(); ++k)
-        place(ids[k], boxes[k]);
+    if (m_known.empty()) {
+        const std::vector<geom::Box> boxes = m_geometry.boxes(ids);
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            place(ids[k], boxes[k]);
+        return;
+    }
+    std::vector<RecId> toRead;
+    for (const RecId id : ids) {
+        if (const auto known = m_known.find(id); known != m_known.end()) {
+            place(id, known->second);
+            m_known.erase(known);
+        } else {
+            toRead.push_back(id);
+        }
+    }
+    const std::vector<geom::Box> boxes = m_geometry.boxes(toRead);
+    for (std::size_t k = 0; k < toRead.size(); ++k)
+        place(toRead[k], boxes[k]);
 }
 
 void DrawingIndex::givePiecesBack(Indexed& entry)
@@ -202,6 +232,12 @@ void DrawingIndex::refresh()
         }
         m_changedBlocks.clear();
     }
+    for (const RecId id : m_restyled) {
+        m_state[id] &= static_cast<std::uint8_t>(~kRestyled);
+        if (const std::uint32_t slot = m_slotOf[id]; slot != kNotIndexed)
+            givePiecesBack(m_slots[slot]);
+    }
+    m_restyled.clear();
     for (const RecId id : m_marked)
         m_state[id] &= static_cast<std::uint8_t>(~kMarked);
     reindex(m_marked);
@@ -313,6 +349,13 @@ const std::vector<Piece>& DrawingIndex::pieces(RecId id)
         && isSpace(m_db.recs[id].block) && !m_db.recs[id].erased)
         m_unindexed = m_geometry.pieces(id);
     return m_unindexed;
+}
+
+void DrawingIndex::knownBox(RecId id, const geom::Box& box)
+{
+    if (id != 0 && id < m_db.recs.size() && m_db.recs[id].parent() == 0
+        && isSpace(m_db.recs[id].block))
+        m_known[id] = box;
 }
 
 geom::Box DrawingIndex::box(RecId id)

@@ -49,6 +49,11 @@ public:
     const std::vector<Piece>& pieces(RecId id);
     // Box of those pieces (EntityGeometry::box for an entity not indexed).
     geom::Box box(RecId id);
+    // The box of entity `id` of a space, just made by a maker that knows
+    // its extents as its pieces give them (an outline of many vertices):
+    // taken in place of reading the entity when the index next reads it,
+    // unless it changed since (a colour or extended data aside).
+    void knownBox(RecId id, const geom::Box& box);
 
 private:
     void refresh();
@@ -100,8 +105,12 @@ private:
     std::vector<std::uint32_t> m_freeKept;  // lists given back
     // Pieces of the last entity asked for whose pieces the index does not keep.
     std::vector<Piece> m_unindexed;
-    ChunkStore<std::uint8_t> m_state; // by record up to the highest one marked: bit 0 marked
+    // By record up to the highest one marked: bit 0 marked (to be read
+    // again), bit 1 restyled (its pieces to go).
+    ChunkStore<std::uint8_t> m_state;
     std::vector<RecId> m_marked;
+    std::vector<RecId> m_restyled;
+    std::unordered_map<RecId, geom::Box> m_known; // knownBox, until read or changed
     // Indexed inserts and dimensions by the block they draw (an entry may be
     // stale: the insert erased or drawing another block since), and the
     // block each was last listed under.

@@ -119,7 +119,7 @@ void Entity::setColor(std::int32_t color)
     // An entity without a colour is drawn in its layer's: BYLAYER needs no tag.
     if (color == kColorByLayer && !rec::raw(a.db, m_id, 62))
         return;
-    rec::setInt(a.db, m_id, 62, color);
+    rec::setInt(a.db, m_id, 62, color, {}, Change::Restyled);
 }
 
 bool Entity::erased() const

@@ -2,6 +2,8 @@
 
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/geometry/extents.h"
+#include "platform/cad/session.h"
 
 #include <array>
 #include <cmath>
@@ -83,6 +85,17 @@ rec::TagBuilder beginEntity(Database& db, std::uint32_t block, std::string_view 
     return b;
 }
 
+namespace {
+
+// The common tags end with the layer: `layer` in place of the active one.
+void putOnLayer(rec::TagBuilder& t, const std::string& layer)
+{
+    t.tags.pop_back();
+    t.str(8, layer);
+}
+
+} // namespace
+
 RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::Kind kind,
                    RecId parent, RecId at)
 {
@@ -118,10 +131,9 @@ Entity addLine(const Block& space, const Point& start, const Point& end, const s
     doc.Layers().Add(layer);
     const std::uint32_t b = space.index();
     auto t = beginEntity(db, b, "LINE");
-    // The layer is the last of the common tags; the colour follows it, where
-    // setColor puts it (none for BYLAYER, as setColor leaves a new entity).
-    t.tags.pop_back();
-    t.str(8, layer);
+    // The colour follows the layer, where setColor puts it (none for
+    // BYLAYER, as setColor leaves a new entity).
+    putOnLayer(t, layer);
     if (color != kColorByLayer)
         t.integer(62, color);
     t.marker("AcDbLine").point(10, start).point(11, end);
@@ -129,7 +141,7 @@ Entity addLine(const Block& space, const Point& start, const Point& end, const s
 }
 
 Entity addText(const Block& space, const std::string& text, const Point& insertion, double height,
-               std::int32_t color, double rotation)
+               std::int32_t color, double rotation, const std::string& layer)
 {
     Document& doc = space.Document();
     Database& db = doc.db();
@@ -137,8 +149,12 @@ Entity addText(const Block& space, const std::string& text, const Point& inserti
     if (!(height > 0))
         throw Error(kInvalidArgument, "Invalid text height");
     checkColor(color);
+    if (!layer.empty())
+        Layers::checkName(layer);
     const std::uint32_t b = space.index();
     auto t = beginEntity(db, b, "TEXT");
+    if (!layer.empty())
+        putOnLayer(t, layer);
     // The colour follows the layer, the last of the common tags, where
     // setColor puts it; the rotation follows the text, where setRotation does.
     if (color != kColorByLayer)
@@ -149,11 +165,15 @@ Entity addText(const Block& space, const std::string& text, const Point& inserti
     if (const auto* v = db.headerVar("$TEXTSTYLE"); v != nullptr && !v->tags.empty())
         t.lit(7, v->tags[0].value());
     t.marker("AcDbText");
-    return Entity(&doc, finishEntity(db, b, std::move(t), dxf::Kind::Text));
+    const Entity made(&doc, finishEntity(db, b, std::move(t), dxf::Kind::Text));
+    // The layer, when new, after the text, as setLayer adds it.
+    if (!layer.empty())
+        doc.Layers().Add(layer);
+    return made;
 }
 
 Entity addPolyline(const Block& space, const std::vector<double>& xyz,
-                   std::optional<double> width)
+                   std::optional<double> width, const std::string& layer)
 {
     Document& doc = space.Document();
     Database& db = doc.db();
@@ -167,8 +187,13 @@ Entity addPolyline(const Block& space, const std::vector<double>& xyz,
     if (db.hasHandles())
         db.needHandles(xyz.size() / 3 + 2);
     const std::string widthText = width ? dxf::formatDouble(*width) : std::string();
+    if (!layer.empty())
+        Layers::checkName(layer);
     const std::uint32_t b = space.index();
     auto t = beginEntity(db, b, "POLYLINE");
+    // setLayer gives the polyline its layer; its vertices keep theirs.
+    if (!layer.empty())
+        putOnLayer(t, layer);
     t.marker("AcDb2dPolyline").lit(66, "1").point(10, Point{0.0, 0.0, xyz[2]}).integer(70, 0);
     const RecId pl = finishEntity(db, b, std::move(t), dxf::Kind::Polyline);
     const std::uint64_t h = db.recs[pl].handle;
@@ -202,6 +227,17 @@ Entity addPolyline(const Block& space, const std::vector<double>& xyz,
     finishEntity(db, b, std::move(se), dxf::Kind::SeqEnd, pl, places.at(k));
     db.recs[pl].setFirstChild(first);
     db.recs[pl].childCount = children;
+    // The layer, when new, after the polyline, as setLayer adds it.
+    if (!layer.empty())
+        doc.Layers().Add(layer);
+    // Its box as its pieces will give it, the vertices being those written
+    // (their texts give the same numbers back).
+    geom::Polyline shape;
+    shape.vertices.reserve(xyz.size() / 3);
+    const double w = width.value_or(0.0);
+    for (std::size_t i = 0; i < xyz.size(); i += 3)
+        shape.vertices.push_back({Point{xyz[i], xyz[i + 1], xyz[i + 2]}, 0.0, w, w});
+    doc.session().index.knownBox(pl, geom::extents(geom::Shape{std::move(shape)}));
     return Entity(&doc, pl);
 }
 

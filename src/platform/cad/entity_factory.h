@@ -48,22 +48,26 @@ RecId finishEntity(Database& db, std::uint32_t block, rec::TagBuilder&& b, dxf::
 Entity addLine(const Block& space, const Point& start, const Point& end, const std::string& layer,
                std::int32_t color);
 
-// A TEXT showing `text` at `insertion` in `space`, `height` high, on the
-// active layer, in colour index `color` (0 to 256) and turned by `rotation`
-// radians, made at once: what AddText, setColor and setRotation (when not 0)
+// A TEXT showing `text` at `insertion` in `space`, `height` high, on
+// `layer` (added to the drawing when missing; the active layer when empty),
+// in colour index `color` (0 to 256) and turned by `rotation` radians, made
+// at once: what AddText, setLayer, setColor and setRotation (when not 0)
 // leave, for the texts a command writes by the hundred thousand.
 // kInvalidArgument, with nothing made, for a point that is not finite, a
-// height not above 0 or a colour out of range.
+// height not above 0, a colour out of range or a layer name the drawing
+// refuses.
 Entity addText(const Block& space, const std::string& text, const Point& insertion, double height,
-               std::int32_t color, double rotation);
+               std::int32_t color, double rotation, const std::string& layer = {});
 
 // An old-style 2D polyline through `xyz` (x, y, z per vertex) in `space`,
-// its vertices made with the constant width `width` when given: what
-// AddPolyline and setConstantWidth leave, tag for tag, for the outlines a
-// command draws by the hundred thousand vertices. kInvalidArgument, with
-// nothing made, for fewer than two vertices, too many or a width below 0.
+// its vertices made with the constant width `width` when given, the
+// polyline on `layer` (added to the drawing when missing; the active layer
+// when empty): what AddPolyline, setConstantWidth and setLayer leave, tag for
+// tag, for the outlines a command draws by the hundred thousand vertices.
+// kInvalidArgument, with nothing made, for fewer than two vertices, too many,
+// a width below 0 or a layer name the drawing refuses.
 Entity addPolyline(const Block& space, const std::vector<double>& xyz,
-                   std::optional<double> width);
+                   std::optional<double> width, const std::string& layer = {});
 
 // Raises an R12 drawing to R2000 (subclass markers, handles, block records,
 // the root dictionary and layouts) when it is not R2000 or later already.

@@ -79,7 +79,8 @@ void setRaw(Database& db, RecId id, int code, std::string_view value, Where w)
 }
 
 void setRaws(Database& db, RecId id,
-             std::initializer_list<std::pair<int, std::string_view>> values, Where w)
+             std::initializer_list<std::pair<int, std::string_view>> values, Where w,
+             Change kind)
 {
     db.change(id, [&](std::vector<dxf::Tag>& t) {
         for (const auto& [code, value] : values) {
@@ -97,7 +98,7 @@ void setRaws(Database& db, RecId id,
                 t.reserve(t.size() + kSpareTags);
             t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), db.storedTag(code, value));
         }
-    });
+    }, kind);
 }
 
 void setReal(Database& db, RecId id, int code, double v, Where w)
@@ -105,9 +106,9 @@ void setReal(Database& db, RecId id, int code, double v, Where w)
     setRaw(db, id, code, dxf::formatDouble(v), w);
 }
 
-void setInt(Database& db, RecId id, int code, std::int64_t v, Where w)
+void setInt(Database& db, RecId id, int code, std::int64_t v, Where w, Change kind)
 {
-    setRaw(db, id, code, dxf::formatInt(v), w);
+    setRaws(db, id, {{code, dxf::formatInt(v)}}, w, kind);
 }
 
 void setPoint(Database& db, RecId id, int code, const Point& p, Where w)

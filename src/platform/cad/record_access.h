@@ -36,10 +36,13 @@ std::string_view textView(Database& db, std::span<const dxf::Tag> tags, int code
 void setRaw(Database& db, RecId id, int code, std::string_view raw, Where w = {});
 // Values of several codes in one change of the record, each written as
 // setRaw writes it, in order.
+// `kind` is what the change notice tells (Change::Restyled for a colour).
 void setRaws(Database& db, RecId id,
-             std::initializer_list<std::pair<int, std::string_view>> values, Where w = {});
+             std::initializer_list<std::pair<int, std::string_view>> values, Where w = {},
+             Change kind = Change::Modified);
 void setReal(Database& db, RecId id, int code, double v, Where w = {});
-void setInt(Database& db, RecId id, int code, std::int64_t v, Where w = {});
+void setInt(Database& db, RecId id, int code, std::int64_t v, Where w = {},
+            Change kind = Change::Modified);
 void setPoint(Database& db, RecId id, int code, const Point& p, Where w = {});
 void setText(Database& db, RecId id, int code, std::string_view utf8, Where w = {});
 

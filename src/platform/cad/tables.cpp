@@ -126,10 +126,15 @@ void Layer::setLayerOn(bool on)
 }
 
 bool Layer::Freeze() const { return (rec::integer(dbOf(m_doc), m_rec, 70, 0) & 1) != 0; }
+void Layers::checkName(const std::string& name)
+{
+    cad::checkName(name, "layer");
+}
+
 Layer Layers::Add(const std::string& name)
 {
     Database& db = dbOf(m_doc);
-    checkName(name, "layer");
+    checkName(name);
     if (const RecId e = db.tableEntry("LAYER", name))
         return Layer(m_doc, e);
     // A drawing that has no layer table gets the line type its layers use.

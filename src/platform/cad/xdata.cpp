@@ -411,7 +411,7 @@ void storeGroups(Database& db, RecId id, std::span<const dxf::Tag> cur,
     };
     const std::vector<dxf::Tag> replaced = notKept(std::move(erased), t);
     if (!std::equal(t.begin(), t.end(), cur.begin(), cur.end(), same))
-        db.setTags(id, std::move(t));
+        db.setTags(id, std::move(t), Change::Restyled);
     db.giveBack(replaced);
 }
 

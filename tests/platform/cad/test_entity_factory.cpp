@@ -6,6 +6,8 @@
 #include "cad_test_util.h"
 
 #include "platform/cad/entity_factory.h"
+#include "platform/cad/entity_geometry.h"
+#include "platform/cad/session.h"
 #include "platform/cad/errors.h"
 #include "support/cad_error.h"
 #include "support/ezdxf_check.h"
@@ -167,6 +169,15 @@ TEST(AddTextInColourTurned, isTheTextAddedThenGivenItsColourAndRotationTagForTag
                         EXPECT_EQ(e.TextString(), t.text);
                     }
                 }
+                // A number text as "Set Pipe No." writes it, on a layer of its own.
+                if (way == 0) {
+                    cad::Entity e = doc.ModelSpace().AddText("17", {2, 1, 0}, 0.01);
+                    e.setLayer("SEWER");
+                } else {
+                    const cad::Entity e = cad::addText(doc.ModelSpace(), "17", {2, 1, 0}, 0.01,
+                                                       cad::kColorByLayer, 0, "SEWER");
+                    EXPECT_EQ(e.Layer(), "SEWER");
+                }
             });
 }
 
@@ -188,29 +199,44 @@ TEST(AddTextInColourTurned, refusesWhatAddTextAndSetColorRefuse)
                   }),
                   cad::kInvalidArgument)
             << c.height << " " << c.color;
+    EXPECT_EQ(testsupport::errorOf([&] {
+                  cad::addText(ms, "a", {0, 0, 0}, 1, cad::kColorByLayer, 0, "A|B");
+              }),
+              cad::kInvalidArgument);
     EXPECT_EQ(ms.Count(), 0) << "nothing is left of a refused text";
 }
 
 TEST(AddPolylineOfWidth, isThePolylineAddedThenGivenItsConstantWidthTagForTag)
 {
-    // An outline of a zone as "Region" draws it (width 1.2 or 0.3), a
-    // polyline of width 0, one without a width and one whose vertices lie
-    // at another height.
+    // An outline of a zone as "Region" draws it (width 1.2 or 0.3, on its
+    // layer), a polyline of width 0, one without a width and one whose
+    // vertices lie at another height.
     const std::vector<double> ring{0, 0, 0, 10, 0, 0, 10, 5, 0, 0, 5, 0, 0, 0, 0};
     const std::vector<double> high{1, 1, 2.5, 4, 3, 2.5, 7, 1, 2.5};
-    const std::pair<const std::vector<double>*, std::optional<double>> polylines[] = {
-        {&ring, 1.2}, {&ring, 0.3}, {&high, 0.0}, {&high, std::nullopt}};
+    struct Asked {
+        const std::vector<double>* xyz;
+        std::optional<double> width;
+        std::string layer;
+    };
+    const Asked polylines[] = {{&ring, 1.2, "DEN-Pline"},
+                               {&ring, 0.3, "AREA-Pline"},
+                               {&ring, 0.3, ""},
+                               {&high, 0.0, ""},
+                               {&high, std::nullopt, ""}};
     int k = 0;
     for (const auto& drawing : drawings())
         expectBothWaysSavedAlike(
             drawing, "polylines" + std::to_string(++k), true, [&](cad::Document& doc, int way) {
-                for (const auto& [xyz, width] : polylines) {
+                for (const auto& [xyz, width, layer] : polylines) {
                     if (way == 0) {
                         cad::Entity e = doc.ModelSpace().AddPolyline(*xyz);
                         if (width)
                             e.setConstantWidth(*width);
+                        if (!layer.empty())
+                            e.setLayer(layer);
                     } else {
-                        const cad::Entity e = cad::addPolyline(doc.ModelSpace(), *xyz, width);
+                        const cad::Entity e =
+                            cad::addPolyline(doc.ModelSpace(), *xyz, width, layer);
                         double start = -1;
                         double end = -1;
                         e.GetWidth(0, start, end);
@@ -219,6 +245,45 @@ TEST(AddPolylineOfWidth, isThePolylineAddedThenGivenItsConstantWidthTagForTag)
                     }
                 }
             });
+}
+
+// The index takes an outline's box from its maker, not from its vertices
+// read back: it must be the box its pieces give, bit for bit, whether the
+// index was made before the outline or after; and after a change of the
+// outline, the box it has then.
+TEST(AddPolylineOfWidth, isPlacedInTheIndexWhereItsPiecesLie)
+{
+    const auto expectPlacedAsRead = [](cad::Document& doc, const cad::Entity& e,
+                                       const std::string& what) {
+        const cad::geom::Box placed = doc.session().index.bounds(doc.ModelSpace().index());
+        cad::EntityGeometry geometry(doc.db(), doc.session().regions);
+        const cad::geom::Box truth = cad::extentsOf(geometry.pieces(e.id()));
+        EXPECT_EQ(placed.minX, truth.minX) << what;
+        EXPECT_EQ(placed.minY, truth.minY) << what;
+        EXPECT_EQ(placed.maxX, truth.maxX) << what;
+        EXPECT_EQ(placed.maxY, truth.maxY) << what;
+    };
+    const std::vector<double> ring{0.1, 0.2, 0, 10.3, 0, 0, 10.7, 5.1, 0, 0, 5.9, 0, 0.1, 0.2, 0};
+    const std::vector<double> far{512345.678901, 7123456.2, 12.5, 512399.1, 7123501.77, 12.5,
+                                  512301.3,      7123470.05, 12.5};
+    const std::pair<const std::vector<double>*, std::optional<double>> polylines[] = {
+        {&ring, 1.2}, {&ring, 0.3}, {&far, 0.0}, {&far, std::nullopt}, {&far, 2.75}};
+    for (const bool indexFirst : {true, false})
+        for (const auto& [xyz, width] : polylines) {
+            cadtest::Host host;
+            if (indexFirst)
+                (void)host.doc.session().index.bounds(host.doc.ModelSpace().index());
+            const cad::Entity e = cad::addPolyline(host.doc.ModelSpace(), *xyz, width);
+            expectPlacedAsRead(host.doc, e,
+                               std::to_string(xyz->size()) + " " + std::to_string(width.value_or(-1))
+                                   + (indexFirst ? ", index first" : ", outline first"));
+        }
+
+    cadtest::Host host;
+    (void)host.doc.session().index.bounds(host.doc.ModelSpace().index());
+    cad::Entity e = cad::addPolyline(host.doc.ModelSpace(), ring, 1.2);
+    e.setConstantWidth(4.0);
+    expectPlacedAsRead(host.doc, e, "widened after it was made");
 }
 
 TEST(AddPolylineOfWidth, refusesWhatAddPolylineAndSetConstantWidthRefuse)
@@ -231,7 +296,10 @@ TEST(AddPolylineOfWidth, refusesWhatAddPolylineAndSetConstantWidthRefuse)
         EXPECT_EQ(testsupport::errorOf([&] { cad::addPolyline(ms, xyz, width); }),
                   cad::kInvalidArgument)
             << xyz.size() << " " << width.value_or(0);
+    EXPECT_EQ(testsupport::errorOf([&] { cad::addPolyline(ms, {0, 0, 0, 1, 1, 0}, 1.0, "A<B"); }),
+              cad::kInvalidArgument);
     EXPECT_EQ(ms.Count(), 0) << "nothing is left of a refused polyline";
+    EXPECT_FALSE(host.doc.Layers().exists("A<B"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/cad/database.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/session.h"
+#include "platform/cad/xdata.h"
 #include "support/drawing.h"
 
 #include "support/cad_error.h"
@@ -350,6 +351,39 @@ TEST(SelectionSets, WindowSelectionsFollowChangesOfTheDrawing)
     auto set = doc.SelectionSets().Add("late");
     set.Select(cad::kSelectCrossing, {199, 199, 0}, {201, 202, 0});
     EXPECT_EQ(set.items(), (std::vector<Entity>{later}));
+}
+
+// A colour or extended data written on an entity leaves it where the index
+// has it (nothing to read again but the look of its pieces): a window still
+// finds it, its pieces show the new colour, and a move or an erasure after
+// such a change is still followed.
+TEST(SelectionSets, AColourOrDataChangeKeepsAnEntityFoundAndAMoveAfterItIsFollowed)
+{
+    cadtest::Host host;
+    auto& doc = host.doc;
+    Entity line = lineOn(doc, "SEWER", {0, 0, 0}, {10, 0, 0});
+    Entity text = doc.ModelSpace().AddText("12", {20, 0, 0}, 1.0);
+    auto& index = doc.session().index;
+    auto set = doc.SelectionSets().Add("w");
+    ASSERT_EQ(crossing(set, {4, -1, 0}, {6, 1, 0}), std::vector<std::string>{line.Handle()});
+    ASSERT_EQ(index.pieces(line.id()).front().color, 256);
+
+    line.setColor(3);
+    line.SetXData({cad::xText(1001, "SEWER"), cad::xReal(1040, 1.5)});
+    text.setColor(130);
+    EXPECT_EQ(crossing(set, {4, -1, 0}, {6, 1, 0}), std::vector<std::string>{line.Handle()});
+    EXPECT_EQ(index.pieces(line.id()).front().color, 3);
+    EXPECT_EQ(index.pieces(text.id()).front().color, 130);
+    EXPECT_EQ(crossing(set, {19, -1, 0}, {30, 2, 0}), std::vector<std::string>{text.Handle()});
+
+    line.setColor(5);
+    line.setEndPoint({0, 50, 0});
+    EXPECT_TRUE(crossing(set, {4, -1, 0}, {6, 1, 0}).empty());
+    EXPECT_EQ(crossing(set, {-1, 40, 0}, {1, 41, 0}), std::vector<std::string>{line.Handle()});
+    EXPECT_EQ(index.pieces(line.id()).front().color, 5);
+    text.setColor(1);
+    text.Erase();
+    EXPECT_TRUE(crossing(set, {19, -1, 0}, {30, 2, 0}).empty());
 }
 
 // Each layer has an index of its own: a filtered window must still see an

@@ -71,16 +71,18 @@ Graph buildGraph(const std::vector<Segment>& lines)
         u[i] = node(2 * i);
         v[i] = node(2 * i + 1);
     }
-    // Of the lines joining the same two nodes, the first.
-    std::vector<std::uint32_t> byEnds(lines.size());
-    std::iota(byEnds.begin(), byEnds.end(), 0U);
-    const auto ends2 = [&](std::uint32_t i) { return std::minmax(u[i], v[i]); };
-    std::sort(byEnds.begin(), byEnds.end(), [&](std::uint32_t p, std::uint32_t q) {
-        return ends2(p) != ends2(q) ? ends2(p) < ends2(q) : p < q;
-    });
+    // Of the lines joining the same two nodes, the first: the lines by their
+    // nodes (the lower first, both in one key), then by number.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byEnds(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto [low, high] = std::minmax(u[i], v[i]);
+        byEnds[i] = {(static_cast<std::uint64_t>(low) << 32) | static_cast<std::uint32_t>(high),
+                     static_cast<std::uint32_t>(i)};
+    }
+    std::sort(byEnds.begin(), byEnds.end());
     std::vector<bool> first(lines.size(), false);
     for (std::size_t k = 0; k < byEnds.size(); ++k)
-        first[byEnds[k]] = k == 0 || ends2(byEnds[k]) != ends2(byEnds[k - 1]);
+        first[byEnds[k].second] = k == 0 || byEnds[k].first != byEnds[k - 1].first;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (u[i] == v[i] || !first[i])
             continue;

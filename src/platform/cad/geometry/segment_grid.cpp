@@ -67,6 +67,7 @@ SegmentGrid::SegmentGrid(const std::vector<Segment>& segments, double pad) : m_p
     m_slack = kCellSlack * size + kMagnitudeSlack * magnitude;
     // A margin round the segments, so that every one lies strictly inside.
     const double margin = 2 * m_slack + pad + size * 0.5;
+    m_perLength = 1.0 / size;
     m_colX = lines(box.minX - margin, box.maxX + margin, size);
     m_rowY = lines(box.minY - margin, box.maxY + margin, size);
 
@@ -85,11 +86,23 @@ SegmentGrid::SegmentGrid(const std::vector<Segment>& segments, double pad) : m_p
     m_seen.assign(segments.size(), 0);
 }
 
+namespace {
+
+// The cell `cells` (cells from the first line, a guess) falls in, brought
+// within 0 and `last`.
+int firstGuess(double cells, int last)
+{
+    if (!(cells > 0.0))
+        return 0;
+    return cells >= last ? last : static_cast<int>(cells);
+}
+
+} // namespace
+
 int SegmentGrid::colOf(double x) const
 {
     const int last = cols() - 1;
-    int c = std::clamp(static_cast<int>(std::floor((x - m_colX[0]) / (m_colX[1] - m_colX[0]))), 0,
-                       last);
+    int c = firstGuess((x - m_colX[0]) * m_perLength, last);
     while (c > 0 && x < colX(c))
         --c;
     while (c < last && x >= colX(c + 1))
@@ -100,8 +113,7 @@ int SegmentGrid::colOf(double x) const
 int SegmentGrid::rowOf(double y) const
 {
     const int last = rows() - 1;
-    int r = std::clamp(static_cast<int>(std::floor((y - m_rowY[0]) / (m_rowY[1] - m_rowY[0]))), 0,
-                       last);
+    int r = firstGuess((y - m_rowY[0]) * m_perLength, last);
     while (r > 0 && y < rowY(r))
         --r;
     while (r < last && y >= rowY(r + 1))

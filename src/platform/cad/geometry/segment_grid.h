@@ -55,6 +55,9 @@ private:
     std::vector<double> m_colX;
     std::vector<double> m_rowY;
     double m_pad = 0.0;
+    // Cells per unit of length: a first guess of the cell holding a place,
+    // which the lines above then settle.
+    double m_perLength = 0.0;
     double m_slack = 0.0; // widens every walk over the cells against rounding
     std::vector<std::uint32_t> m_first; // per cell (row by row), then the end
     std::vector<Id> m_listed;
