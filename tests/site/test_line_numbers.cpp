@@ -27,6 +27,18 @@ struct Numbered {
     }
 };
 
+// The lines a text gives its share to, each carrying its own middle and length.
+std::vector<cad::Entity> linesOf(const std::vector<site::MeasuredLine>& measured)
+{
+    std::vector<cad::Entity> out;
+    for (const site::MeasuredLine& m : measured) {
+        EXPECT_EQ(m.length, m.line.Length());
+        EXPECT_EQ(m.middle, site::midpoint(m.line));
+        out.push_back(m.line);
+    }
+    return out;
+}
+
 TEST(LineNumbers, aTextAtTheMiddleOfEveryLineWithItsNumberAndItsLengthRoundedHalfToEven)
 {
     Numbered n;
@@ -54,12 +66,12 @@ TEST(LineNumbers, aTextGivesItsShareToItsOwnLineAndOnlyWithoutOneToTheLinesBesid
     const site::Numbering numbering = site::numberLines(n.z, site::EscKey::Polled);
     const auto& index = numbering.index;
 
-    EXPECT_EQ(site::linesOfText(n.z, index, 1, {5, 0, 0}), std::vector<cad::Entity>{a});
-    EXPECT_EQ(site::linesOfText(n.z, index, 1, {105, 0, 0}), std::vector<cad::Entity>{twin})
+    EXPECT_EQ(linesOf(site::linesOfText(n.z, index, 1, {5, 0, 0})), std::vector<cad::Entity>{a});
+    EXPECT_EQ(linesOf(site::linesOfText(n.z, index, 1, {105, 0, 0})), std::vector<cad::Entity>{twin})
         << "of two lines with one number, the one whose middle is the text's place";
     EXPECT_TRUE(site::linesOfText(n.z, index, 2, {5, 20, 0}).empty())
         << "a line on EDIT takes no share, and the line beside it none either";
-    EXPECT_EQ(site::linesOfText(n.z, index, 99, {5, 20, 0}), std::vector<cad::Entity>{beside})
+    EXPECT_EQ(linesOf(site::linesOfText(n.z, index, 99, {5, 20, 0})), std::vector<cad::Entity>{beside})
         << "a number no line carries: the lines within 0.5";
 }
 
