@@ -88,38 +88,26 @@ SegmentGrid::SegmentGrid(const std::vector<Segment>& segments, double pad) : m_p
 
 namespace {
 
-// The cell `cells` (cells from the first line, a guess) falls in, brought
-// within 0 and `last`.
-int firstGuess(double cells, int last)
+// The place of `v` among the grid's `lines` (lines[k] <= v < lines[k + 1]),
+// brought within the grid: first guessed from the cells per unit of length,
+// then settled by the lines themselves.
+int placeAmong(const std::vector<double>& lines, double v, double perLength)
 {
-    if (!(cells > 0.0))
-        return 0;
-    return cells >= last ? last : static_cast<int>(cells);
+    const int last = static_cast<int>(lines.size()) - 2;
+    const double guess = (v - lines[0]) * perLength;
+    int k = !(guess > 0.0) ? 0 : guess >= last ? last : static_cast<int>(guess);
+    while (k > 0 && v < lines[static_cast<std::size_t>(k)])
+        --k;
+    while (k < last && v >= lines[static_cast<std::size_t>(k) + 1])
+        ++k;
+    return k;
 }
 
 } // namespace
 
-int SegmentGrid::colOf(double x) const
-{
-    const int last = cols() - 1;
-    int c = firstGuess((x - m_colX[0]) * m_perLength, last);
-    while (c > 0 && x < colX(c))
-        --c;
-    while (c < last && x >= colX(c + 1))
-        ++c;
-    return c;
-}
+int SegmentGrid::colOf(double x) const { return placeAmong(m_colX, x, m_perLength); }
 
-int SegmentGrid::rowOf(double y) const
-{
-    const int last = rows() - 1;
-    int r = firstGuess((y - m_rowY[0]) * m_perLength, last);
-    while (r > 0 && y < rowY(r))
-        --r;
-    while (r < last && y >= rowY(r + 1))
-        ++r;
-    return r;
-}
+int SegmentGrid::rowOf(double y) const { return placeAmong(m_rowY, y, m_perLength); }
 
 std::span<const SegmentGrid::Id> SegmentGrid::cell(int col, int row) const
 {
