@@ -9,6 +9,7 @@
 #include "site/line_numbers.h"
 #include "site/zone_messages.h"
 #include "site/zone_polygon.h"
+#include "site/zone_sides.h"
 
 #include <unordered_map>
 
@@ -77,14 +78,16 @@ std::vector<cad::Entity> packagePolylines(ZoneDrawing& z)
 }
 
 // The package's name from the name texts inside; "*" when none names it.
-std::string packageName(ZoneDrawing& z, const PolylineOutline& o,
+// The placeholder stands by the leftmost of the polyline's own vertices
+// (`drawn`), a quarter of the way to the middle of it and its neighbours.
+std::string packageName(ZoneDrawing& z, const PolylineOutline& drawn,
                         const cad::geom::PolygonIndex& inside)
 {
     const std::vector<cad::Entity> texts = textsInside(z, inside, "PacKage");
     if (texts.empty()) {
-        const auto& v = o.vertices;
+        const auto& v = drawn.vertices;
         cad::Entity placeholder = z.space.AddText(
-            "Pack=*", labelPoint(v[o.ref], v[o.next], v[o.prev]), kPlaceholderHeight);
+            "Pack=*", labelPoint(v[drawn.ref], v[drawn.next], v[drawn.prev]), kPlaceholderHeight);
         placeholder.setLayer("package");
         return kUnnamed;
     }
@@ -117,11 +120,14 @@ std::vector<std::size_t> linesAt(ZoneDrawing& z, const Assignment& a, const cad:
     return lines;
 }
 
-// One package polygon; false when Esc stopped it.
+// One package polygon, its arcs and bulged spans followed as the zones'
+// are (polylineOutline), so that a line's middle in a lobe of the outline
+// lies in the package and one in a bite of it does not; false when Esc
+// stopped it.
 bool namePackage(ZoneDrawing& z, Assignment& a, const cad::Entity& polyline, long long k,
                  long long n)
 {
-    const PolylineOutline o = outlineOf(polylineVertices(polyline));
+    const PolylineOutline o = outlineOf(polylineOutline(polyline));
     if (o.vertices.empty())
         return true;
     const cad::geom::PolygonIndex inside(o.vertices);
@@ -129,7 +135,7 @@ bool namePackage(ZoneDrawing& z, Assignment& a, const cad::Entity& polyline, lon
     z.acad.ZoomScaled(0.9, 1);
     if (z.progress.step(k, n))
         return false;
-    const std::string name = packageName(z, o, inside);
+    const std::string name = packageName(z, outlineOf(polylineVertices(polyline)), inside);
     z.progress.begin();
     z.out.status(setPackageStatus(name));
     const std::vector<cad::Entity> texts = textsInside(z, inside, z.sewerLayer);

@@ -16,7 +16,8 @@ namespace site {
 // What "Package" holds that it does not read (a polyline drawn in another
 // plane than the drawing's, a mesh, a circle ...) is named only. The
 // polylines are handled light-weight ones first, then old-style ones,
-// each read vertex by vertex and taken as closed; the name is the text after
+// each taken as closed, its arcs and bulged spans as drawn (the chords of
+// a zone's outline, polylineOutline); the name is the text after
 // the first "=" of the first text inside whose first five characters read
 // "PACK=" in any case (its colour becomes 110); a polygon without such a
 // text names its lines "*" (one without any text on the package layer gets

@@ -120,6 +120,30 @@ TEST(SetPackage, aPolylineOutOfPlanIsNamedAtItsPlaceAndNotRead)
     EXPECT_TRUE(z.findings().empty());
 }
 
+// A package's arcs were read as their chords: the lines in a lobe bulged out
+// of the outline got "0" and those in a bite cut into it the package's name,
+// without a word. The outline is read as drawn, as a zone's is, and the
+// mirrored twin of the drawing names every line alike.
+TEST(SetPackage, followsTheArcsOfAPackageAsDrawn)
+{
+    std::vector<std::string> expected;
+    for (const char* name : {"Lobe", "0", "Lobe", "0"}) // lobe, bite, inside, outside
+        expected.insert(expected.end(), 10, name);
+    for (const char* drawing : {"packages_curved.dxf", "packages_curved_mirrored.dxf"}) {
+        SCOPED_TRACE(drawing);
+        Zones z(drawing);
+        z.setPackage();
+        std::vector<std::string> names;
+        for (int own = 1; own <= 40; ++own)
+            names.push_back(z.text(own, "PACKAGE", 1));
+        EXPECT_EQ(names, expected);
+        EXPECT_EQ(z.log(), (std::vector<std::string>{"Set Package..."}));
+        EXPECT_TRUE(z.markers().empty());
+        const auto saved = z.d.save();
+        EXPECT_EQ(testsupport::ezdxf("audit", saved), "errors 0\n");
+    }
+}
+
 TEST(SetPackage, escEndsWithReadyAndNoLogLine)
 {
     Zones z("packages.dxf");
