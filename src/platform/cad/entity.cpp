@@ -237,7 +237,9 @@ double Entity::EndAngle() const
 Point Entity::Normal() const
 {
     EntityAccess a(*this);
-    a.need({Kind::Circle, Kind::Arc, Kind::LwPolyline, Kind::Polyline}, "Normal");
+    a.need({Kind::Circle, Kind::Arc, Kind::LwPolyline, Kind::Polyline, Kind::Text, Kind::Attrib,
+            Kind::Attdef, Kind::Insert},
+           "Normal");
     return {rec::real(a.db, m_id, 210, 0.0), rec::real(a.db, m_id, 220, 0.0),
             rec::real(a.db, m_id, 230, 1.0)};
 }

@@ -69,8 +69,10 @@ private:
     // The same of a record whose tags `t` (numbers `c`) are read.
     void add(RecId id, std::span<const dxf::Tag> t, const Codes& c, int depth,
              std::vector<Piece>& out);
-    void addBlock(std::string_view name, const geom::Placement& base, const Piece& owner, int depth,
-                  std::vector<Piece>& out);
+    // Pieces of block `name` placed by `base` in the plane facing `normal`
+    // (an insert's own plane), as the plan shows them.
+    void addBlock(std::string_view name, const geom::Placement& base, const Point& normal,
+                  const Piece& owner, int depth, std::vector<Piece>& out);
     const std::vector<Piece>* blockPieces(std::string_view name, int depth, Point& basePoint);
     const std::vector<Piece>* blockPieces(std::uint32_t b, int depth, Point& basePoint);
     // What of a record's box is read from its own records alone: an
@@ -81,9 +83,10 @@ private:
     std::optional<geom::Box> boxAlone(RecId id);
     // Box of the block an insert places (its attributes left out).
     geom::Box blockBox(RecId id);
-    // Box of the pieces `contents` of block `b` placed by `pl`.
+    // Box of the pieces `contents` of block `b` placed by `pl` in the plane
+    // facing `normal`, in plan.
     geom::Box placedBlockBox(std::uint32_t b, const std::vector<Piece>& contents,
-                             const geom::Placement& pl);
+                             const geom::Placement& pl, const Point& normal);
 
     // What the box of a block's pieces needs however an insert places them.
     struct BlockBounds {
@@ -116,9 +119,26 @@ geom::Polyline polylineOf(const Database& db, RecId id);
 geom::Polyline planPolylineOf(const Database& db, RecId id);
 // The same of a circle, an arc or a polyline; none for any other record.
 std::optional<geom::Shape> planShapeOf(const Database& db, RecId id);
-// The point `own` of record `id`'s own plane in the drawing: turned for a
-// circle, an arc, a light-weight or a 2D polyline, as it stands for any
-// other record.
+// The plane a record keeps its points in.
+struct OwnPlane {
+    Point normal{0.0, 0.0, 1.0}; // its extrusion (210), (0, 0, 1) when it gives none
+    // Whether its points are turned to stand in plan: those of a circle, an
+    // arc, a light-weight or a 2D polyline, a text, an attribute (or its
+    // definition) or a block insert in a plane other than the plan seen from
+    // above. A line's, a point's, a 3D polyline's, a mesh's and a multiline
+    // text's points are the drawing's, whatever their extrusion.
+    bool turned = false;
+};
+OwnPlane ownPlaneOf(const Database& db, RecId id);
+
+// The point `own` of record `id`'s own plane where the plan shows it (in
+// the drawing's coordinates): turned as OwnPlane says, else as it stands.
+// The one reading of a point of a curve, a text or an insert for the plan:
+// a text written mirrored (extrusion 0,0,-1) at own (x, y, z) stands at
+// (-x, y, -z).
 Point placeInPlan(const Database& db, RecId id, const Point& own);
+// Its inverse: the point `plan` of the drawing in record `id`'s own plane,
+// as the record must hold it to stand there.
+Point placeInOwnPlane(const Database& db, RecId id, const Point& plan);
 
 } // namespace cad
