@@ -76,7 +76,7 @@ SpotRun ElvSet(Levels& w, cad::SelectionSet& nodes, double half)
     const LevelTexts spots = LevelTexts::take(w.doc, kSpotLayer);
     spots.nameUnread(w.out, kSpotTextName, kElvSetCommand);
     w.unread =
-        cad::logUnread(cad::unreadEntities(w.doc, {kSpotLayer, {"TEXT"}, kSpotLevelsRead}), w.out);
+        cad::logUnread(cad::unreadEntities(w.doc, levelTextsUse(kSpotLayer, kSpotLevelsRead)), w.out);
 
     SpotRun run;
     std::vector<cad::Entity> items = nodes.items();

@@ -5,6 +5,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/entity_factory.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/geometry/own_plane.h"
 #include "platform/cad/record_access.h"
 
 #include <cmath>
@@ -243,6 +244,8 @@ Point Entity::Normal() const
     return {rec::real(a.db, m_id, 210, 0.0), rec::real(a.db, m_id, 220, 0.0),
             rec::real(a.db, m_id, 230, 1.0)};
 }
+
+bool outOfPlan(const Entity& e) { return !geom::facesPlan(e.Normal()); }
 
 // --- block reference
 

@@ -237,4 +237,12 @@ private:
     std::uint8_t m_generation = 0; // of the record when this handle was made
 };
 
+// Whether `e` (a circle, an arc, a polyline, a text, an attribute or its
+// definition, a block insert) lies in another plane than the drawing's: its
+// Normal not along z either way. The plan shows it as its projection, not
+// as drawn: the commands reading places in plan leave it out and name it
+// (src/cad unread_entities). One written mirrored (normal 0, 0, -1) is in
+// plan, where the host reads it. Other kinds fail with 438.
+[[nodiscard]] bool outOfPlan(const Entity& e);
+
 } // namespace cad
