@@ -4,6 +4,7 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/entity_factory.h"
+#include "platform/cad/entity_geometry.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/geometry/own_plane.h"
 #include "platform/cad/record_access.h"
@@ -241,8 +242,7 @@ Point Entity::Normal() const
     a.need({Kind::Circle, Kind::Arc, Kind::LwPolyline, Kind::Polyline, Kind::Text, Kind::Attrib,
             Kind::Attdef, Kind::Insert},
            "Normal");
-    return {rec::real(a.db, m_id, 210, 0.0), rec::real(a.db, m_id, 220, 0.0),
-            rec::real(a.db, m_id, 230, 1.0)};
+    return ownPlaneOf(a.db, m_id).normal;
 }
 
 bool outOfPlan(const Entity& e) { return !geom::facesPlan(e.Normal()); }

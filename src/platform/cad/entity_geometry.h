@@ -3,6 +3,9 @@
 // A text is its rectangle of the text size model (geometry/text_box.h) with
 // its string; an insert is its block's contents placed by it (nested inserts
 // to a bounded depth) and its visible attributes; a region is its outline.
+// Curves, texts and inserts drawn in a plane of their own (their extrusion)
+// are turned into the plan (geometry/own_plane.h): a mirrored text's
+// rectangle runs back from its insertion point.
 // Entity types the host does not model (MTEXT, HATCH, SPLINE ...) have none.
 #pragma once
 
@@ -50,7 +53,9 @@ public:
     // points that bound the block's straight pieces and only its curved and
     // wide pieces one by one; its attributes give their text corners. Either
     // way no piece is made: the zoom after blocks with attributes turned
-    // along 100,000 lines boxes each of them.
+    // along 100,000 lines boxes each of them. An insert in a plane of its
+    // own (mirrored, tilted: rare) boxes its block's pieces as the plan
+    // shows them.
     geom::Box box(RecId id);
     // The boxes of the records `ids`, as box() gives them, those of many
     // inserts' attributes read on the processor's cores at once.
