@@ -24,10 +24,11 @@ inline constexpr const char* kSheetLayer = "sheet-index";
 // settings from the first text on "KULDO", derives a zero base point once
 // over all lines (the lower left corner, rounded to hundreds), replaces zero
 // sizes by 600 x 400 and zero counts by 1; a drawing without the block gets
-// the program's "sheetBlock" first. A sheet block whose size reads 0 or less is logged and skipped. A line
-// that starts on a sheet but has no "MAA" data goes to layer "EDIT" and is
-// logged; the others keep "MAA" items 1 to 7, 9 and 10 and get the sheet
-// name as item 8 (11 entries). Throws cad::Error when the drawing fails.
+// the program's "sheetBlock" first. A sheet block whose size reads 0 or
+// less is logged and skipped. A line that starts on a sheet but has no "MAA"
+// data goes to layer "EDIT" and is logged; the others keep "MAA" items 1 to
+// 7, 9 and 10 and get the sheet name as item 8 (11 entries). Throws
+// cad::Error when the drawing fails.
 PlanEnd setSheetIndex(Plan& p, const std::string& sewerLayer);
 
 } // namespace annotate

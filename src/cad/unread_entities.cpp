@@ -132,7 +132,8 @@ std::vector<Unusable> notPlanCurves(const std::vector<std::string>& types, const
 
 Unusable notPlanTexts(const std::vector<std::string>& types, const std::string& as)
 {
-    return {types, outOfPlan, as, "written in another plane than the drawing's; write them in plan"};
+    return {types, outOfPlan, as,
+            "written in another plane than the drawing's; write them in plan"};
 }
 
 std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)

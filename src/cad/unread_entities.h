@@ -48,8 +48,8 @@ struct LayerUse {
 
 // Whether a polyline or an arc cannot be read as a curve in plan: an
 // old-style polyline that is a mesh (a surface, no curve), or a curve in
-// another plane than the drawing's (cad::outOfPlan, entity.h). The commands reading curves in plan leave it out and name it
-// (notPlanCurves).
+// another plane than the drawing's (cad::outOfPlan, entity.h). The commands
+// reading curves in plan leave it out and name it (notPlanCurves).
 [[nodiscard]] bool notAPlanCurve(const Entity& e);
 
 // What a command reading the curves of `types` in plan as `as` cannot use
@@ -65,8 +65,7 @@ struct LayerUse {
 // cannot use of them: a text in another plane than the drawing's
 // (outOfPlan), a reason of its own ("written in another plane than the
 // drawing's; write them in plan").
-[[nodiscard]] Unusable notPlanTexts(const std::vector<std::string>& types,
-                                    const std::string& as);
+[[nodiscard]] Unusable notPlanTexts(const std::vector<std::string>& types, const std::string& as);
 
 // The blocks (any case) whose inserts a command reads wherever they stand:
 // the outlets "Endblock" ("Edit", "Mhname"), the lateral names "Latblock",

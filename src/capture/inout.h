@@ -29,7 +29,6 @@ namespace capture {
 // is left as it is and named first at its place in plan
 // (cad::unreadInserts); returned as the closing check of a design counts
 // it. Throws cad::Error on a drawing failure.
-[[nodiscard]] std::vector<model::DrawingMistake> getinout(Reader& r,
-                                                          const std::string& sewerLayer);
+[[nodiscard]] std::vector<model::DrawingMistake> getinout(Reader& r, const std::string& sewerLayer);
 
 } // namespace capture

@@ -49,9 +49,8 @@ std::vector<cad::Entity> textsInside(ZoneDrawing& z, const cad::geom::PolygonInd
     cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
     set.SelectByPolygon(polygon, {{0, "TEXT"}, {8, layer}});
     std::vector<cad::Entity> texts = set.items();
-    std::erase_if(texts, [&](const cad::Entity& t) {
-        return z.gone.contains(t.id()) || cad::outOfPlan(t);
-    });
+    std::erase_if(
+        texts, [&](const cad::Entity& t) { return z.gone.contains(t.id()) || cad::outOfPlan(t); });
     return texts;
 }
 

@@ -150,8 +150,7 @@ TEST(GetDataInOut, aBlockOutOfPlanIsNamedAtItsPlaceAndNotRead)
     std::vector<std::string> counted;
     for (const model::DrawingMistake& m : c.d.st.run.mistakes.in(&c.d.doc()))
         counted.push_back(m.command + " " + std::to_string(m.count) + " " + m.text);
-    EXPECT_EQ(counted.front(),
-              "Get Data 1 1 IN-OUT insert not read as line data (at 100.00,0.00)");
+    EXPECT_EQ(counted.front(), "Get Data 1 1 IN-OUT insert not read as line data (at 100.00,0.00)");
     EXPECT_EQ(c.entityOn("0", 1, "INSERT").Name(), "IN-OUT") << "left on its layer";
 }
 

@@ -686,11 +686,11 @@ TEST(RegionDrawn, densityTextsWrittenMirroredGiveTheValuesOfTheirPlainTwin)
     EXPECT_EQ(mirrored.findings(), plain.findings());
     const auto saved = mirrored.d.save();
     EXPECT_EQ(testsupport::sortedDump(saved), plainSaved);
-    EXPECT_EQ(testsupport::pythonScript("tests/site/check_zones.py",
-                                        {testsupport::fixture("zones_town_texts_mirrored.dxf")
-                                             .string(),
-                                         saved.string(), zonetest::kSewerLayer}),
-              "ok\n");
+    EXPECT_EQ(
+        testsupport::pythonScript("tests/site/check_zones.py",
+                                  {testsupport::fixture("zones_town_texts_mirrored.dxf").string(),
+                                   saved.string(), zonetest::kSewerLayer}),
+        "ok\n");
 }
 
 // Density texts in a tilted plane on DENSITY were read where their

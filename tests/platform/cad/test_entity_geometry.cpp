@@ -400,11 +400,10 @@ TEST(OwnPlanePoints, thePiecesOfTextsAndInsertsStandWhereThePlanShowsThem)
                 return std::find(found.begin(), found.end(), e) != found.end();
             };
             const double h = 0.05;
-            EXPECT_TRUE(select(want.minX - h, want.minY - h, want.maxX + h, want.maxY + h))
-                << what;
+            EXPECT_TRUE(select(want.minX - h, want.minY - h, want.maxX + h, want.maxY + h)) << what;
             if (row.y == 10) {
-                EXPECT_FALSE(select(c.up.minX - h, c.up.minY + 10 - h, c.up.maxX + h,
-                                    c.up.maxY + 10 + h))
+                EXPECT_FALSE(
+                    select(c.up.minX - h, c.up.minY + 10 - h, c.up.maxX + h, c.up.maxY + 10 + h))
                     << what << " read the plain way round";
                 const double width = c.up.maxX - c.up.minX;
                 EXPECT_FALSE(select(-c.up.minX - h, c.up.minY + 10 - h, -c.up.minX + width + h,
@@ -443,7 +442,9 @@ TEST(OwnPlanePoints, aPointWrittenIntoATextOrAMoveStandsWhereThePlanShowsIt)
     plain.Move({1, 1, 0}, {6, 0, 0});
     EXPECT_EQ(plain.InsertionPoint(), (Point{15, -1, 0}));
     cad::Entity leaning = entityOf(doc, tilted, "TEXT", "T");
-    EXPECT_EQ(testsupport::errorOf([&] { leaning.Move({0, 0, 0}, {1, 0, 0}); }),
+    EXPECT_EQ(testsupport::errorOf([&] {
+                  leaning.Move({0, 0, 0}, {1, 0, 0});
+              }),
               cad::kNotSupported);
     expectNear(leaning.InsertionPoint(), {10, 20, 0}, "a tilted text left as it stood");
 
