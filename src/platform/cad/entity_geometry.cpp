@@ -315,10 +315,11 @@ std::optional<geom::Shape> planShapeOf(const Database& db, RecId id)
     return shapeInPlan(db, id, Codes(t));
 }
 
-OwnPlane ownPlaneOf(const Database& db, RecId id)
+namespace {
+
+// The plane a record of kind `k` whose data tags are `t` keeps its points in.
+OwnPlane planeOf(Kind k, std::span<const dxf::Tag> t)
 {
-    const auto t = db.dataTags(id);
-    const Kind k = db.recs[id].kind;
     OwnPlane plane;
     std::int32_t flags = 0;
     bool flagsRead = false;
@@ -330,6 +331,30 @@ OwnPlane ownPlaneOf(const Database& db, RecId id)
         }
     plane.turned = ownPlanePoints(k, flags) && !fromAbove(plane.normal);
     return plane;
+}
+
+} // namespace
+
+OwnPlane ownPlaneOf(const Database& db, RecId id)
+{
+    const auto t = db.dataTags(id);
+    return planeOf(db.recs[id].kind, t);
+}
+
+std::optional<Point> pointInPlan(const Database& db, RecId id, int code)
+{
+    // One read of the record's tags for the point and its plane: the
+    // commands ask the insertion points of texts by the hundred thousand.
+    const auto t = db.dataTags(id);
+    const std::size_t x = findCode(t, code);
+    if (x == kNoTag)
+        return std::nullopt;
+    const auto at = [&](std::size_t i) {
+        return i == kNoTag ? 0.0 : dxf::toDouble(t[i].value()).value_or(0.0);
+    };
+    const Point own{at(x), at(findCode(t, code + 10)), at(findCode(t, code + 20))};
+    const OwnPlane plane = planeOf(db.recs[id].kind, t);
+    return plane.turned ? geom::inDrawing(plane.normal, own) : own;
 }
 
 Point placeInPlan(const Database& db, RecId id, const Point& own)

@@ -145,5 +145,8 @@ Point placeInPlan(const Database& db, RecId id, const Point& own);
 // Its inverse: the point `plan` of the drawing in record `id`'s own plane,
 // as the record must hold it to stand there.
 Point placeInOwnPlane(const Database& db, RecId id, const Point& plan);
+// The point of code `code` (10: x, 20: y, 30: z) of record `id` where the
+// plan shows it, as placeInPlan turns it; none when the record holds none.
+std::optional<Point> pointInPlan(const Database& db, RecId id, int code);
 
 } // namespace cad

@@ -50,7 +50,7 @@ Point Entity::InsertionPoint() const
 {
     Access a(*this, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert, Kind::Point},
              "InsertionPoint");
-    return placeInPlan(a.db, m_id, rec::point(a.db, m_id, 10));
+    return pointInPlan(a.db, m_id, 10).value_or(Point{});
 }
 
 std::string Entity::TextString() const
@@ -137,7 +137,9 @@ void Entity::setAlignment(std::int32_t alignment)
 Point Entity::TextAlignmentPoint() const
 {
     Access a(*this, kTexts, "TextAlignmentPoint");
-    return placeInPlan(a.db, m_id, rec::point(a.db, m_id, rec::raw(a.db, m_id, 11) ? 11 : 10));
+    if (const std::optional<Point> aligned = pointInPlan(a.db, m_id, 11))
+        return *aligned;
+    return pointInPlan(a.db, m_id, 10).value_or(Point{});
 }
 
 void Entity::setTextAlignmentPoint(const Point& p)
