@@ -51,6 +51,10 @@ inline constexpr const char* kNoEntities =
 // Sheet index.
 inline constexpr const char* kSetSheetLog = "Setsheet";
 inline constexpr const char* kSheetBlockCount = "sheetlock count = ";
+// What "Set Sheet" reads the sheet blocks as: "1 Sheetblock insert is not
+// read as sheets: inserted in another plane than the drawing's; insert them
+// in plan (at x,y)" (cad::unreadInserts).
+inline constexpr const char* kSheetsRead = "sheets";
 inline constexpr const char* kSetSheetStatus = "Set Sheet";
 inline constexpr const char* kSetSheetDone = "Setsheet...";
 // "Set Sheet" as its notes name it; a size attribute of a sheet block as

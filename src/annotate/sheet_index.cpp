@@ -6,6 +6,7 @@
 #include "annotate/sheet_names.h"
 #include "cad/block_set.h"
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "carrier/carrier.h"
 #include "model/numtext.h"
 #include "platform/cad/application.h"
@@ -15,6 +16,7 @@
 #include <cctype>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace annotate {
 
@@ -207,12 +209,16 @@ PlanEnd setSheetIndex(Plan& p, const std::string& sewerLayer)
     p.doc.Layers().Add(kGridLayer);
     cad::SelectionSet blocks = cad::freshSet(p.doc, "TEST_SS1");
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, kSheetBlock}});
-    p.out.log(kSheetBlockCount + std::to_string(blocks.Count()));
+    std::vector<cad::Entity> placed = blocks.items();
+    std::erase_if(placed, cad::outOfPlan);
+    p.out.log(kSheetBlockCount + std::to_string(placed.size()));
+    // Sheets choose no pipe: one left unread is named only.
+    (void)cad::logUnread(cad::unreadInserts(p.doc, kSheetBlock, kSheetsRead), p.out);
     readSettings(p);
     const std::vector<cad::Entity> lines = cad::SelSewer(p.doc, sewerLayer).items();
     cad::Block space = p.doc.ModelSpace();
 
-    if (blocks.Count() == 0) {
+    if (placed.empty()) {
         if (p.settings.SheetBaseX == 0)
             deriveBase(p.settings, lines);
         layOut(p, space);
@@ -221,7 +227,8 @@ PlanEnd setSheetIndex(Plan& p, const std::string& sewerLayer)
 
     cad::SelectionSet sheets = cad::freshSet(p.doc, "temp");
     sheets.Select(cad::kSelectAll, {{0, "INSERT"}, {2, kSheetBlock}});
-    const std::vector<cad::Entity> found = sheets.items();
+    std::vector<cad::Entity> found = sheets.items();
+    std::erase_if(found, cad::outOfPlan);
     const auto count = static_cast<long long>(found.size());
     for (long long n = 1; n <= count; ++n) {
         p.progress.show(n, count);

@@ -16,6 +16,9 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 
+#include <iterator>
+#include <vector>
+
 namespace app {
 
 namespace {
@@ -61,10 +64,12 @@ void read(model::State& st, model::Sink& out, model::Progress& progress)
     if (criteria.end != capture::ReadEnd::Done || (criteria.found && !chooseStrategy(st, out)))
         return;
     const std::string layer = st.panel->LayCombo();
-    capture::getinout(r, layer);
+    std::vector<model::DrawingMistake> unread = capture::getinout(r, layer);
     st.panel->setVisible("ProgressBar1", true);
     capture::LinesRead lines = capture::readLines(r, layer, st.panel->text("Combo2"));
-    st.run.mistakes.record(kGetData, st.cad.doc, std::move(lines.unread));
+    unread.insert(unread.end(), std::make_move_iterator(lines.unread.begin()),
+                  std::make_move_iterator(lines.unread.end()));
+    st.run.mistakes.record(kGetData, st.cad.doc, std::move(unread));
     if (lines.end != capture::ReadEnd::Done)
         return;
     if (!lines.allPackages && !linkPackage(st, out, progress))

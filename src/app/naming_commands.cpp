@@ -4,6 +4,7 @@
 #include "cad/drawing_services.h"
 #include "cad/markers.h"
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "capture/manhole_texts.h"
 #include "model/state.h"
 #include "network/match_net.h"
@@ -71,6 +72,10 @@ network::DrawnNet drawnNetOf(model::State& st, model::Sink& out, model::Progress
         st.panel->LayCombo(),
         [&st] { return cad::SelSewer(st).items(); },
         [&doc](const std::string& name) { return cad::freshSet(doc, name); },
+        [&doc, &out](const std::string& block, const std::string& as) {
+            // Naming chooses no pipe: what it leaves unread is named only.
+            (void)cad::logUnread(cad::unreadInserts(doc, block, as), out);
+        },
         st.tables,
         out,
         progress,

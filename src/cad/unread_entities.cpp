@@ -3,7 +3,6 @@
 #include "cad/selection_sets.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
-#include "platform/cad/geometry/own_plane.h"
 
 #include <algorithm>
 #include <cctype>
@@ -103,7 +102,17 @@ bool readAnywhere(const Entity& e)
 
 bool isMesh(const Entity& e) { return e.EntityType() == "POLYLINE" && e.Mesh(); }
 
-bool outOfPlan(const Entity& e) { return !geom::facesPlan(e.Normal()); }
+// A kind's findings as a command logs them and a closing check counts them:
+// "4 polylines on SEWER are not read as sewer lines: draw lines, or explode
+// them (the first at x,y)".
+Unread unread(const Tallied& t, const std::string& as, const std::string& what)
+{
+    const std::string places = placesText(t);
+    return {t,
+            countText(t) + (t.count > 1 ? " are" : " is") + " not read as " + as + ": " + what
+                + places,
+            countText(t) + " not read as " + as + places};
+}
 
 } // namespace
 
@@ -121,6 +130,12 @@ std::vector<Unusable> notPlanCurves(const std::vector<std::string>& types, const
     return out;
 }
 
+Unusable notPlanTexts(const std::vector<std::string>& types, const std::string& as)
+{
+    return {types, outOfPlan, as,
+            "written in another plane than the drawing's; write them in plan"};
+}
+
 std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
 {
     SelectionSet set = freshSet(doc, "TEST_SS3");
@@ -130,7 +145,7 @@ std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
         const std::string type = e.EntityType();
         const Unusable* unusable = unusableAs(use, e, type);
         if (unusable == nullptr
-            && (contains(use.types, type) || contains(use.keptTypes, type)
+            && (use.unusableOnly || contains(use.types, type) || contains(use.keptTypes, type)
                 || (type == "INSERT" && readAnywhere(e))))
             continue;
         const std::string on = " on " + use.layer;
@@ -147,15 +162,25 @@ std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
     std::vector<Unread> out;
     for (const Met& m : met) {
         const Tallied& t = m.found.kinds().front();
-        const std::string as = m.unusable != nullptr ? m.unusable->as : use.as;
-        const std::string what = m.unusable != nullptr ? m.unusable->advice : advice(use, m.type);
-        const std::string places = placesText(t);
-        out.push_back({t,
-                       countText(t) + (t.count > 1 ? " are" : " is") + " not read as " + as + ": "
-                           + what + places,
-                       countText(t) + " not read as " + as + places});
+        out.push_back(unread(t, m.unusable != nullptr ? m.unusable->as : use.as,
+                             m.unusable != nullptr ? m.unusable->advice : advice(use, m.type)));
     }
     return out;
+}
+
+std::vector<Unread> unreadInserts(Document& doc, const std::string& block, const std::string& as)
+{
+    SelectionSet set = freshSet(doc, "TEST_SS3");
+    set.Select(kSelectAll, {{0, "INSERT"}, {2, block}});
+    Tally found;
+    for (const Entity& e : set.items())
+        if (outOfPlan(e))
+            found.add(block + " insert", block + " inserts", placeOf(e));
+    set.Delete();
+    if (found.kinds().empty())
+        return {};
+    return {unread(found.kinds().front(), as,
+                   "inserted in another plane than the drawing's; insert them in plan")};
 }
 
 std::vector<model::DrawingMistake> logUnread(std::vector<Unread> found, model::Sink& out)

@@ -20,7 +20,7 @@ class Entity;
 
 // Entities of a type a command reads that it cannot use all the same, by
 // what they hold (a text on DENSITY that gives no density) or how they lie
-// (an arc in another plane than the drawing's).
+// (an arc or a text in another plane than the drawing's).
 struct Unusable {
     std::vector<std::string> types;    // "TEXT": some of LayerUse::types
     bool (*unusable)(const Entity& e); // whether the command cannot use `e`
@@ -40,14 +40,16 @@ struct LayerUse {
     std::vector<std::pair<std::string, std::string>> advice = {};
     // Entities of a type read that it cannot use all the same.
     std::vector<Unusable> unusable = {};
+    // Whether only what `unusable` says is named, the layer's other kinds
+    // being another command's to name ("Set Area" reads the density texts
+    // of "DENSITY", whose zone sides "Region" reads and names).
+    bool unusableOnly = false;
 };
 
 // Whether a polyline or an arc cannot be read as a curve in plan: an
-// old-style polyline that is a mesh (a surface, no curve), or a curve drawn
-// in another plane than the drawing's (its normal, extrusion, not along z
-// either way), which the plan shows as its projection, not as drawn. The
-// commands reading curves in plan leave it out and name it
-// (notPlanCurves). A curve written mirrored (normal 0,0,-1) is in plan.
+// old-style polyline that is a mesh (a surface, no curve), or a curve in
+// another plane than the drawing's (cad::outOfPlan, entity.h). The commands
+// reading curves in plan leave it out and name it (notPlanCurves).
 [[nodiscard]] bool notAPlanCurve(const Entity& e);
 
 // What a command reading the curves of `types` in plan as `as` cannot use
@@ -58,6 +60,12 @@ struct LayerUse {
 [[nodiscard]] std::vector<Unusable> notPlanCurves(const std::vector<std::string>& types,
                                                   const std::string& as, const std::string& what,
                                                   const std::string& drawWith);
+
+// What a command reading the texts of `types` ("TEXT") in plan as `as`
+// cannot use of them: a text in another plane than the drawing's
+// (outOfPlan), a reason of its own ("written in another plane than the
+// drawing's; write them in plan").
+[[nodiscard]] Unusable notPlanTexts(const std::vector<std::string>& types, const std::string& as);
 
 // The blocks (any case) whose inserts a command reads wherever they stand:
 // the outlets "Endblock" ("Edit", "Mhname"), the lateral names "Latblock",
@@ -86,6 +94,16 @@ struct Unread {
 // a TEXT with what it says, an entity without a point by its handle).
 // Throws cad::Error when the drawing fails.
 [[nodiscard]] std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use);
+
+// The inserts of `block` (any case), a block a command reads wherever it
+// stands (kBlocksReadAnywhere), that it cannot read as `as` ("outlets"):
+// those in another plane than the drawing's (outOfPlan), which it leaves
+// out, named as unreadEntities names a kind, at their places in plan ("1
+// Endblock insert is not read as outlets: inserted in another plane than
+// the drawing's; insert them in plan (at x,y)"); none when every insert
+// stands in plan. Throws cad::Error when the drawing fails.
+[[nodiscard]] std::vector<Unread> unreadInserts(Document& doc, const std::string& block,
+                                                const std::string& as);
 
 // Each kind's log line put into `out`; the kinds as a closing check counts
 // them (model::DrawingMistakes::record gives them their command).

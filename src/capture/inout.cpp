@@ -1,6 +1,7 @@
 #include "capture/inout.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "capture/coincide.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
@@ -104,12 +105,16 @@ void applyBlock(Reader& r, const cad::Entity& block, cad::Entity line, const cad
 
 } // namespace
 
-void getinout(Reader& r, const std::string& layer)
+std::vector<model::DrawingMistake> getinout(Reader& r, const std::string& layer)
 {
     cad::Document& doc = r.doc;
+    std::vector<model::DrawingMistake> unread =
+        cad::logUnread(cad::unreadInserts(doc, "IN-OUT", kInOutRead), r.out);
     cad::SelectionSet blocks = cad::freshSet(doc, "temp");
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "IN-OUT"}});
-    for (cad::Entity block : blocks.items()) {
+    std::vector<cad::Entity> items = blocks.items();
+    std::erase_if(items, cad::outOfPlan);
+    for (cad::Entity block : items) {
         const cad::Point p = block.InsertionPoint();
         if (block.Name() != "IN-OUT")
             continue;
@@ -125,6 +130,7 @@ void getinout(Reader& r, const std::string& layer)
         }
     }
     blocks.Clear();
+    return unread;
 }
 
 } // namespace capture

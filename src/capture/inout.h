@@ -7,8 +7,10 @@
 #pragma once
 
 #include "capture/reader.h"
+#include "model/drawing_mistakes.h"
 
 #include <string>
+#include <vector>
 
 namespace capture {
 
@@ -23,7 +25,10 @@ namespace capture {
 // densities where the population option is 1 and the area is above 0, and
 // the group is written back with its item codes. A line without a complete
 // "SEWER" group gets marker 1 with its message, and keeps its data. The set
-// "temp" is emptied at the end. Throws cad::Error on a drawing failure.
-void getinout(Reader& r, const std::string& sewerLayer);
+// "temp" is emptied at the end. A block in another plane than the drawing's
+// is left as it is and named first at its place in plan
+// (cad::unreadInserts); returned as the closing check of a design counts
+// it. Throws cad::Error on a drawing failure.
+[[nodiscard]] std::vector<model::DrawingMistake> getinout(Reader& r, const std::string& sewerLayer);
 
 } // namespace capture

@@ -5,7 +5,10 @@
 #include "model/numtext.h"
 #include "network/lateral_naming.h"
 #include "network/line_groups.h"
+#include "network/messages.h"
 #include "platform/cad/document.h"
+
+#include <vector>
 
 namespace capture {
 
@@ -29,7 +32,9 @@ network::Outcome listLateralNames(network::DrawnNet& net)
         network::defineLatblock(net.doc);
     cad::SelectionSet set = net.freshSet("LATNAME");
     set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, network::kLatblock}});
-    const std::vector<cad::Entity> inserts = set.items();
+    std::vector<cad::Entity> inserts = set.items();
+    std::erase_if(inserts, cad::outOfPlan);
+    net.nameUnreadInserts(network::kLatblock, network::kLateralNamesRead);
     for (const cad::Entity& insert : inserts) {
         const std::string name = nameOf(insert);
         const cad::Point at = insert.InsertionPoint();

@@ -15,7 +15,9 @@ namespace capture {
 // inserts into the set "LATNAME" made afresh; logs "<name> (Latblock at
 // x,y)" for each (the attribute's tag compared trimmed and
 // upper-cased; "-" for an insert without it), then "Latname... <count>"; the
-// set is deleted. Throws cad::Error when the drawing fails.
+// set is deleted. An insert in another plane than the drawing's is not
+// listed: it is named at its place in plan (DrawnNet::nameUnreadInserts).
+// Throws cad::Error when the drawing fails.
 [[nodiscard]] network::Outcome listLateralNames(network::DrawnNet& net);
 
 } // namespace capture

@@ -140,8 +140,9 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
     net.out.status(kGetMhnameStatus);
     net.out.log(kGetMhnameLog);
     // Names are no part of the design: what is left unread is named only.
-    (void)cad::logUnread(cad::unreadEntities(net.doc, {kTextLayer, {"TEXT"}, kManholeNamesRead}),
-                         net.out);
+    cad::LayerUse use{kTextLayer, {"TEXT"}, kManholeNamesRead};
+    use.unusable = {cad::notPlanTexts({"TEXT"}, kManholeNamesRead)};
+    (void)cad::logUnread(cad::unreadEntities(net.doc, use), net.out);
     MhTextsRun run;
     run.lines = static_cast<std::int32_t>(lines.size());
 
@@ -172,7 +173,10 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
         texts.Clear();
         texts.Select(cad::kSelectCrossing, {s.x - kWindow, s.y - kWindow, 0},
                      {s.x + kWindow, s.y + kWindow, 0}, {{0, "TEXT"}, {8, kTextLayer}});
-        if (texts.Count() == 0) {
+        // One out of plan was named with what the layer holds unread.
+        std::vector<cad::Entity> around = texts.items();
+        std::erase_if(around, cad::outOfPlan);
+        if (around.empty()) {
             net.out.marker(s, kMarkTextNotFound, kTextNotFound, 0, model::sewerLineWhere(line, i));
             if (noName.first(s))
                 tally(found, kNoText, s);
@@ -181,7 +185,7 @@ MhTextsRun manholeNamesFromTexts(network::DrawnNet& net)
         std::vector<NameText> taken;
         Unnamed missed{s, model::sewerLineWhere(line, i), {}}; // before its name is taken
         std::vector<cad::Entity> matching;
-        for (cad::Entity text : texts.items()) {
+        for (cad::Entity text : around) {
             const cad::Point at = text.InsertionPoint();
             if (near(s.x, at.x) && near(s.y, at.y))
                 matching.push_back(text);

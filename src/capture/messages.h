@@ -173,6 +173,11 @@ inline constexpr const char* kGetMhnameLog = "Get MhName";
 inline constexpr const char* kGetMhnameDone = "Get Mhname...";
 inline constexpr const char* kTextNotFound = "text not found";
 inline constexpr const char* kManholeNamesRead = "manhole names";
+// What "Edit" and "Get Data" read the inserts of "Endblock" and "IN-OUT"
+// as: "1 Endblock insert is not read as outlets: inserted in another plane
+// than the drawing's; insert them in plan (at x,y)" (cad::unreadInserts).
+inline constexpr const char* kOutletsRead = "outlets";
+inline constexpr const char* kInOutRead = "line data";
 constexpr std::int32_t kMarkTextNotFound = 120;
 inline constexpr const char* kMainLayerLog =
     "Make SEWER-Main Layer for Use  after make press Start "

@@ -2,6 +2,7 @@
 
 #include "cad/selection_sets.h"
 #include "cad/tally.h"
+#include "cad/unread_entities.h"
 #include "capture/coincide.h"
 #include "capture/line_data.h"
 #include "capture/messages.h"
@@ -90,11 +91,16 @@ void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& end
 {
     cad::SelectionSet blocks = cad::freshSet(r.doc, "TEST_SS1");
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "Endblock"}});
-    r.out.log(outletCountLog(blocks.Count()));
-    cad::Tally twice;
-    for (const cad::Entity& block : blocks.items())
-        takeOutlet(r, edit, walk, ends, block, twice);
+    std::vector<cad::Entity> outlets = blocks.items();
     blocks.Delete();
+    std::erase_if(outlets, cad::outOfPlan);
+    r.out.log(outletCountLog(static_cast<std::int64_t>(outlets.size())));
+    for (model::DrawingMistake& m :
+         cad::logUnread(cad::unreadInserts(r.doc, "Endblock", kOutletsRead), r.out))
+        found.push_back(std::move(m));
+    cad::Tally twice;
+    for (const cad::Entity& block : outlets)
+        takeOutlet(r, edit, walk, ends, block, twice);
     for (model::DrawingMistake& m : cad::counted(twice))
         found.push_back(std::move(m));
 }

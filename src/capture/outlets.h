@@ -21,7 +21,9 @@ namespace capture {
 // keeps tags upper-cased); none without such an attribute.
 [[nodiscard]] std::optional<std::string> outletName(const cad::Entity& block);
 
-// "Endblock count = " logged; for each outlet in selection order its place
+// "Endblock count = " logged, of the outlets in plan: one in another plane
+// than the drawing's is named at its place in plan (cad::unreadInserts) and
+// comes into `found`, not read; for each outlet in selection order its place
 // ("Endblock X= 1200 Y=850"), then each sewer line through its insertion
 // point I: turned when it starts at I (start := its end, end := I with I's
 // z), given the outlet's name as "SEWER" item 2 (a group too short for it is

@@ -32,6 +32,10 @@ struct DrawnNet {
     std::function<std::vector<cad::Entity>()> sewerLines;
     // A new empty selection set of that name (an existing one is deleted).
     std::function<cad::SelectionSet(const std::string&)> freshSet;
+    // Names in `out` the inserts of `block` that a command reading them as
+    // `as` ("lateral names") leaves out wherever they stand: those in
+    // another plane than the drawing's (cad::outOfPlan, cad::unreadInserts).
+    std::function<void(const std::string& block, const std::string& as)> nameUnreadInserts;
     model::Tables& t;
     model::Sink& out;
     model::Progress& progress;

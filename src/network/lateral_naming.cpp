@@ -93,7 +93,8 @@ void Naming::reset()
 
 void Naming::readBlocks()
 {
-    for (const NamingBlock& block : namingBlocks(m_w, kLatblock, kLatralTag, "TEST_SS2")) {
+    for (const NamingBlock& block :
+         namingBlocks(m_w, kLatblock, kLatralTag, "TEST_SS2", kLateralNamesRead)) {
         for (const std::int32_t i : block.lines) {
             for (const std::int32_t j : {i, head(i)}) {
                 m_w.at(j).state = kFixed;
@@ -217,14 +218,17 @@ void defineLatblock(cad::Document& doc)
 }
 
 std::vector<NamingBlock> namingBlocks(Laterals& w, const std::string& block, const std::string& tag,
-                                      const std::string& crossingSet)
+                                      const std::string& crossingSet, const std::string& as)
 {
     DrawnNet& net = w.net;
+    net.nameUnreadInserts(block, as);
     cad::SelectionSet inserts = net.freshSet("TEST_SS1");
     inserts.Select(cad::kSelectAll, {{0, "INSERT"}, {2, block}});
+    std::vector<cad::Entity> items = inserts.items();
+    std::erase_if(items, cad::outOfPlan);
     std::vector<NamingBlock> blocks;
     std::string text;
-    for (const cad::Entity& insert : inserts.items()) {
+    for (const cad::Entity& insert : items) {
         for (const cad::Entity& a : insert.GetAttributes())
             if (tagKey(a.TagString()) == tag)
                 text = a.TextString();

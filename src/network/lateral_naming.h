@@ -54,9 +54,12 @@ struct NamingBlock {
 // (the last such; a block without one takes the text of the block before),
 // and the sewer lines crossing its insertion point (selection set
 // `crossingSet`) by their "MAA" item 1, those the run does not know left out.
+// An insert in another plane than the drawing's is left out and named in
+// the log as not read as `as` (cad::unreadInserts).
 [[nodiscard]] std::vector<NamingBlock> namingBlocks(Laterals& w, const std::string& block,
                                                     const std::string& tag,
-                                                    const std::string& crossingSet);
+                                                    const std::string& crossingSet,
+                                                    const std::string& as);
 
 // Names the laterals cut by cutLaterals: every name reset to "00", the
 // names of the "Latblock" inserts on the lines they cross (status "Set

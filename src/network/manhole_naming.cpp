@@ -143,7 +143,8 @@ bool Manholes::byBlocks()
     // Every block is found before any name changes: the numbering moves no
     // line, so the drawing's index serves all of them without being built anew.
     const std::vector<NamingBlock> blocks =
-        namingBlocks(m_w, ends ? kEndblock : kLatblock, ends ? kMhnameTag : kLatralTag, "TEST_SS3");
+        namingBlocks(m_w, ends ? kEndblock : kLatblock, ends ? kMhnameTag : kLatralTag, "TEST_SS3",
+                     kManholeNamesRead);
     for (const NamingBlock& b : blocks) {
         if (numbers) {
             const double start = model::leadingNumber(b.text);

@@ -91,6 +91,12 @@ std::string definedDiaText(std::int32_t line);
 // "Error: Check line5 is in a loop"
 std::string walkLoopText(std::int32_t line);
 
+// What the naming commands read the inserts of their blocks as: "1 Latblock
+// insert is not read as lateral names: inserted in another plane than the
+// drawing's; insert them in plan (at x,y)" (cad::unreadInserts).
+inline constexpr const char* kLateralNamesRead = "lateral names";
+inline constexpr const char* kManholeNamesRead = "manhole names";
+
 // "64 of 64 lines carry no lateral name: the profile sheets follow lateral
 // names; "Set-lateral" or "By Len" gives them", logged after a design whose
 // lines lack names (the paths, and so the sheets, run along one name).

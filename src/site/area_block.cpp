@@ -1,6 +1,7 @@
 #include "site/area_block.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "model/fixed_text.h"
 #include "model/numtext.h"
 #include "platform/cad/block.h"
@@ -8,6 +9,7 @@
 #include "platform/cad/document.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/geometry/box.h"
+#include "site/zone_messages.h"
 #include "site/zone_polygon.h"
 
 #include <algorithm>
@@ -74,9 +76,14 @@ std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const cad::geom::PolygonIn
                {{0, "INSERT"}, {2, kAreaBlock}});
     std::vector<cad::Entity> blocks = set.items();
     std::erase_if(blocks, [&](const cad::Entity& b) {
-        return z.gone.contains(b.id()) || !polygon.holds(b.InsertionPoint());
+        return z.gone.contains(b.id()) || cad::outOfPlan(b) || !polygon.holds(b.InsertionPoint());
     });
     return blocks;
+}
+
+std::vector<model::DrawingMistake> zoneBlocksUnread(ZoneDrawing& z)
+{
+    return cad::logUnread(cad::unreadInserts(z.doc, kAreaBlock, kZoneBlocksRead), z.out);
 }
 
 BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command)

@@ -4,6 +4,7 @@
 // its attributes by tag, and the zone blocks lying inside a polygon.
 #pragma once
 
+#include "model/drawing_mistakes.h"
 #include "platform/cad/entity.h"
 #include "site/zone_drawing.h"
 
@@ -34,8 +35,15 @@ cad::Entity insertAreaBlock(ZoneDrawing& z, const cad::Point& p);
 // even where it reaches over the zone's side, and one standing on a side two
 // zones share counts for one of them (cad::geom::PolygonIndex::holds).
 // Found through the selection set "blk_sset4" (a crossing window over the
-// polygon's extent), which stays.
+// polygon's extent), which stays. One in another plane than the drawing's
+// (cad::outOfPlan) is left out ("Set Area" names it: zoneBlocksUnread).
 std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const cad::geom::PolygonIndex& polygon);
+
+// The zone blocks blocksInside leaves out, wherever they stand, named in the
+// log at their places in plan ("1 Areablock insert is not read as zone
+// blocks: inserted in another plane than the drawing's; insert them in plan
+// (at x,y)"); returned as the closing check of a design counts them.
+std::vector<model::DrawingMistake> zoneBlocksUnread(ZoneDrawing& z);
 
 // What a zone block holds: "AREA1", "AREA2" (m2), "DEN1S", "DEN2S" (persons
 // per hectare), each value its text read whole (model::drawnNumber: 0 when it

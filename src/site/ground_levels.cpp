@@ -406,8 +406,8 @@ LevelsEnd SetGelv(Levels& w, const std::vector<cad::Entity>& lines)
     w.out.log(kGelvHelp);
     const LevelTexts texts = LevelTexts::take(w.doc, kLevelLayer);
     texts.nameUnread(w.out, kLevelTextName, kGelvCommand);
-    w.unread =
-        cad::logUnread(cad::unreadEntities(w.doc, {kLevelLayer, {"TEXT"}, kLevelTextsRead}), w.out);
+    w.unread = cad::logUnread(
+        cad::unreadEntities(w.doc, levelTextsUse(kLevelLayer, kLevelTextsRead)), w.out);
     PassState state(lines.size());
     if (levelPass(w, lines, texts, kStartRule, state) == LevelsEnd::Cancelled)
         return LevelsEnd::Cancelled;

@@ -14,8 +14,9 @@ LevelTexts LevelTexts::take(cad::Document& doc, const std::string& layer)
     cad::SelectionSet set = cad::freshSet(doc, "TEST2");
     set.Select(cad::kSelectAll, {{0, "TEXT"}, {8, layer}});
     LevelTexts texts;
-    const std::vector<cad::Entity> items = set.items();
+    std::vector<cad::Entity> items = set.items();
     set.Delete();
+    std::erase_if(items, cad::outOfPlan);
     texts.m_texts.reserve(items.size());
     for (const cad::Entity& e : items) {
         const cad::Point at = e.InsertionPoint();
@@ -66,6 +67,13 @@ LevelTexts::Near LevelTexts::nearest(const cad::Point& p, double half) const
 } // namespace site
 
 namespace site {
+
+cad::LayerUse levelTextsUse(const std::string& layer, const std::string& as)
+{
+    cad::LayerUse use{layer, {"TEXT"}, as};
+    use.unusable = {cad::notPlanTexts({"TEXT"}, as)};
+    return use;
+}
 
 void LevelTexts::nameUnread(model::Sink& out, const std::string& what,
                             const std::string& command) const

@@ -6,6 +6,7 @@
 // drawing's order.
 #pragma once
 
+#include "cad/unread_entities.h"
 #include "model/numtext.h"
 #include "model/report.h"
 #include "platform/cad/entity.h"
@@ -43,8 +44,9 @@ class LevelTexts {
 public:
     // Every TEXT on `layer` (model space and paper space, any case of the
     // layer name), in drawing order, selected through the set "TEST2" (an
-    // existing set of that name is replaced; the set is deleted after).
-    // Throws cad::Error when the drawing fails.
+    // existing set of that name is replaced; the set is deleted after); one
+    // in another plane than the drawing's left out (levelTextsUse names
+    // it). Throws cad::Error when the drawing fails.
     static LevelTexts take(cad::Document& doc, const std::string& layer);
 
     // The texts whose insertion points lie in the closed square of half-size
@@ -74,5 +76,11 @@ private:
     cad::geom::SpatialIndex m_index;   // ids are positions in m_texts
     cad::geom::SpatialIndex m_aligned; // their alignment points, for those not aligned left
 };
+
+// What a command reading the level texts of `layer` as `as` ("level
+// texts") names unread there (cad::unreadEntities): every other kind, and a
+// text in another plane than the drawing's, which LevelTexts::take leaves
+// out.
+cad::LayerUse levelTextsUse(const std::string& layer, const std::string& as);
 
 } // namespace site

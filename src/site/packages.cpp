@@ -196,6 +196,7 @@ ZoneEnd setPackage(ZoneDrawing& z)
     cad::LayerUse use{"Package", {"LWPOLYLINE", "POLYLINE", "TEXT"}, kPackagesRead};
     use.unusable =
         cad::notPlanCurves({"LWPOLYLINE", "POLYLINE"}, kPackagesRead, "packages", kPackageAdvice);
+    use.unusable.push_back(cad::notPlanTexts({"TEXT"}, kPackagesRead));
     (void)cad::logUnread(cad::unreadEntities(z.doc, use), z.out);
     const std::vector<cad::Entity> polylines = packagePolylines(z);
     const auto n = static_cast<long long>(polylines.size());

@@ -75,8 +75,8 @@ SpotRun ElvSet(Levels& w, cad::SelectionSet& nodes, double half)
     const std::vector<cad::Entity> oldTexts = old.items();
     const LevelTexts spots = LevelTexts::take(w.doc, kSpotLayer);
     spots.nameUnread(w.out, kSpotTextName, kElvSetCommand);
-    w.unread =
-        cad::logUnread(cad::unreadEntities(w.doc, {kSpotLayer, {"TEXT"}, kSpotLevelsRead}), w.out);
+    w.unread = cad::logUnread(
+        cad::unreadEntities(w.doc, levelTextsUse(kSpotLayer, kSpotLevelsRead)), w.out);
 
     SpotRun run;
     std::vector<cad::Entity> items = nodes.items();

@@ -72,8 +72,9 @@ std::vector<cad::Entity> areaPolylines(ZoneDrawing& z)
 }
 
 // What the area layers hold that "Set Area" does not read (the points and
-// lines it draws on Area-pline are its own), each kind logged and returned
-// as the closing check of a design counts it.
+// lines it draws on Area-pline are its own), and the density texts and zone
+// blocks it cannot read, each kind logged and returned as the closing check
+// of a design counts it.
 std::vector<model::DrawingMistake> nameUnreadOnAreaLayers(ZoneDrawing& z)
 {
     cad::LayerUse subArea{"SubArea", {"LWPOLYLINE", "POLYLINE"}, kAreaPolygonsRead};
@@ -82,10 +83,17 @@ std::vector<model::DrawingMistake> nameUnreadOnAreaLayers(ZoneDrawing& z)
     cad::LayerUse marked = subArea;
     marked.layer = "Area-pline";
     marked.keptTypes = {"POINT", "LINE"};
+    // Of the density texts, only those it cannot use: the rest of the
+    // layer is what "Region" reads and names.
+    cad::LayerUse density{"DENSITY", {"TEXT"}, kDensityTextsRead};
+    density.unusable = {cad::notPlanTexts({"TEXT"}, kDensityTextsRead)};
+    density.unusableOnly = true;
     std::vector<model::DrawingMistake> found;
-    for (const cad::LayerUse* use : {&subArea, &marked})
+    for (const cad::LayerUse* use : {&subArea, &marked, &density})
         for (model::DrawingMistake& k : cad::logUnread(cad::unreadEntities(z.doc, *use), z.out))
             found.push_back(std::move(k));
+    for (model::DrawingMistake& k : zoneBlocksUnread(z))
+        found.push_back(std::move(k));
     return found;
 }
 
@@ -163,6 +171,9 @@ void densityTexts(ZoneDrawing& z, const AreaPolygon& a, BlockValues& v)
     set.SelectByPolygon(a.inside, {{0, "TEXT"}, {8, "DENSITY"}});
     GroupReadings readings;
     for (const cad::Entity& text : set.items()) {
+        // One out of plan is named with what the area layers hold unread.
+        if (cad::outOfPlan(text))
+            continue;
         const DensityText d = readDensityText(text, z.out, kSetAreaCommand, false);
         if (!givesDensity(d) || (d.key != "D1" && d.key != "D2"))
             continue;

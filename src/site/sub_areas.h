@@ -14,11 +14,12 @@ namespace site {
 // The whole command on the drawing: logs "Set Area" and, at the end,
 // "Set Area...". What "SubArea" and "Area-pline" hold that it does not read
 // (a polyline drawn in another plane than the drawing's, a mesh, a circle
-// ...; its own points and lines excepted) is named and kept in z.unread for
-// the closing check of a design. Marks every polygon vertex with a POINT on "area-pline"
-// (erased with the pointer lines of the last run at the start); per polygon,
-// in the order "LWPOLYLINE" and "POLYLINE" on "SubArea", "POLYLINE" and
-// "LWPOLYLINE" on "Area-pline":
+// ...; its own points and lines excepted), the density texts on "DENSITY"
+// and the zone blocks in another plane than the drawing's, are named and
+// kept in z.unread for the closing check of a design. Marks every polygon
+// vertex with a POINT on "area-pline" (erased with the pointer lines of the
+// last run at the start); per polygon, in the order "LWPOLYLINE" and
+// "POLYLINE" on "SubArea", "POLYLINE" and "LWPOLYLINE" on "Area-pline":
 // - marker 21 at a vertex point of another polygon inside it (the point
 //   moves to "temp");
 // - its zone blocks give S1, S2 and the weighted densities W1, W2 (a single

@@ -1,6 +1,7 @@
 #include "site/zone_drawing.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "model/state.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/selection.h"
@@ -48,7 +49,8 @@ std::vector<cad::Entity> textsInside(ZoneDrawing& z, const cad::geom::PolygonInd
     cad::SelectionSet set = cad::freshSet(z.doc, "reg_sset4");
     set.SelectByPolygon(polygon, {{0, "TEXT"}, {8, layer}});
     std::vector<cad::Entity> texts = set.items();
-    std::erase_if(texts, [&](const cad::Entity& t) { return z.gone.contains(t.id()); });
+    std::erase_if(
+        texts, [&](const cad::Entity& t) { return z.gone.contains(t.id()) || cad::outOfPlan(t); });
     return texts;
 }
 

@@ -86,9 +86,11 @@ std::vector<cad::Point> polylineVertices(const cad::Entity& polyline);
 
 // The TEXTs on `layer` lying wholly inside the polygon (the window-polygon
 // selection's rule), through the selection set "reg_sset4"; those the run
-// erases at its end left out. The polygon is indexed once for all that is
-// looked for in it (cad::geom::PolygonIndex): the one test of what lies in
-// a zone, an area polygon or a package.
+// erases at its end, and those in another plane than the drawing's
+// (cad::outOfPlan: named with what their layer holds unread), left out.
+// The polygon is indexed once for all that is looked for in it
+// (cad::geom::PolygonIndex): the one test of what lies in a zone, an area
+// polygon or a package.
 std::vector<cad::Entity> textsInside(ZoneDrawing& z, const cad::geom::PolygonIndex& polygon,
                                      const std::string& layer);
 

@@ -1,6 +1,7 @@
 #include "site/zone_findings.h"
 
 #include "cad/selection_sets.h"
+#include "cad/unread_entities.h"
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "site/density_text.h"
@@ -41,7 +42,9 @@ void reportTextsInNoZone(ZoneDrawing& z, const RegionRun& run)
     cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SSET2");
     set.Select(cad::kSelectAll, {{0, "TEXT"}, {8, "DENSITY"}});
     for (const cad::Entity& text : set.items()) {
-        if (run.readTexts.contains(text.id()) || !givesDensity(densityText(text.TextString())))
+        // One out of plan is named with what the layer holds unread.
+        if (run.readTexts.contains(text.id()) || cad::outOfPlan(text)
+            || !givesDensity(densityText(text.TextString())))
             continue;
         z.out.log(textInNoZoneText(text.TextString(), text.InsertionPoint()));
         countMistake(z, kTextsInNoZone, text.InsertionPoint());

@@ -230,6 +230,8 @@ inline constexpr const char* kZoneCurveAdvice = "draw zones with lines, polyline
 inline constexpr const char* kZoneTextAdvice =
     "write density texts on DENSITY, and move other texts to another layer";
 inline constexpr const char* kDensityTextsRead = "density texts";
+// What "Set Area" reads the inserts of "Areablock" as.
+inline constexpr const char* kZoneBlocksRead = "zone blocks";
 inline constexpr const char* kNotDensityAdvice =
     "write D1=, D2=, P1= or P2= and the value, or move them to another layer";
 // Where an entity lies, for the log after a report: "sewer line 2F at

@@ -41,8 +41,10 @@ cad::LayerUse zoneLayerUse(const std::string& layer)
     use.advice.emplace_back("TEXT", kZoneTextAdvice);
     use.unusable = cad::notPlanCurves({"LWPOLYLINE", "POLYLINE", "ARC"}, kZoneSidesRead, "zones",
                                       kZoneCurveAdvice);
-    if (density)
+    if (density) {
+        use.unusable.push_back(cad::notPlanTexts({"TEXT"}, kDensityTextsRead));
         use.unusable.push_back({{"TEXT"}, noDensityText, kDensityTextsRead, kNotDensityAdvice});
+    }
     return use;
 }
 

@@ -6,9 +6,9 @@
 // follow the curve as drawn (curve_follow.h). Nothing is drawn for them and
 // the user's entities are never changed: the checks join ends and set copies
 // aside on these sides. What else lies on those layers (circles, ellipses,
-// splines, meshes, curves in another plane than the drawing's, texts,
-// inserts, and on "DENSITY" the texts that give no density) is named by kind
-// with its places (nameUnreadOnZoneLayers).
+// splines, meshes, curves and texts in another plane than the drawing's,
+// texts, inserts, and on "DENSITY" the texts that give no density) is named
+// by kind with its places (nameUnreadOnZoneLayers).
 #pragma once
 
 #include "model/drawing_mistakes.h"

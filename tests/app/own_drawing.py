@@ -87,13 +87,21 @@ Options that draw ground a correct drawing may have:
   --ground-base 69.37 the ground at the head of the trunk 69.37 (96.00
                       unless given), the town's ground as much lower: with
                       --swapped-level T7, the level 65.05 at T7 is written
-                      "56.05", 9.00 m below it"""
+                      "56.05", 9.00 m below it
+  --mirrored          every text, attribute and block insert written as CAD
+                      programs write a mirrored drawing: from below
+                      (extrusion 0,0,-1) at (-x, y, -z) of its own plane,
+                      standing where it stands, reading backwards"""
 import math
+import os
 import sys
 
 import ezdxf
 
 from scale_drawing import scale
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'fixtures'))
+from make_mirrored_dxf import mirror_texts  # noqa: E402
 
 X0, Y0 = 512000.0, 4307000.0
 
@@ -312,6 +320,8 @@ def main(path, options):
         east_x = 190 if "--density-astride" in options else 300
         msp.add_text(east, dxfattribs={"layer": "DENSITY", "height": 5,
                                       "insert": (X0 + east_x, Y0 + 330)})
+    if "--mirrored" in options:
+        mirror_texts(msp)
     if "--millimetres" in options:
         scale(doc, 1000)
         doc.header["$INSUNITS"] = 4

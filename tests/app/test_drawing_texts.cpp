@@ -8,6 +8,8 @@
 // A clean drawing, and the sample, get none of these.
 #include "model/rows.h"
 #include "own_drawing_fixture.h"
+#include "support/ezdxf_check.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +244,45 @@ TEST(DrawingTexts, aCleanDrawingAndTheSampleGetNoneOfThese)
         const auto named = std::find_if(log.begin(), log.end(), namesAReading);
         EXPECT_EQ(named, log.end()) << *named;
         EXPECT_EQ(p->panel.StatusPane(), "");
+    }
+}
+
+// A new user's drawing written mirrored (own_drawing.py --mirrored: every
+// text and the Endblock drawn from below, extrusion 0,0,-1, at (-x, y, -z) of
+// their own planes, standing where the plain ones stand) was read at those
+// own coordinates: no manhole took its name, no line end its level, the
+// zones no density, the outlet stood across the y axis. Worked along the
+// README's road to a design, it gives what its plain twin gives: the same
+// log, the same design, the same saved drawing as an independent reader
+// reads it; with a name text turned and centred and a level text standing
+// off its manhole, the same findings at the same places.
+TEST(DrawingTexts, aDrawingWrittenMirroredGivesWhatItsPlainTwinGives)
+{
+    struct Run {
+        std::vector<std::string> log;
+        std::vector<std::string> saved;
+        int solved = 0;
+    };
+    const auto run = [](std::vector<std::string> options) {
+        OwnDrawing p(options);
+        p.run({kStart, kEdit, kMatch, kGetMh, kGelv, kRegion, kByLen, kGetData});
+        p.st.settings.LPCD2 = 150;
+        p.st.settings.MinCover = 1.2;
+        p.run({kSolve});
+        const auto path = testsupport::scratchDir() / "design.dxf";
+        p.doc->SaveAs(path);
+        return Run{p.panel.logLines(), testsupport::sortedDump(path), p.st.run.Solved};
+    };
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--name-centred", "T7", "--level-off", "T7"}}) {
+        const Run plain = run(options);
+        std::vector<std::string> mirroredOptions = options;
+        mirroredOptions.emplace_back("--mirrored");
+        const Run mirrored = run(mirroredOptions);
+        const std::string what = options.empty() ? "clean" : options.front();
+        EXPECT_EQ(mirrored.solved, 2) << what;
+        EXPECT_EQ(mirrored.log, plain.log) << what;
+        EXPECT_EQ(mirrored.saved, plain.saved) << what;
     }
 }
 

@@ -111,3 +111,47 @@ TEST_F(CaptureTest, aBlockOnALineWithoutCompleteSewerDataIsMarkedAndTheReadingGo
 }
 
 } // namespace
+
+namespace {
+
+// IN-OUT blocks inserted mirrored (extrusion 0,0,-1, at (-x, y) of their
+// own plane, as CAD programs write a mirrored drawing) stood where their own
+// coordinates put them, at no line's start: their values reached no line.
+// The drawing with its texts and blocks written mirrored
+// (capture_texts_mirrored.dxf) gives the lines the data its plain twin
+// gives, with the same log, and saves what its twin saves, as an
+// independent reader reads it.
+TEST(GetDataInOut, blocksInsertedMirroredGiveTheLinesTheDataOfTheirPlainTwins)
+{
+    Capture plain;
+    plain.getData();
+    const std::vector<std::string> plainSaved = testsupport::sortedDump(plain.d.save());
+    Capture mirrored("capture_texts_mirrored.dxf");
+    ASSERT_EQ(mirrored.entityOn("0", 1, "INSERT").Normal(), (cad::Point{0, 0, -1}));
+    mirrored.getData();
+    EXPECT_DOUBLE_EQ(item(mirrored.sewerLine(5), 9), 300);
+    EXPECT_EQ(mirrored.d.panel.logOfRun(), plain.d.panel.logOfRun());
+    EXPECT_EQ(testsupport::sortedDump(mirrored.d.save()), plainSaved);
+}
+
+// An IN-OUT block inserted in a tilted plane was read where its projection
+// falls. It is named where the plan shows it, with its reason, counted for
+// the closing check of a design, and left as it is: the line starting
+// there keeps its data.
+TEST(GetDataInOut, aBlockOutOfPlanIsNamedAtItsPlaceAndNotRead)
+{
+    Capture c("capture_tilted_block.dxf");
+    const double dia = item(c.sewerLine(5), 9);
+    c.getData();
+    EXPECT_DOUBLE_EQ(item(c.sewerLine(5), 9), dia);
+    const std::string unread = "1 IN-OUT insert is not read as line data: inserted in another "
+                               "plane than the drawing's; insert them in plan (at 100.00,0.00)";
+    EXPECT_TRUE(c.logged(unread));
+    std::vector<std::string> counted;
+    for (const model::DrawingMistake& m : c.d.st.run.mistakes.in(&c.d.doc()))
+        counted.push_back(m.command + " " + std::to_string(m.count) + " " + m.text);
+    EXPECT_EQ(counted.front(), "Get Data 1 1 IN-OUT insert not read as line data (at 100.00,0.00)");
+    EXPECT_EQ(c.entityOn("0", 1, "INSERT").Name(), "IN-OUT") << "left on its layer";
+}
+
+} // namespace

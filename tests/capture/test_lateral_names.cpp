@@ -36,3 +36,25 @@ TEST(Latname, definesTheLatblockInADrawingWithoutIt)
 }
 
 } // namespace
+
+namespace {
+
+// Lateral-name blocks inserted mirrored (extrusion 0,0,-1, at (-x, y) of
+// their own plane) were listed where their own coordinates put them, across
+// the y axis. The drawing with its texts and blocks written mirrored
+// (writeback_texts_mirrored.dxf) lists them where they stand, as its plain
+// twin does.
+TEST(Latname, blocksInsertedMirroredAreListedWhereTheyStand)
+{
+    const auto run = [](const char* fixture) {
+        capturetest::Capture c(fixture);
+        c.commands.click(c.d.st, "Command23");
+        return c.log();
+    };
+    EXPECT_EQ(run("writeback_texts_mirrored.dxf"), run("writeback.dxf"));
+    EXPECT_EQ(run("writeback_texts_mirrored.dxf"),
+              (std::vector<std::string>{"Latname", "L2 (Latblock at 20.00,15.00)",
+                                        "L10 (Latblock at 15.00,0.00)", "Latname... 2"}));
+}
+
+} // namespace

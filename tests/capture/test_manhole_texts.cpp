@@ -228,3 +228,28 @@ TEST_F(WriteBackTest, getMhEndsWithABoxAtATextOnALineWithoutLineData)
 }
 
 } // namespace
+
+namespace {
+
+// Manhole name texts written mirrored (extrusion 0,0,-1, at (-x, y) of
+// their own plane) were read at their own coordinates, at no line's start:
+// every manhole was without its name. The drawing with its texts written
+// mirrored (writeback_texts_mirrored.dxf) names the lines and marks what it
+// marks as its plain twin does, with the same log, and saves what its twin
+// saves, as an independent reader reads it.
+TEST(GetMh, nameTextsWrittenMirroredNameTheLinesAsTheirPlainTwins)
+{
+    const auto run = [](const char* fixture, std::vector<std::string>& saved) {
+        capturetest::Capture c(fixture);
+        c.commands.click(c.d.st, "Command33");
+        saved = testsupport::sortedDump(c.d.save());
+        return c.log();
+    };
+    std::vector<std::string> plainSaved;
+    std::vector<std::string> mirroredSaved;
+    const std::vector<std::string> plain = run("writeback.dxf", plainSaved);
+    EXPECT_EQ(run("writeback_texts_mirrored.dxf", mirroredSaved), plain);
+    EXPECT_EQ(mirroredSaved, plainSaved);
+}
+
+} // namespace

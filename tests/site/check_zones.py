@@ -46,6 +46,10 @@ proportion to its length (3D) among the zone's lines. Checked:
 - one leader line (DEN-TXT) per zone of each kind, from a corner of the
   zone's outer boundary to a point inside the zone.
 
+Density texts and zone blocks are read where the plan shows them (one drawn
+mirrored at (-x, y) of its own plane stands at (x, y)); a density text in a
+tilted plane is left out.
+
 A zone bounded by a curve is compared within what the program's chords
 (within 0.01 of the curve) may change: 0.01 m2 per metre of its boundary
 and 1 m2 of rounding; every other zone exactly.
@@ -79,9 +83,21 @@ def round2(x):
     return round(x * 100) / 100
 
 
+def in_plan(e):
+    """Whether a text or insert is drawn in plan, from above or from below."""
+    n = e.dxf.extrusion
+    return abs(n.x) <= 1e-9 * abs(n.z) and abs(n.y) <= 1e-9 * abs(n.z)
+
+
+def plan_point(e):
+    """Where the plan shows a text's or an insert's insertion point."""
+    p = e.ocs().to_wcs(e.dxf.insert)
+    return Point(p.x, p.y)
+
+
 def density_texts(msp):
     return [t for t in msp.query('TEXT') if t.dxf.layer.upper() == 'DENSITY'
-            and t.dxf.text[:2].upper() in ('D1', 'D2', 'P1', 'P2')]
+            and t.dxf.text[:2].upper() in ('D1', 'D2', 'P1', 'P2') and in_plan(t)]
 
 
 def parts(geometry):
@@ -317,7 +333,7 @@ def pass_faces(msp, found, layers):
     """The faces the lines on `layers` make, each with whether it is an
     outline in this pass."""
     lines = parts(unary_union(cut_along([seg for seg, _ in sides(found, layers)])))
-    texts = [Point(t.dxf.insert.x, t.dxf.insert.y) for t in density_texts(msp)]
+    texts = [plan_point(t) for t in density_texts(msp)]
     faces = list(polygonize(lines))
 
     # Groups of lines joined at their ends, and the outline of each.
@@ -472,7 +488,7 @@ def main(original_path, saved_path, layer):
     density = [[0.0, 0.0] for _ in dens]
     persons = [True, True]
     for t in density_texts(msp):
-        i = holding(dens, Point(t.dxf.insert.x, t.dxf.insert.y))
+        i = holding(dens, plan_point(t))
         key, value = t.dxf.text[:2].upper(), leading_number(t.dxf.text[3:])
         if i is None:
             continue
@@ -491,7 +507,7 @@ def main(original_path, saved_path, layer):
         fault(f'{len(blocks)} zone blocks for {len(subs)} sub-zones')
     sub_blocks = {}
     for i, f in enumerate(subs):
-        inside = [b for b in blocks if f.contains(Point(b.dxf.insert.x, b.dxf.insert.y))]
+        inside = [b for b in blocks if f.contains(plan_point(b))]
         if len(inside) != 1:
             fault(f'sub-zone {i}: {len(inside)} zone blocks')
             continue

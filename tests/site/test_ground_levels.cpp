@@ -246,3 +246,24 @@ TEST(LevelCommands, withoutAConnectedDrawingSayWhyInABoxAndStillEndAsNetworkEdit
 }
 
 } // namespace
+
+namespace {
+
+// Level texts written mirrored (extrusion 0,0,-1, at (-x, y) of their own
+// plane, as CAD programs write a mirrored drawing) were read at their own
+// coordinates, at no line end: every end was marked without a level. The
+// drawing with its texts written mirrored (gelv_texts_mirrored.dxf) gives
+// every line end the level its plain twin gives, the same markers and log,
+// and saves what its twin saves, as an independent reader reads it.
+TEST(Gelv, levelTextsWrittenMirroredGiveTheLevelsOfTheirPlainTwins)
+{
+    Levels plain("gelv.dxf");
+    plain.gelv();
+    const std::vector<std::string> plainSaved = testsupport::sortedDump(plain.d.save());
+    Levels mirrored("gelv_texts_mirrored.dxf");
+    mirrored.gelv();
+    EXPECT_EQ(mirrored.d.panel.logOfRun(), plain.d.panel.logOfRun());
+    EXPECT_EQ(testsupport::sortedDump(mirrored.d.save()), plainSaved);
+}
+
+} // namespace

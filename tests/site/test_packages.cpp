@@ -155,3 +155,27 @@ TEST(SetPackage, escEndsWithReadyAndNoLogLine)
 }
 
 } // namespace
+
+namespace {
+
+// Name texts written mirrored (extrusion 0,0,-1, at (-x, y) of their own
+// plane, as CAD programs write a mirrored drawing) lay in no package where
+// their own coordinates put them: every package was unnamed. The drawing
+// with its texts written mirrored (packages_named_texts_mirrored.dxf:
+// packages.dxf with room for its names to read backwards) names the lines
+// and colours the texts as its plain twin does, with the same log: it saves
+// what its twin saves, as an independent reader reads it.
+TEST(SetPackage, nameTextsWrittenMirroredNameTheLinesAsTheirPlainTwins)
+{
+    Zones plain("packages_named.dxf");
+    plain.setPackage();
+    EXPECT_EQ(packageNames(plain), kExpected);
+    const std::vector<std::string> plainSaved = testsupport::sortedDump(plain.d.save());
+    Zones mirrored("packages_named_texts_mirrored.dxf");
+    mirrored.setPackage();
+    EXPECT_EQ(packageNames(mirrored), kExpected);
+    EXPECT_EQ(mirrored.log(), plain.log());
+    EXPECT_EQ(testsupport::sortedDump(mirrored.d.save()), plainSaved);
+}
+
+} // namespace

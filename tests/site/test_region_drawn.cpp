@@ -659,3 +659,66 @@ TEST(RegionDrawn, aDensityZoneWithoutTextsOfEitherGroupIsCountedOnce)
 }
 
 } // namespace
+
+namespace {
+
+using zonetest::Zones;
+
+constexpr int kTownLines = 42;
+
+// Density texts written mirrored (extrusion 0,0,-1, at (-x, y) of their own
+// plane, as CAD programs write a mirrored drawing) were read at their own
+// coordinates, across the y axis: the town's zones took no density, and a
+// zone where the own coordinates fell took texts that were not in it. The
+// town with its texts written mirrored (zones_town_texts_mirrored.dxf)
+// gives every line what its plain twin gives, with the same log, and saves
+// what its twin saves, as an independent reader reads it.
+TEST(RegionDrawn, densityTextsWrittenMirroredGiveTheValuesOfTheirPlainTwin)
+{
+    Zones plain("zones_town.dxf");
+    plain.region();
+    const std::vector<std::string> plainSaved = testsupport::sortedDump(plain.d.save());
+    Zones mirrored("zones_town_texts_mirrored.dxf");
+    ASSERT_EQ(mirrored.on("DENSITY", "TEXT").front().Normal(), (cad::Point{0, 0, -1}));
+    mirrored.region();
+    EXPECT_EQ(values(mirrored, kTownLines), values(plain, kTownLines));
+    EXPECT_EQ(mirrored.d.panel.logOfRun(), plain.d.panel.logOfRun());
+    EXPECT_EQ(mirrored.findings(), plain.findings());
+    const auto saved = mirrored.d.save();
+    EXPECT_EQ(testsupport::sortedDump(saved), plainSaved);
+    EXPECT_EQ(
+        testsupport::pythonScript("tests/site/check_zones.py",
+                                  {testsupport::fixture("zones_town_texts_mirrored.dxf").string(),
+                                   saved.string(), zonetest::kSewerLayer}),
+        "ok\n");
+}
+
+// Density texts in a tilted plane on DENSITY were read where their
+// projection falls: "D1=60" in the town's west zone disagreed with its
+// "D1=150", "P2=999" took over its population. They are named where the
+// plan shows them, with their own reason, counted for the closing check of
+// a design, and read by no zone.
+TEST(RegionDrawn, aDensityTextOutOfPlanIsNamedAtItsPlaceAndNotRead)
+{
+    Zones plain("zones_town.dxf");
+    plain.region();
+    Zones z("texts_tilted.dxf");
+    z.region();
+    EXPECT_EQ(values(z, kTownLines), values(plain, kTownLines));
+    const std::string places =
+        "(\"D1=60\" at 500020.00,3500020.00 and \"P2=999\" at 500030.00,3500040.00)";
+    std::vector<std::string> log = named(z);
+    const auto unread =
+        std::find(log.begin(), log.end(),
+                  "2 texts on DENSITY are not read as density texts: written in another plane "
+                  "than the drawing's; write them in plan "
+                      + places);
+    ASSERT_NE(unread, log.end());
+    log.erase(unread);
+    EXPECT_EQ(log, named(plain));
+    std::vector<std::string> found = plain.findings();
+    found.insert(found.begin(), "Region 2 2 texts on DENSITY not read as density texts " + places);
+    EXPECT_EQ(z.findings(), found);
+}
+
+} // namespace

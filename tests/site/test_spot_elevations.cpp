@@ -158,3 +158,25 @@ TEST(ElvSet, escInTheLevelPassKeepsTheOldLevelTextsAndWritesNoNewOnes)
 }
 
 } // namespace
+
+namespace {
+
+// Spot elevations and outlet blocks written mirrored (extrusion 0,0,-1, at
+// (-x, y) of their own plane) were read at their own coordinates: no spot
+// stood near a node, and an outlet's node stood across the y axis. The
+// drawing with its texts and blocks written mirrored
+// (elevations_texts_mirrored.dxf) gives every node the level its plain twin
+// gives, the same log, and saves what its twin saves.
+TEST(ElvSet, spotsAndOutletsWrittenMirroredGiveTheLevelsOfTheirPlainTwins)
+{
+    Levels plain("elevations.dxf");
+    plain.elvSet(kHalf);
+    const std::vector<std::string> plainSaved = testsupport::sortedDump(plain.d.save());
+    Levels mirrored("elevations_texts_mirrored.dxf");
+    mirrored.elvSet(kHalf);
+    EXPECT_EQ(mirrored.d.dialogs.messages, plain.d.dialogs.messages);
+    EXPECT_EQ(mirrored.d.panel.logOfRun(), plain.d.panel.logOfRun());
+    EXPECT_EQ(testsupport::sortedDump(mirrored.d.save()), plainSaved);
+}
+
+} // namespace

@@ -303,3 +303,61 @@ TEST(SetArea, aPolylineOutOfPlanAndAMeshAreNamedAtTheirPlacesAndNotRead)
 }
 
 } // namespace
+
+namespace {
+
+// A zone block inserted mirrored (extrusion 0,0,-1, its insertion point at
+// (-x, y) of its own plane, as CAD programs write a mirrored drawing) lay,
+// for "Set Area", where its own coordinates put it, outside its polygon:
+// the polygon got a new block and its lines shared the polyline's area at
+// density 0 instead of the areas and densities the user wrote, and the
+// density texts written mirrored were read in no polygon. The drawing with
+// its texts and blocks written mirrored (areas_texts_mirrored.dxf) gives
+// every line, block and marker what its plain twin gives, with the same
+// log: it saves what its twin saves, as an independent reader reads it.
+TEST(SetArea, zoneBlocksAndDensityTextsWrittenMirroredGiveWhatTheirPlainTwinGives)
+{
+    Zones plain("areas.dxf");
+    plain.setArea();
+    const std::vector<std::string> plainSaved = testsupport::sortedDump(plain.d.save());
+    Zones mirrored("areas_texts_mirrored.dxf");
+    mirrored.setArea();
+    expectShares(mirrored, 6, {0.1, 0.3, 50, 0});
+    EXPECT_EQ(mirrored.log(), plain.log());
+    EXPECT_EQ(mirrored.findings(), plain.findings());
+    EXPECT_EQ(testsupport::sortedDump(mirrored.d.save()), plainSaved);
+}
+
+// A zone block inserted in a tilted plane, and a density text written in
+// one, were read where their projections fall, in silence. Each is named
+// where the plan shows it, with its own reason, counted for the closing
+// check of a design, and read by no polygon: polygon 2 is one without a
+// block, which gets a block of its own with the polyline's area; polygon 1
+// keeps its density text. What else lies on "DENSITY" is "Region"'s to
+// name.
+TEST(SetArea, aZoneBlockAndADensityTextOutOfPlanAreNamedAtTheirPlacesAndNotRead)
+{
+    Zones z("areas_out_of_plan.dxf");
+    z.setArea();
+    for (const char* unread :
+         {"1 text on DENSITY is not read as density texts: written in another plane than the "
+          "drawing's; write them in plan (\"D1=999\" at 20.00,5.00)",
+          "1 Areablock insert is not read as zone blocks: inserted in another plane than the "
+          "drawing's; insert them in plan (at 540.00,40.00)"})
+        EXPECT_TRUE(z.logged(unread)) << unread;
+    EXPECT_EQ(z.findings(),
+              (std::vector<std::string>{
+                  "Set Area 1 1 text on DENSITY not read as density texts (\"D1=999\" at "
+                  "20.00,5.00)",
+                  "Set Area 1 1 Areablock insert not read as zone blocks (at 540.00,40.00)"}));
+    // Polygon 2, 80 x 50, without a block: line 6 takes its 4000 m2.
+    expectShares(z, 6, {0.4, 0.4, 0, 0});
+    expectShares(z, 1, {0.104, 0.104, 150, 40});
+    std::vector<std::string> zones;
+    for (const cad::Entity& b : z.on("AREA-BLOCK", "INSERT"))
+        zones.push_back(Zones::attribute(b, "ZONE") + " " + Zones::attribute(b, "DEN1"));
+    EXPECT_EQ(zones, (std::vector<std::string>{" 150", " 175", " 175", " ", "*2 ", "*4 "}))
+        << "the tilted block left as it was, a new one for polygon 2";
+}
+
+} // namespace

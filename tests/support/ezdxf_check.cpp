@@ -1,7 +1,9 @@
 #include "support/ezdxf_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <stdexcept>
 
 namespace testsupport {
@@ -44,6 +46,16 @@ std::string ezdxf(const std::string& command, const std::filesystem::path& a,
     if (!b.empty())
         args.push_back(b.string());
     return pythonScript("tests/support/ezdxf_check.py", args);
+}
+
+std::vector<std::string> sortedDump(const std::filesystem::path& path)
+{
+    std::istringstream in(ezdxf("dump", path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 } // namespace testsupport

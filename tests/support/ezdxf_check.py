@@ -4,7 +4,9 @@
   ezdxf_check.py audit FILE      audit; prints "errors N", one line per error,
                                  and "unregistered APP" for every extended-data
                                  application missing from the APPID table
-  ezdxf_check.py dump FILE       the drawing's content as JSON lines
+  ezdxf_check.py dump FILE       the drawing's content as JSON lines; the points
+                                 of texts, attributes and inserts where the
+                                 plan shows them (their own plane's turned)
   ezdxf_check.py compare A B     "same", or the content lines of A missing in B
                                  ("- ...") and of B missing in A ("+ ...")
   ezdxf_check.py version FILE    the $ACADVER of the file
@@ -48,11 +50,19 @@ ENTITY_ATTRIBS = ('layer', 'color', 'insert', 'start', 'end', 'center', 'radius'
                   'view_center_point', 'id')
 
 
+# Kinds whose points lie in the plane their extrusion faces, given in plan.
+IN_OWN_PLANE = ('TEXT', 'ATTRIB', 'ATTDEF', 'INSERT')
+
+
 def _entity(e):
     d = {'type': e.dxftype()}
     for a in ENTITY_ATTRIBS:
         if e.dxf.hasattr(a):
             d[a] = _num(e.dxf.get(a))
+    if e.dxftype() in IN_OWN_PLANE:
+        for a in ('insert', 'align_point'):
+            if a in d:
+                d[a] = _num(e.ocs().to_wcs(e.dxf.get(a)))
     if e.dxftype() == 'LWPOLYLINE':
         d['points'] = [_num(p) for p in e.get_points('xyseb')]
         d['closed'] = e.closed

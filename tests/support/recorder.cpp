@@ -2,6 +2,13 @@
 
 namespace testsupport {
 
+std::vector<std::string> RecorderPanel::logOfRun() const
+{
+    std::vector<std::string> lines = logLines();
+    std::erase_if(lines, [](const std::string& e) { return e.rfind("Active Document =", 0) == 0; });
+    return lines;
+}
+
 std::vector<std::string> RecorderPanel::logLines() const
 {
     std::vector<std::string> lines;

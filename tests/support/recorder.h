@@ -35,6 +35,9 @@ public:
     // The log entries in order (the log text split at CR LF, without the
     // empty first line).
     std::vector<std::string> logLines() const;
+    // The same without the entry naming the drawing ("Active Document
+    // =..."): the log of a run on a drawing's twin of another name.
+    std::vector<std::string> logOfRun() const;
     // Every entry appended to the log, in order, also those the log has
     // dropped since to keep its size.
     std::vector<std::string> logHistory;

@@ -4,7 +4,9 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/entity_factory.h"
+#include "platform/cad/entity_geometry.h"
 #include "platform/cad/errors.h"
+#include "platform/cad/geometry/own_plane.h"
 #include "platform/cad/record_access.h"
 
 #include <cmath>
@@ -237,10 +239,13 @@ double Entity::EndAngle() const
 Point Entity::Normal() const
 {
     EntityAccess a(*this);
-    a.need({Kind::Circle, Kind::Arc, Kind::LwPolyline, Kind::Polyline}, "Normal");
-    return {rec::real(a.db, m_id, 210, 0.0), rec::real(a.db, m_id, 220, 0.0),
-            rec::real(a.db, m_id, 230, 1.0)};
+    a.need({Kind::Circle, Kind::Arc, Kind::LwPolyline, Kind::Polyline, Kind::Text, Kind::Attrib,
+            Kind::Attdef, Kind::Insert},
+           "Normal");
+    return ownPlaneOf(a.db, m_id).normal;
 }
+
+bool outOfPlan(const Entity& e) { return !geom::facesPlan(e.Normal()); }
 
 // --- block reference
 

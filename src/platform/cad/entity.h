@@ -105,11 +105,17 @@ public:
     double StartAngle() const; // arc: radians from the x axis of its plane, counter-clockwise
     double EndAngle() const;
     // The direction its plane faces (group 210): circle, arc, light-weight
-    // polyline and polyline; (0, 0, 1) when the drawing gives none. Their
-    // points lie in that plane (a polyline of 3D vertices excepted).
+    // polyline, polyline, text, attribute (definition) and block reference;
+    // (0, 0, 1) when the drawing gives none. Their points lie in that plane
+    // (a polyline of 3D vertices excepted).
     Point Normal() const;
 
     // --- text, attribute definition, attribute reference, block reference, point
+    // Where the plan shows it, in the drawing's coordinates, however it was
+    // written: the point of a text, an attribute or an insert in a plane of
+    // its own (Normal) turned into the drawing's (entity_geometry
+    // placeInPlan), as a mirrored one (extrusion 0, 0, -1) stands on the
+    // screen at (-x, y, -z) of its own (x, y, z); a point's as it stands.
     Point InsertionPoint() const;
     std::string TextString() const; // text; attribute value; attribute definition default
     void setTextString(const std::string& text);
@@ -121,6 +127,9 @@ public:
     void setStyleName(const std::string& style);
     std::int32_t Alignment() const;
     void setAlignment(std::int32_t alignment);
+    // The second alignment point (the insertion point when the text has
+    // none), in the drawing's coordinates as InsertionPoint; the setter takes
+    // such a point and writes it into the text's own plane.
     Point TextAlignmentPoint() const;
     void setTextAlignmentPoint(const Point& p);
 
@@ -160,8 +169,9 @@ public:
     // first vertex, else the first point its record holds (a line's start, a
     // text's or an insert's insertion point, an arc's or a circle's centre, a
     // light-weight polyline's first vertex); none when it holds none. The
-    // point of a circle, an arc or a polyline drawn in a plane of its own
-    // stands where the plan shows it (PlanShape).
+    // point of a circle, an arc, a polyline, a text or an insert drawn in a
+    // plane of its own stands where the plan shows it (PlanShape,
+    // InsertionPoint); a multiline text's is the drawing's as it stands.
     std::optional<Point> PlacePoint() const;
 
     // --- geometry (entity_shapes.cpp)
@@ -196,8 +206,11 @@ public:
     // the points of a line, point, circle, arc, text, attribute (definition),
     // solid, trace, 3D face, shape, light-weight polyline or polyline (its
     // vertices), a block reference with its attributes, a viewport's frame
-    // (the view it shows stays). Other kinds fail with 438; an entity drawn
-    // in a plane other than the drawing's (extrusion not +z) with 438 too.
+    // (the view it shows stays). An entity drawn from below (a mirrored
+    // one, extrusion 0, 0, -1) moves by to - from in plan as well, its own
+    // points the other way in x. Other kinds fail with 438; an entity, or an
+    // attribute of it, drawn in a tilted plane (extrusion not along z) with
+    // 438 too.
     void Move(const Point& from, const Point& to);
 
     // --- viewport
@@ -223,5 +236,13 @@ private:
     std::uint32_t m_id = 0;
     std::uint8_t m_generation = 0; // of the record when this handle was made
 };
+
+// Whether `e` (a circle, an arc, a polyline, a text, an attribute or its
+// definition, a block insert) lies in another plane than the drawing's: its
+// Normal not along z either way. The plan shows it as its projection, not
+// as drawn: the commands reading places in plan leave it out and name it
+// (src/cad unread_entities). One written mirrored (normal 0, 0, -1) is in
+// plan, where the host reads it. Other kinds fail with 438.
+[[nodiscard]] bool outOfPlan(const Entity& e);
 
 } // namespace cad

@@ -19,6 +19,26 @@ namespace cad {
 
 using dxf::Kind;
 
+namespace {
+
+// Takes a value of the extrusion direction (210, 220, 230) into `normal`;
+// false for a tag of any other code.
+bool takeNormal(const dxf::Tag& tag, Point& normal)
+{
+    const int c = tag.code;
+    if (c != 210 && c != 220 && c != 230)
+        return false;
+    const double v = dxf::toDouble(tag.value()).value_or(c == 230 ? 1.0 : 0.0);
+    (c == 210 ? normal.x : c == 220 ? normal.y : normal.z) = v;
+    return true;
+}
+
+// Whether a plane facing `normal` is the plan seen from above, as it mostly
+// is: its points are the drawing's as they stand.
+bool fromAbove(const Point& normal) { return normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0; }
+
+} // namespace
+
 // The first value of each number code below 80 in a record's data region,
 // and its extrusion direction (210, 220, 230), read in one pass (every code
 // the shapes need occurs once per record).
@@ -29,11 +49,8 @@ public:
         const std::size_t end = dataEnd(tags);
         for (std::size_t i = 1; i < end; ++i) {
             const int c = tags[i].code;
-            if (c == 210 || c == 220 || c == 230) {
-                const double v = dxf::toDouble(tags[i].value()).value_or(c == 230 ? 1.0 : 0.0);
-                (c == 210 ? m_normal.x : c == 220 ? m_normal.y : m_normal.z) = v;
+            if (takeNormal(tags[i], m_normal))
                 continue;
-            }
             if (c < 10 || c >= kCodes || m_has[static_cast<std::size_t>(c)])
                 continue;
             if (const auto v = dxf::toDouble(tags[i].value())) {
@@ -45,10 +62,7 @@ public:
     // The direction the record's own plane faces: (0, 0, 1) when it gives none.
     const Point& normal() const { return m_normal; }
     // Whether that plane is the plan seen from above, as it mostly is.
-    bool planFromAbove() const
-    {
-        return m_normal.x == 0.0 && m_normal.y == 0.0 && m_normal.z > 0.0;
-    }
+    bool planFromAbove() const { return fromAbove(m_normal); }
     bool has(int c) const { return m_has[static_cast<std::size_t>(c)]; }
     double get(int c, double dflt = 0.0) const
     {
@@ -72,6 +86,19 @@ constexpr int kMaxDepth = 16;
 // Boxes of fewer records than this are read in one thread.
 constexpr std::size_t kBoxesTogether = 8192;
 
+// A shape of the own plane of record `c` (a circle, an arc, a text's
+// outline) as the plan shows it.
+geom::Shape ownInPlan(const Codes& c, geom::Shape own)
+{
+    return c.planFromAbove() ? own : geom::inPlan(c.normal(), own);
+}
+
+// A point of the own plane of record `c` as the plan shows it.
+Point ownInPlan(const Codes& c, const Point& own)
+{
+    return c.planFromAbove() ? own : geom::inDrawing(c.normal(), own);
+}
+
 Piece pieceOf(const Database& db, RecId id, const Codes& c, geom::Shape shape)
 {
     Piece p;
@@ -82,7 +109,7 @@ Piece pieceOf(const Database& db, RecId id, const Codes& c, geom::Shape shape)
 }
 
 // Where and how large a text, attribute or attribute definition showing
-// `text` stands.
+// `text` stands in its own plane.
 geom::TextShape textShapeOf(const Database& db, RecId id, const Codes& c, std::string_view text)
 {
     const Kind kind = db.recs[id].kind;
@@ -103,7 +130,7 @@ geom::TextShape textShapeOf(const Database& db, RecId id, const Codes& c, std::s
 Piece textPiece(const Database& db, RecId id, const Codes& c, std::string text)
 {
     const geom::TextShape ts = textShapeOf(db, id, c, text);
-    Piece p = pieceOf(db, id, c, geom::textOutline(ts));
+    Piece p = pieceOf(db, id, c, ownInPlan(c, geom::textOutline(ts)));
     p.text = std::move(text);
     p.align = static_cast<std::int32_t>(ts.horizontal);
     return p;
@@ -142,11 +169,12 @@ std::optional<geom::Box> attributesBox(Database& db, RecId id, bool decode)
         std::string decoded;
         const geom::TextShape ts = textShapeOf(db, child, c, rec::textView(db, t, 1, decoded));
         for (const Point& p : geom::textCorners(ts))
-            geom::include(box, p);
+            geom::include(box, ownInPlan(c, p));
     }
     return box;
 }
 
+// How an insert places its block's contents in its own plane.
 geom::Placement placementOf(const Codes& insert)
 {
     geom::Placement pl;
@@ -218,18 +246,38 @@ geom::Polyline polylineOf(const Database& db, RecId id)
 
 namespace {
 
-// Whether a polyline's vertices lie in its own plane: a light-weight or a
-// 2D one, not a 3D polyline nor a mesh, whose vertices stand in the drawing.
-bool planarPolyline(const Database& db, RecId id, const Codes& c)
+// Whether a polyline of kind `k` with the flags (70) `flags` keeps its
+// vertices in its own plane: a light-weight or a 2D one, not a 3D polyline
+// nor a mesh, whose vertices stand in the drawing.
+bool planarPolyline(Kind k, std::int32_t flags)
 {
-    return db.recs[id].kind == Kind::LwPolyline || (c.flags(70) & (8 | 16 | 64)) == 0;
+    return k == Kind::LwPolyline || (flags & (8 | 16 | 64)) == 0;
+}
+
+// Whether a record of kind `k` keeps its points in its own plane: a
+// polyline as planarPolyline says; a line's, a point's, a multiline
+// text's points, and those of kinds the host does not turn, are the
+// drawing's as they stand.
+bool ownPlanePoints(Kind k, std::int32_t flags)
+{
+    switch (k) {
+    case Kind::Circle:
+    case Kind::Arc:
+    case Kind::Text:
+    case Kind::Attrib:
+    case Kind::Attdef:
+    case Kind::Insert: return true;
+    case Kind::LwPolyline:
+    case Kind::Polyline: return planarPolyline(k, flags);
+    default: return false;
+    }
 }
 
 // The polyline of record `id` (its numbers `c`) as the plan shows it.
 geom::Polyline polylineInPlan(const Database& db, RecId id, const Codes& c)
 {
     geom::Polyline pl = polylineOf(db, id);
-    if (c.planFromAbove() || !planarPolyline(db, id, c))
+    if (c.planFromAbove() || !planarPolyline(db.recs[id].kind, c.flags(70)))
         return pl;
     // A 2D polyline keeps its height in its own point, not in its vertices.
     if (db.recs[id].kind == Kind::Polyline)
@@ -238,20 +286,14 @@ geom::Polyline polylineInPlan(const Database& db, RecId id, const Codes& c)
     return geom::inPlan(c.normal(), pl);
 }
 
-// A circle's or an arc's shape of record `c` as the plan shows it.
-geom::Shape curveInPlan(const Codes& c, const geom::Shape& own)
-{
-    return c.planFromAbove() ? own : geom::inPlan(c.normal(), own);
-}
-
 // The shape of a circle, an arc or a polyline, record `id` (its numbers
 // `c`), as the plan shows it; none for any other record.
 std::optional<geom::Shape> shapeInPlan(const Database& db, RecId id, const Codes& c)
 {
     switch (db.recs[id].kind) {
-    case Kind::Circle: return curveInPlan(c, geom::Circle{c.point(10), c.get(40)});
+    case Kind::Circle: return ownInPlan(c, geom::Circle{c.point(10), c.get(40)});
     case Kind::Arc:
-        return curveInPlan(
+        return ownInPlan(
             c, geom::Arc{c.point(10), c.get(40), c.get(50) * kRadPerDeg, c.get(51) * kRadPerDeg});
     case Kind::LwPolyline:
     case Kind::Polyline: return polylineInPlan(db, id, c);
@@ -273,15 +315,58 @@ std::optional<geom::Shape> planShapeOf(const Database& db, RecId id)
     return shapeInPlan(db, id, Codes(t));
 }
 
-Point placeInPlan(const Database& db, RecId id, const Point& own)
+namespace {
+
+// The plane a record of kind `k` whose data tags are `t` keeps its points in.
+OwnPlane planeOf(Kind k, std::span<const dxf::Tag> t)
+{
+    OwnPlane plane;
+    std::int32_t flags = 0;
+    bool flagsRead = false;
+    const std::size_t end = dataEnd(t);
+    for (std::size_t i = 1; i < end; ++i)
+        if (!takeNormal(t[i], plane.normal) && t[i].code == 70 && !flagsRead) {
+            flags = static_cast<std::int32_t>(dxf::toDouble(t[i].value()).value_or(0.0));
+            flagsRead = true;
+        }
+    plane.turned = ownPlanePoints(k, flags) && !fromAbove(plane.normal);
+    return plane;
+}
+
+} // namespace
+
+OwnPlane ownPlaneOf(const Database& db, RecId id)
 {
     const auto t = db.dataTags(id);
-    const Codes c(t);
-    const Kind k = db.recs[id].kind;
-    const bool curve =
-        k == Kind::Circle || k == Kind::Arc
-        || ((k == Kind::LwPolyline || k == Kind::Polyline) && planarPolyline(db, id, c));
-    return curve && !c.planFromAbove() ? geom::inDrawing(c.normal(), own) : own;
+    return planeOf(db.recs[id].kind, t);
+}
+
+std::optional<Point> pointInPlan(const Database& db, RecId id, int code)
+{
+    // One read of the record's tags for the point and its plane: the
+    // commands ask the insertion points of texts by the hundred thousand.
+    const auto t = db.dataTags(id);
+    const std::size_t x = findCode(t, code);
+    if (x == kNoTag)
+        return std::nullopt;
+    const auto at = [&](std::size_t i) {
+        return i == kNoTag ? 0.0 : dxf::toDouble(t[i].value()).value_or(0.0);
+    };
+    const Point own{at(x), at(findCode(t, code + 10)), at(findCode(t, code + 20))};
+    const OwnPlane plane = planeOf(db.recs[id].kind, t);
+    return plane.turned ? geom::inDrawing(plane.normal, own) : own;
+}
+
+Point placeInPlan(const Database& db, RecId id, const Point& own)
+{
+    const OwnPlane plane = ownPlaneOf(db, id);
+    return plane.turned ? geom::inDrawing(plane.normal, own) : own;
+}
+
+Point placeInOwnPlane(const Database& db, RecId id, const Point& plan)
+{
+    const OwnPlane plane = ownPlaneOf(db, id);
+    return plane.turned ? geom::fromDrawing(plane.normal, plan) : plan;
 }
 
 std::vector<std::uint32_t> EntityGeometry::forgetBlocks(const std::vector<std::uint32_t>& changed)
@@ -398,12 +483,20 @@ geom::Box EntityGeometry::blockBox(RecId id)
         return {};
     const auto block = static_cast<std::uint32_t>(b);
     const std::vector<Piece>* contents = blockPieces(block, 1, pl.basePoint);
-    return contents == nullptr ? geom::Box{} : placedBlockBox(block, *contents, pl);
+    return contents == nullptr ? geom::Box{} : placedBlockBox(block, *contents, pl, c.normal());
 }
 
 geom::Box EntityGeometry::placedBlockBox(std::uint32_t b, const std::vector<Piece>& contents,
-                                         const geom::Placement& pl)
+                                         const geom::Placement& pl, const Point& normal)
 {
+    // An insert in a plane of its own (mirrored, tilted) is rare: its box is
+    // that of its pieces as the plan shows them.
+    if (!fromAbove(normal)) {
+        geom::Box out;
+        for (const Piece& p : contents)
+            geom::include(out, geom::extents(geom::inPlan(normal, geom::placeShape(pl, p.shape))));
+        return out;
+    }
     if (pl.rotation == 0.0 && std::fabs(pl.xScale) == std::fabs(pl.yScale)) {
         auto [it, added] = m_blockBoxes.try_emplace(b);
         if (added)
@@ -507,9 +600,8 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
     }
     case Kind::Insert: {
         const Piece owner = pieceOf(m_db, id, c, Point{});
-        const geom::Placement pl = placementOf(c);
         if (const std::string name = rec::text(m_db, t, 2); !name.empty() && depth < kMaxDepth)
-            addBlock(name, pl, owner, depth, out);
+            addBlock(name, placementOf(c), c.normal(), owner, depth, out);
         for (std::uint32_t k = 0; k < r.childCount; ++k)
             if (m_db.recs[r.firstChild() + k].kind == Kind::Attrib)
                 add(r.firstChild() + k, depth, out);
@@ -518,7 +610,8 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
     case Kind::Dimension: {
         // The dimension's picture is a block drawn where it stands.
         if (const std::string name = rec::text(m_db, t, 2); !name.empty() && depth < kMaxDepth)
-            addBlock(name, geom::Placement{}, pieceOf(m_db, id, c, Point{}), depth, out);
+            addBlock(name, geom::Placement{}, Point{0.0, 0.0, 1.0}, pieceOf(m_db, id, c, Point{}),
+                     depth, out);
         break;
     }
     default: break;
@@ -526,7 +619,8 @@ void EntityGeometry::add(RecId id, std::span<const dxf::Tag> t, const Codes& c, 
 }
 
 void EntityGeometry::addBlock(std::string_view name, const geom::Placement& base,
-                              const Piece& owner, int depth, std::vector<Piece>& out)
+                              const Point& normal, const Piece& owner, int depth,
+                              std::vector<Piece>& out)
 {
     Point basePoint;
     const std::vector<Piece>* contents = blockPieces(name, depth + 1, basePoint);
@@ -539,6 +633,8 @@ void EntityGeometry::addBlock(std::string_view name, const geom::Placement& base
     for (const Piece& p : *contents) {
         Piece q = p;
         q.shape = geom::placeShape(pl, p.shape);
+        if (!fromAbove(normal))
+            q.shape = geom::inPlan(normal, q.shape);
         if (q.color == 0)
             q.color = owner.color;
         if (q.layer == layer0)

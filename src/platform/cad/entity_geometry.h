@@ -3,6 +3,9 @@
 // A text is its rectangle of the text size model (geometry/text_box.h) with
 // its string; an insert is its block's contents placed by it (nested inserts
 // to a bounded depth) and its visible attributes; a region is its outline.
+// Curves, texts and inserts drawn in a plane of their own (their extrusion)
+// are turned into the plan (geometry/own_plane.h): a mirrored text's
+// rectangle runs back from its insertion point.
 // Entity types the host does not model (MTEXT, HATCH, SPLINE ...) have none.
 #pragma once
 
@@ -50,7 +53,9 @@ public:
     // points that bound the block's straight pieces and only its curved and
     // wide pieces one by one; its attributes give their text corners. Either
     // way no piece is made: the zoom after blocks with attributes turned
-    // along 100,000 lines boxes each of them.
+    // along 100,000 lines boxes each of them. An insert in a plane of its
+    // own (mirrored, tilted: rare) boxes its block's pieces as the plan
+    // shows them.
     geom::Box box(RecId id);
     // The boxes of the records `ids`, as box() gives them, those of many
     // inserts' attributes read on the processor's cores at once.
@@ -69,8 +74,10 @@ private:
     // The same of a record whose tags `t` (numbers `c`) are read.
     void add(RecId id, std::span<const dxf::Tag> t, const Codes& c, int depth,
              std::vector<Piece>& out);
-    void addBlock(std::string_view name, const geom::Placement& base, const Piece& owner, int depth,
-                  std::vector<Piece>& out);
+    // Pieces of block `name` placed by `base` in the plane facing `normal`
+    // (an insert's own plane), as the plan shows them.
+    void addBlock(std::string_view name, const geom::Placement& base, const Point& normal,
+                  const Piece& owner, int depth, std::vector<Piece>& out);
     const std::vector<Piece>* blockPieces(std::string_view name, int depth, Point& basePoint);
     const std::vector<Piece>* blockPieces(std::uint32_t b, int depth, Point& basePoint);
     // What of a record's box is read from its own records alone: an
@@ -81,9 +88,10 @@ private:
     std::optional<geom::Box> boxAlone(RecId id);
     // Box of the block an insert places (its attributes left out).
     geom::Box blockBox(RecId id);
-    // Box of the pieces `contents` of block `b` placed by `pl`.
+    // Box of the pieces `contents` of block `b` placed by `pl` in the plane
+    // facing `normal`, in plan.
     geom::Box placedBlockBox(std::uint32_t b, const std::vector<Piece>& contents,
-                             const geom::Placement& pl);
+                             const geom::Placement& pl, const Point& normal);
 
     // What the box of a block's pieces needs however an insert places them.
     struct BlockBounds {
@@ -116,9 +124,29 @@ geom::Polyline polylineOf(const Database& db, RecId id);
 geom::Polyline planPolylineOf(const Database& db, RecId id);
 // The same of a circle, an arc or a polyline; none for any other record.
 std::optional<geom::Shape> planShapeOf(const Database& db, RecId id);
-// The point `own` of record `id`'s own plane in the drawing: turned for a
-// circle, an arc, a light-weight or a 2D polyline, as it stands for any
-// other record.
+// The plane a record keeps its points in.
+struct OwnPlane {
+    Point normal{0.0, 0.0, 1.0}; // its extrusion (210), (0, 0, 1) when it gives none
+    // Whether its points are turned to stand in plan: those of a circle, an
+    // arc, a light-weight or a 2D polyline, a text, an attribute (or its
+    // definition) or a block insert in a plane other than the plan seen from
+    // above. A line's, a point's, a 3D polyline's, a mesh's and a multiline
+    // text's points are the drawing's, whatever their extrusion.
+    bool turned = false;
+};
+OwnPlane ownPlaneOf(const Database& db, RecId id);
+
+// The point `own` of record `id`'s own plane where the plan shows it (in
+// the drawing's coordinates): turned as OwnPlane says, else as it stands.
+// The one reading of a point of a curve, a text or an insert for the plan:
+// a text written mirrored (extrusion 0,0,-1) at own (x, y, z) stands at
+// (-x, y, -z).
 Point placeInPlan(const Database& db, RecId id, const Point& own);
+// Its inverse: the point `plan` of the drawing in record `id`'s own plane,
+// as the record must hold it to stand there.
+Point placeInOwnPlane(const Database& db, RecId id, const Point& plan);
+// The point of code `code` (10: x, 20: y, 30: z) of record `id` where the
+// plan shows it, as placeInPlan turns it; none when the record holds none.
+std::optional<Point> pointInPlan(const Database& db, RecId id, int code);
 
 } // namespace cad

@@ -9,6 +9,7 @@
 #include "platform/cad/errors.h"
 #include "platform/cad/geometry/box.h"
 #include "platform/cad/geometry/intersect.h"
+#include "platform/cad/geometry/own_plane.h"
 #include "platform/cad/geometry/regions.h"
 #include "platform/cad/record_access.h"
 #include "platform/cad/session.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 
 namespace cad {
 
@@ -83,6 +85,24 @@ bool inOwnPlane(Kind k)
     return k != Kind::Line && k != Kind::Point && k != Kind::Face3d && k != Kind::Viewport;
 }
 
+// The shift of record `id`'s points that moves it by `by` in plan: `by`
+// where they are the drawing's or their plane is the plan seen from above,
+// `by` in its own plane where that faces the plan from below and the host
+// turns its points (placeInOwnPlane). Throws kNotSupported for any other
+// plane.
+Point ownShift(const Database& db, RecId id, const Point& by)
+{
+    if (!inOwnPlane(db.recs[id].kind))
+        return by;
+    const OwnPlane plane = ownPlaneOf(db, id);
+    const Point& n = plane.normal;
+    if (n.x == 0 && n.y == 0 && n.z > 0)
+        return by;
+    if (!plane.turned || !geom::facesPlan(n))
+        throw Error(kNotSupported, "Move of an entity drawn in another plane than the drawing's");
+    return geom::fromDrawing(n, by);
+}
+
 void shift(Database& db, RecId id, double dx, double dy)
 {
     const std::span<const int> codes = movedPoints(db.recs[id].kind);
@@ -126,18 +146,22 @@ void Entity::Move(const Point& from, const Point& to)
     const Kind k = kindOf(*this);
     Database& db = Document().db();
     movedPoints(k);
-    if (inOwnPlane(k)
-        && (rec::real(db, id(), 210, 0) != 0 || rec::real(db, id(), 220, 0) != 0
-            || rec::real(db, id(), 230, 1) <= 0))
-        throw Error(kNotSupported, "Move of an entity drawn in another plane than the drawing's");
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    shift(db, id(), dx, dy);
+    // Every shift is known before any is made: an entity is moved whole or
+    // not at all. A vertex moves in its polyline's plane, an attribute in
+    // its own.
+    const Point by{to.x - from.x, to.y - from.y, 0.0};
+    const Point own = ownShift(db, id(), by);
+    std::vector<std::pair<RecId, Point>> shifts{{id(), own}};
     const Rec& r = db.recs[id()];
-    for (std::uint32_t c = 0; c < r.childCount; ++c)
-        if (const Kind child = db.recs[r.firstChild() + c].kind;
-            child == Kind::Attrib || child == Kind::Vertex)
-            shift(db, r.firstChild() + c, dx, dy);
+    for (std::uint32_t c = 0; c < r.childCount; ++c) {
+        const RecId child = r.firstChild() + c;
+        if (db.recs[child].kind == Kind::Attrib)
+            shifts.emplace_back(child, ownShift(db, child, by));
+        else if (db.recs[child].kind == Kind::Vertex)
+            shifts.emplace_back(child, own);
+    }
+    for (const auto& [record, d] : shifts)
+        shift(db, record, d.x, d.y);
 }
 
 std::vector<double> Entity::IntersectWith(const Entity& other, std::int32_t extend) const

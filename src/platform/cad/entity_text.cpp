@@ -5,6 +5,7 @@
 #include "platform/cad/database.h"
 #include "platform/cad/document.h"
 #include "platform/cad/entity_factory.h"
+#include "platform/cad/entity_geometry.h"
 #include "platform/cad/errors.h"
 #include "platform/cad/record_access.h"
 
@@ -49,7 +50,7 @@ Point Entity::InsertionPoint() const
 {
     Access a(*this, {Kind::Text, Kind::Attrib, Kind::Attdef, Kind::Insert, Kind::Point},
              "InsertionPoint");
-    return rec::point(a.db, m_id, 10);
+    return pointInPlan(a.db, m_id, 10).value_or(Point{});
 }
 
 std::string Entity::TextString() const
@@ -136,15 +137,15 @@ void Entity::setAlignment(std::int32_t alignment)
 Point Entity::TextAlignmentPoint() const
 {
     Access a(*this, kTexts, "TextAlignmentPoint");
-    if (!rec::raw(a.db, m_id, 11))
-        return rec::point(a.db, m_id, 10);
-    return rec::point(a.db, m_id, 11);
+    if (const std::optional<Point> aligned = pointInPlan(a.db, m_id, 11))
+        return *aligned;
+    return pointInPlan(a.db, m_id, 10).value_or(Point{});
 }
 
 void Entity::setTextAlignmentPoint(const Point& p)
 {
     Access a(*this, kTexts, "TextAlignmentPoint");
-    rec::setPoint(a.db, m_id, 11, p);
+    rec::setPoint(a.db, m_id, 11, placeInOwnPlane(a.db, m_id, p));
 }
 
 std::string Entity::TagString() const

@@ -69,6 +69,15 @@ bool facesPlan(const Point& normal)
 
 Point inDrawing(const Point& normal, const Point& p) { return place(axesOf(normal), p); }
 
+Point fromDrawing(const Point& normal, const Point& p)
+{
+    // The axes are of unit length and at right angles: the inverse of the
+    // turn is its transpose.
+    const Axes a = axesOf(normal);
+    return {p.x * a.ax.x + p.y * a.ax.y + p.z * a.ax.z, p.x * a.ay.x + p.y * a.ay.y + p.z * a.ay.z,
+            p.x * a.az.x + p.y * a.az.y + p.z * a.az.z};
+}
+
 Polyline inPlan(const Point& normal, const Polyline& polyline)
 {
     const Axes a = axesOf(normal);

@@ -1,11 +1,11 @@
-// A curve's own plane and the plan: circles, arcs and polylines (and texts
-// and inserts) keep their points in the plane their extrusion direction
-// (DXF group 210) faces, with the x and y axes the file format's
+// An entity's own plane and the plan: circles, arcs, polylines, texts,
+// attributes and inserts keep their points in the plane their extrusion
+// direction (DXF group 210) faces, with the x and y axes the file format's
 // arbitrary-axis rule gives that plane. Every reading of such points for
-// the plan goes through here: a curve drawn from below (normal 0,0,-1, as
-// CAD programs write a mirrored curve) shows with its x the other way
-// round, an arc's sweep and a bulge's turn reversed; a curve in a tilted
-// plane shows as its projection.
+// the plan goes through here, and every writing of a plan point into them:
+// a curve or a text drawn from below (normal 0,0,-1, as CAD programs write
+// a mirrored one) shows with its x the other way round, an arc's sweep and
+// a bulge's turn reversed; one in a tilted plane shows as its projection.
 #pragma once
 
 #include "platform/cad/geometry/shapes.h"
@@ -20,6 +20,8 @@ bool facesPlan(const Point& normal);
 // height along the normal) in the drawing's coordinates. A normal of no
 // length is taken as the plan's (0, 0, 1).
 Point inDrawing(const Point& normal, const Point& p);
+// The inverse: the point p of the drawing in the plane facing `normal`.
+Point fromDrawing(const Point& normal, const Point& p);
 
 // The shape a circle, arc or polyline drawn in the plane facing `normal`
 // shows in plan. In a plane facing the plan (facesPlan) it stays what it

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +133,10 @@ void paintPolyline(QPainter& painter, const Mapping& m, const geom::Polyline& pl
         painter.drawPolyline(thin);
 }
 
-// A text in its rectangle (lower left, lower right, upper right, upper left).
+// A text in its rectangle (lower left, lower right, upper right, upper left
+// of the text as it reads): along its baseline from the first corner to the
+// second, its characters rising towards the fourth. A text drawn mirrored
+// reads backwards, one in a tilted plane leans, as their rectangles show.
 void paintText(QPainter& painter, const Mapping& m, const Piece& p)
 {
     const auto& c = std::get<geom::Polygon>(p.shape).corners;
@@ -158,11 +162,16 @@ void paintText(QPainter& painter, const Mapping& m, const Piece& p)
     case 5: stretch = natural > 0 ? widthPx / natural : 1.0; break;
     default: break;
     }
+    if (widthPx <= 0.0)
+        return;
+    // The baseline's direction and the characters' downward one (the fourth
+    // corner's way back), each a pixel long.
+    const QPointF along = (c1 - c0) / widthPx;
+    const QPointF down = (c0 - c3) / heightPx;
     painter.save();
-    painter.translate(c0);
-    painter.rotate(std::atan2(c1.y() - c0.y(), c1.x() - c0.x()) * 180.0 / std::numbers::pi);
-    painter.translate(x, 0.0);
-    painter.scale(k * stretch, k);
+    painter.setTransform(QTransform(along.x() * k * stretch, along.y() * k * stretch, down.x() * k,
+                                    down.y() * k, c0.x() + along.x() * x, c0.y() + along.y() * x),
+                         true);
     painter.drawText(QPointF(0.0, 0.0), text);
     painter.restore();
 }

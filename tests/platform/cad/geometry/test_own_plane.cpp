@@ -1,7 +1,8 @@
 // Curves in planes of their own shown in plan (geometry/own_plane.h): a
 // point of the plane against ezdxf's reading of the same plane
-// (own_plane_expect.py); a curve drawn from below as the plan's curve
-// mirrored; a curve in a tilted plane as its projection.
+// (own_plane_expect.py), and written back into the plane; a curve drawn
+// from below as the plan's curve mirrored; a curve in a tilted plane as its
+// projection.
 #include "platform/cad/geometry/extents.h"
 #include "platform/cad/geometry/own_plane.h"
 #include "support/ezdxf_check.h"
@@ -51,11 +52,18 @@ TEST(OwnPlane, aPointOfItsPlaneStandsWhereAnIndependentReaderPutsIt)
             EXPECT_NEAR(got.x, want.x, tolerance) << args[k];
             EXPECT_NEAR(got.y, want.y, tolerance) << args[k];
             EXPECT_NEAR(got.z, want.z, tolerance) << args[k];
+            // A point of the drawing written into the plane comes back.
+            const Point back = fromDrawing(n, want);
+            EXPECT_NEAR(back.x, p.x, tolerance) << args[k] << " written back";
+            EXPECT_NEAR(back.y, p.y, tolerance) << args[k] << " written back";
+            EXPECT_NEAR(back.z, p.z, tolerance) << args[k] << " written back";
             ++k;
         }
     EXPECT_EQ(inDrawing({0, 0, 1}, {830420.5, 4200100.25, 3}), (Point{830420.5, 4200100.25, 3}))
         << "the plan's own points stay bit for bit";
     EXPECT_EQ(inDrawing({0, 0, -1}, {830420.5, 4200100.25, 3}), (Point{-830420.5, 4200100.25, -3}));
+    EXPECT_EQ(fromDrawing({0, 0, -1}, {-830420.5, 4200100.25, -3}),
+              (Point{830420.5, 4200100.25, 3}));
 }
 
 // Seen from below, an arc runs the other way round and a bulge turns the

@@ -22,10 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -133,6 +135,70 @@ TEST(DrawingWindow, ShowsCurvesDrawnMirroredWhereThePlainOnesStand)
     EXPECT_TRUE(inked({830420 + 60 * std::cos(mid), 4200100 + 60 * std::sin(mid), 0}));
     EXPECT_FALSE(inked({830420 - 60 * std::cos(mid), 4200100 + 60 * std::sin(mid), 0}))
         << "the quarter its own plane's angles give, read as the plan's, stays empty";
+}
+
+// Texts written in a plane of their own (tests/fixtures/own_planes.dxf)
+// were drawn at their own coordinates: a mirrored one (extrusion 0,0,-1)
+// across the y axis, and turned upside down when drawn by its baseline. A
+// mirrored text now stands where the screen of a CAD program shows it and
+// reads backwards there, as it does on that screen: its picture is its
+// plain twin's turned over left to right, not upside down.
+TEST(DrawingWindow, ShowsATextWrittenMirroredReadingBackwardsWhereItStands)
+{
+    Host h("own_planes.dxf");
+    // "TAG", 3 wide and 1 high: at 40..43 x 0..1 (UP), at 37..40 x 10..11
+    // (BELOW, its insertion point at 40, 10).
+    h.host.ZoomWindow({36, -1, 0}, {44, 12, 0});
+    const QImage img = h.canvas().grab().toImage();
+    img.save(QString::fromStdString((testsupport::scratchDir() / "own_planes.png").string()));
+    const auto m = h.canvas().mapping();
+    const QRgb background = img.pixel(2, 2);
+    // The picture of the text's box whose lower left corner is `at`, as
+    // inked or not, `n` pixels a side.
+    const int n = static_cast<int>(std::floor(m.map({0, 0, 0}).y() - m.map({0, 1, 0}).y()));
+    ASSERT_GT(n, 20);
+    const auto picture = [&](const Point& at, int width) {
+        const QPointF top = m.map({at.x, at.y + 1, 0});
+        std::vector<std::vector<bool>> inked(static_cast<std::size_t>(n));
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < width; ++x)
+                inked[static_cast<std::size_t>(y)].push_back(
+                    img.pixel(static_cast<int>(std::lround(top.x())) + x,
+                              static_cast<int>(std::lround(top.y())) + y)
+                    != background);
+        return inked;
+    };
+    const int width = 3 * n;
+    const auto up = picture({40, 0, 0}, width);
+    const auto below = picture({37, 10, 0}, width);
+    // How many pixels of `a` differ from `b` read as `turn` says.
+    const auto differing = [&](const auto& a, const auto& b, bool leftRight, bool upDown) {
+        int count = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int bx = leftRight ? width - 1 - x : x;
+                const int by = upDown ? n - 1 - y : y;
+                count += a[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]
+                                 != b[static_cast<std::size_t>(by)][static_cast<std::size_t>(bx)]
+                             ? 1
+                             : 0;
+            }
+        return count;
+    };
+    int inked = 0;
+    for (const auto& row : below)
+        inked += static_cast<int>(std::count(row.begin(), row.end(), true));
+    ASSERT_GT(inked, n) << "the mirrored text is drawn in its box";
+    const int mirrored = differing(below, up, true, false);
+    EXPECT_LT(mirrored, inked / 4) << "the plain text turned over left to right";
+    EXPECT_GT(differing(below, up, false, false), 2 * mirrored) << "not as the plain one reads";
+    EXPECT_GT(differing(below, up, true, true), 2 * mirrored) << "not upside down";
+    // Nothing where its plain twin's would stand (a hair off its first
+    // letter).
+    int across = 0;
+    for (const auto& row : picture({40.2, 10, 0}, width - n / 5))
+        across += static_cast<int>(std::count(row.begin(), row.end(), true));
+    EXPECT_EQ(across, 0);
 }
 
 TEST(DrawingWindow, DrawsTextsAndAttributeValuesInTheirBoxes)
