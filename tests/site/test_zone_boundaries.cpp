@@ -2,13 +2,15 @@
 // tests/fixtures/make_zones_grown_dxf.py and make_zones_dxf.py), the
 // command clicked through the panel's dispatch and the saved drawing checked
 // independently (check_zones.py): drawings whose line ends lie in so many
-// tiles of the end grid that its table grows.
+// tiles of the end grid that its table grows, and how the places where a
+// zone line ends on the middle of another are counted.
 #include "zone_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,55 @@ TEST(ZoneBoundaries, sixRectanglesWithAGapAtACornerAreSixZonesWhereverTheyStand)
             EXPECT_DOUBLE_EQ(z.item(own, "SEWER", 4), areas[own - 1] / 10000)
                 << where << ", line " << own;
         expectSavedZonesRight(z, before, before.parent_path() / "saved.dxf");
+    }
+}
+
+// A zone line ending on the middle of another (a T junction) was counted
+// twice for the closing check of a design: as a place where zone lines
+// meet off their ends (marker 13) and as a zone line with an open end
+// (marker 12): "9 mistakes" for 4 places drawn. It is counted once, as a
+// line ending on another's middle; both markers still show it. A line with
+// a T at one end and an end joining nothing at the other counts both.
+TEST(ZoneBoundaries, aLineEndingOnTheMiddleOfAnotherIsOneMistake)
+{
+    struct Case {
+        const char* name;
+        bool stub; // a line from the frame's bottom into the first zone
+        std::int64_t places;
+        std::int64_t openEnds;
+        std::vector<int> markers;
+    };
+    const Case cases[] = {
+        {"two lines across a frame", false, 4, 0, {12, 12, 13, 13, 13, 13, 13, 13, 13, 13}},
+        {"and a line ending in a zone",
+         true,
+         5,
+         1,
+         {12, 12, 12, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13}},
+    };
+    for (const Case& c : cases) {
+        Zones z("zones_tees.dxf");
+        if (c.stub)
+            z.d.st.cad.MdlSpace.AddLine({905050, 4200000, 0}, {905050, 4200030, 0})
+                .setLayer("AREA");
+        z.region();
+        EXPECT_EQ(z.log().back(), "Region...") << c.name;
+        EXPECT_EQ(z.markerNumbers(), c.markers) << c.name;
+        std::int64_t places = 0;
+        std::int64_t openEnds = 0;
+        std::int64_t all = 0;
+        for (const model::DrawingMistake& m : z.d.st.run.mistakes.in(&z.d.doc())) {
+            if (m.command != "Region")
+                continue;
+            all += m.count;
+            if (m.text.find("cross or one ends on the middle of another") != std::string::npos)
+                places += m.count;
+            if (m.text.find("with an open end") != std::string::npos)
+                openEnds += m.count;
+        }
+        EXPECT_EQ(places, c.places) << c.name;
+        EXPECT_EQ(openEnds, c.openEnds) << c.name;
+        EXPECT_EQ(all, c.places + c.openEnds) << c.name << ": nothing else is counted";
     }
 }
 
