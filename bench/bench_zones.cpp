@@ -6,8 +6,9 @@
 // 15 m in every zone carrying their "SEWER", "MAA" and "PACKAGE" data; one
 // package polygon with its name text over each block of zones (6, 15 and
 // 50). The commands run through the panel's buttons on the drawing host;
-// prints their times (targets at 100,000 lines: "Region" under 20 s, "Set
-// Package" under 3 s) and whether a line's share and package came out right.
+// prints their times ("Region"'s processor time too; targets at 100,000
+// lines: "Region" under 20 s, "Set Package" under 3 s) and whether a line's
+// share and package came out right.
 // Zones drawn as curves and long outlines: bench_zone_outlines.
 #include "app/large_pages.h"
 #include "line_data.h"
@@ -110,7 +111,7 @@ void run(int cols, int rows)
 {
     bench::ZoneSession s;
     const Town town = makeTown(*s.doc, cols, rows);
-    const double region = s.region().lap.wall;
+    const bench::Lap region = s.region().lap;
     const auto t = Clock::now();
     s.commands.click(s.st, "Command27");
     const double package = seconds(t);
@@ -125,8 +126,9 @@ void run(int cols, int rows)
     const double share = first.GetXData("SEWER")->at(4).number();
     const std::string name = first.GetXData("PACKAGE")->at(1).text();
     const bool right = std::fabs(share - 0.05) < 1e-12 && name == "P1";
-    std::printf("%6d lines, %4d zones, %2d packages: Region %.2f s, Set Package %.2f s (%s)\n",
-                town.lines, cols * rows, town.packages, region, package,
+    std::printf("%6d lines, %4d zones, %2d packages: Region %.2f s (processor %.2f s), Set "
+                "Package %.2f s (%s)\n",
+                town.lines, cols * rows, town.packages, region.wall, region.cpu, package,
                 right ? "values right" : "VALUES WRONG");
 }
 

@@ -92,22 +92,25 @@ EndGrid::EndGrid(const ZoneSides& sides)
             before = nullptr;
         }
     }
+    // Each tile's ends laid from its first place on, through a cursor of
+    // its own: its count stays, so that a probe passes every slot taken and
+    // stops only at a free one.
     std::uint32_t next = 0;
     for (Slot& slot : m_slots) {
         slot.first = next;
         next += slot.count;
-        slot.count = 0;
     }
     m_ends.resize(ends.size());
     m_places.resize(ends.size());
-    Slot* slot = nullptr;
+    std::vector<std::uint32_t> cursor(m_slots.size(), 0);
+    std::size_t at = 0;
     for (std::size_t k = 0; k < ends.size(); ++k) {
         const Cell tile = tileOf(cells[k]);
-        if (slot == nullptr || slot->tile != tile)
-            slot = slotFor(tile);
-        const std::size_t at = slot->first + slot->count++;
-        m_ends[at] = ends[k];
-        m_places[at] = placeInTile(cells[k]);
+        if (k == 0 || m_slots[at].tile != tile)
+            at = slotOf(tile);
+        const std::size_t place = m_slots[at].first + cursor[at]++;
+        m_ends[place] = ends[k];
+        m_places[place] = placeInTile(cells[k]);
     }
     // Within a tile, square by square, each square's ends in their order.
     std::vector<std::uint32_t> order;
@@ -129,31 +132,30 @@ EndGrid::EndGrid(const ZoneSides& sides)
     m_dead.assign(m_ends.size(), 0);
 }
 
+std::size_t EndGrid::slotOf(const Cell& tile) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t s = Hash()(tile) & mask;; s = (s + 1) & mask)
+        if (m_slots[s].count == 0 || m_slots[s].tile == tile)
+            return s;
+}
+
 EndGrid::Slot* EndGrid::slotFor(const Cell& tile)
 {
-    for (std::size_t s = Hash()(tile);; ++s) {
-        Slot& slot = m_slots[s & (m_slots.size() - 1)];
-        if (slot.count == 0 || slot.tile == tile) {
-            slot.tile = tile;
-            return &slot;
-        }
-    }
+    Slot& slot = m_slots[slotOf(tile)];
+    slot.tile = tile;
+    return &slot;
 }
 
 EndGrid::Range EndGrid::find(const Cell& c) const
 {
-    const Cell tile = tileOf(c);
-    for (std::size_t s = Hash()(tile);; ++s) {
-        const Slot& slot = m_slots[s & (m_slots.size() - 1)];
-        if (slot.count == 0)
-            return {0, 0};
-        if (slot.tile == tile) {
-            const auto first = m_places.begin() + slot.first;
-            const auto [low, high] = std::equal_range(first, first + slot.count, placeInTile(c));
-            return {static_cast<std::size_t>(low - m_places.begin()),
-                    static_cast<std::size_t>(high - m_places.begin())};
-        }
-    }
+    const Slot& slot = m_slots[slotOf(tileOf(c))];
+    if (slot.count == 0)
+        return {0, 0};
+    const auto first = m_places.begin() + slot.first;
+    const auto [low, high] = std::equal_range(first, first + slot.count, placeInTile(c));
+    return {static_cast<std::size_t>(low - m_places.begin()),
+            static_cast<std::size_t>(high - m_places.begin())};
 }
 
 std::vector<std::size_t> EndGrid::endingNear(const ZoneSides& sides, const cad::Point& at,
@@ -300,17 +302,16 @@ void joinEnds(ZoneSides& sides, const cad::geom::Stop& stop)
     if (free.empty())
         return;
     EndGrid grid(sides);
-    // Per end (2 per side, the start first): free, and done (joined or tried).
-    const auto slot = [](const SideEnd& e) { return 2 * e.side + (e.atStart ? 0 : 1); };
+    // Per end (endIndex): free, and done (joined or tried).
     std::vector<char> isFree(2 * sides.sides.size(), 0);
     std::vector<char> done(2 * sides.sides.size(), 0);
     for (const SideEnd& e : free)
-        isFree[slot(e)] = 1;
+        isFree[endIndex(e)] = 1;
     cad::geom::StopAsk stopped(stop);
     for (const SideEnd& end : free) {
         if (stopped())
             return;
-        if (done[slot(end)] != 0)
+        if (done[endIndex(end)] != 0)
             continue;
         const cad::Point at = pointOf(sides, end);
         const std::uint32_t source = sides.sides[end.side].source;
@@ -323,7 +324,7 @@ void joinEnds(ZoneSides& sides, const cad::geom::Stop& stop)
             const cad::Point q = pointOf(sides, other);
             // Its own entity's sides continue it; only its other free end
             // closes it.
-            if (sides.sides[other.side].source == source && isFree[slot(other)] == 0)
+            if (sides.sides[other.side].source == source && isFree[endIndex(other)] == 0)
                 return;
             if (meets(q, at)) {
                 met = true;
@@ -335,7 +336,7 @@ void joinEnds(ZoneSides& sides, const cad::geom::Stop& stop)
                 best = gap;
             }
         });
-        done[slot(end)] = 1;
+        done[endIndex(end)] = 1;
         if (met || !nearest)
             continue;
         // An open polyline closing on itself keeps its first vertex: its last
@@ -346,8 +347,8 @@ void joinEnds(ZoneSides& sides, const cad::geom::Stop& stop)
         const cad::Point to = closing ? at : pointOf(sides, *nearest);
         grid.move(moved, from, to);
         pointAt(sides, moved) = to;
-        if (isFree[slot(*nearest)] != 0)
-            done[slot(*nearest)] = 1;
+        if (isFree[endIndex(*nearest)] != 0)
+            done[endIndex(*nearest)] = 1;
     }
 }
 

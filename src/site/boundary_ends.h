@@ -27,6 +27,9 @@ struct SideEnd {
     std::size_t side = 0;
     bool atStart = true;
 };
+// The place of an end among the ends of all sides: two per side, the start
+// first.
+inline std::size_t endIndex(const SideEnd& e) { return 2 * e.side + (e.atStart ? 0 : 1); }
 
 // The ends of the sides not set aside, by the square of kJoinEnds they lie
 // in: each square's ends in the order of the sides, the start before the
@@ -77,12 +80,15 @@ private:
     std::vector<SideEnd> m_ends;
     std::vector<std::uint8_t> m_places;
     std::vector<char> m_dead;
-    // Open addressing from a tile to its entries; no entries: an empty slot.
+    // Open addressing from a tile to its entries; no entries: a free slot.
     struct Slot {
         Cell tile;
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
+    // The slot holding the tile, else the free slot where the probe for it
+    // stops; slotFor takes that one for the tile.
+    std::size_t slotOf(const Cell& tile) const;
     Slot* slotFor(const Cell& tile);
     std::vector<Slot> m_slots;
     std::unordered_map<Cell, std::vector<SideEnd>, Hash> m_moved;
@@ -94,8 +100,8 @@ private:
 class SideIndex {
 public:
     explicit SideIndex(const ZoneSides& sides);
-    // The sides whose boxes reach within `half` of `at` in x and in y, in
-    // order.
+    // The sides that pass within `half` of `at` in x and in y, and some
+    // others whose boxes reach that far; in order.
     std::vector<std::size_t> near(const cad::Point& at, double half) const;
 
 private:

@@ -236,13 +236,16 @@ bool touchesOnly(const ZoneSides& s, const std::vector<std::size_t>& fence, std:
     return ending >= 2 && (left == ending || right == ending);
 }
 
-// Whether `at` lies at an end of side i that no side of its own entity
-// continues.
-bool atFreeEnd(const ZoneSides& s, std::size_t i, const cad::Point& at)
+// The end of side i lying at `at` that no side of its own entity
+// continues, if any.
+std::optional<SideEnd> freeEndAt(const ZoneSides& s, std::size_t i, const cad::Point& at)
 {
     const auto continued = [&](std::optional<std::size_t> next) { return next && !s.aside[*next]; };
-    return (!continued(s.before(i)) && near(s.sides[i].a, at, kSameLine))
-           || (!continued(s.after(i)) && near(s.sides[i].b, at, kSameLine));
+    if (!continued(s.before(i)) && near(s.sides[i].a, at, kSameLine))
+        return SideEnd{i, true};
+    if (!continued(s.after(i)) && near(s.sides[i].b, at, kSameLine))
+        return SideEnd{i, false};
+    return std::nullopt;
 }
 
 // Whether the boxes of sides i and j share a point.
@@ -267,9 +270,11 @@ std::vector<std::size_t> fenceAt(const ZoneSides& s, const SideIndex& index, std
 // Side i against the sides meeting it (`meeting`, in order): marker 13 where
 // they meet off their ends and neither a cut nor a corner touching explains
 // it, each place counted once (`met`), though each side meeting there marks
-// it.
+// it; a free end lying on the other's middle there noted in `onMiddle` (by
+// endIndex).
 void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
-             std::span<const std::uint32_t> meeting, std::size_t i, cad::PlacesMet& met)
+             std::span<const std::uint32_t> meeting, std::size_t i, cad::PlacesMet& met,
+             std::vector<char>& onMiddle)
 {
     const Side& line = s.sides[i];
     for (const std::size_t j : meeting) {
@@ -287,9 +292,13 @@ void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
         if (cutAt(s, fence, i, j, at) || touchesOnly(s, fence, i, j, at)
             || cutNear(s, index, fence, i, j, at))
             continue;
-        const Meeting meeting = atFreeEnd(s, i, at)   ? Meeting::LineEnds
-                                : atFreeEnd(s, j, at) ? Meeting::OtherEnds
-                                                      : Meeting::Crossing;
+        const std::optional<SideEnd> lineEnd = freeEndAt(s, i, at);
+        const std::optional<SideEnd> otherEnd = lineEnd ? std::nullopt : freeEndAt(s, j, at);
+        const Meeting meeting = lineEnd    ? Meeting::LineEnds
+                                : otherEnd ? Meeting::OtherEnds
+                                           : Meeting::Crossing;
+        if (const std::optional<SideEnd> end = lineEnd ? lineEnd : otherEnd)
+            onMiddle[endIndex(*end)] = 1;
         markZone(z, kMarkCrossing, at,
                  crossingWhere(s.where(line.span), s.kind(c.span), at, meeting), &met);
     }
@@ -297,9 +306,12 @@ void examine(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
 
 // The stretches of each entity between sides set aside, with their free
 // ends: marker 12 at the first end of a stretch longer than kShortest that
-// nothing joined, the log naming each. `stop` is asked end by end.
+// nothing joined, the log naming each. The stretch is counted as a zone line
+// with an open end unless each of its open ends lies on another line's
+// middle (`onMiddle`, by endIndex), a place marker 13 counted already.
+// `stop` is asked end by end.
 void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
-                  const cad::geom::Stop& stop)
+                  const std::vector<char>& onMiddle, const cad::geom::Stop& stop)
 {
     const std::vector<SideEnd> ends = freeEnds(s);
     cad::geom::StopAsk stopped(stop);
@@ -327,13 +339,16 @@ void markOpenEnds(ZoneDrawing& z, const ZoneSides& s, const SideIndex& index,
             open.push_back(site::openEnd(s, index, start));
         if (openEnd)
             open.push_back(site::openEnd(s, index, finish));
+        const bool counted = (openStart && onMiddle[endIndex(start)] == 0)
+                             || (openEnd && onMiddle[endIndex(finish)] == 0);
         const std::size_t first = s.sides[start.side].span;
         const std::size_t final = s.sides[last].span;
         const std::string where =
             first == final ? s.where(first)
                            : boundaryWhere("polyline", source.layer, pointOf(s, start),
                                            pointOf(s, finish));
-        markZone(z, kMarkOpenEnd, open.front().end, openEndsWhere(where, open));
+        markZone(z, counted ? kMarkOpenEnd : kMarkOpenEndOnMiddle, open.front().end,
+                 openEndsWhere(where, open));
     }
 }
 
@@ -434,15 +449,16 @@ ZoneEnd checkBoundaryEnds(ZoneDrawing& z, ZoneSides& s)
     const MeetingSides meeting(s, stop);
     if (down)
         return ZoneEnd::Cancelled;
+    std::vector<char> onMiddle(2 * s.sides.size(), 0);
     const auto n = static_cast<long long>(s.sides.size());
     for (long long k = 1; k <= n; ++k) {
         if (z.progress.step(k, n))
             return ZoneEnd::Cancelled;
         const auto i = static_cast<std::size_t>(k - 1);
         if (!s.aside[i])
-            examine(z, s, index, meeting.of(i), i, met);
+            examine(z, s, index, meeting.of(i), i, met, onMiddle);
     }
-    markOpenEnds(z, s, index, stop);
+    markOpenEnds(z, s, index, onMiddle, stop);
     return down ? ZoneEnd::Cancelled : ZoneEnd::Done;
 }
 

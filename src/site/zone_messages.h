@@ -107,6 +107,9 @@ inline constexpr Marker kMarkNoPipe{
 inline constexpr Marker kMarkOpenEnd{12,
                                      "Line intersection (error #12)",
                                      {"zone line with an open end", "zone lines with an open end"}};
+// Marker 12 at a zone line whose open ends each lie on the middle of another
+// line: those places are counted as marker 13's, not again.
+inline constexpr Marker kMarkOpenEndOnMiddle{kMarkOpenEnd.number, kMarkOpenEnd.text};
 // Each of two lines meeting off their joined ends draws it at the place
 // where they meet; the place counts once.
 inline constexpr Marker kMarkCrossing{

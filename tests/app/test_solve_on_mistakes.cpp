@@ -284,12 +284,13 @@ TEST(SolveOnAMistake, theMistakesTheCommandsFoundInTheDrawingLeaveTheDesignNotSo
          "; 1 mistake"},
         {"--divider-layer0", {"Region: 1 zone whose density texts disagree (at "}, "; 1 mistake"},
         // The divider's ends on the middles of the frame's top and bottom:
-        // both lines meeting at each end named, and the zones merged.
+        // both lines meeting at each end named, and the zones merged. Each
+        // end was counted again as a zone line with an open end: a place
+        // is one mistake.
         {"--zone-t",
          {"Region: 2 places where zone lines cross or one ends on the middle of another (at ",
-          "Region: 1 zone line with an open end (at 512200.00,4306700.00)",
           "Region: 1 zone whose density texts disagree (at "},
-         "; 4 mistakes"},
+         "; 3 mistakes"},
         {"--second-density", {"Region: 1 zone whose density texts disagree (at "}, "; 1 mistake"},
         {"--frame-layer0",
          {"Region: 2 zone lines with an open end (at 511940.00,4306700.00 and "

@@ -181,12 +181,18 @@ void inCell(const std::vector<Segment>& segments, double reach, const Rect& r,
     }
     const double w = r.x1 - r.x0;
     const double h = r.y1 - r.y0;
-    if (ending * parts.size() > kMostEndPairs && depth < kDeepest && w > 0 && h > 0) {
+    // A cell a few reaches wide is not split: its quarters would hold what it
+    // holds.
+    if (ending * parts.size() > kMostEndPairs && depth < kDeepest && w > 4 * reach && h > 4 * reach
+        && w > 0 && h > 0) {
         const double mx = r.x0 + w / 2;
         const double my = r.y0 + h / 2;
-        // The quarters overlap a little, so that a meeting on a line between
-        // them is seen from both.
-        const double e = kSameBorderPoint * (w + h);
+        // The quarters overlap by the reach, so that two segments within it
+        // of each other are seen together in the quarter where one of them
+        // ends nearest to the other (a pair that does not meet is found only
+        // where one of them ends), and a little more, so that a meeting on a
+        // line between them is seen from both.
+        const double e = reach + kSameBorderPoint * (w + h);
         std::vector<std::uint32_t> kept;
         for (const Part& part : parts)
             kept.push_back(part.id);

@@ -4,11 +4,14 @@
 #include "platform/cad/geometry/meeting_pairs.h"
 
 #include "support/outlines.h"
+#include "support/random_places.h"
+#include "support/segment_apart.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <numbers>
 #include <random>
 #include <string>
@@ -151,6 +154,72 @@ TEST(MeetingPairs, holdEveryPointWithinReachOfASegment)
             }
         EXPECT_GT(near, segments.size()) << name;
         EXPECT_LT(found.size(), 40 * near) << name;
+    }
+}
+
+// Random segments of many seeds, with ends on other segments' middles and
+// ends shared, scattered, crowded and on grid lines, round the origin and at
+// national-grid coordinates: every pair and every point within reach is
+// found, as a plain search over every pair finds them.
+TEST(MeetingPairs, agreeWithAPlainSearchOnRandomSegmentsOfManySeeds)
+{
+    for (const testsupport::PlaceCase& c : testsupport::placeCases()) {
+        const std::string name = testsupport::nameOf(c);
+        testsupport::RandomPlaces places(c, 0.5, 60);
+        std::vector<Segment> segments;
+        for (int k = 0; k < 400; ++k) {
+            const Point a = places.next();
+            segments.push_back({a, k % 9 == 0 ? places.next() : places.beside(a, 4.0)});
+        }
+        for (int k = 0; k < 150; ++k) {
+            const Segment& other = segments[places.pick(segments.size())];
+            const double t = places.uniform(0, 1);
+            const Point on = k % 3 == 0 ? other.b
+                                        : Point{other.a.x + t * (other.b.x - other.a.x),
+                                                other.a.y + t * (other.b.y - other.a.y), 0};
+            segments.push_back({on, places.beside(on, 4.0)});
+        }
+        double far = 0.0;
+        for (const Segment& s : segments)
+            far = std::max(
+                {far, std::fabs(s.a.x), std::fabs(s.a.y), std::fabs(s.b.x), std::fabs(s.b.y)});
+        std::vector<Point> points;
+        for (int k = 0; k < 300; ++k) {
+            const Segment& s = segments[places.pick(segments.size())];
+            const double t = places.uniform(0, 1);
+            points.push_back(
+                k % 3 == 0   ? s.a
+                : k % 3 == 1 ? Point{s.a.x + t * (s.b.x - s.a.x), s.a.y + t * (s.b.y - s.a.y), 0}
+                             : places.next());
+        }
+        for (const double reach : {0.0, 1e-9 * (1.0 + far), 0.1}) {
+            const std::vector<SegmentPair> pairs = meetingPairs(segments, reach);
+            ASSERT_TRUE(std::is_sorted(pairs.begin(), pairs.end())) << name;
+            ASSERT_EQ(std::adjacent_find(pairs.begin(), pairs.end()), pairs.end()) << name;
+            std::size_t meeting = 0;
+            for (std::uint32_t i = 0; i < segments.size(); ++i)
+                for (std::uint32_t j = i + 1; j < segments.size(); ++j) {
+                    if (testsupport::apart(segments[i], segments[j]) > reach)
+                        continue;
+                    ++meeting;
+                    ASSERT_TRUE(std::binary_search(pairs.begin(), pairs.end(), SegmentPair{i, j}))
+                        << name << ", reach " << reach << ": " << i << " and " << j << " "
+                        << std::setprecision(17) << segments[i].a.x << "," << segments[i].a.y << " "
+                        << segments[i].b.x << "," << segments[i].b.y << " / " << segments[j].a.x
+                        << "," << segments[j].a.y << " " << segments[j].b.x << ","
+                        << segments[j].b.y << " apart "
+                        << testsupport::apart(segments[i], segments[j]);
+                }
+            EXPECT_GT(meeting, segments.size() / 4) << name;
+            const std::vector<SegmentPair> near = segmentsNearPoints(segments, points, reach);
+            ASSERT_TRUE(std::is_sorted(near.begin(), near.end())) << name;
+            for (std::uint32_t i = 0; i < segments.size(); ++i)
+                for (std::uint32_t j = 0; j < points.size(); ++j)
+                    if (testsupport::distanceTo(points[j], segments[i]) <= reach) {
+                        ASSERT_TRUE(std::binary_search(near.begin(), near.end(), SegmentPair{i, j}))
+                            << name << ", reach " << reach << ": segment " << i << ", point " << j;
+                    }
+        }
     }
 }
 

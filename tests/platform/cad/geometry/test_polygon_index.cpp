@@ -11,6 +11,7 @@
 #include "platform/cad/geometry/text_box.h"
 
 #include "support/outlines.h"
+#include "support/random_places.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,48 @@ TEST(PolygonIndex, findsTheSidesASpanTouchesAsTheWalkOverEverySideDoes)
                 << o.name << " from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
         }
         EXPECT_GT(touching, 0) << o.name;
+    }
+}
+
+// Random outlines of many seeds: stars of random radii round a centre (their
+// vertices scattered, crowded, or on grid lines, so that sides run along
+// the grid and vertices repeat), walks that cross themselves; round the
+// origin and at national-grid coordinates. Every probe is placed and held
+// as the walk over every side places and holds it.
+TEST(PolygonIndex, placesAndHoldsEveryPointOfRandomOutlinesAsTheWalkOverEverySideDoes)
+{
+    for (const testsupport::PlaceCase& c : testsupport::placeCases()) {
+        const std::string name = testsupport::nameOf(c);
+        testsupport::RandomPlaces places(c, 0.5, 200);
+        const Point centre = places.next();
+        const int count = 20 + static_cast<int>(places.pick(150));
+        std::vector<Point> points;
+        for (int k = 0; k < count; ++k) {
+            if (c.seed % 2 == 0) {
+                const double angle = 2 * kPi * k / count;
+                const double r = places.uniform(2, 40);
+                Point p{centre.x + r * std::cos(angle), centre.y + r * std::sin(angle), 0};
+                if (c.spread == testsupport::Spread::OnGridLines)
+                    p = {std::round(p.x * 2) / 2, std::round(p.y * 2) / 2, 0};
+                points.push_back(p);
+            } else {
+                points.push_back(places.beside(points.empty() ? centre : points.back(), 8.0));
+            }
+        }
+        const std::vector<V2> ring = ringOf(points);
+        if (ring.size() < 3)
+            continue;
+        const PolygonIndex index(points);
+        int inside = 0;
+        for (const V2 p : probes(ring)) {
+            const Where where = detail::locate(p, ring);
+            inside += where == Where::Inside ? 1 : 0;
+            ASSERT_EQ(nameOf(index.locate(p)), nameOf(where))
+                << name << " at " << p.x << "," << p.y;
+            ASSERT_EQ(index.holds({p.x, p.y, 0}), nudgedInsideByEverySide(p, ring))
+                << name << " at " << p.x << "," << p.y;
+        }
+        EXPECT_GT(inside, 0) << name;
     }
 }
 

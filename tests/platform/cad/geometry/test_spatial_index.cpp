@@ -1,10 +1,14 @@
 #include "platform/cad/geometry/box.h"
 #include "platform/cad/geometry/spatial_index.h"
 
+#include "support/random_places.h"
+
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -159,6 +163,75 @@ TEST(SpatialIndex, agreesWithAPlainScanThroughRebuilds)
     for (const auto& entry : truth)
         all.push_back(entry.first);
     EXPECT_EQ(index.ids(), all);
+}
+
+// Random boxes of many seeds: points, small boxes and boxes sharing their
+// sides (on grid lines), crowded and scattered, round the origin and at
+// national-grid coordinates, ids small and near the top of their range;
+// inserted, moved and removed through many rebuilds, the windows on the
+// boxes' own sides: every window answered as a plain scan answers it.
+TEST(SpatialIndex, agreesWithAPlainScanOnRandomBoxesOfManySeeds)
+{
+    for (const testsupport::PlaceCase& c : testsupport::placeCases()) {
+        const std::string name = testsupport::nameOf(c);
+        testsupport::RandomPlaces places(c, 0.5, 500);
+        const auto randomBox = [&] {
+            const cad::Point a = places.next();
+            if (places.pick(8) == 0)
+                return Box{};
+            const cad::Point b = places.pick(3) == 0 ? a : places.beside(a, 4.0);
+            return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                       std::max(a.y, b.y)};
+        };
+        const auto randomId = [&] {
+            const auto k = static_cast<SpatialIndex::Id>(places.pick(1500));
+            return k % 3 == 0 ? 0xFFFFFFFEu - k : k;
+        };
+        SpatialIndex index;
+        std::map<SpatialIndex::Id, Box> truth;
+        for (int step = 1; step <= 3000; ++step) {
+            const SpatialIndex::Id id = randomId();
+            if (places.pick(4) == 0) {
+                index.remove(id);
+                truth.erase(id);
+            } else {
+                const auto same = truth.find(id);
+                const Box b =
+                    same != truth.end() && places.pick(4) == 0 ? same->second : randomBox();
+                index.insert(id, b);
+                truth[id] = b;
+            }
+            if (step % 150 != 0)
+                continue;
+            ASSERT_EQ(index.size(), truth.size()) << name << ", step " << step;
+            for (int q = 0; q < 20; ++q) {
+                // Windows: random, a point, or the box of an entry itself.
+                Box window = randomBox();
+                if (q % 4 == 0 && !truth.empty())
+                    window = std::next(truth.begin(),
+                                       static_cast<std::ptrdiff_t>(places.pick(truth.size())))
+                                 ->second;
+                Ids expected;
+                for (const auto& [i, b] : truth)
+                    if (overlaps(b, window))
+                        expected.push_back(i);
+                ASSERT_EQ(index.query(window), expected)
+                    << name << ", step " << step << ", window " << window.minX << "," << window.minY
+                    << " " << window.maxX << "," << window.maxY;
+            }
+            for (int q = 0; q < 20; ++q) {
+                const SpatialIndex::Id i = randomId();
+                const auto it = truth.find(i);
+                ASSERT_EQ(index.contains(i), it != truth.end()) << name << ", id " << i;
+                if (it != truth.end()) {
+                    const Box own = index.boxOf(i);
+                    ASSERT_TRUE(own.minX == it->second.minX && own.minY == it->second.minY
+                                && own.maxX == it->second.maxX && own.maxY == it->second.maxY)
+                        << name << ", box of " << i;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
