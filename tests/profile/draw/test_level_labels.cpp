@@ -141,8 +141,8 @@ TEST(levelLabels, namesTheManholeOnTheScreenEvenWhenItsItemIsHidden)
         b.at(2, 40, 23.6);
         profile::levelLabels(b.run);
         const std::vector<std::string> screen = canvasTexts(b);
-        const bool named =
-            std::find(screen.begin(), screen.end(), "MH3") != screen.end() || b.paper().hasText("MH3");
+        const bool named = std::find(screen.begin(), screen.end(), "MH3") != screen.end()
+                           || b.paper().hasText("MH3");
         EXPECT_EQ(named, mode == profile::kScreen);
     }
 }
