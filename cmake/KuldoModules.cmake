@@ -100,8 +100,7 @@ function(kuldo_add_test_folder dir)
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-        PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;KULDO_FIXTURES=${KULDO_TESTS_ROOT}/fixtures;KULDO_SOURCE=${CMAKE_SOURCE_DIR}"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KULDO_TEST_ENVIRONMENT}"
             ${lock}
         DISCOVERY_TIMEOUT 60)
 endfunction()

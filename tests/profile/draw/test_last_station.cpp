@@ -130,7 +130,7 @@ TEST(LastStation, writesTheMainLinesDropAsTheTableRowDoesAndNoneOfAJoiningLine)
         rows.ps.DrawMode = profile::kCadEntities;
         profile::LastStation(rows.run);
         const std::string drop = c.drop;
-        EXPECT_EQ(rows.paper().text(drop) != nullptr, !drop.empty()) << c.main << ' ' << c.join;
+        EXPECT_EQ(rows.paper().hasText(drop), !drop.empty()) << c.main << ' ' << c.join;
     }
 }
 

@@ -99,10 +99,10 @@ TEST(levelLabels, writesTheLabelsOfTheLabelledProfile)
     shorter.at(2, 40, 23.6);
     profile::pipeLabels(shorter.run);
     profile::levelLabels(shorter.run);
-    const auto p = shorter.paper();
-    EXPECT_EQ(p.text("4.5 o/oo"), nullptr);
-    EXPECT_NE(p.text("%%c300"), nullptr);
-    EXPECT_NE(p.text("MH3"), nullptr);
+    const auto left = shorter.paper();
+    EXPECT_EQ(left.text("4.5 o/oo"), nullptr);
+    EXPECT_NE(left.text("%%c300"), nullptr);
+    EXPECT_NE(left.text("MH3"), nullptr);
 }
 
 TEST(levelLabels, keepsTheDesignFlagsOnTheScreen)
