@@ -98,10 +98,15 @@ function(kuldo_add_test_folder dir)
         # tests that press it take turns.
         set(lock RESOURCE_LOCK kuldo_x_keyboard)
     endif()
+    if(KULDO_SANITIZE)
+        target_sources(${name} PRIVATE "${KULDO_TESTS_ROOT}/support/sanitizer/options.cpp")
+    endif()
+    # The discovery splits every list it is given: a test gets one variable
+    # of the environment this way (the tests find the fixtures and sources
+    # through their compile definitions).
     gtest_discover_tests(${name}
         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-        PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;KULDO_FIXTURES=${KULDO_TESTS_ROOT}/fixtures;KULDO_SOURCE=${CMAKE_SOURCE_DIR}"
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
             ${lock}
         DISCOVERY_TIMEOUT 60)
 endfunction()

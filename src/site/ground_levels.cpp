@@ -86,8 +86,9 @@ void levelEnd(Levels& w, cad::Entity& line, std::int64_t position, const LevelTe
                  .text = (*low)->string,
                  .at = (*low)->at,
                  .other = {(*high)->string, (*high)->at}};
-        const auto pair = std::minmax((*low)->text.id(), (*high)->text.id());
-        if (state.disagreeing.insert(pair).second)
+        const std::uint32_t lowId = (*low)->text.id();
+        const std::uint32_t highId = (*high)->text.id();
+        if (state.disagreeing.insert(std::minmax(lowId, highId)).second)
             w.out.log(levelsDisagree({(*low)->string, (*low)->at}, {(*high)->string, (*high)->at},
                                      (*high)->level - (*low)->level));
     } else {

@@ -82,8 +82,10 @@ TEST(Gelv, setsEveryLineEndFromTheTextsAtItAndMarksMissingLevelsAndSteepGround)
     // marker pointing at its other end). A text not read whole is named at
     // its place first (" 102.35 m" once read 102.35 and "GL 102.35" 0 in
     // silence), texts that disagree when they are met (the later one once
-    // gave the level). A level text standing just too far off a line end is
-    // named with how far (the marker once said "no level text" beside it).
+    // gave the level; once named, the pair was kept as references to ids
+    // already gone, read at the next end: the sanitized build stops there).
+    // A level text standing just too far off a line end is named with how
+    // far (the marker once said "no level text" beside it).
     const std::vector<std::string> log = l.log();
     ASSERT_EQ(log.size(), 37U);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 12),

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -67,7 +68,9 @@ struct Fixture {
     {
         tables::CellSource src = tables::cellsOf(st);
         tables::CellText(src, code, row, table);
-        return table[static_cast<std::size_t>(code)].Text;
+        // A negative code fills the entry of its column (this once read the
+        // entry before the table's start).
+        return table[static_cast<std::size_t>(std::abs(code))].Text;
     }
 };
 

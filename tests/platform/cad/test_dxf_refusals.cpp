@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -149,35 +151,10 @@ TEST(DxfRefusals, AFileThatIsNoDxfTextIsRefusedFromItsFirstBytes)
     EXPECT_NE(refusal(big).find("line 1: binary data (NUL bytes)"), std::string::npos);
 }
 
-// Opens `file` with the address space held to what the process uses plus
-// 64 MB; exits 0 when the drawing is refused by name and none stays open.
-[[noreturn]] void openWithLittleMemory(const fs::path& file)
-{
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    rlim_t usedKb = 0;
-    while (status >> field)
-        if (field == "VmSize:" && status >> usedKb)
-            break;
-    const rlim_t limit = (usedKb << 10) + (rlim_t{64} << 20);
-    const rlimit held{limit, limit};
-    setrlimit(RLIMIT_AS, &held);
-    cad::Application app;
-    try {
-        app.Documents().Open(file);
-    } catch (const cad::Error& e) {
-        const bool named =
-            e.description()
-            == file.filename().string() + ": too large for the memory the program has left";
-        std::_Exit(named && app.Documents().Count() == 0 ? 0 : 2);
-    }
-    std::_Exit(3);
-}
-
 // Running out of memory while a drawing was read ended the program (from
 // the command line and the drawing window's Open alike); it is refused now
-// like any unreadable file. A drawing of 100 MB, opened in a child process
-// held to little memory.
+// like any unreadable file. A drawing of 100 MB, opened in a process held to
+// little memory (little_memory_probe.cpp).
 TEST(DxfRefusals, ADrawingTooLargeForTheMemoryLeftIsRefusedByName)
 {
     std::string lines;
@@ -190,7 +167,10 @@ TEST(DxfRefusals, ADrawingTooLargeForTheMemoryLeftIsRefusedByName)
         out << lines;
     out << "  0\nENDSEC\n  0\nEOF\n";
     out.close();
-    EXPECT_EXIT(openWithLittleMemory(huge), ::testing::ExitedWithCode(0), "");
+    const int status =
+        std::system((std::string(KULDO_LITTLE_MEMORY_PROBE) + " '" + huge.string() + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(DxfHandles, TheLastHandlesAreUsedThenAChangeFailsBeforeItMakesAnything)

@@ -60,13 +60,18 @@ struct PaperItems {
                 ++n;
         return n;
     }
-    const PaperText* text(const std::string& s) const
+    // The first text reading s, or none. It points into these items, so it is
+    // not taken from a temporary (paper().text() once read freed memory);
+    // hasText() asks a temporary.
+    const PaperText* text(const std::string& s) const&
     {
         for (const PaperText& t : texts)
             if (t.text == s)
                 return &t;
         return nullptr;
     }
+    const PaperText* text(const std::string& s) const&& = delete;
+    bool hasText(const std::string& s) const { return text(s) != nullptr; }
 };
 
 } // namespace testsupport

@@ -74,7 +74,8 @@ TEST(runEnd, standsTheStationLabelUprightInsideTheBand)
         Leaving b;
         b.ps.TxtH = h;
         profile::runEnd(b.run);
-        const auto* station = b.paper().text("0+021");
+        const auto p = b.paper();
+        const auto* station = p.text("0+021");
         ASSERT_NE(station, nullptr) << h;
         const double top = station->y + profile::textLength("0+021", h) / 10;
         EXPECT_LE(top, b.ps.BaseY + 16 - 0.1) << h;

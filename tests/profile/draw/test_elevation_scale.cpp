@@ -79,7 +79,7 @@ TEST(Elv, standsRightOfTheStationRightToLeftAndLabelsThePathOnTheScreenOnly)
     b.ps.DrawDir = 2;
     profile::Elv(b.run);
     EXPECT_DOUBLE_EQ(b.paper().texts.front().x, 22);
-    EXPECT_EQ(b.paper().text("L1"), nullptr);
+    EXPECT_FALSE(b.paper().hasText("L1"));
 
     BandRun s;
     pathStart(s, 123.7F);

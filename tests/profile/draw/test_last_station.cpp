@@ -77,7 +77,7 @@ TEST(LastStation, namesTheManholeOnTheScreenAlwaysAndElsewhereByItsItem)
         b.ps.DrawMode = mode;
         b.st.cfg.Cfg[1].Shown = 0;
         profile::LastStation(b.run);
-        bool named = b.paper().text("MH-5" + std::string(15, ' ')) != nullptr;
+        bool named = b.paper().hasText("MH-5" + std::string(15, ' '));
         for (const auto& i : b.canvas.of(Kind::Text))
             named = named || i.text == "MH-5" + std::string(15, ' ');
         EXPECT_EQ(named, mode == profile::kScreen);
@@ -130,7 +130,7 @@ TEST(LastStation, writesTheMainLinesDropAsTheTableRowDoesAndNoneOfAJoiningLine)
         rows.ps.DrawMode = profile::kCadEntities;
         profile::LastStation(rows.run);
         const std::string drop = c.drop;
-        EXPECT_EQ(rows.paper().text(drop) != nullptr, !drop.empty()) << c.main << ' ' << c.join;
+        EXPECT_EQ(rows.paper().hasText(drop), !drop.empty()) << c.main << ' ' << c.join;
     }
 }
 

@@ -43,7 +43,9 @@ TEST(levelLabels, labelsASecondInvertOnlyWhereTheNextPipeLeavesApart)
             invertLabels += t.text.rfind("I.E. ", 0) == 0 ? 1 : 0;
         EXPECT_EQ(invertLabels, *c.second ? 2 : 1);
         if (*c.second) {
-            EXPECT_NEAR(b.paper().text(std::string("I.E. ") + c.second)->x, b.ps.XTo + 10.5, 1e-9);
+            const auto p = b.paper();
+            ASSERT_NE(p.text(std::string("I.E. ") + c.second), nullptr) << c.line;
+            EXPECT_NEAR(p.text(std::string("I.E. ") + c.second)->x, b.ps.XTo + 10.5, 1e-9);
         }
     }
 }
@@ -97,9 +99,10 @@ TEST(levelLabels, writesTheLabelsOfTheLabelledProfile)
     shorter.at(2, 40, 23.6);
     profile::pipeLabels(shorter.run);
     profile::levelLabels(shorter.run);
-    EXPECT_EQ(shorter.paper().text("4.5 o/oo"), nullptr);
-    EXPECT_NE(shorter.paper().text("%%c300"), nullptr);
-    EXPECT_NE(shorter.paper().text("MH3"), nullptr);
+    const auto left = shorter.paper();
+    EXPECT_EQ(left.text("4.5 o/oo"), nullptr);
+    EXPECT_NE(left.text("%%c300"), nullptr);
+    EXPECT_NE(left.text("MH3"), nullptr);
 }
 
 TEST(levelLabels, keepsTheDesignFlagsOnTheScreen)
@@ -138,8 +141,8 @@ TEST(levelLabels, namesTheManholeOnTheScreenEvenWhenItsItemIsHidden)
         b.at(2, 40, 23.6);
         profile::levelLabels(b.run);
         const std::vector<std::string> screen = canvasTexts(b);
-        const bool named =
-            std::find(screen.begin(), screen.end(), "MH3") != screen.end() || b.paper().text("MH3");
+        const bool named = std::find(screen.begin(), screen.end(), "MH3") != screen.end()
+                           || b.paper().hasText("MH3");
         EXPECT_EQ(named, mode == profile::kScreen);
     }
 }
