@@ -210,10 +210,10 @@ PlanEnd setSheetIndex(Plan& p, const std::string& sewerLayer)
     cad::SelectionSet blocks = cad::freshSet(p.doc, "TEST_SS1");
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, kSheetBlock}});
     std::vector<cad::Entity> placed = blocks.items();
-    std::erase_if(placed, cad::outOfPlan);
+    std::vector<cad::Unread> unread = cad::unreadInserts(placed, kSheetBlock, kSheetsRead);
     p.out.log(kSheetBlockCount + std::to_string(placed.size()));
     // Sheets choose no pipe: one left unread is named only.
-    (void)cad::logUnread(cad::unreadInserts(p.doc, kSheetBlock, kSheetsRead), p.out);
+    (void)cad::logUnread(std::move(unread), p.out);
     readSettings(p);
     const std::vector<cad::Entity> lines = cad::SelSewer(p.doc, sewerLayer).items();
     cad::Block space = p.doc.ModelSpace();

@@ -72,9 +72,10 @@ network::DrawnNet drawnNetOf(model::State& st, model::Sink& out, model::Progress
         st.panel->LayCombo(),
         [&st] { return cad::SelSewer(st).items(); },
         [&doc](const std::string& name) { return cad::freshSet(doc, name); },
-        [&doc, &out](const std::string& block, const std::string& as) {
+        [&out](std::vector<cad::Entity>& inserts, const std::string& block,
+               const std::string& as) {
             // Naming chooses no pipe: what it leaves unread is named only.
-            (void)cad::logUnread(cad::unreadInserts(doc, block, as), out);
+            (void)cad::logUnread(cad::unreadInserts(inserts, block, as), out);
         },
         st.tables,
         out,

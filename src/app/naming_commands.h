@@ -18,8 +18,8 @@ namespace app {
 
 // The working set of the naming engines on the state: the connected drawing
 // and its model space, the sewer layer of the panel's list, the sewer-line
-// selection "ss4" (cad::SelSewer), fresh selection sets, the naming of
-// the inserts it leaves unread (cad::unreadInserts), the tables,
+// selection "ss4" (cad::SelSewer), fresh selection sets, the inserts it
+// leaves unread set aside and named (cad::unreadInserts), the tables,
 // "Up to Down". Throws cad::Error (91) when no drawing is connected.
 network::DrawnNet drawnNetOf(model::State& st, model::Sink& out, model::Progress& progress);
 

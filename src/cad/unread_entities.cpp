@@ -168,15 +168,16 @@ std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use)
     return out;
 }
 
-std::vector<Unread> unreadInserts(Document& doc, const std::string& block, const std::string& as)
+std::vector<Unread> unreadInserts(std::vector<Entity>& inserts, const std::string& block,
+                                  const std::string& as)
 {
-    SelectionSet set = freshSet(doc, "TEST_SS3");
-    set.Select(kSelectAll, {{0, "INSERT"}, {2, block}});
     Tally found;
-    for (const Entity& e : set.items())
-        if (outOfPlan(e))
-            found.add(block + " insert", block + " inserts", placeOf(e));
-    set.Delete();
+    std::erase_if(inserts, [&](const Entity& e) {
+        if (!outOfPlan(e))
+            return false;
+        found.add(block + " insert", block + " inserts", placeOf(e));
+        return true;
+    });
     if (found.kinds().empty())
         return {};
     return {unread(found.kinds().front(), as,

@@ -95,15 +95,15 @@ struct Unread {
 // Throws cad::Error when the drawing fails.
 [[nodiscard]] std::vector<Unread> unreadEntities(Document& doc, const LayerUse& use);
 
-// The inserts of `block` (any case), a block a command reads wherever it
-// stands (kBlocksReadAnywhere), that it cannot read as `as` ("outlets"):
-// those in another plane than the drawing's (outOfPlan), which it leaves
-// out, named as unreadEntities names a kind, at their places in plan ("1
+// Takes out of `inserts` (the inserts of `block`, a block a command reads
+// wherever it stands: kBlocksReadAnywhere) those it cannot read as `as`
+// ("outlets"): those in another plane than the drawing's (outOfPlan),
+// named as unreadEntities names a kind, at their places in plan ("1
 // Endblock insert is not read as outlets: inserted in another plane than
 // the drawing's; insert them in plan (at x,y)"); none when every insert
-// stands in plan. Throws cad::Error when the drawing fails.
-[[nodiscard]] std::vector<Unread> unreadInserts(Document& doc, const std::string& block,
-                                                const std::string& as);
+// stands in plan. The others keep their order.
+[[nodiscard]] std::vector<Unread> unreadInserts(std::vector<Entity>& inserts,
+                                                const std::string& block, const std::string& as);
 
 // Each kind's log line put into `out`; the kinds as a closing check counts
 // them (model::DrawingMistakes::record gives them their command).

@@ -108,12 +108,11 @@ void applyBlock(Reader& r, const cad::Entity& block, cad::Entity line, const cad
 std::vector<model::DrawingMistake> getinout(Reader& r, const std::string& layer)
 {
     cad::Document& doc = r.doc;
-    std::vector<model::DrawingMistake> unread =
-        cad::logUnread(cad::unreadInserts(doc, "IN-OUT", kInOutRead), r.out);
     cad::SelectionSet blocks = cad::freshSet(doc, "temp");
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "IN-OUT"}});
     std::vector<cad::Entity> items = blocks.items();
-    std::erase_if(items, cad::outOfPlan);
+    std::vector<model::DrawingMistake> unread =
+        cad::logUnread(cad::unreadInserts(items, "IN-OUT", kInOutRead), r.out);
     for (cad::Entity block : items) {
         const cad::Point p = block.InsertionPoint();
         if (block.Name() != "IN-OUT")

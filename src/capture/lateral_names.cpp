@@ -33,8 +33,7 @@ network::Outcome listLateralNames(network::DrawnNet& net)
     cad::SelectionSet set = net.freshSet("LATNAME");
     set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, network::kLatblock}});
     std::vector<cad::Entity> inserts = set.items();
-    std::erase_if(inserts, cad::outOfPlan);
-    net.nameUnreadInserts(network::kLatblock, network::kLateralNamesRead);
+    net.setAsideUnreadInserts(inserts, network::kLatblock, network::kLateralNamesRead);
     for (const cad::Entity& insert : inserts) {
         const std::string name = nameOf(insert);
         const cad::Point at = insert.InsertionPoint();

@@ -16,7 +16,7 @@ namespace capture {
 // x,y)" for each (the attribute's tag compared trimmed and
 // upper-cased; "-" for an insert without it), then "Latname... <count>"; the
 // set is deleted. An insert in another plane than the drawing's is not
-// listed: it is named at its place in plan (DrawnNet::nameUnreadInserts).
+// listed: it is named at its place in plan (DrawnNet::setAsideUnreadInserts).
 // Throws cad::Error when the drawing fails.
 [[nodiscard]] network::Outcome listLateralNames(network::DrawnNet& net);
 

@@ -93,10 +93,9 @@ void queueOutlets(Reader& r, const EditLines& edit, NetWalk& walk, LineEnds& end
     blocks.Select(cad::kSelectAll, {{0, "INSERT"}, {2, "Endblock"}});
     std::vector<cad::Entity> outlets = blocks.items();
     blocks.Delete();
-    std::erase_if(outlets, cad::outOfPlan);
+    std::vector<cad::Unread> unread = cad::unreadInserts(outlets, "Endblock", kOutletsRead);
     r.out.log(outletCountLog(static_cast<std::int64_t>(outlets.size())));
-    for (model::DrawingMistake& m :
-         cad::logUnread(cad::unreadInserts(r.doc, "Endblock", kOutletsRead), r.out))
+    for (model::DrawingMistake& m : cad::logUnread(std::move(unread), r.out))
         found.push_back(std::move(m));
     cad::Tally twice;
     for (const cad::Entity& block : outlets)

@@ -32,10 +32,12 @@ struct DrawnNet {
     std::function<std::vector<cad::Entity>()> sewerLines;
     // A new empty selection set of that name (an existing one is deleted).
     std::function<cad::SelectionSet(const std::string&)> freshSet;
-    // Names in `out` the inserts of `block` that a command reading them as
-    // `as` ("lateral names") leaves out wherever they stand: those in
-    // another plane than the drawing's (cad::outOfPlan, cad::unreadInserts).
-    std::function<void(const std::string& block, const std::string& as)> nameUnreadInserts;
+    // Takes out of `inserts` (inserts of `block`) those a command reading
+    // them as `as` ("lateral names") cannot read, and names them in `out`:
+    // those in another plane than the drawing's (cad::unreadInserts).
+    std::function<void(std::vector<cad::Entity>& inserts, const std::string& block,
+                       const std::string& as)>
+        setAsideUnreadInserts;
     model::Tables& t;
     model::Sink& out;
     model::Progress& progress;

@@ -221,11 +221,10 @@ std::vector<NamingBlock> namingBlocks(Laterals& w, const std::string& block, con
                                       const std::string& crossingSet, const std::string& as)
 {
     DrawnNet& net = w.net;
-    net.nameUnreadInserts(block, as);
     cad::SelectionSet inserts = net.freshSet("TEST_SS1");
     inserts.Select(cad::kSelectAll, {{0, "INSERT"}, {2, block}});
     std::vector<cad::Entity> items = inserts.items();
-    std::erase_if(items, cad::outOfPlan);
+    net.setAsideUnreadInserts(items, block, as);
     std::vector<NamingBlock> blocks;
     std::string text;
     for (const cad::Entity& insert : items) {

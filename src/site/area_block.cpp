@@ -83,7 +83,11 @@ std::vector<cad::Entity> blocksInside(ZoneDrawing& z, const cad::geom::PolygonIn
 
 std::vector<model::DrawingMistake> zoneBlocksUnread(ZoneDrawing& z)
 {
-    return cad::logUnread(cad::unreadInserts(z.doc, kAreaBlock, kZoneBlocksRead), z.out);
+    cad::SelectionSet set = cad::freshSet(z.doc, "TEST_SS3");
+    set.Select(cad::kSelectAll, {{0, "INSERT"}, {2, kAreaBlock}});
+    std::vector<cad::Entity> blocks = set.items();
+    set.Delete();
+    return cad::logUnread(cad::unreadInserts(blocks, kAreaBlock, kZoneBlocksRead), z.out);
 }
 
 BlockValues readBlockValues(const cad::Entity& block, model::Sink& out, const std::string& command)

@@ -33,10 +33,6 @@ bool takeNormal(const dxf::Tag& tag, Point& normal)
     return true;
 }
 
-// Whether a plane facing `normal` is the plan seen from above, as it mostly
-// is: its points are the drawing's as they stand.
-bool fromAbove(const Point& normal) { return normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0; }
-
 } // namespace
 
 // The first value of each number code below 80 in a record's data region,
@@ -62,7 +58,7 @@ public:
     // The direction the record's own plane faces: (0, 0, 1) when it gives none.
     const Point& normal() const { return m_normal; }
     // Whether that plane is the plan seen from above, as it mostly is.
-    bool planFromAbove() const { return fromAbove(m_normal); }
+    bool planFromAbove() const { return geom::facesPlanFromAbove(m_normal); }
     bool has(int c) const { return m_has[static_cast<std::size_t>(c)]; }
     double get(int c, double dflt = 0.0) const
     {
@@ -329,7 +325,7 @@ OwnPlane planeOf(Kind k, std::span<const dxf::Tag> t)
             flags = static_cast<std::int32_t>(dxf::toDouble(t[i].value()).value_or(0.0));
             flagsRead = true;
         }
-    plane.turned = ownPlanePoints(k, flags) && !fromAbove(plane.normal);
+    plane.turned = ownPlanePoints(k, flags) && !geom::facesPlanFromAbove(plane.normal);
     return plane;
 }
 
@@ -491,7 +487,7 @@ geom::Box EntityGeometry::placedBlockBox(std::uint32_t b, const std::vector<Piec
 {
     // An insert in a plane of its own (mirrored, tilted) is rare: its box is
     // that of its pieces as the plan shows them.
-    if (!fromAbove(normal)) {
+    if (!geom::facesPlanFromAbove(normal)) {
         geom::Box out;
         for (const Piece& p : contents)
             geom::include(out, geom::extents(geom::inPlan(normal, geom::placeShape(pl, p.shape))));
@@ -633,7 +629,7 @@ void EntityGeometry::addBlock(std::string_view name, const geom::Placement& base
     for (const Piece& p : *contents) {
         Piece q = p;
         q.shape = geom::placeShape(pl, p.shape);
-        if (!fromAbove(normal))
+        if (!geom::facesPlanFromAbove(normal))
             q.shape = geom::inPlan(normal, q.shape);
         if (q.color == 0)
             q.color = owner.color;

@@ -96,7 +96,7 @@ Point ownShift(const Database& db, RecId id, const Point& by)
         return by;
     const OwnPlane plane = ownPlaneOf(db, id);
     const Point& n = plane.normal;
-    if (n.x == 0 && n.y == 0 && n.z > 0)
+    if (geom::facesPlanFromAbove(n))
         return by;
     if (!plane.turned || !geom::facesPlan(n))
         throw Error(kNotSupported, "Move of an entity drawn in another plane than the drawing's");

@@ -183,8 +183,7 @@ void inCell(const std::vector<Segment>& segments, double reach, const Rect& r,
     const double h = r.y1 - r.y0;
     // A cell a few reaches wide is not split: its quarters would hold what it
     // holds.
-    if (ending * parts.size() > kMostEndPairs && depth < kDeepest && w > 4 * reach && h > 4 * reach
-        && w > 0 && h > 0) {
+    if (ending * parts.size() > kMostEndPairs && depth < kDeepest && w > 4 * reach && h > 4 * reach) {
         const double mx = r.x0 + w / 2;
         const double my = r.y0 + h / 2;
         // The quarters overlap by the reach, so that two segments within it

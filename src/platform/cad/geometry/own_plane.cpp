@@ -67,6 +67,11 @@ bool facesPlan(const Point& normal)
     return std::fabs(normal.x) <= kFacesPlan * n && std::fabs(normal.y) <= kFacesPlan * n;
 }
 
+bool facesPlanFromAbove(const Point& normal)
+{
+    return normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0;
+}
+
 Point inDrawing(const Point& normal, const Point& p) { return place(axesOf(normal), p); }
 
 Point fromDrawing(const Point& normal, const Point& p)

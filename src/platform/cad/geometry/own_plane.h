@@ -15,6 +15,9 @@ namespace cad::geom {
 // Whether a plane facing `normal` is the plan's, seen from above or from
 // below: its points then lie in plan, mirrored when it faces down.
 bool facesPlan(const Point& normal);
+// Whether it is the plan seen from above exactly, as it mostly is: its
+// points are the drawing's as they stand, nothing to turn.
+bool facesPlanFromAbove(const Point& normal);
 
 // The point p of the plane facing `normal` (x, y in that plane, z its
 // height along the normal) in the drawing's coordinates. A normal of no
